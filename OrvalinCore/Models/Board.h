@@ -1,0 +1,36 @@
+#pragma once
+
+#include "OrvalinCore/Models/AppReach.h"
+#include "OrvalinCore/Support/JsonRecord.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+// A named set of vanels: those whose boardID is this board's id.
+struct Board {
+    QUuid id;
+    QString name;
+    QString iconSystemName;
+    qint64 sortOrder = 0;
+    bool isDefault = false;
+    QDateTime createdAt;
+    QDateTime updatedAt;
+    std::optional<QDateTime> deletedAt;
+    qint64 revision = 0;
+    // The prompt pack the board was installed from; absent on the user's own boards.
+    std::optional<QString> packID;
+    std::optional<bool> showsOnlyItsVanels;
+    std::optional<bool> showsInEveryApp;
+
+    bool isManaged() const { return packID.has_value(); }
+    AppReach reach() const;
+    // Stores a reach in the two option fields.
+    void setReach(AppReach reach);
+
+    bool operator==(const Board&) const = default;
+
+    static const JsonRecord<Board>& jsonRecord();
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDateTime>
+#include <QUuid>
+
+#include <concepts>
+#include <optional>
+
+// A record that travels between the user's devices: the same identity
+// everywhere, a revision its owner raises on each change, the time of the last
+// change, and a deletion time that makes it a tombstone instead of removing it.
+template <class R>
+concept Syncable = requires(const R& r) {
+    { r.id } -> std::convertible_to<QUuid>;
+    { r.revision } -> std::convertible_to<qint64>;
+    { r.updatedAt } -> std::convertible_to<QDateTime>;
+    { r.deletedAt } -> std::convertible_to<std::optional<QDateTime>>;
+};
+
+template <Syncable R>
+bool isTombstone(const R& record)
+{
+    return record.deletedAt.has_value();
+}

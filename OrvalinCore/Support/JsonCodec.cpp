@@ -1,0 +1,119 @@
+#include "OrvalinCore/Support/JsonCodec.h"
+
+#include "OrvalinCore/Support/IsoDate.h"
+
+#include <limits>
+
+bool JsonCodec<bool>::read(const JsonElement& e, bool& out)
+{
+    const auto value = e.toBool();
+    if (!value)
+        return false;
+    out = *value;
+    return true;
+}
+
+bool JsonCodec<qint64>::read(const JsonElement& e, qint64& out)
+{
+    const auto value = e.toInteger();
+    if (!value)
+        return false;
+    out = *value;
+    return true;
+}
+
+bool JsonCodec<int>::read(const JsonElement& e, int& out)
+{
+    const auto value = e.toInteger();
+    if (!value || *value < std::numeric_limits<int>::min()
+        || *value > std::numeric_limits<int>::max())
+        return false;
+    out = static_cast<int>(*value);
+    return true;
+}
+
+bool JsonCodec<double>::read(const JsonElement& e, double& out)
+{
+    const auto value = e.toDouble();
+    if (!value)
+        return false;
+    out = *value;
+    return true;
+}
+
+bool JsonCodec<QString>::read(const JsonElement& e, QString& out)
+{
+    auto value = e.toString();
+    if (!value)
+        return false;
+    out = std::move(*value);
+    return true;
+}
+
+QString JsonCodec<QUuid>::text(const QUuid& id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+std::optional<QUuid> JsonCodec<QUuid>::parse(QStringView text)
+{
+    if (text.size() != 36)
+        return std::nullopt;
+    const QUuid id = QUuid::fromString(text);
+    if (id.isNull() && text != u"00000000-0000-0000-0000-000000000000")
+        return std::nullopt;
+    return id;
+}
+
+bool JsonCodec<QUuid>::read(const JsonElement& e, QUuid& out)
+{
+    const auto text = e.toString();
+    if (!text)
+        return false;
+    const auto id = parse(*text);
+    if (!id)
+        return false;
+    out = *id;
+    return true;
+}
+
+void JsonCodec<QUuid>::write(JsonWriter& w, const QUuid& v)
+{
+    w.value(text(v));
+}
+
+bool JsonCodec<QDateTime>::read(const JsonElement& e, QDateTime& out)
+{
+    const auto text = e.toString();
+    if (!text)
+        return false;
+    const auto date = IsoDate::parse(*text);
+    if (!date)
+        return false;
+    out = *date;
+    return true;
+}
+
+void JsonCodec<QDateTime>::write(JsonWriter& w, const QDateTime& v)
+{
+    w.value(IsoDate::format(v));
+}
+
+bool JsonCodec<QByteArray>::read(const JsonElement& e, QByteArray& out)
+{
+    const auto text = e.toUtf8();
+    if (!text)
+        return false;
+    auto decoded = QByteArray::fromBase64Encoding(
+        QByteArray(text->data(), static_cast<qsizetype>(text->size())),
+        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return false;
+    out = std::move(*decoded);
+    return true;
+}
+
+void JsonCodec<QByteArray>::write(JsonWriter& w, const QByteArray& v)
+{
+    w.value(QString::fromLatin1(v.toBase64()));
+}

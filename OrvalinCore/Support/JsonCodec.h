@@ -1,0 +1,163 @@
+#pragma once
+
+#include "OrvalinCore/Support/EnumTraits.h"
+#include "OrvalinCore/Support/JsonDocument.h"
+#include "OrvalinCore/Support/JsonElement.h"
+#include "OrvalinCore/Support/JsonWriter.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+#include <vector>
+
+// How one C++ type reads from and writes to JSON. Records use these through
+// their field table (JsonRecord); a type that is a record provides
+//   static const JsonRecord<T>& jsonRecord();
+template <class T, class Enable = void>
+struct JsonCodec;
+
+template <>
+struct JsonCodec<bool> {
+    static bool read(const JsonElement& e, bool& out);
+    static void write(JsonWriter& w, bool v) { w.value(v); }
+};
+
+template <>
+struct JsonCodec<qint64> {
+    static bool read(const JsonElement& e, qint64& out);
+    static void write(JsonWriter& w, qint64 v) { w.value(v); }
+};
+
+template <>
+struct JsonCodec<int> {
+    static bool read(const JsonElement& e, int& out);
+    static void write(JsonWriter& w, int v) { w.value(v); }
+};
+
+template <>
+struct JsonCodec<double> {
+    static bool read(const JsonElement& e, double& out);
+    static void write(JsonWriter& w, double v) { w.value(v); }
+};
+
+template <>
+struct JsonCodec<QString> {
+    static bool read(const JsonElement& e, QString& out);
+    static void write(JsonWriter& w, const QString& v) { w.value(v); }
+};
+
+// Canonical 36-character text, written upper case, read in either case.
+template <>
+struct JsonCodec<QUuid> {
+    static bool read(const JsonElement& e, QUuid& out);
+    static void write(JsonWriter& w, const QUuid& v);
+    static QString text(const QUuid& id);
+    static std::optional<QUuid> parse(QStringView text);
+};
+
+// ISO-8601 in UTC to the whole second (IsoDate).
+template <>
+struct JsonCodec<QDateTime> {
+    static bool read(const JsonElement& e, QDateTime& out);
+    static void write(JsonWriter& w, const QDateTime& v);
+};
+
+// Bytes as Base64 text.
+template <>
+struct JsonCodec<QByteArray> {
+    static bool read(const JsonElement& e, QByteArray& out);
+    static void write(JsonWriter& w, const QByteArray& v);
+};
+
+template <RawEnum E>
+struct JsonCodec<E> {
+    static bool read(const JsonElement& e, E& out)
+    {
+        const auto text = e.toString();
+        if (!text)
+            return false;
+        const auto value = enumFromRaw<E>(*text);
+        if (!value)
+            return false;
+        out = *value;
+        return true;
+    }
+    static void write(JsonWriter& w, E v) { w.value(rawValue(v)); }
+};
+
+template <class T>
+struct JsonCodec<std::vector<T>> {
+    static bool read(const JsonElement& e, std::vector<T>& out)
+    {
+        if (!e.isArray())
+            return false;
+        std::vector<T> result;
+        const bool ok = e.forEachElement([&](const JsonElement& item) {
+            T value{};
+            if (!JsonCodec<T>::read(item, value))
+                return false;
+            result.push_back(std::move(value));
+            return true;
+        });
+        if (!ok)
+            return false;
+        out = std::move(result);
+        return true;
+    }
+    static void write(JsonWriter& w, const std::vector<T>& v)
+    {
+        w.beginArray();
+        for (const T& item : v)
+            JsonCodec<T>::write(w, item);
+        w.endArray();
+    }
+};
+
+template <class T>
+concept JsonRecordType = requires { T::jsonRecord(); };
+
+template <JsonRecordType T>
+struct JsonCodec<T> {
+    static bool read(const JsonElement& e, T& out) { return T::jsonRecord().read(e, out); }
+    static void write(JsonWriter& w, const T& v) { T::jsonRecord().write(w, v); }
+};
+
+// Whole documents of one type: a record, an array of records, any codec type.
+namespace Json {
+
+template <class T>
+std::optional<T> read(const JsonElement& element)
+{
+    T value{};
+    if (!JsonCodec<T>::read(element, value))
+        return std::nullopt;
+    return value;
+}
+
+template <class T>
+std::optional<T> decode(const QByteArray& text)
+{
+    const auto document = JsonDocument::parse(text);
+    if (!document)
+        return std::nullopt;
+    return read<T>(document->root());
+}
+
+template <class T>
+QByteArray encode(const T& value, JsonWriter::Style style = JsonWriter::compact())
+{
+    JsonWriter writer(style);
+    JsonCodec<T>::write(writer, value);
+    return writer.take();
+}
+
+template <class T>
+JsonValue toValue(const T& value)
+{
+    return JsonValue::parse(encode(value)).value_or(JsonValue());
+}
+
+} // namespace Json

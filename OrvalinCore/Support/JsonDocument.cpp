@@ -1,0 +1,201 @@
+#include "OrvalinCore/Support/JsonDocument.h"
+
+#include <simdjson.h>
+
+#include <cstring>
+
+namespace {
+static_assert(sizeof(simdjson::dom::element) <= 16);
+static_assert(alignof(simdjson::dom::element) <= 8);
+
+const simdjson::dom::element& elementOf(const unsigned char* storage)
+{
+    return *std::launder(reinterpret_cast<const simdjson::dom::element*>(storage));
+}
+
+QString qstringOf(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+} // namespace
+
+struct JsonDocument::Impl {
+    simdjson::dom::parser parser{simdjson::SIMDJSON_MAXSIZE_BYTES};
+    simdjson::dom::element root;
+};
+
+JsonDocument::JsonDocument(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
+JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
+JsonDocument::~JsonDocument() = default;
+
+std::optional<JsonDocument> JsonDocument::parse(const QByteArray& text, QString* error)
+{
+    auto impl = std::make_unique<Impl>();
+    if (impl->parser.allocate(static_cast<std::size_t>(text.size()) + 1, maximumDepth)
+        != simdjson::SUCCESS) {
+        if (error)
+            *error = QStringLiteral("The JSON text is too large to read.");
+        return std::nullopt;
+    }
+    const auto result = impl->parser.parse(text.constData(), static_cast<std::size_t>(text.size()));
+    if (result.error() != simdjson::SUCCESS) {
+        if (error)
+            *error = QString::fromUtf8(simdjson::error_message(result.error()));
+        return std::nullopt;
+    }
+    impl->root = result.value_unsafe();
+    return JsonDocument(std::move(impl));
+}
+
+JsonElement JsonDocument::root() const
+{
+    JsonElement element;
+    new (element.m_storage) simdjson::dom::element(m_impl->root);
+    return element;
+}
+
+JsonElement::Type JsonElement::type() const
+{
+    using simdjson::dom::element_type;
+    switch (elementOf(m_storage).type()) {
+    case element_type::ARRAY: return Type::Array;
+    case element_type::OBJECT: return Type::Object;
+    case element_type::INT64: return Type::Integer;
+    case element_type::UINT64: return Type::Integer;
+    case element_type::DOUBLE: return Type::Double;
+    case element_type::STRING: return Type::String;
+    case element_type::BOOL: return Type::Bool;
+    case element_type::NULL_VALUE: return Type::Null;
+    }
+    return Type::Null;
+}
+
+std::optional<bool> JsonElement::toBool() const
+{
+    bool value = false;
+    if (elementOf(m_storage).get_bool().get(value) != simdjson::SUCCESS)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<qint64> JsonElement::toInteger() const
+{
+    const auto& element = elementOf(m_storage);
+    if (element.type() == simdjson::dom::element_type::DOUBLE)
+        return std::nullopt;
+    int64_t value = 0;
+    if (element.get_int64().get(value) != simdjson::SUCCESS)
+        return std::nullopt;
+    return static_cast<qint64>(value);
+}
+
+std::optional<double> JsonElement::toDouble() const
+{
+    double value = 0;
+    if (elementOf(m_storage).get_double().get(value) != simdjson::SUCCESS)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<std::string_view> JsonElement::toUtf8() const
+{
+    std::string_view value;
+    if (elementOf(m_storage).get_string().get(value) != simdjson::SUCCESS)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QString> JsonElement::toString() const
+{
+    const auto utf8 = toUtf8();
+    if (!utf8)
+        return std::nullopt;
+    return qstringOf(*utf8);
+}
+
+std::optional<JsonElement> JsonElement::member(std::string_view key) const
+{
+    simdjson::dom::object object;
+    if (elementOf(m_storage).get_object().get(object) != simdjson::SUCCESS)
+        return std::nullopt;
+    simdjson::dom::element value;
+    if (object.at_key(key).get(value) != simdjson::SUCCESS)
+        return std::nullopt;
+    JsonElement element;
+    new (element.m_storage) simdjson::dom::element(value);
+    return element;
+}
+
+std::vector<JsonElement> JsonElement::elements() const
+{
+    std::vector<JsonElement> result;
+    forEachElement([&](const JsonElement& element) {
+        result.push_back(element);
+        return true;
+    });
+    return result;
+}
+
+bool JsonElement::forEachElement(const std::function<bool(const JsonElement&)>& visit) const
+{
+    simdjson::dom::array array;
+    if (elementOf(m_storage).get_array().get(array) != simdjson::SUCCESS)
+        return false;
+    for (simdjson::dom::element value : array) {
+        JsonElement element;
+        new (element.m_storage) simdjson::dom::element(value);
+        if (!visit(element))
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::pair<QString, JsonElement>> JsonElement::members() const
+{
+    std::vector<std::pair<QString, JsonElement>> result;
+    simdjson::dom::object object;
+    if (elementOf(m_storage).get_object().get(object) != simdjson::SUCCESS)
+        return result;
+    for (const auto field : object) {
+        JsonElement element;
+        new (element.m_storage) simdjson::dom::element(field.value);
+        result.emplace_back(qstringOf(field.key), element);
+    }
+    return result;
+}
+
+JsonValue JsonElement::toValue() const
+{
+    const auto& element = elementOf(m_storage);
+    switch (element.type()) {
+    case simdjson::dom::element_type::NULL_VALUE:
+        return JsonValue();
+    case simdjson::dom::element_type::BOOL:
+        return JsonValue(*toBool());
+    case simdjson::dom::element_type::INT64:
+        return JsonValue(static_cast<qint64>(int64_t(element)));
+    case simdjson::dom::element_type::UINT64:
+        // Too large for a signed integer: keep it as a number rather than wrap it.
+        return JsonValue(static_cast<double>(uint64_t(element)));
+    case simdjson::dom::element_type::DOUBLE:
+        return JsonValue(double(element));
+    case simdjson::dom::element_type::STRING:
+        return JsonValue(*toString());
+    case simdjson::dom::element_type::ARRAY: {
+        JsonArray array;
+        forEachElement([&](const JsonElement& item) {
+            array.push_back(item.toValue());
+            return true;
+        });
+        return JsonValue(std::move(array));
+    }
+    case simdjson::dom::element_type::OBJECT: {
+        JsonObject object;
+        for (const auto& [key, value] : members())
+            object.emplace_back(key, value.toValue());
+        return JsonValue(std::move(object));
+    }
+    }
+    return JsonValue();
+}

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "OrvalinCore/Support/JsonCodec.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+// The one declaration of a record's JSON form: each field with its key, its
+// member and how it reads. Reading and writing both walk this table, so the two
+// halves cannot drift apart. Fields are written in sorted key order.
+//
+//   const JsonRecord<Board>& Board::jsonRecord() {
+//       static const JsonRecord<Board> record = JsonRecord<Board>()
+//           .field("id", &Board::id)
+//           .field("deletedAt", &Board::deletedAt);   // std::optional: may be absent
+//       return record;
+//   }
+template <class R>
+class JsonRecord {
+public:
+    // What a missing, null or unreadable value does to the record.
+    enum class Presence {
+        // Missing or null fails the read (std::optional members: gives absent).
+        required,
+        // Missing or null keeps the member's default; a wrong type fails the read.
+        defaulted,
+        // Missing, null or unreadable: the member keeps its default.
+        lenient,
+    };
+
+    template <class T, class Codec = JsonCodec<T>>
+    JsonRecord&& field(const char* key, T R::*member, Presence presence = Presence::required) &&
+    {
+        add<T, Codec>(key, member, presence);
+        return std::move(*this);
+    }
+
+    // An optional member: missing or null gives absent. A value of the wrong type
+    // fails the read, or gives absent when the field is lenient.
+    template <class T, class Codec = JsonCodec<T>>
+    JsonRecord&& field(const char* key, std::optional<T> R::*member,
+                       Presence presence = Presence::required) &&
+    {
+        addOptional<T, Codec>(key, member, presence);
+        return std::move(*this);
+    }
+
+    // Reads into `out`, whose members hold their defaults; false when the record
+    // cannot be read.
+    bool read(const JsonElement& element, R& out) const
+    {
+        if (!element.isObject())
+            return false;
+        for (const Field& field : m_fields) {
+            if (!field.read(element, out))
+                return false;
+        }
+        return true;
+    }
+
+    void write(JsonWriter& writer, const R& value) const
+    {
+        writer.beginObject();
+        for (const Field& field : m_fields)
+            field.write(writer, value);
+        writer.endObject();
+    }
+
+private:
+    struct Field {
+        std::string key;
+        std::function<bool(const JsonElement&, R&)> read;
+        std::function<void(JsonWriter&, const R&)> write;
+    };
+
+    template <class T, class Codec>
+    void add(const char* key, T R::*member, Presence presence)
+    {
+        std::string name(key);
+        insert({name,
+                [name, member, presence](const JsonElement& object, R& out) {
+                    const auto value = object.member(name);
+                    if (!value || value->isNull())
+                        return presence != Presence::required;
+                    T read{};
+                    if (!Codec::read(*value, read))
+                        return presence == Presence::lenient;
+                    out.*member = std::move(read);
+                    return true;
+                },
+                [name, member](JsonWriter& writer, const R& value) {
+                    writer.key(QString::fromStdString(name));
+                    Codec::write(writer, value.*member);
+                }});
+    }
+
+    template <class T, class Codec>
+    void addOptional(const char* key, std::optional<T> R::*member, Presence presence)
+    {
+        std::string name(key);
+        insert({name,
+                [name, member, presence](const JsonElement& object, R& out) {
+                    const auto value = object.member(name);
+                    if (!value || value->isNull()) {
+                        out.*member = std::nullopt;
+                        return true;
+                    }
+                    T read{};
+                    if (!Codec::read(*value, read)) {
+                        out.*member = std::nullopt;
+                        return presence == Presence::lenient;
+                    }
+                    out.*member = std::move(read);
+                    return true;
+                },
+                [name, member](JsonWriter& writer, const R& value) {
+                    if (!(value.*member))
+                        return;
+                    writer.key(QString::fromStdString(name));
+                    Codec::write(writer, *(value.*member));
+                }});
+    }
+
+    void insert(Field field)
+    {
+        const auto at = std::upper_bound(
+            m_fields.begin(), m_fields.end(), field.key,
+            [](const std::string& key, const Field& other) { return key < other.key; });
+        m_fields.insert(at, std::move(field));
+    }
+
+    std::vector<Field> m_fields;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "OrvalinCore/Support/JsonValue.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// Writes JSON text as a stream of begin/key/value calls. Records call it from
+// their field table, which already walks the fields in sorted key order; whole
+// JsonValue trees are sorted here when the style asks for it.
+class JsonWriter {
+public:
+    struct Style {
+        bool indented = false;
+        bool sortedKeys = true;
+        // Writes "/" as "\/", as some peers' encoders do.
+        bool escapesSlashes = false;
+    };
+
+    // Store files: indented, keys sorted.
+    static Style storeFile() { return {true, true, false}; }
+    // Wire form: one compact line, keys sorted.
+    static Style compact() { return {false, true, false}; }
+
+    explicit JsonWriter(Style style = compact());
+
+    const Style& style() const { return m_style; }
+
+    void beginObject();
+    void endObject();
+    void beginArray();
+    void endArray();
+    void key(QStringView name);
+    void key(const char* name) { key(QString::fromUtf8(name)); }
+
+    void null();
+    void value(bool b);
+    void value(qint64 i);
+    void value(int i) { value(static_cast<qint64>(i)); }
+    // Non-finite numbers have no JSON form and are written as null.
+    void value(double d);
+    void value(QStringView s);
+    void value(const QString& s) { value(QStringView(s)); }
+    void value(const char* s) { value(QString::fromUtf8(s)); }
+    void value(const JsonValue& v);
+
+    QByteArray take();
+
+    static QByteArray write(const JsonValue& value, Style style = compact());
+
+private:
+    struct Level {
+        bool isObject = false;
+        bool empty = true;
+    };
+
+    void beforeValue();
+    void newline();
+    void writeString(QStringView s);
+
+    Style m_style;
+    QByteArray m_out;
+    std::vector<Level> m_levels;
+    bool m_afterKey = false;
+};

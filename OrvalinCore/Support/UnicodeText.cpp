@@ -1,0 +1,38 @@
+#include "OrvalinCore/Support/UnicodeText.h"
+
+#include <QTextBoundaryFinder>
+
+QString UnicodeText::canonical(const QString& text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+bool UnicodeText::equivalent(const QString& a, const QString& b)
+{
+    return a == b || canonical(a) == canonical(b);
+}
+
+qsizetype UnicodeText::characterCount(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
+QString UnicodeText::prefix(const QString& text, qsizetype count)
+{
+    if (count <= 0)
+        return {};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype seen = 0;
+    qsizetype position = 0;
+    while (seen < count) {
+        position = finder.toNextBoundary();
+        if (position == -1)
+            return text;
+        ++seen;
+    }
+    return text.left(position);
+}

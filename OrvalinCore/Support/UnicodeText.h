@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Text as the user sees it: canonically equivalent texts are equal, and lengths
+// and cuts count user-perceived characters (grapheme clusters), not code units.
+class UnicodeText {
+public:
+    static QString canonical(const QString& text);
+    static bool equivalent(const QString& a, const QString& b);
+    static qsizetype characterCount(const QString& text);
+    // The first `count` user-perceived characters (all of the text when shorter).
+    static QString prefix(const QString& text, qsizetype count);
+};

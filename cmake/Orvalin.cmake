@@ -1,0 +1,39 @@
+# Shared build rules: every library is one folder whose sources are found by glob,
+# so adding a file never means editing a list another developer is editing too.
+
+function(orvalin_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+    -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough
+    -Wno-missing-field-initializers)
+  if(ORVALIN_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# orvalin_add_library(Name LINKS <public links...> [PRIVATE_LINKS ...])
+function(orvalin_add_library name)
+  cmake_parse_arguments(ARG "" "" "LINKS;PRIVATE_LINKS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  orvalin_warnings(${name})
+endfunction()
+
+# orvalin_add_test_suite(Library [LINKS ...]): one test executable per library,
+# built from tests/<Library>/ and run through CTest.
+function(orvalin_add_test_suite library)
+  cmake_parse_arguments(ARG "" "" "LINKS;PROPERTIES" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${library})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  set(target ${library}Tests)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${library} OrvalinTestSupport ${ARG_LINKS})
+  target_compile_definitions(${target} PRIVATE
+    ORVALIN_TEST_DATA_DIR="${dir}/data")
+  orvalin_warnings(${target})
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${ARG_PROPERTIES})
+endfunction()

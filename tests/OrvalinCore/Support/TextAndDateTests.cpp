@@ -1,0 +1,67 @@
+#include "OrvalinCore/Support/IsoDate.h"
+#include "OrvalinCore/Support/JsonCodec.h"
+#include "OrvalinCore/Support/UnicodeText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(IsoDateTest, ParsesOnlyTheInternetDateTimeForm)
+{
+    struct Case {
+        const char* text;
+        std::optional<qint64> seconds;
+    };
+    const Case cases[] = {
+        {"2026-01-01T00:00:00Z", 1767225600},
+        {"2026-01-01T01:30:00+01:30", 1767225600},
+        {"2025-12-31T23:00:00-01:00", 1767225600},
+        {"2026-01-01T00:00:00.5Z", std::nullopt},
+        {"2026-01-01 00:00:00Z", std::nullopt},
+        {"2026-01-01T00:00:00", std::nullopt},
+        {"2026-02-30T00:00:00Z", std::nullopt},
+        {"2026-01-01T24:00:00Z", std::nullopt},
+        {"1767225600", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto date = IsoDate::parse(QString::fromLatin1(c.text));
+        ASSERT_EQ(date.has_value(), c.seconds.has_value());
+        if (date) {
+            EXPECT_EQ(date->toSecsSinceEpoch(), *c.seconds);
+        }
+    }
+}
+
+TEST(IsoDateTest, WritesUtcAndDropsTheFraction)
+{
+    const QDateTime date = QDateTime::fromMSecsSinceEpoch(1767225600999, Qt::UTC);
+    EXPECT_EQ(IsoDate::format(date), QStringLiteral("2026-01-01T00:00:00Z"));
+    EXPECT_EQ(IsoDate::format(date.toOffsetFromUtc(3600)), QStringLiteral("2026-01-01T00:00:00Z"));
+}
+
+TEST(UuidCodecTest, WritesUpperCaseAndReadsEitherCase)
+{
+    const auto id = JsonCodec<QUuid>::parse(u"2fa37340-4f2c-4f2c-b9ce-0f97732589de");
+    ASSERT_TRUE(id);
+    EXPECT_EQ(JsonCodec<QUuid>::text(*id), QStringLiteral("2FA37340-4F2C-4F2C-B9CE-0F97732589DE"));
+    EXPECT_FALSE(JsonCodec<QUuid>::parse(u"{2fa37340-4f2c-4f2c-b9ce-0f97732589de}"));
+    EXPECT_FALSE(JsonCodec<QUuid>::parse(u"2fa37340-4f2c-4f2c-b9ce-0f97732589dz"));
+    EXPECT_TRUE(JsonCodec<QUuid>::parse(u"00000000-0000-0000-0000-000000000000"));
+}
+
+TEST(UnicodeTextTest, CountsAndCutsUserPerceivedCharacters)
+{
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80"
+                                             "\x8D\xF0\x9F\x91\xA7");
+    const QString decomposed = QStringLiteral("e\u0301");
+    const QString text = family + decomposed + QStringLiteral("x");
+    EXPECT_EQ(UnicodeText::characterCount(text), 3);
+    EXPECT_EQ(UnicodeText::prefix(text, 2), family + decomposed);
+    EXPECT_EQ(UnicodeText::prefix(text, 10), text);
+    EXPECT_EQ(UnicodeText::prefix(text, 0), QString());
+    EXPECT_TRUE(UnicodeText::equivalent(QStringLiteral("\u00e9"), decomposed));
+    EXPECT_FALSE(UnicodeText::equivalent(QStringLiteral("e"), decomposed));
+}
+
+} // namespace
