@@ -11,19 +11,21 @@ bool isRefusedScheme(const QString& scheme)
     return refused.contains(scheme.toLower());
 }
 
+// Every character but A-Z, a-z, 0-9 and "-._~" as %XX of its UTF-8 bytes, so
+// that a value can never end or add a query item.
+QString encodedQueryValue(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
 std::optional<QString> encoded(const std::optional<QString>& value)
 {
     if (!value)
         return std::nullopt;
-    return WorkflowLink::encodedQueryValue(*value);
+    return encodedQueryValue(*value);
 }
 
 } // namespace
-
-QString WorkflowLink::encodedQueryValue(const QString& value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
 
 std::optional<QUrl> WorkflowLink::url(const QString& templateText,
                                       const std::optional<QString>& selection,

@@ -23,7 +23,4 @@ public:
     // shortcuts://run-shortcut?name=...[&input=text&text=...], or nothing for a
     // blank name.
     static std::optional<QUrl> shortcut(const QString& name, const std::optional<QString>& input);
-
-    // Every character but A-Z, a-z, 0-9 and "-._~" as %XX of its UTF-8 bytes.
-    static QString encodedQueryValue(const QString& value);
 };
