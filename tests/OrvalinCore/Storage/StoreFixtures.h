@@ -8,7 +8,13 @@
 #include <QUuid>
 
 #include <optional>
+#include <ostream>
 #include <vector>
+
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Small records for repository tests: ids are readable ("v1" -> a fixed uuid).
 namespace StoreFixtures {
