@@ -36,3 +36,16 @@ QString UnicodeText::prefix(const QString& text, qsizetype count)
     }
     return text.left(position);
 }
+
+QStringList UnicodeText::characters(const QString& text)
+{
+    QStringList result;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
+        if (end > start)
+            result.append(text.mid(start, end - start));
+        start = end;
+    }
+    return result;
+}
