@@ -11,4 +11,6 @@ public:
     static qsizetype characterCount(const QString& text);
     // The first `count` user-perceived characters (all of the text when shorter).
     static QString prefix(const QString& text, qsizetype count);
+    // Trims blanks (tabs and space separators) from both ends; line breaks stay.
+    static QString trimmedBlanks(const QString& text);
 };
