@@ -165,7 +165,7 @@ void VanelRepository::update(const std::optional<Account>& account)
     assertMainThread();
     const std::optional<Account> previous = m_account ? m_account : m_storedAccount;
     if (previous && (!account || account->id != previous->id) && m_tokenVault)
-        m_tokenVault->deleteToken(previous->id);
+        m_tokenVault->delete_(previous->id);
     const std::optional<Account> kept =
         account && account->isUsable() ? account : std::optional<Account>{};
     m_account = kept;

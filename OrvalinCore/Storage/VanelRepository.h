@@ -9,7 +9,7 @@
 #include "OrvalinCore/Models/Vanel.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/LastSeenFiles.h"
-#include "OrvalinCore/Storage/SessionTokenVault.h"
+#include "OrvalinCore/Models/SessionTokenVault.h"
 #include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Sync/SharedUsage.h"
 #include "OrvalinCore/Sync/SyncLedger.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinCore/Storage/SessionTokenVault.h"
+#include "OrvalinCore/Models/SessionTokenVault.h"
 
 #include <QStringList>
 
@@ -26,7 +26,7 @@ public:
         tokens[accountID] = token;
         return true;
     }
-    void deleteToken(const QString& accountID) override
+    void delete_(const QString& accountID) override
     {
         calls.append(QStringLiteral("delete ") + accountID);
         tokens.erase(accountID);
