@@ -176,6 +176,15 @@ TEST(VanelRepositoryTest, TwoProgramsOverOneFolderKeepBothChanges)
     // The app took in the server's writes before its own: its next reload says so once.
     EXPECT_TRUE(app.reloadVanelsIfChangedOnDisk());
     EXPECT_FALSE(app.reloadVanelsIfChangedOnDisk());
+
+    // For the record both changed, the later writer's copy wins.
+    Vanel serverCopy = *server.vanel(added.id);
+    serverCopy.name = QStringLiteral("server's name");
+    server.upsert(serverCopy, true);
+    app.setEnabled(false, added.id);
+    const auto last = vanelsOnDisk(t.store).back();
+    EXPECT_EQ(last.name, added.name);
+    EXPECT_FALSE(last.isEnabled);
 }
 
 TEST(VanelRepositoryTest, AFileThatTurnedUnreadableSurvivesTheNextWrite)
