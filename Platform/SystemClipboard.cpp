@@ -10,8 +10,10 @@ QList<ClipboardItem> SystemClipboard::items() const
     if (!data)
         return {};
     ClipboardItem item;
-    for (const QString& format : data->formats())
-        item.emplace(format, data->data(format));
+    for (const QString& format : data->formats()) {
+        if (!isSelectionProtocolTarget(format))
+            item.emplace(format, data->data(format));
+    }
     if (item.empty())
         return {};
     return {item};
@@ -32,4 +34,13 @@ void SystemClipboard::replace(const QList<ClipboardItem>& items)
         }
     }
     clipboard->setMimeData(data, QClipboard::Clipboard);
+}
+
+bool SystemClipboard::isSelectionProtocolTarget(const QString& format)
+{
+    static const QStringList targets = {QStringLiteral("TARGETS"), QStringLiteral("MULTIPLE"),
+                                        QStringLiteral("TIMESTAMP"), QStringLiteral("SAVE_TARGETS"),
+                                        QStringLiteral("DELETE"), QStringLiteral("INSERT_SELECTION"),
+                                        QStringLiteral("INSERT_PROPERTY")};
+    return targets.contains(format);
 }

@@ -9,4 +9,8 @@ class SystemClipboard final : public Clipboard {
 public:
     QList<ClipboardItem> items() const override;
     void replace(const QList<ClipboardItem>& items) override;
+
+    // Targets of the X selection protocol itself (TARGETS, TIMESTAMP, ...),
+    // which every owner answers for itself; they are no part of the contents.
+    static bool isSelectionProtocolTarget(const QString& format);
 };
