@@ -1,8 +1,37 @@
 #include "OrvalinCore/Models/Vanel.h"
 
+#include "OrvalinCore/Models/ClipboardHistory.h"
+
 const QString Vanel::clipboardSource = QStringLiteral("clipboard.history");
 const QUuid Vanel::clipboardOpenerID =
     QUuid::fromString(QStringLiteral("C1189B0A-0000-4000-8000-000000000000"));
+
+Vanel Vanel::clipboardOpener(const QUuid& boardID, qint64 slot, const Clock& clock)
+{
+    Vanel vanel = clipboardEntry(QString(), boardID, slot, clock);
+    vanel.id = clipboardOpenerID;
+    vanel.name = QStringLiteral("Clipboard");
+    vanel.iconSystemName = QStringLiteral("doc.on.clipboard");
+    return vanel;
+}
+
+Vanel Vanel::clipboardEntry(const QString& text, const QUuid& boardID, qint64 slot,
+                            const Clock& clock)
+{
+    const QDateTime now = clock.now();
+    Vanel vanel;
+    vanel.id = QUuid::createUuid();
+    vanel.boardID = boardID;
+    vanel.name = ClipboardHistory::label(text, 64);
+    vanel.iconSystemName = QStringLiteral("doc.on.doc");
+    vanel.actionType = ActionType::insertTemplate;
+    vanel.templateText = text;
+    vanel.slot = slot;
+    vanel.createdAt = now;
+    vanel.updatedAt = now;
+    vanel.sourceID = clipboardSource;
+    return vanel;
+}
 
 const JsonRecord<Vanel>& Vanel::jsonRecord()
 {

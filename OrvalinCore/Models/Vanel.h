@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Models/ActionType.h"
 #include "OrvalinCore/Models/LinkedDocument.h"
+#include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Support/JsonRecord.h"
 
 #include <QDateTime>
@@ -36,6 +37,13 @@ struct Vanel {
 
     static const QString clipboardSource;
     static const QUuid clipboardOpenerID;
+
+    // The vanel that opens the clipboard history's ring; never stored.
+    static Vanel clipboardOpener(const QUuid& boardID, qint64 slot,
+                                 const Clock& clock = Clock::system());
+    // A vanel that inserts one remembered text; a new id every time.
+    static Vanel clipboardEntry(const QString& text, const QUuid& boardID, qint64 slot,
+                                const Clock& clock = Clock::system());
 
     bool isVisible() const { return !deletedAt && isEnabled; }
     bool isGroup() const { return actionType.rawValue() == u"group"; }

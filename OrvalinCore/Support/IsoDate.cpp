@@ -1,6 +1,6 @@
 #include "OrvalinCore/Support/IsoDate.h"
 
-#include <QTimeZone>
+#include <cstdio>
 
 namespace {
 int digits(QStringView text, qsizetype from, qsizetype count, bool* ok)
@@ -20,7 +20,13 @@ int digits(QStringView text, qsizetype from, qsizetype count, bool* ok)
 
 QString IsoDate::format(const QDateTime& date)
 {
-    return wholeSeconds(date).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss'Z'"));
+    const QDateTime utc = wholeSeconds(date);
+    const QDate day = utc.date();
+    const QTime time = utc.time();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", day.year(), day.month(),
+                  day.day(), time.hour(), time.minute(), time.second());
+    return QString::fromLatin1(text);
 }
 
 QDateTime IsoDate::wholeSeconds(const QDateTime& date)
@@ -68,6 +74,5 @@ std::optional<QDateTime> IsoDate::parse(QStringView text)
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    const QDateTime local(date, time, QTimeZone(offsetSeconds));
-    return local.toUTC();
+    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
 }

@@ -82,10 +82,26 @@ void JsonCodec<QUuid>::write(JsonWriter& w, const QUuid& v)
     w.value(text(v));
 }
 
+namespace {
+thread_local int utcOnlyDepth = 0;
+} // namespace
+
+JsonCodec<QDateTime>::UtcOnlyScope::UtcOnlyScope()
+{
+    ++utcOnlyDepth;
+}
+
+JsonCodec<QDateTime>::UtcOnlyScope::~UtcOnlyScope()
+{
+    --utcOnlyDepth;
+}
+
 bool JsonCodec<QDateTime>::read(const JsonElement& e, QDateTime& out)
 {
     const auto text = e.toString();
     if (!text)
+        return false;
+    if (utcOnlyDepth > 0 && !text->endsWith(u'Z'))
         return false;
     const auto date = IsoDate::parse(*text);
     if (!date)

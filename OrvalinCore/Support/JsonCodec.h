@@ -63,6 +63,16 @@ template <>
 struct JsonCodec<QDateTime> {
     static bool read(const JsonElement& e, QDateTime& out);
     static void write(JsonWriter& w, const QDateTime& v);
+
+    // While one is alive on this thread, only the "Z" form reads: the sync
+    // coder accepts no other layout, offsets included.
+    class UtcOnlyScope {
+    public:
+        UtcOnlyScope();
+        ~UtcOnlyScope();
+        UtcOnlyScope(const UtcOnlyScope&) = delete;
+        UtcOnlyScope& operator=(const UtcOnlyScope&) = delete;
+    };
 };
 
 // Bytes as Base64 text.

@@ -92,8 +92,8 @@ private:
                     out.*member = std::move(read);
                     return true;
                 },
-                [name, member](JsonWriter& writer, const R& value) {
-                    writer.key(QString::fromStdString(name));
+                [key = QString::fromStdString(name), member](JsonWriter& writer, const R& value) {
+                    writer.key(key);
                     Codec::write(writer, value.*member);
                 }});
     }
@@ -117,10 +117,10 @@ private:
                     out.*member = std::move(read);
                     return true;
                 },
-                [name, member](JsonWriter& writer, const R& value) {
+                [key = QString::fromStdString(name), member](JsonWriter& writer, const R& value) {
                     if (!(value.*member))
                         return;
-                    writer.key(QString::fromStdString(name));
+                    writer.key(key);
                     Codec::write(writer, *(value.*member));
                 }});
     }

@@ -37,6 +37,20 @@ QString UnicodeText::prefix(const QString& text, qsizetype count)
     return text.left(position);
 }
 
+QString UnicodeText::trimmedBlanks(const QString& text)
+{
+    const auto isBlank = [](QChar c) {
+        return c == u'\t' || c.category() == QChar::Separator_Space;
+    };
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isBlank(text.at(start)))
+        ++start;
+    while (end > start && isBlank(text.at(end - 1)))
+        --end;
+    return text.sliced(start, end - start);
+}
+
 QStringList UnicodeText::characters(const QString& text)
 {
     QStringList result;

@@ -12,6 +12,8 @@ public:
     static qsizetype characterCount(const QString& text);
     // The first `count` user-perceived characters (all of the text when shorter).
     static QString prefix(const QString& text, qsizetype count);
+    // Trims blanks (tabs and space separators) from both ends; line breaks stay.
+    static QString trimmedBlanks(const QString& text);
     // The user-perceived characters one by one; a carriage return with its line
     // feed is one.
     static QStringList characters(const QString& text);

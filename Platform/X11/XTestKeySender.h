@@ -11,7 +11,7 @@
 
 // Key presses through the XTest extension. A character the keyboard map
 // lacks is typed by mapping it onto a spare keycode first; spare keycodes are
-// kept mapped until typing has paused for a second, because a client reads the
+// kept mapped until typing has paused for five seconds, because a client reads the
 // new map only when it gets to the notice of the change, which may be after
 // the key press was sent.
 class XTestKeySender final : public QObject, public KeySender {

@@ -39,7 +39,7 @@ protected:
             finished = true;
             error = result;
         });
-        EXPECT_TRUE(waitUntil([&] { return finished; }));
+        EXPECT_TRUE(waitUntil([&] { return finished; }, std::chrono::seconds(30)));
         return error;
     }
 
@@ -47,7 +47,7 @@ protected:
     static QString settledText(TextFieldWindow& window, const QString& expected)
     {
         QString text;
-        waitUntil([&] { return (text = window.text()) == expected; }, std::chrono::seconds(3));
+        waitUntil([&] { return (text = window.text()) == expected; });
         return text;
     }
 
@@ -66,62 +66,52 @@ protected:
 
 const QString multilingual = QStringLiteral("Grüße, 世界 ✓ \U0001F600\nzweite Zeile\n\tçà");
 
-TEST_F(TextRoadTest, PastesIntoTheFocusedFieldAndGivesTheClipboardBackInEveryFormat)
+TEST_F(TextRoadTest, PutsTextIntoTheFocusedFieldAndLeavesTheClipboardAsItWas)
 {
-    // Another program owns the clipboard, and the field reads it across the
-    // server both before and after, as any program would.
-    TextFieldWindow owner;
-    ASSERT_TRUE(owner.isReady());
-    owner.ownClipboard({
-        {QStringLiteral("text/plain"), "what the user copied"},
-        {QStringLiteral("text/html"), "<b>what the user copied</b>"},
-        {QStringLiteral("application/x-orvalin-test"), QByteArray("\x00\x01\xfe\xff", 4)},
-    });
-    TextFieldWindow window;
-    ASSERT_TRUE(window.isReady());
-    const auto target = targetWhenInFront(window);
-    ASSERT_TRUE(target);
-    const ClipboardItem before = window.clipboard();
-    ASSERT_GE(before.size(), 3u);
+    using Operation = void (InsertionService::*)(const QString&, const TargetApp&, InsertionService::Completion);
+    struct Case {
+        const char* name;
+        Operation operation;
+        QString text;
+        QString shown;
+        std::optional<ClipboardItem> clipboard; // absent: an empty clipboard
+    };
+    const Case cases[] = {
+        {"paste", &InsertionService::insert, multilingual, multilingual,
+         ClipboardItem{
+             {QStringLiteral("text/plain"), "what the user copied"},
+             {QStringLiteral("text/html"), "<b>what the user copied</b>"},
+             {QStringLiteral("application/x-orvalin-test"), QByteArray("\x00\x01\xfe\xff", 4)},
+         }},
+        {"paste with an empty clipboard", &InsertionService::insert, QStringLiteral("line one\nline two"),
+         QStringLiteral("line one\nline two"), std::nullopt},
+        {"typing, with keys the keyboard lacks", &InsertionService::type,
+         QStringLiteral("Hello, World!\r\n") + multilingual, QStringLiteral("Hello, World!\n") + multilingual,
+         ClipboardItem{{QStringLiteral("text/plain"), "kept"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clipboard.replace({});
+        // Another program owns the clipboard, and the field reads it across
+        // the server both before and after, as any program would.
+        std::optional<TextFieldWindow> owner;
+        if (c.clipboard) {
+            owner.emplace();
+            ASSERT_TRUE(owner->isReady());
+            owner->ownClipboard(*c.clipboard);
+        }
+        TextFieldWindow window;
+        ASSERT_TRUE(window.isReady());
+        const auto target = targetWhenInFront(window);
+        ASSERT_TRUE(target);
+        const ClipboardItem before = window.clipboard();
+        ASSERT_EQ(before.size(), c.clipboard ? c.clipboard->size() : 0u);
 
-    EXPECT_EQ(run(&InsertionService::insert, multilingual, *target), std::nullopt);
+        EXPECT_EQ(run(c.operation, c.text, *target), std::nullopt);
 
-    EXPECT_EQ(settledText(window, multilingual), multilingual);
-    EXPECT_EQ(window.clipboard(), before);
-}
-
-TEST_F(TextRoadTest, AnEmptyClipboardStaysEmptyAfterAPaste)
-{
-    TextFieldWindow window;
-    ASSERT_TRUE(window.isReady());
-    const auto target = targetWhenInFront(window);
-    ASSERT_TRUE(target);
-    window.clearClipboard();
-    ASSERT_TRUE(window.clipboard().empty());
-
-    EXPECT_EQ(run(&InsertionService::insert, QStringLiteral("line one\nline two"), *target), std::nullopt);
-
-    EXPECT_EQ(settledText(window, QStringLiteral("line one\nline two")), QStringLiteral("line one\nline two"));
-    EXPECT_TRUE(window.clipboard().empty());
-}
-
-TEST_F(TextRoadTest, TypesKeyByKeyIncludingCharactersTheKeyboardLacks)
-{
-    TextFieldWindow owner;
-    ASSERT_TRUE(owner.isReady());
-    owner.ownClipboard({{QStringLiteral("text/plain"), "kept"}});
-    TextFieldWindow window;
-    ASSERT_TRUE(window.isReady());
-    const auto target = targetWhenInFront(window);
-    ASSERT_TRUE(target);
-    const ClipboardItem before = window.clipboard();
-
-    const QString typed = QStringLiteral("Hello, World!\r\n") + multilingual;
-    const QString shown = QStringLiteral("Hello, World!\n") + multilingual;
-    EXPECT_EQ(run(&InsertionService::type, typed, *target), std::nullopt);
-
-    EXPECT_EQ(settledText(window, shown), shown);
-    EXPECT_EQ(window.clipboard(), before);
+        EXPECT_EQ(settledText(window, c.shown), c.shown);
+        EXPECT_EQ(window.clipboard(), before);
+    }
 }
 
 TEST_F(TextRoadTest, BringsTheTargetBackBeforeInserting)

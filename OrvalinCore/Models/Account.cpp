@@ -1,0 +1,35 @@
+#include "OrvalinCore/Models/Account.h"
+
+const JsonRecord<Account>& Account::fields()
+{
+    using Presence = JsonRecord<Account>::Presence;
+    static const JsonRecord<Account> record = JsonRecord<Account>()
+        .field("id", &Account::id, Presence::defaulted)
+        .field("email", &Account::email, Presence::defaulted)
+        .field("token", &Account::token, Presence::defaulted)
+        .field("signedInAt", &Account::signedInAt, Presence::defaulted);
+    return record;
+}
+
+std::optional<Account> Account::read(const JsonElement& element, const Clock& clock)
+{
+    Account account;
+    account.signedInAt = clock.now();
+    if (!fields().read(element, account))
+        return std::nullopt;
+    return account;
+}
+
+void Account::write(JsonWriter& writer) const
+{
+    fields().write(writer, *this);
+}
+
+bool JsonCodec<Account>::read(const JsonElement& e, Account& out)
+{
+    auto account = Account::read(e);
+    if (!account)
+        return false;
+    out = std::move(*account);
+    return true;
+}

@@ -1,0 +1,57 @@
+#include "OrvalinCore/Models/LockDelay.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTextBoundaryFinder>
+
+std::optional<double> seconds(LockDelay delay)
+{
+    switch (delay) {
+    case LockDelay::immediately: return 0;
+    case LockDelay::afterAMinute: return 60;
+    case LockDelay::afterFiveMinutes: return 300;
+    case LockDelay::afterAnHour: return 3600;
+    case LockDelay::whenIQuit: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString label(LockDelay delay)
+{
+    const char* comment = "Completes \"Ask again ...\"";
+    switch (delay) {
+    case LockDelay::immediately: return QCoreApplication::translate("LockDelay", "every time", comment);
+    case LockDelay::afterAMinute: return QCoreApplication::translate("LockDelay", "after a minute", comment);
+    case LockDelay::afterFiveMinutes:
+        return QCoreApplication::translate("LockDelay", "after five minutes", comment);
+    case LockDelay::afterAnHour: return QCoreApplication::translate("LockDelay", "after an hour", comment);
+    case LockDelay::whenIQuit:
+        return QCoreApplication::translate("LockDelay", "when I quit Orvalin", comment);
+    }
+    return {};
+}
+
+bool stillUnlocked(LockDelay delay, const std::optional<QDateTime>& since, const QDateTime& now)
+{
+    if (!since)
+        return false;
+    if (delay == LockDelay::immediately)
+        return false;
+    const auto grace = seconds(delay);
+    if (!grace)
+        return true;
+    const double elapsed = double(since->msecsTo(now)) / 1000.0;
+    return elapsed < *grace;
+}
+
+QString capitalized(const QString& text)
+{
+    if (text.isEmpty())
+        return text;
+    // The first user-perceived character, so that a letter with a combining
+    // mark is upper-cased whole.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    const qsizetype firstEnd = finder.toNextBoundary();
+    const qsizetype cut = firstEnd > 0 ? firstEnd : 1;
+    return QLocale().toUpper(text.left(cut)) + text.mid(cut);
+}

@@ -1,0 +1,3 @@
+#include "OrvalinCore/Models/Server.h"
+
+const QString Server::root = QStringLiteral("https://orvalin.app");

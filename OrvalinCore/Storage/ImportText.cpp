@@ -1,0 +1,57 @@
+#include "OrvalinCore/Storage/ImportText.h"
+
+bool ImportText::isSpaceTabOrLineFeed(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+bool ImportText::isSpaceOrTab(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool ImportText::isInlineSpace(QChar c)
+{
+    return c == u'\t' || c.category() == QChar::Separator_Space;
+}
+
+QString ImportText::trimmed(QStringView text, CharTest isTrimmed)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isTrimmed(text[start]))
+        ++start;
+    while (end > start && isTrimmed(text[end - 1]))
+        --end;
+    return text.mid(start, end - start).toString();
+}
+
+QString ImportText::trimmedEnd(QStringView text, CharTest isTrimmed)
+{
+    qsizetype end = text.size();
+    while (end > 0 && isTrimmed(text[end - 1]))
+        --end;
+    return text.left(end).toString();
+}
+
+bool ImportText::isBlank(QStringView line)
+{
+    for (const QChar c : line) {
+        if (!isSpaceOrTab(c))
+            return false;
+    }
+    return true;
+}
+
+QStringView ImportText::firstLine(QStringView text)
+{
+    const qsizetype end = text.indexOf(u'\n');
+    return end < 0 ? text : text.left(end);
+}
+
+QString ImportText::unifiedLineEnds(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}

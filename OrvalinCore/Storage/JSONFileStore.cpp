@@ -1,0 +1,173 @@
+#include "OrvalinCore/Storage/JSONFileStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QString joined(const QString& folder, const QString& child)
+{
+    return QDir::cleanPath(folder + u'/' + child);
+}
+
+// The app's own older store lives in its state folder, apart from the shared one.
+QString olderStoreFolder()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty() || !QDir::isAbsolutePath(state))
+        state = joined(QDir::homePath(), QStringLiteral(".local/state"));
+    return joined(state, JSONFileStore::folderName);
+}
+} // namespace
+
+const QString JSONFileStore::appGroup = QStringLiteral("QK7RTN2LPA.group.com.orvalin");
+const QString JSONFileStore::folderName = QStringLiteral("Orvalin");
+const char* const JSONFileStore::folderVariable = "ORVALIN_STORE";
+
+JSONFileStore::JSONFileStore(std::optional<QString> directory)
+    : m_directory(directory ? QDir::cleanPath(*directory) : olderStoreFolder())
+{
+}
+
+QString JSONFileStore::filePath(const QString& name) const
+{
+    return joined(m_directory, name + QStringLiteral(".json"));
+}
+
+std::optional<JSONFileStore> JSONFileStore::sharedGroup(const QString& group)
+{
+    if (group != appGroup)
+        return std::nullopt;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty())
+        return std::nullopt;
+    return JSONFileStore(joined(data, folderName));
+}
+
+JSONFileStore JSONFileStore::appStore(const QString& group)
+{
+    auto shared = sharedGroup(group);
+    if (!shared)
+        return JSONFileStore();
+    shared->adoptContents(JSONFileStore(), allNames());
+    return *shared;
+}
+
+std::optional<JSONFileStore> JSONFileStore::fromEnvironment()
+{
+    const QString folder = qEnvironmentVariable(folderVariable);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return JSONFileStore(folder);
+}
+
+const QStringList& JSONFileStore::allNames()
+{
+    static const QStringList names{
+        QStringLiteral("boards"),        QStringLiteral("vanels"),
+        QStringLiteral("settings"),      QStringLiteral("usage"),
+        QStringLiteral("app-mappings"),  QStringLiteral("capabilities"),
+        QStringLiteral("subscriptions"), QStringLiteral("account"),
+        QStringLiteral("sync-ledger"),   QStringLiteral("sync-ledger-icloud"),
+        QStringLiteral("shared-usage"),
+    };
+    return names;
+}
+
+int JSONFileStore::adoptContents(const JSONFileStore& other, const QStringList& names) const
+{
+    makeFolder();
+    int copied = 0;
+    for (const QString& name : names) {
+        const QString target = filePath(name);
+        if (QFileInfo::exists(target))
+            continue;
+        const QString source = other.filePath(name);
+        if (!QFileInfo::exists(source) || !QFile::copy(source, target))
+            continue;
+        QFile::setPermissions(target, ownerOnly);
+        ++copied;
+    }
+    return copied;
+}
+
+std::optional<QByteArray> JSONFileStore::readBytes(const QString& name,
+                                                   std::optional<StoreFileError>* error) const
+{
+    const auto fail = [error](StoreFileError why) -> std::optional<QByteArray> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    QFile file(filePath(name));
+    if (!file.exists())
+        return fail(StoreFileError::missing);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(StoreFileError::unreadable);
+    if (file.size() > maximumFileSize)
+        return fail(StoreFileError::tooLarge);
+    // Read one byte past the bound, in case the file grows while it is read.
+    QByteArray bytes = file.read(maximumFileSize + 1);
+    if (bytes.size() > maximumFileSize)
+        return fail(StoreFileError::tooLarge);
+    if (file.error() != QFileDevice::NoError)
+        return fail(StoreFileError::unreadable);
+    if (error)
+        *error = std::nullopt;
+    return bytes;
+}
+
+std::optional<StoreFileError> JSONFileStore::saveBytes(const QByteArray& bytes,
+                                                       const QString& name) const
+{
+    if (!makeFolder())
+        return StoreFileError::folderNotCreated;
+    QSaveFile file(filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return StoreFileError::notWritten;
+    file.setPermissions(ownerOnly);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return StoreFileError::notWritten;
+    return std::nullopt;
+}
+
+void JSONFileStore::remove(const QString& name) const
+{
+    QFile::remove(filePath(name));
+}
+
+std::optional<QString> JSONFileStore::keepAside(const QString& name, const QDateTime& at) const
+{
+    const QString stamp = at.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString base = name + QStringLiteral(".unreadable-") + stamp;
+    QString copyName = base + QStringLiteral(".json");
+    for (int n = 2; QFileInfo::exists(joined(m_directory, copyName)); ++n)
+        copyName = base + u'-' + QString::number(n) + QStringLiteral(".json");
+    const QString copyPath = joined(m_directory, copyName);
+    if (!QFile::copy(filePath(name), copyPath))
+        return std::nullopt;
+    QFile::setPermissions(copyPath, ownerOnly);
+    return copyName;
+}
+
+// The store folder itself is made private: it can hold the session token.
+// Folders above it are created as the system does by default.
+bool JSONFileStore::makeFolder() const
+{
+    if (QFileInfo(m_directory).isDir())
+        return true;
+    const QString parent = QFileInfo(m_directory).absolutePath();
+    if (!QDir().mkpath(parent))
+        return false;
+    const QByteArray path = QFile::encodeName(m_directory);
+    return ::mkdir(path.constData(), S_IRWXU) == 0 || errno == EEXIST;
+}

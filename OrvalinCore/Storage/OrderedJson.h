@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+// A small lenient-where-it-costs-nothing JSON reader that keeps every object's
+// keys in document order (prompt lists list their folders in an order that
+// matters) and refuses nesting deeper than `maximumDepth`.
+class OrderedJson {
+public:
+    struct Value;
+    using Object = std::vector<std::pair<QString, Value>>;
+    using Array = std::vector<Value>;
+    // true, false, null or a number; which one is not kept.
+    struct Other {};
+
+    struct Value {
+        std::variant<Object, Array, QString, Other> content;
+
+        const Object* object() const { return std::get_if<Object>(&content); }
+        const Array* array() const { return std::get_if<Array>(&content); }
+        const QString* string() const { return std::get_if<QString>(&content); }
+    };
+
+    // The top-level value counts as level 1.
+    static constexpr int maximumDepth = 64;
+
+    // The one value of the text, with nothing but white space after it.
+    static std::optional<Value> parseDocument(const QString& text);
+
+    explicit OrderedJson(const QString& text);
+
+    std::optional<Value> parse();
+    void skip();
+    std::optional<QString> string();
+    bool atEnd() const { return m_i >= m_chars.size(); }
+
+private:
+    std::optional<Value> parseArray();
+    std::optional<Value> parseObject();
+    std::optional<Value> parseToken();
+    bool escape(QString& out, std::optional<char32_t>& pendingHigh);
+    bool isAt(char32_t c) const { return !atEnd() && m_chars[m_i] == c; }
+
+    std::vector<char32_t> m_chars;
+    std::size_t m_i = 0;
+    int m_depth = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QUuid>
+
+#include <algorithm>
+#include <vector>
+
+// Lists of records kept in stored order: an update replaces the first record
+// with the same id in place, a new record is appended.
+namespace RecordList {
+
+template <class R>
+typename std::vector<R>::iterator find(std::vector<R>& records, const QUuid& id)
+{
+    return std::find_if(records.begin(), records.end(), [&](const R& r) { return r.id == id; });
+}
+
+template <class R>
+typename std::vector<R>::const_iterator find(const std::vector<R>& records, const QUuid& id)
+{
+    return std::find_if(records.begin(), records.end(), [&](const R& r) { return r.id == id; });
+}
+
+template <class R>
+void replaceOrAppend(std::vector<R>& records, const R& record)
+{
+    const auto found = find(records, record.id);
+    if (found != records.end())
+        *found = record;
+    else
+        records.push_back(record);
+}
+
+// Equal keys keep their stored order.
+template <class R, class Key>
+std::vector<R> stablySorted(std::vector<R> records, Key key)
+{
+    std::stable_sort(records.begin(), records.end(),
+                     [&](const R& a, const R& b) { return key(a) < key(b); });
+    return records;
+}
+
+} // namespace RecordList

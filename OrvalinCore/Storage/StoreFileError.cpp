@@ -1,0 +1,22 @@
+#include "OrvalinCore/Storage/StoreFileError.h"
+
+QString message(StoreFileError error)
+{
+    switch (error) {
+    case StoreFileError::missing:
+        return QStringLiteral("The store file does not exist.");
+    case StoreFileError::unreadable:
+        return QStringLiteral("The store file cannot be read.");
+    case StoreFileError::tooLarge:
+        return QStringLiteral("The store file is larger than a store file may be.");
+    case StoreFileError::undecodable:
+        return QStringLiteral("The store file does not hold what it should.");
+    case StoreFileError::folderNotCreated:
+        return QStringLiteral("The store folder cannot be created.");
+    case StoreFileError::notWritten:
+        return QStringLiteral("The store file cannot be written.");
+    case StoreFileError::notKeptAside:
+        return QStringLiteral("The unreadable store file cannot be kept aside.");
+    }
+    return {};
+}

@@ -1,0 +1,201 @@
+#include "OrvalinCore/Storage/VanelRepository.h"
+
+#include "OrvalinCore/Models/DefaultVanels.h"
+#include "OrvalinCore/Storage/RecordList.h"
+#include "OrvalinCore/Support/IsoDate.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+const QString boardsFile = QStringLiteral("boards");
+const QString vanelsFile = QStringLiteral("vanels");
+const QString appMappingsFile = QStringLiteral("app-mappings");
+
+// Another program's list, with this program's unsaved records laid over it.
+template <class R>
+std::vector<R> overlaid(std::vector<R> onDisk, const std::vector<R>& records,
+                        const std::set<QUuid>& unsaved)
+{
+    std::set<QUuid> laid;
+    for (const R& record : records) {
+        if (unsaved.count(record.id) && laid.insert(record.id).second)
+            RecordList::replaceOrAppend(onDisk, record);
+    }
+    return onDisk;
+}
+} // namespace
+
+VanelRepository::VanelRepository(JSONFileStore store, const Clock& clock)
+    : m_store(std::move(store)), m_clock(clock)
+{
+    assertMainThread();
+    load();
+    seedIfNeeded();
+    repairSlots();
+}
+
+void VanelRepository::assertMainThread()
+{
+    Q_ASSERT(!QCoreApplication::instance()
+             || QThread::currentThread() == QCoreApplication::instance()->thread());
+}
+
+// Stored dates keep whole seconds; stamping memory the same way keeps memory
+// equal to what a reload reads back.
+QDateTime VanelRepository::now() const
+{
+    return IsoDate::wholeSeconds(m_clock.now());
+}
+
+void VanelRepository::changed() const
+{
+    if (m_onGlanceStoreChanged)
+        m_onGlanceStoreChanged();
+}
+
+void VanelRepository::load()
+{
+    m_boards = loadFile<std::vector<Board>>(boardsFile).value_or(std::vector<Board>{});
+    m_vanels = loadFile<std::vector<Vanel>>(vanelsFile).value_or(std::vector<Vanel>{});
+    m_appMappings =
+        loadFile<std::vector<AppMapping>>(appMappingsFile).value_or(std::vector<AppMapping>{});
+}
+
+// Only a store without boards and without vanels is seeded: seeding a store
+// that lost one of the two would replace the records that remain.
+void VanelRepository::seedIfNeeded()
+{
+    if (!m_boards.empty() || !m_vanels.empty())
+        return;
+    const Board starter = DefaultVanels::makeBoard();
+    m_boards = {starter};
+    m_vanels = DefaultVanels::make(starter.id);
+    m_unsavedBoards.insert(starter.id);
+    for (const Vanel& vanel : m_vanels)
+        m_unsavedVanels.insert(vanel.id);
+    writeBoards();
+    writeVanels();
+}
+
+// The first vanel met with a slot keeps it; each later one moves to the lowest
+// free slot. Memory only: the next vanel write stores it.
+void VanelRepository::repairSlots()
+{
+    for (const Board& board : m_boards) {
+        if (board.deletedAt)
+            continue;
+        std::set<qint64> used;
+        for (const Vanel& shown : vanelsIn(board.id)) {
+            if (used.insert(shown.slot).second)
+                continue;
+            const qint64 slot = firstFree(vanelsIn(board.id));
+            RecordList::find(m_vanels, shown.id)->slot = slot;
+            used.insert(slot);
+        }
+    }
+}
+
+void VanelRepository::writeBoards()
+{
+    writeCollection(boardsFile, m_boards, m_unsavedBoards);
+}
+
+void VanelRepository::writeVanels()
+{
+    writeCollection(vanelsFile, m_vanels, m_unsavedVanels);
+}
+
+void VanelRepository::writeAppMappings()
+{
+    writeFile(appMappingsFile, m_appMappings);
+}
+
+bool VanelRepository::reloadVanelsIfChangedOnDisk()
+{
+    assertMainThread();
+    auto vanels = takeInFromDisk(vanelsFile, m_vanels, m_unsavedVanels).value_or(m_vanels);
+    auto boards = takeInFromDisk(boardsFile, m_boards, m_unsavedBoards).value_or(m_boards);
+    const bool replaced = m_tookInOtherWrites || vanels != m_vanels || boards != m_boards;
+    m_tookInOtherWrites = false;
+    if (!replaced)
+        return false;
+    m_vanels = std::move(vanels);
+    m_boards = std::move(boards);
+    return true;
+}
+
+template <class T>
+std::optional<T> VanelRepository::loadFile(const QString& name)
+{
+    const auto bytes = m_store.readBytes(name);
+    auto value = bytes ? Json::decode<T>(*bytes) : std::nullopt;
+    if (value)
+        m_seen.remember(name, *bytes);
+    else
+        m_seen.forget(name);
+    return value;
+}
+
+// True when the file may be replaced: it is missing, is what this program last
+// saw, still reads as T, or has been copied aside.
+template <class T>
+bool VanelRepository::makeWayFor(const QString& name)
+{
+    std::optional<StoreFileError> error;
+    const auto bytes = m_store.readBytes(name, &error);
+    if (!bytes && error == StoreFileError::missing)
+        return true;
+    if (bytes && (m_seen.isUnchanged(name, *bytes) || Json::decode<T>(*bytes)))
+        return true;
+    return m_store.keepAside(name, now()).has_value();
+}
+
+template <class T>
+void VanelRepository::writeFile(const QString& name, const T& value)
+{
+    if (!makeWayFor<T>(name))
+        return;
+    const QByteArray bytes = JSONFileStore::encode(value);
+    if (!m_store.saveBytes(bytes, name))
+        m_seen.remember(name, bytes);
+}
+
+// The disk's list with unsaved records laid over it, when the file reads;
+// nothing when it is missing or does not read.
+template <class R>
+std::optional<std::vector<R>> VanelRepository::takeInFromDisk(const QString& name,
+                                                              const std::vector<R>& records,
+                                                              const std::set<QUuid>& unsaved)
+{
+    auto onDisk = loadFile<std::vector<R>>(name);
+    if (!onDisk)
+        return std::nullopt;
+    return overlaid(std::move(*onDisk), records, unsaved);
+}
+
+template <class R>
+void VanelRepository::writeCollection(const QString& name, std::vector<R>& records,
+                                      std::set<QUuid>& unsaved)
+{
+    std::optional<StoreFileError> error;
+    const auto bytes = m_store.readBytes(name, &error);
+    if (bytes && !m_seen.isUnchanged(name, *bytes)) {
+        if (auto onDisk = Json::decode<std::vector<R>>(*bytes)) {
+            auto merged = overlaid(std::move(*onDisk), records, unsaved);
+            if (merged != records) {
+                records = std::move(merged);
+                m_tookInOtherWrites = true;
+            }
+        } else if (!m_store.keepAside(name, now())) {
+            return;
+        }
+    } else if (!bytes && error != StoreFileError::missing && !m_store.keepAside(name, now())) {
+        return;
+    }
+    const QByteArray out = JSONFileStore::encode(records);
+    if (m_store.saveBytes(out, name))
+        return;
+    m_seen.remember(name, out);
+    unsaved.clear();
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "OrvalinCore/Models/AppMapping.h"
+#include "OrvalinCore/Models/AppReach.h"
+#include "OrvalinCore/Models/Board.h"
+#include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
+#include "OrvalinCore/Storage/LastSeenFiles.h"
+#include "OrvalinCore/Support/Clock.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <vector>
+
+// The one owner, in a program, of every record of the store. It reads each file
+// once when it is made, answers every query from memory, and rewrites the whole
+// file of a collection at the moment that collection changes. Main thread only.
+//
+// Several programs hold repositories over one folder. Before replacing the boards
+// or vanels file, a repository takes in what another program wrote there since
+// it last read or wrote it (its own unsaved changes winning for the records they
+// name), and a file that cannot be read is copied aside before it is replaced.
+class VanelRepository {
+public:
+    explicit VanelRepository(JSONFileStore store, const Clock& clock = Clock::system());
+
+    VanelRepository(const VanelRepository&) = delete;
+    VanelRepository& operator=(const VanelRepository&) = delete;
+
+    // Called after the writes that the widget shows.
+    const std::function<void()>& onGlanceStoreChanged() const { return m_onGlanceStoreChanged; }
+    void setOnGlanceStoreChanged(std::function<void()> hook) { m_onGlanceStoreChanged = std::move(hook); }
+
+    std::vector<AppMapping> appMappings() const { return m_appMappings; }
+    QString storeDirectory() const { return m_store.directory(); }
+
+    // Boards and vanels: queries.
+    Board defaultBoard() const;
+    std::vector<Board> allBoards() const;
+    std::optional<Board> board(const QUuid& id) const;
+    Board boardForBundleID(const std::optional<QString>& bundleID) const;
+    // Tombstones included.
+    std::optional<Vanel> vanel(const QUuid& id) const;
+    std::vector<Vanel> vanelsIn(const QUuid& boardID) const;
+    std::vector<Vanel> vanelsInGroup(const QUuid& groupID) const;
+    std::vector<Vanel> allVanelsIn(const QUuid& boardID) const;
+    std::vector<Vanel> ringVanels(const Board& board) const;
+    qint64 nextFreeSlotIn(const QUuid& boardID) const;
+    qint64 nextFreeSlotInGroup(const QUuid& groupID) const;
+    std::vector<Vanel> hiddenVanelsIn(const QUuid& boardID) const;
+
+    // Stores a vanel as given, raising its revision and stamping it first when
+    // bumping; received records are stored without bumping.
+    void upsert(Vanel vanel, bool bumpingRevision);
+
+    // Boards and app mappings.
+    Board createBoard(const QString& name);
+    Board createApp(const QString& bundleID, const QString& name);
+    void setMapping(const QString& bundleID, const QString& applicationName,
+                    const std::optional<QUuid>& boardID);
+    void setReach(AppReach reach, const QUuid& boardID);
+    void setShowsOnlyItsVanels(bool showsOnlyItsVanels, const QUuid& boardID);
+    void upsert(Board board, bool bumpingRevision);
+    void rename(const QUuid& boardID, const QString& name);
+    // The default board cannot be deleted.
+    void deleteBoard(const QUuid& boardID);
+
+    // Vanel edits.
+    void deleteVanel(const QUuid& vanelID);
+    void arrange(const std::vector<QUuid>& vanelIDs);
+    void move(const QUuid& vanelID, qint64 toSlot);
+    void setEnabled(bool isEnabled, const QUuid& vanelID);
+
+    // Takes in the boards and vanels another program wrote; true when memory
+    // changed since the last reload.
+    bool reloadVanelsIfChangedOnDisk();
+
+private:
+    static qint64 firstFree(const std::vector<Vanel>& vanels);
+    static void assertMainThread();
+
+    QDateTime now() const;
+    void changed() const;
+    std::optional<Vanel> liveVanel(const QUuid& id) const;
+    std::vector<Vanel> liveVanelsWhere(const std::function<bool(const Vanel&)>& keep) const;
+    void storeVanel(const Vanel& vanel);
+
+    void load();
+    void seedIfNeeded();
+    void repairSlots();
+
+    void writeBoards();
+    void writeVanels();
+    void writeAppMappings();
+
+    template <class T>
+    std::optional<T> loadFile(const QString& name);
+    template <class T>
+    bool makeWayFor(const QString& name);
+    template <class T>
+    void writeFile(const QString& name, const T& value);
+    template <class R>
+    void writeCollection(const QString& name, std::vector<R>& records, std::set<QUuid>& unsaved);
+    template <class R>
+    std::optional<std::vector<R>> takeInFromDisk(const QString& name, const std::vector<R>& records,
+                                                 const std::set<QUuid>& unsaved);
+
+    JSONFileStore m_store;
+    const Clock& m_clock;
+    std::vector<Board> m_boards;
+    std::vector<Vanel> m_vanels;
+    std::vector<AppMapping> m_appMappings;
+    std::function<void()> m_onGlanceStoreChanged;
+
+    LastSeenFiles m_seen;
+    // Records changed here and not yet written: they win over another program's copy.
+    std::set<QUuid> m_unsavedBoards;
+    std::set<QUuid> m_unsavedVanels;
+    bool m_tookInOtherWrites = false;
+};

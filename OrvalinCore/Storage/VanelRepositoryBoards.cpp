@@ -1,0 +1,109 @@
+#include "OrvalinCore/Models/DefaultVanels.h"
+#include "OrvalinCore/Storage/RecordList.h"
+#include "OrvalinCore/Storage/VanelRepository.h"
+
+#include <algorithm>
+
+Board VanelRepository::createBoard(const QString& name)
+{
+    assertMainThread();
+    qint64 largest = -1;
+    for (const Board& live : allBoards())
+        largest = std::max(largest, live.sortOrder);
+    Board made;
+    made.id = QUuid::createUuid();
+    made.name = name;
+    made.iconSystemName = DefaultVanels::boardIcon;
+    made.sortOrder = largest + 1;
+    made.isDefault = false;
+    made.createdAt = now();
+    made.updatedAt = made.createdAt;
+    m_boards.push_back(made);
+    m_unsavedBoards.insert(made.id);
+    writeBoards();
+    changed();
+    return made;
+}
+
+Board VanelRepository::createApp(const QString& bundleID, const QString& name)
+{
+    const Board made = createBoard(name);
+    setMapping(bundleID, name, made.id);
+    return made;
+}
+
+// An app has at most one mapping: every write of one first removes the app's others.
+void VanelRepository::setMapping(const QString& bundleID, const QString& applicationName,
+                                 const std::optional<QUuid>& boardID)
+{
+    assertMainThread();
+    std::erase_if(m_appMappings, [&](const AppMapping& m) { return m.bundleID == bundleID; });
+    if (boardID) {
+        AppMapping mapping;
+        mapping.id = QUuid::createUuid();
+        mapping.bundleID = bundleID;
+        mapping.applicationName = applicationName;
+        mapping.boardID = *boardID;
+        mapping.updatedAt = now();
+        m_appMappings.push_back(mapping);
+    }
+    writeAppMappings();
+}
+
+void VanelRepository::setReach(AppReach reach, const QUuid& boardID)
+{
+    auto found = board(boardID);
+    if (!found)
+        return;
+    found->setReach(reach);
+    upsert(*found, true);
+}
+
+void VanelRepository::setShowsOnlyItsVanels(bool showsOnlyItsVanels, const QUuid& boardID)
+{
+    setReach(showsOnlyItsVanels ? AppReach::only : AppReach::joins, boardID);
+}
+
+void VanelRepository::upsert(Board board, bool bumpingRevision)
+{
+    assertMainThread();
+    if (bumpingRevision) {
+        board.updatedAt = now();
+        board.revision += 1;
+    }
+    RecordList::replaceOrAppend(m_boards, board);
+    m_unsavedBoards.insert(board.id);
+    writeBoards();
+    changed();
+}
+
+void VanelRepository::rename(const QUuid& boardID, const QString& name)
+{
+    assertMainThread();
+    const auto found = RecordList::find(m_boards, boardID);
+    if (found == m_boards.end())
+        return;
+    found->name = name;
+    found->updatedAt = now();
+    found->revision += 1;
+    m_unsavedBoards.insert(boardID);
+    writeBoards();
+    changed();
+}
+
+// The board's vanels stay as they are: no query shows a tombstoned board's vanels.
+void VanelRepository::deleteBoard(const QUuid& boardID)
+{
+    assertMainThread();
+    const auto found = RecordList::find(m_boards, boardID);
+    if (found == m_boards.end() || found->isDefault)
+        return;
+    found->deletedAt = now();
+    found->updatedAt = *found->deletedAt;
+    found->revision += 1;
+    m_unsavedBoards.insert(boardID);
+    writeBoards();
+    changed();
+    std::erase_if(m_appMappings, [&](const AppMapping& m) { return m.boardID == boardID; });
+    writeAppMappings();
+}

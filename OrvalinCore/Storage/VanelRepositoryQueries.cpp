@@ -1,0 +1,188 @@
+#include "OrvalinCore/Models/DefaultVanels.h"
+#include "OrvalinCore/Storage/RecordList.h"
+#include "OrvalinCore/Storage/VanelRepository.h"
+
+namespace {
+qint64 slotOf(const Vanel& vanel)
+{
+    return vanel.slot;
+}
+
+void append(std::vector<Vanel>& to, const std::vector<Vanel>& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
+} // namespace
+
+Board VanelRepository::defaultBoard() const
+{
+    assertMainThread();
+    const Board* firstLive = nullptr;
+    for (const Board& board : m_boards) {
+        if (board.deletedAt)
+            continue;
+        if (board.isDefault)
+            return board;
+        if (!firstLive)
+            firstLive = &board;
+    }
+    if (firstLive)
+        return *firstLive;
+    // Not stored: a store without a live board still has somewhere to show vanels.
+    Board made;
+    made.id = QUuid::createUuid();
+    made.name = DefaultVanels::boardName;
+    made.iconSystemName = DefaultVanels::boardIcon;
+    made.sortOrder = 0;
+    made.isDefault = true;
+    made.createdAt = now();
+    made.updatedAt = made.createdAt;
+    return made;
+}
+
+std::vector<Board> VanelRepository::allBoards() const
+{
+    assertMainThread();
+    std::vector<Board> live;
+    for (const Board& board : m_boards) {
+        if (!board.deletedAt)
+            live.push_back(board);
+    }
+    return RecordList::stablySorted(std::move(live), [](const Board& b) { return b.sortOrder; });
+}
+
+std::optional<Board> VanelRepository::board(const QUuid& id) const
+{
+    assertMainThread();
+    for (const Board& board : m_boards) {
+        if (board.id == id && !board.deletedAt)
+            return board;
+    }
+    return std::nullopt;
+}
+
+Board VanelRepository::boardForBundleID(const std::optional<QString>& bundleID) const
+{
+    assertMainThread();
+    if (!bundleID)
+        return defaultBoard();
+    const auto mapping = AppMapping::forApp(m_appMappings, *bundleID);
+    if (!mapping)
+        return defaultBoard();
+    return board(mapping->boardID).value_or(defaultBoard());
+}
+
+std::optional<Vanel> VanelRepository::vanel(const QUuid& id) const
+{
+    assertMainThread();
+    const auto found = RecordList::find(m_vanels, id);
+    if (found == m_vanels.end())
+        return std::nullopt;
+    return *found;
+}
+
+std::optional<Vanel> VanelRepository::liveVanel(const QUuid& id) const
+{
+    for (const Vanel& vanel : m_vanels) {
+        if (vanel.id == id && !vanel.deletedAt)
+            return vanel;
+    }
+    return std::nullopt;
+}
+
+std::vector<Vanel> VanelRepository::liveVanelsWhere(const std::function<bool(const Vanel&)>& keep) const
+{
+    assertMainThread();
+    std::vector<Vanel> kept;
+    for (const Vanel& vanel : m_vanels) {
+        if (!vanel.deletedAt && keep(vanel))
+            kept.push_back(vanel);
+    }
+    return RecordList::stablySorted(std::move(kept), slotOf);
+}
+
+std::vector<Vanel> VanelRepository::vanelsIn(const QUuid& boardID) const
+{
+    return liveVanelsWhere([&](const Vanel& v) {
+        return v.isEnabled && !v.groupID && v.boardID == boardID;
+    });
+}
+
+std::vector<Vanel> VanelRepository::vanelsInGroup(const QUuid& groupID) const
+{
+    return liveVanelsWhere([&](const Vanel& v) { return v.isEnabled && v.groupID == groupID; });
+}
+
+std::vector<Vanel> VanelRepository::allVanelsIn(const QUuid& boardID) const
+{
+    return liveVanelsWhere([&](const Vanel& v) { return v.boardID == boardID; });
+}
+
+std::vector<Vanel> VanelRepository::hiddenVanelsIn(const QUuid& boardID) const
+{
+    return liveVanelsWhere([&](const Vanel& v) { return !v.isEnabled && v.boardID == boardID; });
+}
+
+// The default board's vanels come first, then those of every board shown in
+// every app, then the board's own; a board that shows only its own shows
+// nothing else unless it is also shown everywhere.
+std::vector<Vanel> VanelRepository::ringVanels(const Board& board) const
+{
+    assertMainThread();
+    std::vector<Vanel> own = vanelsIn(board.id);
+    const bool everywhere = board.showsInEveryApp == true;
+    if (!board.isDefault && !everywhere && board.showsOnlyItsVanels == true)
+        return own;
+    std::vector<Vanel> extras;
+    for (const Board& other : allBoards()) {
+        if (!other.isDefault && other.id != board.id && other.showsInEveryApp == true)
+            append(extras, vanelsIn(other.id));
+    }
+    if (board.isDefault) {
+        append(own, extras);
+        return own;
+    }
+    std::vector<Vanel> ring = vanelsIn(defaultBoard().id);
+    append(ring, extras);
+    append(ring, own);
+    return ring;
+}
+
+qint64 VanelRepository::firstFree(const std::vector<Vanel>& vanels)
+{
+    std::set<qint64> used;
+    for (const Vanel& vanel : vanels)
+        used.insert(vanel.slot);
+    qint64 slot = 0;
+    while (used.count(slot))
+        ++slot;
+    return slot;
+}
+
+qint64 VanelRepository::nextFreeSlotIn(const QUuid& boardID) const
+{
+    return firstFree(vanelsIn(boardID));
+}
+
+qint64 VanelRepository::nextFreeSlotInGroup(const QUuid& groupID) const
+{
+    return firstFree(vanelsInGroup(groupID));
+}
+
+void VanelRepository::upsert(Vanel vanel, bool bumpingRevision)
+{
+    assertMainThread();
+    if (bumpingRevision) {
+        vanel.updatedAt = now();
+        vanel.revision += 1;
+    }
+    storeVanel(vanel);
+    writeVanels();
+    changed();
+}
+
+void VanelRepository::storeVanel(const Vanel& vanel)
+{
+    RecordList::replaceOrAppend(m_vanels, vanel);
+    m_unsavedVanels.insert(vanel.id);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "OrvalinCore/Models/Syncable.h"
+#include "OrvalinCore/Support/Clock.h"
+#include "OrvalinCore/Support/JsonRecord.h"
+#include "OrvalinCore/Sync/SyncCoder.h"
+#include "OrvalinCore/Sync/SyncSealing.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+// One record on the sync wire: its bookkeeping in the clear, its content as one
+// sealed text, and the sealer's version tag of that content.
+struct SyncEnvelope {
+    // "board", "vanel", "settings", "subscription" or "usage": which pass handles it.
+    QString kind;
+    QUuid id;
+    qint64 revision = 0;
+    QDateTime updatedAt;
+    bool isDeleted = false;
+    QString sealed;
+    QString version;
+
+    bool operator==(const SyncEnvelope&) const = default;
+
+    // Every key may be absent or null and then takes its default (a new random
+    // id, the moment of reading for `updatedAt`); a present value of the wrong
+    // type, or a date in any but the sync coder's form, fails the whole read.
+    static std::optional<SyncEnvelope> read(const JsonElement& element,
+                                            const Clock& clock = Clock::system());
+    static std::optional<SyncEnvelope> decode(const QByteArray& bytes,
+                                              const Clock& clock = Clock::system());
+    // All seven keys, always, in the sync coder's form.
+    void write(JsonWriter& writer) const;
+    QByteArray encoded() const;
+
+    // Seals the record's JSON; a failing sealer abandons the envelope.
+    template <Syncable R>
+    static SyncSealingResult<SyncEnvelope> seal(const QString& kind, const R& record,
+                                                const SyncSealing& sealing)
+    {
+        const QByteArray plain = SyncCoder::encode(record);
+        SyncSealingResult<QString> box = sealing.seal(plain);
+        if (!box.ok())
+            return *box.error();
+        return SyncEnvelope{kind, record.id, record.revision, record.updatedAt,
+                            isTombstone(record), std::move(box.value()), sealing.version(plain)};
+    }
+
+    // The record inside, or nothing when the opened bytes do not read as an R.
+    // The clear fields are not compared with the record.
+    template <class R>
+    SyncSealingResult<std::optional<R>> open(const SyncSealing& sealing) const
+    {
+        const SyncSealingResult<QByteArray> plain = sealing.open(sealed);
+        if (!plain.ok())
+            return *plain.error();
+        return SyncCoder::decode<R>(plain.value());
+    }
+
+private:
+    static const JsonRecord<SyncEnvelope>& fields();
+};
+
+// Arrays of envelopes read each one with the lenient rules above.
+template <>
+struct JsonCodec<SyncEnvelope> {
+    static bool read(const JsonElement& e, SyncEnvelope& out);
+    static void write(JsonWriter& w, const SyncEnvelope& v) { v.write(w); }
+};

@@ -1,0 +1,70 @@
+#include "OrvalinCore/Sync/SyncMerge.h"
+
+#include "OrvalinCore/Support/JsonCodec.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+std::optional<QString> versionOf(const SyncVersions& versions, const QUuid& id)
+{
+    const auto it = versions.constFind(id);
+    if (it == versions.cend())
+        return std::nullopt;
+    return *it;
+}
+
+} // namespace
+
+SyncSide SyncMerge::decide(const std::optional<QString>& local, const std::optional<QString>& remote,
+                           const std::optional<QString>& agreed, bool localUntouched)
+{
+    if (!local && !remote)
+        return SyncSide::settled;
+    if (!local)
+        return SyncSide::takeRemote;
+    if (!remote)
+        return SyncSide::pushLocal;
+    if (*local == *remote)
+        return SyncSide::settled;
+    const SyncSide bothChanged = localUntouched ? SyncSide::takeRemote : SyncSide::conflict;
+    if (!agreed)
+        return bothChanged;
+    if (*agreed == *local)
+        return SyncSide::takeRemote;
+    if (*agreed == *remote)
+        return SyncSide::pushLocal;
+    return bothChanged;
+}
+
+std::vector<SyncMerge::Step> SyncMerge::plan(const SyncVersions& local, const SyncVersions& remote,
+                                             const SyncLedger& ledger, const QSet<QUuid>& untouched)
+{
+    // Upper-case canonical text order is the order of the 128-bit values.
+    std::vector<std::pair<QString, QUuid>> ids;
+    ids.reserve(local.size() + remote.size());
+    for (auto it = local.cbegin(); it != local.cend(); ++it)
+        ids.emplace_back(JsonCodec<QUuid>::text(it.key()), it.key());
+    for (auto it = remote.cbegin(); it != remote.cend(); ++it) {
+        if (!local.contains(it.key()))
+            ids.emplace_back(JsonCodec<QUuid>::text(it.key()), it.key());
+    }
+    std::sort(ids.begin(), ids.end());
+
+    std::vector<Step> steps;
+    steps.reserve(ids.size());
+    for (const auto& [text, id] : ids) {
+        steps.push_back({id, decide(versionOf(local, id), versionOf(remote, id),
+                                    ledger.version(id), untouched.contains(id))});
+    }
+    return steps;
+}
+
+qint64 SyncMerge::resolvedRevision(qint64 a, qint64 b)
+{
+    const qint64 larger = std::max(a, b);
+    if (larger == std::numeric_limits<qint64>::max())
+        return larger;
+    return larger + 1;
+}

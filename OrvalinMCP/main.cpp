@@ -1,0 +1,43 @@
+#include "OrvalinCore/MCP/PromptCatalogue.h"
+#include "OrvalinCore/MCP/PromptMCPServer.h"
+#include "OrvalinMCP/LineReader.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+QString serverVersion()
+{
+    const QString version = QStringLiteral(ORVALIN_VERSION);
+    return version.isEmpty() ? QStringLiteral("1.0.0") : version;
+}
+
+void writeLine(const QString& reply)
+{
+    const QByteArray bytes = reply.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+// The MCP server that AI apps start: JSON-RPC on standard input and output,
+// one message a line, until the input ends. Standard output carries nothing
+// but replies.
+int main()
+{
+    const PromptMCPServer server(serverVersion());
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    LineReader reader(STDIN_FILENO);
+    while (const auto line = reader.next()) {
+        // Too long to read: answered as the server answers any line that is not JSON.
+        const QString text = line->tooLong ? QString() : QString::fromUtf8(line->bytes);
+        if (!line->tooLong && PromptCatalogue::trimmedOfSpaces(text).isEmpty())
+            continue;
+        if (const auto reply = server.handle(text))
+            writeLine(*reply);
+    }
+    return 0;
+}

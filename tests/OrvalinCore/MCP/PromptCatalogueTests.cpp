@@ -1,0 +1,157 @@
+#include "OrvalinCore/MCP/PromptCatalogue.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Vanel vanel(const QString& name, ActionType action = ActionType::insertTemplate, bool enabled = true)
+{
+    Vanel v;
+    v.id = QUuid::createUuid();
+    v.name = name;
+    v.actionType = action;
+    v.isEnabled = enabled;
+    v.templateText = QStringLiteral("Do it: {{selection}}");
+    return v;
+}
+
+std::vector<QString> slugsOf(const std::vector<PromptCatalogue::Item>& items)
+{
+    std::vector<QString> slugs;
+    for (const auto& item : items)
+        slugs.push_back(item.slug);
+    return slugs;
+}
+
+PromptCatalogue::GroupMembers noGroups()
+{
+    return [](const QUuid&) { return std::vector<Vanel>{}; };
+}
+
+TEST(PromptCatalogueTest, PlainSlugs)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Tighten"), QStringLiteral("tighten")},
+        {QStringLiteral("Explain like I'm 5"), QStringLiteral("explain-like-i-m-5")},
+        {QStringLiteral("  Café — crème! "), QStringLiteral("café-crème")},
+        {QStringLiteral("!!!"), QStringLiteral("prompt")},
+        {QStringLiteral("🚀✨"), QStringLiteral("prompt")},
+        {QString(), QStringLiteral("prompt")},
+        {QStringLiteral("--a--b--"), QStringLiteral("a-b")},
+        {QStringLiteral("Résumé ÜBER"), QStringLiteral("résumé-über")},
+        {QStringLiteral("日本語 テキスト"), QStringLiteral("日本語-テキスト")},
+        {QStringLiteral("Ωmega 𝟙2"), QStringLiteral("ωmega-𝟙2")},
+        {QStringLiteral("e\u0301clair"), QStringLiteral("e\u0301clair")},
+        {QStringLiteral("Fix🚀it"), QStringLiteral("fix-it")},
+    };
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(PromptCatalogue::slug(name), expected);
+    }
+}
+
+TEST(PromptCatalogueTest, CollidingSlugsGetSuffixesInCatalogueOrder)
+{
+    struct Case {
+        std::vector<QString> names;
+        std::vector<QString> slugs;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("Summarize"), QStringLiteral("summarize"), QStringLiteral("SUMMARIZE")},
+         {QStringLiteral("summarize"), QStringLiteral("summarize-2"), QStringLiteral("summarize-3")}},
+        {{QStringLiteral("Tighten 2"), QStringLiteral("Tighten"), QStringLiteral("Tighten")},
+         {QStringLiteral("tighten-2"), QStringLiteral("tighten"), QStringLiteral("tighten-3")}},
+        {{QStringLiteral("🙂"), QStringLiteral("Prompt"), QStringLiteral("???")},
+         {QStringLiteral("prompt"), QStringLiteral("prompt-2"), QStringLiteral("prompt-3")}},
+        {{QStringLiteral("Café"), QStringLiteral("CAFÉ!")}, {QStringLiteral("café"), QStringLiteral("café-2")}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Vanel> walked;
+        for (const QString& name : c.names)
+            walked.push_back(vanel(name));
+        EXPECT_EQ(slugsOf(PromptCatalogue::items(walked, noGroups())), c.slugs);
+    }
+}
+
+TEST(PromptCatalogueTest, OffersEnabledPromptsAndOpensGroupsInTheirPlace)
+{
+    Vanel group = vanel(QStringLiteral("Group"), ActionType::group);
+    QHash<QUuid, std::vector<Vanel>> members{
+        {group.id, {vanel(QStringLiteral("Inner")), vanel(QStringLiteral("Inner link"), ActionType::openURL),
+                    vanel(QStringLiteral("Inner off"), ActionType::insertTemplate, false)}}};
+    Vanel first = vanel(QStringLiteral("First"));
+    const std::vector<Vanel> walked{
+        first,
+        vanel(QStringLiteral("Off"), ActionType::replaceSelection, false),
+        vanel(QStringLiteral("Link"), ActionType::openURL),
+        vanel(QStringLiteral("Ask AI"), ActionType::aiTransform),
+        vanel(QStringLiteral("Later"), ActionType::fromRawValue(QStringLiteral("summon"))),
+        group,
+        vanel(QStringLiteral("Copy"), ActionType::copyToClipboard),
+        vanel(QStringLiteral("Replace"), ActionType::replaceSelection),
+        first,
+    };
+    const auto items = PromptCatalogue::items(
+        walked, [&](const QUuid& id) { return members.value(id); });
+    EXPECT_EQ(slugsOf(items), (std::vector<QString>{QStringLiteral("first"), QStringLiteral("inner"),
+                                                    QStringLiteral("copy"), QStringLiteral("replace")}));
+}
+
+TEST(PromptCatalogueTest, FindsByTrimmedNameSlugOrId)
+{
+    Vanel tighten = vanel(QStringLiteral("Tighten"));
+    Vanel spaced = vanel(QStringLiteral(" Spaced "));
+    Vanel dupe = vanel(QStringLiteral("tighten"));
+    const auto items = PromptCatalogue::items({tighten, spaced, dupe}, noGroups());
+    const QString id = tighten.id.toString(QUuid::WithoutBraces);
+    struct Case {
+        QString name;
+        std::optional<QUuid> expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("  tighten\u00a0\t"), tighten.id},
+        {QStringLiteral("TIGHTEN"), tighten.id},
+        {QStringLiteral("tighten-2"), dupe.id},
+        {id.toUpper(), tighten.id},
+        {id.toLower(), tighten.id},
+        {QStringLiteral("\ntighten"), std::nullopt},
+        {QStringLiteral(" spaced "), spaced.id},
+        {QStringLiteral("spaced"), spaced.id},
+        {QStringLiteral("sp aced"), std::nullopt},
+        {QString(), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const auto found = PromptCatalogue::find(c.name, items);
+        ASSERT_EQ(found.has_value(), c.expected.has_value());
+        if (found) {
+            EXPECT_EQ(found->vanel.id, *c.expected);
+        }
+    }
+}
+
+TEST(PromptCatalogueTest, FirstLine)
+{
+    const QString long121 = QString(121, u'a');
+    const QString long120 = QString(120, u'b');
+    const QString flags = QString(130, u'x').replace(0, 1, QStringLiteral("🇫🇷"));
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("\n\nThird\nFourth"), QStringLiteral("Third")},
+        {QStringLiteral("\r\n\u2028\u0085One\u2029Two"), QStringLiteral("One")},
+        {QStringLiteral("\f\vA\rB"), QStringLiteral("A")},
+        {QStringLiteral("   \nnext"), QStringLiteral("   ")},
+        {QString(), QString()},
+        {QStringLiteral("\n\n"), QString()},
+        {long121, QString(117, u'a') + QStringLiteral("...")},
+        {long120, long120},
+        {flags, QStringLiteral("🇫🇷") + QString(116, u'x') + QStringLiteral("...")},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text.left(20).toStdString());
+        EXPECT_EQ(PromptCatalogue::firstLine(text), expected);
+    }
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+#include "OrvalinCore/Models/Board.h"
+#include "OrvalinCore/Models/DefaultVanels.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
+#include "tests/Support/TemporaryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+const QByteArray boardText =
+    R"({"id":"2FA37340-4F2C-4F2C-B9CE-0F97732589DE","name":"General",)"
+    R"("iconSystemName":"circle.grid.cross","sortOrder":0,"isDefault":true,)"
+    R"("createdAt":"2026-01-01T00:00:00Z","updatedAt":"2026-01-01T00:00:00Z","revision":0})";
+
+QByteArray withCreatedAt(const char* date)
+{
+    QByteArray text = boardText;
+    return text.replace("\"createdAt\":\"2026-01-01T00:00:00Z\"",
+                        QByteArray("\"createdAt\":\"") + date + '"');
+}
+
+QFileDevice::Permissions permissionsOf(const QString& path)
+{
+    return QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser
+                                        | QFileDevice::ExeUser);
+}
+
+TEST(JSONFileStoreTest, MissingFolderLoadsNothingAndFirstSaveCreatesItPrivately)
+{
+    TemporaryFolder root;
+    const JSONFileStore store(root.filePath(QStringLiteral("a/b/Orvalin")));
+    for (const QString& name : JSONFileStore::allNames()) {
+        std::optional<StoreFileError> error;
+        EXPECT_FALSE(store.load<std::vector<Board>>(name, &error)) << name.toStdString();
+        EXPECT_EQ(error, StoreFileError::missing);
+    }
+    EXPECT_FALSE(QFileInfo::exists(store.directory()));
+
+    EXPECT_EQ(store.save(std::vector<Board>{DefaultVanels::makeBoard()}, QStringLiteral("boards")),
+              std::nullopt);
+    EXPECT_EQ(permissionsOf(store.directory()),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(permissionsOf(store.filePath(QStringLiteral("boards"))),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(store.load<std::vector<Board>>(QStringLiteral("boards")),
+              std::vector<Board>{DefaultVanels::makeBoard()});
+}
+
+TEST(JSONFileStoreTest, UndecodableFilesLoadAsNothingWhole)
+{
+    struct Case {
+        const char* what;
+        QByteArray contents;
+    };
+    const Case cases[] = {
+        {"invalid JSON", "[{\"id\": "},
+        {"empty file", ""},
+        {"another shape", "{\"boards\": []}"},
+        {"one bad record", "[" + boardText + ",{\"id\":\"nope\"}]"},
+        {"fractional seconds", "[" + withCreatedAt("2026-01-01T00:00:00.5Z") + "]"},
+        {"not an internet date-time", "[" + withCreatedAt("2026-01-01 00:00:00") + "]"},
+        {"date only", "[" + withCreatedAt("2026-01-01") + "]"},
+    };
+    for (const Case& c : cases) {
+        TemporaryStore t;
+        t.folder.write(QStringLiteral("boards.json"), c.contents);
+        std::optional<StoreFileError> error;
+        EXPECT_FALSE(t.store.load<std::vector<Board>>(QStringLiteral("boards"), &error)) << c.what;
+        EXPECT_EQ(error, StoreFileError::undecodable) << c.what;
+    }
+    TemporaryStore good;
+    good.folder.write(QStringLiteral("boards.json"), "[" + boardText + "]");
+    EXPECT_TRUE(good.store.load<std::vector<Board>>(QStringLiteral("boards")));
+}
+
+TEST(JSONFileStoreTest, RefusesAFileLargerThanTheBound)
+{
+    TemporaryStore t;
+    QFile file(t.store.filePath(QStringLiteral("vanels")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(JSONFileStore::maximumFileSize + 1));
+    file.close();
+    std::optional<StoreFileError> error;
+    EXPECT_FALSE(t.store.readBytes(QStringLiteral("vanels"), &error));
+    EXPECT_EQ(error, StoreFileError::tooLarge);
+}
+
+TEST(JSONFileStoreTest, SavesSortedIndentedWholeSecondDates)
+{
+    TemporaryStore t;
+    Board board = DefaultVanels::makeBoard();
+    board.updatedAt = board.updatedAt.addMSecs(750);
+    ASSERT_EQ(t.store.save(std::vector<Board>{board}, QStringLiteral("boards")), std::nullopt);
+    const QByteArray text = t.folder.read(QStringLiteral("boards.json"));
+    EXPECT_TRUE(text.contains("\n  "));
+    EXPECT_LT(text.indexOf("\"createdAt\""), text.indexOf("\"iconSystemName\""));
+    EXPECT_LT(text.indexOf("\"revision\""), text.indexOf("\"updatedAt\""));
+    EXPECT_TRUE(text.contains("\"updatedAt\" : \"2026-01-01T00:00:00Z\"")
+                || text.contains("\"updatedAt\": \"2026-01-01T00:00:00Z\""));
+    const auto read = t.store.load<std::vector<Board>>(QStringLiteral("boards"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->front().updatedAt, DefaultVanels::seededAt);
+}
+
+TEST(JSONFileStoreTest, AdoptsOnlyNamesTheTargetLacks)
+{
+    struct Case {
+        const char* what;
+        QStringList inSource;
+        QStringList inTarget;
+        int copied;
+    };
+    const Case cases[] = {
+        {"copies missing names", {"boards", "vanels"}, {}, 2},
+        {"keeps existing targets", {"boards", "vanels"}, {"vanels"}, 1},
+        {"ignores names the source lacks", {"usage"}, {}, 1},
+        {"same names copy nothing", {"boards", "settings"}, {"boards", "settings"}, 0},
+    };
+    for (const Case& c : cases) {
+        TemporaryStore source;
+        TemporaryStore target;
+        for (const QString& name : c.inSource)
+            source.folder.write(name + QStringLiteral(".json"), "source " + name.toUtf8());
+        for (const QString& name : c.inTarget)
+            target.folder.write(name + QStringLiteral(".json"), "target " + name.toUtf8());
+        EXPECT_EQ(target.store.adoptContents(source.store, JSONFileStore::allNames()), c.copied)
+            << c.what;
+        for (const QString& name : c.inTarget)
+            EXPECT_EQ(target.folder.read(name + QStringLiteral(".json")), "target " + name.toUtf8())
+                << c.what;
+        for (const QString& name : c.inSource) {
+            if (!c.inTarget.contains(name)) {
+                EXPECT_EQ(target.folder.read(name + QStringLiteral(".json")),
+                          "source " + name.toUtf8())
+                    << c.what;
+            }
+        }
+        EXPECT_FALSE(target.folder.exists(QStringLiteral("account.json"))) << c.what;
+    }
+}
+
+TEST(JSONFileStoreTest, ChoosesTheFolderOfEachProgram)
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    ASSERT_FALSE(state.isEmpty());
+    EXPECT_EQ(JSONFileStore().directory(), state + QStringLiteral("/Orvalin"));
+    EXPECT_FALSE(JSONFileStore::sharedGroup(QStringLiteral("another.group")));
+    ASSERT_TRUE(JSONFileStore::sharedGroup(JSONFileStore::appGroup));
+    EXPECT_EQ(JSONFileStore::sharedGroup(JSONFileStore::appGroup)->directory(),
+              data + QStringLiteral("/Orvalin"));
+
+    const JSONFileStore older;
+    ASSERT_EQ(older.saveBytes("[]", QStringLiteral("app-mappings")), std::nullopt);
+    const JSONFileStore unknown = JSONFileStore::appStore(QStringLiteral("another.group"));
+    EXPECT_EQ(unknown.directory(), older.directory());
+    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/Orvalin")));
+
+    const JSONFileStore app = JSONFileStore::appStore(JSONFileStore::appGroup);
+    EXPECT_EQ(app.directory(), data + QStringLiteral("/Orvalin"));
+    EXPECT_EQ(app.readBytes(QStringLiteral("app-mappings")), QByteArray("[]"));
+
+    EXPECT_FALSE(JSONFileStore::fromEnvironment());
+    setenv(JSONFileStore::folderVariable, "", 1);
+    EXPECT_FALSE(JSONFileStore::fromEnvironment());
+    setenv(JSONFileStore::folderVariable, "/tmp/orvalin-chosen", 1);
+    EXPECT_EQ(JSONFileStore::fromEnvironment()->directory(), QStringLiteral("/tmp/orvalin-chosen"));
+    unsetenv(JSONFileStore::folderVariable);
+}
+
+TEST(JSONFileStoreTest, RemovesAndKeepsAside)
+{
+    TemporaryStore t;
+    t.store.remove(QStringLiteral("usage"));
+    EXPECT_FALSE(t.folder.exists(QStringLiteral("usage.json")));
+
+    t.folder.write(QStringLiteral("vanels.json"), "not json");
+    const QDateTime at = DefaultVanels::seededAt.addSecs(3661);
+    const auto first = t.store.keepAside(QStringLiteral("vanels"), at);
+    const auto second = t.store.keepAside(QStringLiteral("vanels"), at);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(*first, QStringLiteral("vanels.unreadable-20260101T010101Z.json"));
+    EXPECT_EQ(*second, QStringLiteral("vanels.unreadable-20260101T010101Z-2.json"));
+    EXPECT_EQ(t.folder.read(*second), "not json");
+    EXPECT_EQ(permissionsOf(t.folder.filePath(*first)),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_FALSE(t.store.keepAside(QStringLiteral("usage"), at));
+
+    t.store.remove(QStringLiteral("vanels"));
+    EXPECT_FALSE(t.folder.exists(QStringLiteral("vanels.json")));
+}
+
+} // namespace

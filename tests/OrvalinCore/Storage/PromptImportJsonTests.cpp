@@ -1,0 +1,115 @@
+#include "OrvalinCore/Storage/OrderedJson.h"
+#include "OrvalinCore/Storage/PromptImport.h"
+
+#include "tests/OrvalinCore/Storage/ImportPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Item = PromptImport::Item;
+using Items = std::vector<Item>;
+
+Item item(const QString& name, const QString& text, std::optional<QString> group = std::nullopt)
+{
+    return Item{std::move(group), name, text};
+}
+
+QString nested(int levels, const QString& inner)
+{
+    return QString(levels - 1, u'[') + inner + QString(levels - 1, u']');
+}
+
+TEST(PromptImportJsonTest, ShapesOfPromptLists)
+{
+    struct Case {
+        const char* name;
+        QString json;
+        Items items;
+    };
+    const Case cases[] = {
+        {"a list of strings", QStringLiteral(R"(["Summarize this text.\nShort.", "  ", "Translate to French"])"),
+         {item("Summarize this text", "Summarize this text.\nShort."),
+          item("Translate to French", "Translate to French")}},
+        {"a list of objects; name beats an earlier title",
+         QStringLiteral(R"([{"title": "T", "prompt": " P1 "}, {"title": "t2", "Name": "n2", "prompt": "P2"}])"),
+         {item("T", "P1"), item("n2", "P2")}},
+        {"folders named by keys, in file order and case",
+         QStringLiteral(R"({"Writing": [{"name": "a", "text": "A"}], "coding": [{"name": "b", "text": "B"}]})"),
+         {item("a", "A", QStringLiteral("Writing")), item("b", "B", QStringLiteral("coding"))}},
+        {"a named container passes its name on",
+         QStringLiteral(R"({"name": "Writing", "prompts": [{"title": "x", "content": "X"}]})"),
+         {item("x", "X", QStringLiteral("Writing"))}},
+        {"an unnamed container passes the current group on",
+         QStringLiteral(R"({"items": [{"title": "x", "content": "X"}]})"), {item("x", "X")}},
+        {"the group key of a prompt",
+         QStringLiteral(R"([{"name": "n", "content": "c", "category": "Cat"}])"),
+         {item("n", "c", QStringLiteral("Cat"))}},
+        {"a prompt key holding an object is walked as a folder",
+         QStringLiteral(R"({"prompt": {"x": [{"name": "n", "body": "b"}]}, "title": "T"})"),
+         {item("n", "b", QStringLiteral("x"))}},
+        {"a blank template key gives way to the next one",
+         QStringLiteral(R"([{"prompt": " ", "text": "T"}, {"prompt": "", "list": ["Inner."]}])"),
+         {item("T", "T"), item("Inner", "Inner.")}},
+        {"NAME in capitals, and a second name key is ignored",
+         QStringLiteral(R"([{"NAME": "first", "name": "second", "Prompt": "p"}])"), {item("first", "p")}},
+        {"strings and numbers beside folders are passed over",
+         QStringLiteral(R"({"version": 2, "author": "me", "Drafts": ["Do it now."], "tags": [["x"]]})"),
+         {item("Do it now", "Do it now.", QStringLiteral("Drafts"))}},
+        {"a lone string", QStringLiteral(R"("Summarize")"), {}},
+        {"a number", QStringLiteral("12.5e3"), {}},
+        {"null", QStringLiteral("null"), {}},
+        {"trailing text", QStringLiteral(R"(["a"] x)"), {}},
+        {"a trailing comma", QStringLiteral(R"(["a",])"), {}},
+        {"a trailing comma in an object", QStringLiteral(R"({"a": ["b"],})"), {}},
+        {"a comment", QStringLiteral("[\"a\"] // note"), {}},
+        {"single quotes", QStringLiteral("['a']"), {}},
+        {"an unquoted key", QStringLiteral("{a: [\"b\"]}"), {}},
+        {"a bare word", QStringLiteral("[nope]"), {}},
+        {"not quite a number", QStringLiteral("[01, \"a\"]"), {}},
+        {"byte-order marks between tokens",
+         QStringLiteral("\uFEFF[\uFEFF\"a b\"\uFEFF,\uFEFF\"c\"]\uFEFF"), {item("a b", "a b"), item("c", "c")}},
+        {"escapes and surrogates",
+         QStringLiteral(R"(["\ud83d\ude00 \u00e9\t\/\q\ud83d!\ude00"])"),
+         {item(QStringLiteral("\U0001F600 \u00e9 /q"), QStringLiteral("\U0001F600 \u00e9\t/q!"))}},
+        {"a short unicode escape", QStringLiteral(R"(["\u12"])"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PromptImport::fromJSON(c.json), c.items);
+    }
+}
+
+TEST(PromptImportJsonTest, NestingDeeperThan64LevelsIsRefused)
+{
+    const Items one{item("deep", "deep")};
+    EXPECT_EQ(PromptImport::fromJSON(nested(64, QStringLiteral("\"deep\""))), one);
+    EXPECT_EQ(PromptImport::fromJSON(nested(65, QStringLiteral("\"deep\""))), Items{});
+    EXPECT_TRUE(OrderedJson::parseDocument(nested(64, QStringLiteral("1"))));
+    EXPECT_FALSE(OrderedJson::parseDocument(nested(65, QStringLiteral("1"))));
+
+    QString objects = QStringLiteral("\"x\"");
+    for (int level = 1; level < 65; ++level)
+        objects = QStringLiteral("{\"k\":") + objects + u'}';
+    EXPECT_FALSE(OrderedJson::parseDocument(objects));
+    // Depth is given back on the way out: wide documents are not deep.
+    QString wide = QStringLiteral("[") + nested(63, QStringLiteral("0"));
+    for (int i = 0; i < 100; ++i)
+        wide += u',' + nested(63, QStringLiteral("0"));
+    EXPECT_TRUE(OrderedJson::parseDocument(wide + u']'));
+}
+
+TEST(PromptImportJsonTest, KeysKeepTheirOrderAndRepeats)
+{
+    const auto value = OrderedJson::parseDocument(QStringLiteral(R"({"b": 1, "a": [], "b": "x"})"));
+    ASSERT_TRUE(value && value->object());
+    const OrderedJson::Object& pairs = *value->object();
+    ASSERT_EQ(pairs.size(), 3u);
+    EXPECT_EQ(pairs[0].first, QStringLiteral("b"));
+    EXPECT_EQ(pairs[1].first, QStringLiteral("a"));
+    EXPECT_TRUE(pairs[1].second.array());
+    ASSERT_TRUE(pairs[2].second.string());
+    EXPECT_EQ(*pairs[2].second.string(), QStringLiteral("x"));
+}
+
+} // namespace
