@@ -11,8 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-// These tests talk to a real X server: the one the test run started (its
-// display number is in the session folder), else the one in DISPLAY.
+// These tests type and paste on a real X server: only ever the one the test
+// run started (its display number is in the session folder), never the
+// user's own desktop.
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
@@ -26,12 +27,11 @@ int main(int argc, char** argv)
     isolateTestEnvironment(home.path());
 
     QFile displayFile(QStringLiteral(ORVALIN_X_SESSION_DIR "/display"));
-    if (displayFile.open(QIODevice::ReadOnly))
-        setenv("DISPLAY", (':' + displayFile.readAll().trimmed()).constData(), 1);
-    if (!std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "No X server: run these tests through ctest, which starts one.\n");
+    if (!displayFile.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "No test X server: run these tests through ctest, which starts one.\n");
         return 2;
     }
+    setenv("DISPLAY", (':' + displayFile.readAll().trimmed()).constData(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
     QGuiApplication app(argc, argv);
 
