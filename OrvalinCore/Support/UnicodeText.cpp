@@ -50,3 +50,16 @@ QString UnicodeText::trimmedBlanks(const QString& text)
         --end;
     return text.sliced(start, end - start);
 }
+
+QStringList UnicodeText::characters(const QString& text)
+{
+    QStringList result;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end != -1; end = finder.toNextBoundary()) {
+        if (end > start)
+            result.append(text.mid(start, end - start));
+        start = end;
+    }
+    return result;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Text as the user sees it: canonically equivalent texts are equal, and lengths
 // and cuts count user-perceived characters (grapheme clusters), not code units.
@@ -13,4 +14,7 @@ public:
     static QString prefix(const QString& text, qsizetype count);
     // Trims blanks (tabs and space separators) from both ends; line breaks stay.
     static QString trimmedBlanks(const QString& text);
+    // The user-perceived characters one by one; a carriage return with its line
+    // feed is one.
+    static QStringList characters(const QString& text);
 };

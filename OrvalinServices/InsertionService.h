@@ -1,0 +1,65 @@
+#pragma once
+
+#include "OrvalinServices/InsertionError.h"
+#include "OrvalinServices/PasteboardGuard.h"
+#include "OrvalinServices/SyntheticEvents.h"
+#include "OrvalinServices/TargetApp.h"
+
+#include <QStringList>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Accessibility;
+class ActiveApplicationService;
+class KeySender;
+class PermissionsManager;
+class Scheduler;
+
+// Puts a finished text into the focused field of the target app: through the
+// accessibility interface, else by a paste that gives the user's clipboard
+// back, or key by key. Operations finish later, on the main loop, and report
+// through a completion that receives the error or nothing.
+class InsertionService {
+public:
+    using Completion = std::function<void(std::optional<InsertionError>)>;
+
+    // What the service drives on the desktop.
+    struct Desktop {
+        Accessibility& accessibility;
+        Clipboard& clipboard;
+        KeySender& keys;
+        Scheduler& scheduler;
+    };
+
+    static constexpr std::chrono::milliseconds activationSettle{120};
+    static constexpr std::chrono::milliseconds pasteWindow{250};
+    static constexpr std::chrono::milliseconds typingPause{6};
+
+    InsertionService(PermissionsManager& permissions, ActiveApplicationService& activeApp,
+                     bool canUseAccessibilityAPI, Desktop desktop);
+
+    void insert(const QString& text, const TargetApp& target, Completion done);
+    void type(const QString& text, const TargetApp& target, Completion done);
+    void pressReturn();
+    void copyToClipboard(const QString& text);
+
+private:
+    std::optional<InsertionError> preconditionFailure() const;
+    void bringBack(const TargetApp& target, Completion next);
+    bool insertViaAccessibility(const QString& text);
+    void insertViaPaste(const QString& text, Completion done);
+    void typeFrom(QStringList characters, qsizetype index, const TargetApp& target, Completion done);
+    // Runs a step after a wait, unless the service is gone by then.
+    void later(std::chrono::milliseconds delay, std::function<void()> step);
+
+    PermissionsManager& m_permissions;
+    ActiveApplicationService& m_activeApp;
+    bool m_canUseAccessibilityAPI;
+    Desktop m_desktop;
+    PasteboardGuard m_guardian;
+    SyntheticEvents m_events;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Platform/Clipboard.h"
+
+// Keeps the user's clipboard while the app borrows it: everything it held is
+// saved first and put back afterwards.
+class PasteboardGuard {
+public:
+    struct Snapshot {
+        QList<ClipboardItem> items;
+    };
+
+    // The formats that mark our own passing item, so that clipboard history
+    // and clipboard managers leave it out.
+    static const QString transientType;
+    static const QString concealedType;
+    static const QString passwordManagerHintType;
+
+    explicit PasteboardGuard(Clipboard& pasteboard) : m_pasteboard(pasteboard) {}
+
+    Snapshot snapshot() const;
+    void writeTransient(const QString& text);
+    void restore(const Snapshot& snapshot);
+
+    static ClipboardItem plainText(const QString& text);
+
+private:
+    Clipboard& m_pasteboard;
+};

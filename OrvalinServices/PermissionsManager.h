@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+class AccessibilityTrust;
+class SecureInput;
+
+// Whether this process may act on other apps, whether a password prompt has
+// the keyboard, and so whether the flower is blocked and why.
+class PermissionsManager {
+public:
+    enum class BlockReason { accessibilityDenied, secureInputActive };
+
+    PermissionsManager(bool canUseAccessibilityAPI, AccessibilityTrust& trust, SecureInput& secureInput);
+
+    bool canUseAccessibilityAPI() const { return m_canUseAccessibilityAPI; }
+    bool isAccessibilityTrusted() const;
+    bool isSecureInputActive() const;
+    bool requestAccessibility();
+    void openAccessibilitySettings();
+    // Asked afresh on every call, so a grant given meanwhile is seen at once.
+    std::optional<BlockReason> currentBlock() const;
+
+private:
+    static std::optional<BlockReason> forcedBlock();
+
+    bool m_canUseAccessibilityAPI;
+    AccessibilityTrust& m_trust;
+    SecureInput& m_secureInput;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Platform/KeySender.h"
+
+// The key presses the text services send: single keys, Ctrl shortcuts and
+// typed characters.
+class SyntheticEvents {
+public:
+    // X keysyms.
+    static constexpr quint32 keyC = 0x0063;
+    static constexpr quint32 keyV = 0x0076;
+    static constexpr quint32 keyReturn = 0xff0d;
+
+    explicit SyntheticEvents(KeySender& keys) : m_keys(keys) {}
+
+    void postKey(quint32 key) { m_keys.pressKey(key, KeySender::Modifier::none); }
+    void postControlKey(quint32 key) { m_keys.pressKey(key, KeySender::Modifier::control); }
+    void postCharacter(const QString& character) { m_keys.typeCharacter(character); }
+
+private:
+    KeySender& m_keys;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The focused element of the front application, through the desktop's
+// accessibility interface.
+class Accessibility {
+public:
+    virtual ~Accessibility() = default;
+    virtual bool hasFocusedElement() = 0;
+    virtual bool focusedElementIsSecure() = 0;
+    // Replaces the focused element's selection, or inserts at its caret; false
+    // when the element refuses.
+    virtual bool setFocusedSelectedText(const QString& text) = 0;
+};

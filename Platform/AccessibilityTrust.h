@@ -1,0 +1,11 @@
+#pragma once
+
+// Whether the desktop lets this process act on other applications' fields.
+class AccessibilityTrust {
+public:
+    virtual ~AccessibilityTrust() = default;
+    virtual bool isTrusted() = 0;
+    // Asks for the trust where the desktop asks the user; the answer now.
+    virtual bool requestTrust() = 0;
+    virtual void openSettings() = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <map>
+
+// One clipboard item: every format it is offered in (a MIME type) and its data.
+using ClipboardItem = std::map<QString, QByteArray>;
+
+// The desktop's clipboard, with all its formats.
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual QList<ClipboardItem> items() const = 0;
+    // Replaces the whole contents; no items leaves the clipboard empty.
+    virtual void replace(const QList<ClipboardItem>& items) = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Synthetic key presses, as if typed on the keyboard. Keys are named by their
+// X keysyms; modifiers the user holds down are kept out of every press.
+class KeySender {
+public:
+    enum class Modifier { none, control };
+
+    virtual ~KeySender() = default;
+    virtual void pressKey(quint32 keysym, Modifier modifier) = 0;
+    // One user-perceived character, which may hold several code points.
+    virtual void typeCharacter(const QString& character) = 0;
+};

@@ -1,0 +1,102 @@
+#include "Platform/X11/X11Display.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+int ignoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+} // namespace
+
+X11Display& X11Display::shared()
+{
+    static X11Display connection;
+    return connection;
+}
+
+X11Display::X11Display()
+{
+    XSetErrorHandler(ignoreError);
+    m_display = XOpenDisplay(nullptr);
+}
+
+X11Display::~X11Display()
+{
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+unsigned long X11Display::root() const
+{
+    return m_display ? DefaultRootWindow(m_display) : 0;
+}
+
+unsigned long X11Display::atom(const char* name) const
+{
+    return XInternAtom(m_display, name, False);
+}
+
+std::vector<unsigned long> X11Display::longsProperty(unsigned long window, const char* name,
+                                                     unsigned long type) const
+{
+    std::vector<unsigned long> values;
+    if (!m_display || window == 0)
+        return values;
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    // A bound on what another client can make us read: 4096 longs.
+    const int status = XGetWindowProperty(m_display, window, atom(name), 0, 4096, False, type,
+                                          &actualType, &format, &count, &remaining, &data);
+    if (status == Success && data && actualType == type && format == 32) {
+        const auto* longs = reinterpret_cast<const unsigned long*>(data);
+        values.assign(longs, longs + count);
+    }
+    if (data)
+        XFree(data);
+    return values;
+}
+
+std::optional<unsigned long> X11Display::windowProperty(unsigned long window, const char* name) const
+{
+    const auto values = longsProperty(window, name, XA_WINDOW);
+    if (values.empty() || values.front() == 0)
+        return std::nullopt;
+    return values.front();
+}
+
+std::optional<unsigned long> X11Display::cardinalProperty(unsigned long window, const char* name) const
+{
+    const auto values = longsProperty(window, name, XA_CARDINAL);
+    if (values.empty())
+        return std::nullopt;
+    return values.front();
+}
+
+std::vector<unsigned long> X11Display::windowListProperty(unsigned long window, const char* name) const
+{
+    return longsProperty(window, name, XA_WINDOW);
+}
+
+std::optional<std::pair<QString, QString>> X11Display::windowClass(unsigned long window) const
+{
+    if (!m_display || window == 0)
+        return std::nullopt;
+    XClassHint hint{};
+    if (!XGetClassHint(m_display, window, &hint))
+        return std::nullopt;
+    std::pair<QString, QString> names{QString::fromLocal8Bit(hint.res_name),
+                                      QString::fromLocal8Bit(hint.res_class)};
+    if (hint.res_name)
+        XFree(hint.res_name);
+    if (hint.res_class)
+        XFree(hint.res_class);
+    return names;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+typedef struct _XDisplay Display;
+
+// The process's own Xlib connection for the platform services, apart from
+// Qt's, with the few property reads they share. X errors (a window that went
+// away between two requests) are answered as "nothing there", never fatal.
+class X11Display {
+public:
+    static X11Display& shared();
+
+    // Absent when no X server could be reached.
+    Display* display() const { return m_display; }
+    unsigned long root() const;
+    unsigned long atom(const char* name) const;
+
+    std::optional<unsigned long> windowProperty(unsigned long window, const char* name) const;
+    std::optional<unsigned long> cardinalProperty(unsigned long window, const char* name) const;
+    std::vector<unsigned long> windowListProperty(unsigned long window, const char* name) const;
+    // WM_CLASS: the instance name and the class name.
+    std::optional<std::pair<QString, QString>> windowClass(unsigned long window) const;
+
+    X11Display(const X11Display&) = delete;
+    X11Display& operator=(const X11Display&) = delete;
+
+private:
+    X11Display();
+    ~X11Display();
+    std::vector<unsigned long> longsProperty(unsigned long window, const char* name,
+                                             unsigned long type) const;
+
+    Display* m_display = nullptr;
+};

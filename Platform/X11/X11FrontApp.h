@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Platform/FrontApp.h"
+
+// The window the window manager names active (_NET_ACTIVE_WINDOW); its
+// process is _NET_WM_PID and its WM_CLASS class names the application.
+class X11FrontApp final : public FrontApp {
+public:
+    std::optional<RunningApp> current() override;
+    // Qt gives our windows the application name as their WM_CLASS class.
+    std::optional<QString> ownAppID() const override;
+};

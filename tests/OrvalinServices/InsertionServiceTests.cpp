@@ -1,0 +1,351 @@
+#include "OrvalinServices/ActiveApplicationService.h"
+#include "OrvalinServices/InsertionService.h"
+#include "OrvalinServices/PermissionsManager.h"
+#include "Platform/Fakes/FakeAccessibility.h"
+#include "Platform/Fakes/FakeAccessibilityTrust.h"
+#include "Platform/Fakes/FakeAppActivator.h"
+#include "Platform/Fakes/FakeClipboard.h"
+#include "Platform/Fakes/FakeFrontApp.h"
+#include "Platform/Fakes/FakeKeySender.h"
+#include "Platform/Fakes/FakeSecureInput.h"
+#include "tests/Support/ManualScheduler.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Press = FakeKeySender::Press;
+using Modifier = KeySender::Modifier;
+
+const RunningApp editor{QStringLiteral("Editor"), QStringLiteral("Editor"), 42, 7};
+const RunningApp browser{QStringLiteral("Browser"), QStringLiteral("Browser"), 77, 9};
+const TargetApp target{QStringLiteral("Editor"), QStringLiteral("Editor"), 42, 7};
+
+Press key(quint32 keysym, Modifier modifier = Modifier::none)
+{
+    return {keysym, modifier, {}};
+}
+
+Press character(const QString& text)
+{
+    return {0, Modifier::none, text};
+}
+
+// The outcome of one operation: whether it finished, and with what.
+struct Outcome {
+    bool finished = false;
+    std::optional<InsertionError> error;
+
+    InsertionService::Completion completion()
+    {
+        return [this](std::optional<InsertionError> result) {
+            EXPECT_FALSE(finished) << "finished twice";
+            finished = true;
+            error = result;
+        };
+    }
+};
+
+class InsertionServiceTest : public ::testing::Test {
+protected:
+    InsertionServiceTest() { frontApp.front = editor; }
+
+    std::unique_ptr<InsertionService> makeService(bool canUseAccessibilityAPI = true)
+    {
+        return std::make_unique<InsertionService>(
+            permissions, activeApp, canUseAccessibilityAPI,
+            InsertionService::Desktop{accessibility, clipboard, keys, scheduler});
+    }
+
+    void expectNothingSent() const
+    {
+        EXPECT_TRUE(keys.presses.empty());
+        EXPECT_TRUE(clipboard.writes.empty());
+        EXPECT_TRUE(accessibility.written.isEmpty());
+        EXPECT_TRUE(activator.requests.empty());
+    }
+
+    FakeFrontApp frontApp;
+    FakeAppActivator activator;
+    FakeAccessibilityTrust trust;
+    FakeSecureInput secureInput;
+    FakeAccessibility accessibility;
+    FakeClipboard clipboard;
+    FakeKeySender keys;
+    ManualScheduler scheduler;
+    ActiveApplicationService activeApp{frontApp, activator};
+    PermissionsManager permissions{true, trust, secureInput};
+};
+
+TEST_F(InsertionServiceTest, ChecksThePreconditionsInOrderBeforeTouchingAnything)
+{
+    struct Case {
+        bool canUseAccessibilityAPI;
+        bool trusted;
+        bool secureInput;
+        InsertionError expected;
+    };
+    const Case cases[] = {
+        {false, true, true, InsertionError::permissionDenied},
+        {false, false, false, InsertionError::permissionDenied},
+        {true, false, true, InsertionError::permissionDenied},
+        {true, true, true, InsertionError::secureInputActive},
+    };
+    frontApp.front = browser; // the target is away, so a reactivation would show
+    for (const Case& c : cases) {
+        for (const bool typing : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "case " << (&c - cases) << (typing ? " type" : " insert"));
+            trust.trusted = c.trusted;
+            secureInput.active = c.secureInput;
+            auto service = makeService(c.canUseAccessibilityAPI);
+            Outcome outcome;
+            if (typing)
+                service->type(QStringLiteral("hello"), target, outcome.completion());
+            else
+                service->insert(QStringLiteral("hello"), target, outcome.completion());
+            EXPECT_TRUE(outcome.finished);
+            EXPECT_EQ(outcome.error, c.expected);
+            expectNothingSent();
+        }
+    }
+}
+
+TEST_F(InsertionServiceTest, InsertsThroughAccessibilityWithoutWaitingWhenTheTargetIsInFront)
+{
+    clipboard.contents = {{{QStringLiteral("text/plain"), "mine"}}};
+    auto service = makeService();
+    Outcome outcome;
+    service->insert(QStringLiteral("Hello"), target, outcome.completion());
+
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.error, std::nullopt);
+    EXPECT_EQ(accessibility.written, QStringList{QStringLiteral("Hello")});
+    EXPECT_TRUE(activator.requests.empty());
+    EXPECT_TRUE(scheduler.requestedDelays().empty());
+    EXPECT_TRUE(clipboard.writes.empty());
+    EXPECT_TRUE(keys.presses.empty());
+}
+
+TEST_F(InsertionServiceTest, BringsTheTargetBackAndWaitsBeforeInserting)
+{
+    frontApp.front = browser;
+    activator.onActivate = [this](const FakeAppActivator::Request&) { frontApp.front = editor; };
+    auto service = makeService();
+    Outcome outcome;
+    service->insert(QStringLiteral("Hello"), target, outcome.completion());
+
+    EXPECT_EQ(activator.requests, (std::vector<FakeAppActivator::Request>{{42, 7}}));
+    scheduler.advance(119ms);
+    EXPECT_FALSE(outcome.finished);
+    EXPECT_TRUE(accessibility.written.isEmpty());
+    scheduler.advance(1ms);
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.error, std::nullopt);
+    EXPECT_EQ(accessibility.written, QStringList{QStringLiteral("Hello")});
+    EXPECT_EQ(scheduler.requestedDelays(), (std::vector<std::chrono::milliseconds>{120ms}));
+}
+
+TEST_F(InsertionServiceTest, FailsWithTargetChangedWhenTheTargetCannotBeBroughtBack)
+{
+    struct Case {
+        const char* name;
+        bool activationAccepted;
+        std::vector<std::chrono::milliseconds> waits;
+    };
+    const Case cases[] = {
+        {"activation refused", false, {}},
+        {"accepted but another window stays in front", true, {120ms}},
+    };
+    frontApp.front = browser;
+    for (const Case& c : cases) {
+        for (const bool typing : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (typing ? " type" : " insert"));
+            ManualScheduler localScheduler;
+            activator.accepts = c.activationAccepted;
+            activator.requests.clear();
+            InsertionService service(permissions, activeApp, true,
+                                     {accessibility, clipboard, keys, localScheduler});
+            Outcome outcome;
+            if (typing)
+                service.type(QStringLiteral("hi"), target, outcome.completion());
+            else
+                service.insert(QStringLiteral("hi"), target, outcome.completion());
+            localScheduler.runAll();
+            EXPECT_TRUE(outcome.finished);
+            EXPECT_EQ(outcome.error, InsertionError::targetChanged);
+            EXPECT_EQ(localScheduler.requestedDelays(), c.waits);
+            EXPECT_EQ(activator.requests.size(), 1u);
+            EXPECT_TRUE(keys.presses.empty());
+            EXPECT_TRUE(clipboard.writes.empty());
+            EXPECT_TRUE(accessibility.written.isEmpty());
+        }
+    }
+}
+
+TEST_F(InsertionServiceTest, PastesAndGivesTheClipboardBackTypeForTypeWhenAccessibilityCannotWrite)
+{
+    const QList<ClipboardItem> users = {
+        {{QStringLiteral("text/plain"), "first"}, {QStringLiteral("text/html"), "<b>first</b>"}},
+        {{QStringLiteral("image/png"), QByteArray("\x89PNG\0\1", 6)}},
+    };
+    struct Case {
+        const char* name;
+        bool focused;
+        bool secure;
+        bool accepts;
+        QList<ClipboardItem> before;
+    };
+    const Case cases[] = {
+        {"no focused element", false, false, true, users},
+        {"password field", true, true, true, users},
+        {"write refused", true, false, false, users},
+        {"empty clipboard stays empty", false, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        accessibility.focused = c.focused;
+        accessibility.secure = c.secure;
+        accessibility.accepts = c.accepts;
+        accessibility.written.clear();
+        clipboard.contents = c.before;
+        clipboard.writes.clear();
+        keys.presses.clear();
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true,
+                                 {accessibility, clipboard, keys, localScheduler});
+        Outcome outcome;
+        service.insert(QStringLiteral("Grüße\n✓"), target, outcome.completion());
+
+        if (c.secure) {
+            EXPECT_TRUE(accessibility.written.isEmpty());
+        }
+        const ClipboardItem transient = {
+            {QStringLiteral("text/plain"), QStringLiteral("Grüße\n✓").toUtf8()},
+            {QStringLiteral("org.nspasteboard.TransientType"), QByteArray()},
+            {QStringLiteral("org.nspasteboard.ConcealedType"), QByteArray()},
+            {QStringLiteral("x-kde-passwordManagerHint"), QByteArray("secret")},
+        };
+        ASSERT_EQ(clipboard.writes.size(), 1u);
+        EXPECT_EQ(clipboard.writes[0], QList<ClipboardItem>{transient});
+        EXPECT_EQ(keys.presses, std::vector<Press>{key(SyntheticEvents::keyV, Modifier::control)});
+
+        localScheduler.advance(249ms);
+        EXPECT_FALSE(outcome.finished);
+        EXPECT_EQ(clipboard.contents, QList<ClipboardItem>{transient});
+        localScheduler.advance(1ms);
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.error, std::nullopt);
+        ASSERT_EQ(clipboard.writes.size(), 2u);
+        EXPECT_EQ(clipboard.contents, c.before);
+    }
+}
+
+TEST_F(InsertionServiceTest, TypesCharacterByCharacterWithReturnForLineBreaks)
+{
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    struct Case {
+        QString text;
+        std::vector<Press> expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("a\r\nb"), {character("a"), key(SyntheticEvents::keyReturn), character("b")}},
+        {QStringLiteral("a\r\nb\nc"),
+         {character("a"), key(SyntheticEvents::keyReturn), character("b"),
+          key(SyntheticEvents::keyReturn), character("c")}},
+        {QStringLiteral("x\ry\t"), {character("x"), character("\r"), character("y"), character("\t")}},
+        {family + QStringLiteral("e\u0301"), {character(family), character(QStringLiteral("e\u0301"))}},
+        {QString(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        keys.presses.clear();
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true,
+                                 {accessibility, clipboard, keys, localScheduler});
+        Outcome outcome;
+        service.type(c.text, target, outcome.completion());
+        localScheduler.runAll();
+
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.error, std::nullopt);
+        EXPECT_EQ(keys.presses, c.expected);
+        EXPECT_EQ(localScheduler.requestedDelays(),
+                  std::vector<std::chrono::milliseconds>(c.expected.size(), 6ms));
+        EXPECT_TRUE(clipboard.writes.empty());
+        EXPECT_TRUE(accessibility.written.isEmpty());
+    }
+}
+
+TEST_F(InsertionServiceTest, TypingPausesAfterEveryCharacter)
+{
+    auto service = makeService();
+    Outcome outcome;
+    service->type(QStringLiteral("abc"), target, outcome.completion());
+    EXPECT_EQ(keys.presses.size(), 1u);
+    scheduler.advance(6ms);
+    EXPECT_EQ(keys.presses.size(), 2u);
+    scheduler.advance(6ms);
+    EXPECT_EQ(keys.presses.size(), 3u);
+    EXPECT_FALSE(outcome.finished);
+    scheduler.advance(6ms);
+    EXPECT_TRUE(outcome.finished);
+}
+
+TEST_F(InsertionServiceTest, TypingStopsWhenTheFrontWindowChanges)
+{
+    struct Case {
+        const char* name;
+        RunningApp switchedTo;
+    };
+    RunningApp otherWindow = editor;
+    otherWindow.window = 8;
+    const Case cases[] = {{"another app", browser}, {"another window of the same app", otherWindow}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frontApp.front = editor;
+        keys.presses.clear();
+        keys.afterPress = [&] {
+            if (keys.presses.size() == 2)
+                frontApp.front = c.switchedTo;
+        };
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true,
+                                 {accessibility, clipboard, keys, localScheduler});
+        Outcome outcome;
+        service.type(QStringLiteral("abcd"), target, outcome.completion());
+        localScheduler.runAll();
+
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.error, InsertionError::targetChanged);
+        EXPECT_EQ(keys.presses, (std::vector<Press>{character("a"), character("b")}));
+    }
+}
+
+TEST_F(InsertionServiceTest, PressesReturnAndCopiesWithoutTrust)
+{
+    trust.trusted = false;
+    secureInput.active = true;
+    auto service = makeService(false);
+    service->pressReturn();
+    service->copyToClipboard(QStringLiteral("Grüße"));
+
+    EXPECT_EQ(keys.presses, std::vector<Press>{key(SyntheticEvents::keyReturn)});
+    EXPECT_EQ(clipboard.contents,
+              (QList<ClipboardItem>{{{QStringLiteral("text/plain"), QStringLiteral("Grüße").toUtf8()}}}));
+}
+
+TEST_F(InsertionServiceTest, AWaitThatOutlivesTheServiceDoesNothing)
+{
+    clipboard.contents = {{{QStringLiteral("text/plain"), "mine"}}};
+    accessibility.focused = false;
+    auto service = makeService();
+    Outcome outcome;
+    service->insert(QStringLiteral("Hello"), target, outcome.completion());
+    service.reset();
+    scheduler.runAll();
+    EXPECT_FALSE(outcome.finished);
+}
+
+} // namespace
