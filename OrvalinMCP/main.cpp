@@ -1,5 +1,6 @@
 #include "OrvalinCore/MCP/PromptMCPServer.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Support/Log.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinMCP/LineReader.h"
 
@@ -49,8 +50,13 @@ int main()
         const QString text = line->tooLong ? QString() : QString::fromUtf8(line->bytes);
         if (!line->tooLong && UnicodeText::trimmedBlanks(text).isEmpty())
             continue;
-        if (const auto reply = server.handle(text))
+        const auto reply = server.handle(text);
+        if (reply)
             writeLine(*reply);
+        Log::event(QStringLiteral("mcp.line"),
+                   {{QStringLiteral("bytes"), static_cast<double>(line->bytes.size())},
+                    {QStringLiteral("replied"), reply ? 1.0 : 0.0},
+                    {QStringLiteral("tooLong"), line->tooLong ? 1.0 : 0.0}});
     }
     return 0;
 }

@@ -176,6 +176,16 @@ TEST_F(OrvalinMCPProgramTest, ASessionAddsAndEditsPromptsInTheStore)
     EXPECT_EQ(vanels->size(), 6u) << "the five starters and the new one";
 }
 
+TEST_F(OrvalinMCPProgramTest, TheDebugLogGoesToStandardErrorOnly)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ORVALIN_DEBUG"), QStringLiteral("1"));
+    const ServerRun run = runServer(R"({"jsonrpc":"2.0","id":1,"method":"ping"})" "\n", store, environment);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.lines(), QList<QByteArray>{pong});
+    EXPECT_TRUE(run.errors.startsWith("[orvalin] mcp.line ")) << run.errors.constData();
+}
+
 TEST_F(OrvalinMCPProgramTest, AnEmptyStoreVariableMeansTheSharedStore)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
