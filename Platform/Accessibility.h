@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The focused element of the front application, through the desktop's
 // accessibility interface.
 class Accessibility {
@@ -9,6 +11,9 @@ public:
     virtual ~Accessibility() = default;
     virtual bool hasFocusedElement() = 0;
     virtual bool focusedElementIsSecure() = 0;
+    // The focused element's selected text, empty when nothing is selected;
+    // nothing when there is no element or it does not say.
+    virtual std::optional<QString> focusedSelectedText() = 0;
     // Replaces the focused element's selection, or inserts at its caret; false
     // when the element refuses.
     virtual bool setFocusedSelectedText(const QString& text) = 0;

@@ -10,10 +10,12 @@ public:
     bool focused = true;
     bool secure = false;
     bool accepts = true;
+    std::optional<QString> selectedText;
     QStringList written;
 
     bool hasFocusedElement() override { return focused; }
     bool focusedElementIsSecure() override { return secure; }
+    std::optional<QString> focusedSelectedText() override { return focused ? selectedText : std::nullopt; }
     bool setFocusedSelectedText(const QString& text) override
     {
         written.append(text);

@@ -72,6 +72,13 @@ void TextFieldWindow::clearClipboard()
     EXPECT_EQ(request("clear-clipboard"), QByteArray("cleared"));
 }
 
+void TextFieldWindow::select(const QString& text, int from, int to)
+{
+    const QByteArray command =
+        "select " + text.toUtf8().toBase64() + ' ' + QByteArray::number(from) + ' ' + QByteArray::number(to);
+    EXPECT_EQ(request(command), QByteArray("selected"));
+}
+
 void TextFieldWindow::grabKeyboard()
 {
     EXPECT_EQ(request("grab"), QByteArray("grabbed"));

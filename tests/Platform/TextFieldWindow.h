@@ -23,6 +23,8 @@ public:
     ClipboardItem clipboard();
     void ownClipboard(const ClipboardItem& formats);
     void clearClipboard();
+    // Shows the text with the characters from..to selected.
+    void select(const QString& text, int from, int to);
     void grabKeyboard();
     void releaseKeyboard();
 

@@ -7,6 +7,7 @@
 //   own <f>=<d> ...       -> "owned"               takes the clipboard
 //   clear-clipboard       -> "cleared"
 //   grab / ungrab         -> "grabbed" / "ungrabbed" the keyboard
+//   select <b64> <from> <to> -> "selected"          shows the text, selects a range
 // At start it prints "ready <pid>" once its window is active and focused.
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSocketNotifier>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <cstdio>
@@ -100,6 +102,13 @@ int main(int argc, char** argv)
             } else if (command == "grab") {
                 field.grabKeyboard();
                 reply("grabbed");
+            } else if (command == "select" && words.size() == 4) {
+                field.setPlainText(QString::fromUtf8(QByteArray::fromBase64(words[1])));
+                QTextCursor cursor = field.textCursor();
+                cursor.setPosition(words[2].toInt());
+                cursor.setPosition(words[3].toInt(), QTextCursor::KeepAnchor);
+                field.setTextCursor(cursor);
+                reply("selected");
             } else if (command == "ungrab") {
                 field.releaseKeyboard();
                 reply("ungrabbed");
