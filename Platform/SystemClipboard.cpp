@@ -4,6 +4,36 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+// Qt learns of another program's copy from the X server's selection events
+// and reports it, as it reports our own writes, through `changed`.
+SystemClipboard::SystemClipboard()
+    : m_counting(QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed,
+                                  [this](QClipboard::Mode mode) {
+                                      if (mode == QClipboard::Clipboard)
+                                          ++m_changes;
+                                  }))
+{
+}
+
+SystemClipboard::~SystemClipboard()
+{
+    QObject::disconnect(m_counting);
+}
+
+QStringList SystemClipboard::formats() const
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    return data ? data->formats() : QStringList();
+}
+
+std::optional<QString> SystemClipboard::plainText() const
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data || !data->hasText())
+        return std::nullopt;
+    return data->text();
+}
+
 QList<ClipboardItem> SystemClipboard::items() const
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
