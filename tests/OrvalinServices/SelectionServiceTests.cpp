@@ -219,7 +219,6 @@ TEST_F(SelectionServiceTest, CaptureTriesTheRememberedWayThenAccessibilityThenAC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TemporaryFolder caseFolder;
         folder.write(QStringLiteral("capabilities.json"),
                      c.remembered ? capabilitiesFile({{"org.example.Editor", c.remembered}}) : "[]");
         trust.trusted = c.trusted;
