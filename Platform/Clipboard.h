@@ -26,4 +26,6 @@ public:
     virtual QStringList formats() const = 0;
     // The plain text on offer, absent when there is none.
     virtual std::optional<QString> plainText() const = 0;
+    // Whether some program has fetched the plain text of the last replace.
+    virtual bool writtenTextWasRead() const = 0;
 };

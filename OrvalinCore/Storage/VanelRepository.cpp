@@ -11,6 +11,12 @@ namespace {
 const QString boardsFile = QStringLiteral("boards");
 const QString vanelsFile = QStringLiteral("vanels");
 const QString appMappingsFile = QStringLiteral("app-mappings");
+const QString usageFile = QStringLiteral("usage");
+const QString subscriptionsFile = QStringLiteral("subscriptions");
+const QString accountFile = QStringLiteral("account");
+const QString syncLedgerFile = QStringLiteral("sync-ledger");
+const QString iCloudSyncLedgerFile = QStringLiteral("sync-ledger-icloud");
+const QString sharedUsageFile = QStringLiteral("shared-usage");
 
 // Another program's list, with this program's unsaved records laid over it.
 template <class R>
@@ -58,8 +64,20 @@ void VanelRepository::load()
 {
     m_boards = loadFile<std::vector<Board>>(boardsFile).value_or(std::vector<Board>{});
     m_vanels = loadFile<std::vector<Vanel>>(vanelsFile).value_or(std::vector<Vanel>{});
+    const QDateTime loadedAt = now();
+    m_usage = loadFile<UsageStats>(usageFile, [&](const QByteArray& bytes) {
+                  return UsageStats::decode(bytes, loadedAt);
+              }).value_or(UsageStats{0, loadedAt, std::nullopt, false});
+    m_subscriptions = loadFile<std::vector<PackSubscription>>(subscriptionsFile)
+                          .value_or(std::vector<PackSubscription>{});
     m_appMappings =
         loadFile<std::vector<AppMapping>>(appMappingsFile).value_or(std::vector<AppMapping>{});
+    m_storedAccount = loadFile<Account>(accountFile);
+    if (m_storedAccount && m_storedAccount->isUsable())
+        m_account = m_storedAccount;
+    m_syncLedger = loadFile<SyncLedger>(syncLedgerFile).value_or(SyncLedger{});
+    m_iCloudSyncLedger = loadFile<SyncLedger>(iCloudSyncLedgerFile).value_or(SyncLedger{});
+    m_sharedUsage = loadFile<SharedUsage>(sharedUsageFile);
 }
 
 // Only a store without boards and without vanels is seeded: seeding a store
@@ -111,6 +129,57 @@ void VanelRepository::writeAppMappings()
     writeFile(appMappingsFile, m_appMappings);
 }
 
+void VanelRepository::writeUsage()
+{
+    writeFile(usageFile, m_usage);
+}
+
+void VanelRepository::updateSyncLedger(const SyncLedger& ledger)
+{
+    assertMainThread();
+    m_syncLedger = ledger;
+    writeFile(syncLedgerFile, m_syncLedger);
+}
+
+void VanelRepository::updateICloudSyncLedger(const SyncLedger& ledger)
+{
+    assertMainThread();
+    m_iCloudSyncLedger = ledger;
+    writeFile(iCloudSyncLedgerFile, m_iCloudSyncLedger);
+}
+
+void VanelRepository::update(const SharedUsage& sharedUsage)
+{
+    assertMainThread();
+    if (m_sharedUsage && m_sharedUsage->updatedAt >= sharedUsage.updatedAt)
+        return;
+    m_sharedUsage = sharedUsage;
+    writeFile(sharedUsageFile, *m_sharedUsage);
+    changed();
+}
+
+// With a vault, the file keeps the account with an empty token; the token
+// stays in the file only when there is no vault or the vault refused it.
+void VanelRepository::update(const std::optional<Account>& account)
+{
+    assertMainThread();
+    const std::optional<Account> previous = m_account ? m_account : m_storedAccount;
+    if (previous && (!account || account->id != previous->id) && m_tokenVault)
+        m_tokenVault->delete_(previous->id);
+    const std::optional<Account> kept =
+        account && account->isUsable() ? account : std::optional<Account>{};
+    m_account = kept;
+    m_storedAccount = kept;
+    if (!kept) {
+        removeFile<Account>(accountFile);
+        return;
+    }
+    Account written = *kept;
+    if (m_tokenVault && m_tokenVault->save(kept->token, kept->id))
+        written.token.clear();
+    writeFile(accountFile, written);
+}
+
 bool VanelRepository::reloadVanelsIfChangedOnDisk()
 {
     assertMainThread();
@@ -128,8 +197,15 @@ bool VanelRepository::reloadVanelsIfChangedOnDisk()
 template <class T>
 std::optional<T> VanelRepository::loadFile(const QString& name)
 {
+    return loadFile<T>(name, [](const QByteArray& bytes) { return Json::decode<T>(bytes); });
+}
+
+template <class T>
+std::optional<T> VanelRepository::loadFile(
+    const QString& name, const std::function<std::optional<T>(const QByteArray&)>& decode)
+{
     const auto bytes = m_store.readBytes(name);
-    auto value = bytes ? Json::decode<T>(*bytes) : std::nullopt;
+    auto value = bytes ? decode(*bytes) : std::nullopt;
     if (value)
         m_seen.remember(name, *bytes);
     else
@@ -159,6 +235,15 @@ void VanelRepository::writeFile(const QString& name, const T& value)
     const QByteArray bytes = JSONFileStore::encode(value);
     if (!m_store.saveBytes(bytes, name))
         m_seen.remember(name, bytes);
+}
+
+template <class T>
+void VanelRepository::removeFile(const QString& name)
+{
+    if (!makeWayFor<T>(name))
+        return;
+    m_store.remove(name);
+    m_seen.forget(name);
 }
 
 // The disk's list with unsaved records laid over it, when the file reads;

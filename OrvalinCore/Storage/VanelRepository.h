@@ -1,18 +1,25 @@
 #pragma once
 
+#include "OrvalinCore/Models/Account.h"
 #include "OrvalinCore/Models/AppMapping.h"
 #include "OrvalinCore/Models/AppReach.h"
 #include "OrvalinCore/Models/Board.h"
+#include "OrvalinCore/Models/PackSubscription.h"
+#include "OrvalinCore/Models/UsageStats.h"
 #include "OrvalinCore/Models/Vanel.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/LastSeenFiles.h"
+#include "OrvalinCore/Models/SessionTokenVault.h"
 #include "OrvalinCore/Support/Clock.h"
+#include "OrvalinCore/Sync/SharedUsage.h"
+#include "OrvalinCore/Sync/SyncLedger.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -38,6 +45,14 @@ public:
 
     std::vector<AppMapping> appMappings() const { return m_appMappings; }
     QString storeDirectory() const { return m_store.directory(); }
+    UsageStats usage() const { return m_usage; }
+    std::vector<PackSubscription> everySubscription() const { return m_subscriptions; }
+    // The signed-in account, only while its token and e-mail are both known.
+    std::optional<Account> account() const { return m_account; }
+    SyncLedger syncLedger() const { return m_syncLedger; }
+    SyncLedger iCloudSyncLedger() const { return m_iCloudSyncLedger; }
+    std::optional<SharedUsage> sharedUsage() const { return m_sharedUsage; }
+    std::shared_ptr<SessionTokenVault> tokenVault() const { return m_tokenVault; }
 
     // Boards and vanels: queries.
     Board defaultBoard() const;
@@ -76,6 +91,19 @@ public:
     void move(const QUuid& vanelID, qint64 toSlot);
     void setEnabled(bool isEnabled, const QUuid& vanelID);
 
+    // Side records.
+    void recordExecution();
+    void recordFeedbackPrompt(bool gaveFeedback);
+    // Taken only when newer than the stored record.
+    void update(const SharedUsage& sharedUsage);
+    void updateSyncLedger(const SyncLedger& ledger);
+    void updateICloudSyncLedger(const SyncLedger& ledger);
+    // Nothing, or an account that is not usable, signs out.
+    void update(const std::optional<Account>& account);
+    // Moves a token still kept in the account file into the vault, or fills the
+    // signed-in account from it.
+    void adopt(std::shared_ptr<SessionTokenVault> tokenVault);
+
     // Takes in the boards and vanels another program wrote; true when memory
     // changed since the last reload.
     bool reloadVanelsIfChangedOnDisk();
@@ -97,6 +125,11 @@ private:
     void writeBoards();
     void writeVanels();
     void writeAppMappings();
+    void writeUsage();
+
+    template <class T>
+    std::optional<T> loadFile(const QString& name,
+                              const std::function<std::optional<T>(const QByteArray&)>& decode);
 
     template <class T>
     std::optional<T> loadFile(const QString& name);
@@ -104,6 +137,8 @@ private:
     bool makeWayFor(const QString& name);
     template <class T>
     void writeFile(const QString& name, const T& value);
+    template <class T>
+    void removeFile(const QString& name);
     template <class R>
     void writeCollection(const QString& name, std::vector<R>& records, std::set<QUuid>& unsaved);
     template <class R>
@@ -114,7 +149,16 @@ private:
     const Clock& m_clock;
     std::vector<Board> m_boards;
     std::vector<Vanel> m_vanels;
+    UsageStats m_usage;
+    std::vector<PackSubscription> m_subscriptions;
     std::vector<AppMapping> m_appMappings;
+    std::optional<Account> m_account;
+    // The account file's record as read, usable or not; then the kept account.
+    std::optional<Account> m_storedAccount;
+    SyncLedger m_syncLedger;
+    SyncLedger m_iCloudSyncLedger;
+    std::optional<SharedUsage> m_sharedUsage;
+    std::shared_ptr<SessionTokenVault> m_tokenVault;
     std::function<void()> m_onGlanceStoreChanged;
 
     LastSeenFiles m_seen;

@@ -12,6 +12,7 @@ public:
     QList<ClipboardItem> contents;
     std::vector<QList<ClipboardItem>> writes;
     quint64 changes = 0;
+    bool textRead = true;
 
     QList<ClipboardItem> items() const override { return contents; }
     void replace(const QList<ClipboardItem>& items) override
@@ -44,4 +45,5 @@ public:
         }
         return std::nullopt;
     }
+    bool writtenTextWasRead() const override { return textRead; }
 };

@@ -30,7 +30,7 @@ TEST(VanelRepositoryTest, SeedsAnEmptyStoreWithTheStarters)
     EXPECT_EQ(starters, DefaultVanels::make(starter.id));
     for (std::size_t i = 0; i < starters.size(); ++i) {
         EXPECT_EQ(starters[i].id.toString(QUuid::WithoutBraces).toUpper(),
-                  QString::fromUtf8(DefaultVanels::specs()[i].id));
+                  QString::fromUtf8(DefaultVanels::starters()[i].id));
         EXPECT_EQ(starters[i].slot, static_cast<qint64>(i));
         EXPECT_EQ(starters[i].createdAt, QDateTime::fromString("2026-01-01T00:00:00Z", Qt::ISODate));
         EXPECT_EQ(starters[i].updatedAt, DefaultVanels::seededAt);
@@ -176,6 +176,15 @@ TEST(VanelRepositoryTest, TwoProgramsOverOneFolderKeepBothChanges)
     // The app took in the server's writes before its own: its next reload says so once.
     EXPECT_TRUE(app.reloadVanelsIfChangedOnDisk());
     EXPECT_FALSE(app.reloadVanelsIfChangedOnDisk());
+
+    // For the record both changed, the later writer's copy wins.
+    Vanel serverCopy = *server.vanel(added.id);
+    serverCopy.name = QStringLiteral("server's name");
+    server.upsert(serverCopy, true);
+    app.setEnabled(false, added.id);
+    const auto last = vanelsOnDisk(t.store).back();
+    EXPECT_EQ(last.name, added.name);
+    EXPECT_FALSE(last.isEnabled);
 }
 
 TEST(VanelRepositoryTest, AFileThatTurnedUnreadableSurvivesTheNextWrite)
