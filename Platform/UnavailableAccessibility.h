@@ -9,4 +9,5 @@ public:
     bool hasFocusedElement() override { return false; }
     bool focusedElementIsSecure() override { return false; }
     bool setFocusedSelectedText(const QString&) override { return false; }
+    std::optional<QString> focusedSelectedText() override { return std::nullopt; }
 };

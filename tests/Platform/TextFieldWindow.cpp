@@ -72,6 +72,11 @@ void TextFieldWindow::clearClipboard()
     EXPECT_EQ(request("clear-clipboard"), QByteArray("cleared"));
 }
 
+void TextFieldWindow::select(const QString& text)
+{
+    EXPECT_EQ(request("select " + text.toUtf8().toBase64()), QByteArray("selected"));
+}
+
 void TextFieldWindow::grabKeyboard()
 {
     EXPECT_EQ(request("grab"), QByteArray("grabbed"));

@@ -23,6 +23,8 @@ public:
     ClipboardItem clipboard();
     void ownClipboard(const ClipboardItem& formats);
     void clearClipboard();
+    // Fills the field with the text and selects all of it.
+    void select(const QString& text);
     void grabKeyboard();
     void releaseKeyboard();
 

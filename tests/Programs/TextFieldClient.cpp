@@ -6,6 +6,7 @@
 //   clipboard             -> "clipboard <f>=<d> ..." every format, sorted
 //   own <f>=<d> ...       -> "owned"               takes the clipboard
 //   clear-clipboard       -> "cleared"
+//   select <b64>          -> "selected"            holds the text, all selected
 //   grab / ungrab         -> "grabbed" / "ungrabbed" the keyboard
 // At start it prints "ready <pid>" once its window is active and focused.
 
@@ -94,6 +95,10 @@ int main(int argc, char** argv)
             else if (command == "own") {
                 ownClipboard(words.mid(1));
                 reply("owned");
+            } else if (command == "select" && words.size() == 2) {
+                field.setPlainText(QString::fromUtf8(QByteArray::fromBase64(words[1])));
+                field.selectAll();
+                reply("selected");
             } else if (command == "clear-clipboard") {
                 QApplication::clipboard()->clear();
                 reply("cleared");
