@@ -1,25 +1,10 @@
-#include "OrvalinCore/Models/DefaultVanels.h"
-#include "OrvalinCore/Models/Vanel.h"
+#include "bench/ManyVanels.h"
 
 #include <benchmark/benchmark.h>
 
 // The MCP server and the widget read vanels.json afresh on every request, so
 // reading a large store file is their main cost.
 namespace {
-
-std::vector<Vanel> manyVanels(int count)
-{
-    std::vector<Vanel> vanels;
-    const auto starters = DefaultVanels::make(DefaultVanels::boardID);
-    for (int i = 0; i < count; ++i) {
-        Vanel vanel = starters[static_cast<size_t>(i) % starters.size()];
-        vanel.id = QUuid::createUuid();
-        vanel.slot = i;
-        vanel.name += QString::number(i);
-        vanels.push_back(vanel);
-    }
-    return vanels;
-}
 
 void readVanelsFile(benchmark::State& state)
 {
