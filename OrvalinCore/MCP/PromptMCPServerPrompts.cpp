@@ -33,7 +33,7 @@ PromptMCPServer::Answer PromptMCPServer::prompt(const JsonValue& params) const
     const auto filled = PromptCatalogue::fill(item->vanel, input, m_clock.now());
     if (!filled)
         return {std::nullopt,
-                {-32603, item->vanel.name + QStringLiteral(" has a mistake in its wording. Fix it in Orvalin.")}};
+                {-32603, wordingMistake(item->vanel)}};
     return {JsonValue(JsonObject{
                 {"description", item->vanel.name},
                 {"messages", JsonArray{JsonObject{
