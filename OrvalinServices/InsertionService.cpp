@@ -89,10 +89,22 @@ void InsertionService::insertViaPaste(const QString& text, Completion done)
     const PasteboardGuard::Snapshot saved = m_guardian.snapshot();
     m_guardian.writeTransient(text);
     m_events.postControlKey(SyntheticEvents::keyV);
-    later(pasteWindow, [this, saved, done] {
-        m_guardian.restore(saved);
-        done(std::nullopt);
-    });
+    later(pasteWindow, [this, saved, done] { restoreOnceFetched(saved, pasteWindow, done); });
+}
+
+void InsertionService::restoreOnceFetched(const PasteboardGuard::Snapshot& saved,
+                                          std::chrono::milliseconds waited, Completion done)
+{
+    // Giving the clipboard back before the target fetched the text would
+    // paste the user's old clipboard instead.
+    if (!m_desktop.clipboard.writtenTextWasRead() && waited < pasteFetchBound) {
+        later(pasteFetchCheck, [this, saved, waited, done] {
+            restoreOnceFetched(saved, waited + pasteFetchCheck, done);
+        });
+        return;
+    }
+    m_guardian.restore(saved);
+    done(std::nullopt);
 }
 
 void InsertionService::typeFrom(QStringList characters, qsizetype index, const TargetApp& target,

@@ -36,6 +36,10 @@ public:
 
     static constexpr std::chrono::milliseconds activationSettle{120};
     static constexpr std::chrono::milliseconds pasteWindow{250};
+    // A busy target may fetch the text after the paste window; the clipboard
+    // is given back only once it was fetched, checking this often, this long.
+    static constexpr std::chrono::milliseconds pasteFetchCheck{50};
+    static constexpr std::chrono::milliseconds pasteFetchBound{2000};
     static constexpr std::chrono::milliseconds typingPause{6};
 
     InsertionService(PermissionsManager& permissions, ActiveApplicationService& activeApp,
@@ -51,6 +55,8 @@ private:
     void bringBack(const TargetApp& target, Completion next);
     bool insertViaAccessibility(const QString& text);
     void insertViaPaste(const QString& text, Completion done);
+    void restoreOnceFetched(const PasteboardGuard::Snapshot& saved, std::chrono::milliseconds waited,
+                            Completion done);
     void typeFrom(QStringList characters, qsizetype index, const TargetApp& target, Completion done);
     // Runs a step after a wait, unless the service is gone by then.
     void later(std::chrono::milliseconds delay, std::function<void()> step);

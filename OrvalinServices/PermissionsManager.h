@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrvalinCore/State/MenuState.h"
+
 #include <optional>
 
 class AccessibilityTrust;
@@ -9,7 +11,7 @@ class SecureInput;
 // the keyboard, and so whether the flower is blocked and why.
 class PermissionsManager {
 public:
-    enum class BlockReason { accessibilityDenied, secureInputActive };
+    using BlockReason = MenuState::BlockReason;
 
     PermissionsManager(bool canUseAccessibilityAPI, AccessibilityTrust& trust, SecureInput& secureInput);
 

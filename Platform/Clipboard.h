@@ -16,4 +16,6 @@ public:
     virtual QList<ClipboardItem> items() const = 0;
     // Replaces the whole contents; no items leaves the clipboard empty.
     virtual void replace(const QList<ClipboardItem>& items) = 0;
+    // Whether some program has fetched the plain text of the last replace.
+    virtual bool writtenTextWasRead() const = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "Platform/Clipboard.h"
 
+#include <memory>
+
 // The desktop clipboard through QClipboard. X11 offers one item in many
 // formats, so it reads as at most one item, and several items written are
 // merged into one (the first item wins a format they share).
@@ -9,4 +11,12 @@ class SystemClipboard final : public Clipboard {
 public:
     QList<ClipboardItem> items() const override;
     void replace(const QList<ClipboardItem>& items) override;
+    bool writtenTextWasRead() const override { return *m_textRead; }
+
+    // Targets of the X selection protocol itself (TARGETS, TIMESTAMP, ...),
+    // which every owner answers for itself; they are no part of the contents.
+    static bool isSelectionProtocolTarget(const QString& format);
+
+private:
+    std::shared_ptr<bool> m_textRead = std::make_shared<bool>(false);
 };

@@ -10,6 +10,13 @@ function(orvalin_warnings target)
   endif()
 endfunction()
 
+# The headers nearly every file includes, compiled once per target: most of a
+# file's compile time is Qt's and GoogleTest's headers, and CI may have 2 cores.
+set(ORVALIN_COMMON_HEADERS
+  <QByteArray> <QDateTime> <QString> <QStringList> <QUuid> <QObject>
+  <algorithm> <functional> <memory> <optional> <utility> <vector>
+  "${PROJECT_SOURCE_DIR}/OrvalinCore/Support/JsonRecord.h")
+
 # orvalin_add_library(Name LINKS <public links...> [PRIVATE_LINKS ...])
 function(orvalin_add_library name)
   cmake_parse_arguments(ARG "" "" "LINKS;PRIVATE_LINKS" ${ARGN})
@@ -18,6 +25,7 @@ function(orvalin_add_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS} PRIVATE ${ARG_PRIVATE_LINKS})
+  target_precompile_headers(${name} PRIVATE ${ORVALIN_COMMON_HEADERS})
   orvalin_warnings(${name})
 endfunction()
 
@@ -32,6 +40,7 @@ function(orvalin_add_test_suite library)
   target_link_libraries(${target} PRIVATE ${library} OrvalinTestSupport ${ARG_LINKS})
   target_compile_definitions(${target} PRIVATE
     ORVALIN_TEST_DATA_DIR="${dir}/data")
+  target_precompile_headers(${target} PRIVATE ${ORVALIN_COMMON_HEADERS} <gtest/gtest.h>)
   orvalin_warnings(${target})
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60

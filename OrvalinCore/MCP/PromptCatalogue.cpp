@@ -1,6 +1,8 @@
 #include "OrvalinCore/MCP/PromptCatalogue.h"
 
+#include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinCore/Support/UnicodeText.h"
+#include "OrvalinCore/Templating/TemplateEngine.h"
 
 #include <QSet>
 
@@ -47,11 +49,6 @@ bool isLineBreak(QChar c)
     }
 }
 
-bool isSpaceOrTab(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
-
 QString uniqueSlug(const QString& plain, const QSet<QString>& used)
 {
     if (!used.contains(plain))
@@ -90,6 +87,16 @@ std::vector<PromptCatalogue::Item> PromptCatalogue::items(const std::vector<Vane
     return result;
 }
 
+std::vector<PromptCatalogue::Item> PromptCatalogue::prompts(const VanelRepository& repository)
+{
+    std::vector<Vanel> walked;
+    for (const Board& board : repository.allBoards()) {
+        const std::vector<Vanel> vanels = repository.vanelsIn(board.id);
+        walked.insert(walked.end(), vanels.begin(), vanels.end());
+    }
+    return items(walked, [&](const QUuid& groupID) { return repository.vanelsInGroup(groupID); });
+}
+
 QString PromptCatalogue::slug(const QString& name)
 {
     const QString lower = name.toLower();
@@ -111,13 +118,31 @@ QString PromptCatalogue::slug(const QString& name)
 std::optional<PromptCatalogue::Item> PromptCatalogue::find(const QString& name,
                                                            const std::vector<Item>& items)
 {
-    const QString key = trimmedOfSpaces(name).toLower();
+    const QString key = UnicodeText::trimmedBlanks(name).toLower();
     for (const Item& item : items) {
         if (item.slug == key || item.vanel.name.toLower() == key
             || item.vanel.id.toString(QUuid::WithoutBraces).toLower() == key)
             return item;
     }
     return std::nullopt;
+}
+
+std::optional<PromptCatalogue::Item> PromptCatalogue::find(const QString& name,
+                                                           const VanelRepository& repository)
+{
+    return find(name, prompts(repository));
+}
+
+std::optional<QString> PromptCatalogue::fill(const Vanel& vanel, const QString& text, const QDateTime& now)
+{
+    const QString& wording = vanel.templateText;
+    const TemplateEngine::Parsed parsed = TemplateEngine::parse(wording);
+    if (parsed.error)
+        return std::nullopt;
+    const QString rendered = TemplateEngine().render(parsed.tokens, {text, std::nullopt, std::nullopt, now});
+    if (text.isEmpty() || wording.contains(u"{{selection}}"))
+        return rendered;
+    return rendered.trimmed() + QStringLiteral("\n\n") + text;
 }
 
 QString PromptCatalogue::firstLine(const QString& text)
@@ -132,15 +157,4 @@ QString PromptCatalogue::firstLine(const QString& text)
     if (UnicodeText::characterCount(line) <= 120)
         return line;
     return UnicodeText::prefix(line, 117) + QStringLiteral("...");
-}
-
-QString PromptCatalogue::trimmedOfSpaces(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isSpaceOrTab(text.at(start)))
-        ++start;
-    while (end > start && isSpaceOrTab(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
 }

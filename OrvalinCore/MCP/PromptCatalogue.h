@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Models/Vanel.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QUuid>
 
@@ -13,6 +14,8 @@
 // order, under which unique name (slug), how a name sent back is matched, and
 // the one-line summary of each. Rebuilt on every request, so slugs always
 // follow the store as it is.
+class VanelRepository;
+
 class PromptCatalogue {
 public:
     struct Item {
@@ -25,11 +28,16 @@ public:
     // opened one level deep in its place.
     static std::vector<Item> items(const std::vector<Vanel>& walked, const GroupMembers& groupMembers);
 
+    // The catalogue of the repository's live boards. Main thread.
+    static std::vector<Item> prompts(const VanelRepository& repository);
+
     static QString slug(const QString& name);
     // The first item named `name` by slug, by stored name in any case, or by id.
     static std::optional<Item> find(const QString& name, const std::vector<Item>& items);
+    static std::optional<Item> find(const QString& name, const VanelRepository& repository);
+    // The vanel's wording filled with `text`; nothing when the wording does not
+    // parse. A wording without "{{selection}}" gets the text after it.
+    static std::optional<QString> fill(const Vanel& vanel, const QString& text, const QDateTime& now);
     // The first non-empty line, at most 120 characters.
     static QString firstLine(const QString& text);
-    // Spaces (every Unicode space separator) and tabs off both ends; line breaks stay.
-    static QString trimmedOfSpaces(const QString& text);
 };

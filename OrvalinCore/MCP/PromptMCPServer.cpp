@@ -16,29 +16,6 @@ const QString PromptMCPServer::instructions = QStringLiteral(
 
 namespace {
 
-JsonValue object(std::initializer_list<std::pair<const char*, JsonValue>> members)
-{
-    JsonObject result;
-    for (const auto& [key, value] : members)
-        result.emplace_back(QString::fromUtf8(key), value);
-    return result;
-}
-
-JsonValue stringArgument(const char* description)
-{
-    return object({{"type", "string"}, {"description", description}});
-}
-
-JsonValue tool(const char* name, const char* title, const char* description, JsonValue properties,
-               std::optional<JsonArray> required)
-{
-    JsonValue schema = object({{"type", "object"}, {"properties", std::move(properties)}});
-    if (required)
-        schema.set(QStringLiteral("required"), std::move(*required));
-    return object({{"name", name}, {"title", title}, {"description", description},
-                   {"inputSchema", std::move(schema)}});
-}
-
 JsonValue objectMember(const JsonValue& value, QStringView key)
 {
     const JsonValue* member = value.member(key);
@@ -47,42 +24,10 @@ JsonValue objectMember(const JsonValue& value, QStringView key)
 
 } // namespace
 
-const JsonArray& PromptMCPServer::tools()
-{
-    static const JsonArray table{
-        tool("list_prompts", "List prompts",
-             "Lists the person's saved Orvalin prompts by name, with the first line of each.",
-             JsonObject{}, std::nullopt),
-        tool("add_prompt", "Save a new prompt",
-             "Saves a new prompt in Orvalin, with the person's vanels. Only when the person asks to "
-             "save one. {{selection}} in the wording is replaced by the text it works on.",
-             object({{"name", stringArgument("A short name for the vanel, like Tighten")},
-                     {"prompt", stringArgument("The prompt's wording")}}),
-             JsonArray{"name", "prompt"}),
-        tool("edit_prompt", "Change a prompt",
-             "Renames one of the person's prompts or changes its wording. Only when the person asks.",
-             object({{"name", stringArgument("The prompt's current name, as list_prompts gives it")},
-                     {"new_name", stringArgument("A new name, if it is being renamed")},
-                     {"prompt", stringArgument("New wording, if it is changing")}}),
-             JsonArray{"name"}),
-        tool("use_prompt", "Use a prompt",
-             "Fills one of the person's saved prompts with the text to work on and returns the "
-             "finished prompt to follow.",
-             object({{"name", stringArgument("The prompt's name, as list_prompts gives it")},
-                     {"text", stringArgument("The text the prompt works on")}}),
-             JsonArray{"name"}),
-        tool("improve_prompt", "Improve a prompt",
-             "Gets one of the person's saved prompts and instructions for rewriting it more clearly. "
-             "Show the improved prompt to the person, then only if they say so, save it with "
-             "edit_prompt to replace it or add_prompt to keep both.",
-             object({{"name", stringArgument("The prompt's name, as list_prompts gives it")}}),
-             JsonArray{"name"}),
-    };
-    return table;
-}
-
-PromptMCPServer::PromptMCPServer(QString version)
+PromptMCPServer::PromptMCPServer(QString version, RepositoryFactory repository, const Clock& clock)
     : m_version(std::move(version))
+    , m_repository(std::move(repository))
+    , m_clock(clock)
 {
 }
 
@@ -106,7 +51,13 @@ PromptMCPServer::Answer PromptMCPServer::answer(const QString& method, const Jso
     if (method == u"ping")
         return {JsonValue(JsonObject{}), {}};
     if (method == u"tools/list")
-        return {object({{"tools", tools()}}), {}};
+        return {JsonValue(JsonObject{{QStringLiteral("tools"), tools()}}), {}};
+    if (method == u"tools/call")
+        return {callTool(params.stringMember(u"name").value_or(QString()), objectMember(params, u"arguments")), {}};
+    if (method == u"prompts/list")
+        return {promptList(), {}};
+    if (method == u"prompts/get")
+        return prompt(params);
     return {std::nullopt,
             {-32601, QStringLiteral("Orvalin does not know ") + method + QStringLiteral(".")}};
 }
@@ -115,22 +66,22 @@ JsonValue PromptMCPServer::initialize(const JsonValue& params) const
 {
     const QString asked = params.stringMember(u"protocolVersion").value_or(QString());
     const QString chosen = supportedVersions.contains(asked) ? asked : supportedVersions.first();
-    const JsonValue unchanging = object({{"listChanged", false}});
-    return object({
+    const JsonValue unchanging = JsonValue(JsonObject{{"listChanged", false}});
+    return JsonValue(JsonObject{
         {"protocolVersion", chosen},
-        {"capabilities", object({{"tools", unchanging}, {"prompts", unchanging}})},
-        {"serverInfo", object({{"name", "orvalin"}, {"title", "Orvalin"}, {"version", m_version}})},
+        {"capabilities", JsonValue(JsonObject{{"tools", unchanging}, {"prompts", unchanging}})},
+        {"serverInfo", JsonValue(JsonObject{{"name", "orvalin"}, {"title", "Orvalin"}, {"version", m_version}})},
         {"instructions", instructions},
     });
 }
 
 QString PromptMCPServer::envelope(const JsonValue& id, const Answer& answer)
 {
-    JsonValue reply = object({{"jsonrpc", "2.0"}, {"id", id}});
+    JsonValue reply = JsonValue(JsonObject{{"jsonrpc", "2.0"}, {"id", id}});
     if (answer.result)
         reply.set(QStringLiteral("result"), *answer.result);
     else
         reply.set(QStringLiteral("error"),
-                  object({{"code", answer.error.code}, {"message", answer.error.message}}));
+                  JsonValue(JsonObject{{"code", answer.error.code}, {"message", answer.error.message}}));
     return QString::fromUtf8(JsonWriter::write(reply, JsonWriter::compact()));
 }

@@ -1,20 +1,30 @@
 #pragma once
 
+#include "OrvalinCore/MCP/PromptCatalogue.h"
+#include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Support/JsonValue.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
+class VanelRepository;
+
 // Answers AI apps over the Model Context Protocol: one JSON-RPC 2.0 message
-// per line in, one compact line out. It keeps nothing between lines.
+// per line in, one compact line out. It keeps nothing between lines: every
+// request that touches vanels gets a repository freshly built from the store,
+// so it always sees what the app wrote last.
 class PromptMCPServer {
 public:
+    using RepositoryFactory = std::function<std::unique_ptr<VanelRepository>()>;
+
     static const QStringList supportedVersions;
     static const QString instructions;
 
-    explicit PromptMCPServer(QString version);
+    PromptMCPServer(QString version, RepositoryFactory repository, const Clock& clock = Clock::system());
 
     // The reply as one line without a line end, or nothing when the message
     // gets none (it has no id).
@@ -36,7 +46,20 @@ private:
     Answer answer(const QString& method, const JsonValue& params) const;
     JsonValue initialize(const JsonValue& params) const;
 
+    JsonValue callTool(const QString& name, const JsonValue& arguments) const;
+    JsonValue listPrompts(const VanelRepository& repository) const;
+    JsonValue usePrompt(const QString& name, const QString& text, const VanelRepository& repository) const;
+    JsonValue addPrompt(const QString& name, const QString& wording, VanelRepository& repository) const;
+    JsonValue editPrompt(const JsonValue& arguments, VanelRepository& repository) const;
+    JsonValue improvePrompt(const QString& name, const VanelRepository& repository) const;
+    static JsonValue text(const QString& answer, bool isError = false);
+
+    JsonValue promptList() const;
+    Answer prompt(const JsonValue& params) const;
+
     static QString envelope(const JsonValue& id, const Answer& answer);
 
     QString m_version;
+    RepositoryFactory m_repository;
+    const Clock& m_clock;
 };

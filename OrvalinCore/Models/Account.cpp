@@ -1,5 +1,7 @@
 #include "OrvalinCore/Models/Account.h"
 
+#include "OrvalinCore/Support/Crypto.h"
+
 const JsonRecord<Account>& Account::fields()
 {
     using Presence = JsonRecord<Account>::Presence;
@@ -32,4 +34,10 @@ bool JsonCodec<Account>::read(const JsonElement& e, Account& out)
         return false;
     out = std::move(*account);
     return true;
+}
+
+bool operator==(const Account& a, const Account& b)
+{
+    const bool sameToken = Crypto::constantTimeEquals(a.token.toUtf8(), b.token.toUtf8());
+    return a.id == b.id && a.email == b.email && sameToken && a.signedInAt == b.signedInAt;
 }

@@ -21,7 +21,8 @@ struct Account {
     // An account that is not usable counts as no account at all; `id` does not matter.
     bool isUsable() const { return !token.isEmpty() && !email.isEmpty(); }
 
-    bool operator==(const Account&) const = default;
+    // The token is compared in constant time.
+    friend bool operator==(const Account& a, const Account& b);
 
     // Each key may be missing or null: texts are then empty and `signedInAt` is
     // the moment of reading; a present value of the wrong type fails the read.

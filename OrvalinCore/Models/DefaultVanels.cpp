@@ -4,7 +4,7 @@
 #include "OrvalinCore/Support/JsonCodec.h"
 
 namespace {
-const std::array<DefaultVanels::Spec, 5> starterSpecs{{
+const std::array<DefaultVanels::Starter, 5> starterTable{{
     {"42977694-ED98-45E5-8751-F31F0FF99D90", "Research", "magnifyingglass",
      "Research the following thoroughly. Identify important facts, context, evidence, "
          "contradictions, risks, and anything else necessary to understand it properly." "\n\n{{selection}}"},
@@ -28,23 +28,23 @@ const QString DefaultVanels::boardName = QStringLiteral("General");
 const QString DefaultVanels::boardIcon = QStringLiteral("circle.grid.cross");
 const QDateTime DefaultVanels::seededAt = IsoDate::fromSecondsSinceEpoch(1767225600);
 
-const std::array<DefaultVanels::Spec, 5>& DefaultVanels::specs()
+const std::array<DefaultVanels::Starter, 5>& DefaultVanels::starters()
 {
-    return starterSpecs;
+    return starterTable;
 }
 
 std::vector<Vanel> DefaultVanels::make(const QUuid& board)
 {
     std::vector<Vanel> vanels;
     qint64 slot = 0;
-    for (const Spec& spec : starterSpecs) {
+    for (const Starter& starter : starterTable) {
         Vanel vanel;
-        vanel.id = QUuid::fromString(QLatin1String(spec.id));
+        vanel.id = QUuid::fromString(QLatin1String(starter.id));
         vanel.boardID = board;
-        vanel.name = QString::fromUtf8(spec.name);
-        vanel.iconSystemName = QString::fromUtf8(spec.icon);
+        vanel.name = QString::fromUtf8(starter.name);
+        vanel.iconSystemName = QString::fromUtf8(starter.icon);
         vanel.actionType = ActionType::insertTemplate;
-        vanel.templateText = QString::fromUtf8(spec.templateText);
+        vanel.templateText = QString::fromUtf8(starter.templateText);
         vanel.slot = slot++;
         vanel.isEnabled = true;
         vanel.createdAt = seededAt;
@@ -72,10 +72,10 @@ Board DefaultVanels::makeBoard()
 bool DefaultVanels::isUntouchedStarter(const Vanel& vanel)
 {
     const QString idText = JsonCodec<QUuid>::text(vanel.id);
-    for (const Spec& spec : starterSpecs) {
-        if (idText == QLatin1String(spec.id))
-            return vanel.name == QString::fromUtf8(spec.name)
-                && vanel.templateText == QString::fromUtf8(spec.templateText);
+    for (const Starter& starter : starterTable) {
+        if (idText == QLatin1String(starter.id))
+            return vanel.name == QString::fromUtf8(starter.name)
+                && vanel.templateText == QString::fromUtf8(starter.templateText);
     }
     return false;
 }

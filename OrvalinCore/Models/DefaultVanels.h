@@ -15,7 +15,7 @@
 // revision, so seeded records never conflict.
 class DefaultVanels {
 public:
-    struct Spec {
+    struct Starter {
         const char* id;
         const char* name;
         const char* icon;
@@ -27,7 +27,7 @@ public:
     static const QString boardIcon;
     // 2026-01-01T00:00:00Z: the created and updated time of everything seeded.
     static const QDateTime seededAt;
-    static const std::array<Spec, 5>& specs();
+    static const std::array<Starter, 5>& starters();
 
     // The five starters for a board, in slot order.
     static std::vector<Vanel> make(const QUuid& boardID);

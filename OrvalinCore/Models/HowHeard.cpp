@@ -40,14 +40,15 @@ std::vector<HowHeard::Choice> HowHeard::choices(std::optional<Store> store)
     return result;
 }
 
-HowHeard::Request HowHeard::request(const QString& choice, Platform platform)
+HttpRequest HowHeard::request(const QString& choice, Platform platform)
 {
     const JsonValue body(JsonObject{{QStringLiteral("choice"), choice},
                                     {QStringLiteral("platform"), rawValue(platform)}});
-    Request request;
+    HttpRequest request;
     request.method = "POST";
     request.url = QUrl(SiteLink::base() + QStringLiteral("/api/heard"));
-    request.headers = {{"Content-Type", "application/json"}};
+    request.setHeader("Content-Type", "application/json");
     request.body = JsonWriter::write(body, JsonWriter::compact());
+    request.timeoutSeconds = 60;
     return request;
 }

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "OrvalinCore/AI/HttpRequest.h"
 #include "OrvalinCore/Support/EnumTraits.h"
 
-#include <QByteArray>
 #include <QString>
-#include <QUrl>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 // The walkthrough's how-did-you-hear question: its answers and the request
@@ -25,18 +23,9 @@ struct HowHeard {
     // The device kind sent with the answer; this build sends `linux_`.
     enum class Platform { iphone, ipad, mac, linux_ };
 
-    // An HTTP request for the app's network layer to send.
-    struct Request {
-        QByteArray method;
-        QUrl url;
-        std::vector<std::pair<QByteArray, QByteArray>> headers;
-        QByteArray body;
-        int timeoutSeconds = 60;
-    };
-
     // The answers in display order; a store's own answer comes second when given.
     static std::vector<Choice> choices(std::optional<Store> store);
-    static Request request(const QString& choice, Platform platform);
+    static HttpRequest request(const QString& choice, Platform platform);
 };
 
 template <>

@@ -4,38 +4,34 @@
 
 namespace {
 
-bool isWhitespace(char32_t c)
+bool isWhitespace(char16_t c)
 {
-    return c == U' ' || c == U'\n' || c == U'\r' || c == U'\t' || c == 0xFEFF;
+    return c == u' ' || c == u'\n' || c == u'\r' || c == u'\t' || c == 0xFEFF;
 }
 
-bool endsToken(char32_t c)
+bool endsToken(char16_t c)
 {
-    return c == U',' || c == U']' || c == U'}' || c == U' ' || c == U'\n' || c == U'\r' || c == U'\t';
+    return c == u',' || c == u']' || c == u'}' || c == u' ' || c == u'\n' || c == u'\r' || c == u'\t';
 }
 
-bool isNumber(const QString& token)
+bool isNumber(QStringView token)
 {
     static const QRegularExpression number(
         QStringLiteral("^-?(?:0|[1-9][0-9]*)(?:\\.[0-9]+)?(?:[eE][+-]?[0-9]+)?$"));
-    return number.match(token).hasMatch();
+    return number.match(token.toString()).hasMatch();
 }
 
-int hexValue(char32_t c)
+int hexValue(char16_t c)
 {
-    if (c >= U'0' && c <= U'9')
-        return int(c - U'0');
-    if (c >= U'a' && c <= U'f')
-        return int(c - U'a') + 10;
-    if (c >= U'A' && c <= U'F')
-        return int(c - U'A') + 10;
+    if (c >= u'0' && c <= u'9')
+        return int(c - u'0');
+    if (c >= u'a' && c <= u'f')
+        return int(c - u'a') + 10;
+    if (c >= u'A' && c <= u'F')
+        return int(c - u'A') + 10;
     return -1;
 }
 
-void append(QString& out, char32_t scalar)
-{
-    out += QString::fromUcs4(&scalar, 1);
-}
 
 // Depth is counted on every way into and out of `parse`.
 class DepthGuard {
@@ -51,11 +47,7 @@ private:
 
 } // namespace
 
-OrderedJson::OrderedJson(const QString& text)
-{
-    const QList<uint> scalars = text.toUcs4();
-    m_chars.assign(scalars.begin(), scalars.end());
-}
+OrderedJson::OrderedJson(const QString& text) : m_text(text) {}
 
 std::optional<OrderedJson::Value> OrderedJson::parseDocument(const QString& text)
 {
@@ -71,7 +63,7 @@ std::optional<OrderedJson::Value> OrderedJson::parseDocument(const QString& text
 
 void OrderedJson::skip()
 {
-    while (!atEnd() && isWhitespace(m_chars[m_i]))
+    while (!atEnd() && isWhitespace(m_text[m_i].unicode()))
         ++m_i;
 }
 
@@ -83,16 +75,16 @@ std::optional<OrderedJson::Value> OrderedJson::parse()
     skip();
     if (atEnd())
         return std::nullopt;
-    switch (m_chars[m_i]) {
-    case U'"': {
+    switch (m_text[m_i].unicode()) {
+    case u'"': {
         auto text = string();
         if (!text)
             return std::nullopt;
         return Value{std::move(*text)};
     }
-    case U'[':
+    case u'[':
         return parseArray();
-    case U'{':
+    case u'{':
         return parseObject();
     default:
         return parseToken();
@@ -104,7 +96,7 @@ std::optional<OrderedJson::Value> OrderedJson::parseArray()
     ++m_i;
     skip();
     Array items;
-    if (isAt(U']')) {
+    if (isAt(u']')) {
         ++m_i;
         return Value{std::move(items)};
     }
@@ -114,9 +106,9 @@ std::optional<OrderedJson::Value> OrderedJson::parseArray()
             return std::nullopt;
         items.push_back(std::move(*item));
         skip();
-        if (isAt(U',')) {
+        if (isAt(u',')) {
             ++m_i;
-        } else if (isAt(U']')) {
+        } else if (isAt(u']')) {
             ++m_i;
             return Value{std::move(items)};
         } else {
@@ -130,7 +122,7 @@ std::optional<OrderedJson::Value> OrderedJson::parseObject()
     ++m_i;
     skip();
     Object pairs;
-    if (isAt(U'}')) {
+    if (isAt(u'}')) {
         ++m_i;
         return Value{std::move(pairs)};
     }
@@ -139,7 +131,7 @@ std::optional<OrderedJson::Value> OrderedJson::parseObject()
         if (!key)
             return std::nullopt;
         skip();
-        if (!isAt(U':'))
+        if (!isAt(u':'))
             return std::nullopt;
         ++m_i;
         auto value = parse();
@@ -147,10 +139,10 @@ std::optional<OrderedJson::Value> OrderedJson::parseObject()
             return std::nullopt;
         pairs.emplace_back(std::move(*key), std::move(*value));
         skip();
-        if (isAt(U',')) {
+        if (isAt(u',')) {
             ++m_i;
             skip();
-        } else if (isAt(U'}')) {
+        } else if (isAt(u'}')) {
             ++m_i;
             return Value{std::move(pairs)};
         } else {
@@ -161,10 +153,10 @@ std::optional<OrderedJson::Value> OrderedJson::parseObject()
 
 std::optional<OrderedJson::Value> OrderedJson::parseToken()
 {
-    const std::size_t start = m_i;
-    while (!atEnd() && !endsToken(m_chars[m_i]))
+    const qsizetype start = m_i;
+    while (!atEnd() && !endsToken(m_text[m_i].unicode()))
         ++m_i;
-    const QString token = QString::fromUcs4(m_chars.data() + start, qsizetype(m_i - start));
+    const QStringView token = QStringView(m_text).mid(start, m_i - start);
     if (token == u"true" || token == u"false" || token == u"null" || isNumber(token))
         return Value{Other{}};
     return std::nullopt;
@@ -172,64 +164,67 @@ std::optional<OrderedJson::Value> OrderedJson::parseToken()
 
 std::optional<QString> OrderedJson::string()
 {
-    if (!isAt(U'"'))
+    if (!isAt(u'"'))
         return std::nullopt;
     ++m_i;
     QString out;
-    std::optional<char32_t> pendingHigh;
+    std::optional<char16_t> pendingHigh;
     while (!atEnd()) {
-        const char32_t c = m_chars[m_i++];
-        if (c == U'"')
+        const QChar c = m_text[m_i++];
+        if (c == u'"')
             return out;
-        if (c == U'\\') {
+        if (c == u'\\') {
             if (!escape(out, pendingHigh))
                 return std::nullopt;
             continue;
         }
         pendingHigh.reset();
-        append(out, c);
+        out += c;
     }
     return std::nullopt;
 }
 
-bool OrderedJson::escape(QString& out, std::optional<char32_t>& pendingHigh)
+bool OrderedJson::escape(QString& out, std::optional<char16_t>& pendingHigh)
 {
     if (atEnd())
         return false;
-    const char32_t c = m_chars[m_i++];
-    if (c != U'u') {
+    const QChar c = m_text[m_i++];
+    if (c != u'u') {
         pendingHigh.reset();
-        switch (c) {
-        case U'b': out += QChar(0x08); break;
-        case U'f': out += QChar(0x0C); break;
-        case U'n': out += u'\n'; break;
-        case U'r': out += u'\r'; break;
-        case U't': out += u'\t'; break;
-        default: append(out, c);
+        switch (c.unicode()) {
+        case u'b': out += QChar(0x08); break;
+        case u'f': out += QChar(0x0C); break;
+        case u'n': out += u'\n'; break;
+        case u'r': out += u'\r'; break;
+        case u't': out += u'\t'; break;
+        default: out += c;
         }
         return true;
     }
-    if (m_chars.size() - m_i < 4)
+    if (m_text.size() - m_i < 4)
         return false;
-    char32_t value = 0;
+    char16_t value = 0;
     for (int k = 0; k < 4; ++k) {
-        const int digit = hexValue(m_chars[m_i + k]);
+        const int digit = hexValue(m_text[m_i + k].unicode());
         if (digit < 0)
             return false;
-        value = value * 16 + char32_t(digit);
+        value = char16_t(value * 16 + digit);
     }
     m_i += 4;
-    if (value >= 0xD800 && value <= 0xDBFF) {
+    // A surrogate escape only counts as half of a pair written as two escapes.
+    if (QChar::isHighSurrogate(value)) {
         pendingHigh = value;
         return true;
     }
-    if (value >= 0xDC00 && value <= 0xDFFF) {
-        if (pendingHigh)
-            append(out, 0x10000 + ((*pendingHigh - 0xD800) << 10) + (value - 0xDC00));
+    if (QChar::isLowSurrogate(value)) {
+        if (pendingHigh) {
+            out += QChar(*pendingHigh);
+            out += QChar(value);
+        }
         pendingHigh.reset();
         return true;
     }
     pendingHigh.reset();
-    append(out, value);
+    out += QChar(value);
     return true;
 }

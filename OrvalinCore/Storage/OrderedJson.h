@@ -37,16 +37,19 @@ public:
     std::optional<Value> parse();
     void skip();
     std::optional<QString> string();
-    bool atEnd() const { return m_i >= m_chars.size(); }
+    bool atEnd() const { return m_i >= m_text.size(); }
 
 private:
     std::optional<Value> parseArray();
     std::optional<Value> parseObject();
     std::optional<Value> parseToken();
-    bool escape(QString& out, std::optional<char32_t>& pendingHigh);
-    bool isAt(char32_t c) const { return !atEnd() && m_chars[m_i] == c; }
+    bool escape(QString& out, std::optional<char16_t>& pendingHigh);
+    bool isAt(char16_t c) const { return !atEnd() && m_text[m_i] == c; }
 
-    std::vector<char32_t> m_chars;
-    std::size_t m_i = 0;
+    // Read in UTF-16 units: every character the grammar looks at is ASCII, and
+    // a pair of surrogates copied unit by unit is the same character, so the
+    // text needs no second copy four times its size.
+    QString m_text;
+    qsizetype m_i = 0;
     int m_depth = 0;
 };

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -123,6 +124,35 @@ struct JsonCodec<std::vector<T>> {
         for (const T& item : v)
             JsonCodec<T>::write(w, item);
         w.endArray();
+    }
+};
+
+// An object with text keys, written in key order; one unreadable member fails
+// the whole map, and of repeated keys the last one counts.
+template <class T>
+struct JsonCodec<std::map<QString, T>> {
+    static bool read(const JsonElement& e, std::map<QString, T>& out)
+    {
+        if (!e.isObject())
+            return false;
+        std::map<QString, T> result;
+        for (const auto& [key, member] : e.members()) {
+            T value{};
+            if (!JsonCodec<T>::read(member, value))
+                return false;
+            result.insert_or_assign(key, std::move(value));
+        }
+        out = std::move(result);
+        return true;
+    }
+    static void write(JsonWriter& w, const std::map<QString, T>& v)
+    {
+        w.beginObject();
+        for (const auto& [key, value] : v) {
+            w.key(key);
+            JsonCodec<T>::write(w, value);
+        }
+        w.endObject();
     }
 };
 

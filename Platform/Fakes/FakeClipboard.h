@@ -9,6 +9,7 @@ class FakeClipboard final : public Clipboard {
 public:
     QList<ClipboardItem> contents;
     std::vector<QList<ClipboardItem>> writes;
+    bool textRead = true;
 
     QList<ClipboardItem> items() const override { return contents; }
     void replace(const QList<ClipboardItem>& items) override
@@ -16,4 +17,5 @@ public:
         contents = items;
         writes.push_back(items);
     }
+    bool writtenTextWasRead() const override { return textRead; }
 };

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::chrono::milliseconds restoreAfterQuiet{1000};
+constexpr std::chrono::milliseconds restoreAfterQuiet{5000};
 
 struct KeyboardMap {
     int minKeycode = 0;

@@ -10,10 +10,10 @@
 #include <vector>
 
 // Key presses through the XTest extension. A character the keyboard map
-// lacks is typed by mapping it onto a spare keycode first; spare keycodes are
-// kept mapped until typing has paused for a second, because a client reads the
-// new map only when it gets to the notice of the change, which may be after
-// the key press was sent.
+// lacks is typed by mapping it onto a spare keycode first; spare keycodes stay
+// mapped until typing has paused for five seconds, because a client reads the
+// new map only when it gets to the notice of the change, which may be well
+// after the key press was sent.
 class XTestKeySender final : public QObject, public KeySender {
 public:
     XTestKeySender();

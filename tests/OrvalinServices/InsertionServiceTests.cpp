@@ -242,6 +242,41 @@ TEST_F(InsertionServiceTest, PastesAndGivesTheClipboardBackTypeForTypeWhenAccess
     }
 }
 
+TEST_F(InsertionServiceTest, KeepsThePastedTextUntilTheTargetFetchedIt)
+{
+    const QList<ClipboardItem> users = {{{QStringLiteral("text/plain"), "mine"}}};
+    accessibility.focused = false;
+    struct Case {
+        const char* name;
+        std::optional<std::chrono::milliseconds> fetchedAfter; // never when absent
+        std::chrono::milliseconds restoredAt;
+    };
+    const Case cases[] = {
+        {"fetched within the paste window", 100ms, 250ms},
+        {"fetched late", 420ms, 450ms},
+        {"never fetched", std::nullopt, 2000ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clipboard.contents = users;
+        clipboard.textRead = false;
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true,
+                                 {accessibility, clipboard, keys, localScheduler});
+        Outcome outcome;
+        service.insert(QStringLiteral("Hello"), target, outcome.completion());
+        if (c.fetchedAfter)
+            localScheduler.after(*c.fetchedAfter, [&] { clipboard.textRead = true; });
+
+        localScheduler.advance(c.restoredAt - 1ms);
+        EXPECT_FALSE(outcome.finished);
+        EXPECT_NE(clipboard.contents, users);
+        localScheduler.advance(1ms);
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(clipboard.contents, users);
+    }
+}
+
 TEST_F(InsertionServiceTest, TypesCharacterByCharacterWithReturnForLineBreaks)
 {
     const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");

@@ -1,4 +1,8 @@
 #include "OrvalinCore/MCP/PromptCatalogue.h"
+#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Templating/TemplateEngine.h"
+
+#include "tests/OrvalinCore/MCP/MCPTestServer.h"
 
 #include <QHash>
 
@@ -152,6 +156,56 @@ TEST(PromptCatalogueTest, FirstLine)
         SCOPED_TRACE(text.left(20).toStdString());
         EXPECT_EQ(PromptCatalogue::firstLine(text), expected);
     }
+}
+
+TEST(PromptCatalogueTest, Fill)
+{
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
+    struct Case {
+        QString wording;
+        QString text;
+        std::optional<QString> filled;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Rewrite this:"), QStringLiteral("abc"), QStringLiteral("Rewrite this:\n\nabc")},
+        {QStringLiteral("Rewrite this:"), QString(), QStringLiteral("Rewrite this:")},
+        {QStringLiteral(" \n Rewrite:\n\t"), QStringLiteral("abc"), QStringLiteral("Rewrite:\n\nabc")},
+        {QStringLiteral(" Fix: {{selection}} "), QStringLiteral("abc"), QStringLiteral(" Fix: abc ")},
+        {QStringLiteral("Fix: {{selection}}"), QString(), QStringLiteral("Fix: ")},
+        {QStringLiteral("A {{ selection }} B"), QStringLiteral("x"), QStringLiteral("A x B\n\nx")},
+        {QStringLiteral("[{{clipboard}}|{{app}}]"), QString(), QStringLiteral("[|]")},
+        {QStringLiteral("On {{date}}"), QString(), QStringLiteral("On ") + TemplateEngine().formatDate(now)},
+        {QStringLiteral("Fix {{selection"), QStringLiteral("abc"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wording.toStdString());
+        Vanel v = vanel(QStringLiteral("V"));
+        v.templateText = c.wording;
+        EXPECT_EQ(PromptCatalogue::fill(v, c.text, now), c.filled);
+    }
+}
+
+TEST(PromptCatalogueTest, WalksLiveBoardsInOrderAndOpensGroupsFromTheRepository)
+{
+    MCPTestServer test;
+    const Board first = MCPTestServer::board(QStringLiteral("First"), 0, true);
+    const Board second = MCPTestServer::board(QStringLiteral("Second"), 1);
+    Board gone = MCPTestServer::board(QStringLiteral("Gone"), 2);
+    gone.deletedAt = gone.createdAt;
+    Vanel group = MCPTestServer::vanel(first, QStringLiteral("Group"), QString(), 1, ActionType::group);
+    Vanel inner = MCPTestServer::vanel(first, QStringLiteral("Inner"), QStringLiteral("x"), 0);
+    inner.groupID = group.id;
+    Vanel deleted = MCPTestServer::vanel(first, QStringLiteral("Deleted"), QStringLiteral("x"), 2);
+    deleted.deletedAt = deleted.createdAt;
+    test.store({second, gone, first},
+               {MCPTestServer::vanel(second, QStringLiteral("Later"), QStringLiteral("x"), 0), group, inner, deleted,
+                MCPTestServer::vanel(gone, QStringLiteral("On a gone board"), QStringLiteral("x"), 0),
+                MCPTestServer::vanel(first, QStringLiteral("Top"), QStringLiteral("x"), 0)});
+    const VanelRepository repository(test.temporary.store, test.clock);
+    EXPECT_EQ(slugsOf(PromptCatalogue::prompts(repository)),
+              (std::vector<QString>{QStringLiteral("top"), QStringLiteral("inner"), QStringLiteral("later")}));
+    ASSERT_TRUE(PromptCatalogue::find(QStringLiteral("INNER"), repository));
+    EXPECT_EQ(PromptCatalogue::find(QStringLiteral("INNER"), repository)->vanel.id, inner.id);
 }
 
 } // namespace

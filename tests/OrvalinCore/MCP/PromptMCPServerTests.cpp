@@ -1,18 +1,17 @@
-#include "OrvalinCore/MCP/PromptMCPServer.h"
-
-#include <gtest/gtest.h>
+#include "tests/OrvalinCore/MCP/MCPTestServer.h"
 
 namespace {
-
-const PromptMCPServer server(QStringLiteral("2.3.4"));
 
 struct Exchange {
     QString line;
     std::optional<QString> reply;
 };
 
+// None of these messages opens the store.
 void expectReplies(const std::vector<Exchange>& exchanges)
 {
+    MCPTestServer test;
+    const PromptMCPServer& server = test.server;
     for (const Exchange& e : exchanges) {
         SCOPED_TRACE(e.line.left(80).toStdString());
         const auto reply = server.handle(e.line);
@@ -21,6 +20,7 @@ void expectReplies(const std::vector<Exchange>& exchanges)
             EXPECT_FALSE(reply->contains(u'\n'));
         }
     }
+    EXPECT_EQ(test.opened, 0);
 }
 
 const QString notJSON = QStringLiteral(

@@ -44,6 +44,10 @@ TEST(AccountTest, WritesAllFourKeysAndReadsBackToTheSecond)
     Account fractional = account;
     fractional.signedInAt = fractional.signedInAt.addMSecs(500);
     EXPECT_EQ(Json::decode<Account>(Json::encode(fractional)), account);
+    EXPECT_NE(fractional, account);
+    Account withToken = account;
+    withToken.token = QStringLiteral("t");
+    EXPECT_NE(withToken, account);
 }
 
 TEST(SignInStepTest, StepsAreEqualByCaseAndValue)

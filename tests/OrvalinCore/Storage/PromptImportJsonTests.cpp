@@ -72,6 +72,9 @@ TEST(PromptImportJsonTest, ShapesOfPromptLists)
         {"escapes and surrogates",
          QStringLiteral(R"(["\ud83d\ude00 \u00e9\t\/\q\ud83d!\ude00"])"),
          {item(QStringLiteral("\U0001F600 \u00e9 /q"), QStringLiteral("\U0001F600 \u00e9\t/q!"))}},
+        {"characters outside the BMP as they stand and after a backslash",
+         QStringLiteral("[\"\U0001F680 go\\\U0001F680\"]"),
+         {item(QStringLiteral("\U0001F680 go\U0001F680"), QStringLiteral("\U0001F680 go\U0001F680"))}},
         {"a short unicode escape", QStringLiteral(R"(["\u12"])"), {}},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,8 @@
 #include "OrvalinCore/Storage/PromptImport.h"
 
+#include "tests/OrvalinCore/Storage/ImportPrinters.h"
+#include "tests/OrvalinCore/Storage/ZipBuilder.h"
+
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
@@ -86,6 +89,115 @@ TEST(PromptImportNamingTest, NameFromWords)
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(PromptImport::nameFromWords(text), name);
     }
+}
+
+using Item = PromptImport::Item;
+using Items = std::vector<Item>;
+
+Item item(const QString& name, const QString& text, std::optional<QString> group = std::nullopt)
+{
+    return Item{std::move(group), name, text};
+}
+
+TEST(PromptImportReadTest, PicksTheReaderByExtension)
+{
+    const QByteArray text = "Writing\n\nShorten\n\nMake this shorter.";
+    const Items textItems{item("Shorten", "Make this shorter.", QStringLiteral("Writing"))};
+    const QByteArray table = "name;prompt;group\nShorten;Make this shorter.;Writing\n";
+    const QByteArray json = R"({"Writing": [{"name": "Shorten", "prompt": "Make this shorter."}]})";
+    struct Case {
+        const char* fileName;
+        QByteArray data;
+        std::optional<Items> items;
+    };
+    const Case cases[] = {
+        {"list.md", text, textItems},
+        {"LIST.MD", text, textItems},
+        {"list.markdown", text, textItems},
+        {"list.txt", text, textItems},
+        {"list.Text", text, textItems},
+        {"list.csv", table, textItems},
+        {"list.tsv", table, textItems},
+        {"list.JSON", json, textItems},
+        {"list.json", "{\"broken\": ", Items{}},
+        {"list.rtf", text, std::nullopt},
+        {"list", text, std::nullopt},
+        {"list.", text, std::nullopt},
+        {"list.docx", text, std::nullopt},
+        {"list.xlsx", text, std::nullopt},
+        {"list.txt", QByteArray("\xFF\xFE\x41", 3), std::nullopt},
+        {"my.list.txt", "Just some text.", Items{item("my.list", "Just some text.")}},
+        {"latin.txt", "Caf\xE9\nCaf\xE9 au lait.", Items{item(QStringLiteral("Caf\u00e9"),
+                                                                 QStringLiteral("Caf\u00e9 au lait."))}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        EXPECT_EQ(PromptImport::read(c.data, QString::fromUtf8(c.fileName)), c.items);
+    }
+}
+
+TEST(PromptImportReadTest, EncodingsOfOneFileGiveTheSameItems)
+{
+    const QString text = QStringLiteral("Caf\u00e9\nOrder a caf\u00e9 cr\u00e8me.\n\nTea\nAnd a tea.");
+    const QByteArray forms[] = {text.toUtf8(), QByteArray("\xEF\xBB\xBF") + text.toUtf8(),
+                                utf16LittleEndianWithMark(text)};
+    const auto expected = PromptImport::read(forms[0], QStringLiteral("drinks.txt"));
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(expected->size(), 2u);
+    for (const QByteArray& bytes : forms)
+        EXPECT_EQ(PromptImport::read(bytes, QStringLiteral("drinks.txt")), expected);
+}
+
+TEST(PromptImportReadTest, WordDocumentsGoThroughTheTextReader)
+{
+    const QByteArray docx = ZipBuilder::docx(QStringLiteral(
+        "<w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr><w:r><w:t>Writing</w:t></w:r></w:p>"
+        "<w:p><w:pPr><w:pStyle w:val=\"Heading2\"/></w:pPr><w:r><w:t>Shorten</w:t></w:r></w:p>"
+        "<w:p><w:r><w:t>Make this </w:t></w:r><w:r><w:t>shorter.</w:t></w:r></w:p>"
+        "<w:p><w:r><w:t>Keep the tone.</w:t></w:r></w:p>"));
+    EXPECT_EQ(PromptImport::read(docx, QStringLiteral("Prompts.DOCX")),
+              (Items{item("Shorten", "Make this shorter.\nKeep the tone.", QStringLiteral("Writing"))}));
+
+    const QByteArray noDocument = ZipBuilder::build({{QStringLiteral("word/other.xml"), "<w:document/>"}});
+    EXPECT_FALSE(PromptImport::read(noDocument, QStringLiteral("a.docx")));
+}
+
+TEST(PromptImportReadTest, WorkbooksGoThroughTheTableReader)
+{
+    const QString rows = QStringLiteral(
+        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>"
+        "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>2</v></c><c r=\"B2\" t=\"s\"><v>3</v></c></row>");
+    const QString shared = QStringLiteral(
+        "<si><t>Title</t></si><si><t>Prompt</t></si><si><t>Shorten</t></si><si><t>Make this shorter.</t></si>");
+    EXPECT_EQ(PromptImport::read(ZipBuilder::xlsx(rows, shared), QStringLiteral("book.xlsx")),
+              (Items{item("Shorten", "Make this shorter.")}));
+    EXPECT_EQ(PromptImport::read(ZipBuilder::xlsx(rows, shared, QStringLiteral("xl/worksheets/data.xml")),
+                                 QStringLiteral("book.xlsx")),
+              (Items{item("Shorten", "Make this shorter.")}));
+
+    // Without shared strings every shared cell is empty, so nothing is left.
+    EXPECT_EQ(PromptImport::read(ZipBuilder::xlsx(rows, std::nullopt), QStringLiteral("book.xlsx")), Items{});
+    const QByteArray noSheet = ZipBuilder::build({{QStringLiteral("xl/workbook.xml"), "<workbook/>"}});
+    EXPECT_FALSE(PromptImport::read(noSheet, QStringLiteral("book.xlsx")));
+    const QByteArray brokenShared = ZipBuilder::build(
+        {{QStringLiteral("xl/worksheets/sheet1.xml"), rows.toUtf8()},
+         {QStringLiteral("xl/sharedStrings.xml"), "<sst/>", true, 1000}});
+    EXPECT_FALSE(PromptImport::read(brokenShared, QStringLiteral("book.xlsx")));
+}
+
+TEST(PromptImportReadTest, HostileArchivesGiveNoResult)
+{
+    const QByteArray bomb(2 * 1024 * 1024, 'a');
+    const QByteArray archives[] = {
+        ZipBuilder::build({{QStringLiteral("word/document.xml"), bomb, true, 100}}),
+        ZipBuilder::build({{QStringLiteral("word/document.xml"), bomb, true, 64 * 1024 * 1024 + 1}}),
+        ZipBuilder::docx(QStringLiteral("<w:p/>")).left(60),
+    };
+    for (const QByteArray& archive : archives)
+        EXPECT_FALSE(PromptImport::read(archive, QStringLiteral("a.docx")));
+    // Never touched: the size alone refuses it.
+    const QByteArray tooLarge(PromptImport::maximumFileSize + 1, Qt::Uninitialized);
+    EXPECT_FALSE(PromptImport::read(tooLarge, QStringLiteral("a.txt")));
 }
 
 } // namespace

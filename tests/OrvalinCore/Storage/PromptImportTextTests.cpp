@@ -90,7 +90,7 @@ TEST(PromptImportTextTest, MarkdownHeadingsHandTheTextToTheMarkdownReader)
     }
 }
 
-TEST(PromptImportTextTest, LineEndsAndSpecialSpacesAreNormalised)
+TEST(PromptImportTextTest, LineEndsAndUnusualSpacesAreNormalised)
 {
     const Items expected{item("Shorten", "Make this shorter.", QStringLiteral("Writing"))};
     const QString texts[] = {

@@ -30,7 +30,7 @@ TEST(VanelRepositoryTest, SeedsAnEmptyStoreWithTheStarters)
     EXPECT_EQ(starters, DefaultVanels::make(starter.id));
     for (std::size_t i = 0; i < starters.size(); ++i) {
         EXPECT_EQ(starters[i].id.toString(QUuid::WithoutBraces).toUpper(),
-                  QString::fromUtf8(DefaultVanels::specs()[i].id));
+                  QString::fromUtf8(DefaultVanels::starters()[i].id));
         EXPECT_EQ(starters[i].slot, static_cast<qint64>(i));
         EXPECT_EQ(starters[i].createdAt, QDateTime::fromString("2026-01-01T00:00:00Z", Qt::ISODate));
         EXPECT_EQ(starters[i].updatedAt, DefaultVanels::seededAt);

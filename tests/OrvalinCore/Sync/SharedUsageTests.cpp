@@ -1,5 +1,6 @@
 #include "OrvalinCore/Models/Syncable.h"
 #include "OrvalinCore/Sync/SharedUsage.h"
+#include "OrvalinCore/Sync/SyncEnvelope.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,37 @@ TEST(SharedUsageTest, JsonNeedsEveryKeyAndAKnownComputer)
                                   variant("\"revision\":1767225600", "\"revision\":\"1767225600\""),
                                   variant("\"claude\":[", "\"claude\":null,\"x\":[")})
         EXPECT_FALSE(Json::decode<SharedUsage>(bad)) << bad.toStdString();
+}
+
+// The plain bytes as Base64: enough to carry a record through an envelope.
+class Base64Sealer final : public SyncSealing {
+public:
+    SyncSealingResult<QString> seal(const QByteArray& plain) const override
+    {
+        return QString::fromLatin1(plain.toBase64());
+    }
+    SyncSealingResult<QByteArray> open(const QString& sealed) const override
+    {
+        return QByteArray::fromBase64(sealed.toLatin1());
+    }
+    QString version(const QByteArray& plain) const override { return QString::number(qHash(plain, 0)); }
+};
+
+TEST(SharedUsageTest, TravelsInAUsageEnvelopeThatIsNeverATombstone)
+{
+    SharedUsage usage = reading(0);
+    usage.chatgpt = {UsageWindow(Span::week, 9, usage.updatedAt.addSecs(86400))};
+    const Base64Sealer sealer;
+    const auto envelope = SyncEnvelope::seal(SharedUsage::kind, usage, sealer);
+    ASSERT_TRUE(envelope.ok());
+    EXPECT_EQ(envelope.value().kind, QStringLiteral("usage"));
+    EXPECT_EQ(envelope.value().id, computerID);
+    EXPECT_EQ(envelope.value().revision, usage.revision);
+    EXPECT_EQ(envelope.value().updatedAt, usage.updatedAt);
+    EXPECT_FALSE(envelope.value().isDeleted);
+    const auto opened = envelope.value().open<SharedUsage>(sealer);
+    ASSERT_TRUE(opened.ok());
+    EXPECT_EQ(opened.value(), usage);
 }
 
 } // namespace

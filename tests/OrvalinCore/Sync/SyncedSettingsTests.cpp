@@ -1,3 +1,4 @@
+#include "OrvalinCore/Sync/SyncEnvelope.h"
 #include "OrvalinCore/Sync/SyncedSettings.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,36 @@ TEST(SyncedSettingsTest, SameChoicesIgnoresBookkeeping)
     SyncedSettings english = base;
     english.language = QStringLiteral("en");
     EXPECT_FALSE(noLanguage.sameChoices(english));
+}
+
+// The plain bytes as Base64, as the sync-folder route seals them.
+class PlainSealer final : public SyncSealing {
+public:
+    SyncSealingResult<QString> seal(const QByteArray& plain) const override
+    {
+        return QString::fromLatin1(plain.toBase64());
+    }
+    SyncSealingResult<QByteArray> open(const QString& sealed) const override
+    {
+        return QByteArray::fromBase64(sealed.toLatin1());
+    }
+    QString version(const QByteArray& plain) const override { return QString::fromLatin1(plain.toHex()); }
+};
+
+TEST(SyncedSettingsTest, TravelsInASettingsEnvelope)
+{
+    const PlainSealer sealer;
+    SyncedSettings record = sample();
+    record.usage = QStringLiteral("style:bars;down:0");
+    const auto envelope = SyncEnvelope::seal(SyncedSettings::kind, record, sealer);
+    ASSERT_TRUE(envelope.ok());
+    EXPECT_EQ(envelope.value().kind, "settings");
+    EXPECT_EQ(envelope.value().id, SyncedSettings::recordID);
+    EXPECT_EQ(envelope.value().revision, 3);
+    EXPECT_FALSE(envelope.value().isDeleted);
+    const auto opened = envelope.value().open<SyncedSettings>(sealer);
+    ASSERT_TRUE(opened.ok());
+    EXPECT_EQ(opened.value(), record);
 }
 
 } // namespace

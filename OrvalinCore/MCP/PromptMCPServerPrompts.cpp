@@ -1,0 +1,44 @@
+#include "OrvalinCore/MCP/PromptMCPServer.h"
+
+#include "OrvalinCore/Storage/VanelRepository.h"
+
+JsonValue PromptMCPServer::promptList() const
+{
+    const std::unique_ptr<VanelRepository> repository = m_repository();
+    JsonArray prompts;
+    for (const auto& item : PromptCatalogue::prompts(*repository)) {
+        prompts.push_back(JsonObject{
+            {"name", item.slug},
+            {"title", item.vanel.name},
+            {"description", PromptCatalogue::firstLine(item.vanel.templateText)},
+            {"arguments", JsonArray{JsonObject{
+                              {"name", "text"}, {"description", "The text to work on"}, {"required", false}}}},
+        });
+    }
+    return JsonObject{{"prompts", std::move(prompts)}};
+}
+
+PromptMCPServer::Answer PromptMCPServer::prompt(const JsonValue& params) const
+{
+    const std::unique_ptr<VanelRepository> repository = m_repository();
+    const QString name = params.stringMember(u"name").value_or(QString());
+    const JsonValue* arguments = params.member(u"arguments");
+    const QString input = arguments && arguments->isObject()
+        ? arguments->stringMember(u"text").value_or(QString())
+        : QString();
+
+    const auto item = PromptCatalogue::find(name, *repository);
+    if (!item)
+        return {std::nullopt, {-32602, QStringLiteral("No prompt called ") + name + QStringLiteral(".")}};
+    const auto filled = PromptCatalogue::fill(item->vanel, input, m_clock.now());
+    if (!filled)
+        return {std::nullopt,
+                {-32603, item->vanel.name + QStringLiteral(" has a mistake in its wording. Fix it in Orvalin.")}};
+    return {JsonValue(JsonObject{
+                {"description", item->vanel.name},
+                {"messages", JsonArray{JsonObject{
+                                 {"role", "user"},
+                                 {"content", JsonObject{{"type", "text"}, {"text", *filled}}}}}},
+            }),
+            {}};
+}

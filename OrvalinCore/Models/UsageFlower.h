@@ -1,0 +1,30 @@
+#pragma once
+
+#include "OrvalinCore/Models/AIService.h"
+#include "OrvalinCore/Models/Bloom.h"
+#include "OrvalinCore/Models/FlowerKind.h"
+#include "OrvalinCore/Models/FlowerTint.h"
+#include "OrvalinCore/Models/UsageLimit.h"
+#include "OrvalinCore/Support/JsonRecord.h"
+
+// The look of one AI service's usage flower. Reading is lenient field by field:
+// a missing or unreadable value keeps that field's default.
+struct UsageFlower {
+    // The service has its own usage flower in the panel.
+    bool on = true;
+    FlowerKind kind = FlowerKind::daisy;
+    FlowerTint tint = FlowerTint::orange;
+    // The service has a line in the status menu.
+    bool inMenu = true;
+    UsageLimit limit = UsageLimit::higher;
+    // The flower carries the service's trouble or maintenance mark.
+    bool dot = true;
+
+    static UsageFlower standard(AIService service);
+
+    Bloom bloom() const { return Bloom{kind, tint}; }
+
+    bool operator==(const UsageFlower&) const = default;
+
+    static const JsonRecord<UsageFlower>& jsonRecord();
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "OrvalinCore/Models/AIService.h"
+#include "OrvalinCore/Models/UsageFlower.h"
+#include "OrvalinCore/Models/UsageStyle.h"
+#include "OrvalinCore/Support/JsonRecord.h"
+
+#include <QString>
+
+#include <map>
+
+// The look of the whole usage meter as the displays receive it.
+struct UsageLook {
+    UsageStyle style = UsageStyle::flowers;
+    // Displays show what is left of each limit rather than what is used.
+    bool countsDown = true;
+    // The chosen flower of each service, under the service's raw value.
+    std::map<QString, UsageFlower> flowers;
+
+    // Flowers under text keys, as a JSON object of flower objects. A member
+    // that is not an object fails the whole map.
+    struct FlowersCodec {
+        static bool read(const JsonElement& e, std::map<QString, UsageFlower>& out);
+        static void write(JsonWriter& w, const std::map<QString, UsageFlower>& flowers);
+    };
+
+    static UsageLook standard() { return {}; }
+
+    // The stored flower of the service, else its standard one.
+    UsageFlower flower(AIService service) const;
+
+    bool operator==(const UsageLook&) const = default;
+
+    static const JsonRecord<UsageLook>& jsonRecord();
+};

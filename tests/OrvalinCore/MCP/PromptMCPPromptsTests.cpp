@@ -1,0 +1,76 @@
+#include "tests/OrvalinCore/MCP/MCPTestServer.h"
+
+namespace {
+
+QString compact(const JsonValue& value)
+{
+    return QString::fromUtf8(JsonWriter::write(value));
+}
+
+class PromptMCPPromptsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test.store({general}, {tighten, broken, longOne,
+                               MCPTestServer::vanel(general, QStringLiteral("Site"), QStringLiteral("x"), 3,
+                                                    ActionType::openURL)});
+    }
+
+    MCPTestServer test;
+    Board general = MCPTestServer::board(QStringLiteral("General"), 0, true);
+    Vanel tighten = MCPTestServer::vanel(general, QStringLiteral("Tighten it"), QStringLiteral("\nMake this tighter:"), 0);
+    Vanel broken = MCPTestServer::vanel(general, QStringLiteral("Broken"), QStringLiteral("Fix {{selection"), 1);
+    Vanel longOne = MCPTestServer::vanel(general, QStringLiteral("Long"), QString(121, u'a') + QStringLiteral("\n{{selection}}"), 2);
+};
+
+TEST_F(PromptMCPPromptsTest, ListsEveryPromptWithItsSlugTitleFirstLineAndTextArgument)
+{
+    const QString argument = QStringLiteral(R"("arguments":[{"description":"The text to work on","name":"text","required":false}])");
+    EXPECT_EQ(compact(test.request(QStringLiteral("prompts/list"), JsonObject{})),
+              QStringLiteral(R"({"id":1,"jsonrpc":"2.0","result":{"prompts":[)")
+                  + u'{' + argument + QStringLiteral(R"(,"description":"Make this tighter:","name":"tighten-it","title":"Tighten it"},)")
+                  + u'{' + argument + QStringLiteral(R"(,"description":"Fix {{selection","name":"broken","title":"Broken"},)")
+                  + u'{' + argument + QStringLiteral(R"(,"description":")") + QString(117, u'a')
+                  + QStringLiteral(R"(...","name":"long","title":"Long"}]}})"));
+    EXPECT_EQ(test.opened, 1);
+}
+
+TEST_F(PromptMCPPromptsTest, AStoreOfWorkflowsListsNoPrompts)
+{
+    test.store({general}, {MCPTestServer::vanel(general, QStringLiteral("Site"), QStringLiteral("x"), 0, ActionType::openURL)});
+    EXPECT_EQ(compact(*test.request(QStringLiteral("prompts/list"), JsonObject{}).member(u"result")),
+              QStringLiteral(R"({"prompts":[]})"));
+}
+
+TEST_F(PromptMCPPromptsTest, GetFillsThePromptOrAnswersWithAnError)
+{
+    const QString message = QStringLiteral(
+        R"({"id":1,"jsonrpc":"2.0","result":{"description":"Tighten it","messages":[{"content":{"text":"%1","type":"text"},"role":"user"}]}})");
+    const QString id = tighten.id.toString(QUuid::WithoutBraces).toUpper();
+    struct Case {
+        JsonValue params;
+        QString reply;
+    };
+    const Case cases[] = {
+        {JsonObject{{"name", "tighten-it"}}, message.arg(QStringLiteral(R"(\nMake this tighter:)"))},
+        {JsonObject{{"name", "TIGHTEN IT"}, {"arguments", JsonObject{{"text", "abc"}, {"other", 1}}}},
+         message.arg(QStringLiteral(R"(Make this tighter:\n\nabc)"))},
+        {JsonObject{{"name", id}, {"arguments", JsonObject{{"text", 3}}}}, message.arg(QStringLiteral(R"(\nMake this tighter:)"))},
+        {JsonObject{{"name", "tighten-it"}, {"arguments", "abc"}}, message.arg(QStringLiteral(R"(\nMake this tighter:)"))},
+        {JsonObject{{"name", "nope"}},
+         QStringLiteral(R"({"error":{"code":-32602,"message":"No prompt called nope."},"id":1,"jsonrpc":"2.0"})")},
+        {JsonObject{},
+         QStringLiteral(R"({"error":{"code":-32602,"message":"No prompt called ."},"id":1,"jsonrpc":"2.0"})")},
+        {JsonObject{{"name", "site"}},
+         QStringLiteral(R"({"error":{"code":-32602,"message":"No prompt called site."},"id":1,"jsonrpc":"2.0"})")},
+        {JsonObject{{"name", "broken"}},
+         QStringLiteral(R"({"error":{"code":-32603,"message":"Broken has a mistake in its wording. Fix it in Orvalin."},"id":1,"jsonrpc":"2.0"})")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(compact(c.params).toStdString());
+        EXPECT_EQ(compact(test.request(QStringLiteral("prompts/get"), c.params)), c.reply);
+    }
+    EXPECT_EQ(test.opened, static_cast<int>(std::size(cases)));
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "tests/Platform/TextFieldWindow.h"
+
+#include "Platform/SystemClipboard.h"
+#include "tests/Platform/EventLoopWait.h"
+
+#include <gtest/gtest.h>
+
+TextFieldWindow::TextFieldWindow() : m_process(std::make_unique<QProcess>())
+{
+    m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process->start(QStringLiteral(ORVALIN_TEXT_FIELD_CLIENT), {});
+    const QByteArray ready = nextLine();
+    if (ready.startsWith("ready "))
+        m_pid = ready.mid(6).toInt();
+    else
+        ADD_FAILURE() << "the text field did not become ready: " << ready.constData();
+}
+
+TextFieldWindow::~TextFieldWindow()
+{
+    m_process->closeWriteChannel();
+    if (!waitUntil([&] { return m_process->state() == QProcess::NotRunning; }, std::chrono::seconds(2)))
+        m_process->kill();
+    m_process->waitForFinished(2000);
+}
+
+QByteArray TextFieldWindow::nextLine()
+{
+    if (!waitUntil([&] { return m_process->canReadLine() || m_process->state() == QProcess::NotRunning; }))
+        return {};
+    return m_process->readLine().trimmed();
+}
+
+QByteArray TextFieldWindow::request(const QByteArray& command)
+{
+    m_process->write(command + '\n');
+    return nextLine();
+}
+
+QString TextFieldWindow::text()
+{
+    const QByteArray answer = request("text");
+    EXPECT_TRUE(answer.startsWith("text")) << answer.constData();
+    return QString::fromUtf8(QByteArray::fromBase64(answer.mid(5)));
+}
+
+ClipboardItem TextFieldWindow::clipboard()
+{
+    const QByteArray answer = request("clipboard");
+    EXPECT_TRUE(answer.startsWith("clipboard")) << answer.constData();
+    ClipboardItem formats;
+    const QList<QByteArray> words = answer.split(' ');
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const qsizetype equals = words[i].indexOf('=');
+        const QString format = QString::fromUtf8(QByteArray::fromBase64(words[i].left(equals)));
+        if (!SystemClipboard::isSelectionProtocolTarget(format))
+            formats.emplace(format, QByteArray::fromBase64(words[i].mid(equals + 1)));
+    }
+    return formats;
+}
+
+void TextFieldWindow::ownClipboard(const ClipboardItem& formats)
+{
+    QByteArray command = "own";
+    for (const auto& [format, data] : formats)
+        command += ' ' + format.toUtf8().toBase64() + '=' + data.toBase64();
+    EXPECT_EQ(request(command), QByteArray("owned"));
+}
+
+void TextFieldWindow::clearClipboard()
+{
+    EXPECT_EQ(request("clear-clipboard"), QByteArray("cleared"));
+}
+
+void TextFieldWindow::grabKeyboard()
+{
+    EXPECT_EQ(request("grab"), QByteArray("grabbed"));
+}
+
+void TextFieldWindow::releaseKeyboard()
+{
+    EXPECT_EQ(request("ungrab"), QByteArray("ungrabbed"));
+}

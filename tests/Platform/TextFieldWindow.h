@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Platform/Clipboard.h"
+
+#include <QProcess>
+
+#include <memory>
+
+// A separate program with a focused text field (tests/Programs/TextFieldClient),
+// driven through its standard input.
+class TextFieldWindow {
+public:
+    // Starts the program and waits until its window is active; check isReady().
+    TextFieldWindow();
+    ~TextFieldWindow();
+
+    bool isReady() const { return m_pid != 0; }
+    qint32 pid() const { return m_pid; }
+
+    QString text();
+    // The clipboard as this program sees it: every format and its data, less
+    // the selection protocol's own targets.
+    ClipboardItem clipboard();
+    void ownClipboard(const ClipboardItem& formats);
+    void clearClipboard();
+    void grabKeyboard();
+    void releaseKeyboard();
+
+private:
+    QByteArray request(const QByteArray& command);
+    QByteArray nextLine();
+
+    std::unique_ptr<QProcess> m_process;
+    qint32 m_pid = 0;
+};

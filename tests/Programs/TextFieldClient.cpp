@@ -1,0 +1,112 @@
+// A window with a focused text field, driven line by line on standard input,
+// that the platform tests insert text into. Answers go to standard output, one
+// line each; texts travel as Base64 so that line breaks survive.
+//
+//   text                  -> "text <b64>"          what the field holds
+//   clipboard             -> "clipboard <f>=<d> ..." every format, sorted
+//   own <f>=<d> ...       -> "owned"               takes the clipboard
+//   clear-clipboard       -> "cleared"
+//   grab / ungrab         -> "grabbed" / "ungrabbed" the keyboard
+// At start it prints "ready <pid>" once its window is active and focused.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void reply(const QByteArray& line)
+{
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+QByteArray describeClipboard()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QStringList formats = data ? data->formats() : QStringList();
+    formats.sort();
+    QByteArray line = "clipboard";
+    for (const QString& format : formats)
+        line += ' ' + format.toUtf8().toBase64() + '=' + data->data(format).toBase64();
+    return line;
+}
+
+void ownClipboard(const QList<QByteArray>& pairs)
+{
+    auto* data = new QMimeData;
+    for (const QByteArray& pair : pairs) {
+        const qsizetype equals = pair.indexOf('=');
+        data->setData(QString::fromUtf8(QByteArray::fromBase64(pair.left(equals))),
+                      QByteArray::fromBase64(pair.mid(equals + 1)));
+    }
+    QApplication::clipboard()->setMimeData(data);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("OrvalinTextField"));
+
+    QPlainTextEdit field;
+    field.setWindowTitle(QStringLiteral("Orvalin test field"));
+    field.resize(400, 200);
+    field.show();
+
+    QTimer readiness;
+    readiness.setInterval(10);
+    QObject::connect(&readiness, &QTimer::timeout, [&] {
+        if (field.isActiveWindow() && field.hasFocus()) {
+            readiness.stop();
+            reply("ready " + QByteArray::number(QApplication::applicationPid()));
+        }
+    });
+    readiness.start();
+
+    QByteArray pending;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buffer[4096];
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count <= 0) {
+            QApplication::quit();
+            return;
+        }
+        pending.append(buffer, count);
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QList<QByteArray> words = pending.left(end).split(' ');
+            pending.remove(0, end + 1);
+            const QByteArray& command = words.front();
+            if (command == "text")
+                reply("text " + field.toPlainText().toUtf8().toBase64());
+            else if (command == "clipboard")
+                reply(describeClipboard());
+            else if (command == "own") {
+                ownClipboard(words.mid(1));
+                reply("owned");
+            } else if (command == "clear-clipboard") {
+                QApplication::clipboard()->clear();
+                reply("cleared");
+            } else if (command == "grab") {
+                field.grabKeyboard();
+                reply("grabbed");
+            } else if (command == "ungrab") {
+                field.releaseKeyboard();
+                reply("ungrabbed");
+            } else {
+                reply("unknown " + command);
+            }
+        }
+    });
+    return app.exec();
+}
