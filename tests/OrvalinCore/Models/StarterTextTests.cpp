@@ -2,9 +2,7 @@
 #include "OrvalinCore/Models/Localized.h"
 #include "OrvalinCore/Models/StarterText.h"
 #include "tests/OrvalinCore/Storage/StoreFixtures.h"
-
-#include <QCoreApplication>
-#include <QTranslator>
+#include "tests/Support/BracketTranslator.h"
 
 #include <gtest/gtest.h>
 
@@ -12,30 +10,14 @@ using namespace StoreFixtures;
 
 namespace {
 
-// A string table that knows every text by putting it in brackets.
-class BracketTranslator final : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (QByteArray(context) != "Localized" || QByteArray(source).isEmpty())
-            return {};
-        return u'[' + QString::fromUtf8(source) + u']';
-    }
-};
-
 class StarterTextTest : public ::testing::Test {
-protected:
-    void SetUp() override { QCoreApplication::installTranslator(&m_translator); }
-    void TearDown() override { QCoreApplication::removeTranslator(&m_translator); }
-
 private:
-    BracketTranslator m_translator;
+    InstalledBracketTranslator m_translator;
 };
 
 QString bracketed(const QString& text)
 {
-    return u'[' + text + u']';
+    return BracketTranslator::bracketed(text);
 }
 
 TEST(LocalizedTest, WithoutATableTheKeyComesBack)
