@@ -3,8 +3,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <map>
+#include <optional>
 
 // One clipboard item: every format it is offered in (a MIME type) and its data.
 using ClipboardItem = std::map<QString, QByteArray>;
@@ -16,6 +18,14 @@ public:
     virtual QList<ClipboardItem> items() const = 0;
     // Replaces the whole contents; no items leaves the clipboard empty.
     virtual void replace(const QList<ClipboardItem>& items) = 0;
+
+    // Goes up by at least one with every change of the contents, this
+    // process's own writes included.
+    virtual quint64 changeCount() const = 0;
+    // The formats on offer, without reading their data.
+    virtual QStringList formats() const = 0;
+    // The plain text on offer, absent when there is none.
+    virtual std::optional<QString> plainText() const = 0;
     // Whether some program has fetched the plain text of the last replace.
     virtual bool writtenTextWasRead() const = 0;
 };

@@ -12,6 +12,12 @@ class WatchedMimeData final : public QMimeData {
 public:
     explicit WatchedMimeData(std::shared_ptr<bool> textRead) : m_textRead(std::move(textRead)) {}
 
+    // Our own look at the text, which no other program asked for.
+    QString unwatchedText() const
+    {
+        return QMimeData::retrieveData(QStringLiteral("text/plain"), QMetaType(QMetaType::QString)).toString();
+    }
+
 protected:
     QVariant retrieveData(const QString& mimeType, QMetaType type) const override
     {
@@ -25,6 +31,42 @@ private:
 };
 
 } // namespace
+
+// Qt learns of another program's copy from the X server's selection events
+// and reports it, as it reports our own writes, through `changed`.
+SystemClipboard::SystemClipboard()
+    : m_counting(QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed,
+                                  [this](QClipboard::Mode mode) {
+                                      if (mode == QClipboard::Clipboard)
+                                          ++m_changes;
+                                  }))
+{
+}
+
+SystemClipboard::~SystemClipboard()
+{
+    QObject::disconnect(m_counting);
+}
+
+QStringList SystemClipboard::formats() const
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data)
+        return {};
+    QStringList result = data->formats();
+    result.removeIf(isSelectionProtocolTarget);
+    return result;
+}
+
+std::optional<QString> SystemClipboard::plainText() const
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data || !data->hasText())
+        return std::nullopt;
+    if (const auto* own = dynamic_cast<const WatchedMimeData*>(data))
+        return own->unwatchedText();
+    return data->text();
+}
 
 QList<ClipboardItem> SystemClipboard::items() const
 {

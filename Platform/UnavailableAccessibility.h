@@ -8,6 +8,6 @@ class UnavailableAccessibility final : public Accessibility {
 public:
     bool hasFocusedElement() override { return false; }
     bool focusedElementIsSecure() override { return false; }
-    std::optional<QString> focusedSelectedText() override { return std::nullopt; }
     bool setFocusedSelectedText(const QString&) override { return false; }
+    std::optional<QString> focusedSelectedText() override { return std::nullopt; }
 };

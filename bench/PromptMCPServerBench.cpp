@@ -1,6 +1,7 @@
 #include "OrvalinCore/MCP/PromptMCPServer.h"
 #include "OrvalinCore/Models/DefaultVanels.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
+#include "bench/ManyVanels.h"
 
 #include <QTemporaryDir>
 
@@ -18,17 +19,8 @@ struct ServerOverStore {
     explicit ServerOverStore(int count)
     {
         const JSONFileStore store(folder.path());
-        const auto starters = DefaultVanels::make(DefaultVanels::boardID);
-        std::vector<Vanel> vanels;
-        for (int i = 0; i < count; ++i) {
-            Vanel vanel = starters[static_cast<size_t>(i) % starters.size()];
-            vanel.id = QUuid::createUuid();
-            vanel.slot = i;
-            vanel.name += QString::number(i);
-            vanels.push_back(vanel);
-        }
         store.save(std::vector<Board>{DefaultVanels::makeBoard()}, QStringLiteral("boards"));
-        store.save(vanels, QStringLiteral("vanels"));
+        store.save(manyVanels(count), QStringLiteral("vanels"));
     }
 };
 

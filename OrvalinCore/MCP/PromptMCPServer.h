@@ -53,6 +53,7 @@ private:
     JsonValue editPrompt(const JsonValue& arguments, VanelRepository& repository) const;
     JsonValue improvePrompt(const QString& name, const VanelRepository& repository) const;
     static JsonValue text(const QString& answer, bool isError = false);
+    static QString wordingMistake(const Vanel& vanel);
 
     JsonValue promptList() const;
     Answer prompt(const JsonValue& params) const;

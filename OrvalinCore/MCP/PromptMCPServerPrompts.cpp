@@ -1,5 +1,6 @@
 #include "OrvalinCore/MCP/PromptMCPServer.h"
 
+#include "OrvalinCore/Models/StarterText.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
 
 JsonValue PromptMCPServer::promptList() const
@@ -9,8 +10,8 @@ JsonValue PromptMCPServer::promptList() const
     for (const auto& item : PromptCatalogue::prompts(*repository)) {
         prompts.push_back(JsonObject{
             {"name", item.slug},
-            {"title", item.vanel.name},
-            {"description", PromptCatalogue::firstLine(item.vanel.templateText)},
+            {"title", StarterText::name(item.vanel)},
+            {"description", PromptCatalogue::firstLine(StarterText::templateText(item.vanel))},
             {"arguments", JsonArray{JsonObject{
                               {"name", "text"}, {"description", "The text to work on"}, {"required", false}}}},
         });
@@ -33,9 +34,9 @@ PromptMCPServer::Answer PromptMCPServer::prompt(const JsonValue& params) const
     const auto filled = PromptCatalogue::fill(item->vanel, input, m_clock.now());
     if (!filled)
         return {std::nullopt,
-                {-32603, item->vanel.name + QStringLiteral(" has a mistake in its wording. Fix it in Orvalin.")}};
+                {-32603, wordingMistake(item->vanel)}};
     return {JsonValue(JsonObject{
-                {"description", item->vanel.name},
+                {"description", StarterText::name(item->vanel)},
                 {"messages", JsonArray{JsonObject{
                                  {"role", "user"},
                                  {"content", JsonObject{{"type", "text"}, {"text", *filled}}}}}},

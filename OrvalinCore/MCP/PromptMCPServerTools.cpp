@@ -33,11 +33,6 @@ QString noPromptCalled(const QString& name)
         + QStringLiteral(". Call list_prompts to see the names.");
 }
 
-QString wordingMistake(const Vanel& vanel)
-{
-    return vanel.name + QStringLiteral(" has a mistake in its wording. Fix it in Orvalin.");
-}
-
 const QString placeholderMistake = QStringLiteral(
     "That wording has a mistake in its {{ }} placeholders. Use {{selection}} for the text it works on.");
 
@@ -92,6 +87,11 @@ JsonValue PromptMCPServer::text(const QString& answer, bool isError)
     if (isError)
         result.set(QStringLiteral("isError"), true);
     return result;
+}
+
+QString PromptMCPServer::wordingMistake(const Vanel& vanel)
+{
+    return vanel.name + QStringLiteral(" has a mistake in its wording. Fix it in Orvalin.");
 }
 
 JsonValue PromptMCPServer::callTool(const QString& name, const JsonValue& arguments) const

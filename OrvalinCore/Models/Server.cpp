@@ -1,3 +1,8 @@
 #include "OrvalinCore/Models/Server.h"
 
-const QString Server::root = QStringLiteral("https://orvalin.app");
+#include "OrvalinCore/Models/SiteLink.h"
+
+QString Server::root()
+{
+    return SiteLink::base();
+}

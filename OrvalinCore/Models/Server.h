@@ -6,6 +6,7 @@
 // endpoints. Addresses are this origin followed by a path starting with "/".
 class Server {
 public:
-    // "https://" and the host: no path, no trailing "/".
-    static const QString root;
+    // "https://" and the host: no path, no trailing "/". The same build
+    // setting as the site's own pages.
+    static QString root();
 };

@@ -284,3 +284,8 @@ void VanelRepository::writeCollection(const QString& name, std::vector<R>& recor
     m_seen.remember(name, out);
     unsaved.clear();
 }
+
+void VanelRepository::writeSubscriptions()
+{
+    writeFile(subscriptionsFile, m_subscriptions);
+}

@@ -4,11 +4,17 @@
 #include "OrvalinCore/Models/AppMapping.h"
 #include "OrvalinCore/Models/AppReach.h"
 #include "OrvalinCore/Models/Board.h"
+#include "OrvalinCore/Models/Pack.h"
 #include "OrvalinCore/Models/PackSubscription.h"
 #include "OrvalinCore/Models/UsageStats.h"
 #include "OrvalinCore/Models/Vanel.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/LastSeenFiles.h"
+#include "OrvalinCore/Storage/PromptImport.h"
+#include "OrvalinCore/Storage/TransferError.h"
+#include "OrvalinCore/Storage/TwinVanels.h"
+#include "OrvalinCore/Storage/VanelArchive.h"
+#include "OrvalinCore/Sync/SyncedSubscription.h"
 #include "OrvalinCore/Models/SessionTokenVault.h"
 #include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Sync/SharedUsage.h"
@@ -107,6 +113,47 @@ public:
     // Takes in the boards and vanels another program wrote; true when memory
     // changed since the last reload.
     bool reloadVanelsIfChangedOnDisk();
+
+    // Prompt packs: one board of the pack's own per followed pack.
+    std::vector<PackSubscription> subscriptions() const;
+    std::optional<PackSubscription> subscriptionToPack(const QString& packID) const;
+    // Installs or updates the pack; the user's slots and shown state survive.
+    Board apply(const Pack& pack);
+    void unsubscribeFromPack(const QString& packID);
+    void recordPackCheck(const QString& packID, const std::optional<QString>& error);
+
+    // The records that sync, tombstones included.
+    std::vector<Board> everyBoard() const;
+    std::vector<Vanel> everyOwnVanel() const;
+    std::vector<Vanel> everyVanel() const { return m_vanels; }
+    // Stores a received subscription as it is; a tombstone drops the pack here.
+    void apply(const SyncedSubscription& record);
+
+    // Backups: absent with `error` set when the bytes are refused.
+    QByteArray exportArchive() const;
+    std::optional<ArchiveCounts> importArchive(const QByteArray& data, TransferError* error = nullptr);
+    std::optional<ArchiveCounts> restore(const QByteArray& data, TransferError* error = nullptr);
+
+    // Other tools' prompt lists, and the Markdown form of the store.
+    QString exportMarkdown() const;
+    ArchiveCounts importPrompts(const std::vector<PromptImport::Item>& items);
+    ArchiveCounts importMarkdown(const QString& text, const QString& fileName);
+
+    // Duplicate vanels.
+    std::vector<TwinSet> twinVanels() const;
+    int removeExtraCopies(const std::vector<TwinSet>& sets);
+
+private:
+    void writeSubscriptions();
+    void dropPackBoard(const QUuid& boardID);
+    Board packBoard(const Pack& pack, const std::optional<PackSubscription>& followed,
+                    const QDateTime& at);
+    void followPack(const Pack& pack, const std::optional<PackSubscription>& followed,
+                    const QUuid& boardID, const QDateTime& at);
+    // The board, and the group when the item goes into one.
+    std::pair<QUuid, std::optional<QUuid>> importPlace(const std::optional<QString>& group,
+                                                       const Board& defaultBoard,
+                                                       const QDateTime& at);
 
 private:
     static qint64 firstFree(const std::vector<Vanel>& vanels);

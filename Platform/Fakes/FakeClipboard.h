@@ -5,10 +5,13 @@
 #include <vector>
 
 // An in-memory clipboard that keeps every contents it was given, in order.
+// Another program's copy goes through `copyFromAnotherProgram`, which counts
+// as a change but not as a write of ours.
 class FakeClipboard final : public Clipboard {
 public:
     QList<ClipboardItem> contents;
     std::vector<QList<ClipboardItem>> writes;
+    quint64 changes = 0;
     bool textRead = true;
 
     QList<ClipboardItem> items() const override { return contents; }
@@ -16,6 +19,31 @@ public:
     {
         contents = items;
         writes.push_back(items);
+        ++changes;
+    }
+    void copyFromAnotherProgram(const QList<ClipboardItem>& items)
+    {
+        contents = items;
+        ++changes;
+    }
+
+    quint64 changeCount() const override { return changes; }
+    QStringList formats() const override
+    {
+        QStringList result;
+        for (const ClipboardItem& item : contents) {
+            for (const auto& entry : item)
+                result.append(entry.first);
+        }
+        return result;
+    }
+    std::optional<QString> plainText() const override
+    {
+        for (const ClipboardItem& item : contents) {
+            if (const auto found = item.find(QStringLiteral("text/plain")); found != item.end())
+                return QString::fromUtf8(found->second);
+        }
+        return std::nullopt;
     }
     bool writtenTextWasRead() const override { return textRead; }
 };

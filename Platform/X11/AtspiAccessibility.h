@@ -2,40 +2,45 @@
 
 #include "Platform/Accessibility.h"
 
+#include <QElapsedTimer>
+
 #include <chrono>
 #include <memory>
 
 class FrontApp;
-struct _AtspiAccessible;
 
 // The focused element of the front application through AT-SPI, the
 // accessibility bus of Linux desktops. Every call is a D-Bus round trip bounded
-// by a timeout, so an application that hangs costs the caller that long at most.
+// by a timeout, and a search gives up at the first call that goes unanswered,
+// so an application that hangs costs the caller about one bound per question.
+// Main thread only: the AT-SPI client library is not thread-safe.
 class AtspiAccessibility final : public Accessibility {
 public:
-    static constexpr std::chrono::milliseconds defaultCallBound{300};
+    static constexpr std::chrono::milliseconds defaultCallBound{250};
+    // An application that left a call unanswered is not asked again for this
+    // long, so that the questions of one insertion cost one bound together.
+    static constexpr std::chrono::milliseconds unansweredPause{2000};
 
-    // Nothing when the desktop runs no accessibility bus (or its registry
-    // does not answer within the bound).
+    // Nothing when the desktop runs no accessibility bus, or its registry does
+    // not answer within the bound.
     static std::unique_ptr<AtspiAccessibility> connect(FrontApp& frontApp,
                                                        std::chrono::milliseconds callBound = defaultCallBound);
+    ~AtspiAccessibility() override;
 
     bool hasFocusedElement() override;
     bool focusedElementIsSecure() override;
-    std::optional<QString> focusedSelectedText() override;
     bool setFocusedSelectedText(const QString& text) override;
+    std::optional<QString> focusedSelectedText() override;
 
 private:
-    explicit AtspiAccessibility(FrontApp& frontApp);
+    struct Focus;
 
-    struct Unref {
-        void operator()(_AtspiAccessible* object) const;
-    };
-    using Element = std::unique_ptr<_AtspiAccessible, Unref>;
-
-    Element focusedElement();
-    Element frontApplication();
-    static Element focusedDescendant(_AtspiAccessible* root);
+    AtspiAccessibility(FrontApp& frontApp, std::chrono::milliseconds callBound);
+    // The front application and its focused element, either absent.
+    Focus focus();
 
     FrontApp& m_frontApp;
+    std::chrono::milliseconds m_searchBound;
+    qint32 m_unansweredPid = 0;
+    QElapsedTimer m_sinceUnanswered;
 };

@@ -1,13 +1,12 @@
 #include "tests/Platform/AccessibilityBus.h"
 
-#include <QRegularExpression>
+#include "tests/Platform/EventLoopWait.h"
 
-#include <csignal>
-#include <cstdlib>
+#include <QStandardPaths>
 
 namespace {
 
-constexpr int startBoundMs = 10000;
+constexpr std::chrono::seconds startBound{5};
 
 } // namespace
 
@@ -16,69 +15,50 @@ AccessibilityBus::AccessibilityBus()
     start();
 }
 
+AccessibilityBus::~AccessibilityBus()
+{
+    if (m_session && m_session->state() != QProcess::NotRunning) {
+        m_session->terminate();
+        if (!m_session->waitForFinished(static_cast<int>(std::chrono::milliseconds(startBound).count())))
+            m_session->kill();
+    }
+}
+
 void AccessibilityBus::start()
 {
+    for (const QString& program : {QStringLiteral("dbus-daemon"), QStringLiteral("dbus-send")}) {
+        if (QStandardPaths::findExecutable(program).isEmpty()) {
+            m_absentBecause = program + QStringLiteral(" is not installed");
+            return;
+        }
+    }
     m_session = std::make_unique<QProcess>();
     m_session->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_session->start(QStringLiteral("dbus-daemon"),
                      {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    if (!m_session->waitForStarted(startBoundMs)) {
-        m_failure = QStringLiteral("dbus-daemon could not be started");
+    if (!waitUntil([&] { return m_session->canReadLine() || m_session->state() == QProcess::NotRunning; },
+                   startBound)
+        || !m_session->canReadLine()) {
+        m_failure = QStringLiteral("dbus-daemon printed no address");
         return;
     }
-    while (!m_session->canReadLine()) {
-        if (!m_session->waitForReadyRead(startBoundMs)) {
-            m_failure = QStringLiteral("dbus-daemon printed no address");
-            return;
-        }
-    }
-    const QByteArray sessionAddress = m_session->readLine().trimmed();
-    qputenv("DBUS_SESSION_BUS_ADDRESS", sessionAddress);
-    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-
-    // Asking for the address starts the AT-SPI bus launcher by activation.
-    const std::optional<QByteArray> address =
-        call({QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-              QStringLiteral("org.a11y.Bus.GetAddress")});
-    const QRegularExpressionMatch found =
-        QRegularExpression(QStringLiteral("string \"([^\"]+)\"")).match(QString::fromUtf8(address.value_or("")));
-    if (!found.hasMatch()) {
-        m_failure = QStringLiteral("the AT-SPI bus launcher did not start on the private session");
-        return;
-    }
-    // Both sides go to this bus, never to one an X property names.
-    qputenv("AT_SPI_BUS_ADDRESS", found.captured(1).toUtf8());
-    const std::optional<QByteArray> launcher =
-        call({QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-              QStringLiteral("org.freedesktop.DBus.GetConnectionUnixProcessID"), QStringLiteral("string:org.a11y.Bus")});
-    const QRegularExpressionMatch pid =
-        QRegularExpression(QStringLiteral("uint32 (\\d+)")).match(QString::fromUtf8(launcher.value_or("")));
-    if (pid.hasMatch())
-        m_launcherPid = pid.captured(1).toLongLong();
+    // This process reaches the buses through these, and so does every
+    // program it starts from now on.
+    m_environment.set("DBUS_SESSION_BUS_ADDRESS", m_session->readLine().trimmed());
+    m_environment.set("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    m_environment.set("AT_SPI_BUS_ADDRESS", std::nullopt);
+    if (!launcherIsActivatable())
+        m_absentBecause = QStringLiteral("the session bus cannot start an AT-SPI bus launcher (at-spi2-core)");
 }
 
-std::optional<QByteArray> AccessibilityBus::call(const QStringList& arguments)
+bool AccessibilityBus::launcherIsActivatable()
 {
     QProcess send;
     send.start(QStringLiteral("dbus-send"),
-               QStringList{QStringLiteral("--session"), QStringLiteral("--print-reply"),
-                           QStringLiteral("--reply-timeout=%1").arg(startBoundMs)}
-                   + arguments);
-    if (!send.waitForFinished(startBoundMs + 1000) || send.exitCode() != 0)
-        return std::nullopt;
-    return send.readAllStandardOutput();
-}
-
-AccessibilityBus::~AccessibilityBus()
-{
-    // The launcher ends its own bus and registry when it ends.
-    if (m_launcherPid > 0)
-        ::kill(static_cast<pid_t>(m_launcherPid), SIGTERM);
-    if (m_session && m_session->state() != QProcess::NotRunning) {
-        m_session->terminate();
-        if (!m_session->waitForFinished(startBoundMs))
-            m_session->kill();
-    }
-    qunsetenv("AT_SPI_BUS_ADDRESS");
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+               {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus.ListActivatableNames")});
+    if (!send.waitForFinished(static_cast<int>(std::chrono::milliseconds(startBound).count())))
+        send.kill();
+    return send.exitCode() == 0 && send.readAllStandardOutput().contains("\"org.a11y.Bus\"");
 }

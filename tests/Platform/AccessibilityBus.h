@@ -1,25 +1,36 @@
 #pragma once
 
+#include "tests/Platform/EnvironmentOverride.h"
+
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 
 #include <memory>
 
-// A private D-Bus session with the AT-SPI bus started on it, for this test
-// process and the programs it starts; both end with the object.
+// A private D-Bus session on which the AT-SPI bus launcher starts the
+// accessibility bus on demand, for this process and the programs it starts
+// (with accessibility on). Ending the session ends the launcher, its bus and
+// the registry.
 class AccessibilityBus {
 public:
     AccessibilityBus();
     ~AccessibilityBus();
+    AccessibilityBus(const AccessibilityBus&) = delete;
+    AccessibilityBus& operator=(const AccessibilityBus&) = delete;
 
-    // Empty when the buses run; otherwise why they do not.
+    // Why there can be no accessibility bus here (a program missing); empty
+    // when there can.
+    const QString& absentBecause() const { return m_absentBecause; }
+    // Why the session did not start although it could; empty when it runs.
     const QString& failure() const { return m_failure; }
 
 private:
     void start();
-    std::optional<QByteArray> call(const QStringList& arguments);
+    bool launcherIsActivatable();
 
     std::unique_ptr<QProcess> m_session;
-    qint64 m_launcherPid = 0;
+    QString m_absentBecause;
     QString m_failure;
+    EnvironmentOverride m_environment;
 };

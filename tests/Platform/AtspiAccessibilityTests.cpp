@@ -1,25 +1,46 @@
+#include "OrvalinCore/Support/Clock.h"
+#include "OrvalinCore/Support/Scheduler.h"
+#include "OrvalinServices/ActiveApplicationService.h"
+#include "OrvalinServices/InsertionService.h"
+#include "OrvalinServices/PermissionsManager.h"
+#include "OrvalinServices/SelectionService.h"
+#include "Platform/SystemClipboard.h"
 #include "Platform/X11/AtspiAccessibility.h"
+#include "Platform/X11/X11Accessibility.h"
+#include "Platform/X11/X11AccessibilityTrust.h"
+#include "Platform/X11/X11AppActivator.h"
 #include "Platform/X11/X11FrontApp.h"
+#include "Platform/X11/X11SecureInput.h"
+#include "Platform/X11/XTestKeySender.h"
 #include "tests/Platform/AccessibilityBus.h"
+#include "tests/Platform/EnvironmentOverride.h"
 #include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/FrontAppWait.h"
 #include "tests/Platform/TextFieldWindow.h"
+#include "tests/Support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The text field program, with accessibility on, on a private AT-SPI bus.
+// The text field program, with accessibility on, on a private AT-SPI bus that
+// the tests of this suite share.
 class AtspiAccessibilityTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { bus = std::make_unique<AccessibilityBus>(); }
+    static void TearDownTestSuite() { bus.reset(); }
+
     void SetUp() override
     {
-        if (!bus.failure().isEmpty())
-            GTEST_SKIP() << "No AT-SPI bus could be started here: " << bus.failure().toStdString();
-        accessibility = AtspiAccessibility::connect(frontApp, std::chrono::seconds(2));
-        ASSERT_TRUE(accessibility) << "The AT-SPI bus runs but the registry does not answer";
+        if (!bus->absentBecause().isEmpty())
+            GTEST_SKIP() << "No AT-SPI bus here: " << bus->absentBecause().toStdString();
+        ASSERT_EQ(bus->failure(), QString());
+        accessibility = AtspiAccessibility::connect(frontApp, callBound);
+        ASSERT_TRUE(accessibility) << "the accessibility bus did not start or its registry does not answer";
         window.emplace();
         ASSERT_TRUE(window->isReady());
-        // The field's application registers on the bus a moment after it shows.
+        ASSERT_TRUE(frontWhenItIs(window->pid()));
+        // The field's program joins the bus a moment after its window shows.
         ASSERT_TRUE(waitUntil([&] { return accessibility->hasFocusedElement(); }));
     }
 
@@ -30,24 +51,37 @@ protected:
         return text;
     }
 
-    AccessibilityBus bus;
+    // Roomy for a machine under load; a program that hangs hangs far longer.
+    static constexpr std::chrono::milliseconds callBound{500};
+    static inline std::unique_ptr<AccessibilityBus> bus;
     X11FrontApp frontApp;
     std::unique_ptr<AtspiAccessibility> accessibility;
     std::optional<TextFieldWindow> window;
 };
 
+const QString shown = QStringLiteral("Grüße, 世界 \U0001F600 und mehr");
+
 TEST_F(AtspiAccessibilityTest, ReadsTheSelectionOfTheFocusedField)
 {
+    struct Case {
+        const char* name;
+        int anchor;
+        int cursor;
+        QString expected;
+    };
+    // Anchor and cursor count UTF-16 units: the emoji takes two.
+    const Case cases[] = {
+        {"a selection with a character outside the BMP", 7, 13, QStringLiteral("世界 \U0001F600 ")},
+        {"a selection made backwards", 13, 7, QStringLiteral("世界 \U0001F600 ")},
+        {"a selection after the emoji", 13, 16, QStringLiteral("und")},
+        {"nothing selected", 3, 3, QString()},
+    };
     EXPECT_FALSE(accessibility->focusedElementIsSecure());
-    const QString shown = QStringLiteral("Grüße, 世界 \U0001F600 und mehr");
-    window->select(shown, 7, 12); // code points: "世界 \U0001F600 "
-    EXPECT_EQ(accessibility->focusedSelectedText(), QStringLiteral("世界 \U0001F600 "));
-
-    window->select(shown, 12, 7);
-    EXPECT_EQ(accessibility->focusedSelectedText(), QStringLiteral("世界 \U0001F600 "));
-
-    window->select(shown, 3, 3);
-    EXPECT_EQ(accessibility->focusedSelectedText(), QString());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->select(shown, c.anchor, c.cursor);
+        EXPECT_EQ(accessibility->focusedSelectedText(), c.expected);
+    }
 }
 
 TEST_F(AtspiAccessibilityTest, ReplacesTheSelectionOrInsertsAtTheCaret)
@@ -55,32 +89,106 @@ TEST_F(AtspiAccessibilityTest, ReplacesTheSelectionOrInsertsAtTheCaret)
     struct Case {
         const char* name;
         QString shown;
-        int from;
-        int to;
+        int anchor;
+        int cursor;
         QString written;
         QString expected;
     };
     const Case cases[] = {
-        {"a selection", QStringLiteral("Hello old world"), 6, 9, QStringLiteral("new"), QStringLiteral("Hello new world")},
+        {"a selection", QStringLiteral("Hello old world"), 6, 9, QStringLiteral("new"),
+         QStringLiteral("Hello new world")},
         {"a backwards selection", QStringLiteral("abcdef"), 4, 1, QStringLiteral("X"), QStringLiteral("aXef")},
-        {"the caret", QStringLiteral("ab"), 1, 1, QStringLiteral("✓\U0001F600\nzwei"),
-         QStringLiteral("a✓\U0001F600\nzweib")},
+        {"a selection after an emoji", shown, 13, 16, QStringLiteral("and"),
+         QStringLiteral("Grüße, 世界 \U0001F600 and mehr")},
+        {"the caret, with line breaks and an emoji", QStringLiteral("ab"), 1, 1,
+         QStringLiteral("✓\U0001F600\nzwei"), QStringLiteral("a✓\U0001F600\nzweib")},
         {"an empty field", QString(), 0, 0, QStringLiteral("Grüße"), QStringLiteral("Grüße")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window->select(c.shown, c.from, c.to);
+        window->select(c.shown, c.anchor, c.cursor);
         EXPECT_TRUE(accessibility->setFocusedSelectedText(c.written));
         EXPECT_EQ(settledText(c.expected), c.expected);
     }
 }
 
+TEST_F(AtspiAccessibilityTest, GivesUpOnAProgramThatDoesNotAnswer)
+{
+    window->select(QStringLiteral("kept"), 0, 4);
+    // Far longer than the bound of a call: a question that waited for the
+    // answer would find the field again, and the text written.
+    window->hang(std::chrono::seconds(4));
+    EXPECT_FALSE(accessibility->hasFocusedElement());
+    EXPECT_EQ(accessibility->focusedSelectedText(), std::nullopt);
+    EXPECT_FALSE(accessibility->setFocusedSelectedText(QStringLiteral("lost")));
+
+    EXPECT_TRUE(waitUntil([&] { return accessibility->hasFocusedElement(); }));
+    EXPECT_EQ(window->text(), QStringLiteral("kept"));
+}
+
+// The services on the real desktop: the selection is read and the text is
+// written through the bus, and the clipboard is never touched.
+TEST_F(AtspiAccessibilityTest, CarriesTheTextRoadWithoutTheClipboard)
+{
+    X11AppActivator activator;
+    X11AccessibilityTrust trust;
+    X11SecureInput secureInput;
+    SystemClipboard clipboard;
+    XTestKeySender keys;
+    TimerScheduler scheduler;
+    TemporaryFolder folder;
+    ActiveApplicationService activeApp(frontApp, activator);
+    PermissionsManager permissions(true, trust, secureInput);
+    SelectionService selection(permissions, JSONFileStore(folder.path()), true,
+                               {*accessibility, clipboard, keys, scheduler, Clock::system()});
+    InsertionService insertion(permissions, activeApp, true, {*accessibility, clipboard, keys, scheduler});
+    const auto target = activeApp.frontmost();
+    ASSERT_TRUE(target && target->pid == window->pid());
+    const quint64 clipboardChanges = clipboard.changeCount();
+
+    window->select(QStringLiteral("Bitte übersetze: guten Morgen"), 17, 29);
+    std::optional<SelectionResult> captured;
+    selection.capture(target->bundleID, [&](SelectionResult result) { captured = result; });
+    ASSERT_TRUE(waitUntil([&] { return captured.has_value(); }));
+    EXPECT_EQ(*captured, (SelectionResult{QStringLiteral("guten Morgen"), SelectionSource::accessibility}));
+    EXPECT_EQ(selection.knownCapability(*target->bundleID), AppCapability::Path::accessibility);
+
+    std::optional<std::optional<InsertionError>> inserted;
+    insertion.insert(QStringLiteral("good morning"), *target,
+                     [&](std::optional<InsertionError> error) { inserted = error; });
+    ASSERT_TRUE(waitUntil([&] { return inserted.has_value(); }));
+    EXPECT_EQ(*inserted, std::nullopt);
+    const QString expected = QStringLiteral("Bitte übersetze: good morning");
+    EXPECT_EQ(settledText(expected), expected);
+    EXPECT_EQ(clipboard.changeCount(), clipboardChanges);
+}
+
+// Where no accessibility bus can be reached, the desktop's accessibility is
+// the unavailable one: no focused element, and nothing started to find one.
 TEST(AtspiAccessibilityConnectTest, FindsNoBusWhereTheDesktopRunsNone)
 {
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    qunsetenv("AT_SPI_BUS_ADDRESS");
-    X11FrontApp frontApp;
-    EXPECT_EQ(AtspiAccessibility::connect(frontApp), nullptr);
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> sessionAddress;
+    };
+    const Case cases[] = {
+        {"no session bus", std::nullopt},
+        {"a session bus that is gone", "unix:path=/nonexistent/orvalin-test-bus"},
+    };
+    TemporaryFolder runtime;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnvironmentOverride environment;
+        environment.set("AT_SPI_BUS_ADDRESS", std::nullopt);
+        environment.set("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+        environment.set("DBUS_SESSION_BUS_ADDRESS", c.sessionAddress);
+        X11FrontApp frontApp;
+        EXPECT_EQ(AtspiAccessibility::connect(frontApp), nullptr);
+        const std::unique_ptr<Accessibility> accessibility = X11Accessibility::make(frontApp);
+        EXPECT_FALSE(accessibility->hasFocusedElement());
+        EXPECT_EQ(accessibility->focusedSelectedText(), std::nullopt);
+        EXPECT_FALSE(accessibility->setFocusedSelectedText(QStringLiteral("nowhere")));
+    }
 }
 
 } // namespace

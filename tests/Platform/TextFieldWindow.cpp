@@ -72,11 +72,21 @@ void TextFieldWindow::clearClipboard()
     EXPECT_EQ(request("clear-clipboard"), QByteArray("cleared"));
 }
 
-void TextFieldWindow::select(const QString& text, int from, int to)
+void TextFieldWindow::select(const QString& text)
+{
+    EXPECT_EQ(request("select " + text.toUtf8().toBase64()), QByteArray("selected"));
+}
+
+void TextFieldWindow::select(const QString& text, int anchor, int cursor)
 {
     const QByteArray command =
-        "select " + text.toUtf8().toBase64() + ' ' + QByteArray::number(from) + ' ' + QByteArray::number(to);
+        "select " + text.toUtf8().toBase64() + ' ' + QByteArray::number(anchor) + ' ' + QByteArray::number(cursor);
     EXPECT_EQ(request(command), QByteArray("selected"));
+}
+
+void TextFieldWindow::hang(std::chrono::milliseconds duration)
+{
+    EXPECT_EQ(request("hang " + QByteArray::number(duration.count())), QByteArray("hanging"));
 }
 
 void TextFieldWindow::grabKeyboard()

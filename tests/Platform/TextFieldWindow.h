@@ -4,6 +4,7 @@
 
 #include <QProcess>
 
+#include <chrono>
 #include <memory>
 
 // A separate program with a focused text field (tests/Programs/TextFieldClient),
@@ -23,8 +24,13 @@ public:
     ClipboardItem clipboard();
     void ownClipboard(const ClipboardItem& formats);
     void clearClipboard();
-    // Shows the text with the characters from..to selected.
-    void select(const QString& text, int from, int to);
+    // Fills the field with the text and selects all of it.
+    void select(const QString& text);
+    // Fills the field with the text and selects from the anchor to the cursor,
+    // both counted in UTF-16 units.
+    void select(const QString& text, int anchor, int cursor);
+    // Keeps the program from answering anyone for that long.
+    void hang(std::chrono::milliseconds duration);
     void grabKeyboard();
     void releaseKeyboard();
 

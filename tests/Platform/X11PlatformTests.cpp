@@ -1,24 +1,13 @@
 #include "Platform/X11/X11AccessibilityTrust.h"
 #include "Platform/X11/X11AppActivator.h"
-#include "Platform/X11/X11FrontApp.h"
 #include "Platform/X11/X11SecureInput.h"
 #include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/FrontAppWait.h"
 #include "tests/Platform/TextFieldWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-std::optional<RunningApp> frontWhenItIs(qint32 pid)
-{
-    X11FrontApp frontApp;
-    std::optional<RunningApp> front;
-    waitUntil([&] {
-        front = frontApp.current();
-        return front && front->pid == pid;
-    });
-    return front;
-}
 
 TEST(X11FrontAppTest, NamesTheActiveWindowsProcessAndClass)
 {

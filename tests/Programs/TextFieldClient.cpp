@@ -6,8 +6,11 @@
 //   clipboard             -> "clipboard <f>=<d> ..." every format, sorted
 //   own <f>=<d> ...       -> "owned"               takes the clipboard
 //   clear-clipboard       -> "cleared"
+//   select <b64>          -> "selected"            holds the text, all selected
+//   select <b64> <a> <c>  -> "selected"            holds the text, anchor a and
+//                                                  cursor c in UTF-16 units
 //   grab / ungrab         -> "grabbed" / "ungrabbed" the keyboard
-//   select <b64> <from> <to> -> "selected"          shows the text, selects a range
+//   hang <ms>             -> "hanging"             then answers nothing that long
 // At start it prints "ready <pid>" once its window is active and focused.
 
 #include <QApplication>
@@ -16,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QSocketNotifier>
 #include <QTextCursor>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -96,6 +100,10 @@ int main(int argc, char** argv)
             else if (command == "own") {
                 ownClipboard(words.mid(1));
                 reply("owned");
+            } else if (command == "select" && words.size() == 2) {
+                field.setPlainText(QString::fromUtf8(QByteArray::fromBase64(words[1])));
+                field.selectAll();
+                reply("selected");
             } else if (command == "clear-clipboard") {
                 QApplication::clipboard()->clear();
                 reply("cleared");
@@ -109,6 +117,9 @@ int main(int argc, char** argv)
                 cursor.setPosition(words[3].toInt(), QTextCursor::KeepAnchor);
                 field.setTextCursor(cursor);
                 reply("selected");
+            } else if (command == "hang" && words.size() == 2) {
+                reply("hanging");
+                QThread::msleep(words[1].toULong());
             } else if (command == "ungrab") {
                 field.releaseKeyboard();
                 reply("ungrabbed");

@@ -1,4 +1,7 @@
+#include "OrvalinCore/MCP/PromptCatalogue.h"
+#include "OrvalinCore/Models/DefaultVanels.h"
 #include "tests/OrvalinCore/MCP/MCPTestServer.h"
+#include "tests/Support/BracketTranslator.h"
 
 namespace {
 
@@ -71,6 +74,33 @@ TEST_F(PromptMCPPromptsTest, GetFillsThePromptOrAnswersWithAnError)
         EXPECT_EQ(compact(test.request(QStringLiteral("prompts/get"), c.params)), c.reply);
     }
     EXPECT_EQ(test.opened, static_cast<int>(std::size(cases)));
+}
+
+TEST(PromptMCPStarterTextTest, UntouchedStartersShowTranslatedTextsAndEditedOnesTheirOwn)
+{
+    const InstalledBracketTranslator translator;
+    MCPTestServer test;
+    std::vector<Vanel> starters = DefaultVanels::make(DefaultVanels::boardID);
+    Vanel& edited = starters.back();
+    edited.name = QStringLiteral("My own");
+    test.store({DefaultVanels::makeBoard()}, starters);
+
+    const JsonValue list = test.request(QStringLiteral("prompts/list"), JsonObject{});
+    const JsonArray& prompts = list.member(u"result")->member(u"prompts")->array();
+    ASSERT_EQ(prompts.size(), starters.size());
+    for (size_t i = 0; i < starters.size(); ++i) {
+        const Vanel& vanel = starters[i];
+        const bool untouched = &vanel != &edited;
+        SCOPED_TRACE(vanel.name.toStdString());
+        const QString title = untouched ? BracketTranslator::bracketed(vanel.name) : vanel.name;
+        const QString wording = untouched ? BracketTranslator::bracketed(vanel.templateText) : vanel.templateText;
+        EXPECT_EQ(prompts[i].stringMember(u"title"), title);
+        EXPECT_EQ(prompts[i].stringMember(u"description"), PromptCatalogue::firstLine(wording));
+
+        const JsonValue got = test.request(QStringLiteral("prompts/get"),
+                                           JsonObject{{"name", *prompts[i].stringMember(u"name")}});
+        EXPECT_EQ(got.member(u"result")->stringMember(u"description"), title);
+    }
 }
 
 } // namespace

@@ -75,10 +75,10 @@ TEST(ServerTest, ProvidersByExactRawTextAndOneSlashBeforeThePath)
     EXPECT_EQ(enumFromRaw<SignInProvider>(u"Apple"), std::nullopt);
     EXPECT_EQ(enumFromRaw<SignInProvider>(u"GOOGLE"), std::nullopt);
 
-    const QUrl start(Server::root + QStringLiteral("/api/auth/") + rawValue(SignInProvider::google) + QStringLiteral("/start?login=a"));
+    const QUrl start(Server::root() + QStringLiteral("/api/auth/") + rawValue(SignInProvider::google) + QStringLiteral("/start?login=a"));
     EXPECT_EQ(start.scheme(), u"https");
     EXPECT_EQ(start.path(), u"/api/auth/google/start");
-    EXPECT_FALSE(Server::root.endsWith(u'/'));
+    EXPECT_FALSE(Server::root().endsWith(u'/'));
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "OrvalinCore/Models/DefaultVanels.h"
 #include "OrvalinCore/Models/Vanel.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
+#include "OrvalinCore/Storage/VanelRepository.h"
+#include "tests/Support/ManualClock.h"
+#include "tests/Support/TemporaryStore.h"
 
 #include <QUuid>
 
@@ -88,5 +91,19 @@ inline std::vector<QString> names(std::initializer_list<const char*> list)
         out.push_back(QString::fromUtf8(n));
     return out;
 }
+
+// A repository opened over a temporary store holding these boards and vanels.
+struct StoredRepository {
+    TemporaryStore t;
+    ManualClock clock;
+    std::optional<VanelRepository> repository;
+
+    StoredRepository(const std::vector<Board>& boards, const std::vector<Vanel>& vanels)
+    {
+        write(t.store, boards, vanels);
+        repository.emplace(t.store, clock);
+    }
+    VanelRepository* operator->() { return &*repository; }
+};
 
 } // namespace StoreFixtures

@@ -11,18 +11,12 @@ using namespace StoreFixtures;
 
 namespace {
 
-struct Stored {
-    TemporaryStore t;
-    ManualClock clock;
-    std::optional<VanelRepository> repository;
-
+struct Stored : StoredRepository {
     Stored(const std::vector<Board>& boards, const std::vector<Vanel>& vanels)
+        : StoredRepository(boards, vanels)
     {
-        write(t.store, boards, vanels);
-        repository.emplace(t.store, clock);
         clock.advance(60);
     }
-    VanelRepository* operator->() { return &*repository; }
     QByteArray file(const char* name) const { return t.folder.read(QString::fromUtf8(name)); }
     std::vector<AppMapping> mappingsOnDisk() const
     {

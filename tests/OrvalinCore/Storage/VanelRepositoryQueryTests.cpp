@@ -9,18 +9,7 @@ using namespace StoreFixtures;
 
 namespace {
 
-struct Stored {
-    TemporaryStore t;
-    ManualClock clock;
-    std::optional<VanelRepository> repository;
-
-    Stored(const std::vector<Board>& boards, const std::vector<Vanel>& vanels)
-    {
-        write(t.store, boards, vanels);
-        repository.emplace(t.store, clock);
-    }
-    VanelRepository* operator->() { return &*repository; }
-};
+using Stored = StoredRepository;
 
 TEST(VanelRepositoryQueryTest, ListsKeepWhatTheirQueryAsksFor)
 {

@@ -1,0 +1,100 @@
+#include "OrvalinCore/Storage/VanelRepository.h"
+
+#include "OrvalinCore/Storage/PromptMarkdown.h"
+
+#include <set>
+
+namespace {
+const QString importedIcon = QStringLiteral("text.quote");
+const QString groupIcon = QStringLiteral("folder");
+
+Vanel importedVanel(const QUuid& boardID, const QDateTime& at)
+{
+    Vanel made;
+    made.id = QUuid::createUuid();
+    made.boardID = boardID;
+    made.createdAt = at;
+    made.updatedAt = at;
+    made.revision = 1;
+    return made;
+}
+} // namespace
+
+QString VanelRepository::exportMarkdown() const
+{
+    assertMainThread();
+    std::vector<PromptMarkdown::Board> boards;
+    for (const Board& board : allBoards()) {
+        PromptMarkdown::Board written{board.name, {}};
+        for (const Vanel& vanel : allVanelsIn(board.id)) {
+            written.prompts.push_back({vanel.name, vanel.templateText, vanel.iconSystemName,
+                                       vanel.actionType.rawValue(), vanel.isEnabled});
+        }
+        boards.push_back(written);
+    }
+    return PromptMarkdown::write(boards);
+}
+
+// Imported vanels are data: a link, an app or a document they name is stored,
+// never opened here.
+ArchiveCounts VanelRepository::importPrompts(const std::vector<PromptImport::Item>& items)
+{
+    assertMainThread();
+    const QDateTime at = now();
+    const Board home = defaultBoard();
+    std::set<QUuid> places;
+    int count = 0;
+    for (const PromptImport::Item& item : items) {
+        if (item.templateText.isEmpty())
+            continue;
+        const auto [boardID, groupID] = importPlace(item.group, home, at);
+        Vanel made = importedVanel(boardID, at);
+        made.name = item.name;
+        made.iconSystemName = item.icon.value_or(importedIcon);
+        made.actionType = item.action ? ActionType::fromRawValue(*item.action) : ActionType::insertTemplate;
+        made.templateText = item.templateText;
+        made.slot = groupID ? nextFreeSlotInGroup(*groupID) : nextFreeSlotIn(boardID);
+        made.isEnabled = item.isEnabled;
+        made.groupID = groupID;
+        m_vanels.push_back(made);
+        m_unsavedVanels.insert(made.id);
+        count += 1;
+        places.insert(groupID.value_or(boardID));
+    }
+    writeBoards();
+    changed();
+    writeVanels();
+    changed();
+    return {int(places.size()), count};
+}
+
+ArchiveCounts VanelRepository::importMarkdown(const QString& text, const QString& fileName)
+{
+    return importPrompts(PromptImport::fromText(text, fileName));
+}
+
+// A board of that name (never a pack's), else a group of that name on the
+// default board, else a new group there.
+std::pair<QUuid, std::optional<QUuid>> VanelRepository::importPlace(
+    const std::optional<QString>& group, const Board& home, const QDateTime& at)
+{
+    if (!group)
+        return {home.id, std::nullopt};
+    for (const Board& board : allBoards()) {
+        if (board.name == *group && !board.packID)
+            return {board.id, std::nullopt};
+    }
+    for (const Vanel& vanel : m_vanels) {
+        if (vanel.boardID == home.id && !vanel.groupID && vanel.isGroup() && !vanel.deletedAt
+            && vanel.name == *group)
+            return {home.id, vanel.id};
+    }
+    Vanel made = importedVanel(home.id, at);
+    made.name = *group;
+    made.iconSystemName = groupIcon;
+    made.actionType = ActionType::group;
+    made.slot = nextFreeSlotIn(home.id);
+    m_vanels.push_back(made);
+    m_unsavedVanels.insert(made.id);
+    return {home.id, made.id};
+}

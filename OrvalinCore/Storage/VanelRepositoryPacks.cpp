@@ -1,0 +1,177 @@
+#include "OrvalinCore/Storage/VanelRepository.h"
+
+#include "OrvalinCore/Models/PackMerge.h"
+#include "OrvalinCore/Storage/RecordList.h"
+
+#include <algorithm>
+
+std::vector<PackSubscription> VanelRepository::subscriptions() const
+{
+    std::vector<PackSubscription> live;
+    for (const PackSubscription& subscription : m_subscriptions) {
+        if (!subscription.deletedAt)
+            live.push_back(subscription);
+    }
+    return live;
+}
+
+std::optional<PackSubscription> VanelRepository::subscriptionToPack(const QString& packID) const
+{
+    for (const PackSubscription& subscription : subscriptions()) {
+        if (subscription.packID == packID)
+            return subscription;
+    }
+    return std::nullopt;
+}
+
+Board VanelRepository::apply(const Pack& pack)
+{
+    assertMainThread();
+    const QDateTime at = now();
+    const std::optional<PackSubscription> followed = subscriptionToPack(pack.id);
+    const Board board = packBoard(pack, followed, at);
+
+    std::vector<Vanel> existing;
+    for (const Vanel& vanel : m_vanels) {
+        if (vanel.boardID == board.id && !vanel.deletedAt)
+            existing.push_back(vanel);
+    }
+    const std::vector<Vanel> merged = PackMerge::vanels(pack, board.id, existing, at);
+    // The user's own vanels on a pack board are theirs and sync: an update
+    // leaves them as they are. Only pack vanels are rebuilt from the pack.
+    std::erase_if(m_vanels, [&](const Vanel& vanel) {
+        return vanel.boardID == board.id && vanel.sourceID.has_value();
+    });
+    for (const Vanel& vanel : merged) {
+        m_vanels.push_back(vanel);
+        m_unsavedVanels.insert(vanel.id);
+    }
+
+    followPack(pack, followed, board.id, at);
+    writeBoards();
+    changed();
+    writeVanels();
+    changed();
+    writeSubscriptions();
+    return *RecordList::find(m_boards, board.id);
+}
+
+// The followed pack's board revived and renamed, or a new one when it is gone.
+Board VanelRepository::packBoard(const Pack& pack, const std::optional<PackSubscription>& followed,
+                                 const QDateTime& at)
+{
+    if (followed) {
+        const auto stored = RecordList::find(m_boards, followed->boardID);
+        if (stored != m_boards.end()) {
+            stored->name = pack.name;
+            stored->iconSystemName = pack.iconSystemName;
+            stored->deletedAt.reset();
+            stored->updatedAt = at;
+            stored->revision += 1;
+            m_unsavedBoards.insert(stored->id);
+            return *stored;
+        }
+    }
+    Board made;
+    made.id = QUuid::createUuid();
+    made.name = pack.name;
+    made.iconSystemName = pack.iconSystemName;
+    const std::vector<Board> live = allBoards();
+    made.sortOrder = live.empty() ? 0
+                                  : std::max_element(live.begin(), live.end(),
+                                                     [](const Board& a, const Board& b) {
+                                                         return a.sortOrder < b.sortOrder;
+                                                     })->sortOrder + 1;
+    made.isDefault = false;
+    made.createdAt = now();
+    made.updatedAt = made.createdAt;
+    made.revision = 0;
+    made.packID = pack.id;
+    m_boards.push_back(made);
+    m_unsavedBoards.insert(made.id);
+    return made;
+}
+
+// A version update is not a synced change; following anew outranks the
+// tombstone an earlier unsubscribe left.
+void VanelRepository::followPack(const Pack& pack, const std::optional<PackSubscription>& followed,
+                                 const QUuid& boardID, const QDateTime& at)
+{
+    const auto samePack = [&](const PackSubscription& s) { return s.packID == pack.id; };
+    if (followed) {
+        PackSubscription updated = *followed;
+        updated.boardID = boardID;
+        updated.installedVersion = pack.version;
+        updated.lastCheckedAt = at;
+        updated.lastError.reset();
+        *std::find_if(m_subscriptions.begin(), m_subscriptions.end(), samePack) = updated;
+        return;
+    }
+    const auto earlier = std::find_if(m_subscriptions.begin(), m_subscriptions.end(), samePack);
+    const qint64 revision = earlier == m_subscriptions.end() ? 1 : earlier->revision + 1;
+    std::erase_if(m_subscriptions, samePack);
+    PackSubscription made;
+    made.packID = pack.id;
+    made.boardID = boardID;
+    made.installedVersion = pack.version;
+    made.lastCheckedAt = at;
+    made.revision = revision;
+    made.updatedAt = at;
+    m_subscriptions.push_back(made);
+}
+
+void VanelRepository::unsubscribeFromPack(const QString& packID)
+{
+    assertMainThread();
+    const std::optional<PackSubscription> followed = subscriptionToPack(packID);
+    if (!followed)
+        return;
+    const QDateTime at = now();
+    dropPackBoard(followed->boardID);
+    const auto record = std::find_if(m_subscriptions.begin(), m_subscriptions.end(),
+                                     [&](const PackSubscription& s) { return s.packID == packID; });
+    record->deletedAt = at;
+    record->updatedAt = at;
+    record->revision += 1;
+    writeSubscriptions();
+}
+
+// Pack boards and pack vanels never synced, so they go outright. A vanel the
+// user made there did sync: it becomes a tombstone, so that the other devices
+// drop it too.
+void VanelRepository::dropPackBoard(const QUuid& boardID)
+{
+    const QDateTime at = now();
+    std::erase_if(m_vanels, [&](const Vanel& vanel) {
+        return vanel.boardID == boardID && vanel.sourceID.has_value();
+    });
+    for (Vanel& vanel : m_vanels) {
+        if (vanel.boardID != boardID || vanel.deletedAt)
+            continue;
+        vanel.deletedAt = at;
+        vanel.updatedAt = at;
+        vanel.revision += 1;
+        m_unsavedVanels.insert(vanel.id);
+    }
+    std::erase_if(m_boards, [&](const Board& board) { return board.id == boardID; });
+    std::erase_if(m_appMappings, [&](const AppMapping& mapping) { return mapping.boardID == boardID; });
+    writeBoards();
+    changed();
+    writeVanels();
+    changed();
+    writeAppMappings();
+}
+
+void VanelRepository::recordPackCheck(const QString& packID, const std::optional<QString>& error)
+{
+    assertMainThread();
+    const auto record = std::find_if(m_subscriptions.begin(), m_subscriptions.end(),
+                                     [&](const PackSubscription& s) {
+                                         return s.packID == packID && !s.deletedAt;
+                                     });
+    if (record == m_subscriptions.end())
+        return;
+    record->lastCheckedAt = now();
+    record->lastError = error;
+    writeSubscriptions();
+}

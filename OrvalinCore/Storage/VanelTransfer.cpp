@@ -1,0 +1,83 @@
+#include "OrvalinCore/Storage/VanelTransfer.h"
+
+#include "OrvalinCore/Support/JsonCodec.h"
+#include "OrvalinCore/Support/JsonDocument.h"
+
+#include <map>
+
+namespace {
+template <class R>
+std::vector<R> live(const std::vector<R>& records)
+{
+    std::vector<R> kept;
+    for (const R& record : records) {
+        if (!record.deletedAt)
+            kept.push_back(record);
+    }
+    return kept;
+}
+} // namespace
+
+QByteArray VanelTransfer::exportArchive(const std::vector<Board>& boards,
+                                        const std::vector<Vanel>& vanels, const QDateTime& now) const
+{
+    const VanelArchive archive{VanelArchive::currentVersion, now, live(boards), live(vanels)};
+    return Json::encode(archive, JsonWriter::storeFile());
+}
+
+std::variant<VanelArchive, TransferError> VanelTransfer::read(const QByteArray& data,
+                                                              const QDateTime& now) const
+{
+    if (data.size() > maximumSize)
+        return TransferError::unreadable();
+    const auto document = JsonDocument::parse(data);
+    VanelArchive archive;
+    archive.exportedAt = now;
+    if (!document || !JsonCodec<VanelArchive>::read(document->root(), archive))
+        return TransferError::unreadable();
+    if (archive.version > VanelArchive::currentVersion)
+        return TransferError::tooNew(archive.version);
+    if (archive.vanels.empty())
+        return TransferError::empty();
+    return archive;
+}
+
+VanelTransfer::Materialized VanelTransfer::materialize(const VanelArchive& archive,
+                                                       const QDateTime& now) const
+{
+    Materialized made;
+    std::map<QUuid, QUuid> boardIDs;
+    for (Board board : archive.boards) {
+        const QUuid oldID = board.id;
+        board.id = QUuid::createUuid();
+        board.isDefault = false;
+        board.createdAt = now;
+        board.updatedAt = now;
+        board.revision = 0;
+        boardIDs[oldID] = board.id;
+        made.boards.push_back(board);
+    }
+    std::map<QUuid, QUuid> vanelIDs;
+    for (Vanel vanel : archive.vanels) {
+        const auto board = boardIDs.find(vanel.boardID);
+        if (board == boardIDs.end())
+            continue;
+        const QUuid oldID = vanel.id;
+        vanel.id = QUuid::createUuid();
+        vanel.boardID = board->second;
+        vanel.createdAt = now;
+        vanel.updatedAt = now;
+        vanel.revision = 0;
+        vanelIDs[oldID] = vanel.id;
+        made.vanels.push_back(vanel);
+    }
+    // Every id is mapped before any group is followed: a member may come before its group.
+    for (Vanel& vanel : made.vanels) {
+        if (!vanel.groupID)
+            continue;
+        const auto group = vanelIDs.find(*vanel.groupID);
+        if (group != vanelIDs.end())
+            vanel.groupID = group->second;
+    }
+    return made;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "OrvalinCore/Storage/TransferError.h"
+#include "OrvalinCore/Storage/VanelArchive.h"
+
+#include <QByteArray>
+#include <QDateTime>
+
+#include <optional>
+#include <variant>
+
+// Writes and reads the backup document. Holds no state: any thread may use it.
+class VanelTransfer {
+public:
+    struct Materialized {
+        std::vector<Board> boards;
+        std::vector<Vanel> vanels;
+    };
+
+    // A backup is held whole in memory.
+    static constexpr qsizetype maximumSize = 64 * 1024 * 1024;
+
+    // Deleted boards and vanels are left out.
+    QByteArray exportArchive(const std::vector<Board>& boards, const std::vector<Vanel>& vanels,
+                             const QDateTime& now) const;
+    std::variant<VanelArchive, TransferError> read(const QByteArray& data, const QDateTime& now) const;
+    // Fresh records for adding beside existing ones: new ids, groups and boards
+    // followed; vanels whose board the archive lacks are dropped.
+    Materialized materialize(const VanelArchive& archive, const QDateTime& now) const;
+};

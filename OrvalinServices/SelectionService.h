@@ -1,0 +1,95 @@
+#pragma once
+
+#include "OrvalinCore/Models/AppCapability.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
+#include "OrvalinServices/PasteboardGuard.h"
+#include "OrvalinServices/SelectionResult.h"
+#include "OrvalinServices/SyntheticEvents.h"
+
+#include <QDateTime>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class Accessibility;
+class Clock;
+class PermissionsManager;
+class Scheduler;
+
+// Reads the text the user selected in the front app: through the accessibility
+// interface, which leaves no trace, else by a synthetic Ctrl+C that borrows the
+// clipboard and always gives it back. Which way worked is remembered per app in
+// "capabilities.json" of the app's own state folder, never the shared store.
+class SelectionService {
+public:
+    using Completion = std::function<void(SelectionResult)>;
+
+    // What the service reads and drives on the desktop.
+    struct Desktop {
+        Accessibility& accessibility;
+        Clipboard& clipboard;
+        KeySender& keys;
+        Scheduler& scheduler;
+        const Clock& clock;
+    };
+
+    static constexpr std::chrono::milliseconds copyDeadline{150};
+    static constexpr std::chrono::milliseconds copyPollStep{15};
+    static const QString capabilitiesName;
+
+    SelectionService(PermissionsManager& permissions, JSONFileStore store, bool canUseAccessibilityAPI,
+                     Desktop desktop);
+    // A copy still waiting for its text gives the clipboard back at once.
+    ~SelectionService();
+    SelectionService(const SelectionService&) = delete;
+    SelectionService& operator=(const SelectionService&) = delete;
+
+    // Asks the accessibility interface only; no clipboard, nothing remembered.
+    SelectionResult peek();
+    // Finishes later, on the main loop, and never fails: every dead end gives
+    // no text with source none.
+    void capture(const std::optional<QString>& bundleID, Completion done);
+    std::optional<AppCapability::Path> knownCapability(const QString& bundleID) const;
+    std::optional<QString> currentClipboard() const;
+
+    // Told true when a synthetic copy borrows the clipboard and false once it
+    // is given back, so that the clipboard history can look away meanwhile.
+    std::function<void(bool borrowing)> onBorrowClipboard;
+
+private:
+    struct PeekOutcome {
+        enum class Kind { text, definitivelyEmpty, unknown };
+        Kind kind = Kind::unknown;
+        QString text;
+    };
+    // One synthetic copy on its way.
+    struct PendingCopy {
+        PasteboardGuard::Snapshot saved;
+        quint64 countBefore = 0;
+        QDateTime deadline;
+        std::function<void(std::optional<QString>)> done;
+    };
+
+    void load();
+    PeekOutcome peekOutcome();
+    std::optional<QString> accessibilitySelection();
+    void copyOrNothing(const std::optional<QString>& bundleID, const Completion& done);
+    void syntheticCopy(std::function<void(std::optional<QString>)> done);
+    void pollCopy();
+    void finishCopy(std::optional<QString> result);
+    void giveClipboardBack();
+    void remember(AppCapability::Path path, const std::optional<QString>& bundleID);
+
+    PermissionsManager& m_permissions;
+    JSONFileStore m_store;
+    bool m_canUseAccessibilityAPI;
+    Desktop m_desktop;
+    PasteboardGuard m_guardian;
+    SyntheticEvents m_events;
+    std::map<QString, AppCapability::Path> m_capabilities;
+    std::optional<PendingCopy> m_copy;
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+};

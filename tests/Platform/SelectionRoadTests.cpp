@@ -1,0 +1,84 @@
+#include "OrvalinCore/Support/Clock.h"
+#include "OrvalinCore/Support/Scheduler.h"
+#include "OrvalinServices/ClipboardWatcher.h"
+#include "OrvalinServices/PermissionsManager.h"
+#include "OrvalinServices/SelectionService.h"
+#include "Platform/SystemClipboard.h"
+#include "Platform/UnavailableAccessibility.h"
+#include "Platform/X11/X11AccessibilityTrust.h"
+#include "Platform/X11/X11SecureInput.h"
+#include "Platform/X11/XTestKeySender.h"
+#include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/FrontAppWait.h"
+#include "tests/Platform/TextFieldWindow.h"
+#include "tests/Support/ManualScheduler.h"
+#include "tests/Support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SelectionRoadTest, TheSyntheticCopyReadsAnotherProgramsSelectionAndGivesItsClipboardBack)
+{
+    TextFieldWindow owner;
+    ASSERT_TRUE(owner.isReady());
+    owner.ownClipboard({
+        {QStringLiteral("text/plain"), "what the user copied"},
+        {QStringLiteral("text/html"), "<b>what the user copied</b>"},
+    });
+    TextFieldWindow window;
+    ASSERT_TRUE(window.isReady());
+    const QString selected = QStringLiteral("die Auswahl, 世界 ✓");
+    window.select(selected);
+    const auto front = frontWhenItIs(window.pid());
+    ASSERT_TRUE(front && front->appID);
+    const ClipboardItem before = window.clipboard();
+    ASSERT_GE(before.size(), 2u);
+
+    TemporaryFolder folder;
+    X11AccessibilityTrust trust;
+    X11SecureInput secureInput;
+    PermissionsManager permissions(true, trust, secureInput);
+    UnavailableAccessibility accessibility;
+    SystemClipboard clipboard;
+    XTestKeySender keys;
+    TimerScheduler scheduler;
+    SelectionService service(permissions, JSONFileStore(folder.path()), true,
+                             {accessibility, clipboard, keys, scheduler, Clock::system()});
+    std::optional<SelectionResult> result;
+    service.capture(front->appID, [&](SelectionResult captured) { result = captured; });
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+
+    EXPECT_EQ(*result, (SelectionResult{selected, SelectionSource::clipboard}));
+    EXPECT_EQ(service.knownCapability(*front->appID), AppCapability::Path::clipboard);
+    EXPECT_EQ(window.clipboard(), before);
+    EXPECT_EQ(owner.clipboard(), before);
+}
+
+TEST(SelectionRoadTest, TheWatcherRecordsAnotherProgramsCopyAndSkipsASecret)
+{
+    TextFieldWindow other;
+    ASSERT_TRUE(other.isReady());
+    other.clearClipboard();
+    SystemClipboard clipboard;
+    ManualScheduler scheduler;
+    ClipboardWatcher watcher(clipboard, scheduler);
+    watcher.start();
+
+    // Each copy is polled once the clipboard reports it.
+    const auto copyAndPoll = [&](const ClipboardItem& item) {
+        const quint64 count = clipboard.changeCount();
+        other.ownClipboard(item);
+        EXPECT_TRUE(waitUntil([&] { return clipboard.changeCount() != count; }));
+        scheduler.advance(ClipboardWatcher::interval);
+    };
+    copyAndPoll({{QStringLiteral("text/plain"), "copied elsewhere ✓"}});
+    EXPECT_EQ(watcher.history().items(), QStringList{QStringLiteral("copied elsewhere ✓")});
+
+    copyAndPoll({{QStringLiteral("text/plain"), "hunter2"},
+                 {QStringLiteral("x-kde-passwordManagerHint"), "secret"}});
+    EXPECT_EQ(clipboard.plainText(), QStringLiteral("hunter2"));
+    EXPECT_EQ(watcher.history().items(), QStringList{QStringLiteral("copied elsewhere ✓")});
+}
+
+} // namespace
