@@ -112,6 +112,18 @@ TEST_F(AtspiAccessibilityTest, ReplacesTheSelectionOrInsertsAtTheCaret)
     }
 }
 
+TEST_F(AtspiAccessibilityTest, WritesNothingIntoAPasswordField)
+{
+    TextFieldWindow passwordWindow(TextFieldWindow::Field::password);
+    ASSERT_TRUE(passwordWindow.isReady());
+    ASSERT_TRUE(frontWhenItIs(passwordWindow.pid()));
+    ASSERT_TRUE(waitUntil([&] { return accessibility->hasFocusedElement(); }));
+
+    EXPECT_TRUE(accessibility->focusedElementIsSecure());
+    EXPECT_FALSE(accessibility->setFocusedSelectedText(QStringLiteral("hunter2")));
+    EXPECT_EQ(passwordWindow.text(), QString());
+}
+
 TEST_F(AtspiAccessibilityTest, GivesUpOnAProgramThatDoesNotAnswer)
 {
     window->select(QStringLiteral("kept"), 0, 4);

@@ -11,8 +11,11 @@
 // driven through its standard input.
 class TextFieldWindow {
 public:
+    enum class Field { plain, password };
+
     // Starts the program and waits until its window is active; check isReady().
-    TextFieldWindow();
+    // A password field only tells its text.
+    explicit TextFieldWindow(Field field = Field::plain);
     ~TextFieldWindow();
 
     bool isReady() const { return m_pid != 0; }

@@ -12,9 +12,12 @@
 //   grab / ungrab         -> "grabbed" / "ungrabbed" the keyboard
 //   hang <ms>             -> "hanging"             then answers nothing that long
 // At start it prints "ready <pid>" once its window is active and focused.
+// With --password the window is a one-line password field instead, and only
+// "text" and "hang" apply to it.
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSocketNotifier>
@@ -63,15 +66,19 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("OrvalinTextField"));
 
+    const bool password = QApplication::arguments().contains(QStringLiteral("--password"));
     QPlainTextEdit field;
-    field.setWindowTitle(QStringLiteral("Orvalin test field"));
-    field.resize(400, 200);
-    field.show();
+    QLineEdit passwordField;
+    passwordField.setEchoMode(QLineEdit::Password);
+    QWidget& window = password ? static_cast<QWidget&>(passwordField) : field;
+    window.setWindowTitle(QStringLiteral("Orvalin test field"));
+    window.resize(400, 200);
+    window.show();
 
     QTimer readiness;
     readiness.setInterval(10);
     QObject::connect(&readiness, &QTimer::timeout, [&] {
-        if (field.isActiveWindow() && field.hasFocus()) {
+        if (window.isActiveWindow() && window.hasFocus()) {
             readiness.stop();
             reply("ready " + QByteArray::number(QApplication::applicationPid()));
         }
@@ -94,7 +101,7 @@ int main(int argc, char** argv)
             pending.remove(0, end + 1);
             const QByteArray& command = words.front();
             if (command == "text")
-                reply("text " + field.toPlainText().toUtf8().toBase64());
+                reply("text " + (password ? passwordField.text() : field.toPlainText()).toUtf8().toBase64());
             else if (command == "clipboard")
                 reply(describeClipboard());
             else if (command == "own") {
