@@ -3,6 +3,7 @@
 #include "Platform/FrontApp.h"
 #include "Platform/TextSelectionEdit.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -300,7 +301,8 @@ std::unique_ptr<AtspiAccessibility> AtspiAccessibility::connect(FrontApp& frontA
 AtspiAccessibility::Focus AtspiAccessibility::focus()
 {
     const std::optional<RunningApp> front = m_frontApp.current();
-    if (!front || front->pid <= 0)
+    // Our own windows answer on this very thread, which would be waiting.
+    if (!front || front->pid <= 0 || front->pid == QCoreApplication::applicationPid())
         return {};
     if (front->pid == m_unansweredPid && m_sinceUnanswered.isValid()
         && m_sinceUnanswered.elapsed() < unansweredPause.count())
