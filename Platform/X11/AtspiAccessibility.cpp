@@ -257,11 +257,13 @@ std::optional<QString> textBetween(AtspiText* text, int from, int to)
     return result;
 }
 
-bool isPasswordField(AtspiAccessible* element)
+// A field that does not tell its role counts as one: nothing is written into
+// a password field on a guess.
+bool mayBePasswordField(AtspiAccessible* element)
 {
     CallError error;
     const AtspiRole role = atspi_accessible_get_role(element, error.slot());
-    return !error && role == ATSPI_ROLE_PASSWORD_TEXT;
+    return error || role == ATSPI_ROLE_INVALID || role == ATSPI_ROLE_PASSWORD_TEXT;
 }
 
 // The length that goes with a text to insert. Qt's bridge takes it in UTF-16
@@ -326,7 +328,7 @@ bool AtspiAccessibility::hasFocusedElement()
 bool AtspiAccessibility::focusedElementIsSecure()
 {
     const Focus focused = focus();
-    return focused.element && isPasswordField(focused.element.get());
+    return focused.element && mayBePasswordField(focused.element.get());
 }
 
 std::optional<QString> AtspiAccessibility::focusedSelectedText()
@@ -352,7 +354,7 @@ bool AtspiAccessibility::setFocusedSelectedText(const QString& text)
 {
     const Focus focused = focus();
     AtspiAccessible* element = focused.element.get();
-    if (!element || isPasswordField(element) || !hasState(element, ATSPI_STATE_EDITABLE))
+    if (!element || mayBePasswordField(element) || !hasState(element, ATSPI_STATE_EDITABLE))
         return false;
     const GObjectPtr<AtspiText> readable{atspi_accessible_get_text_iface(element)};
     const GObjectPtr<AtspiEditableText> editable{atspi_accessible_get_editable_text_iface(element)};
