@@ -4,6 +4,7 @@
 #include <QUuid>
 
 #include <concepts>
+#include <limits>
 #include <optional>
 
 // A record that travels between the user's devices: the same identity
@@ -21,4 +22,11 @@ template <Syncable R>
 bool isTombstone(const R& record)
 {
     return record.deletedAt.has_value();
+}
+
+// The revision after `revision`. Revisions arrive from other devices, so the
+// largest one stays where it is instead of overflowing.
+inline qint64 nextRevision(qint64 revision)
+{
+    return revision == std::numeric_limits<qint64>::max() ? revision : revision + 1;
 }

@@ -9,6 +9,7 @@ const JsonRecord<VanelArchive>& VanelArchive::jsonRecord()
         .field("version", &VanelArchive::version, Presence::defaulted)
         .field("exportedAt", &VanelArchive::exportedAt, Presence::defaulted)
         .field("boards", &VanelArchive::boards, Presence::defaulted)
-        .field("vanels", &VanelArchive::vanels, Presence::defaulted);
+        .field("vanels", &VanelArchive::vanels, Presence::defaulted)
+        .field("settings", &VanelArchive::settings);
     return record;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "OrvalinCore/Models/Board.h"
+#include "OrvalinCore/Models/Settings.h"
 #include "OrvalinCore/Models/Vanel.h"
 #include "OrvalinCore/Support/JsonRecord.h"
 
 #include <QDateTime>
 
+#include <optional>
 #include <vector>
 
 // What an archive operation added or now holds.
@@ -16,8 +18,7 @@ struct ArchiveCounts {
     bool operator==(const ArchiveCounts&) const = default;
 };
 
-// The backup document: the live boards and vanels of a store. Settings are not
-// carried yet: the store keeps no settings record.
+// The backup document: the live boards and vanels of a store, and its settings.
 struct VanelArchive {
     // The format export writes and the newest that reading accepts.
     static constexpr qint64 currentVersion = 2;
@@ -28,6 +29,7 @@ struct VanelArchive {
     QDateTime exportedAt;
     std::vector<Board> boards;
     std::vector<Vanel> vanels;
+    std::optional<Settings> settings;
 
     bool operator==(const VanelArchive&) const = default;
 

@@ -11,6 +11,7 @@ namespace {
 const QString boardsFile = QStringLiteral("boards");
 const QString vanelsFile = QStringLiteral("vanels");
 const QString appMappingsFile = QStringLiteral("app-mappings");
+const QString settingsFile = QStringLiteral("settings");
 const QString usageFile = QStringLiteral("usage");
 const QString subscriptionsFile = QStringLiteral("subscriptions");
 const QString accountFile = QStringLiteral("account");
@@ -18,18 +19,6 @@ const QString syncLedgerFile = QStringLiteral("sync-ledger");
 const QString iCloudSyncLedgerFile = QStringLiteral("sync-ledger-icloud");
 const QString sharedUsageFile = QStringLiteral("shared-usage");
 
-// Another program's list, with this program's unsaved records laid over it.
-template <class R>
-std::vector<R> overlaid(std::vector<R> onDisk, const std::vector<R>& records,
-                        const std::set<QUuid>& unsaved)
-{
-    std::set<QUuid> laid;
-    for (const R& record : records) {
-        if (unsaved.count(record.id) && laid.insert(record.id).second)
-            RecordList::replaceOrAppend(onDisk, record);
-    }
-    return onDisk;
-}
 } // namespace
 
 VanelRepository::VanelRepository(JSONFileStore store, const Clock& clock)
@@ -64,6 +53,7 @@ void VanelRepository::load()
 {
     m_boards = loadFile<std::vector<Board>>(boardsFile).value_or(std::vector<Board>{});
     m_vanels = loadFile<std::vector<Vanel>>(vanelsFile).value_or(std::vector<Vanel>{});
+    m_settings = loadFile<Settings>(settingsFile).value_or(Settings{});
     const QDateTime loadedAt = now();
     m_usage = loadFile<UsageStats>(usageFile, [&](const QByteArray& bytes) {
                   return UsageStats::decode(bytes, loadedAt);
@@ -89,11 +79,13 @@ void VanelRepository::seedIfNeeded()
     const Board starter = DefaultVanels::makeBoard();
     m_boards = {starter};
     m_vanels = DefaultVanels::make(starter.id);
-    m_unsavedBoards.insert(starter.id);
+    m_settings.defaultBoardID = starter.id;
+    m_unsavedBoards.changed(starter.id);
     for (const Vanel& vanel : m_vanels)
-        m_unsavedVanels.insert(vanel.id);
+        m_unsavedVanels.changed(vanel.id);
     writeBoards();
     writeVanels();
+    writeSettings();
 }
 
 // The first vanel met with a slot keeps it; each later one moves to the lowest
@@ -132,6 +124,11 @@ void VanelRepository::writeAppMappings()
 void VanelRepository::writeUsage()
 {
     writeFile(usageFile, m_usage);
+}
+
+void VanelRepository::writeSettings()
+{
+    writeFile(settingsFile, m_settings);
 }
 
 void VanelRepository::updateSyncLedger(const SyncLedger& ledger)
@@ -251,23 +248,23 @@ void VanelRepository::removeFile(const QString& name)
 template <class R>
 std::optional<std::vector<R>> VanelRepository::takeInFromDisk(const QString& name,
                                                               const std::vector<R>& records,
-                                                              const std::set<QUuid>& unsaved)
+                                                              const UnsavedRecords& unsaved)
 {
     auto onDisk = loadFile<std::vector<R>>(name);
     if (!onDisk)
         return std::nullopt;
-    return overlaid(std::move(*onDisk), records, unsaved);
+    return unsaved.laidOver(std::move(*onDisk), records);
 }
 
 template <class R>
 void VanelRepository::writeCollection(const QString& name, std::vector<R>& records,
-                                      std::set<QUuid>& unsaved)
+                                      UnsavedRecords& unsaved)
 {
     std::optional<StoreFileError> error;
     const auto bytes = m_store.readBytes(name, &error);
     if (bytes && !m_seen.isUnchanged(name, *bytes)) {
         if (auto onDisk = Json::decode<std::vector<R>>(*bytes)) {
-            auto merged = overlaid(std::move(*onDisk), records, unsaved);
+            auto merged = unsaved.laidOver(std::move(*onDisk), records);
             if (merged != records) {
                 records = std::move(merged);
                 m_tookInOtherWrites = true;

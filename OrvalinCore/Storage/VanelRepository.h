@@ -6,6 +6,8 @@
 #include "OrvalinCore/Models/Board.h"
 #include "OrvalinCore/Models/Pack.h"
 #include "OrvalinCore/Models/PackSubscription.h"
+#include "OrvalinCore/Models/Settings.h"
+#include "OrvalinCore/Models/Syncable.h"
 #include "OrvalinCore/Models/UsageStats.h"
 #include "OrvalinCore/Models/Vanel.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
@@ -13,7 +15,9 @@
 #include "OrvalinCore/Storage/PromptImport.h"
 #include "OrvalinCore/Storage/TransferError.h"
 #include "OrvalinCore/Storage/TwinVanels.h"
+#include "OrvalinCore/Storage/UnsavedRecords.h"
 #include "OrvalinCore/Storage/VanelArchive.h"
+#include "OrvalinCore/Sync/SyncedSettings.h"
 #include "OrvalinCore/Sync/SyncedSubscription.h"
 #include "OrvalinCore/Models/SessionTokenVault.h"
 #include "OrvalinCore/Support/Clock.h"
@@ -49,6 +53,8 @@ public:
     const std::function<void()>& onGlanceStoreChanged() const { return m_onGlanceStoreChanged; }
     void setOnGlanceStoreChanged(std::function<void()> hook) { m_onGlanceStoreChanged = std::move(hook); }
 
+    Settings settings() const { return m_settings; }
+    bool clipboardHistoryOn() const { return m_settings.clipboardHistoryEnabled; }
     std::vector<AppMapping> appMappings() const { return m_appMappings; }
     QString storeDirectory() const { return m_store.directory(); }
     UsageStats usage() const { return m_usage; }
@@ -110,6 +116,9 @@ public:
     // signed-in account from it.
     void adopt(std::shared_ptr<SessionTokenVault> tokenVault);
 
+    // A change of a choice that syncs raises the synced revision and stamps it.
+    void update(Settings settings);
+
     // Takes in the boards and vanels another program wrote; true when memory
     // changed since the last reload.
     bool reloadVanelsIfChangedOnDisk();
@@ -128,6 +137,8 @@ public:
     std::vector<Vanel> everyVanel() const { return m_vanels; }
     // Stores a received subscription as it is; a tombstone drops the pack here.
     void apply(const SyncedSubscription& record);
+    // Folds received synced choices into the settings, with their revision.
+    void apply(const SyncedSettings& record);
 
     // Backups: absent with `error` set when the bytes are refused.
     QByteArray exportArchive() const;
@@ -173,6 +184,7 @@ private:
     void writeVanels();
     void writeAppMappings();
     void writeUsage();
+    void writeSettings();
 
     template <class T>
     std::optional<T> loadFile(const QString& name,
@@ -187,15 +199,16 @@ private:
     template <class T>
     void removeFile(const QString& name);
     template <class R>
-    void writeCollection(const QString& name, std::vector<R>& records, std::set<QUuid>& unsaved);
+    void writeCollection(const QString& name, std::vector<R>& records, UnsavedRecords& unsaved);
     template <class R>
     std::optional<std::vector<R>> takeInFromDisk(const QString& name, const std::vector<R>& records,
-                                                 const std::set<QUuid>& unsaved);
+                                                 const UnsavedRecords& unsaved);
 
     JSONFileStore m_store;
     const Clock& m_clock;
     std::vector<Board> m_boards;
     std::vector<Vanel> m_vanels;
+    Settings m_settings;
     UsageStats m_usage;
     std::vector<PackSubscription> m_subscriptions;
     std::vector<AppMapping> m_appMappings;
@@ -209,8 +222,7 @@ private:
     std::function<void()> m_onGlanceStoreChanged;
 
     LastSeenFiles m_seen;
-    // Records changed here and not yet written: they win over another program's copy.
-    std::set<QUuid> m_unsavedBoards;
-    std::set<QUuid> m_unsavedVanels;
+    UnsavedRecords m_unsavedBoards;
+    UnsavedRecords m_unsavedVanels;
     bool m_tookInOtherWrites = false;
 };

@@ -7,7 +7,7 @@
 QByteArray VanelRepository::exportArchive() const
 {
     assertMainThread();
-    return VanelTransfer().exportArchive(m_boards, m_vanels, now());
+    return VanelTransfer().exportArchive(m_boards, m_vanels, m_settings, now());
 }
 
 std::optional<ArchiveCounts> VanelRepository::importArchive(const QByteArray& data,
@@ -24,11 +24,11 @@ std::optional<ArchiveCounts> VanelRepository::importArchive(const QByteArray& da
     const auto made = VanelTransfer().materialize(std::get<VanelArchive>(read), at);
     for (const Board& board : made.boards) {
         m_boards.push_back(board);
-        m_unsavedBoards.insert(board.id);
+        m_unsavedBoards.changed(board.id);
     }
     for (const Vanel& vanel : made.vanels) {
         m_vanels.push_back(vanel);
-        m_unsavedVanels.insert(vanel.id);
+        m_unsavedVanels.changed(vanel.id);
     }
     writeBoards();
     changed();
@@ -47,6 +47,10 @@ std::optional<ArchiveCounts> VanelRepository::restore(const QByteArray& data, Tr
         return std::nullopt;
     }
     const VanelArchive& archive = std::get<VanelArchive>(read);
+    // The restored lists replace memory whole: what they replace must not come
+    // back from another program's copy of the files.
+    m_unsavedBoards.eraseIf(m_boards, [](const Board&) { return true; });
+    m_unsavedVanels.eraseIf(m_vanels, [](const Vanel&) { return true; });
     m_boards = archive.boards;
     m_vanels = archive.vanels;
     const bool hasLiveDefault = std::any_of(m_boards.begin(), m_boards.end(), [](const Board& b) {
@@ -56,14 +60,16 @@ std::optional<ArchiveCounts> VanelRepository::restore(const QByteArray& data, Tr
                                         [](const Board& b) { return !b.deletedAt; });
     if (!hasLiveDefault && firstLive != m_boards.end())
         firstLive->isDefault = true;
-    // The restored lists replace memory whole: another program's copy must not
-    // be laid back over them.
-    m_unsavedBoards.clear();
-    m_unsavedVanels.clear();
     for (const Board& board : m_boards)
-        m_unsavedBoards.insert(board.id);
+        m_unsavedBoards.changed(board.id);
     for (const Vanel& vanel : m_vanels)
-        m_unsavedVanels.insert(vanel.id);
+        m_unsavedVanels.changed(vanel.id);
+    if (archive.settings) {
+        Settings restored = *archive.settings;
+        restored.hasCompletedOnboarding = true;
+        m_settings = restored;
+        writeSettings();
+    }
     writeBoards();
     changed();
     writeVanels();

@@ -19,7 +19,7 @@ Board VanelRepository::createBoard(const QString& name)
     made.createdAt = now();
     made.updatedAt = made.createdAt;
     m_boards.push_back(made);
-    m_unsavedBoards.insert(made.id);
+    m_unsavedBoards.changed(made.id);
     writeBoards();
     changed();
     return made;
@@ -69,10 +69,10 @@ void VanelRepository::upsert(Board board, bool bumpingRevision)
     assertMainThread();
     if (bumpingRevision) {
         board.updatedAt = now();
-        board.revision += 1;
+        board.revision = nextRevision(board.revision);
     }
     RecordList::replaceOrAppend(m_boards, board);
-    m_unsavedBoards.insert(board.id);
+    m_unsavedBoards.changed(board.id);
     writeBoards();
     changed();
 }
@@ -85,8 +85,8 @@ void VanelRepository::rename(const QUuid& boardID, const QString& name)
         return;
     found->name = name;
     found->updatedAt = now();
-    found->revision += 1;
-    m_unsavedBoards.insert(boardID);
+    found->revision = nextRevision(found->revision);
+    m_unsavedBoards.changed(boardID);
     writeBoards();
     changed();
 }
@@ -100,8 +100,8 @@ void VanelRepository::deleteBoard(const QUuid& boardID)
         return;
     found->deletedAt = now();
     found->updatedAt = *found->deletedAt;
-    found->revision += 1;
-    m_unsavedBoards.insert(boardID);
+    found->revision = nextRevision(found->revision);
+    m_unsavedBoards.changed(boardID);
     writeBoards();
     changed();
     std::erase_if(m_appMappings, [&](const AppMapping& m) { return m.boardID == boardID; });

@@ -57,7 +57,7 @@ ArchiveCounts VanelRepository::importPrompts(const std::vector<PromptImport::Ite
         made.isEnabled = item.isEnabled;
         made.groupID = groupID;
         m_vanels.push_back(made);
-        m_unsavedVanels.insert(made.id);
+        m_unsavedVanels.changed(made.id);
         count += 1;
         places.insert(groupID.value_or(boardID));
     }
@@ -95,6 +95,6 @@ std::pair<QUuid, std::optional<QUuid>> VanelRepository::importPlace(
     made.actionType = ActionType::group;
     made.slot = nextFreeSlotIn(home.id);
     m_vanels.push_back(made);
-    m_unsavedVanels.insert(made.id);
+    m_unsavedVanels.changed(made.id);
     return {home.id, made.id};
 }

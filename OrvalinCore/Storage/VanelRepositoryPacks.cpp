@@ -39,12 +39,12 @@ Board VanelRepository::apply(const Pack& pack)
     const std::vector<Vanel> merged = PackMerge::vanels(pack, board.id, existing, at);
     // The user's own vanels on a pack board are theirs and sync: an update
     // leaves them as they are. Only pack vanels are rebuilt from the pack.
-    std::erase_if(m_vanels, [&](const Vanel& vanel) {
+    m_unsavedVanels.eraseIf(m_vanels, [&](const Vanel& vanel) {
         return vanel.boardID == board.id && vanel.sourceID.has_value();
     });
     for (const Vanel& vanel : merged) {
         m_vanels.push_back(vanel);
-        m_unsavedVanels.insert(vanel.id);
+        m_unsavedVanels.changed(vanel.id);
     }
 
     followPack(pack, followed, board.id, at);
@@ -67,8 +67,8 @@ Board VanelRepository::packBoard(const Pack& pack, const std::optional<PackSubsc
             stored->iconSystemName = pack.iconSystemName;
             stored->deletedAt.reset();
             stored->updatedAt = at;
-            stored->revision += 1;
-            m_unsavedBoards.insert(stored->id);
+            stored->revision = nextRevision(stored->revision);
+            m_unsavedBoards.changed(stored->id);
             return *stored;
         }
     }
@@ -88,7 +88,7 @@ Board VanelRepository::packBoard(const Pack& pack, const std::optional<PackSubsc
     made.revision = 0;
     made.packID = pack.id;
     m_boards.push_back(made);
-    m_unsavedBoards.insert(made.id);
+    m_unsavedBoards.changed(made.id);
     return made;
 }
 
@@ -108,7 +108,7 @@ void VanelRepository::followPack(const Pack& pack, const std::optional<PackSubsc
         return;
     }
     const auto earlier = std::find_if(m_subscriptions.begin(), m_subscriptions.end(), samePack);
-    const qint64 revision = earlier == m_subscriptions.end() ? 1 : earlier->revision + 1;
+    const qint64 revision = earlier == m_subscriptions.end() ? 1 : nextRevision(earlier->revision);
     std::erase_if(m_subscriptions, samePack);
     PackSubscription made;
     made.packID = pack.id;
@@ -132,7 +132,7 @@ void VanelRepository::unsubscribeFromPack(const QString& packID)
                                      [&](const PackSubscription& s) { return s.packID == packID; });
     record->deletedAt = at;
     record->updatedAt = at;
-    record->revision += 1;
+    record->revision = nextRevision(record->revision);
     writeSubscriptions();
 }
 
@@ -142,7 +142,7 @@ void VanelRepository::unsubscribeFromPack(const QString& packID)
 void VanelRepository::dropPackBoard(const QUuid& boardID)
 {
     const QDateTime at = now();
-    std::erase_if(m_vanels, [&](const Vanel& vanel) {
+    m_unsavedVanels.eraseIf(m_vanels, [&](const Vanel& vanel) {
         return vanel.boardID == boardID && vanel.sourceID.has_value();
     });
     for (Vanel& vanel : m_vanels) {
@@ -150,10 +150,10 @@ void VanelRepository::dropPackBoard(const QUuid& boardID)
             continue;
         vanel.deletedAt = at;
         vanel.updatedAt = at;
-        vanel.revision += 1;
-        m_unsavedVanels.insert(vanel.id);
+        vanel.revision = nextRevision(vanel.revision);
+        m_unsavedVanels.changed(vanel.id);
     }
-    std::erase_if(m_boards, [&](const Board& board) { return board.id == boardID; });
+    m_unsavedBoards.eraseIf(m_boards, [&](const Board& board) { return board.id == boardID; });
     std::erase_if(m_appMappings, [&](const AppMapping& mapping) { return mapping.boardID == boardID; });
     writeBoards();
     changed();

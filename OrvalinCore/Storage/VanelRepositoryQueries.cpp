@@ -174,7 +174,7 @@ void VanelRepository::upsert(Vanel vanel, bool bumpingRevision)
     assertMainThread();
     if (bumpingRevision) {
         vanel.updatedAt = now();
-        vanel.revision += 1;
+        vanel.revision = nextRevision(vanel.revision);
     }
     storeVanel(vanel);
     writeVanels();
@@ -184,5 +184,5 @@ void VanelRepository::upsert(Vanel vanel, bool bumpingRevision)
 void VanelRepository::storeVanel(const Vanel& vanel)
 {
     RecordList::replaceOrAppend(m_vanels, vanel);
-    m_unsavedVanels.insert(vanel.id);
+    m_unsavedVanels.changed(vanel.id);
 }

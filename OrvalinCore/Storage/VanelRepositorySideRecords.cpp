@@ -35,3 +35,15 @@ void VanelRepository::adopt(std::shared_ptr<SessionTokenVault> tokenVault)
     filled.token = *token;
     m_account = filled.isUsable() ? std::optional<Account>(filled) : std::nullopt;
 }
+
+void VanelRepository::update(Settings settings)
+{
+    assertMainThread();
+    if (!settings.synced().sameChoices(m_settings.synced())) {
+        settings.syncRevision = nextRevision(m_settings.syncRevision);
+        settings.syncUpdatedAt = now();
+    }
+    m_settings = std::move(settings);
+    writeSettings();
+    changed();
+}

@@ -47,3 +47,10 @@ void VanelRepository::apply(const SyncedSubscription& record)
     }
     writeSubscriptions();
 }
+
+void VanelRepository::apply(const SyncedSettings& record)
+{
+    assertMainThread();
+    m_settings = m_settings.applying(record);
+    writeSettings();
+}

@@ -22,8 +22,8 @@ void VanelRepository::deleteVanel(const QUuid& vanelID)
     const QDateTime stamp = now();
     found->deletedAt = stamp;
     found->updatedAt = stamp;
-    found->revision += 1;
-    m_unsavedVanels.insert(vanelID);
+    found->revision = nextRevision(found->revision);
+    m_unsavedVanels.changed(vanelID);
     if (target.isGroup()) {
         for (std::size_t i = 0; i < m_vanels.size(); ++i) {
             if (m_vanels[i].groupID != target.id || m_vanels[i].deletedAt)
@@ -34,8 +34,8 @@ void VanelRepository::deleteVanel(const QUuid& vanelID)
             Vanel& member = m_vanels[i];
             member.slot = slot;
             member.updatedAt = stamp;
-            member.revision += 1;
-            m_unsavedVanels.insert(member.id);
+            member.revision = nextRevision(member.revision);
+            m_unsavedVanels.changed(member.id);
         }
     }
     writeVanels();

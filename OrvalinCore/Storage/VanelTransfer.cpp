@@ -19,9 +19,11 @@ std::vector<R> live(const std::vector<R>& records)
 } // namespace
 
 QByteArray VanelTransfer::exportArchive(const std::vector<Board>& boards,
-                                        const std::vector<Vanel>& vanels, const QDateTime& now) const
+                                        const std::vector<Vanel>& vanels,
+                                        const std::optional<Settings>& settings,
+                                        const QDateTime& now) const
 {
-    const VanelArchive archive{VanelArchive::currentVersion, now, live(boards), live(vanels)};
+    const VanelArchive archive{VanelArchive::currentVersion, now, live(boards), live(vanels), settings};
     return Json::encode(archive, JsonWriter::storeFile());
 }
 

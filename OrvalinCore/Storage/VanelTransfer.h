@@ -22,7 +22,7 @@ public:
 
     // Deleted boards and vanels are left out.
     QByteArray exportArchive(const std::vector<Board>& boards, const std::vector<Vanel>& vanels,
-                             const QDateTime& now) const;
+                             const std::optional<Settings>& settings, const QDateTime& now) const;
     std::variant<VanelArchive, TransferError> read(const QByteArray& data, const QDateTime& now) const;
     // Fresh records for adding beside existing ones: new ids, groups and boards
     // followed; vanels whose board the archive lacks are dropped.

@@ -1,9 +1,9 @@
 #include "OrvalinCore/Sync/SyncMerge.h"
 
+#include "OrvalinCore/Models/Syncable.h"
 #include "OrvalinCore/Support/JsonCodec.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -63,8 +63,5 @@ std::vector<SyncMerge::Step> SyncMerge::plan(const SyncVersions& local, const Sy
 
 qint64 SyncMerge::resolvedRevision(qint64 a, qint64 b)
 {
-    const qint64 larger = std::max(a, b);
-    if (larger == std::numeric_limits<qint64>::max())
-        return larger;
-    return larger + 1;
+    return nextRevision(std::max(a, b));
 }

@@ -51,8 +51,8 @@ TEST(SelectionRoadTest, TheSyntheticCopyReadsAnotherProgramsSelectionAndGivesIts
 
     EXPECT_EQ(*result, (SelectionResult{selected, SelectionSource::clipboard}));
     EXPECT_EQ(service.knownCapability(*front->appID), AppCapability::Path::clipboard);
-    EXPECT_EQ(window.clipboard(), before);
-    EXPECT_EQ(owner.clipboard(), before);
+    EXPECT_EQ(window.settledClipboard(before), before);
+    EXPECT_EQ(owner.settledClipboard(before), before);
 }
 
 TEST(SelectionRoadTest, TheWatcherRecordsAnotherProgramsCopyAndSkipsASecret)

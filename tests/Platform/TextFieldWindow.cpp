@@ -45,6 +45,13 @@ QString TextFieldWindow::text()
     return QString::fromUtf8(QByteArray::fromBase64(answer.mid(5)));
 }
 
+ClipboardItem TextFieldWindow::settledClipboard(const ClipboardItem& expected)
+{
+    ClipboardItem seen;
+    waitUntil([&] { return (seen = clipboard()) == expected; });
+    return seen;
+}
+
 ClipboardItem TextFieldWindow::clipboard()
 {
     const QByteArray answer = request("clipboard");

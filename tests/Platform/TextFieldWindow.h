@@ -25,6 +25,9 @@ public:
     // The clipboard as this program sees it: every format and its data, less
     // the selection protocol's own targets.
     ClipboardItem clipboard();
+    // The clipboard once it shows `expected`, or as it is when waiting ends: a
+    // program learns of a new clipboard owner a moment after the change.
+    ClipboardItem settledClipboard(const ClipboardItem& expected);
     void ownClipboard(const ClipboardItem& formats);
     void clearClipboard();
     // Fills the field with the text and selects all of it.

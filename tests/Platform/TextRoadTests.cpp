@@ -110,7 +110,7 @@ TEST_F(TextRoadTest, PutsTextIntoTheFocusedFieldAndLeavesTheClipboardAsItWas)
         EXPECT_EQ(run(c.operation, c.text, *target), std::nullopt);
 
         EXPECT_EQ(settledText(window, c.shown), c.shown);
-        EXPECT_EQ(window.clipboard(), before);
+        EXPECT_EQ(window.settledClipboard(before), before);
     }
 }
 

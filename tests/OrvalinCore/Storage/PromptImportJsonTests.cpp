@@ -1,19 +1,13 @@
 #include "OrvalinCore/Storage/OrderedJson.h"
 #include "OrvalinCore/Storage/PromptImport.h"
 
-#include "tests/OrvalinCore/Storage/ImportPrinters.h"
+#include "tests/OrvalinCore/Storage/ImportCases.h"
 
 #include <gtest/gtest.h>
 
+using namespace ImportCases;
+
 namespace {
-
-using Item = PromptImport::Item;
-using Items = std::vector<Item>;
-
-Item item(const QString& name, const QString& text, std::optional<QString> group = std::nullopt)
-{
-    return Item{std::move(group), name, text};
-}
 
 QString nested(int levels, const QString& inner)
 {
@@ -22,12 +16,8 @@ QString nested(int levels, const QString& inner)
 
 TEST(PromptImportJsonTest, ShapesOfPromptLists)
 {
-    struct Case {
-        const char* name;
-        QString json;
-        Items items;
-    };
-    const Case cases[] = {
+    // JSON text and the prompts it gives.
+    const NamedCase<QString, Items> cases[] = {
         {"a list of strings", QStringLiteral(R"(["Summarize this text.\nShort.", "  ", "Translate to French"])"),
          {item("Summarize this text", "Summarize this text.\nShort."),
           item("Translate to French", "Translate to French")}},
@@ -77,10 +67,7 @@ TEST(PromptImportJsonTest, ShapesOfPromptLists)
          {item(QStringLiteral("\U0001F680 go\U0001F680"), QStringLiteral("\U0001F680 go\U0001F680"))}},
         {"a short unicode escape", QStringLiteral(R"(["\u12"])"), {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(PromptImport::fromJSON(c.json), c.items);
-    }
+    expectEachCase(cases, PromptImport::fromJSON);
 }
 
 TEST(PromptImportJsonTest, NestingDeeperThan64LevelsIsRefused)

@@ -1,10 +1,12 @@
 #include "OrvalinCore/Storage/PromptImport.h"
 
+#include "tests/OrvalinCore/Storage/ImportCases.h"
+
 #include <gtest/gtest.h>
 
-namespace {
+using namespace ImportCases;
 
-using Rows = std::vector<PromptImport::Row>;
+namespace {
 
 QString paragraph(const QString& text, const QString& properties = {})
 {
@@ -19,12 +21,8 @@ QString styled(const QString& style, const QString& text)
 
 TEST(PromptImportOfficeTest, WordParagraphsBecomeLinesWithHeadings)
 {
-    struct Case {
-        const char* name;
-        QString xml;
-        QString markdown;
-    };
-    const Case cases[] = {
+    // Word XML and the lines it gives.
+    const NamedCase<QString, QString> cases[] = {
         {"title, heading 1 and heading 2",
          styled("Title", "Doc") + styled("Heading1", "Board") + styled("Heading2", "Prompt")
              + paragraph("Body &amp; more"),
@@ -57,10 +55,7 @@ TEST(PromptImportOfficeTest, WordParagraphsBecomeLinesWithHeadings)
                         "<w:instrText>FIELD</w:instrText></w:r></w:p><w:p><w:r><w:t>open"),
          QStringLiteral("kept")},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(PromptImport::docxMarkdown(c.xml), c.markdown);
-    }
+    expectEachCase(cases, PromptImport::docxMarkdown);
 }
 
 TEST(PromptImportOfficeTest, SheetRowsWithCellReferencesAndSharedStrings)
@@ -68,12 +63,8 @@ TEST(PromptImportOfficeTest, SheetRowsWithCellReferencesAndSharedStrings)
     const QString shared = QStringLiteral(
         "<si><t>zero</t></si><si/><si><r><t>t</t></r><r><t>wo</t></r></si>"
         "<si><t>three</t><rPh sb=\"0\"><t>reading</t></rPh></si>");
-    struct Case {
-        const char* name;
-        QString sheet;
-        Rows rows;
-    };
-    const Case cases[] = {
+    // Sheet XML and its rows.
+    const NamedCase<QString, Rows> cases[] = {
         {"A1 and C1 leave a gap",
          QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"C1\"><v>3.5</v></c></row>"),
          {{"zero", "", "3.5"}}},
@@ -102,10 +93,7 @@ TEST(PromptImportOfficeTest, SheetRowsWithCellReferencesAndSharedStrings)
                         "<c><v>near</v></c></row>"),
          {{"near"}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(PromptImport::xlsxRows(shared, c.sheet), c.rows);
-    }
+    expectEachCase(cases, [&](const QString& sheet) { return PromptImport::xlsxRows(shared, sheet); });
     EXPECT_EQ(PromptImport::xlsxRows(std::nullopt, QStringLiteral("<row><c t=\"s\"><v>0</v></c><c><v>n</v></c></row>")),
               (Rows{{"", "n"}}));
 }

@@ -1,28 +1,17 @@
 #include "OrvalinCore/Storage/PromptImport.h"
 
-#include "tests/OrvalinCore/Storage/ImportPrinters.h"
+#include "tests/OrvalinCore/Storage/ImportCases.h"
 
 #include <gtest/gtest.h>
 
+using namespace ImportCases;
+
 namespace {
-
-using Item = PromptImport::Item;
-using Items = std::vector<Item>;
-using Rows = std::vector<PromptImport::Row>;
-
-Item item(const QString& name, const QString& text, std::optional<QString> group = std::nullopt)
-{
-    return Item{std::move(group), name, text};
-}
 
 TEST(PromptImportTableTest, ParseCsvChoosesTheDelimiterAndHonoursQuotes)
 {
-    struct Case {
-        const char* name;
-        QString text;
-        Rows rows;
-    };
-    const Case cases[] = {
+    // Pasted or file text and its rows of cells.
+    const NamedCase<QString, Rows> cases[] = {
         {"semicolons win over fewer commas", QStringLiteral("a;b;c\n1,2;3"),
          {{"a", "b", "c"}, {"1,2", "3"}}},
         {"commas", QStringLiteral("a,b\nc;d"), {{"a", "b"}, {"c;d"}}},
@@ -44,20 +33,13 @@ TEST(PromptImportTableTest, ParseCsvChoosesTheDelimiterAndHonoursQuotes)
         {"an unclosed quote runs to the end", QStringLiteral("a,\"b\nc"), {{"a", "b\nc"}}},
         {"empty text", QString(), {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(PromptImport::parseCSV(c.text), c.rows);
-    }
+    expectEachCase(cases, PromptImport::parseCSV);
 }
 
 TEST(PromptImportTableTest, FromTableReadsHeadersOrFallsBackToColumns)
 {
-    struct Case {
-        const char* name;
-        Rows rows;
-        Items items;
-    };
-    const Case cases[] = {
+    // Rows of cells and the prompts they give.
+    const NamedCase<Rows, Items> cases[] = {
         {"a header in any case with spaces around",
          {{" Title ", "PROMPT", "Category "}, {"Shorten", "Make it shorter.", "Writing"},
           {"Fix", "Fix\r\nthe grammar", ""}},
@@ -79,10 +61,7 @@ TEST(PromptImportTableTest, FromTableReadsHeadersOrFallsBackToColumns)
          {item("e", "kept")}},
         {"nothing but empty rows", {{"", " "}, {}}, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(PromptImport::fromTable(c.rows), c.items);
-    }
+    expectEachCase(cases, PromptImport::fromTable);
 }
 
 } // namespace

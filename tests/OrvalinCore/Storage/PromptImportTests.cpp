@@ -1,11 +1,13 @@
 #include "OrvalinCore/Storage/PromptImport.h"
 
-#include "tests/OrvalinCore/Storage/ImportPrinters.h"
+#include "tests/OrvalinCore/Storage/ImportCases.h"
 #include "tests/OrvalinCore/Storage/ZipBuilder.h"
 
 #include <QStringEncoder>
 
 #include <gtest/gtest.h>
+
+using namespace ImportCases;
 
 namespace {
 
@@ -55,7 +57,7 @@ TEST(PromptImportDecodeTest, MalformedUtf16IsRefused)
 
 TEST(PromptImportNamingTest, CleanTitle)
 {
-    const std::pair<const char16_t*, const char16_t*> cases[] = {
+    const TextCase cases[] = {
         {u"  * Word:  ", u"Word"},
         {u"-Word", u"-Word"},
         {u"- Summarize", u"Summarize"},
@@ -64,10 +66,7 @@ TEST(PromptImportNamingTest, CleanTitle)
         {u"Ends::", u"Ends:"},
         {u"\t\n", u""},
     };
-    for (const auto& [line, title] : cases) {
-        SCOPED_TRACE(QString::fromUtf16(line).toStdString());
-        EXPECT_EQ(PromptImport::cleanTitle(QString::fromUtf16(line)), QString::fromUtf16(title));
-    }
+    expectEachText(cases, PromptImport::cleanTitle);
 }
 
 TEST(PromptImportNamingTest, NameFromWords)
@@ -89,14 +88,6 @@ TEST(PromptImportNamingTest, NameFromWords)
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(PromptImport::nameFromWords(text), name);
     }
-}
-
-using Item = PromptImport::Item;
-using Items = std::vector<Item>;
-
-Item item(const QString& name, const QString& text, std::optional<QString> group = std::nullopt)
-{
-    return Item{std::move(group), name, text};
 }
 
 TEST(PromptImportReadTest, PicksTheReaderByExtension)

@@ -1,24 +1,20 @@
 #include "OrvalinCore/Storage/PromptImport.h"
 
-#include "tests/OrvalinCore/Storage/ImportPrinters.h"
+#include "tests/OrvalinCore/Storage/ImportCases.h"
 
 #include <gtest/gtest.h>
 
+using namespace ImportCases;
+
 namespace {
 
-using Item = PromptImport::Item;
-using Items = std::vector<Item>;
+// Pasted or file text and the prompts it gives.
+using Case = NamedCase<QString, Items>;
 
-Item item(const QString& name, const QString& text, std::optional<QString> group = std::nullopt)
+Items fromIdeasFile(const QString& text)
 {
-    return Item{std::move(group), name, text};
+    return PromptImport::fromText(text, QStringLiteral("ideas.txt"));
 }
-
-struct Case {
-    const char* name;
-    QString text;
-    Items items;
-};
 
 TEST(PromptImportTextTest, TitlesGroupsAndBlocks)
 {
@@ -50,10 +46,7 @@ TEST(PromptImportTextTest, TitlesGroupsAndBlocks)
          QString(61, u'x') + QStringLiteral("\nbody."),
          {item("ideas", QString(61, u'x') + QStringLiteral("\nbody."))}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(PromptImport::fromText(c.text, QStringLiteral("ideas.txt")), c.items);
-    }
+    expectEachCase(cases, fromIdeasFile);
 }
 
 TEST(PromptImportTextTest, TextWithoutTitlesIsOnePromptNamedAfterTheFile)
@@ -84,10 +77,7 @@ TEST(PromptImportTextTest, MarkdownHeadingsHandTheTextToTheMarkdownReader)
          {item("####### seven", "body.")}},
         {"a heading of blanks only is no heading", QStringLiteral("## \t\nbody."), {item("##", "body.")}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(PromptImport::fromText(c.text, QStringLiteral("ideas.txt")), c.items);
-    }
+    expectEachCase(cases, fromIdeasFile);
 }
 
 TEST(PromptImportTextTest, LineEndsAndUnusualSpacesAreNormalised)

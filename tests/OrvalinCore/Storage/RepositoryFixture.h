@@ -7,7 +7,8 @@
 
 #include <optional>
 
-// A repository over a temporary store holding the given records, counting
+// A repository over a temporary store holding the given records (and
+// settings), counting
 // the change hook's calls.
 struct RepositoryFixture {
     TemporaryStore t;
@@ -15,9 +16,12 @@ struct RepositoryFixture {
     std::optional<VanelRepository> repository;
     int hookCalls = 0;
 
-    RepositoryFixture(const std::vector<Board>& boards, const std::vector<Vanel>& vanels)
+    RepositoryFixture(const std::vector<Board>& boards, const std::vector<Vanel>& vanels,
+                      const std::optional<Settings>& settings = std::nullopt)
     {
         StoreFixtures::write(t.store, boards, vanels);
+        if (settings)
+            t.store.save(*settings, QStringLiteral("settings"));
         repository.emplace(t.store, clock);
         repository->setOnGlanceStoreChanged([this] { hookCalls += 1; });
         clock.advance(60);

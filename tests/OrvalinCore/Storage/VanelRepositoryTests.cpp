@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace StoreFixtures;
@@ -38,6 +40,10 @@ TEST(VanelRepositoryTest, SeedsAnEmptyStoreWithTheStarters)
     }
     EXPECT_EQ(boardsOnDisk(t.store), std::vector<Board>{starter});
     EXPECT_EQ(vanelsOnDisk(t.store), starters);
+    Settings seeded;
+    seeded.defaultBoardID = starter.id;
+    EXPECT_EQ(repository.settings(), seeded);
+    EXPECT_EQ(t.store.load<Settings>(QStringLiteral("settings")), seeded);
     for (const char* absent : {"usage.json", "app-mappings.json", "account.json",
                                "sync-ledger.json", "shared-usage.json"})
         EXPECT_FALSE(t.folder.exists(QString::fromUtf8(absent))) << absent;
@@ -185,6 +191,48 @@ TEST(VanelRepositoryTest, TwoProgramsOverOneFolderKeepBothChanges)
     const auto last = vanelsOnDisk(t.store).back();
     EXPECT_EQ(last.name, added.name);
     EXPECT_FALSE(last.isEnabled);
+}
+
+TEST(VanelRepositoryTest, RecordsRemovedOutrightDoNotComeBackFromAnotherProgramsCopy)
+{
+    TemporaryStore t;
+    VanelRepository app(t.store);
+    Pack pack;
+    pack.id = QStringLiteral("basics");
+    pack.name = QStringLiteral("Basics");
+    pack.version = 1;
+    pack.updatedAt = DefaultVanels::seededAt;
+    for (const char* id : {"a", "b", "c"})
+        pack.entries.push_back({QString::fromUtf8(id), QString::fromUtf8(id), QStringLiteral("star"), QStringLiteral("x")});
+    const Board packBoard = app.apply(pack);
+    const auto installed = app.allVanelsIn(packBoard.id);
+    const QUuid dropped = std::find_if(installed.begin(), installed.end(), [](const Vanel& v) {
+                              return v.sourceID == QStringLiteral("c");
+                          })->id;
+
+    VanelRepository server(t.store);
+    const Vanel added = vanel("added", app.defaultBoard().id, 9);
+    server.upsert(added, true);
+
+    pack.version = 2;
+    pack.entries.pop_back();
+    app.apply(pack);
+    EXPECT_FALSE(app.vanel(dropped));
+    auto onDisk = vanelsOnDisk(t.store);
+    EXPECT_TRUE(std::none_of(onDisk.begin(), onDisk.end(), [&](const Vanel& v) { return v.id == dropped; }));
+    EXPECT_TRUE(std::any_of(onDisk.begin(), onDisk.end(), [&](const Vanel& v) { return v.id == added.id; }));
+
+    // A restore replaces what the app held; what the server wrote meanwhile stays.
+    const QByteArray backup = VanelRepository(t.store).exportArchive();
+    app.unsubscribeFromPack(pack.id);
+    Vanel later = vanel("later", app.defaultBoard().id, 10);
+    server.upsert(later, true);
+    ASSERT_TRUE(app.restore(backup));
+    onDisk = vanelsOnDisk(t.store);
+    EXPECT_TRUE(std::any_of(onDisk.begin(), onDisk.end(), [&](const Vanel& v) { return v.id == later.id; }));
+    EXPECT_EQ(boardsOnDisk(t.store).size(), 2u);
+    EXPECT_TRUE(std::none_of(onDisk.begin(), onDisk.end(), [&](const Vanel& v) { return v.id == dropped; }));
+    EXPECT_EQ(onDisk.size(), 5u + 2u + 1u + 1u);
 }
 
 TEST(VanelRepositoryTest, AFileThatTurnedUnreadableSurvivesTheNextWrite)

@@ -1,12 +1,16 @@
 #include "OrvalinCore/Storage/XmlText.h"
 
+#include "tests/OrvalinCore/Storage/ImportCases.h"
+
 #include <gtest/gtest.h>
+
+using namespace ImportCases;
 
 namespace {
 
 TEST(XmlTextTest, UnescapesOneLevelOfEntities)
 {
-    const std::pair<const char16_t*, const char16_t*> cases[] = {
+    const TextCase cases[] = {
         {u"no entities", u"no entities"},
         {u"a &amp; b &lt;c&gt; &quot;d&quot; &apos;e&apos;", u"a & b <c> \"d\" 'e'"},
         {u"&#233;&#xE9;&#xe9;", u"\u00e9\u00e9\u00e9"},
@@ -18,10 +22,7 @@ TEST(XmlTextTest, UnescapesOneLevelOfEntities)
         {u"&&amp;", u"&&"},
         {u"trailing &", u"trailing &"},
     };
-    for (const auto& [text, expected] : cases) {
-        SCOPED_TRACE(QString::fromUtf16(text).toStdString());
-        EXPECT_EQ(XmlText::unescape(QString::fromUtf16(text)), QString::fromUtf16(expected));
-    }
+    expectEachText(cases, XmlText::unescape);
 }
 
 TEST(XmlTextTest, AttributesAreLiteralNamesWithDoubleQuotedValues)
