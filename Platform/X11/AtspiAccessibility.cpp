@@ -257,8 +257,8 @@ std::optional<QString> textBetween(AtspiText* text, int from, int to)
     return result;
 }
 
-// A field that does not tell its role counts as one: nothing is written into
-// a password field on a guess.
+// A field that does not tell its role counts as a password field: nothing is
+// written into one on a guess.
 bool mayBePasswordField(AtspiAccessible* element)
 {
     CallError error;
