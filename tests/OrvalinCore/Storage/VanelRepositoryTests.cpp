@@ -4,6 +4,8 @@
 #include "tests/Support/TemporaryStore.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -269,6 +271,35 @@ TEST(VanelRepositoryTest, AFileThatTurnedUnreadableSurvivesTheNextWrite)
             EXPECT_EQ(keptAside(t).size(), 1) << c.what << "kept aside once";
         }
     }
+}
+
+TEST(VanelRepositoryTest, ChangesAFailedWriteLeftBehindReachTheNextWrite)
+{
+    TemporaryStore t;
+    VanelRepository repository(t.store);
+    // A folder in the file's place makes every write of the vanels fail, even as root.
+    ASSERT_TRUE(QFile::remove(t.folder.filePath(QStringLiteral("vanels.json"))));
+    ASSERT_TRUE(QDir(t.folder.path()).mkdir(QStringLiteral("vanels.json")));
+    const Vanel first = vanel("first", DefaultVanels::boardID, 5);
+    const Vanel second = vanel("second", DefaultVanels::boardID, 6);
+    repository.upsert(first, true);
+    repository.upsert(second, true);
+    EXPECT_TRUE(repository.vanel(first.id));
+    EXPECT_TRUE(QFileInfo(t.folder.filePath(QStringLiteral("vanels.json"))).isDir());
+
+    // Meanwhile another program manages to write the file.
+    ASSERT_TRUE(QDir(t.folder.path()).rmdir(QStringLiteral("vanels.json")));
+    std::vector<Vanel> theirs = DefaultVanels::make(DefaultVanels::boardID);
+    const Vanel other = vanel("other", DefaultVanels::boardID, 7);
+    theirs.push_back(other);
+    t.store.save(theirs, QStringLiteral("vanels"));
+
+    const Vanel third = vanel("third", DefaultVanels::boardID, 8);
+    repository.upsert(third, true);
+    std::vector<QString> expected = namesOf(theirs);
+    for (const Vanel& mine : {first, second, third})
+        expected.push_back(mine.name);
+    EXPECT_EQ(namesOf(vanelsOnDisk(t.store)), expected);
 }
 
 TEST(VanelRepositoryTest, ReloadsWhatAnotherProgramWrote)
