@@ -94,8 +94,7 @@ QString Settings::aiModelFor(AIProvider provider) const
 
 UsageFlower Settings::usageFlower(AIService service) const
 {
-    const auto found = usageFlowers.find(rawValue(service));
-    return found != usageFlowers.end() ? found->second : UsageFlower::standard(service);
+    return UsageFlower::chosen(service, usageFlowers);
 }
 
 UsageLook Settings::usageLook() const

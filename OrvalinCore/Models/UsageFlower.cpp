@@ -41,6 +41,12 @@ UsageFlower UsageFlower::standard(AIService service)
     return {};
 }
 
+UsageFlower UsageFlower::chosen(AIService service, const std::map<QString, UsageFlower>& flowers)
+{
+    const auto stored = flowers.find(rawValue(service));
+    return stored != flowers.end() ? stored->second : standard(service);
+}
+
 const JsonRecord<UsageFlower>& UsageFlower::jsonRecord()
 {
     using P = JsonRecord<UsageFlower>::Presence;

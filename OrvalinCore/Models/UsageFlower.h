@@ -7,6 +7,10 @@
 #include "OrvalinCore/Models/UsageLimit.h"
 #include "OrvalinCore/Support/JsonRecord.h"
 
+#include <QString>
+
+#include <map>
+
 // The look of one AI service's usage flower. Reading is lenient field by field:
 // a missing or unreadable value keeps that field's default.
 struct UsageFlower {
@@ -21,6 +25,8 @@ struct UsageFlower {
     bool dot = true;
 
     static UsageFlower standard(AIService service);
+    // The flower kept under the service's raw value, else its standard one.
+    static UsageFlower chosen(AIService service, const std::map<QString, UsageFlower>& flowers);
 
     Bloom bloom() const { return Bloom{kind, tint}; }
 

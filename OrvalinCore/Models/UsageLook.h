@@ -17,13 +17,6 @@ struct UsageLook {
     // The chosen flower of each service, under the service's raw value.
     std::map<QString, UsageFlower> flowers;
 
-    // Flowers under text keys, as a JSON object of flower objects. A member
-    // that is not an object fails the whole map.
-    struct FlowersCodec {
-        static bool read(const JsonElement& e, std::map<QString, UsageFlower>& out);
-        static void write(JsonWriter& w, const std::map<QString, UsageFlower>& flowers);
-    };
-
     static UsageLook standard() { return {}; }
 
     // The stored flower of the service, else its standard one.
