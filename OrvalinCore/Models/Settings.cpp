@@ -3,6 +3,7 @@
 #include "OrvalinCore/Models/AppLanguage.h"
 #include "OrvalinCore/Models/ClipboardHistory.h"
 #include "OrvalinCore/Models/DefaultVanels.h"
+#include "OrvalinCore/Support/SpacesAndTabs.h"
 #include "OrvalinCore/Sync/SyncedSettings.h"
 
 #include <algorithm>
@@ -46,18 +47,6 @@ struct ReachablePresenceCodec {
     }
     static void write(JsonWriter& w, const Presence& v) { JsonCodec<Presence>::write(w, v); }
 };
-
-QString trimmedSpacesAndTabs(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (start < end && isBlank(text[start]))
-        ++start;
-    while (end > start && isBlank(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
 
 } // namespace
 
