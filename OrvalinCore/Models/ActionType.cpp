@@ -43,14 +43,12 @@ QString ActionType::rawValue() const
 
 bool ActionType::isImplementedInV1() const
 {
-    const QString raw = rawValue();
-    return raw == u"insert_template" || raw == u"replace_selection"
-        || raw == u"copy_to_clipboard";
+    return m_case == insertTemplate || m_case == replaceSelection || m_case == copyToClipboard;
 }
 
 VanelKind ActionType::kind() const
 {
-    switch (fromRawValue(rawValue()).m_case) {
+    switch (m_case) {
     case insertTemplate:
     case replaceSelection:
     case copyToClipboard:
