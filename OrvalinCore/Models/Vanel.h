@@ -46,7 +46,7 @@ struct Vanel {
                                 const Clock& clock = Clock::system());
 
     bool isVisible() const { return !deletedAt && isEnabled; }
-    bool isGroup() const { return actionType.rawValue() == u"group"; }
+    bool isGroup() const { return actionType.value() == ActionType::group; }
     bool isManaged() const { return sourceID.has_value(); }
     bool isClipboardEntry() const { return sourceID == clipboardSource; }
     bool isPackPrompt() const { return sourceID && *sourceID != clipboardSource; }
