@@ -46,3 +46,13 @@ std::vector<VanelOutline::Row> VanelOutline::rows(const std::vector<Vanel>& vane
     }
     return rows;
 }
+
+std::vector<Vanel> VanelOutline::shown(const std::vector<Vanel>& vanels)
+{
+    std::vector<Vanel> result;
+    for (Row& row : rows(vanels)) {
+        if (row.vanel.isVisible() && !row.vanel.isGroup())
+            result.push_back(std::move(row.vanel));
+    }
+    return result;
+}

@@ -18,4 +18,7 @@ public:
 
     // The order of `vanels` does not matter.
     static std::vector<Row> rows(const std::vector<Vanel>& vanels);
+    // The vanels a list of runnable items offers, in outline order: disabled
+    // and deleted vanels are left out, and a group gives way to its members.
+    static std::vector<Vanel> shown(const std::vector<Vanel>& vanels);
 };

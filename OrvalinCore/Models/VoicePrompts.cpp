@@ -3,21 +3,10 @@
 #include "OrvalinCore/Models/StarterText.h"
 #include "OrvalinCore/Models/VanelOutline.h"
 
-namespace {
-bool putsText(const ActionType& action)
-{
-    return action == ActionType::insertTemplate || action == ActionType::replaceSelection
-           || action == ActionType::copyToClipboard;
-}
-} // namespace
-
 std::vector<Vanel> VoicePrompts::ordered(const std::vector<Vanel>& vanels)
 {
-    std::vector<Vanel> offered;
-    for (const VanelOutline::Row& row : VanelOutline::rows(vanels)) {
-        if (row.vanel.isVisible() && !row.vanel.isGroup() && putsText(row.vanel.actionType))
-            offered.push_back(row.vanel);
-    }
+    std::vector<Vanel> offered = VanelOutline::shown(vanels);
+    std::erase_if(offered, [](const Vanel& vanel) { return vanel.actionType.kind() != VanelKind::prompt; });
     return offered;
 }
 

@@ -118,10 +118,7 @@ WatchSnapshot WatchSnapshot::from(const std::vector<Vanel>& vanels, const QDateT
                                   const std::optional<SharedUsage>& usage, const UsageLook& look)
 {
     WatchSnapshot snapshot{{}, now, usage, look};
-    for (const VanelOutline::Row& row : VanelOutline::rows(vanels)) {
-        const Vanel& vanel = row.vanel;
-        if (!vanel.isVisible() || vanel.isGroup())
-            continue;
+    for (const Vanel& vanel : VanelOutline::shown(vanels)) {
         snapshot.items.push_back(
             {JsonCodec<QUuid>::text(vanel.id), StarterText::name(vanel), vanel.iconSystemName});
     }
