@@ -151,19 +151,7 @@ HttpRequest AIRequest::make(AIProvider provider, const QString& model, const QSt
     request.timeoutSeconds = 90;
     request.url = requestURL(provider, model);
     request.setHeader("Content-Type", "application/json");
-    const QByteArray keyBytes = key.toUtf8();
-    switch (provider) {
-    case AIProvider::anthropic:
-        request.setHeader("x-api-key", keyBytes);
-        request.setHeader("anthropic-version", "2023-06-01");
-        break;
-    case AIProvider::openai:
-        request.setHeader("Authorization", "Bearer " + keyBytes);
-        break;
-    case AIProvider::gemini:
-        request.setHeader("x-goog-api-key", keyBytes);
-        break;
-    }
+    setKeyHeaders(request, provider, key);
     request.body = JsonWriter::write(requestBody(provider, model, prompt, system));
     return request;
 }
