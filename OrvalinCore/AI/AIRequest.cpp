@@ -85,8 +85,8 @@ std::optional<QString> openAIText(const JsonElement& root)
     const auto choices = ReplyBody::objects(root.member("choices"));
     if (!choices || choices->empty())
         return std::nullopt;
-    const auto messageObject = choices->front().member("message");
-    if (!messageObject || !messageObject->isObject())
+    const auto messageObject = ReplyBody::object(choices->front(), "message");
+    if (!messageObject)
         return std::nullopt;
     return ReplyBody::text(*messageObject, "content");
 }
@@ -96,8 +96,8 @@ std::optional<QString> geminiText(const JsonElement& root)
     const auto candidates = ReplyBody::objects(root.member("candidates"));
     if (!candidates || candidates->empty())
         return std::nullopt;
-    const auto content = candidates->front().member("content");
-    if (!content || !content->isObject())
+    const auto content = ReplyBody::object(candidates->front(), "content");
+    if (!content)
         return std::nullopt;
     const auto parts = ReplyBody::objects(content->member("parts"));
     if (!parts)
@@ -122,8 +122,8 @@ std::optional<QString> answerText(AIProvider provider, const JsonElement& root)
 
 std::optional<QString> providerErrorMessage(const JsonElement& root)
 {
-    const auto error = root.member("error");
-    if (!error || !error->isObject())
+    const auto error = ReplyBody::object(root, "error");
+    if (!error)
         return std::nullopt;
     return ReplyBody::text(*error, "message");
 }
