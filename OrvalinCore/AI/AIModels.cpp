@@ -85,6 +85,16 @@ std::optional<AIModelInfo> readRow(AIProvider provider, const JsonElement& model
     return std::nullopt;
 }
 
+QString modelsPath(AIProvider provider)
+{
+    switch (provider) {
+    case AIProvider::anthropic: return QStringLiteral("/v1/models?limit=100");
+    case AIProvider::gemini: return QStringLiteral("/v1beta/models?pageSize=200");
+    case AIProvider::openai: return QStringLiteral("/v1/models");
+    }
+    return {};
+}
+
 const char* listMember(AIProvider provider)
 {
     return provider == AIProvider::gemini ? "models" : "data";
@@ -131,22 +141,8 @@ HttpRequest AIModels::request(AIProvider provider, const QString& key)
 {
     HttpRequest request;
     request.timeoutSeconds = 60;
-    const QByteArray keyBytes = key.toUtf8();
-    switch (provider) {
-    case AIProvider::anthropic:
-        request.url = QUrl(apiOrigin(provider) + QStringLiteral("/v1/models?limit=100"));
-        request.setHeader("x-api-key", keyBytes);
-        request.setHeader("anthropic-version", "2023-06-01");
-        break;
-    case AIProvider::gemini:
-        request.url = QUrl(apiOrigin(provider) + QStringLiteral("/v1beta/models?pageSize=200"));
-        request.setHeader("x-goog-api-key", keyBytes);
-        break;
-    case AIProvider::openai:
-        request.url = QUrl(apiOrigin(provider) + QStringLiteral("/v1/models"));
-        request.setHeader("Authorization", "Bearer " + keyBytes);
-        break;
-    }
+    request.url = QUrl(apiOrigin(provider) + modelsPath(provider));
+    setKeyHeaders(request, provider, key);
     return request;
 }
 

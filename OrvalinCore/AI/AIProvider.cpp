@@ -1,5 +1,7 @@
 #include "OrvalinCore/AI/AIProvider.h"
 
+#include "OrvalinCore/AI/HttpRequest.h"
+
 QString title(AIProvider provider)
 {
     switch (provider) {
@@ -38,4 +40,21 @@ QString apiOrigin(AIProvider provider)
     case AIProvider::openai: return QStringLiteral("https://api.openai.com");
     }
     return {};
+}
+
+void setKeyHeaders(HttpRequest& request, AIProvider provider, const QString& key)
+{
+    const QByteArray keyBytes = key.toUtf8();
+    switch (provider) {
+    case AIProvider::anthropic:
+        request.setHeader("x-api-key", keyBytes);
+        request.setHeader("anthropic-version", "2023-06-01");
+        break;
+    case AIProvider::openai:
+        request.setHeader("Authorization", "Bearer " + keyBytes);
+        break;
+    case AIProvider::gemini:
+        request.setHeader("x-goog-api-key", keyBytes);
+        break;
+    }
 }

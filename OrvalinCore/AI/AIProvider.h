@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+struct HttpRequest;
+
 // A provider for the user's own API key.
 enum class AIProvider { anthropic, gemini, openai };
 
@@ -25,3 +27,5 @@ QUrl keyPage(AIProvider provider);
 QString defaultModel(AIProvider provider);
 // The https origin of the provider's API, without a trailing slash.
 QString apiOrigin(AIProvider provider);
+// Puts the API key into the request the way the provider reads it.
+void setKeyHeaders(HttpRequest& request, AIProvider provider, const QString& key);

@@ -85,8 +85,8 @@ std::optional<QString> openAIText(const JsonElement& root)
     const auto choices = ReplyBody::objects(root.member("choices"));
     if (!choices || choices->empty())
         return std::nullopt;
-    const auto messageObject = choices->front().member("message");
-    if (!messageObject || !messageObject->isObject())
+    const auto messageObject = ReplyBody::object(choices->front(), "message");
+    if (!messageObject)
         return std::nullopt;
     return ReplyBody::text(*messageObject, "content");
 }
@@ -96,8 +96,8 @@ std::optional<QString> geminiText(const JsonElement& root)
     const auto candidates = ReplyBody::objects(root.member("candidates"));
     if (!candidates || candidates->empty())
         return std::nullopt;
-    const auto content = candidates->front().member("content");
-    if (!content || !content->isObject())
+    const auto content = ReplyBody::object(candidates->front(), "content");
+    if (!content)
         return std::nullopt;
     const auto parts = ReplyBody::objects(content->member("parts"));
     if (!parts)
@@ -122,8 +122,8 @@ std::optional<QString> answerText(AIProvider provider, const JsonElement& root)
 
 std::optional<QString> providerErrorMessage(const JsonElement& root)
 {
-    const auto error = root.member("error");
-    if (!error || !error->isObject())
+    const auto error = ReplyBody::object(root, "error");
+    if (!error)
         return std::nullopt;
     return ReplyBody::text(*error, "message");
 }
@@ -151,19 +151,7 @@ HttpRequest AIRequest::make(AIProvider provider, const QString& model, const QSt
     request.timeoutSeconds = 90;
     request.url = requestURL(provider, model);
     request.setHeader("Content-Type", "application/json");
-    const QByteArray keyBytes = key.toUtf8();
-    switch (provider) {
-    case AIProvider::anthropic:
-        request.setHeader("x-api-key", keyBytes);
-        request.setHeader("anthropic-version", "2023-06-01");
-        break;
-    case AIProvider::openai:
-        request.setHeader("Authorization", "Bearer " + keyBytes);
-        break;
-    case AIProvider::gemini:
-        request.setHeader("x-goog-api-key", keyBytes);
-        break;
-    }
+    setKeyHeaders(request, provider, key);
     request.body = JsonWriter::write(requestBody(provider, model, prompt, system));
     return request;
 }

@@ -72,8 +72,8 @@ std::optional<std::vector<UsageWindow>> readWindows(const JsonElement& container
 {
     std::vector<UsageWindow> windows;
     for (const WindowKeys& key : keys) {
-        const auto window = container.member(key.window);
-        if (!window || !window->isObject())
+        const auto window = ReplyBody::object(container, key.window);
+        if (!window)
             continue;
         const auto percent = readNumber(window->member(percentKey));
         if (!percent)
@@ -125,8 +125,8 @@ ServiceStatus geminiStatus(const std::vector<JsonElement>& incidents)
 
 std::optional<QString> summaryIndicator(const JsonElement& root)
 {
-    const auto status = root.member("status");
-    if (!status || !status->isObject())
+    const auto status = ReplyBody::object(root, "status");
+    if (!status)
         return std::nullopt;
     return ReplyBody::text(*status, "indicator");
 }
@@ -174,8 +174,8 @@ std::optional<QString> summaryTroubleLine(const JsonElement& root)
 {
     if (auto name = openIncidentName(root))
         return name;
-    const auto status = root.member("status");
-    if (!status || !status->isObject())
+    const auto status = ReplyBody::object(root, "status");
+    if (!status)
         return std::nullopt;
     if (ReplyBody::text(*status, "indicator") == u"none")
         return std::nullopt;
@@ -202,8 +202,8 @@ std::optional<std::vector<UsageWindow>> AIUsage::codexWindows(const QByteArray& 
     const auto document = ReplyBody::parse(data);
     if (!document || !document->root().isObject())
         return std::nullopt;
-    const auto limits = document->root().member("rate_limit");
-    if (!limits || !limits->isObject())
+    const auto limits = ReplyBody::object(document->root(), "rate_limit");
+    if (!limits)
         return std::nullopt;
     return readWindows(*limits,
                        {{{"primary_window", Span::session}, {"secondary_window", Span::week}}},

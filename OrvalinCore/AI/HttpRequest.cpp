@@ -1,5 +1,7 @@
 #include "OrvalinCore/AI/HttpRequest.h"
 
+#include <algorithm>
+
 namespace {
 QByteArray withoutControlCharacters(const QByteArray& value)
 {
@@ -12,25 +14,29 @@ QByteArray withoutControlCharacters(const QByteArray& value)
     }
     return result;
 }
+
+// The header of that name, compared without case; end() when there is none.
+template <class Headers>
+auto findHeader(Headers& headers, const QByteArray& name)
+{
+    return std::find_if(headers.begin(), headers.end(), [&](const auto& header) {
+        return header.first.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
 } // namespace
 
 void HttpRequest::setHeader(const QByteArray& name, const QByteArray& value)
 {
     const QByteArray clean = withoutControlCharacters(value);
-    for (auto& [existing, existingValue] : headers) {
-        if (existing.compare(name, Qt::CaseInsensitive) == 0) {
-            existingValue = clean;
-            return;
-        }
-    }
-    headers.emplace_back(name, clean);
+    if (const auto existing = findHeader(headers, name); existing != headers.end())
+        existing->second = clean;
+    else
+        headers.emplace_back(name, clean);
 }
 
 std::optional<QByteArray> HttpRequest::header(const QByteArray& name) const
 {
-    for (const auto& [existing, value] : headers) {
-        if (existing.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
+    if (const auto existing = findHeader(headers, name); existing != headers.end())
+        return existing->second;
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "OrvalinCore/AI/ImprovePrompt.h"
 
 #include "OrvalinCore/AI/AIRequest.h"
+#include "OrvalinCore/Storage/ImportText.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 
 #include <QCoreApplication>
@@ -25,26 +26,6 @@ const QRegularExpression& placeholderPattern()
 {
     static const QRegularExpression pattern(QStringLiteral("\\{\\{[^{}]*\\}\\}"));
     return pattern;
-}
-
-QString trimmedTrailingWhitespace(const QString& text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1].isSpace())
-        --end;
-    return text.left(end);
-}
-
-QString trimmedSpacesAndTabs(QStringView text)
-{
-    const auto isBlank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlank(text[start]))
-        ++start;
-    while (end > start && isBlank(text[end - 1]))
-        --end;
-    return text.sliced(start, end - start).toString();
 }
 
 struct LineBreak {
@@ -128,13 +109,15 @@ QString ImprovePrompt::copiedMessage()
 
 QString ImprovePrompt::request(const QString& templateText)
 {
-    return instruction() + QStringLiteral("\n\nPrompt:\n") + trimmedTrailingWhitespace(templateText);
+    return instruction() + QStringLiteral("\n\nPrompt:\n")
+        + ImportText::trimmedEnd(templateText, ImportText::isAnySpace);
 }
 
 HttpRequest ImprovePrompt::aiRequest(AIProvider provider, const QString& model, const QString& key,
                                      const QString& templateText)
 {
-    return AIRequest::make(provider, model, key, trimmedTrailingWhitespace(templateText),
+    return AIRequest::make(provider, model, key,
+                           ImportText::trimmedEnd(templateText, ImportText::isAnySpace),
                            instruction());
 }
 
@@ -177,7 +160,8 @@ std::optional<QString> ImprovePrompt::stripLabelLine(const QString& text)
     const auto lineBreak = firstLineBreak(text);
     if (!lineBreak)
         return std::nullopt;
-    const QString label = trimmedSpacesAndTabs(QStringView(text).left(lineBreak->at));
+    const QString label =
+        ImportText::trimmed(QStringView(text).left(lineBreak->at), ImportText::isSpaceOrTab);
     if (label.isEmpty() || UnicodeText::characterCount(label) > longestLabel
         || !label.endsWith(u':') || label.contains(QStringLiteral("{{")))
         return std::nullopt;
@@ -192,11 +176,12 @@ std::optional<QString> ImprovePrompt::stripCodeFence(const QString& text)
     const QString inner = text.mid(3, text.size() - 6);
     const auto lineBreak = firstLineBreak(inner);
     if (!lineBreak) {
-        if (trimmedSpacesAndTabs(inner).toLower() == u"text")
+        if (ImportText::trimmed(inner, ImportText::isSpaceOrTab).toLower() == u"text")
             return QString();
         return inner;
     }
-    const QString firstLine = trimmedSpacesAndTabs(QStringView(inner).left(lineBreak->at));
+    const QString firstLine =
+        ImportText::trimmed(QStringView(inner).left(lineBreak->at), ImportText::isSpaceOrTab);
     if (firstLine.isEmpty() || firstLine.toLower() == u"text")
         return inner.mid(lineBreak->at + lineBreak->length);
     return inner;

@@ -19,6 +19,14 @@ std::optional<QString> text(const JsonElement& object, std::string_view key)
     return value ? value->toString() : std::nullopt;
 }
 
+std::optional<JsonElement> object(const JsonElement& parent, std::string_view key)
+{
+    auto value = parent.member(key);
+    if (!value || !value->isObject())
+        return std::nullopt;
+    return value;
+}
+
 std::optional<std::vector<JsonElement>> objects(const std::optional<JsonElement>& value)
 {
     if (!value || !value->isArray())

@@ -18,6 +18,12 @@ double angleOf(const RadialPoint& point, const RadialPoint& center)
     return angle < 0 ? angle + fullTurn : angle;
 }
 
+// Half the angle that a chord of length `pitch` spans on a circle of `radius`.
+double halfChordAngle(double pitch, double radius)
+{
+    return std::asin(std::min(pitch / (2 * radius), 1.0));
+}
+
 double angularDistance(double a, double b)
 {
     const double delta = std::fabs(std::remainder(a - b, fullTurn));
@@ -98,34 +104,25 @@ bool RadialGeometry::fits(int count, double radius, double sweep) const
 {
     if (count < 2 || radius <= 0)
         return true;
-    return count * 2 * std::asin(std::min(pitch() / (2 * radius), 1.0)) <= sweep;
+    return count * 2 * halfChordAngle(pitch(), radius) <= sweep;
 }
 
 RadialGeometry::Layout RadialGeometry::arcLayout(int count, const RadialPoint& buttonCenter,
                                                  const RadialRect& screen) const
 {
+    // The largest radius whose arc holds every vanel, else the widest arc seen.
     Arc chosen;
     double chosenRadius = minRadius;
-    Arc widest;
-    double widestRadius = minRadius;
-    bool fitted = false;
     for (int i = 0; maxRadius - 6.0 * i >= minRadius; ++i) {
         const double radius = maxRadius - 6.0 * i;
         const Arc arc = availableArc(buttonCenter, radius, screen);
-        if (arc.sweep > widest.sweep) {
-            widest = arc;
-            widestRadius = radius;
-        }
-        if (fits(count, radius, arc.sweep)) {
+        const bool fitted = fits(count, radius, arc.sweep);
+        if (fitted || arc.sweep > chosen.sweep) {
             chosen = arc;
             chosenRadius = radius;
-            fitted = true;
-            break;
         }
-    }
-    if (!fitted) {
-        chosen = widest;
-        chosenRadius = widestRadius;
+        if (fitted)
+            break;
     }
     Ring ring{chosenRadius, arcAngles(count, chosen.start, chosen.sweep)};
     return {buttonCenter, {std::move(ring)}, true, chosen.sweep, buttonCenter, 0};
@@ -180,7 +177,7 @@ int RadialGeometry::capacity(double radius) const
 {
     if (radius <= 0)
         return 1;
-    const double half = std::asin(std::min(pitch() / (2 * radius), 1.0));
+    const double half = halfChordAngle(pitch(), radius);
     if (2 * half <= 0)
         return 1;
     return std::max(1, int(std::floor(fullTurn / (2 * half) + tieTolerance)));

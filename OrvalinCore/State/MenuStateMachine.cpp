@@ -45,10 +45,9 @@ bool MenuStateMachine::handle(const Event& event)
         m_pendingOpen = false;
         return moveTo(MenuState::blocked(event.blockReason()));
     }
-    if (m_state.value() == StateCase::blocked)
-        return what == EventCase::unblocked && moveTo(MenuState::closed());
-
     switch (m_state.value()) {
+    case StateCase::blocked:
+        return what == EventCase::unblocked && moveTo(MenuState::closed());
     case StateCase::closed:
         return what == EventCase::openRequested && moveTo(MenuState::opening());
     case StateCase::opening:
@@ -79,8 +78,6 @@ bool MenuStateMachine::handle(const Event& event)
             return moveTo(reopen ? MenuState::opening() : MenuState::closed());
         }
         return false;
-    case StateCase::blocked:
-        break;
     }
     return false;
 }

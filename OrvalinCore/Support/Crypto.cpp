@@ -113,14 +113,12 @@ std::optional<QByteArray> Crypto::aesGcmSeal(const QByteArray& key, const QByteA
         return std::nullopt;
     QByteArray out(plaintext.size() + aesGcmTagLength, Qt::Uninitialized);
     int finalLength = 0;
-    QByteArray tag(aesGcmTagLength, Qt::Uninitialized);
     if (!update(context.get(), plaintext, plaintext.size(), out)
         || !EVP_CipherFinal_ex(context.get(), bytes(out) + plaintext.size(), &finalLength)
         || finalLength != 0
         || !EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG,
-                                static_cast<int>(aesGcmTagLength), tag.data()))
+                                static_cast<int>(aesGcmTagLength), bytes(out) + plaintext.size()))
         return std::nullopt;
-    out.replace(plaintext.size(), aesGcmTagLength, tag);
     return out;
 }
 

@@ -6,20 +6,12 @@
 
 bool JsonCodec<bool>::read(const JsonElement& e, bool& out)
 {
-    const auto value = e.toBool();
-    if (!value)
-        return false;
-    out = *value;
-    return true;
+    return Json::store(e.toBool(), out);
 }
 
 bool JsonCodec<qint64>::read(const JsonElement& e, qint64& out)
 {
-    const auto value = e.toInteger();
-    if (!value)
-        return false;
-    out = *value;
-    return true;
+    return Json::store(e.toInteger(), out);
 }
 
 bool JsonCodec<int>::read(const JsonElement& e, int& out)
@@ -34,20 +26,12 @@ bool JsonCodec<int>::read(const JsonElement& e, int& out)
 
 bool JsonCodec<double>::read(const JsonElement& e, double& out)
 {
-    const auto value = e.toDouble();
-    if (!value)
-        return false;
-    out = *value;
-    return true;
+    return Json::store(e.toDouble(), out);
 }
 
 bool JsonCodec<QString>::read(const JsonElement& e, QString& out)
 {
-    auto value = e.toString();
-    if (!value)
-        return false;
-    out = std::move(*value);
-    return true;
+    return Json::store(e.toString(), out);
 }
 
 QString JsonCodec<QUuid>::text(const QUuid& id)
@@ -68,13 +52,7 @@ std::optional<QUuid> JsonCodec<QUuid>::parse(QStringView text)
 bool JsonCodec<QUuid>::read(const JsonElement& e, QUuid& out)
 {
     const auto text = e.toString();
-    if (!text)
-        return false;
-    const auto id = parse(*text);
-    if (!id)
-        return false;
-    out = *id;
-    return true;
+    return text && Json::store(parse(*text), out);
 }
 
 void JsonCodec<QUuid>::write(JsonWriter& w, const QUuid& v)
@@ -103,11 +81,7 @@ bool JsonCodec<QDateTime>::read(const JsonElement& e, QDateTime& out)
         return false;
     if (utcOnlyDepth > 0 && !text->endsWith(u'Z'))
         return false;
-    const auto date = IsoDate::parse(*text);
-    if (!date)
-        return false;
-    out = *date;
-    return true;
+    return Json::store(IsoDate::parse(*text), out);
 }
 
 void JsonCodec<QDateTime>::write(JsonWriter& w, const QDateTime& v)

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // How one C++ type reads from and writes to JSON. Records use these through
@@ -19,6 +20,21 @@
 //   static const JsonRecord<T>& jsonRecord();
 template <class T, class Enable = void>
 struct JsonCodec;
+
+namespace Json {
+
+// Stores a value that was read into `out`; false, leaving `out` as it was, when
+// there is none.
+template <class T>
+bool store(std::optional<T> value, T& out)
+{
+    if (!value)
+        return false;
+    out = std::move(*value);
+    return true;
+}
+
+} // namespace Json
 
 template <>
 struct JsonCodec<bool> {
@@ -88,13 +104,7 @@ struct JsonCodec<E> {
     static bool read(const JsonElement& e, E& out)
     {
         const auto text = e.toString();
-        if (!text)
-            return false;
-        const auto value = enumFromRaw<E>(*text);
-        if (!value)
-            return false;
-        out = *value;
-        return true;
+        return text && Json::store(enumFromRaw<E>(*text), out);
     }
     static void write(JsonWriter& w, E v) { w.value(rawValue(v)); }
 };

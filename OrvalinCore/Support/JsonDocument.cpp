@@ -19,6 +19,14 @@ QString qstringOf(std::string_view utf8)
 }
 } // namespace
 
+template <class Element>
+JsonElement JsonElement::of(const Element& element)
+{
+    JsonElement result;
+    new (result.m_storage) Element(element);
+    return result;
+}
+
 struct JsonDocument::Impl {
     simdjson::dom::parser parser{simdjson::SIMDJSON_MAXSIZE_BYTES};
     simdjson::dom::element root;
@@ -50,9 +58,7 @@ std::optional<JsonDocument> JsonDocument::parse(const QByteArray& text, QString*
 
 JsonElement JsonDocument::root() const
 {
-    JsonElement element;
-    new (element.m_storage) simdjson::dom::element(m_impl->root);
-    return element;
+    return JsonElement::of(m_impl->root);
 }
 
 JsonElement::Type JsonElement::type() const
@@ -122,9 +128,7 @@ std::optional<JsonElement> JsonElement::member(std::string_view key) const
     simdjson::dom::element value;
     if (object.at_key(key).get(value) != simdjson::SUCCESS)
         return std::nullopt;
-    JsonElement element;
-    new (element.m_storage) simdjson::dom::element(value);
-    return element;
+    return of(value);
 }
 
 std::vector<JsonElement> JsonElement::elements() const
@@ -143,9 +147,7 @@ bool JsonElement::forEachElement(const std::function<bool(const JsonElement&)>& 
     if (elementOf(m_storage).get_array().get(array) != simdjson::SUCCESS)
         return false;
     for (simdjson::dom::element value : array) {
-        JsonElement element;
-        new (element.m_storage) simdjson::dom::element(value);
-        if (!visit(element))
+        if (!visit(of(value)))
             return false;
     }
     return true;
@@ -158,9 +160,7 @@ std::vector<std::pair<QString, JsonElement>> JsonElement::members() const
     if (elementOf(m_storage).get_object().get(object) != simdjson::SUCCESS)
         return result;
     for (const auto field : object) {
-        JsonElement element;
-        new (element.m_storage) simdjson::dom::element(field.value);
-        result.emplace_back(qstringOf(field.key), element);
+        result.emplace_back(qstringOf(field.key), of(field.value));
     }
     return result;
 }

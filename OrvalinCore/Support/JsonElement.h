@@ -45,6 +45,9 @@ public:
 private:
     friend class JsonDocument;
     JsonElement() = default;
+    // A view of a simdjson::dom::element; defined where simdjson is compiled.
+    template <class Element>
+    static JsonElement of(const Element& element);
 
     // Holds a simdjson::dom::element, kept opaque so that only the JSON layer
     // compiles simdjson's headers.

@@ -30,36 +30,40 @@ void JsonWriter::beforeValue()
     newline();
 }
 
-void JsonWriter::beginObject()
+void JsonWriter::open(char bracket)
 {
     beforeValue();
-    m_out.append('{');
-    m_levels.push_back({true, true});
+    m_out.append(bracket);
+    m_levels.push_back({});
+}
+
+void JsonWriter::close(char bracket)
+{
+    const bool empty = m_levels.back().empty;
+    m_levels.pop_back();
+    if (!empty)
+        newline();
+    m_out.append(bracket);
+}
+
+void JsonWriter::beginObject()
+{
+    open('{');
 }
 
 void JsonWriter::endObject()
 {
-    const bool empty = m_levels.back().empty;
-    m_levels.pop_back();
-    if (!empty)
-        newline();
-    m_out.append('}');
+    close('}');
 }
 
 void JsonWriter::beginArray()
 {
-    beforeValue();
-    m_out.append('[');
-    m_levels.push_back({false, true});
+    open('[');
 }
 
 void JsonWriter::endArray()
 {
-    const bool empty = m_levels.back().empty;
-    m_levels.pop_back();
-    if (!empty)
-        newline();
-    m_out.append(']');
+    close(']');
 }
 
 void JsonWriter::key(QStringView name)

@@ -52,10 +52,11 @@ public:
 
 private:
     struct Level {
-        bool isObject = false;
         bool empty = true;
     };
 
+    void open(char bracket);
+    void close(char bracket);
     void beforeValue();
     void newline();
     void writeString(QStringView s);

@@ -1,6 +1,5 @@
 #include "OrvalinCore/Support/Log.h"
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>

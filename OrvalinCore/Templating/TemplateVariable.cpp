@@ -5,10 +5,8 @@
 
 std::optional<TemplateVariable> TemplateVariable::fromRawValue(QStringView raw)
 {
-    for (TemplateVariable variable : allCases()) {
-        if (raw == variable.rawValue())
-            return variable;
-    }
+    if (const auto value = enumFromRaw<Case>(raw))
+        return TemplateVariable(*value);
     return std::nullopt;
 }
 
@@ -20,19 +18,7 @@ const std::array<TemplateVariable, 5>& TemplateVariable::allCases()
 
 QString TemplateVariable::rawValue() const
 {
-    switch (m_case) {
-    case selection:
-        return QStringLiteral("selection");
-    case clipboard:
-        return QStringLiteral("clipboard");
-    case date:
-        return QStringLiteral("date");
-    case time:
-        return QStringLiteral("time");
-    case app:
-        return QStringLiteral("app");
-    }
-    return {};
+    return ::rawValue(m_case);
 }
 
 QString TemplateVariable::displayName() const

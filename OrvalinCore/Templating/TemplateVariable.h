@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrvalinCore/Support/EnumTraits.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -29,6 +31,17 @@ public:
 
 private:
     Case m_case;
+};
+
+template <>
+struct EnumTraits<TemplateVariable::Case> {
+    static constexpr std::array cases{
+        std::pair{TemplateVariable::selection, "selection"},
+        std::pair{TemplateVariable::clipboard, "clipboard"},
+        std::pair{TemplateVariable::date, "date"},
+        std::pair{TemplateVariable::time, "time"},
+        std::pair{TemplateVariable::app, "app"},
+    };
 };
 
 size_t qHash(TemplateVariable variable, size_t seed = 0);

@@ -1,5 +1,6 @@
 #include "OrvalinCore/Support/Crypto.h"
 #include "OrvalinCore/Support/RandomSource.h"
+#include "tests/Support/CountingBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,6 @@ TEST(CryptoTest, Sha256MatchesKnownDigests)
 {
     EXPECT_EQ(Crypto::sha256({}).toHex(), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(Crypto::sha256("abc").toHex(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-}
-
-QByteArray counting(int from, int count)
-{
-    QByteArray out;
-    for (int i = 0; i < count; ++i)
-        out.append(static_cast<char>(from + i));
-    return out;
 }
 
 TEST(CryptoTest, HkdfMatchesAnIndependentDerivation)
