@@ -13,7 +13,7 @@
 #include "Platform/X11/X11SecureInput.h"
 #include "Platform/X11/XTestKeySender.h"
 #include "tests/Platform/AccessibilityBus.h"
-#include "tests/Platform/EnvironmentOverride.h"
+#include "tests/Support/EnvironmentOverride.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
 #include "tests/Platform/TextFieldWindow.h"
