@@ -49,17 +49,12 @@ SelectionService::PeekOutcome SelectionService::peekOutcome()
 {
     if (!m_canUseAccessibilityAPI || !m_permissions.isAccessibilityTrusted())
         return {};
-    const auto selection = accessibilitySelection();
+    const auto selection = m_desktop.accessibility.focusedSelectedText();
     if (!selection)
         return {};
     if (selection->isEmpty())
         return {PeekOutcome::Kind::definitivelyEmpty, {}};
     return {PeekOutcome::Kind::text, *selection};
-}
-
-std::optional<QString> SelectionService::accessibilitySelection()
-{
-    return m_desktop.accessibility.focusedSelectedText();
 }
 
 void SelectionService::capture(const std::optional<QString>& bundleID, Completion done)

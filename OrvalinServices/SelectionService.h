@@ -75,7 +75,6 @@ private:
 
     void load();
     PeekOutcome peekOutcome();
-    std::optional<QString> accessibilitySelection();
     void copyOrNothing(const std::optional<QString>& bundleID, const Completion& done);
     void syntheticCopy(std::function<void(std::optional<QString>)> done);
     void pollCopy();
