@@ -1,7 +1,6 @@
 #include "OrvalinServices/SelectionService.h"
 
 #include "OrvalinCore/Support/Clock.h"
-#include "OrvalinCore/Support/Scheduler.h"
 #include "OrvalinServices/PermissionsManager.h"
 #include "Platform/Accessibility.h"
 
@@ -16,7 +15,8 @@ SelectionService::SelectionService(PermissionsManager& permissions, JSONFileStor
       m_canUseAccessibilityAPI(canUseAccessibilityAPI),
       m_desktop(desktop),
       m_guardian(desktop.clipboard),
-      m_events(desktop.keys)
+      m_events(desktop.keys),
+      m_later(desktop.scheduler)
 {
     load();
 }
@@ -113,10 +113,7 @@ void SelectionService::pollCopy()
         if (text && !text->isEmpty())
             return finishCopy(text);
     }
-    m_desktop.scheduler.after(copyPollStep, [this, alive = std::weak_ptr<int>(m_alive)] {
-        if (alive.lock())
-            pollCopy();
-    });
+    m_later.after(copyPollStep, [this] { pollCopy(); });
 }
 
 void SelectionService::finishCopy(std::optional<QString> result)
