@@ -1,15 +1,14 @@
 #pragma once
 
 #include "OrvalinCore/Models/ClipboardHistory.h"
+#include "OrvalinServices/GuardedSteps.h"
 
 #include <QString>
 
 #include <chrono>
 #include <functional>
-#include <memory>
 
 class Clipboard;
-class Scheduler;
 
 // Keeps the clipboard history: polls the clipboard twice a second while it
 // runs and records each new plain text, except what password managers,
@@ -23,7 +22,7 @@ public:
     ClipboardWatcher(Clipboard& pasteboard, Scheduler& scheduler);
 
     const ClipboardHistory& history() const { return m_history; }
-    bool isRunning() const { return m_timer != nullptr; }
+    bool isRunning() const { return m_running; }
 
     // Called after the history changed, and after every forget.
     std::function<void()> onChange;
@@ -48,10 +47,10 @@ private:
     void changed();
 
     Clipboard& m_pasteboard;
-    Scheduler& m_scheduler;
     ClipboardHistory m_history;
     quint64 m_lastSeen;
     bool m_borrowed = false;
-    // Present while running; a poll scheduled under an earlier start sees it gone.
-    std::shared_ptr<int> m_timer;
+    bool m_running = false;
+    // Cancelled on stop, so a poll scheduled under an earlier start never runs.
+    GuardedSteps m_polls;
 };

@@ -1,6 +1,5 @@
 #include "OrvalinServices/InsertionService.h"
 
-#include "OrvalinCore/Support/Scheduler.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinServices/ActiveApplicationService.h"
 #include "OrvalinServices/PermissionsManager.h"
@@ -13,7 +12,8 @@ InsertionService::InsertionService(PermissionsManager& permissions, ActiveApplic
       m_canUseAccessibilityAPI(canUseAccessibilityAPI),
       m_desktop(desktop),
       m_guardian(desktop.clipboard),
-      m_events(desktop.keys)
+      m_events(desktop.keys),
+      m_later(desktop.scheduler)
 {
 }
 
@@ -67,7 +67,7 @@ void InsertionService::bringBack(const TargetApp& target, Completion next)
         return next(std::nullopt);
     if (!m_activeApp.reactivate(target))
         return next(InsertionError::targetChanged);
-    later(activationSettle, [this, target, next] {
+    m_later.after(activationSettle, [this, target, next] {
         next(m_activeApp.isStillFrontmost(target) ? std::nullopt
                                                   : std::optional(InsertionError::targetChanged));
     });
@@ -89,7 +89,7 @@ void InsertionService::insertViaPaste(const QString& text, Completion done)
     const PasteboardGuard::Snapshot saved = m_guardian.snapshot();
     m_guardian.writeTransient(text);
     m_events.postControlKey(SyntheticEvents::keyV);
-    later(pasteWindow, [this, saved, done] { restoreOnceFetched(saved, pasteWindow, done); });
+    m_later.after(pasteWindow, [this, saved, done] { restoreOnceFetched(saved, pasteWindow, done); });
 }
 
 void InsertionService::restoreOnceFetched(const PasteboardGuard::Snapshot& saved,
@@ -98,7 +98,7 @@ void InsertionService::restoreOnceFetched(const PasteboardGuard::Snapshot& saved
     // Giving the clipboard back before the target fetched the text would
     // paste the user's old clipboard instead.
     if (!m_desktop.clipboard.writtenTextWasRead() && waited < pasteFetchBound) {
-        later(pasteFetchCheck, [this, saved, waited, done] {
+        m_later.after(pasteFetchCheck, [this, saved, waited, done] {
             restoreOnceFetched(saved, waited + pasteFetchCheck, done);
         });
         return;
@@ -120,15 +120,7 @@ void InsertionService::typeFrom(QStringList characters, qsizetype index, const T
         m_events.postKey(SyntheticEvents::keyReturn);
     else
         m_events.postCharacter(character);
-    later(typingPause, [this, characters = std::move(characters), index, target, done] {
+    m_later.after(typingPause, [this, characters = std::move(characters), index, target, done] {
         typeFrom(characters, index + 1, target, done);
-    });
-}
-
-void InsertionService::later(std::chrono::milliseconds delay, std::function<void()> step)
-{
-    m_desktop.scheduler.after(delay, [alive = std::weak_ptr<int>(m_alive), step = std::move(step)] {
-        if (alive.lock())
-            step();
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OrvalinServices/GuardedSteps.h"
 #include "OrvalinServices/InsertionError.h"
 #include "OrvalinServices/PasteboardGuard.h"
 #include "OrvalinServices/SyntheticEvents.h"
@@ -9,14 +10,12 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class Accessibility;
 class ActiveApplicationService;
 class KeySender;
 class PermissionsManager;
-class Scheduler;
 
 // Puts a finished text into the focused field of the target app: through the
 // accessibility interface, else by a paste that gives the user's clipboard
@@ -58,8 +57,6 @@ private:
     void restoreOnceFetched(const PasteboardGuard::Snapshot& saved, std::chrono::milliseconds waited,
                             Completion done);
     void typeFrom(QStringList characters, qsizetype index, const TargetApp& target, Completion done);
-    // Runs a step after a wait, unless the service is gone by then.
-    void later(std::chrono::milliseconds delay, std::function<void()> step);
 
     PermissionsManager& m_permissions;
     ActiveApplicationService& m_activeApp;
@@ -67,5 +64,6 @@ private:
     Desktop m_desktop;
     PasteboardGuard m_guardian;
     SyntheticEvents m_events;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    // Waits that end with the service.
+    GuardedSteps m_later;
 };

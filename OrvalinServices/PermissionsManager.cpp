@@ -36,7 +36,7 @@ std::optional<PermissionsManager::BlockReason> PermissionsManager::currentBlock(
 {
     if (const auto forced = forcedBlock())
         return forced;
-    if (m_canUseAccessibilityAPI && !m_trust.isTrusted())
+    if (!isAccessibilityTrusted())
         return BlockReason::accessibilityDenied;
     if (isSecureInputActive())
         return BlockReason::secureInputActive;

@@ -1,7 +1,6 @@
 #include "OrvalinServices/SelectionService.h"
 
 #include "OrvalinCore/Support/Clock.h"
-#include "OrvalinCore/Support/Scheduler.h"
 #include "OrvalinServices/PermissionsManager.h"
 #include "Platform/Accessibility.h"
 
@@ -16,7 +15,8 @@ SelectionService::SelectionService(PermissionsManager& permissions, JSONFileStor
       m_canUseAccessibilityAPI(canUseAccessibilityAPI),
       m_desktop(desktop),
       m_guardian(desktop.clipboard),
-      m_events(desktop.keys)
+      m_events(desktop.keys),
+      m_later(desktop.scheduler)
 {
     load();
 }
@@ -49,17 +49,12 @@ SelectionService::PeekOutcome SelectionService::peekOutcome()
 {
     if (!m_canUseAccessibilityAPI || !m_permissions.isAccessibilityTrusted())
         return {};
-    const auto selection = accessibilitySelection();
+    const auto selection = m_desktop.accessibility.focusedSelectedText();
     if (!selection)
         return {};
     if (selection->isEmpty())
         return {PeekOutcome::Kind::definitivelyEmpty, {}};
     return {PeekOutcome::Kind::text, *selection};
-}
-
-std::optional<QString> SelectionService::accessibilitySelection()
-{
-    return m_desktop.accessibility.focusedSelectedText();
 }
 
 void SelectionService::capture(const std::optional<QString>& bundleID, Completion done)
@@ -118,10 +113,7 @@ void SelectionService::pollCopy()
         if (text && !text->isEmpty())
             return finishCopy(text);
     }
-    m_desktop.scheduler.after(copyPollStep, [this, alive = std::weak_ptr<int>(m_alive)] {
-        if (alive.lock())
-            pollCopy();
-    });
+    m_later.after(copyPollStep, [this] { pollCopy(); });
 }
 
 void SelectionService::finishCopy(std::optional<QString> result)

@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Models/AppCapability.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
+#include "OrvalinServices/GuardedSteps.h"
 #include "OrvalinServices/PasteboardGuard.h"
 #include "OrvalinServices/SelectionResult.h"
 #include "OrvalinServices/SyntheticEvents.h"
@@ -11,13 +12,11 @@
 #include <chrono>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 
 class Accessibility;
 class Clock;
 class PermissionsManager;
-class Scheduler;
 
 // Reads the text the user selected in the front app: through the accessibility
 // interface, which leaves no trace, else by a synthetic Ctrl+C that borrows the
@@ -75,7 +74,6 @@ private:
 
     void load();
     PeekOutcome peekOutcome();
-    std::optional<QString> accessibilitySelection();
     void copyOrNothing(const std::optional<QString>& bundleID, const Completion& done);
     void syntheticCopy(std::function<void(std::optional<QString>)> done);
     void pollCopy();
@@ -91,5 +89,6 @@ private:
     SyntheticEvents m_events;
     std::map<QString, AppCapability::Path> m_capabilities;
     std::optional<PendingCopy> m_copy;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    // Waits that end with the service.
+    GuardedSteps m_later;
 };

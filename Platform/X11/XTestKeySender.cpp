@@ -9,15 +9,20 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-constexpr std::chrono::milliseconds restoreAfterQuiet{5000};
-
-struct KeyboardMap {
+struct XTestKeySender::KeyboardMap {
     int minKeycode = 0;
     int maxKeycode = 0;
     int perKeycode = 0;
     std::unique_ptr<KeySym, int (*)(void*)> syms{nullptr, XFree};
+
+    static KeyboardMap current(Display* display)
+    {
+        KeyboardMap map;
+        XDisplayKeycodes(display, &map.minKeycode, &map.maxKeycode);
+        map.syms.reset(XGetKeyboardMapping(display, static_cast<KeyCode>(map.minKeycode),
+                                           map.maxKeycode - map.minKeycode + 1, &map.perKeycode));
+        return map;
+    }
 
     KeySym at(int keycode, int level) const
     {
@@ -33,14 +38,9 @@ struct KeyboardMap {
     }
 };
 
-KeyboardMap currentMap(Display* display)
-{
-    KeyboardMap map;
-    XDisplayKeycodes(display, &map.minKeycode, &map.maxKeycode);
-    map.syms.reset(XGetKeyboardMapping(display, static_cast<KeyCode>(map.minKeycode),
-                                       map.maxKeycode - map.minKeycode + 1, &map.perKeycode));
-    return map;
-}
+namespace {
+
+constexpr std::chrono::milliseconds restoreAfterQuiet{5000};
 
 void setKeycode(Display* display, unsigned keycode, int perKeycode, KeySym keysym)
 {
@@ -107,9 +107,11 @@ void XTestKeySender::typeCharacter(const QString& character)
 
 std::optional<XTestKeySender::Stroke> XTestKeySender::strokeFor(quint32 keysym)
 {
-    if (!X11Display::shared().display())
+    Display* display = X11Display::shared().display();
+    if (!display)
         return std::nullopt;
-    if (auto stroke = findInMap(keysym)) {
+    const KeyboardMap map = KeyboardMap::current(display);
+    if (auto stroke = findInMap(map, keysym)) {
         auto mapped = std::find_if(m_mapped.begin(), m_mapped.end(),
                                    [&](const auto& entry) { return entry.first == stroke->keycode; });
         if (mapped != m_mapped.end()) {
@@ -118,12 +120,11 @@ std::optional<XTestKeySender::Stroke> XTestKeySender::strokeFor(quint32 keysym)
         }
         return stroke;
     }
-    return mapOntoSpareKeycode(keysym);
+    return mapOntoSpareKeycode(map, keysym);
 }
 
-std::optional<XTestKeySender::Stroke> XTestKeySender::findInMap(quint32 keysym)
+std::optional<XTestKeySender::Stroke> XTestKeySender::findInMap(const KeyboardMap& map, quint32 keysym)
 {
-    const KeyboardMap map = currentMap(X11Display::shared().display());
     if (!map.syms || map.perKeycode < 1)
         return std::nullopt;
     for (int keycode = map.minKeycode; keycode <= map.maxKeycode; ++keycode) {
@@ -139,10 +140,9 @@ std::optional<XTestKeySender::Stroke> XTestKeySender::findInMap(quint32 keysym)
     return std::nullopt;
 }
 
-std::optional<XTestKeySender::Stroke> XTestKeySender::mapOntoSpareKeycode(quint32 keysym)
+std::optional<XTestKeySender::Stroke> XTestKeySender::mapOntoSpareKeycode(const KeyboardMap& map,
+                                                                          quint32 keysym)
 {
-    Display* display = X11Display::shared().display();
-    const KeyboardMap map = currentMap(display);
     if (!map.syms)
         return std::nullopt;
     unsigned keycode = 0;
@@ -157,6 +157,7 @@ std::optional<XTestKeySender::Stroke> XTestKeySender::mapOntoSpareKeycode(quint3
     }
     if (keycode == 0)
         return std::nullopt;
+    Display* display = X11Display::shared().display();
     setKeycode(display, keycode, map.perKeycode, keysym);
     XSync(display, False);
     m_mapped.emplace_back(keycode, keysym);
@@ -210,7 +211,7 @@ void XTestKeySender::restoreSpareKeycodes()
     Display* display = X11Display::shared().display();
     if (!display || m_mapped.empty())
         return;
-    const KeyboardMap map = currentMap(display);
+    const KeyboardMap map = KeyboardMap::current(display);
     for (const auto& [keycode, keysym] : m_mapped) {
         // Leave a keycode alone that someone else has mapped since.
         if (map.syms && map.at(static_cast<int>(keycode), 0) == keysym)

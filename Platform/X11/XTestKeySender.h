@@ -31,10 +31,11 @@ private:
         unsigned keycode = 0;
         bool shifted = false;
     };
+    struct KeyboardMap;
 
     std::optional<Stroke> strokeFor(quint32 keysym);
-    std::optional<Stroke> findInMap(quint32 keysym);
-    std::optional<Stroke> mapOntoSpareKeycode(quint32 keysym);
+    static std::optional<Stroke> findInMap(const KeyboardMap& map, quint32 keysym);
+    std::optional<Stroke> mapOntoSpareKeycode(const KeyboardMap& map, quint32 keysym);
     void releaseHeldModifiers();
     void press(const Stroke& stroke, bool withControl);
     void restoreSpareKeycodes();

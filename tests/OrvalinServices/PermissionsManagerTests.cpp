@@ -1,26 +1,13 @@
 #include "OrvalinServices/PermissionsManager.h"
 #include "Platform/Fakes/FakeAccessibilityTrust.h"
 #include "Platform/Fakes/FakeSecureInput.h"
-
-#include <QByteArray>
-#include <QtGlobal>
+#include "tests/Support/EnvironmentOverride.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Block = PermissionsManager::BlockReason;
-
-struct ForcedBlockSetting {
-    explicit ForcedBlockSetting(const char* value)
-    {
-        if (value)
-            qputenv("ORVALIN_FORCE_BLOCKED", QByteArray(value));
-        else
-            qunsetenv("ORVALIN_FORCE_BLOCKED");
-    }
-    ~ForcedBlockSetting() { qunsetenv("ORVALIN_FORCE_BLOCKED"); }
-};
 
 TEST(PermissionsManagerTest, BlocksForTheForcedReasonThenMissingTrustThenSecureInput)
 {
@@ -46,7 +33,8 @@ TEST(PermissionsManagerTest, BlocksForTheForcedReasonThenMissingTrustThenSecureI
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
-        const ForcedBlockSetting setting(c.forced);
+        EnvironmentOverride environment;
+        environment.set("ORVALIN_FORCE_BLOCKED", c.forced ? std::optional<QByteArray>(c.forced) : std::nullopt);
         FakeAccessibilityTrust trust;
         trust.trusted = c.trusted;
         FakeSecureInput secureInput;

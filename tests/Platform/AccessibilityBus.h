@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/Platform/EnvironmentOverride.h"
+#include "tests/Support/EnvironmentOverride.h"
 
 #include <QByteArray>
 #include <QProcess>

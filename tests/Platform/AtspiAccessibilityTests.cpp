@@ -13,7 +13,7 @@
 #include "Platform/X11/X11SecureInput.h"
 #include "Platform/X11/XTestKeySender.h"
 #include "tests/Platform/AccessibilityBus.h"
-#include "tests/Platform/EnvironmentOverride.h"
+#include "tests/Support/EnvironmentOverride.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
 #include "tests/Platform/TextFieldWindow.h"
@@ -42,13 +42,6 @@ protected:
         ASSERT_TRUE(frontWhenItIs(window->pid()));
         // The field's program joins the bus a moment after its window shows.
         ASSERT_TRUE(waitUntil([&] { return accessibility->hasFocusedElement(); }));
-    }
-
-    QString settledText(const QString& expected)
-    {
-        QString text;
-        waitUntil([&] { return (text = window->text()) == expected; });
-        return text;
     }
 
     // Roomy for a machine under load; a program that hangs hangs far longer.
@@ -108,7 +101,7 @@ TEST_F(AtspiAccessibilityTest, ReplacesTheSelectionOrInsertsAtTheCaret)
         SCOPED_TRACE(c.name);
         window->select(c.shown, c.anchor, c.cursor);
         EXPECT_TRUE(accessibility->setFocusedSelectedText(c.written));
-        EXPECT_EQ(settledText(c.expected), c.expected);
+        EXPECT_EQ(window->settledText(c.expected), c.expected);
     }
 }
 
@@ -171,7 +164,7 @@ TEST_F(AtspiAccessibilityTest, CarriesTheTextRoadWithoutTheClipboard)
     ASSERT_TRUE(waitUntil([&] { return inserted.has_value(); }));
     EXPECT_EQ(*inserted, std::nullopt);
     const QString expected = QStringLiteral("Bitte übersetze: good morning");
-    EXPECT_EQ(settledText(expected), expected);
+    EXPECT_EQ(window->settledText(expected), expected);
     EXPECT_EQ(clipboard.changeCount(), clipboardChanges);
 }
 

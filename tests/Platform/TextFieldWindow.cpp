@@ -45,6 +45,13 @@ QString TextFieldWindow::text()
     return QString::fromUtf8(QByteArray::fromBase64(answer.mid(5)));
 }
 
+QString TextFieldWindow::settledText(const QString& expected)
+{
+    QString seen;
+    waitUntil([&] { return (seen = text()) == expected; });
+    return seen;
+}
+
 ClipboardItem TextFieldWindow::settledClipboard(const ClipboardItem& expected)
 {
     ClipboardItem seen;

@@ -22,6 +22,9 @@ public:
     qint32 pid() const { return m_pid; }
 
     QString text();
+    // The text once it shows `expected`, or as it is when waiting ends: typed
+    // and inserted text reaches the field a moment after it was sent.
+    QString settledText(const QString& expected);
     // The clipboard as this program sees it: every format and its data, less
     // the selection protocol's own targets.
     ClipboardItem clipboard();

@@ -43,14 +43,6 @@ protected:
         return error;
     }
 
-    // What the field shows once it stops changing.
-    static QString settledText(TextFieldWindow& window, const QString& expected)
-    {
-        QString text;
-        waitUntil([&] { return (text = window.text()) == expected; });
-        return text;
-    }
-
     X11FrontApp frontApp;
     X11AppActivator activator;
     X11AccessibilityTrust trust;
@@ -109,7 +101,7 @@ TEST_F(TextRoadTest, PutsTextIntoTheFocusedFieldAndLeavesTheClipboardAsItWas)
 
         EXPECT_EQ(run(c.operation, c.text, *target), std::nullopt);
 
-        EXPECT_EQ(settledText(window, c.shown), c.shown);
+        EXPECT_EQ(window.settledText(c.shown), c.shown);
         EXPECT_EQ(window.settledClipboard(before), before);
     }
 }
@@ -126,7 +118,7 @@ TEST_F(TextRoadTest, BringsTheTargetBackBeforeInserting)
 
     EXPECT_EQ(run(&InsertionService::insert, QStringLiteral("back again"), *target), std::nullopt);
 
-    EXPECT_EQ(settledText(targetWindow, QStringLiteral("back again")), QStringLiteral("back again"));
+    EXPECT_EQ(targetWindow.settledText(QStringLiteral("back again")), QStringLiteral("back again"));
     EXPECT_EQ(otherWindow.text(), QString());
 }
 
