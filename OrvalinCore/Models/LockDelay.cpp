@@ -1,8 +1,8 @@
 #include "OrvalinCore/Models/LockDelay.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QTextBoundaryFinder>
 
 std::optional<double> seconds(LockDelay delay)
 {
@@ -46,12 +46,8 @@ bool stillUnlocked(LockDelay delay, const std::optional<QDateTime>& since, const
 
 QString capitalized(const QString& text)
 {
-    if (text.isEmpty())
-        return text;
     // The first user-perceived character, so that a letter with a combining
     // mark is upper-cased whole.
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    const qsizetype firstEnd = finder.toNextBoundary();
-    const qsizetype cut = firstEnd > 0 ? firstEnd : 1;
-    return QLocale().toUpper(text.left(cut)) + text.mid(cut);
+    const QString first = UnicodeText::prefix(text, 1);
+    return QLocale().toUpper(first) + text.mid(first.size());
 }

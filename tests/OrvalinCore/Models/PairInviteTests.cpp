@@ -1,6 +1,7 @@
 #include "OrvalinCore/Models/PairHandover.h"
 #include "OrvalinCore/Models/PairInvite.h"
 #include "OrvalinCore/Support/Crypto.h"
+#include "tests/Support/CountingBytes.h"
 #include "tests/Support/SequenceRandomSource.h"
 
 #include <QRegularExpression>
@@ -8,14 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray counting(int from, int count)
-{
-    QByteArray out;
-    for (int i = 0; i < count; ++i)
-        out.append(static_cast<char>(from + i));
-    return out;
-}
 
 const QString id = QStringLiteral("00112233445566778899aabbccddeeff");
 const QByteArray secret = counting(0, 32);
