@@ -1,5 +1,8 @@
 #pragma once
 
+#include "OrvalinCore/Models/Syncable.h"
+
+#include <QDateTime>
 #include <QUuid>
 
 #include <algorithm>
@@ -29,6 +32,34 @@ void replaceOrAppend(std::vector<R>& records, const R& record)
         *found = record;
     else
         records.push_back(record);
+}
+
+// The records that are not tombstones, in stored order.
+template <class R>
+std::vector<R> live(const std::vector<R>& records)
+{
+    std::vector<R> kept;
+    for (const R& record : records) {
+        if (!record.deletedAt)
+            kept.push_back(record);
+    }
+    return kept;
+}
+
+// Stamps a change of the record made at `at`.
+template <class R>
+void markChanged(R& record, const QDateTime& at)
+{
+    record.updatedAt = at;
+    record.revision = nextRevision(record.revision);
+}
+
+// Makes the record a tombstone at `at`.
+template <class R>
+void markDeleted(R& record, const QDateTime& at)
+{
+    record.deletedAt = at;
+    markChanged(record, at);
 }
 
 // Equal keys keep their stored order.

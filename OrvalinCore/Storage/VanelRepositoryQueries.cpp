@@ -43,12 +43,8 @@ Board VanelRepository::defaultBoard() const
 std::vector<Board> VanelRepository::allBoards() const
 {
     assertMainThread();
-    std::vector<Board> live;
-    for (const Board& board : m_boards) {
-        if (!board.deletedAt)
-            live.push_back(board);
-    }
-    return RecordList::stablySorted(std::move(live), [](const Board& b) { return b.sortOrder; });
+    return RecordList::stablySorted(RecordList::live(m_boards),
+                                    [](const Board& b) { return b.sortOrder; });
 }
 
 std::optional<Board> VanelRepository::board(const QUuid& id) const
@@ -172,10 +168,8 @@ qint64 VanelRepository::nextFreeSlotInGroup(const QUuid& groupID) const
 void VanelRepository::upsert(Vanel vanel, bool bumpingRevision)
 {
     assertMainThread();
-    if (bumpingRevision) {
-        vanel.updatedAt = now();
-        vanel.revision = nextRevision(vanel.revision);
-    }
+    if (bumpingRevision)
+        RecordList::markChanged(vanel, now());
     storeVanel(vanel);
     writeVanels();
     changed();
