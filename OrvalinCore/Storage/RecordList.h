@@ -6,6 +6,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 // Lists of records kept in stored order: an update replaces the first record
@@ -22,6 +23,17 @@ template <class R>
 typename std::vector<R>::const_iterator find(const std::vector<R>& records, const QUuid& id)
 {
     return std::find_if(records.begin(), records.end(), [&](const R& r) { return r.id == id; });
+}
+
+// The first record with that id that is not a tombstone.
+template <class R>
+std::optional<R> findLive(const std::vector<R>& records, const QUuid& id)
+{
+    for (const R& record : records) {
+        if (record.id == id && !record.deletedAt)
+            return record;
+    }
+    return std::nullopt;
 }
 
 template <class R>

@@ -50,11 +50,7 @@ std::vector<Board> VanelRepository::allBoards() const
 std::optional<Board> VanelRepository::board(const QUuid& id) const
 {
     assertMainThread();
-    for (const Board& board : m_boards) {
-        if (board.id == id && !board.deletedAt)
-            return board;
-    }
-    return std::nullopt;
+    return RecordList::findLive(m_boards, id);
 }
 
 Board VanelRepository::boardForBundleID(const std::optional<QString>& bundleID) const
@@ -79,11 +75,7 @@ std::optional<Vanel> VanelRepository::vanel(const QUuid& id) const
 
 std::optional<Vanel> VanelRepository::liveVanel(const QUuid& id) const
 {
-    for (const Vanel& vanel : m_vanels) {
-        if (vanel.id == id && !vanel.deletedAt)
-            return vanel;
-    }
-    return std::nullopt;
+    return RecordList::findLive(m_vanels, id);
 }
 
 std::vector<Vanel> VanelRepository::liveVanelsWhere(const std::function<bool(const Vanel&)>& keep) const
