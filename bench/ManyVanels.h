@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Models/DefaultVanels.h"
 #include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
 
 #include <vector>
 
@@ -18,4 +19,11 @@ inline std::vector<Vanel> manyVanels(int count)
         vanels.push_back(vanel);
     }
     return vanels;
+}
+
+// Fills the store with the starter board and that many vanels on it.
+inline void storeManyVanels(const JSONFileStore& store, int count)
+{
+    store.save(std::vector<Board>{DefaultVanels::makeBoard()}, QStringLiteral("boards"));
+    store.save(manyVanels(count), QStringLiteral("vanels"));
 }

@@ -1,5 +1,4 @@
 #include "OrvalinCore/MCP/PromptMCPServer.h"
-#include "OrvalinCore/Models/DefaultVanels.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "bench/ManyVanels.h"
 
@@ -16,12 +15,7 @@ struct ServerOverStore {
     PromptMCPServer server{QStringLiteral("1.0.0"),
                            [this] { return std::make_unique<VanelRepository>(JSONFileStore(folder.path())); }};
 
-    explicit ServerOverStore(int count)
-    {
-        const JSONFileStore store(folder.path());
-        store.save(std::vector<Board>{DefaultVanels::makeBoard()}, QStringLiteral("boards"));
-        store.save(manyVanels(count), QStringLiteral("vanels"));
-    }
+    explicit ServerOverStore(int count) { storeManyVanels(JSONFileStore(folder.path()), count); }
 };
 
 void handle(benchmark::State& state, const char* line)

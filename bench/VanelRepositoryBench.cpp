@@ -10,11 +10,7 @@
 namespace {
 
 struct LargeStore {
-    explicit LargeStore(int vanels) : store(folder.path())
-    {
-        store.save(std::vector<Board>{DefaultVanels::makeBoard()}, QStringLiteral("boards"));
-        store.save(manyVanels(vanels), QStringLiteral("vanels"));
-    }
+    explicit LargeStore(int vanels) : store(folder.path()) { storeManyVanels(store, vanels); }
     QTemporaryDir folder;
     JSONFileStore store;
 };

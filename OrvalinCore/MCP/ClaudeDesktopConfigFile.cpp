@@ -20,18 +20,20 @@ struct Current {
 // as empty would replace the user's servers with ours alone.
 Current readCurrent(const QString& path)
 {
+    const auto tooLarge = [] {
+        return Current{std::nullopt, QCoreApplication::translate("ClaudeDesktopConfigFile",
+                                                                 "The settings file is too large.")};
+    };
     QFile file(path);
     if (!file.exists())
         return {};
     if (file.size() > ClaudeDesktopConfigFile::maximumSize)
-        return {std::nullopt, QCoreApplication::translate("ClaudeDesktopConfigFile",
-                                                          "The settings file is too large.")};
+        return tooLarge();
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, file.errorString()};
     QByteArray bytes = file.read(ClaudeDesktopConfigFile::maximumSize + 1);
     if (bytes.size() > ClaudeDesktopConfigFile::maximumSize)
-        return {std::nullopt, QCoreApplication::translate("ClaudeDesktopConfigFile",
-                                                          "The settings file is too large.")};
+        return tooLarge();
     return {std::move(bytes), {}};
 }
 

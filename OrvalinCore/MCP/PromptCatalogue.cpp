@@ -77,7 +77,7 @@ std::vector<PromptCatalogue::Item> PromptCatalogue::items(const std::vector<Vane
         result.push_back({vanel, unique});
     };
     for (const Vanel& vanel : walked) {
-        if (vanel.actionType.rawValue() != u"group") {
+        if (!vanel.isGroup()) {
             offer(vanel);
             continue;
         }

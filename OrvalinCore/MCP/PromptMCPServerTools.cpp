@@ -169,7 +169,8 @@ JsonValue PromptMCPServer::addPrompt(const QString& name, const QString& wording
 JsonValue PromptMCPServer::editPrompt(const JsonValue& arguments, VanelRepository& repository) const
 {
     const QString name = argument(arguments, u"name").value_or(QString());
-    const auto item = PromptCatalogue::find(name, repository);
+    const auto catalogue = PromptCatalogue::prompts(repository);
+    const auto item = PromptCatalogue::find(name, catalogue);
     if (!item)
         return text(noPromptCalled(name), true);
     const Vanel& stored = item->vanel;
@@ -184,7 +185,7 @@ JsonValue PromptMCPServer::editPrompt(const JsonValue& arguments, VanelRepositor
     // new wording is faulty too.
     if (const auto newName = given(argument(arguments, u"new_name"))) {
         const QString trimmed = newName->trimmed();
-        const auto clash = PromptCatalogue::find(trimmed, repository);
+        const auto clash = PromptCatalogue::find(trimmed, catalogue);
         if (clash && clash->vanel.id != stored.id)
             return text(QStringLiteral("There is already a prompt called ") + clash->vanel.name
                             + QStringLiteral("."),

@@ -1,5 +1,7 @@
 #include "OrvalinCore/Storage/ImportText.h"
 
+const QString ImportText::unnamedPrompt = QStringLiteral("Imported prompt");
+
 bool ImportText::isSpaceTabOrLineFeed(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n';

@@ -11,14 +11,15 @@ class ImportText {
 public:
     using CharTest = bool (*)(QChar);
 
+    // The name of a prompt that nothing names.
+    static const QString unnamedPrompt;
+
     // Space, tab and line feed.
     static bool isSpaceTabOrLineFeed(QChar c);
     // Space and tab only.
     static bool isSpaceOrTab(QChar c);
     // Tab and every Unicode space separator, but no line break.
     static bool isInlineSpace(QChar c);
-    // Any Unicode white space, line breaks included.
-    static bool isAnySpace(QChar c) { return c.isSpace(); }
 
     static QString trimmed(QStringView text, CharTest isTrimmed);
     static QString trimmedEnd(QStringView text, CharTest isTrimmed);

@@ -166,7 +166,7 @@ QString PromptImport::nameFromWords(QStringView text)
     }
     while (!name.isEmpty() && QStringView(u".,;:!?").contains(name.back()))
         name.chop(1);
-    return name.isEmpty() ? QStringLiteral("Imported prompt") : name;
+    return name.isEmpty() ? ImportText::unnamedPrompt : name;
 }
 
 std::optional<std::vector<PromptImport::Item>> PromptImport::read(const QByteArray& data,
@@ -180,9 +180,7 @@ std::optional<std::vector<PromptImport::Item>> PromptImport::read(const QByteArr
         return fromWord(data, fileName);
     if (extension == u"xlsx")
         return fromWorkbook(data);
-    const bool known = extension == u"md" || extension == u"markdown" || extension == u"txt"
-        || extension == u"text" || extension == u"csv" || extension == u"tsv" || extension == u"json";
-    if (!known)
+    if (!fileExtensions().contains(extension))
         return std::nullopt;
     const auto text = decode(data);
     if (!text)

@@ -77,10 +77,8 @@ std::vector<PromptImport::Item> wholeText(const std::vector<Block>& blocks, cons
     QStringList joined;
     for (const Block& block : blocks)
         joined << block.join(u'\n');
-    QString name = PromptMarkdown::baseName(fileName);
-    if (name.isEmpty())
-        name = QStringLiteral("Imported prompt");
-    return {itemOf(std::nullopt, name, joined.join(QStringLiteral("\n\n")))};
+    return {itemOf(std::nullopt, PromptMarkdown::promptName(fileName),
+                   joined.join(QStringLiteral("\n\n")))};
 }
 
 std::vector<PromptImport::Item> titledBlocks(const std::vector<Block>& blocks)

@@ -10,7 +10,6 @@ namespace {
 const QString markerStart = QStringLiteral("<!-- orvalin:");
 const QString markerEnd = QStringLiteral("-->");
 const QString unnamedBoard = QStringLiteral("Prompts");
-const QString unnamedPrompt = QStringLiteral("Imported prompt");
 
 struct Fence {
     QChar character;
@@ -214,10 +213,8 @@ std::vector<PromptMarkdown::Board> wholeDocument(const QStringList& lines, const
     const QString text = templateFrom(lines);
     if (text.isEmpty())
         return {};
-    QString name = PromptMarkdown::baseName(fileName);
-    if (name.isEmpty())
-        name = unnamedPrompt;
-    return {PromptMarkdown::Board{std::nullopt, {PromptMarkdown::Prompt{name, text}}}};
+    return {PromptMarkdown::Board{std::nullopt,
+                                  {PromptMarkdown::Prompt{PromptMarkdown::promptName(fileName), text}}}};
 }
 
 } // namespace
@@ -280,6 +277,12 @@ std::vector<PromptMarkdown::Board> PromptMarkdown::read(const QString& text, con
     if (!current.prompts.empty())
         result.push_back(std::move(current));
     return result;
+}
+
+QString PromptMarkdown::promptName(const QString& fileName)
+{
+    const QString name = baseName(fileName);
+    return name.isEmpty() ? ImportText::unnamedPrompt : name;
 }
 
 QString PromptMarkdown::baseName(const QString& fileName)

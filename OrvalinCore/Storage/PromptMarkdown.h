@@ -33,4 +33,6 @@ public:
 
     // The file name without folders and extension (".env" keeps its dot).
     static QString baseName(const QString& fileName);
+    // The name of a prompt that a whole file holds: its base name, else "Imported prompt".
+    static QString promptName(const QString& fileName);
 };

@@ -116,6 +116,15 @@ void VanelRepository::writeVanels()
     writeCollection(vanelsFile, m_vanels, m_unsavedVanels);
 }
 
+// Each write tells the widget, as a lone board or vanel write does.
+void VanelRepository::writeBoardsAndVanels()
+{
+    writeBoards();
+    changed();
+    writeVanels();
+    changed();
+}
+
 void VanelRepository::writeAppMappings()
 {
     writeFile(appMappingsFile, m_appMappings);

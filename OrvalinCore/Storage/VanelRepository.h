@@ -155,6 +155,8 @@ public:
     int removeExtraCopies(const std::vector<TwinSet>& sets);
 
 private:
+    Board newBoard(const QString& name, const QString& icon) const;
+    std::vector<PackSubscription>::iterator storedSubscription(const QString& packID);
     void writeSubscriptions();
     void dropPackBoard(const QUuid& boardID);
     Board packBoard(const Pack& pack, const std::optional<PackSubscription>& followed,
@@ -182,6 +184,7 @@ private:
 
     void writeBoards();
     void writeVanels();
+    void writeBoardsAndVanels();
     void writeAppMappings();
     void writeUsage();
     void writeSettings();

@@ -4,6 +4,21 @@
 
 #include <algorithm>
 
+namespace {
+// The archive the bytes hold; nothing, with `error` set, when they are refused.
+std::optional<VanelArchive> readArchive(const QByteArray& data, const QDateTime& at,
+                                        TransferError* error)
+{
+    auto read = VanelTransfer().read(data, at);
+    if (const auto* refused = std::get_if<TransferError>(&read)) {
+        if (error)
+            *error = *refused;
+        return std::nullopt;
+    }
+    return std::get<VanelArchive>(std::move(read));
+}
+} // namespace
+
 QByteArray VanelRepository::exportArchive() const
 {
     assertMainThread();
@@ -15,13 +30,10 @@ std::optional<ArchiveCounts> VanelRepository::importArchive(const QByteArray& da
 {
     assertMainThread();
     const QDateTime at = now();
-    const auto read = VanelTransfer().read(data, at);
-    if (const auto* refused = std::get_if<TransferError>(&read)) {
-        if (error)
-            *error = *refused;
+    const auto archive = readArchive(data, at, error);
+    if (!archive)
         return std::nullopt;
-    }
-    const auto made = VanelTransfer().materialize(std::get<VanelArchive>(read), at);
+    const auto made = VanelTransfer().materialize(*archive, at);
     for (const Board& board : made.boards) {
         m_boards.push_back(board);
         m_unsavedBoards.changed(board.id);
@@ -30,23 +42,17 @@ std::optional<ArchiveCounts> VanelRepository::importArchive(const QByteArray& da
         m_vanels.push_back(vanel);
         m_unsavedVanels.changed(vanel.id);
     }
-    writeBoards();
-    changed();
-    writeVanels();
-    changed();
+    writeBoardsAndVanels();
     return ArchiveCounts{int(made.boards.size()), int(made.vanels.size())};
 }
 
 std::optional<ArchiveCounts> VanelRepository::restore(const QByteArray& data, TransferError* error)
 {
     assertMainThread();
-    const auto read = VanelTransfer().read(data, now());
-    if (const auto* refused = std::get_if<TransferError>(&read)) {
-        if (error)
-            *error = *refused;
+    const auto read = readArchive(data, now(), error);
+    if (!read)
         return std::nullopt;
-    }
-    const VanelArchive& archive = std::get<VanelArchive>(read);
+    const VanelArchive& archive = *read;
     // The restored lists replace memory whole: what they replace must not come
     // back from another program's copy of the files.
     m_unsavedBoards.eraseIf(m_boards, [](const Board&) { return true; });
@@ -70,9 +76,6 @@ std::optional<ArchiveCounts> VanelRepository::restore(const QByteArray& data, Tr
         m_settings = restored;
         writeSettings();
     }
-    writeBoards();
-    changed();
-    writeVanels();
-    changed();
+    writeBoardsAndVanels();
     return ArchiveCounts{int(m_boards.size()), int(m_vanels.size())};
 }

@@ -4,20 +4,27 @@
 
 #include <algorithm>
 
-Board VanelRepository::createBoard(const QString& name)
+// Placed after every live board; not stored yet.
+Board VanelRepository::newBoard(const QString& name, const QString& icon) const
 {
-    assertMainThread();
     qint64 largest = -1;
     for (const Board& live : allBoards())
         largest = std::max(largest, live.sortOrder);
     Board made;
     made.id = QUuid::createUuid();
     made.name = name;
-    made.iconSystemName = DefaultVanels::boardIcon;
+    made.iconSystemName = icon;
     made.sortOrder = largest + 1;
     made.isDefault = false;
     made.createdAt = now();
     made.updatedAt = made.createdAt;
+    return made;
+}
+
+Board VanelRepository::createBoard(const QString& name)
+{
+    assertMainThread();
+    const Board made = newBoard(name, DefaultVanels::boardIcon);
     m_boards.push_back(made);
     m_unsavedBoards.changed(made.id);
     writeBoards();
@@ -67,10 +74,8 @@ void VanelRepository::setShowsOnlyItsVanels(bool showsOnlyItsVanels, const QUuid
 void VanelRepository::upsert(Board board, bool bumpingRevision)
 {
     assertMainThread();
-    if (bumpingRevision) {
-        board.updatedAt = now();
-        board.revision = nextRevision(board.revision);
-    }
+    if (bumpingRevision)
+        RecordList::markChanged(board, now());
     RecordList::replaceOrAppend(m_boards, board);
     m_unsavedBoards.changed(board.id);
     writeBoards();
@@ -84,8 +89,7 @@ void VanelRepository::rename(const QUuid& boardID, const QString& name)
     if (found == m_boards.end())
         return;
     found->name = name;
-    found->updatedAt = now();
-    found->revision = nextRevision(found->revision);
+    RecordList::markChanged(*found, now());
     m_unsavedBoards.changed(boardID);
     writeBoards();
     changed();
@@ -98,9 +102,7 @@ void VanelRepository::deleteBoard(const QUuid& boardID)
     const auto found = RecordList::find(m_boards, boardID);
     if (found == m_boards.end() || found->isDefault)
         return;
-    found->deletedAt = now();
-    found->updatedAt = *found->deletedAt;
-    found->revision = nextRevision(found->revision);
+    RecordList::markDeleted(*found, now());
     m_unsavedBoards.changed(boardID);
     writeBoards();
     changed();

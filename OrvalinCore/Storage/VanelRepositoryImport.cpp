@@ -61,10 +61,7 @@ ArchiveCounts VanelRepository::importPrompts(const std::vector<PromptImport::Ite
         count += 1;
         places.insert(groupID.value_or(boardID));
     }
-    writeBoards();
-    changed();
-    writeVanels();
-    changed();
+    writeBoardsAndVanels();
     return {int(places.size()), count};
 }
 

@@ -7,12 +7,14 @@
 
 std::vector<PackSubscription> VanelRepository::subscriptions() const
 {
-    std::vector<PackSubscription> live;
-    for (const PackSubscription& subscription : m_subscriptions) {
-        if (!subscription.deletedAt)
-            live.push_back(subscription);
-    }
-    return live;
+    return RecordList::live(m_subscriptions);
+}
+
+// The pack's first stored record, a tombstone or not.
+std::vector<PackSubscription>::iterator VanelRepository::storedSubscription(const QString& packID)
+{
+    return std::find_if(m_subscriptions.begin(), m_subscriptions.end(),
+                        [&](const PackSubscription& s) { return s.packID == packID; });
 }
 
 std::optional<PackSubscription> VanelRepository::subscriptionToPack(const QString& packID) const
@@ -48,10 +50,7 @@ Board VanelRepository::apply(const Pack& pack)
     }
 
     followPack(pack, followed, board.id, at);
-    writeBoards();
-    changed();
-    writeVanels();
-    changed();
+    writeBoardsAndVanels();
     writeSubscriptions();
     return *RecordList::find(m_boards, board.id);
 }
@@ -66,26 +65,12 @@ Board VanelRepository::packBoard(const Pack& pack, const std::optional<PackSubsc
             stored->name = pack.name;
             stored->iconSystemName = pack.iconSystemName;
             stored->deletedAt.reset();
-            stored->updatedAt = at;
-            stored->revision = nextRevision(stored->revision);
+            RecordList::markChanged(*stored, at);
             m_unsavedBoards.changed(stored->id);
             return *stored;
         }
     }
-    Board made;
-    made.id = QUuid::createUuid();
-    made.name = pack.name;
-    made.iconSystemName = pack.iconSystemName;
-    const std::vector<Board> live = allBoards();
-    made.sortOrder = live.empty() ? 0
-                                  : std::max_element(live.begin(), live.end(),
-                                                     [](const Board& a, const Board& b) {
-                                                         return a.sortOrder < b.sortOrder;
-                                                     })->sortOrder + 1;
-    made.isDefault = false;
-    made.createdAt = now();
-    made.updatedAt = made.createdAt;
-    made.revision = 0;
+    Board made = newBoard(pack.name, pack.iconSystemName);
     made.packID = pack.id;
     m_boards.push_back(made);
     m_unsavedBoards.changed(made.id);
@@ -97,19 +82,18 @@ Board VanelRepository::packBoard(const Pack& pack, const std::optional<PackSubsc
 void VanelRepository::followPack(const Pack& pack, const std::optional<PackSubscription>& followed,
                                  const QUuid& boardID, const QDateTime& at)
 {
-    const auto samePack = [&](const PackSubscription& s) { return s.packID == pack.id; };
     if (followed) {
         PackSubscription updated = *followed;
         updated.boardID = boardID;
         updated.installedVersion = pack.version;
         updated.lastCheckedAt = at;
         updated.lastError.reset();
-        *std::find_if(m_subscriptions.begin(), m_subscriptions.end(), samePack) = updated;
+        *storedSubscription(pack.id) = updated;
         return;
     }
-    const auto earlier = std::find_if(m_subscriptions.begin(), m_subscriptions.end(), samePack);
+    const auto earlier = storedSubscription(pack.id);
     const qint64 revision = earlier == m_subscriptions.end() ? 1 : nextRevision(earlier->revision);
-    std::erase_if(m_subscriptions, samePack);
+    std::erase_if(m_subscriptions, [&](const PackSubscription& s) { return s.packID == pack.id; });
     PackSubscription made;
     made.packID = pack.id;
     made.boardID = boardID;
@@ -128,11 +112,7 @@ void VanelRepository::unsubscribeFromPack(const QString& packID)
         return;
     const QDateTime at = now();
     dropPackBoard(followed->boardID);
-    const auto record = std::find_if(m_subscriptions.begin(), m_subscriptions.end(),
-                                     [&](const PackSubscription& s) { return s.packID == packID; });
-    record->deletedAt = at;
-    record->updatedAt = at;
-    record->revision = nextRevision(record->revision);
+    RecordList::markDeleted(*storedSubscription(packID), at);
     writeSubscriptions();
 }
 
@@ -148,17 +128,12 @@ void VanelRepository::dropPackBoard(const QUuid& boardID)
     for (Vanel& vanel : m_vanels) {
         if (vanel.boardID != boardID || vanel.deletedAt)
             continue;
-        vanel.deletedAt = at;
-        vanel.updatedAt = at;
-        vanel.revision = nextRevision(vanel.revision);
+        RecordList::markDeleted(vanel, at);
         m_unsavedVanels.changed(vanel.id);
     }
     m_unsavedBoards.eraseIf(m_boards, [&](const Board& board) { return board.id == boardID; });
     std::erase_if(m_appMappings, [&](const AppMapping& mapping) { return mapping.boardID == boardID; });
-    writeBoards();
-    changed();
-    writeVanels();
-    changed();
+    writeBoardsAndVanels();
     writeAppMappings();
 }
 

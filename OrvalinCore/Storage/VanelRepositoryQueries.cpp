@@ -43,22 +43,14 @@ Board VanelRepository::defaultBoard() const
 std::vector<Board> VanelRepository::allBoards() const
 {
     assertMainThread();
-    std::vector<Board> live;
-    for (const Board& board : m_boards) {
-        if (!board.deletedAt)
-            live.push_back(board);
-    }
-    return RecordList::stablySorted(std::move(live), [](const Board& b) { return b.sortOrder; });
+    return RecordList::stablySorted(RecordList::live(m_boards),
+                                    [](const Board& b) { return b.sortOrder; });
 }
 
 std::optional<Board> VanelRepository::board(const QUuid& id) const
 {
     assertMainThread();
-    for (const Board& board : m_boards) {
-        if (board.id == id && !board.deletedAt)
-            return board;
-    }
-    return std::nullopt;
+    return RecordList::findLive(m_boards, id);
 }
 
 Board VanelRepository::boardForBundleID(const std::optional<QString>& bundleID) const
@@ -83,11 +75,7 @@ std::optional<Vanel> VanelRepository::vanel(const QUuid& id) const
 
 std::optional<Vanel> VanelRepository::liveVanel(const QUuid& id) const
 {
-    for (const Vanel& vanel : m_vanels) {
-        if (vanel.id == id && !vanel.deletedAt)
-            return vanel;
-    }
-    return std::nullopt;
+    return RecordList::findLive(m_vanels, id);
 }
 
 std::vector<Vanel> VanelRepository::liveVanelsWhere(const std::function<bool(const Vanel&)>& keep) const
@@ -172,10 +160,8 @@ qint64 VanelRepository::nextFreeSlotInGroup(const QUuid& groupID) const
 void VanelRepository::upsert(Vanel vanel, bool bumpingRevision)
 {
     assertMainThread();
-    if (bumpingRevision) {
-        vanel.updatedAt = now();
-        vanel.revision = nextRevision(vanel.revision);
-    }
+    if (bumpingRevision)
+        RecordList::markChanged(vanel, now());
     storeVanel(vanel);
     writeVanels();
     changed();

@@ -26,8 +26,7 @@ void VanelRepository::apply(const SyncedSubscription& record)
         if (const auto followed = subscriptionToPack(record.packID))
             dropPackBoard(followed->boardID);
     }
-    const auto stored = std::find_if(m_subscriptions.begin(), m_subscriptions.end(),
-                                     [&](const PackSubscription& s) { return s.packID == record.packID; });
+    const auto stored = storedSubscription(record.packID);
     if (stored != m_subscriptions.end()) {
         // Followed again elsewhere: version 0 makes the next check fetch the pack.
         if (stored->deletedAt && !record.deletedAt)

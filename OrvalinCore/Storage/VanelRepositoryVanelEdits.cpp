@@ -20,9 +20,7 @@ void VanelRepository::deleteVanel(const QUuid& vanelID)
         return;
     const Vanel target = *found;
     const QDateTime stamp = now();
-    found->deletedAt = stamp;
-    found->updatedAt = stamp;
-    found->revision = nextRevision(found->revision);
+    RecordList::markDeleted(*found, stamp);
     m_unsavedVanels.changed(vanelID);
     if (target.isGroup()) {
         for (std::size_t i = 0; i < m_vanels.size(); ++i) {
@@ -33,8 +31,7 @@ void VanelRepository::deleteVanel(const QUuid& vanelID)
             const qint64 slot = nextFreeSlotIn(target.boardID);
             Vanel& member = m_vanels[i];
             member.slot = slot;
-            member.updatedAt = stamp;
-            member.revision = nextRevision(member.revision);
+            RecordList::markChanged(member, stamp);
             m_unsavedVanels.changed(member.id);
         }
     }

@@ -1,29 +1,18 @@
 #include "OrvalinCore/Storage/VanelTransfer.h"
 
+#include "OrvalinCore/Storage/RecordList.h"
 #include "OrvalinCore/Support/JsonCodec.h"
 #include "OrvalinCore/Support/JsonDocument.h"
 
 #include <map>
-
-namespace {
-template <class R>
-std::vector<R> live(const std::vector<R>& records)
-{
-    std::vector<R> kept;
-    for (const R& record : records) {
-        if (!record.deletedAt)
-            kept.push_back(record);
-    }
-    return kept;
-}
-} // namespace
 
 QByteArray VanelTransfer::exportArchive(const std::vector<Board>& boards,
                                         const std::vector<Vanel>& vanels,
                                         const std::optional<Settings>& settings,
                                         const QDateTime& now) const
 {
-    const VanelArchive archive{VanelArchive::currentVersion, now, live(boards), live(vanels), settings};
+    const VanelArchive archive{VanelArchive::currentVersion, now, RecordList::live(boards),
+                                RecordList::live(vanels), settings};
     return Json::encode(archive, JsonWriter::storeFile());
 }
 

@@ -47,12 +47,17 @@ struct AgreedVersionsCodec {
 
 } // namespace
 
-std::optional<QString> SyncLedger::version(const QUuid& id) const
+std::optional<QString> versionIn(const SyncVersions& versions, const QUuid& id)
 {
-    const auto it = agreed.constFind(id);
-    if (it == agreed.cend())
+    const auto it = versions.constFind(id);
+    if (it == versions.cend())
         return std::nullopt;
     return *it;
+}
+
+std::optional<QString> SyncLedger::version(const QUuid& id) const
+{
+    return versionIn(agreed, id);
 }
 
 void SyncLedger::agree(const QUuid& id, const QString& version)

@@ -11,6 +11,9 @@
 // Version tags by record id.
 using SyncVersions = QHash<QUuid, QString>;
 
+// The tag `versions` holds for `id`, if any.
+std::optional<QString> versionIn(const SyncVersions& versions, const QUuid& id);
+
 // What this device and one sync route last held in common: per record id the
 // version tag both had, and the route's cursor after the last pull. A missing or
 // unreadable ledger is the empty one.

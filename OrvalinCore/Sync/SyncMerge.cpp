@@ -5,18 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::optional<QString> versionOf(const SyncVersions& versions, const QUuid& id)
-{
-    const auto it = versions.constFind(id);
-    if (it == versions.cend())
-        return std::nullopt;
-    return *it;
-}
-
-} // namespace
-
 SyncSide SyncMerge::decide(const std::optional<QString>& local, const std::optional<QString>& remote,
                            const std::optional<QString>& agreed, bool localUntouched)
 {
@@ -55,7 +43,7 @@ std::vector<SyncMerge::Step> SyncMerge::plan(const SyncVersions& local, const Sy
     std::vector<Step> steps;
     steps.reserve(ids.size());
     for (const auto& [text, id] : ids) {
-        steps.push_back({id, decide(versionOf(local, id), versionOf(remote, id),
+        steps.push_back({id, decide(versionIn(local, id), versionIn(remote, id),
                                     ledger.version(id), untouched.contains(id))});
     }
     return steps;

@@ -2,15 +2,11 @@
 
 #include "OrvalinCore/Storage/PromptImport.h"
 #include "OrvalinCore/Storage/PromptMarkdown.h"
+#include "tests/Support/QStringPrinter.h"
 
 #include <ostream>
 
 // Readable failure output for the import records.
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 inline void printOptional(const std::optional<QString>& text, std::ostream* os)
 {

@@ -6,18 +6,13 @@
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "tests/Support/ManualClock.h"
+#include "tests/Support/QStringPrinter.h"
 #include "tests/Support/TemporaryStore.h"
 
 #include <QUuid>
 
 #include <optional>
-#include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Small records for repository tests: ids are readable ("v1" -> a fixed uuid).
 namespace StoreFixtures {
