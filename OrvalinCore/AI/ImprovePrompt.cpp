@@ -1,7 +1,7 @@
 #include "OrvalinCore/AI/ImprovePrompt.h"
 
 #include "OrvalinCore/AI/AIRequest.h"
-#include "OrvalinCore/Storage/ImportText.h"
+#include "OrvalinCore/Support/TextRules.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 
 #include <QCoreApplication>
@@ -110,14 +110,14 @@ QString ImprovePrompt::copiedMessage()
 QString ImprovePrompt::request(const QString& templateText)
 {
     return instruction() + QStringLiteral("\n\nPrompt:\n")
-        + ImportText::trimmedEnd(templateText, ImportText::isAnySpace);
+        + TextRules::trimmedEnd(templateText, TextRules::isAnySpace);
 }
 
 HttpRequest ImprovePrompt::aiRequest(AIProvider provider, const QString& model, const QString& key,
                                      const QString& templateText)
 {
     return AIRequest::make(provider, model, key,
-                           ImportText::trimmedEnd(templateText, ImportText::isAnySpace),
+                           TextRules::trimmedEnd(templateText, TextRules::isAnySpace),
                            instruction());
 }
 
@@ -161,7 +161,7 @@ std::optional<QString> ImprovePrompt::stripLabelLine(const QString& text)
     if (!lineBreak)
         return std::nullopt;
     const QString label =
-        ImportText::trimmed(QStringView(text).left(lineBreak->at), ImportText::isSpaceOrTab);
+        TextRules::trimmed(QStringView(text).left(lineBreak->at), TextRules::isSpaceOrTab);
     if (label.isEmpty() || UnicodeText::characterCount(label) > longestLabel
         || !label.endsWith(u':') || label.contains(QStringLiteral("{{")))
         return std::nullopt;
@@ -176,12 +176,12 @@ std::optional<QString> ImprovePrompt::stripCodeFence(const QString& text)
     const QString inner = text.mid(3, text.size() - 6);
     const auto lineBreak = firstLineBreak(inner);
     if (!lineBreak) {
-        if (ImportText::trimmed(inner, ImportText::isSpaceOrTab).toLower() == u"text")
+        if (TextRules::trimmed(inner, TextRules::isSpaceOrTab).toLower() == u"text")
             return QString();
         return inner;
     }
     const QString firstLine =
-        ImportText::trimmed(QStringView(inner).left(lineBreak->at), ImportText::isSpaceOrTab);
+        TextRules::trimmed(QStringView(inner).left(lineBreak->at), TextRules::isSpaceOrTab);
     if (firstLine.isEmpty() || firstLine.toLower() == u"text")
         return inner.mid(lineBreak->at + lineBreak->length);
     return inner;

@@ -3,7 +3,7 @@
 #include "OrvalinCore/Models/AppLanguage.h"
 #include "OrvalinCore/Models/ClipboardHistory.h"
 #include "OrvalinCore/Models/DefaultVanels.h"
-#include "OrvalinCore/Storage/ImportText.h"
+#include "OrvalinCore/Support/TextRules.h"
 #include "OrvalinCore/Sync/SyncedSettings.h"
 
 #include <algorithm>
@@ -74,7 +74,7 @@ QString Settings::aiModelFor(AIProvider provider) const
     if (stored != aiModels.end() && !stored->second.isEmpty())
         return stored->second;
     if (aiProvider == provider) {
-        const QString single = ImportText::trimmed(aiModel.value_or(QString()), ImportText::isSpaceOrTab);
+        const QString single = TextRules::trimmed(aiModel.value_or(QString()), TextRules::isSpaceOrTab);
         if (!single.isEmpty())
             return single;
     }

@@ -1,7 +1,7 @@
 #include "OrvalinCore/Storage/PromptImport.h"
 
-#include "OrvalinCore/Storage/ImportText.h"
 #include "OrvalinCore/Storage/ZipArchive.h"
+#include "OrvalinCore/Support/TextRules.h"
 
 #include <QStringDecoder>
 
@@ -12,7 +12,7 @@ constexpr int wordsInName = 5;
 
 QString trimmedTitle(QStringView text)
 {
-    return ImportText::trimmed(text, ImportText::isSpaceTabOrLineFeed);
+    return TextRules::trimmed(text, TextRules::isSpaceTabOrLineFeed);
 }
 
 bool isUtf16Surrogate(char16_t unit)
@@ -80,6 +80,8 @@ std::optional<Items> fromWorkbook(const QByteArray& data)
 }
 
 } // namespace
+
+const QString PromptImport::unnamedPrompt = QStringLiteral("Imported prompt");
 
 const QStringList& PromptImport::fileExtensions()
 {
@@ -166,7 +168,7 @@ QString PromptImport::nameFromWords(QStringView text)
     }
     while (!name.isEmpty() && QStringView(u".,;:!?").contains(name.back()))
         name.chop(1);
-    return name.isEmpty() ? ImportText::unnamedPrompt : name;
+    return name.isEmpty() ? unnamedPrompt : name;
 }
 
 std::optional<std::vector<PromptImport::Item>> PromptImport::read(const QByteArray& data,

@@ -30,6 +30,8 @@ public:
     static constexpr qsizetype maximumFileSize = 64 * 1024 * 1024;
 
     static const QStringList& fileExtensions();
+    // The name of a prompt that nothing names.
+    static const QString unnamedPrompt;
 
     // Header cells and JSON keys are lower-cased and compared with these; within a
     // list, an earlier key wins over a later one wherever they stand in the source.

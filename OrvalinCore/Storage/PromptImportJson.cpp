@@ -1,7 +1,7 @@
 // The JSON reader of PromptImport.
 #include "OrvalinCore/Storage/PromptImport.h"
 
-#include "OrvalinCore/Storage/ImportText.h"
+#include "OrvalinCore/Support/TextRules.h"
 #include "OrvalinCore/Storage/OrderedJson.h"
 
 namespace {
@@ -10,7 +10,7 @@ using Items = std::vector<PromptImport::Item>;
 
 QString trimmedValue(const QString& text)
 {
-    return ImportText::trimmed(text, ImportText::isSpaceTabOrLineFeed);
+    return TextRules::trimmed(text, TextRules::isSpaceTabOrLineFeed);
 }
 
 std::optional<QString> find(const QStringList& keys, const OrderedJson::Object& pairs)
@@ -40,7 +40,7 @@ void walkArray(const OrderedJson::Array& array, const std::optional<QString>& gr
         }
         const QString trimmed = trimmedValue(*text);
         if (!trimmed.isEmpty())
-            items.push_back({group, PromptImport::nameFromWords(ImportText::firstLine(trimmed)), trimmed});
+            items.push_back({group, PromptImport::nameFromWords(TextRules::firstLine(trimmed)), trimmed});
     }
 }
 
@@ -50,7 +50,7 @@ void walkObject(const OrderedJson::Object& pairs, const std::optional<QString>& 
     if (const auto text = find(PromptImport::templateKeys(), pairs)) {
         const auto ownGroup = find(PromptImport::groupKeys(), pairs);
         items.push_back({ownGroup ? ownGroup : group,
-                         name.value_or(PromptImport::nameFromWords(ImportText::firstLine(*text))), *text});
+                         name.value_or(PromptImport::nameFromWords(TextRules::firstLine(*text))), *text});
         return;
     }
     for (const auto& [key, value] : pairs) {

@@ -1,7 +1,7 @@
 // The Word and Excel readers of PromptImport.
 #include "OrvalinCore/Storage/PromptImport.h"
 
-#include "OrvalinCore/Storage/ImportText.h"
+#include "OrvalinCore/Support/TextRules.h"
 #include "OrvalinCore/Storage/XmlText.h"
 
 #include <map>
@@ -131,7 +131,7 @@ private:
 QString headingText(QString text)
 {
     text.replace(u'\n', u' ');
-    return ImportText::trimmed(text, ImportText::isSpaceTabOrLineFeed);
+    return TextRules::trimmed(text, TextRules::isSpaceTabOrLineFeed);
 }
 
 std::vector<QString> sharedStringsOf(const std::optional<QString>& xml)
@@ -227,7 +227,7 @@ QString PromptImport::docxMarkdown(const QString& xml)
     std::set<int> levels;
     for (const Paragraph& paragraph : paragraphs) {
         if (paragraph.level
-            && !ImportText::trimmed(paragraph.text, ImportText::isSpaceTabOrLineFeed).isEmpty())
+            && !TextRules::trimmed(paragraph.text, TextRules::isSpaceTabOrLineFeed).isEmpty())
             levels.insert(*paragraph.level);
     }
     QStringList lines;

@@ -1,7 +1,7 @@
 // The CSV, TSV and spreadsheet-row reader of PromptImport.
 #include "OrvalinCore/Storage/PromptImport.h"
 
-#include "OrvalinCore/Storage/ImportText.h"
+#include "OrvalinCore/Support/TextRules.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ std::vector<PromptImport::Item> PromptImport::fromTable(const std::vector<Row>& 
     std::vector<Row> rows;
     for (Row row : input) {
         for (QString& text : row)
-            text = ImportText::trimmed(text, ImportText::isSpaceTabOrLineFeed);
+            text = TextRules::trimmed(text, TextRules::isSpaceTabOrLineFeed);
         if (!isEmptyRow(row))
             rows.push_back(std::move(row));
     }
@@ -143,7 +143,7 @@ std::vector<PromptImport::Item> PromptImport::fromTable(const std::vector<Row>& 
         QString name = cell(row, columns.name);
         const QString group = cell(row, columns.group);
         if (name.isEmpty())
-            name = nameFromWords(ImportText::firstLine(text));
+            name = nameFromWords(TextRules::firstLine(text));
         items.push_back({group.isEmpty() ? std::nullopt : std::optional(group), name, text});
     }
     return items;

@@ -1,7 +1,7 @@
 // The plain-text and Markdown reader of PromptImport.
 #include "OrvalinCore/Storage/PromptImport.h"
 
-#include "OrvalinCore/Storage/ImportText.h"
+#include "OrvalinCore/Support/TextRules.h"
 #include "OrvalinCore/Storage/PromptMarkdown.h"
 
 namespace {
@@ -12,7 +12,7 @@ using Block = QStringList;
 
 QString normalised(QString text)
 {
-    text = ImportText::unifiedLineEnds(std::move(text));
+    text = TextRules::unifiedLineEnds(std::move(text));
     text.replace(QChar(0x2028), u'\n');
     text.replace(QChar(0x2029), u'\n');
     text.remove(QChar(0xFEFF));
@@ -25,9 +25,9 @@ bool isMarkdownHeading(QStringView line)
     qsizetype hashes = 0;
     while (hashes < line.size() && line[hashes] == u'#')
         ++hashes;
-    if (hashes < 1 || hashes > 6 || hashes == line.size() || !ImportText::isSpaceOrTab(line[hashes]))
+    if (hashes < 1 || hashes > 6 || hashes == line.size() || !TextRules::isSpaceOrTab(line[hashes]))
         return false;
-    return !ImportText::isBlank(line.mid(hashes));
+    return !TextRules::isBlank(line.mid(hashes));
 }
 
 bool isTitle(QStringView line)
@@ -43,7 +43,7 @@ std::vector<Block> blocksOf(const QStringList& lines)
     std::vector<Block> blocks;
     Block current;
     for (const QString& line : lines) {
-        if (!ImportText::isBlank(line)) {
+        if (!TextRules::isBlank(line)) {
             current << line;
             continue;
         }
@@ -127,7 +127,7 @@ std::vector<PromptImport::Item> PromptImport::fromText(const QString& text, cons
     const QString normal = normalised(text);
     QStringList lines = normal.split(u'\n');
     for (QString& line : lines)
-        line = ImportText::trimmedEnd(line, ImportText::isSpaceOrTab);
+        line = TextRules::trimmedEnd(line, TextRules::isSpaceOrTab);
 
     for (const QString& line : lines) {
         if (isMarkdownHeading(line))

@@ -1,6 +1,7 @@
 #include "OrvalinCore/Storage/PromptMarkdown.h"
 
-#include "OrvalinCore/Storage/ImportText.h"
+#include "OrvalinCore/Storage/PromptImport.h"
+#include "OrvalinCore/Support/TextRules.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -24,7 +25,7 @@ struct Heading {
 
 QString trimmedInline(QStringView text)
 {
-    return ImportText::trimmed(text, ImportText::isInlineSpace);
+    return TextRules::trimmed(text, TextRules::isInlineSpace);
 }
 
 QString cleanName(QString name)
@@ -118,9 +119,9 @@ std::vector<Heading> findHeadings(const QStringList& lines)
 
 QString templateFrom(QStringList lines)
 {
-    while (!lines.isEmpty() && ImportText::isBlank(lines.first()))
+    while (!lines.isEmpty() && TextRules::isBlank(lines.first()))
         lines.removeFirst();
-    while (!lines.isEmpty() && ImportText::isBlank(lines.last()))
+    while (!lines.isEmpty() && TextRules::isBlank(lines.last()))
         lines.removeLast();
     if (lines.size() < 2)
         return lines.join(u'\n');
@@ -193,7 +194,7 @@ std::optional<PromptMarkdown::Prompt> promptFrom(const QString& name, QStringLis
 {
     PromptMarkdown::Prompt prompt{name, {}};
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (ImportText::isBlank(lines[i]))
+        if (TextRules::isBlank(lines[i]))
             continue;
         const QString trimmed = trimmedInline(lines[i]);
         if (isMarker(trimmed)) {
@@ -245,7 +246,7 @@ QString PromptMarkdown::write(const std::vector<Board>& boards)
 
 std::vector<PromptMarkdown::Board> PromptMarkdown::read(const QString& text, const QString& fileName)
 {
-    const QStringList lines = ImportText::unifiedLineEnds(text).split(u'\n');
+    const QStringList lines = TextRules::unifiedLineEnds(text).split(u'\n');
     const std::vector<Heading> headings = findHeadings(lines);
 
     int promptLevel = 0;
@@ -282,7 +283,7 @@ std::vector<PromptMarkdown::Board> PromptMarkdown::read(const QString& text, con
 QString PromptMarkdown::promptName(const QString& fileName)
 {
     const QString name = baseName(fileName);
-    return name.isEmpty() ? ImportText::unnamedPrompt : name;
+    return name.isEmpty() ? PromptImport::unnamedPrompt : name;
 }
 
 QString PromptMarkdown::baseName(const QString& fileName)
@@ -294,5 +295,5 @@ QString PromptMarkdown::baseName(const QString& fileName)
     if (dot > 0)
         last.truncate(dot);
     // Trims line feeds too: a pasted or typed name may end in one.
-    return ImportText::trimmed(last, [](QChar c) { return c == u'\n' || ImportText::isInlineSpace(c); });
+    return TextRules::trimmed(last, [](QChar c) { return c == u'\n' || TextRules::isInlineSpace(c); });
 }

@@ -1,5 +1,7 @@
 #include "OrvalinCore/Support/UnicodeText.h"
 
+#include "OrvalinCore/Support/TextRules.h"
+
 #include <QTextBoundaryFinder>
 
 QString UnicodeText::canonical(const QString& text)
@@ -39,16 +41,7 @@ QString UnicodeText::prefix(const QString& text, qsizetype count)
 
 QString UnicodeText::trimmedBlanks(const QString& text)
 {
-    const auto isBlank = [](QChar c) {
-        return c == u'\t' || c.category() == QChar::Separator_Space;
-    };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && isBlank(text.at(start)))
-        ++start;
-    while (end > start && isBlank(text.at(end - 1)))
-        --end;
-    return text.sliced(start, end - start);
+    return TextRules::trimmed(text, TextRules::isInlineSpace);
 }
 
 QStringList UnicodeText::characters(const QString& text)

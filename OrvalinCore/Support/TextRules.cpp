@@ -1,23 +1,21 @@
-#include "OrvalinCore/Storage/ImportText.h"
+#include "OrvalinCore/Support/TextRules.h"
 
-const QString ImportText::unnamedPrompt = QStringLiteral("Imported prompt");
-
-bool ImportText::isSpaceTabOrLineFeed(QChar c)
+bool TextRules::isSpaceTabOrLineFeed(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n';
 }
 
-bool ImportText::isSpaceOrTab(QChar c)
+bool TextRules::isSpaceOrTab(QChar c)
 {
     return c == u' ' || c == u'\t';
 }
 
-bool ImportText::isInlineSpace(QChar c)
+bool TextRules::isInlineSpace(QChar c)
 {
     return c == u'\t' || c.category() == QChar::Separator_Space;
 }
 
-QString ImportText::trimmed(QStringView text, CharTest isTrimmed)
+QString TextRules::trimmed(QStringView text, CharTest isTrimmed)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -28,7 +26,7 @@ QString ImportText::trimmed(QStringView text, CharTest isTrimmed)
     return text.mid(start, end - start).toString();
 }
 
-QString ImportText::trimmedEnd(QStringView text, CharTest isTrimmed)
+QString TextRules::trimmedEnd(QStringView text, CharTest isTrimmed)
 {
     qsizetype end = text.size();
     while (end > 0 && isTrimmed(text[end - 1]))
@@ -36,7 +34,7 @@ QString ImportText::trimmedEnd(QStringView text, CharTest isTrimmed)
     return text.left(end).toString();
 }
 
-bool ImportText::isBlank(QStringView line)
+bool TextRules::isBlank(QStringView line)
 {
     for (const QChar c : line) {
         if (!isSpaceOrTab(c))
@@ -45,13 +43,13 @@ bool ImportText::isBlank(QStringView line)
     return true;
 }
 
-QStringView ImportText::firstLine(QStringView text)
+QStringView TextRules::firstLine(QStringView text)
 {
     const qsizetype end = text.indexOf(u'\n');
     return end < 0 ? text : text.left(end);
 }
 
-QString ImportText::unifiedLineEnds(QString text)
+QString TextRules::unifiedLineEnds(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');

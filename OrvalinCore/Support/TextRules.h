@@ -5,14 +5,12 @@
 #include <QStringList>
 #include <QStringView>
 
-// Small text rules shared by the prompt readers and the Markdown format. Each
-// reader trims a slightly different set of characters, so the set is named.
-class ImportText {
+// Small text rules shared by the prompt readers, the Markdown format and the
+// texts the user types. Each trims a slightly different set of characters, so
+// the set is named.
+class TextRules {
 public:
     using CharTest = bool (*)(QChar);
-
-    // The name of a prompt that nothing names.
-    static const QString unnamedPrompt;
 
     // Space, tab and line feed.
     static bool isSpaceTabOrLineFeed(QChar c);
@@ -20,6 +18,8 @@ public:
     static bool isSpaceOrTab(QChar c);
     // Tab and every Unicode space separator, but no line break.
     static bool isInlineSpace(QChar c);
+    // Any Unicode white space, line breaks included.
+    static bool isAnySpace(QChar c) { return c.isSpace(); }
 
     static QString trimmed(QStringView text, CharTest isTrimmed);
     static QString trimmedEnd(QStringView text, CharTest isTrimmed);
