@@ -32,6 +32,8 @@ Current readCurrent(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, file.errorString()};
     QByteArray bytes = file.read(ClaudeDesktopConfigFile::maximumSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {std::nullopt, file.errorString()};
     if (bytes.size() > ClaudeDesktopConfigFile::maximumSize)
         return tooLarge();
     return {std::move(bytes), {}};

@@ -157,6 +157,7 @@ public:
 private:
     Board newBoard(const QString& name, const QString& icon) const;
     std::vector<PackSubscription>::iterator storedSubscription(const QString& packID);
+    std::vector<PackSubscription>::iterator liveSubscription(const QString& packID);
     void writeSubscriptions();
     void dropPackBoard(const QUuid& boardID);
     Board packBoard(const Pack& pack, const std::optional<PackSubscription>& followed,

@@ -17,6 +17,14 @@ std::vector<PackSubscription>::iterator VanelRepository::storedSubscription(cons
                         [&](const PackSubscription& s) { return s.packID == packID; });
 }
 
+// The record that follows the pack now, where a file also lists older tombstones of it.
+std::vector<PackSubscription>::iterator VanelRepository::liveSubscription(const QString& packID)
+{
+    return std::find_if(m_subscriptions.begin(), m_subscriptions.end(), [&](const PackSubscription& s) {
+        return s.packID == packID && !s.deletedAt;
+    });
+}
+
 std::optional<PackSubscription> VanelRepository::subscriptionToPack(const QString& packID) const
 {
     for (const PackSubscription& subscription : subscriptions()) {
@@ -88,7 +96,7 @@ void VanelRepository::followPack(const Pack& pack, const std::optional<PackSubsc
         updated.installedVersion = pack.version;
         updated.lastCheckedAt = at;
         updated.lastError.reset();
-        *storedSubscription(pack.id) = updated;
+        *liveSubscription(pack.id) = updated;
         return;
     }
     const auto earlier = storedSubscription(pack.id);
@@ -112,7 +120,7 @@ void VanelRepository::unsubscribeFromPack(const QString& packID)
         return;
     const QDateTime at = now();
     dropPackBoard(followed->boardID);
-    RecordList::markDeleted(*storedSubscription(packID), at);
+    RecordList::markDeleted(*liveSubscription(packID), at);
     writeSubscriptions();
 }
 

@@ -211,6 +211,25 @@ TEST(VanelRepositoryPackTest, UnsubscribeDropsBoardMappingsAndLeavesTombstone)
     EXPECT_FALSE(s.subscriptionsOnDisk()[0].deletedAt);
 }
 
+TEST(VanelRepositoryPackTest, UnsubscribeEndsTheLiveRecordWhenAnOlderTombstoneComesFirst)
+{
+    RepositoryFixture s = storeWithHome();
+    s->apply(pack(1, {"a"}));
+    PackSubscription live = s.subscriptionsOnDisk().front();
+    PackSubscription tombstone = live;
+    tombstone.deletedAt = DefaultVanels::seededAt;
+    s.t.store.save(std::vector<PackSubscription>{tombstone, live}, QStringLiteral("subscriptions"));
+    VanelRepository reopened = s.reopened();
+
+    reopened.unsubscribeFromPack(QStringLiteral("writing-basics"));
+
+    EXPECT_FALSE(reopened.subscriptionToPack(QStringLiteral("writing-basics")));
+    const auto records = s.subscriptionsOnDisk();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], tombstone);
+    EXPECT_TRUE(records[1].deletedAt);
+}
+
 TEST(VanelRepositoryPackTest, PackCheckStampsOnlyLiveRecords)
 {
     RepositoryFixture s = storeWithHome();
