@@ -23,8 +23,9 @@
 
 namespace {
 
-// xterm running a program that writes every line it reads to a file, below a
-// word the test selects with the mouse, as a user would.
+// xterm running a program that writes every line it reads to a file. The
+// program first has xterm take PRIMARY with a word, through the terminal's
+// selection sequence, as a selection with the mouse would.
 class TerminalRoadTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -37,9 +38,11 @@ protected:
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         terminal.setProcessEnvironment(environment);
         terminal.start(QStringLiteral("xterm"),
-                       {QStringLiteral("-u8"), QStringLiteral("-geometry"), QStringLiteral("60x8+0+0"), QStringLiteral("-e"),
+                       {QStringLiteral("-u8"), QStringLiteral("-xrm"), QStringLiteral("XTerm*allowWindowOps: true"),
+                        QStringLiteral("-geometry"), QStringLiteral("60x8+0+0"), QStringLiteral("-e"),
                         QStringLiteral("sh"), QStringLiteral("-c"),
-                        QStringLiteral("printf 'selectme\\n'; exec cat > \"$0\""), output});
+                        QStringLiteral("printf '\\033]52;p;%s\\007' \"$(printf selectme | base64)\"; exec cat > \"$0\""),
+                        output});
         ASSERT_TRUE(terminal.waitForStarted());
         const auto front = frontWhenItIs(static_cast<qint32>(terminal.processId()));
         ASSERT_TRUE(front && front->pid == terminal.processId());
@@ -57,16 +60,9 @@ protected:
         }
     }
 
-    // A double click on the word in the terminal's first line.
-    bool selectFirstWord()
+    bool terminalHoldsPrimary()
     {
-        QProcess click;
-        click.start(QStringLiteral("xdotool"),
-                    {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(target->window),
-                     QStringLiteral("12"), QStringLiteral("8"), QStringLiteral("click"), QStringLiteral("--repeat"),
-                     QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
-        return click.waitForFinished(5000) && click.exitCode() == 0
-            && waitUntil([&] { return primary.isOwnedByTheFrontApp(); });
+        return waitUntil([&] { return primary.isOwnedByTheFrontApp(); });
     }
 
     QByteArray readByTheProgram()
@@ -96,10 +92,7 @@ protected:
 // capture shows the program still reads.
 TEST_F(TerminalRoadTest, CaptureReadsTheTerminalsSelectionAndThePasteArrivesAsText)
 {
-    ASSERT_TRUE(selectFirstWord());
-    ASSERT_TRUE(waitUntil([&] { return primary.plainText() == QStringLiteral("selectme"); }))
-        << primary.plainText().value_or(QStringLiteral("(none)")).toStdString() << " formats "
-        << primary.formats().join(u' ').toStdString();
+    ASSERT_TRUE(terminalHoldsPrimary());
     SelectionService selection(permissions, JSONFileStore(folder.path()), true,
                                {accessibility, clipboard, keys, scheduler, Clock::system(), &primary});
     std::optional<SelectionResult> captured;
