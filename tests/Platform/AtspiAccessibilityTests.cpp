@@ -117,6 +117,27 @@ TEST_P(AtspiAccessibilityTest, WritesNothingIntoAPasswordField)
     EXPECT_EQ(passwordWindow.text(), QString());
 }
 
+// A toolkit may report a write as done that the field never took; only the
+// field's text counts, so the caller pastes instead.
+TEST(AtspiAccessibilityReadBackTest, AWriteTheFieldDoesNotShowIsNotBelieved)
+{
+    AccessibilityBus bus;
+    if (!bus.absentBecause().isEmpty())
+        GTEST_SKIP() << "No AT-SPI bus here: " << bus.absentBecause().toStdString();
+    X11FrontApp frontApp;
+    const auto accessibility = AtspiAccessibility::connect(frontApp, std::chrono::milliseconds(500));
+    ASSERT_TRUE(accessibility);
+    TextFieldWindow window(TextFieldWindow::Toolkit::gtk);
+    ASSERT_TRUE(window.isReady());
+    ASSERT_TRUE(frontWhenItIs(window.pid()));
+    ASSERT_TRUE(waitUntil([&] { return accessibility->hasFocusedElement(); }));
+    window.select(QStringLiteral("kept"), 4, 4);
+    window.refuseInsertions();
+
+    EXPECT_FALSE(accessibility->setFocusedSelectedText(QStringLiteral(" lost")));
+    EXPECT_EQ(window.text(), QStringLiteral("kept"));
+}
+
 TEST_P(AtspiAccessibilityTest, GivesUpOnAProgramThatDoesNotAnswer)
 {
     window->select(QStringLiteral("kept"), 0, 4);

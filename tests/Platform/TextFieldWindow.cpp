@@ -105,6 +105,11 @@ void TextFieldWindow::hang(std::chrono::milliseconds duration)
     EXPECT_EQ(request("hang " + QByteArray::number(duration.count())), QByteArray("hanging"));
 }
 
+void TextFieldWindow::refuseInsertions()
+{
+    EXPECT_EQ(request("refuse-insertions"), QByteArray("refusing"));
+}
+
 void TextFieldWindow::grabKeyboard()
 {
     EXPECT_EQ(request("grab"), QByteArray("grabbed"));

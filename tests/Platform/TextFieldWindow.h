@@ -48,6 +48,9 @@ public:
     // Fills the field with the text and selects from the anchor to the cursor,
     // both counted in UTF-16 units.
     void select(const QString& text, int anchor, int cursor);
+    // From now on the field drops inserted text and still reports success
+    // (GTK only).
+    void refuseInsertions();
     // Keeps the program from answering anyone for that long.
     void hang(std::chrono::milliseconds duration);
     void grabKeyboard();

@@ -4,6 +4,9 @@
 // "select" count UTF-16 units, as there; "clipboard" lists the raw X targets
 // the clipboard's owner offers (less the selection protocol's own), each with
 // its bytes, and "own" offers each format as an X target of that name.
+// "refuse-insertions" (answered "refusing") makes the field drop every text
+// inserted from then on while its toolkit still reports success, as a field
+// with a filter of its own does.
 
 #include <gtk/gtk.h>
 
@@ -165,6 +168,11 @@ void ownClipboard(Client& client, const std::vector<std::string>& pairs)
                                 static_cast<guint>(entries.size()), giveOwnedData, nullptr, &client.owned);
 }
 
+void dropInsertion(GtkTextBuffer* buffer, GtkTextIter*, gchar*, gint, gpointer)
+{
+    g_signal_stop_emission_by_name(buffer, "insert-text");
+}
+
 void handle(Client& client, const std::vector<std::string>& line)
 {
     const std::string& command = line.front();
@@ -185,6 +193,10 @@ void handle(Client& client, const std::vector<std::string>& line)
     } else if (command == "select" && line.size() == 4 && !client.password) {
         select(client, fromBase64(line[1]), std::stoi(line[2]), std::stoi(line[3]));
         reply("selected");
+    } else if (command == "refuse-insertions" && !client.password) {
+        g_signal_connect(gtk_text_view_get_buffer(GTK_TEXT_VIEW(client.view)), "insert-text",
+                         G_CALLBACK(dropInsertion), nullptr);
+        reply("refusing");
     } else if (command == "hang" && line.size() == 2) {
         reply("hanging");
         g_usleep(static_cast<gulong>(std::stoul(line[1])) * 1000);
