@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinServices/ActiveApplicationService.h"
+#include "OrvalinServices/ClipboardClaim.h"
 #include "OrvalinServices/PermissionsManager.h"
 #include "OrvalinServices/TerminalEmulators.h"
 #include "Platform/Accessibility.h"
@@ -97,23 +98,14 @@ void InsertionService::insertViaPaste(const QString& text, const TargetApp& targ
         m_primaryGuardian->writeTransient(text);
         borrowed.pastedFrom = m_desktop.primary;
     }
-    pasteOnceClaimed(borrowed, target, std::chrono::milliseconds(0), done);
-}
-
-// A key pressed before the clipboard took the text would paste what was there.
-void InsertionService::pasteOnceClaimed(const Borrowed& borrowed, const TargetApp& target,
-                                        std::chrono::milliseconds waited, Completion done)
-{
-    const bool claimed = m_desktop.clipboard.lastReplaceTook()
-        && (!borrowed.primary || m_desktop.primary->lastReplaceTook());
-    if (!claimed && waited < claimBound) {
-        m_later.after(claimCheck, [this, borrowed, target, waited, done] {
-            pasteOnceClaimed(borrowed, target, waited + claimCheck, done);
-        });
-        return;
-    }
-    postPasteKey(target);
-    m_later.after(pasteWindow, [this, borrowed, done] { restoreOnceFetched(borrowed, pasteWindow, done); });
+    // A key pressed before the clipboard took the text would paste what was there.
+    std::vector<const Clipboard*> written{&m_desktop.clipboard};
+    if (borrowed.primary)
+        written.push_back(m_desktop.primary);
+    ClipboardClaim::whenTaken(m_later, written, [this, borrowed, target, done] {
+        postPasteKey(target);
+        m_later.after(pasteWindow, [this, borrowed, done] { restoreOnceFetched(borrowed, pasteWindow, done); });
+    });
 }
 
 // Ctrl+V types a control character in a terminal; each takes its own key.
@@ -141,9 +133,12 @@ void InsertionService::restoreOnceFetched(const Borrowed& borrowed, std::chrono:
         return;
     }
     m_guardian.restore(borrowed.clipboard);
-    if (borrowed.primary)
+    std::vector<const Clipboard*> restored{&m_desktop.clipboard};
+    if (borrowed.primary) {
         m_primaryGuardian->restore(*borrowed.primary);
-    done(std::nullopt);
+        restored.push_back(m_desktop.primary);
+    }
+    ClipboardClaim::whenTaken(m_later, restored, [done] { done(std::nullopt); });
 }
 
 void InsertionService::typeFrom(QStringList characters, qsizetype index, const TargetApp& target,

@@ -42,10 +42,6 @@ public:
     static constexpr std::chrono::milliseconds pasteFetchCheck{50};
     static constexpr std::chrono::milliseconds pasteFetchBound{2000};
     static constexpr std::chrono::milliseconds typingPause{6};
-    // The paste key waits until the text is on the clipboard, checking this
-    // often, this long at most.
-    static constexpr std::chrono::milliseconds claimCheck{10};
-    static constexpr std::chrono::milliseconds claimBound{400};
 
     InsertionService(PermissionsManager& permissions, ActiveApplicationService& activeApp,
                      bool canUseAccessibilityAPI, Desktop desktop);
@@ -68,8 +64,6 @@ private:
 
     bool insertViaAccessibility(const QString& text);
     void insertViaPaste(const QString& text, const TargetApp& target, Completion done);
-    void pasteOnceClaimed(const Borrowed& borrowed, const TargetApp& target, std::chrono::milliseconds waited,
-                          Completion done);
     void postPasteKey(const TargetApp& target);
     void restoreOnceFetched(const Borrowed& borrowed, std::chrono::milliseconds waited, Completion done);
     void typeFrom(QStringList characters, qsizetype index, const TargetApp& target, Completion done);

@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Support/TextRules.h"
+#include "OrvalinServices/ClipboardClaim.h"
 #include "OrvalinServices/PermissionsManager.h"
 #include "OrvalinServices/TerminalEmulators.h"
 #include "Platform/Accessibility.h"
@@ -136,7 +137,9 @@ void SelectionService::finishCopy(std::optional<QString> result)
 {
     auto done = std::move(m_copy->done);
     giveClipboardBack();
-    done(std::move(result));
+    // The caller hears back once the user's clipboard is in place again.
+    ClipboardClaim::whenTaken(m_later, {&m_desktop.clipboard},
+                              [done = std::move(done), result = std::move(result)] { done(result); });
 }
 
 void SelectionService::giveClipboardBack()

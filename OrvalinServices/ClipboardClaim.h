@@ -1,0 +1,31 @@
+#pragma once
+
+#include "OrvalinServices/GuardedSteps.h"
+#include "Platform/Clipboard.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+// The desktop may give a clipboard write effect a moment later (X11 claims
+// go by server time). A step that needs the write in place (a paste key, or
+// telling the caller the user's clipboard is back) waits for it, checking
+// often, for a bound at most.
+class ClipboardClaim {
+public:
+    static constexpr std::chrono::milliseconds check{10};
+    static constexpr std::chrono::milliseconds bound{400};
+
+    static void whenTaken(GuardedSteps& later, std::vector<const Clipboard*> clipboards, std::function<void()> step,
+                          std::chrono::milliseconds waited = std::chrono::milliseconds(0))
+    {
+        const bool taken = std::all_of(clipboards.begin(), clipboards.end(),
+                                       [](const Clipboard* clipboard) { return clipboard->lastReplaceTook(); });
+        if (taken || waited >= bound)
+            return step();
+        later.after(check, [&later, clipboards = std::move(clipboards), step = std::move(step), waited]() mutable {
+            whenTaken(later, std::move(clipboards), std::move(step), waited + check);
+        });
+    }
+};
