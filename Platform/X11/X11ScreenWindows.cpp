@@ -59,12 +59,12 @@ std::optional<quint32> X11ScreenWindows::activeWindow()
 void X11ScreenWindows::watchActiveWindow()
 {
     xcb_connection_t* c = m_x->connection();
+    // Selected again even for the same id: a window that went away may hand
+    // its id to a new window of another client.
     const quint32 active = activeWindow().value_or(0);
-    if (active == m_activeWindow)
-        return;
     const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
     const uint32_t changes = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    if (m_activeWindow != 0)
+    if (m_activeWindow != 0 && m_activeWindow != active)
         xcb_change_window_attributes(c, m_activeWindow, XCB_CW_EVENT_MASK, &none);
     if (active != 0)
         xcb_change_window_attributes(c, active, XCB_CW_EVENT_MASK, &changes);

@@ -137,8 +137,9 @@ TEST_F(HotKeysTest, TextSentWhileReturnIsStillHeldReachesTheFocusedField)
     GrabReleasingKeySender keys(xtest, [this] { coordinator.releaseForSyntheticKeys(); });
     for (const QChar character : QStringLiteral("ok"))
         keys.typeCharacter(character);
-    keys.pressKey(KeyCode::returnKey, KeySender::Modifier::none);
+    EXPECT_EQ(window.settledText(QStringLiteral("ok")), QStringLiteral("ok"));
     xdotool({QStringLiteral("keyup"), QStringLiteral("Return")});
+    keys.pressKey(KeyCode::returnKey, KeySender::Modifier::none);
 
     EXPECT_EQ(window.settledText(QStringLiteral("ok\n")), QStringLiteral("ok\n"));
     EXPECT_EQ(calls, std::vector<QString>{QStringLiteral("activate")});
