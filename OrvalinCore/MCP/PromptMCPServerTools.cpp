@@ -113,7 +113,7 @@ JsonValue PromptMCPServer::callTool(const QString& name, const JsonValue& argume
 
 JsonValue PromptMCPServer::listPrompts(const VanelRepository& repository) const
 {
-    const auto items = PromptCatalogue::prompts(repository);
+    const auto items = PromptCatalogue::prompts(repository, PromptCatalogue::Slugs::left);
     if (items.empty())
         return text(QStringLiteral("No prompts saved yet."));
     QStringList lines;
@@ -149,6 +149,10 @@ JsonValue PromptMCPServer::addPrompt(const QString& name, const QString& wording
         return text(placeholderMistake, true);
 
     const Board board = repository.defaultBoard();
+    // A store without a live board gets the one the prompt goes on, or the
+    // prompt would be on no board anyone shows.
+    if (!repository.board(board.id))
+        repository.upsert(board, true);
     Vanel vanel;
     vanel.id = QUuid::createUuid();
     vanel.boardID = board.id;

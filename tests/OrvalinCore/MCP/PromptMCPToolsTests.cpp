@@ -101,6 +101,26 @@ TEST_F(PromptMCPToolsTest, AddPromptSavesOnTheDefaultBoardsFirstFreeSlot)
     EXPECT_FALSE(added.sourceID || added.groupID || added.deletedAt || added.linkedDocument);
 }
 
+TEST_F(PromptMCPToolsTest, AddPromptOnAStoreWithoutALiveBoardStoresTheBoardItAddsTo)
+{
+    Board gone = general;
+    gone.deletedAt = general.createdAt;
+    test.store({gone}, {});
+    EXPECT_EQ(test.tool(QStringLiteral("add_prompt"), JsonObject{{"name", "Brief"}, {"prompt", "Shorter"}}).second,
+              false);
+
+    const auto boards = test.temporary.store.load<std::vector<Board>>(QStringLiteral("boards"));
+    ASSERT_TRUE(boards);
+    ASSERT_EQ(boards->size(), 2u);
+    const Board& made = boards->back();
+    EXPECT_FALSE(made.deletedAt);
+    const auto stored = test.storedVanels();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().boardID, made.id);
+    EXPECT_EQ(test.tool(QStringLiteral("list_prompts"), JsonObject{}),
+              Answer(QStringLiteral("Brief: Shorter"), false));
+}
+
 TEST_F(PromptMCPToolsTest, AddPromptRefusals)
 {
     const QString placeholders = QStringLiteral(
