@@ -101,4 +101,16 @@ void importRows(benchmark::State& state)
 }
 BENCHMARK(importRows)->Arg(8000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// What the store's lock adds to every write: opening the lock file, flock and
+// close, uncontended. Compare with upsertOneVanel/1000.
+void takeStoreLock(benchmark::State& state)
+{
+    const LargeStore large(1000);
+    for (auto _ : state) {
+        const StoreLock lock(large.store.directory());
+        benchmark::DoNotOptimize(lock.isHeld());
+    }
+}
+BENCHMARK(takeStoreLock)->Unit(benchmark::kMicrosecond);
+
 } // namespace
