@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvalinCore/MCP/PromptCatalogue.h"
+#include "OrvalinCore/Storage/StoreFileError.h"
 #include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Support/JsonValue.h"
 
@@ -57,6 +58,7 @@ private:
     JsonValue improvePrompt(const QString& name, const VanelRepository& repository) const;
     static JsonValue text(const QString& answer, bool isError = false);
     static QString wordingMistake(const Vanel& vanel);
+    static JsonValue notSaved(const QString& name, StoreFileError failure);
 
     JsonValue promptList() const;
     Answer prompt(const JsonValue& params) const;

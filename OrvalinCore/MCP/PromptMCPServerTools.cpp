@@ -89,6 +89,14 @@ JsonValue PromptMCPServer::text(const QString& answer, bool isError)
     return result;
 }
 
+// Never "Saved" for a prompt that is not on disk: the AI app would tell the
+// person it was kept.
+JsonValue PromptMCPServer::notSaved(const QString& name, StoreFileError failure)
+{
+    return text(QStringLiteral("Orvalin could not save ") + name + QStringLiteral(": ") + message(failure),
+                true);
+}
+
 QString PromptMCPServer::wordingMistake(const Vanel& vanel)
 {
     return vanel.name + QStringLiteral(" has a mistake in its wording. Fix it in Orvalin.");
@@ -149,10 +157,6 @@ JsonValue PromptMCPServer::addPrompt(const QString& name, const QString& wording
         return text(placeholderMistake, true);
 
     const Board board = repository.defaultBoard();
-    // A store without a live board gets the one the prompt goes on, or the
-    // prompt would be on no board anyone shows.
-    if (!repository.board(board.id))
-        repository.upsert(board, true);
     Vanel vanel;
     vanel.id = QUuid::createUuid();
     vanel.boardID = board.id;
@@ -165,7 +169,8 @@ JsonValue PromptMCPServer::addPrompt(const QString& name, const QString& wording
     vanel.createdAt = m_clock.now();
     vanel.updatedAt = vanel.createdAt;
     vanel.revision = 0;
-    repository.upsert(vanel, true);
+    if (const auto failure = repository.upsert(vanel, true))
+        return notSaved(trimmedName, *failure);
     return text(QStringLiteral("Saved ") + trimmedName
                 + QStringLiteral(" in Orvalin. It is with their vanels now."));
 }
@@ -203,7 +208,8 @@ JsonValue PromptMCPServer::editPrompt(const JsonValue& arguments, VanelRepositor
     }
     if (changed == stored)
         return text(QStringLiteral("Nothing to change. Give new_name, prompt or both."), true);
-    repository.upsert(changed, true);
+    if (const auto failure = repository.upsert(changed, true))
+        return notSaved(changed.name, *failure);
     return text(QStringLiteral("Changed ") + changed.name + QStringLiteral(" in Orvalin."));
 }
 

@@ -49,7 +49,7 @@ class Server:
     def __init__(self, command, store):
         env = dict(os.environ, ORVALIN_STORE=store)
         self.process = subprocess.Popen(command, shell=True, env=env, stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, bufsize=0)
+                                        stdout=subprocess.PIPE)
         self.next_id = 0
 
     def send(self, method, params=None, notification=False):
@@ -60,6 +60,7 @@ class Server:
             self.next_id += 1
             message["id"] = self.next_id
         self.process.stdin.write(json.dumps(message, ensure_ascii=False).encode() + b"\n")
+        self.process.stdin.flush()
         if notification:
             return None
         reply = json.loads(self.process.stdout.readline())

@@ -65,10 +65,16 @@ function catalogue() {
   return items;
 }
 
+// Characters are counted only for a line longer than 120 code units.
 function firstLine(text) {
   const line = text.split(/\r\n|[\n\v\f\r\u0085\u2028\u2029]/).find((l) => l.length > 0) ?? "";
-  const chars = [...graphemes.segment(line)].map((s) => s.segment);
-  return chars.length <= 120 ? line : chars.slice(0, 117).join("") + "...";
+  if (line.length <= 120) return line;
+  const chars = [];
+  for (const { segment } of graphemes.segment(line)) {
+    chars.push(segment);
+    if (chars.length > 120) return chars.slice(0, 117).join("") + "...";
+  }
+  return line;
 }
 
 function find(name, items) {
