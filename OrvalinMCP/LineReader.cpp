@@ -41,17 +41,17 @@ std::optional<LineReader::Line> LineReader::next()
     for (;;) {
         const qsizetype end = m_buffer.indexOf('\n', searched);
         if (end >= 0) {
+            const bool carriageReturn = end > m_start && m_buffer.at(end - 1) == '\r';
+            const qsizetype length = end - m_start - (carriageReturn ? 1 : 0);
             Line line;
-            line.tooLong = tooLong || end - m_start > m_maximumLength;
-            if (!line.tooLong) {
-                line.bytes = m_buffer.mid(m_start, end - m_start);
-                if (line.bytes.endsWith('\r'))
-                    line.bytes.chop(1);
-            }
+            line.tooLong = tooLong || length > m_maximumLength;
+            if (!line.tooLong)
+                line.bytes = m_buffer.mid(m_start, length);
             m_start = end + 1;
             return line;
         }
-        if (m_buffer.size() - m_start > m_maximumLength) {
+        // One byte over the bound may still be the carriage return of a line end.
+        if (m_buffer.size() - m_start > m_maximumLength + 1) {
             // Too long already: forget what came so far and keep looking for its end.
             tooLong = true;
             m_buffer.clear();
@@ -61,6 +61,7 @@ std::optional<LineReader::Line> LineReader::next()
         if (!fill()) {
             if (m_buffer.size() == m_start && !tooLong)
                 return std::nullopt;
+            tooLong = tooLong || m_buffer.size() - m_start > m_maximumLength;
             Line line{tooLong ? QByteArray() : m_buffer.mid(m_start), tooLong};
             m_buffer.clear();
             m_start = 0;

@@ -4,8 +4,9 @@
 
 #include <optional>
 
-// Reads lines from a file descriptor. A line longer than the bound is skipped
-// to its end as it arrives, never held whole, and reported as too long.
+// Reads lines from a file descriptor. A line longer than the bound (counted
+// without its line end) is skipped to its end as it arrives, never held whole,
+// and reported as too long.
 class LineReader {
 public:
     struct Line {

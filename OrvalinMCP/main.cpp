@@ -26,11 +26,25 @@ JSONFileStore openStore()
     return JSONFileStore();
 }
 
-void writeLine(const QString& reply)
+void writeLine(const QByteArray& reply)
 {
-    const QByteArray bytes = reply.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    std::fwrite(reply.constData(), 1, static_cast<size_t>(reply.size()), stdout);
+    std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+// Blank when nothing but tabs and space separators; most lines are told by
+// their first bytes without decoding them.
+bool isBlank(const QByteArray& line)
+{
+    bool onlyAscii = true;
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            onlyAscii = false;
+        else if (c != ' ' && c != '\t')
+            return false;
+    }
+    return onlyAscii || UnicodeText::trimmedBlanks(QString::fromUtf8(line)).isEmpty();
 }
 
 } // namespace
@@ -40,17 +54,20 @@ void writeLine(const QString& reply)
 // but replies.
 int main()
 {
-    const PromptMCPServer server(serverVersion(),
-                                 [] { return std::make_unique<VanelRepository>(openStore()); });
+    // Each request still reads every store file; only files whose bytes are
+    // the same as at an earlier request skip being decoded again.
+    DecodedFiles decoded;
+    const PromptMCPServer server(serverVersion(), [&decoded] {
+        return std::make_unique<VanelRepository>(openStore(), Clock::system(), &decoded);
+    });
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     LineReader reader(STDIN_FILENO);
     while (const auto line = reader.next()) {
         // Too long to read: answered as the server answers any line that is not JSON.
-        const QString text = line->tooLong ? QString() : QString::fromUtf8(line->bytes);
-        if (!line->tooLong && UnicodeText::trimmedBlanks(text).isEmpty())
+        if (!line->tooLong && isBlank(line->bytes))
             continue;
-        const auto reply = server.handle(text);
+        const auto reply = server.reply(line->tooLong ? QByteArray() : line->bytes);
         if (reply)
             writeLine(*reply);
         Log::event(QStringLiteral("mcp.line"),

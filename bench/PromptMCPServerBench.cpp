@@ -1,4 +1,5 @@
 #include "OrvalinCore/MCP/PromptMCPServer.h"
+#include "OrvalinCore/Storage/DecodedFiles.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "bench/ManyVanels.h"
 
@@ -7,45 +8,87 @@
 #include <benchmark/benchmark.h>
 
 // Every request that touches vanels reads the whole store afresh, so these
-// measure a request as an AI app sees it over a store of a given size.
+// measure a request as an AI app sees it over a store of a given size. "Cold"
+// servers decode every file on every request; the program keeps the decoded
+// files of earlier requests and decodes again only files whose bytes changed.
 namespace {
 
 struct ServerOverStore {
-    QTemporaryDir folder;
-    PromptMCPServer server{QStringLiteral("1.0.0"),
-                           [this] { return std::make_unique<VanelRepository>(JSONFileStore(folder.path())); }};
+    explicit ServerOverStore(int count, bool keepsDecodedFiles)
+    {
+        storeManyVanels(JSONFileStore(folder.path()), count);
+        DecodedFiles* kept = keepsDecodedFiles ? &decoded : nullptr;
+        server = std::make_unique<PromptMCPServer>(QStringLiteral("1.0.0"), [this, kept] {
+            return std::make_unique<VanelRepository>(JSONFileStore(folder.path()), Clock::system(), kept);
+        });
+    }
 
-    explicit ServerOverStore(int count) { storeManyVanels(JSONFileStore(folder.path()), count); }
+    QTemporaryDir folder;
+    DecodedFiles decoded;
+    std::unique_ptr<PromptMCPServer> server;
 };
 
-void handle(benchmark::State& state, const char* line)
+void handle(benchmark::State& state, bool keepsDecodedFiles, const char* line)
 {
-    ServerOverStore fixture(static_cast<int>(state.range(0)));
-    const QString request = QString::fromUtf8(line);
+    ServerOverStore fixture(static_cast<int>(state.range(0)), keepsDecodedFiles);
+    const QByteArray request(line);
     for (auto _ : state) {
-        auto reply = fixture.server.handle(request);
+        auto reply = fixture.server->reply(request);
         benchmark::DoNotOptimize(reply);
     }
 }
 
+const char* const listPromptsLine =
+    R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"list_prompts"}})";
+// The last prompt of the catalogue, so that matching walks all of it.
+const char* const usePromptLine =
+    R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"use_prompt",)"
+    R"("arguments":{"name":"Café crème 9996","text":"Some text to work on."}}})";
+const char* const promptsListLine = R"({"jsonrpc":"2.0","id":1,"method":"prompts/list"})";
+
 void toolsList(benchmark::State& state)
 {
-    handle(state, R"({"jsonrpc":"2.0","id":1,"method":"tools/list"})");
+    handle(state, false, R"({"jsonrpc":"2.0","id":1,"method":"tools/list"})");
 }
 BENCHMARK(toolsList)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+void listPromptsCold(benchmark::State& state)
+{
+    handle(state, false, listPromptsLine);
+}
+BENCHMARK(listPromptsCold)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 void listPrompts(benchmark::State& state)
 {
-    handle(state, R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"list_prompts"}})");
+    handle(state, true, listPromptsLine);
 }
-BENCHMARK(listPrompts)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(listPrompts)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The last prompt of the catalogue, so that matching walks all of it.
 void usePrompt(benchmark::State& state)
 {
-    handle(state, R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"use_prompt",)"
-                  R"("arguments":{"name":"summarize999","text":"Some text to work on."}}})");
+    handle(state, true, usePromptLine);
 }
-BENCHMARK(usePrompt)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(usePrompt)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void promptsList(benchmark::State& state)
+{
+    handle(state, true, promptsListLine);
+}
+BENCHMARK(promptsList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Each add makes the store one vanel larger; the name is new every time.
+void addPrompt(benchmark::State& state)
+{
+    ServerOverStore fixture(static_cast<int>(state.range(0)), true);
+    int added = 0;
+    for (auto _ : state) {
+        const QByteArray request = QByteArray(R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":)")
+            + R"({"name":"add_prompt","arguments":{"name":"Added )" + QByteArray::number(++added)
+            + R"(","prompt":"Shorter: {{selection}}"}}})";
+        auto reply = fixture.server->reply(request);
+        benchmark::DoNotOptimize(reply);
+    }
+}
+BENCHMARK(addPrompt)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -17,7 +17,7 @@ void readVanelsFile(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * file.size());
     state.counters["fileKB"] = static_cast<double>(file.size()) / 1024.0;
 }
-BENCHMARK(readVanelsFile)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(readVanelsFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void writeVanelsFile(benchmark::State& state)
 {
@@ -27,6 +27,6 @@ void writeVanelsFile(benchmark::State& state)
         benchmark::DoNotOptimize(file);
     }
 }
-BENCHMARK(writeVanelsFile)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(writeVanelsFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "OrvalinCore/MCP/PromptCatalogue.h"
 
+#include "OrvalinCore/Models/StarterText.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinCore/Templating/TemplateEngine.h"
@@ -7,6 +8,8 @@
 #include <QSet>
 
 namespace {
+
+constexpr qsizetype maximumLine = 120;
 
 bool isOffered(const Vanel& vanel)
 {
@@ -62,66 +65,122 @@ QString uniqueSlug(const QString& plain, const QSet<QString>& used)
 
 } // namespace
 
-std::vector<PromptCatalogue::Item> PromptCatalogue::items(const std::vector<Vanel>& walked,
-                                                          const GroupMembers& groupMembers)
+std::vector<PromptCatalogue::Item> PromptCatalogue::items(std::vector<Vanel> walked,
+                                                          const GroupMembers& groupMembers, Slugs slugs)
 {
     std::vector<Item> result;
     QSet<QUuid> ids;
-    QSet<QString> slugs;
-    const auto offer = [&](const Vanel& vanel) {
+    QSet<QString> taken;
+    const auto offer = [&](Vanel&& vanel) {
         if (!isOffered(vanel) || ids.contains(vanel.id))
             return;
         ids.insert(vanel.id);
-        const QString unique = uniqueSlug(slug(vanel.name), slugs);
-        slugs.insert(unique);
-        result.push_back({vanel, unique});
+        QString unique;
+        if (slugs == Slugs::given) {
+            unique = uniqueSlug(slug(vanel.name), taken);
+            taken.insert(unique);
+        }
+        result.push_back({std::move(vanel), std::move(unique)});
     };
-    for (const Vanel& vanel : walked) {
+    result.reserve(walked.size());
+    ids.reserve(static_cast<qsizetype>(walked.size()));
+    for (Vanel& vanel : walked) {
         if (!vanel.isGroup()) {
-            offer(vanel);
+            offer(std::move(vanel));
             continue;
         }
-        for (const Vanel& member : groupMembers(vanel.id))
-            offer(member);
+        for (Vanel& member : groupMembers(vanel.id))
+            offer(std::move(member));
     }
     return result;
 }
 
-std::vector<PromptCatalogue::Item> PromptCatalogue::prompts(const VanelRepository& repository)
+std::vector<PromptCatalogue::Item> PromptCatalogue::prompts(const VanelRepository& repository, Slugs slugs)
 {
     std::vector<Vanel> walked;
     for (const Board& board : repository.allBoards()) {
-        const std::vector<Vanel> vanels = repository.vanelsIn(board.id);
-        walked.insert(walked.end(), vanels.begin(), vanels.end());
+        std::vector<Vanel> vanels = repository.vanelsIn(board.id);
+        walked.insert(walked.end(), std::make_move_iterator(vanels.begin()),
+                      std::make_move_iterator(vanels.end()));
     }
-    return items(walked, [&](const QUuid& groupID) { return repository.vanelsInGroup(groupID); });
+    return items(std::move(walked),
+                 [&](const QUuid& groupID) { return repository.vanelsInGroup(groupID); }, slugs);
 }
 
 QString PromptCatalogue::slug(const QString& name)
 {
     const QString lower = name.toLower();
     QString result;
+    result.reserve(lower.size());
     bool pendingDash = false;
-    for (const char32_t scalar : lower.toUcs4()) {
-        if (!isSlugCharacter(scalar)) {
-            pendingDash = !result.isEmpty();
-            continue;
+    for (qsizetype i = 0; i < lower.size(); ++i) {
+        const QChar unit = lower.at(i);
+        char32_t scalar = unit.unicode();
+        qsizetype length = 1;
+        if (unit.isHighSurrogate() && i + 1 < lower.size() && lower.at(i + 1).isLowSurrogate()) {
+            scalar = QChar::surrogateToUcs4(unit, lower.at(i + 1));
+            length = 2;
         }
-        if (pendingDash)
-            result.append(u'-');
-        pendingDash = false;
-        result.append(QString::fromUcs4(&scalar, 1));
+        if (isSlugCharacter(scalar)) {
+            if (pendingDash)
+                result.append(u'-');
+            pendingDash = false;
+            result.append(lower.constData() + i, length);
+        } else {
+            pendingDash = !result.isEmpty();
+        }
+        i += length - 1;
     }
     return result.isEmpty() ? QStringLiteral("prompt") : result;
 }
+
+namespace {
+
+// `name` lower-cased equals `key`, without building the lower-cased copy for
+// the common case of an ASCII name (whose lower case keeps its length).
+bool lowerCaseEquals(const QString& name, const QString& key)
+{
+    bool ascii = true;
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (!ascii)
+        return name.toLower() == key;
+    if (name.size() != key.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char16_t c = name.at(i).unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = c - u'A' + u'a';
+        if (c != key.at(i).unicode())
+            return false;
+    }
+    return true;
+}
+
+// The id a key names when it is one written as the lower-case standard text.
+std::optional<QUuid> idNamed(const QString& key)
+{
+    if (key.size() != 36)
+        return std::nullopt;
+    const QUuid id = QUuid::fromString(key);
+    if (id.toString(QUuid::WithoutBraces) != key)
+        return std::nullopt;
+    return id;
+}
+
+} // namespace
 
 std::optional<PromptCatalogue::Item> PromptCatalogue::find(const QString& name,
                                                            const std::vector<Item>& items)
 {
     const QString key = UnicodeText::trimmedBlanks(name).toLower();
+    const std::optional<QUuid> id = idNamed(key);
     for (const Item& item : items) {
-        if (item.slug == key || item.vanel.name.toLower() == key
-            || item.vanel.id.toString(QUuid::WithoutBraces).toLower() == key)
+        if (item.slug == key || lowerCaseEquals(item.vanel.name, key) || (id && item.vanel.id == *id))
             return item;
     }
     return std::nullopt;
@@ -135,7 +194,7 @@ std::optional<PromptCatalogue::Item> PromptCatalogue::find(const QString& name,
 
 std::optional<QString> PromptCatalogue::fill(const Vanel& vanel, const QString& text, const QDateTime& now)
 {
-    const QString& wording = vanel.templateText;
+    const QString wording = StarterText::templateText(vanel);
     const TemplateEngine::Parsed parsed = TemplateEngine::parse(wording);
     if (parsed.error)
         return std::nullopt;
@@ -154,7 +213,8 @@ QString PromptCatalogue::firstLine(const QString& text)
     while (end < text.size() && !isLineBreak(text.at(end)))
         ++end;
     const QString line = text.mid(start, end - start);
-    if (UnicodeText::characterCount(line) <= 120)
+    // A character is at least one code unit: a short line needs no counting.
+    if (line.size() <= maximumLine)
         return line;
-    return UnicodeText::prefix(line, 117) + QStringLiteral("...");
+    return UnicodeText::shortened(line, maximumLine, maximumLine - 3, QStringLiteral("..."));
 }

@@ -23,20 +23,24 @@ public:
         QString slug;
     };
     using GroupMembers = std::function<std::vector<Vanel>(const QUuid& groupID)>;
+    // A list that shows stored names only has no use for slugs.
+    enum class Slugs { given, left };
 
     // From the live boards' top-level vanels in display order; each group is
     // opened one level deep in its place.
-    static std::vector<Item> items(const std::vector<Vanel>& walked, const GroupMembers& groupMembers);
+    static std::vector<Item> items(std::vector<Vanel> walked, const GroupMembers& groupMembers,
+                                   Slugs slugs = Slugs::given);
 
     // The catalogue of the repository's live boards. Main thread.
-    static std::vector<Item> prompts(const VanelRepository& repository);
+    static std::vector<Item> prompts(const VanelRepository& repository, Slugs slugs = Slugs::given);
 
     static QString slug(const QString& name);
     // The first item named `name` by slug, by stored name in any case, or by id.
     static std::optional<Item> find(const QString& name, const std::vector<Item>& items);
     static std::optional<Item> find(const QString& name, const VanelRepository& repository);
-    // The vanel's wording filled with `text`; nothing when the wording does not
-    // parse. A wording without "{{selection}}" gets the text after it.
+    // The wording the list shows (translated for untouched starters and pack
+    // prompts) filled with `text`; nothing when it does not parse. A wording
+    // without "{{selection}}" gets the text after it.
     static std::optional<QString> fill(const Vanel& vanel, const QString& text, const QDateTime& now);
     // The first non-empty line, at most 120 characters.
     static QString firstLine(const QString& text);

@@ -1,5 +1,6 @@
 #include "OrvalinCore/MCP/PromptMCPServer.h"
 
+#include "OrvalinCore/Support/JsonTextMend.h"
 #include "OrvalinCore/Support/JsonWriter.h"
 
 const QStringList PromptMCPServer::supportedVersions{
@@ -15,6 +16,65 @@ const QString PromptMCPServer::instructions = QStringLiteral(
     "save it only if they ask.");
 
 namespace {
+
+// A message as the strict reader takes it, after JsonTextMend's mends: lone
+// surrogates read as U+FFFD, integers beyond a signed 64-bit one as numbers
+// (their nearest double), with the digits of such an id kept so that it is
+// echoed exactly as sent.
+struct Message {
+    JsonValue value;
+    std::optional<QByteArray> idDigits;
+};
+
+void settleIntegers(JsonValue& value, const JsonTextMend::Mended& mended)
+{
+    if (value.isString()) {
+        if (const auto digits = JsonTextMend::integer(*value.toString(), mended))
+            value = JsonValue(digits->toDouble());
+        return;
+    }
+    if (value.isArray()) {
+        for (JsonValue& item : value.array())
+            settleIntegers(item, mended);
+    } else if (value.isObject()) {
+        for (auto& member : value.object())
+            settleIntegers(member.second, mended);
+    }
+}
+
+std::optional<Message> readMessage(const QByteArray& line)
+{
+    const auto mended = JsonTextMend::mend(line);
+    if (!mended) {
+        auto strict = JsonValue::parse(line);
+        if (!strict)
+            return std::nullopt;
+        return Message{std::move(*strict), std::nullopt};
+    }
+    auto value = JsonValue::parse(mended->text);
+    if (!value)
+        return std::nullopt;
+    Message message{std::move(*value), std::nullopt};
+    if (const JsonValue* id = message.value.member(u"id"); id && id->isString())
+        message.idDigits = JsonTextMend::integer(*id->toString(), *mended);
+    settleIntegers(message.value, *mended);
+    return message;
+}
+
+// The envelope's keys are written sorted, so its id is at a fixed place: right
+// after the opening brace of a result, right before "jsonrpc" at the end of an
+// error.
+QByteArray withIdDigits(QByteArray envelope, const QByteArray& digits)
+{
+    static const QByteArray resultStart = QByteArrayLiteral("{\"id\":null,");
+    static const QByteArray errorEnd = QByteArrayLiteral(",\"id\":null,\"jsonrpc\":\"2.0\"}");
+    if (envelope.startsWith(resultStart))
+        return envelope.replace(0, resultStart.size(), "{\"id\":" + digits + ',');
+    if (envelope.endsWith(errorEnd))
+        return envelope.replace(envelope.size() - errorEnd.size(), errorEnd.size(),
+                                ",\"id\":" + digits + ",\"jsonrpc\":\"2.0\"}");
+    return envelope;
+}
 
 JsonValue objectMember(const JsonValue& value, QStringView key)
 {
@@ -33,15 +93,26 @@ PromptMCPServer::PromptMCPServer(QString version, RepositoryFactory repository, 
 
 std::optional<QString> PromptMCPServer::handle(const QString& line) const
 {
-    const auto message = JsonValue::parse(line.toUtf8());
-    if (!message || !message->isObject())
+    const auto answered = reply(line.toUtf8());
+    if (!answered)
+        return std::nullopt;
+    return QString::fromUtf8(*answered);
+}
+
+std::optional<QByteArray> PromptMCPServer::reply(const QByteArray& line) const
+{
+    const auto message = readMessage(line);
+    if (!message || !message->value.isObject())
         return envelope(nullptr, {std::nullopt, {-32700, QStringLiteral("That was not JSON.")}});
     // A message without an id is a notification: nothing is done for it.
-    const JsonValue* id = message->member(u"id");
+    const JsonValue* id = message->value.member(u"id");
     if (!id)
         return std::nullopt;
-    const QString method = message->stringMember(u"method").value_or(QString());
-    return envelope(*id, answer(method, objectMember(*message, u"params")));
+    const QString method = message->value.stringMember(u"method").value_or(QString());
+    const Answer answered = answer(method, objectMember(message->value, u"params"));
+    if (message->idDigits)
+        return withIdDigits(envelope(nullptr, answered), *message->idDigits);
+    return envelope(*id, answered);
 }
 
 PromptMCPServer::Answer PromptMCPServer::answer(const QString& method, const JsonValue& params) const
@@ -75,13 +146,13 @@ JsonValue PromptMCPServer::initialize(const JsonValue& params) const
     });
 }
 
-QString PromptMCPServer::envelope(const JsonValue& id, const Answer& answer)
+QByteArray PromptMCPServer::envelope(const JsonValue& id, const Answer& answer)
 {
-    JsonValue reply = JsonValue(JsonObject{{"jsonrpc", "2.0"}, {"id", id}});
+    JsonValue message = JsonValue(JsonObject{{"jsonrpc", "2.0"}, {"id", id}});
     if (answer.result)
-        reply.set(QStringLiteral("result"), *answer.result);
+        message.set(QStringLiteral("result"), *answer.result);
     else
-        reply.set(QStringLiteral("error"),
+        message.set(QStringLiteral("error"),
                   JsonValue(JsonObject{{"code", answer.error.code}, {"message", answer.error.message}}));
-    return QString::fromUtf8(JsonWriter::write(reply, JsonWriter::compact()));
+    return JsonWriter::write(message, JsonWriter::compact());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvalinCore/MCP/PromptCatalogue.h"
+#include "OrvalinCore/Storage/StoreFileError.h"
 #include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Support/JsonValue.h"
 
@@ -29,6 +30,9 @@ public:
     // The reply as one line without a line end, or nothing when the message
     // gets none (it has no id).
     std::optional<QString> handle(const QString& line) const;
+    // The same for a line as it came, in UTF-8; a line that is not valid UTF-8
+    // is not JSON. The reply is UTF-8 too.
+    std::optional<QByteArray> reply(const QByteArray& line) const;
 
     // The five tools offered for tools/list, in their order.
     static const JsonArray& tools();
@@ -54,11 +58,12 @@ private:
     JsonValue improvePrompt(const QString& name, const VanelRepository& repository) const;
     static JsonValue text(const QString& answer, bool isError = false);
     static QString wordingMistake(const Vanel& vanel);
+    static JsonValue notSaved(const QString& name, StoreFileError failure);
 
     JsonValue promptList() const;
     Answer prompt(const JsonValue& params) const;
 
-    static QString envelope(const JsonValue& id, const Answer& answer);
+    static QByteArray envelope(const JsonValue& id, const Answer& answer);
 
     QString m_version;
     RepositoryFactory m_repository;

@@ -89,6 +89,14 @@ JsonValue PromptMCPServer::text(const QString& answer, bool isError)
     return result;
 }
 
+// Never "Saved" for a prompt that is not on disk: the AI app would tell the
+// person it was kept.
+JsonValue PromptMCPServer::notSaved(const QString& name, StoreFileError failure)
+{
+    return text(QStringLiteral("Orvalin could not save ") + name + QStringLiteral(": ") + message(failure),
+                true);
+}
+
 QString PromptMCPServer::wordingMistake(const Vanel& vanel)
 {
     return vanel.name + QStringLiteral(" has a mistake in its wording. Fix it in Orvalin.");
@@ -113,7 +121,7 @@ JsonValue PromptMCPServer::callTool(const QString& name, const JsonValue& argume
 
 JsonValue PromptMCPServer::listPrompts(const VanelRepository& repository) const
 {
-    const auto items = PromptCatalogue::prompts(repository);
+    const auto items = PromptCatalogue::prompts(repository, PromptCatalogue::Slugs::left);
     if (items.empty())
         return text(QStringLiteral("No prompts saved yet."));
     QStringList lines;
@@ -161,7 +169,8 @@ JsonValue PromptMCPServer::addPrompt(const QString& name, const QString& wording
     vanel.createdAt = m_clock.now();
     vanel.updatedAt = vanel.createdAt;
     vanel.revision = 0;
-    repository.upsert(vanel, true);
+    if (const auto failure = repository.upsert(vanel, true))
+        return notSaved(trimmedName, *failure);
     return text(QStringLiteral("Saved ") + trimmedName
                 + QStringLiteral(" in Orvalin. It is with their vanels now."));
 }
@@ -199,7 +208,8 @@ JsonValue PromptMCPServer::editPrompt(const JsonValue& arguments, VanelRepositor
     }
     if (changed == stored)
         return text(QStringLiteral("Nothing to change. Give new_name, prompt or both."), true);
-    repository.upsert(changed, true);
+    if (const auto failure = repository.upsert(changed, true))
+        return notSaved(changed.name, *failure);
     return text(QStringLiteral("Changed ") + changed.name + QStringLiteral(" in Orvalin."));
 }
 

@@ -69,13 +69,20 @@ Board DefaultVanels::makeBoard()
     return board;
 }
 
+// Asked for every vanel of a prompt list: the starters' ids are parsed once.
 bool DefaultVanels::isUntouchedStarter(const Vanel& vanel)
 {
-    const QString idText = JsonCodec<QUuid>::text(vanel.id);
-    for (const Starter& starter : starterTable) {
-        if (idText == QLatin1String(starter.id))
-            return vanel.name == QString::fromUtf8(starter.name)
-                && vanel.templateText == QString::fromUtf8(starter.templateText);
+    constexpr std::size_t count = std::tuple_size_v<decltype(starterTable)>;
+    static const std::array<QUuid, count> ids = [] {
+        std::array<QUuid, count> parsed;
+        for (std::size_t i = 0; i < count; ++i)
+            parsed[i] = QUuid::fromString(QLatin1String(starterTable[i].id));
+        return parsed;
+    }();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (vanel.id == ids[i])
+            return vanel.name == QString::fromUtf8(starterTable[i].name)
+                && vanel.templateText == QString::fromUtf8(starterTable[i].templateText);
     }
     return false;
 }

@@ -1,24 +1,17 @@
 #include "OrvalinCore/Storage/LastSeenFiles.h"
 
-#include <QCryptographicHash>
-
 void LastSeenFiles::remember(const QString& name, const QByteArray& contents)
 {
-    m_digests[name] = digest(contents);
+    m_contents[name] = contents;
 }
 
 void LastSeenFiles::forget(const QString& name)
 {
-    m_digests.erase(name);
+    m_contents.erase(name);
 }
 
 bool LastSeenFiles::isUnchanged(const QString& name, const QByteArray& contents) const
 {
-    const auto found = m_digests.find(name);
-    return found != m_digests.end() && found->second == digest(contents);
-}
-
-QByteArray LastSeenFiles::digest(const QByteArray& contents)
-{
-    return QCryptographicHash::hash(contents, QCryptographicHash::Sha256);
+    const auto found = m_contents.find(name);
+    return found != m_contents.end() && found->second == contents;
 }

@@ -5,9 +5,10 @@
 
 #include <map>
 
-// What one program last read from or wrote to each store file, by digest, so
-// that before replacing a file it can tell whether another program wrote it
-// since.
+// What one program last read from or wrote to each store file, so that before
+// replacing a file it can tell whether another program wrote it since. The bytes
+// are kept whole (shared with the copy that was read or written, not
+// duplicated): comparing them costs less than hashing the file on every read.
 class LastSeenFiles {
 public:
     void remember(const QString& name, const QByteArray& contents);
@@ -15,7 +16,5 @@ public:
     bool isUnchanged(const QString& name, const QByteArray& contents) const;
 
 private:
-    static QByteArray digest(const QByteArray& contents);
-
-    std::map<QString, QByteArray> m_digests;
+    std::map<QString, QByteArray> m_contents;
 };

@@ -1,13 +1,17 @@
 #include "OrvalinCore/Storage/VanelRepository.h"
 
 #include "OrvalinCore/Models/DefaultVanels.h"
+#include "OrvalinCore/Storage/FreeSlots.h"
 #include "OrvalinCore/Storage/RecordList.h"
 #include "OrvalinCore/Support/IsoDate.h"
 #include "OrvalinCore/Support/Log.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QThread>
+
+#include <unordered_set>
 
 namespace {
 const QString boardsFile = QStringLiteral("boards");
@@ -23,8 +27,8 @@ const QString sharedUsageFile = QStringLiteral("shared-usage");
 
 } // namespace
 
-VanelRepository::VanelRepository(JSONFileStore store, const Clock& clock)
-    : m_store(std::move(store)), m_clock(clock)
+VanelRepository::VanelRepository(JSONFileStore store, const Clock& clock, DecodedFiles* decoded)
+    : m_store(std::move(store)), m_clock(clock), m_decoded(decoded)
 {
     assertMainThread();
     load();
@@ -103,16 +107,24 @@ void VanelRepository::seedIfNeeded()
 // free slot. Memory only: the next vanel write stores it.
 void VanelRepository::repairSlots()
 {
+    // Where each id is first stored, made only once a clash is met.
+    QHash<QUuid, std::size_t> firstIndex;
+    const auto storedIndex = [&](const QUuid& id) {
+        if (firstIndex.isEmpty()) {
+            for (std::size_t i = m_vanels.size(); i-- > 0;)
+                firstIndex.insert(m_vanels[i].id, i);
+        }
+        return firstIndex.value(id);
+    };
     for (const Board& board : m_boards) {
         if (board.deletedAt)
             continue;
-        std::set<qint64> used;
-        for (const Vanel& shown : vanelsIn(board.id)) {
-            if (used.insert(shown.slot).second)
-                continue;
-            const qint64 slot = firstFree(vanelsIn(board.id));
-            RecordList::find(m_vanels, shown.id)->slot = slot;
-            used.insert(slot);
+        const std::vector<Vanel> shown = vanelsIn(board.id);
+        FreeSlots free(shown);
+        std::unordered_set<qint64> kept;
+        for (const Vanel& vanel : shown) {
+            if (!kept.insert(vanel.slot).second)
+                m_vanels[storedIndex(vanel.id)].slot = free.take();
         }
     }
 }
@@ -263,7 +275,14 @@ bool VanelRepository::reloadVanelsIfChangedOnDisk()
 template <class T>
 std::optional<T> VanelRepository::loadFile(const QString& name)
 {
-    return loadFile<T>(name, [](const QByteArray& bytes) { return Json::decode<T>(bytes); });
+    const std::function<std::optional<T>(const QByteArray&)> decode = [](const QByteArray& bytes) {
+        return Json::decode<T>(bytes);
+    };
+    if (!m_decoded)
+        return loadFile<T>(name, decode);
+    return loadFile<T>(name, [&](const QByteArray& bytes) {
+        return m_decoded->decode<T>(m_store.filePath(name), bytes, decode);
+    });
 }
 
 template <class T>

@@ -10,6 +10,8 @@
 #include "OrvalinCore/Models/Syncable.h"
 #include "OrvalinCore/Models/UsageStats.h"
 #include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/Storage/DecodedFiles.h"
+#include "OrvalinCore/Storage/FreeSlots.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/LastSeenFiles.h"
 #include "OrvalinCore/Storage/PromptImport.h"
@@ -29,6 +31,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -53,7 +56,10 @@ class VanelRepository {
 public:
     using WriteFailure = std::optional<StoreFileError>;
 
-    explicit VanelRepository(JSONFileStore store, const Clock& clock = Clock::system());
+    // With `decoded`, files whose bytes it has seen before are not decoded again;
+    // it must outlive the repository.
+    explicit VanelRepository(JSONFileStore store, const Clock& clock = Clock::system(),
+                             DecodedFiles* decoded = nullptr);
 
     VanelRepository(const VanelRepository&) = delete;
     VanelRepository& operator=(const VanelRepository&) = delete;
@@ -180,13 +186,23 @@ private:
                     const QDateTime& at);
     void followPack(const Pack& pack, const std::optional<PackSubscription>& followed,
                     const QUuid& boardID, const QDateTime& at);
+    // What one import has found out so far: the place of each group name, and
+    // the slots of each board or group it fills.
+    struct ImportPlaces {
+        std::map<QString, std::pair<QUuid, std::optional<QUuid>>> byName;
+        std::map<QUuid, FreeSlots> slotsByContainer;
+        FreeSlots& freeSlots(const VanelRepository& repository, const QUuid& boardID,
+                             const std::optional<QUuid>& groupID);
+    };
     // The board, and the group when the item goes into one.
     std::pair<QUuid, std::optional<QUuid>> importPlace(const std::optional<QString>& group,
                                                        const Board& defaultBoard,
-                                                       const QDateTime& at);
+                                                       const QDateTime& at, ImportPlaces& known);
+    std::pair<QUuid, std::optional<QUuid>> findOrMakePlace(const QString& group,
+                                                           const Board& defaultBoard,
+                                                           const QDateTime& at, ImportPlaces& known);
 
 private:
-    static qint64 firstFree(const std::vector<Vanel>& vanels);
     static void assertMainThread();
 
     QDateTime now() const;
@@ -240,6 +256,7 @@ private:
 
     JSONFileStore m_store;
     const Clock& m_clock;
+    DecodedFiles* m_decoded;
     std::vector<Board> m_boards;
     std::vector<Vanel> m_vanels;
     Settings m_settings;

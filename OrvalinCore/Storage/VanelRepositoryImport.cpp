@@ -1,5 +1,6 @@
 #include "OrvalinCore/Storage/VanelRepository.h"
 
+#include "OrvalinCore/Storage/FreeSlots.h"
 #include "OrvalinCore/Storage/PromptMarkdown.h"
 
 #include <set>
@@ -45,19 +46,22 @@ ArchiveCounts VanelRepository::importPrompts(const std::vector<PromptImport::Ite
     const QDateTime at = now();
     const Board home = defaultBoard();
     std::set<QUuid> places;
+    ImportPlaces known;
     int count = 0;
     for (const PromptImport::Item& item : items) {
         if (item.templateText.isEmpty())
             continue;
-        const auto [boardID, groupID] = importPlace(item.group, home, at);
+        const auto [boardID, groupID] = importPlace(item.group, home, at, known);
         Vanel made = importedVanel(boardID, at);
         made.name = item.name;
         made.iconSystemName = item.icon.value_or(importedIcon);
         made.actionType = item.action ? ActionType::fromRawValue(*item.action) : ActionType::insertTemplate;
         made.templateText = item.templateText;
-        made.slot = groupID ? nextFreeSlotInGroup(*groupID) : nextFreeSlotIn(boardID);
         made.isEnabled = item.isEnabled;
         made.groupID = groupID;
+        // A switched-off vanel holds no slot, so the next one may get the same.
+        FreeSlots& free = known.freeSlots(*this, boardID, groupID);
+        made.slot = made.isEnabled ? free.take() : free.lowest();
         m_vanels.push_back(made);
         m_unsavedVanels.changed(made.id);
         count += 1;
@@ -76,27 +80,52 @@ ArchiveCounts VanelRepository::importMarkdown(const QString& text, const QString
     return importPrompts(PromptImport::fromText(text, fileName), failure);
 }
 
+FreeSlots& VanelRepository::ImportPlaces::freeSlots(const VanelRepository& repository,
+                                                   const QUuid& boardID,
+                                                   const std::optional<QUuid>& groupID)
+{
+    const QUuid container = groupID.value_or(boardID);
+    auto found = slotsByContainer.find(container);
+    if (found == slotsByContainer.end()) {
+        found = slotsByContainer.emplace(container, FreeSlots(groupID ? repository.vanelsInGroup(*groupID)
+                                                           : repository.vanelsIn(boardID)))
+                    .first;
+    }
+    return found->second;
+}
+
 // A board of that name (never a pack's), else a group of that name on the
-// default board, else a new group there.
+// default board, else a new group there. Each name is looked up once per import.
 std::pair<QUuid, std::optional<QUuid>> VanelRepository::importPlace(
-    const std::optional<QString>& group, const Board& home, const QDateTime& at)
+    const std::optional<QString>& group, const Board& home, const QDateTime& at, ImportPlaces& known)
 {
     if (!group)
         return {home.id, std::nullopt};
+    const auto placed = known.byName.find(*group);
+    if (placed != known.byName.end())
+        return placed->second;
+    const auto place = findOrMakePlace(*group, home, at, known);
+    known.byName.emplace(*group, place);
+    return place;
+}
+
+std::pair<QUuid, std::optional<QUuid>> VanelRepository::findOrMakePlace(
+    const QString& group, const Board& home, const QDateTime& at, ImportPlaces& known)
+{
     for (const Board& board : allBoards()) {
-        if (board.name == *group && !board.packID)
+        if (board.name == group && !board.packID)
             return {board.id, std::nullopt};
     }
     for (const Vanel& vanel : m_vanels) {
         if (vanel.boardID == home.id && !vanel.groupID && vanel.isGroup() && !vanel.deletedAt
-            && vanel.name == *group)
+            && vanel.name == group)
             return {home.id, vanel.id};
     }
     Vanel made = importedVanel(home.id, at);
-    made.name = *group;
+    made.name = group;
     made.iconSystemName = groupIcon;
     made.actionType = ActionType::group;
-    made.slot = nextFreeSlotIn(home.id);
+    made.slot = known.freeSlots(*this, home.id, std::nullopt).take();
     m_vanels.push_back(made);
     m_unsavedVanels.changed(made.id);
     return {home.id, made.id};

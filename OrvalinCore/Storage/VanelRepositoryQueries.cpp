@@ -1,13 +1,9 @@
 #include "OrvalinCore/Models/DefaultVanels.h"
+#include "OrvalinCore/Storage/FreeSlots.h"
 #include "OrvalinCore/Storage/RecordList.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
 
 namespace {
-qint64 slotOf(const Vanel& vanel)
-{
-    return vanel.slot;
-}
-
 void append(std::vector<Vanel>& to, const std::vector<Vanel>& more)
 {
     to.insert(to.end(), more.begin(), more.end());
@@ -88,12 +84,19 @@ std::optional<Vanel> VanelRepository::liveVanel(const QUuid& id) const
 std::vector<Vanel> VanelRepository::liveVanelsWhere(const std::function<bool(const Vanel&)>& keep) const
 {
     assertMainThread();
-    std::vector<Vanel> kept;
+    // Sorted as pointers, so that whole records are copied once and never moved.
+    std::vector<const Vanel*> kept;
     for (const Vanel& vanel : m_vanels) {
         if (!vanel.deletedAt && keep(vanel))
-            kept.push_back(vanel);
+            kept.push_back(&vanel);
     }
-    return RecordList::stablySorted(std::move(kept), slotOf);
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const Vanel* a, const Vanel* b) { return a->slot < b->slot; });
+    std::vector<Vanel> sorted;
+    sorted.reserve(kept.size());
+    for (const Vanel* vanel : kept)
+        sorted.push_back(*vanel);
+    return sorted;
 }
 
 std::vector<Vanel> VanelRepository::vanelsIn(const QUuid& boardID) const
@@ -143,25 +146,14 @@ std::vector<Vanel> VanelRepository::ringVanels(const Board& board) const
     return ring;
 }
 
-qint64 VanelRepository::firstFree(const std::vector<Vanel>& vanels)
-{
-    std::set<qint64> used;
-    for (const Vanel& vanel : vanels)
-        used.insert(vanel.slot);
-    qint64 slot = 0;
-    while (used.count(slot))
-        ++slot;
-    return slot;
-}
-
 qint64 VanelRepository::nextFreeSlotIn(const QUuid& boardID) const
 {
-    return firstFree(vanelsIn(boardID));
+    return FreeSlots(vanelsIn(boardID)).take();
 }
 
 qint64 VanelRepository::nextFreeSlotInGroup(const QUuid& groupID) const
 {
-    return firstFree(vanelsInGroup(groupID));
+    return FreeSlots(vanelsInGroup(groupID)).take();
 }
 
 VanelRepository::WriteFailure VanelRepository::upsert(Vanel vanel, bool bumpingRevision)

@@ -49,9 +49,31 @@ std::optional<QUuid> JsonCodec<QUuid>::parse(QStringView text)
     return id;
 }
 
+// Ids and dates are ASCII when they are valid: they are read from the parsed
+// bytes without building a string for each.
+namespace {
+// A UUID is 36 characters, a date 20 or 25.
+constexpr std::size_t longestAsciiField = 40;
+
+std::optional<QStringView> asciiView(const JsonElement& e, char16_t (&buffer)[longestAsciiField])
+{
+    const auto utf8 = e.toUtf8();
+    if (!utf8 || utf8->size() > longestAsciiField)
+        return std::nullopt;
+    for (std::size_t i = 0; i < utf8->size(); ++i) {
+        const auto c = static_cast<unsigned char>((*utf8)[i]);
+        if (c >= 0x80)
+            return std::nullopt;
+        buffer[i] = c;
+    }
+    return QStringView(buffer, static_cast<qsizetype>(utf8->size()));
+}
+} // namespace
+
 bool JsonCodec<QUuid>::read(const JsonElement& e, QUuid& out)
 {
-    const auto text = e.toString();
+    char16_t buffer[longestAsciiField];
+    const auto text = asciiView(e, buffer);
     return text && Json::store(parse(*text), out);
 }
 
@@ -76,7 +98,8 @@ JsonCodec<QDateTime>::UtcOnlyScope::~UtcOnlyScope()
 
 bool JsonCodec<QDateTime>::read(const JsonElement& e, QDateTime& out)
 {
-    const auto text = e.toString();
+    char16_t buffer[longestAsciiField];
+    const auto text = asciiView(e, buffer);
     if (!text)
         return false;
     if (utcOnlyDepth > 0 && !text->endsWith(u'Z'))

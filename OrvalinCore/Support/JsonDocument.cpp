@@ -166,6 +166,19 @@ bool JsonElement::forEachElement(const std::function<bool(const JsonElement&)>& 
     return true;
 }
 
+bool JsonElement::forEachMember(
+    const std::function<bool(std::string_view, const JsonElement&)>& visit) const
+{
+    simdjson::dom::object object;
+    if (elementOf(m_storage).get_object().get(object) != simdjson::SUCCESS)
+        return false;
+    for (const auto field : object) {
+        if (!visit(field.key, of(field.value)))
+            return false;
+    }
+    return true;
+}
+
 std::vector<std::pair<QString, JsonElement>> JsonElement::members() const
 {
     std::vector<std::pair<QString, JsonElement>> result;
@@ -204,10 +217,12 @@ JsonValue JsonElement::toValue() const
         return JsonValue(std::move(array));
     }
     case simdjson::dom::element_type::OBJECT: {
-        JsonObject object;
+        // Of a repeated key the last value counts, in the place of the first,
+        // as the JavaScript and Python readers of the same texts take it.
+        JsonValue object{JsonObject{}};
         for (const auto& [key, value] : members())
-            object.emplace_back(key, value.toValue());
-        return JsonValue(std::move(object));
+            object.set(key, value.toValue());
+        return object;
     }
     }
     return JsonValue();

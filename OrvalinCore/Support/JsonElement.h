@@ -36,6 +36,10 @@ public:
     std::vector<JsonElement> elements() const;
     // Members of an object in document order; empty for anything else.
     std::vector<std::pair<QString, JsonElement>> members() const;
+    // Calls `visit` for every member of an object in document order, with its
+    // key as UTF-8, stopping when it returns false. Returns false when this is
+    // not an object or a visit returned false.
+    bool forEachMember(const std::function<bool(std::string_view, const JsonElement&)>& visit) const;
     // Calls `visit` for every element of an array, stopping when it returns false.
     // Returns false when this is not an array or a visit returned false.
     bool forEachElement(const std::function<bool(const JsonElement&)>& visit) const;

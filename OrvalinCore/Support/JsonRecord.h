@@ -3,9 +3,11 @@
 #include "OrvalinCore/Support/JsonCodec.h"
 
 #include <algorithm>
+#include <bitset>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -50,13 +52,27 @@ public:
     }
 
     // Reads into `out`, whose members hold their defaults; false when the record
-    // cannot be read.
+    // cannot be read. The members are walked once, each key found in the sorted
+    // field table; of a repeated key the last one counts.
     bool read(const JsonElement& element, R& out) const
     {
         if (!element.isObject())
             return false;
-        for (const Field& field : m_fields) {
-            if (!field.read(element, out))
+        std::bitset<maximumFields> given;
+        const bool ok = element.forEachMember([&](std::string_view key, const JsonElement& value) {
+            const auto at = std::lower_bound(
+                m_fields.begin(), m_fields.end(), key,
+                [](const Field& field, std::string_view name) { return field.key < name; });
+            if (at == m_fields.end() || at->key != key)
+                return true;
+            const auto index = static_cast<std::size_t>(at - m_fields.begin());
+            given.set(index, !value.isNull());
+            return value.isNull() || at->read(&value, out);
+        });
+        if (!ok)
+            return false;
+        for (std::size_t i = 0; i < m_fields.size(); ++i) {
+            if (!given.test(i) && !m_fields[i].read(nullptr, out))
                 return false;
         }
         return true;
@@ -71,9 +87,12 @@ public:
     }
 
 private:
+    static constexpr std::size_t maximumFields = 128;
+
+    // `read` takes the member's value, or nullptr when it is missing or null.
     struct Field {
         std::string key;
-        std::function<bool(const JsonElement&, R&)> read;
+        std::function<bool(const JsonElement*, R&)> read;
         std::function<void(JsonWriter&, const R&)> write;
     };
 
@@ -82,9 +101,8 @@ private:
     {
         std::string name(key);
         insert({name,
-                [name, member, presence](const JsonElement& object, R& out) {
-                    const auto value = object.member(name);
-                    if (!value || value->isNull())
+                [member, presence](const JsonElement* value, R& out) {
+                    if (!value)
                         return presence != Presence::required;
                     T read{};
                     if (!Codec::read(*value, read))
@@ -103,9 +121,8 @@ private:
     {
         std::string name(key);
         insert({name,
-                [name, member, presence](const JsonElement& object, R& out) {
-                    const auto value = object.member(name);
-                    if (!value || value->isNull()) {
+                [member, presence](const JsonElement* value, R& out) {
+                    if (!value) {
                         out.*member = std::nullopt;
                         return true;
                     }
@@ -127,6 +144,7 @@ private:
 
     void insert(Field field)
     {
+        Q_ASSERT(m_fields.size() < maximumFields);
         const auto at = std::upper_bound(
             m_fields.begin(), m_fields.end(), field.key,
             [](const std::string& key, const Field& other) { return key < other.key; });

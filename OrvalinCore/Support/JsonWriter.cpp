@@ -3,6 +3,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 
 JsonWriter::JsonWriter(Style style) : m_style(style) {}
@@ -12,7 +14,7 @@ void JsonWriter::newline()
     if (!m_style.indented)
         return;
     m_out.append('\n');
-    m_out.append(QByteArray(static_cast<qsizetype>(m_levels.size()) * 2, ' '));
+    m_out.append(static_cast<qsizetype>(m_levels.size()) * 2, ' ');
 }
 
 void JsonWriter::beforeValue()
@@ -89,7 +91,9 @@ void JsonWriter::value(bool b)
 void JsonWriter::value(qint64 i)
 {
     beforeValue();
-    m_out.append(QByteArray::number(i));
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), i);
+    m_out.append(digits, written.ptr - digits);
 }
 
 void JsonWriter::value(double d)
@@ -111,34 +115,46 @@ void JsonWriter::value(QStringView s)
     writeString(s);
 }
 
+// Runs of characters that need no escape are copied in one step.
 void JsonWriter::writeString(QStringView s)
 {
+    static const char hex[] = "0123456789abcdef";
     m_out.append('"');
     const QByteArray utf8 = s.toUtf8();
-    for (const char c : utf8) {
-        const auto u = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"': m_out.append("\\\""); break;
-        case '\\': m_out.append("\\\\"); break;
-        case '\n': m_out.append("\\n"); break;
-        case '\r': m_out.append("\\r"); break;
-        case '\t': m_out.append("\\t"); break;
-        case '\b': m_out.append("\\b"); break;
-        case '\f': m_out.append("\\f"); break;
+    const char* const begin = utf8.constData();
+    const char* const end = begin + utf8.size();
+    const char* run = begin;
+    for (const char* at = begin; at != end; ++at) {
+        const auto u = static_cast<unsigned char>(*at);
+        const char* escape = nullptr;
+        switch (*at) {
+        case '"': escape = "\\\""; break;
+        case '\\': escape = "\\\\"; break;
+        case '\n': escape = "\\n"; break;
+        case '\r': escape = "\\r"; break;
+        case '\t': escape = "\\t"; break;
+        case '\b': escape = "\\b"; break;
+        case '\f': escape = "\\f"; break;
         case '/':
-            m_out.append(m_style.escapesSlashes ? "\\/" : "/");
+            if (m_style.escapesSlashes)
+                escape = "\\/";
             break;
         default:
-            if (u < 0x20) {
-                static const char hex[] = "0123456789abcdef";
-                m_out.append("\\u00");
-                m_out.append(hex[u >> 4]);
-                m_out.append(hex[u & 0xF]);
-            } else {
-                m_out.append(c);
-            }
+            break;
         }
+        if (!escape && u >= 0x20)
+            continue;
+        m_out.append(run, at - run);
+        run = at + 1;
+        if (escape) {
+            m_out.append(escape);
+            continue;
+        }
+        m_out.append("\\u00");
+        m_out.append(hex[u >> 4]);
+        m_out.append(hex[u & 0xF]);
     }
+    m_out.append(run, end - run);
     m_out.append('"');
 }
 

@@ -39,6 +39,22 @@ QString UnicodeText::prefix(const QString& text, qsizetype count)
     return text.left(position);
 }
 
+QString UnicodeText::shortened(const QString& text, qsizetype count, qsizetype keep,
+                               const QString& ellipsis)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype kept = keep <= 0 ? 0 : -1;
+    for (qsizetype seen = 1;; ++seen) {
+        const qsizetype position = finder.toNextBoundary();
+        if (position == -1)
+            return text;
+        if (seen == keep)
+            kept = position;
+        if (seen > count)
+            return text.left(kept) + ellipsis;
+    }
+}
+
 QString UnicodeText::trimmedBlanks(const QString& text)
 {
     return TextRules::trimmed(text, TextRules::isInlineSpace);

@@ -12,6 +12,11 @@ public:
     static qsizetype characterCount(const QString& text);
     // The first `count` user-perceived characters (all of the text when shorter).
     static QString prefix(const QString& text, qsizetype count);
+    // The text itself when it has at most `count` user-perceived characters;
+    // otherwise its first `keep` characters followed by `ellipsis`. The text is
+    // walked once, and only as far as `count` + 1 characters.
+    static QString shortened(const QString& text, qsizetype count, qsizetype keep,
+                             const QString& ellipsis);
     // Trims blanks (tabs and space separators) from both ends; line breaks stay.
     static QString trimmedBlanks(const QString& text);
     // The user-perceived characters one by one; a carriage return with its line

@@ -40,6 +40,10 @@ TEST(LineReaderTest, SplitsAtLineFeedsAndBoundsEachLine)
         {"empty lines", "\n\n", {{"", false}, {"", false}}},
         {"exactly the bound", "12345678\nx\n", {{"12345678", false}, {"x", false}}},
         {"one past the bound", "123456789\nx\n", {{"", true}, {"x", false}}},
+        {"the bound before a carriage return and line feed", "12345678\r\nx\n",
+         {{"12345678", false}, {"x", false}}},
+        {"one past the bound before a carriage return", "123456789\r\nx\n", {{"", true}, {"x", false}}},
+        {"the bound and a carriage return at the end of input", "12345678\r", {{"", true}}},
         {"far past the bound, then more", QByteArray(200000, 'z') + "\nnext\n", {{"", true}, {"next", false}}},
         {"too long at the end of input", "ok\n" + QByteArray(100, 'z'), {{"ok", false}, {"", true}}},
     };

@@ -98,8 +98,13 @@ TEST(PromptMCPStarterTextTest, UntouchedStartersShowTranslatedTextsAndEditedOnes
         EXPECT_EQ(prompts[i].stringMember(u"description"), PromptCatalogue::firstLine(wording));
 
         const JsonValue got = test.request(QStringLiteral("prompts/get"),
-                                           JsonObject{{"name", *prompts[i].stringMember(u"name")}});
+                                           JsonObject{{"name", *prompts[i].stringMember(u"name")},
+                                                      {"arguments", JsonObject{{"text", "abc"}}}});
         EXPECT_EQ(got.member(u"result")->stringMember(u"description"), title);
+        // Filled from the wording the list shows, not the stored one.
+        const JsonValue& message = got.member(u"result")->member(u"messages")->array().at(0);
+        EXPECT_EQ(message.member(u"content")->stringMember(u"text"),
+                  QString(wording).replace(QStringLiteral("{{selection}}"), QStringLiteral("abc")));
     }
 }
 

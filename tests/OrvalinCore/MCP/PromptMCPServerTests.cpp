@@ -37,6 +37,26 @@ TEST(PromptMCPServerTest, LinesThatAreNotAJSONObjectGetAParseError)
     expectReplies(exchanges);
 }
 
+// Read as UTF-8 as it came: replacing bad bytes would change an id or save a
+// prompt that is not what the client sent.
+TEST(PromptMCPServerTest, LinesThatAreNotUTF8GetAParseErrorAndRunNothing)
+{
+    MCPTestServer test;
+    const QByteArray lines[] = {
+        QByteArray(R"({"jsonrpc":"2.0","id":"caf)") + '\xe9' + R"(","method":"ping"})",
+        QByteArray(R"({"id":1,"method":"tools/call","params":{"name":"add_prompt","arguments":)")
+            + R"({"name":"Caf)" + '\xe9' + R"(","prompt":"Do it"}}})",
+        QByteArray(R"({"id":1,"method":"ping","x":")") + "\xed\xa0\x80" + R"("})",
+        QByteArray(R"({"id":1,"method":"ping"})") + "\xff",
+    };
+    for (const QByteArray& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_EQ(test.server.reply(line), notJSON.toUtf8());
+    }
+    EXPECT_EQ(test.opened, 0);
+    EXPECT_FALSE(test.temporary.store.readBytes(QStringLiteral("vanels")));
+}
+
 TEST(PromptMCPServerTest, MessagesWithoutAnIdGetNoReply)
 {
     expectReplies({
@@ -58,6 +78,49 @@ TEST(PromptMCPServerTest, EchoesIdsOfEveryKind)
                              QStringLiteral(R"({"id":%1,"jsonrpc":"2.0","result":{}})").arg(text)});
     }
     expectReplies(exchanges);
+}
+
+TEST(PromptMCPServerTest, EchoesIntegerIdsBeyondSixtyFourBitsAsSent)
+{
+    const char* ids[] = {"9223372036854775808", "18446744073709551615", "18446744073709551616",
+                         "-9223372036854775809", "123456789012345678901234567890"};
+    std::vector<Exchange> exchanges;
+    for (const char* id : ids) {
+        const QString text = QString::fromUtf8(id);
+        exchanges.push_back({QStringLiteral(R"({"jsonrpc":"2.0","id":%1,"method":"ping"})").arg(text),
+                             QStringLiteral(R"({"id":%1,"jsonrpc":"2.0","result":{}})").arg(text)});
+        exchanges.push_back({QStringLiteral(R"({"id":%1,"method":"nope","params":{"n":99999999999999999999999}})").arg(text),
+                             QStringLiteral(R"({"error":{"code":-32601,"message":"Orvalin does not know nope."},)"
+                                            R"("id":%1,"jsonrpc":"2.0"})").arg(text)});
+    }
+    // A string that could be taken for a mended number leaves the line unread.
+    exchanges.push_back({QStringLiteral(R"({"id":123456789012345678901234567890,"method":"ping","x":"\u00000"})"),
+                         notJSON});
+    expectReplies(exchanges);
+}
+
+// A client that cut a text in the middle of an emoji still gets its answer.
+TEST(PromptMCPServerTest, ReadsEscapedLoneSurrogatesAsReplacementCharacters)
+{
+    const QString unknown = QStringLiteral(
+        R"({"error":{"code":-32601,"message":"Orvalin does not know %1."},"id":1,"jsonrpc":"2.0"})");
+    const QString replacement(QChar(0xFFFD));
+    expectReplies({
+        {QStringLiteral(R"({"id":1,"method":"ab\ud83d"})"), unknown.arg(QStringLiteral("ab") + replacement)},
+        {QStringLiteral(R"({"id":1,"method":"\udc00\ud83d\ude00"})"),
+         unknown.arg(replacement + QStringLiteral("😀"))},
+        {QStringLiteral(R"({"id":"x\ud83d\u0041","method":"ping"})"),
+         QStringLiteral(R"({"id":"x)") + replacement + QStringLiteral(R"(A","jsonrpc":"2.0","result":{}})")},
+        {QStringLiteral(R"({"id":1,"method":"ab\\ud83d"})"), unknown.arg(QStringLiteral(R"(ab\\ud83d)"))},
+    });
+}
+
+TEST(PromptMCPServerTest, OfARepeatedKeyTheLastCounts)
+{
+    expectReplies({
+        {QStringLiteral(R"({"id":1,"id":2,"method":"nope","method":"ping"})"),
+         QStringLiteral(R"({"id":2,"jsonrpc":"2.0","result":{}})")},
+    });
 }
 
 TEST(PromptMCPServerTest, UnknownMethodsAreNamedInTheError)

@@ -1,6 +1,7 @@
 #include "OrvalinCore/AI/ImprovePrompt.h"
 
 #include "tests/OrvalinCore/MCP/MCPTestServer.h"
+#include "tests/Support/TemporaryFolder.h"
 
 namespace {
 
@@ -99,6 +100,60 @@ TEST_F(PromptMCPToolsTest, AddPromptSavesOnTheDefaultBoardsFirstFreeSlot)
     EXPECT_EQ(added.createdAt, test.clock.now());
     EXPECT_EQ(added.updatedAt, test.clock.now());
     EXPECT_FALSE(added.sourceID || added.groupID || added.deletedAt || added.linkedDocument);
+}
+
+TEST_F(PromptMCPToolsTest, AddPromptOnAStoreWithoutALiveBoardStoresTheBoardItAddsTo)
+{
+    Board gone = general;
+    gone.deletedAt = general.createdAt;
+    test.store({gone}, {});
+    EXPECT_EQ(test.tool(QStringLiteral("add_prompt"), JsonObject{{"name", "Brief"}, {"prompt", "Shorter"}}).second,
+              false);
+
+    const auto boards = test.temporary.store.load<std::vector<Board>>(QStringLiteral("boards"));
+    ASSERT_TRUE(boards);
+    ASSERT_EQ(boards->size(), 2u);
+    const Board& made = boards->back();
+    EXPECT_FALSE(made.deletedAt);
+    const auto stored = test.storedVanels();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored.front().boardID, made.id);
+    EXPECT_EQ(test.tool(QStringLiteral("list_prompts"), JsonObject{}),
+              Answer(QStringLiteral("Brief: Shorter"), false));
+}
+
+// A store folder that is a file: the starters are there in memory, and no write reaches the disk.
+TEST(PromptMCPToolsWriteTest, AnEditThatDoesNotReachTheDiskIsAnErrorResult)
+{
+    TemporaryFolder folder;
+    folder.write(QStringLiteral("not-a-folder"), "x");
+    const PromptMCPServer server(QStringLiteral("1.0.0"), [&] {
+        return std::make_unique<VanelRepository>(JSONFileStore(folder.filePath(QStringLiteral("not-a-folder"))));
+    });
+    const QString reason = message(StoreFileError::folderNotCreated);
+    struct Case {
+        const char* request;
+        QString answer;
+    };
+    const Case cases[] = {
+        {R"({"name":"add_prompt","arguments":{"name":"Brief","prompt":"Shorter"}})",
+         QStringLiteral("Orvalin could not save Brief: ") + reason},
+        {R"({"name":"edit_prompt","arguments":{"name":"research","new_name":"Dig"}})",
+         QStringLiteral("Orvalin could not save Dig: ") + reason},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        const auto reply = server.reply(QByteArray(R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":)")
+                                        + c.request + '}');
+        ASSERT_TRUE(reply);
+        const JsonValue parsed = JsonValue::parse(*reply).value_or(JsonValue());
+        const JsonValue* result = parsed.member(u"result");
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->member(u"isError") ? *result->member(u"isError") : JsonValue(), JsonValue(true));
+        const JsonValue* content = result->member(u"content");
+        ASSERT_TRUE(content && !content->array().empty());
+        EXPECT_EQ(content->array().front().stringMember(u"text"), c.answer);
+    }
 }
 
 TEST_F(PromptMCPToolsTest, AddPromptRefusals)

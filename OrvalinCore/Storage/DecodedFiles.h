@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <any>
+#include <functional>
+#include <map>
+#include <optional>
+
+// Store files decoded by earlier repositories of one program, each kept with
+// the bytes it was decoded from. A file is decoded again whenever its bytes
+// differ in any way, so a repository built from it holds exactly what a fresh
+// decode gives: only the decoding is saved, never the reading. A program that
+// builds a repository for every request (the MCP server) keeps one.
+class DecodedFiles {
+public:
+    template <class T>
+    std::optional<T> decode(const QString& path, const QByteArray& bytes,
+                            const std::function<std::optional<T>(const QByteArray&)>& decoder)
+    {
+        Entry& entry = m_entries[path];
+        if (const auto* kept = std::any_cast<std::optional<T>>(&entry.value);
+            kept && entry.bytes == bytes)
+            return *kept;
+        std::optional<T> value = decoder(bytes);
+        entry.bytes = bytes;
+        entry.value = value;
+        return value;
+    }
+
+private:
+    struct Entry {
+        QByteArray bytes;
+        std::any value;
+    };
+
+    std::map<QString, Entry> m_entries;
+};

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""Measures MCP servers side by side, round trip over pipes, on generated stores.
+
+Usage: drive.py NAME=COMMAND... [--sizes 1000,10000] [--requests 50]
+Each COMMAND is run through the shell with ORVALIN_STORE set to a generated store.
+"""
+import json
+import os
+import random
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+import uuid
+
+BOARD_ID = "1D7A8C2E-0000-4000-8000-00000000B0A2"
+NAMES = ["Résumé", "Übersetzen", "Zusammenfassung", "要約", "Переписать", "Tighten", "Explain like I'm 5",
+         "Café crème", "Ελέγξτε", "Réponse polie", "日本語に翻訳", "Проверить код"]
+LINE = ("Rewrite the following passage so that it reads clearly and calmly, keeping every fact, every name "
+        "and the author's voice — señor, naïve, façade — without adding anything that is not already there: ")
+
+
+def store_files(count):
+    rng = random.Random(count)
+    stamp = "2026-03-01T09:30:00Z"
+    board = {"createdAt": stamp, "iconSystemName": "circle.grid.cross", "id": BOARD_ID, "isDefault": True,
+             "name": "General", "revision": 1, "sortOrder": 0, "updatedAt": stamp}
+    vanels = []
+    for i in range(count):
+        name = f"{NAMES[i % len(NAMES)]} {i}"
+        template = LINE + str(rng.randrange(10**9)) + "\n\n{{selection}}\n\nKeep it short."
+        vanels.append({"actionType": "insert_template", "boardID": BOARD_ID, "createdAt": stamp,
+                       "iconSystemName": "sparkles", "id": str(uuid.UUID(int=rng.getrandbits(128))).upper(),
+                       "isEnabled": True, "name": name, "revision": 1, "slot": i, "template": template,
+                       "updatedAt": stamp})
+    return [board], vanels
+
+
+def write_store(folder, count):
+    boards, vanels = store_files(count)
+    for name, value in (("boards", boards), ("vanels", vanels)):
+        with open(os.path.join(folder, f"{name}.json"), "w", encoding="utf-8") as f:
+            json.dump(value, f, ensure_ascii=False, indent=2, sort_keys=True)
+    return vanels
+
+
+class Server:
+    def __init__(self, command, store):
+        env = dict(os.environ, ORVALIN_STORE=store)
+        self.process = subprocess.Popen(command, shell=True, env=env, stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE)
+        self.next_id = 0
+
+    def send(self, method, params=None, notification=False):
+        message = {"jsonrpc": "2.0", "method": method}
+        if params is not None:
+            message["params"] = params
+        if not notification:
+            self.next_id += 1
+            message["id"] = self.next_id
+        self.process.stdin.write(json.dumps(message, ensure_ascii=False).encode() + b"\n")
+        self.process.stdin.flush()
+        if notification:
+            return None
+        reply = json.loads(self.process.stdout.readline())
+        if "error" in reply and method != "prompts/get":
+            raise RuntimeError(f"{method}: {reply['error']}")
+        return reply
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait(timeout=30)
+
+
+def measure(server, method, params, requests):
+    for _ in range(3):
+        server.send(method, params)
+    times = []
+    for _ in range(requests):
+        start = time.perf_counter()
+        server.send(method, params)
+        times.append((time.perf_counter() - start) * 1000)
+    return statistics.median(times)
+
+
+def main(argv):
+    commands = [a.split("=", 1) for a in argv if "=" in a and not a.startswith("--")]
+    sizes = [1000, 10000]
+    requests = 50
+    for a in argv:
+        if a.startswith("--sizes="):
+            sizes = [int(s) for s in a.split("=", 1)[1].split(",")]
+        if a.startswith("--requests="):
+            requests = int(a.split("=", 1)[1])
+    print("| vanels | request | " + " | ".join(f"{name} (ms)" for name, _ in commands) + " |")
+    print("|---|---|" + "---|" * len(commands))
+    for size in sizes:
+        with tempfile.TemporaryDirectory() as store:
+            vanels = write_store(store, size)
+            last = vanels[-1]["name"]
+            cases = [
+                ("tools/call list_prompts", "tools/call", {"name": "list_prompts", "arguments": {}}),
+                ("tools/call use_prompt", "tools/call",
+                 {"name": "use_prompt", "arguments": {"name": last, "text": "Some text to work on."}}),
+                ("prompts/list", "prompts/list", {}),
+                ("prompts/get", "prompts/get", {"name": last, "arguments": {"text": "Some text to work on."}}),
+            ]
+            results = {}
+            for name, command in commands:
+                server = Server(command, store)
+                server.send("initialize", {"protocolVersion": "2025-06-18", "capabilities": {},
+                                           "clientInfo": {"name": "bench", "version": "1"}})
+                server.send("notifications/initialized", notification=True)
+                for label, method, params in cases:
+                    results[(name, label)] = measure(server, method, params, requests)
+                server.close()
+            for label, _, _ in cases:
+                row = " | ".join(f"{results[(name, label)]:.2f}" for name, _ in commands)
+                print(f"| {size} | {label} | {row} |", flush=True)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
