@@ -2,7 +2,13 @@
 # so adding a file never means editing a list another developer is editing too.
 
 function(orvalin_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+  # A local that hides another local; Clang names that check differently.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(shadow -Wshadow-uncaptured-local)
+  else()
+    set(shadow -Wshadow=local)
+  endif()
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic ${shadow}
     -Wnon-virtual-dtor -Wcast-align -Woverloaded-virtual -Wimplicit-fallthrough
     -Wno-missing-field-initializers)
   if(ORVALIN_WERROR)

@@ -30,7 +30,8 @@ struct Board {
     // Stores a reach in the two option fields.
     void setReach(AppReach reach);
 
-    bool operator==(const Board&) const = default;
+    // Field by field, canonically equivalent texts being equal.
+    bool operator==(const Board& other) const { return jsonRecord().equal(*this, other); }
 
     static const JsonRecord<Board>& jsonRecord();
 };

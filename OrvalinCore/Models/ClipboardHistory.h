@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrvalinCore/Support/CanonicalEquality.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -39,7 +41,11 @@ public:
     qint64 limit() const { return m_limit; }
     bool isEmpty() const { return m_items.isEmpty(); }
 
-    bool operator==(const ClipboardHistory&) const = default;
+    // Items equal one by one as canonically equivalent texts, and the same limit.
+    bool operator==(const ClipboardHistory& other) const
+    {
+        return m_limit == other.m_limit && CanonicalEquality::equal(m_items, other.m_items);
+    }
 
 private:
     void dropBeyondLimit();

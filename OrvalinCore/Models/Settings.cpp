@@ -50,6 +50,12 @@ struct ReachablePresenceCodec {
 
 } // namespace
 
+Settings Settings::withFields(Settings fields)
+{
+    fields.clipboardHistoryLimit = ClipboardHistory::allowed(fields.clipboardHistoryLimit);
+    return fields;
+}
+
 const QStringList& Settings::codingKeys()
 {
     static const QStringList keys{

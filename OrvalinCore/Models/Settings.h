@@ -106,6 +106,11 @@ struct Settings {
     // The usage text last received with the synced settings.
     std::optional<QString> usageSyncCarried;
 
+    // A record built in code, as `Settings::withFields({.clipboardHistoryLimit = 25})`:
+    // like the reader, it turns a clipboard-history limit that is not allowed
+    // into the default one. Setting a field later stores the value as given.
+    static Settings withFields(Settings fields);
+
     // The fifty JSON keys, in declaration order.
     static const QStringList& codingKeys();
     // The services whose flowers the usage text carries.
@@ -129,7 +134,8 @@ struct Settings {
     // Changes the usage fields the compact text names.
     void applyUsageSyncText(const QString& text);
 
-    bool operator==(const Settings&) const = default;
+    // Field by field, canonically equivalent texts being equal.
+    bool operator==(const Settings& other) const { return jsonRecord().equal(*this, other); }
 
     static const JsonRecord<Settings>& jsonRecord();
 };

@@ -52,7 +52,8 @@ struct Vanel {
     bool isPackPrompt() const { return sourceID && *sourceID != clipboardSource; }
     bool isCopiedLine() const { return isClipboardEntry() && id != clipboardOpenerID; }
 
-    bool operator==(const Vanel&) const = default;
+    // Field by field, canonically equivalent texts being equal.
+    bool operator==(const Vanel& other) const { return jsonRecord().equal(*this, other); }
 
     static const JsonRecord<Vanel>& jsonRecord();
 };

@@ -1,5 +1,6 @@
 #include "OrvalinCore/Storage/OrderedJson.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -32,6 +33,50 @@ int hexValue(char16_t c)
     return -1;
 }
 
+// Keeps a repeated key at its first place with its last value, as the programs
+// that write these files read it. Small objects are searched in place; large ones
+// get an index so that a file of many keys stays linear.
+class ObjectBuilder {
+public:
+    void add(QString key, OrderedJson::Value value)
+    {
+        if (const auto place = placeOf(key)) {
+            m_members[*place].value = std::move(value);
+            return;
+        }
+        if (!m_places.isEmpty() || m_members.size() == indexFrom)
+            index(key);
+        m_members.push_back({std::move(key), std::move(value)});
+    }
+    OrderedJson::Object take() { return std::move(m_members); }
+
+private:
+    static constexpr std::size_t indexFrom = 16;
+
+    std::optional<std::size_t> placeOf(const QString& key) const
+    {
+        if (!m_places.isEmpty()) {
+            const auto found = m_places.constFind(key);
+            return found == m_places.cend() ? std::nullopt : std::optional(*found);
+        }
+        for (std::size_t i = 0; i < m_members.size(); ++i) {
+            if (m_members[i].key == key)
+                return i;
+        }
+        return std::nullopt;
+    }
+    void index(const QString& newKey)
+    {
+        if (m_places.isEmpty()) {
+            for (std::size_t i = 0; i < m_members.size(); ++i)
+                m_places.insert(m_members[i].key, i);
+        }
+        m_places.insert(newKey, m_members.size());
+    }
+
+    OrderedJson::Object m_members;
+    QHash<QString, std::size_t> m_places;
+};
 
 // Depth is counted on every way into and out of `parse`.
 class DepthGuard {
@@ -121,10 +166,10 @@ std::optional<OrderedJson::Value> OrderedJson::parseObject()
 {
     ++m_i;
     skip();
-    Object pairs;
+    ObjectBuilder members;
     if (isAt(u'}')) {
         ++m_i;
-        return Value{std::move(pairs)};
+        return Value{members.take()};
     }
     for (;;) {
         auto key = string();
@@ -137,14 +182,14 @@ std::optional<OrderedJson::Value> OrderedJson::parseObject()
         auto value = parse();
         if (!value)
             return std::nullopt;
-        pairs.emplace_back(std::move(*key), std::move(*value));
+        members.add(std::move(*key), std::move(*value));
         skip();
         if (isAt(u',')) {
             ++m_i;
             skip();
         } else if (isAt(u'}')) {
             ++m_i;
-            return Value{std::move(pairs)};
+            return Value{members.take()};
         } else {
             return std::nullopt;
         }

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <optional>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -13,7 +12,9 @@
 class OrderedJson {
 public:
     struct Value;
-    using Object = std::vector<std::pair<QString, Value>>;
+    struct Member;
+    // A repeated key appears once, at its first place, with its last value.
+    using Object = std::vector<Member>;
     using Array = std::vector<Value>;
     // true, false, null or a number; which one is not kept.
     struct Other {};
@@ -24,6 +25,12 @@ public:
         const Object* object() const { return std::get_if<Object>(&content); }
         const Array* array() const { return std::get_if<Array>(&content); }
         const QString* string() const { return std::get_if<QString>(&content); }
+    };
+    // A struct rather than a std::pair: a pair of a type still being declared is
+    // refused by some standard libraries.
+    struct Member {
+        QString key;
+        Value value;
     };
 
     // The top-level value counts as level 1.

@@ -80,6 +80,30 @@ bool closes(QStringView line, const Fence& fence)
     return true;
 }
 
+// The name a heading's text after its "#"s gives: a closing run of "#"s is not
+// part of it.
+QString headingName(QStringView text)
+{
+    QString name = trimmedInline(text);
+    static const QRegularExpression closingSequence(QStringLiteral("[ \\t]+#+$"));
+    const QRegularExpressionMatch match = closingSequence.match(name);
+    if (match.hasMatch())
+        name.truncate(match.capturedStart());
+    else if (name.count(u'#') == name.size())
+        name.clear();
+    return name;
+}
+
+// A name as a heading writes it. A name that reading would cut ("Ticket #",
+// "#") gets a closing " #" for the reader to take off instead.
+QString headingText(const QString& name)
+{
+    const QString cleaned = cleanName(name);
+    if (!cleaned.isEmpty() && headingName(cleaned) != cleaned)
+        return cleaned + QStringLiteral(" #");
+    return cleaned;
+}
+
 std::optional<Heading> heading(QStringView line, qsizetype lineNumber)
 {
     int level = 0;
@@ -89,14 +113,7 @@ std::optional<Heading> heading(QStringView line, qsizetype lineNumber)
         return std::nullopt;
     if (level < line.size() && line[level] != u' ' && line[level] != u'\t')
         return std::nullopt;
-    QString name = trimmedInline(line.mid(level));
-    static const QRegularExpression closingSequence(QStringLiteral("[ \\t]+#+$"));
-    const QRegularExpressionMatch match = closingSequence.match(name);
-    if (match.hasMatch())
-        name.truncate(match.capturedStart());
-    else if (name.count(u'#') == name.size())
-        name.clear();
-    return Heading{lineNumber, level, name};
+    return Heading{lineNumber, level, headingName(line.mid(level))};
 }
 
 std::vector<Heading> findHeadings(const QStringList& lines)
@@ -233,9 +250,9 @@ QString PromptMarkdown::write(const std::vector<Board>& boards)
             continue;
         if (!out.isEmpty())
             out += u'\n';
-        out += QStringLiteral("# ") + cleanName(board.name.value_or(unnamedBoard)) + u'\n';
+        out += QStringLiteral("# ") + headingText(board.name.value_or(unnamedBoard)) + u'\n';
         for (const Prompt* prompt : kept) {
-            out += QStringLiteral("\n## ") + cleanName(prompt->name) + u'\n';
+            out += QStringLiteral("\n## ") + headingText(prompt->name) + u'\n';
             if (const auto marker = metadata(*prompt))
                 out += *marker + u'\n';
             out += u'\n' + body(prompt->templateText) + u'\n';

@@ -74,5 +74,10 @@ std::optional<QDateTime> IsoDate::parse(QStringView text)
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+    const QDateTime utc = QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+    // An offset can carry a date past the years of the form; it could be read
+    // but never written back in a form that reads.
+    if (utc.date().year() < firstYear || utc.date().year() > lastYear)
+        return std::nullopt;
+    return utc;
 }

@@ -2,6 +2,8 @@
 
 #include <simdjson.h>
 
+#include <QHash>
+
 #include <cmath>
 #include <cstring>
 
@@ -138,10 +140,14 @@ std::optional<JsonElement> JsonElement::member(std::string_view key) const
     simdjson::dom::object object;
     if (elementOf(m_storage).get_object().get(object) != simdjson::SUCCESS)
         return std::nullopt;
-    simdjson::dom::element value;
-    if (object.at_key(key).get(value) != simdjson::SUCCESS)
-        return std::nullopt;
-    return of(value);
+    // A key given twice takes its last value, as the programs that write our
+    // files' neighbours read it.
+    std::optional<JsonElement> found;
+    for (const auto field : object) {
+        if (field.key == key)
+            found = of(field.value);
+    }
+    return found;
 }
 
 std::vector<JsonElement> JsonElement::elements() const
@@ -185,8 +191,16 @@ std::vector<std::pair<QString, JsonElement>> JsonElement::members() const
     simdjson::dom::object object;
     if (elementOf(m_storage).get_object().get(object) != simdjson::SUCCESS)
         return result;
+    // A repeated key keeps its first place and takes its last value.
+    QHash<QString, std::size_t> placeOf;
     for (const auto field : object) {
-        result.emplace_back(qstringOf(field.key), of(field.value));
+        QString key = qstringOf(field.key);
+        if (const auto place = placeOf.constFind(key); place != placeOf.cend()) {
+            result[*place].second = of(field.value);
+            continue;
+        }
+        placeOf.insert(key, result.size());
+        result.emplace_back(std::move(key), of(field.value));
     }
     return result;
 }

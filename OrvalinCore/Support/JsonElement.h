@@ -30,11 +30,13 @@ public:
     std::optional<QString> toString() const;
     std::optional<std::string_view> toUtf8() const;
 
-    // The member of an object, or nothing when absent or when this is not an object.
+    // The member of an object (the last of a repeated key), or nothing when absent
+    // or when this is not an object.
     std::optional<JsonElement> member(std::string_view key) const;
     // Elements of an array in order; empty for anything else.
     std::vector<JsonElement> elements() const;
-    // Members of an object in document order; empty for anything else.
+    // Members of an object in document order, a repeated key once, at its first
+    // place with its last value; empty for anything else.
     std::vector<std::pair<QString, JsonElement>> members() const;
     // Calls `visit` for every member of an object in document order, with its
     // key as UTF-8, stopping when it returns false. Returns false when this is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OrvalinCore/Support/CanonicalEquality.h"
 #include "OrvalinCore/Support/JsonCodec.h"
 
 #include <algorithm>
@@ -78,6 +79,15 @@ public:
         return true;
     }
 
+    // Field by field over the declared fields, canonically equivalent texts
+    // being equal; a record whose every member is declared here can define its
+    // == with it.
+    bool equal(const R& a, const R& b) const
+    {
+        return std::all_of(m_fields.begin(), m_fields.end(),
+                           [&](const Field& field) { return field.equal(a, b); });
+    }
+
     void write(JsonWriter& writer, const R& value) const
     {
         writer.beginObject();
@@ -94,6 +104,7 @@ private:
         std::string key;
         std::function<bool(const JsonElement*, R&)> read;
         std::function<void(JsonWriter&, const R&)> write;
+        std::function<bool(const R&, const R&)> equal;
     };
 
     template <class T, class Codec>
@@ -113,7 +124,8 @@ private:
                 [key = QString::fromStdString(name), member](JsonWriter& writer, const R& value) {
                     writer.key(key);
                     Codec::write(writer, value.*member);
-                }});
+                },
+                memberEqual(member)});
     }
 
     template <class T, class Codec>
@@ -139,7 +151,14 @@ private:
                         return;
                     writer.key(key);
                     Codec::write(writer, *(value.*member));
-                }});
+                },
+                memberEqual(member)});
+    }
+
+    template <class T>
+    static std::function<bool(const R&, const R&)> memberEqual(T R::*member)
+    {
+        return [member](const R& a, const R& b) { return CanonicalEquality::equal(a.*member, b.*member); };
     }
 
     void insert(Field field)

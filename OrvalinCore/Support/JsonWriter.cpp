@@ -103,8 +103,13 @@ void JsonWriter::value(double d)
         return;
     }
     beforeValue();
-    if (d == std::trunc(d) && std::fabs(d) < 1e15)
+    const bool whole = d == std::trunc(d);
+    if (whole && std::fabs(d) < 1e15)
         m_out.append(QByteArray::number(static_cast<qint64>(d)));
+    else if (whole)
+        // Plain digits this large read back as an integer, or not at all past
+        // 64 bits; an exponent reads back as this same double.
+        m_out.append(QByteArray::number(d, 'e', QLocale::FloatingPointShortest));
     else
         m_out.append(QByteArray::number(d, 'g', QLocale::FloatingPointShortest));
 }

@@ -10,40 +10,6 @@
 
 namespace {
 
-bool isDateSeparator(QChar c)
-{
-    return c.isSpace() || c == u',' || c == u'\u060C' || c == u'\uFF0C' || c == u'\u3001';
-}
-
-// The locale's long date form with the weekday left out, and the separator that
-// joined the weekday to the rest with it.
-QString longDatePattern(const QLocale& locale)
-{
-    QString pattern = locale.dateFormat(QLocale::LongFormat);
-    bool quoted = false;
-    qsizetype weekday = -1;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        if (pattern.at(i) == u'\'')
-            quoted = !quoted;
-        else if (!quoted && QStringView(pattern).sliced(i).startsWith(u"dddd")) {
-            weekday = i;
-            break;
-        }
-    }
-    if (weekday < 0)
-        return pattern;
-    qsizetype from = weekday;
-    qsizetype to = weekday + 4;
-    while (to < pattern.size() && isDateSeparator(pattern.at(to)))
-        ++to;
-    if (to == pattern.size()) {
-        while (from > 0 && isDateSeparator(pattern.at(from - 1)))
-            --from;
-    }
-    pattern.remove(from, to - from);
-    return pattern;
-}
-
 std::optional<TemplateVariable> variableNamed(const QString& trimmedName)
 {
     return TemplateVariable::fromRawValue(trimmedName.toLower());
@@ -67,7 +33,7 @@ std::variant<TemplateVariable, TemplateError> readName(const QString& rawName)
 TemplateEngine::TemplateEngine(QLocale locale, QTimeZone timeZone)
     : m_locale(std::move(locale))
     , m_timeZone(std::move(timeZone))
-    , m_datePattern(longDatePattern(m_locale))
+    , m_dates(LocaleDates::of(m_locale))
 {
 }
 
@@ -176,10 +142,10 @@ QString TemplateEngine::render(const std::vector<TemplateToken>& tokens,
 
 QString TemplateEngine::formatDate(const QDateTime& moment) const
 {
-    return m_locale.toString(moment.toTimeZone(m_timeZone).date(), m_datePattern);
+    return m_dates->longDate(moment.toTimeZone(m_timeZone).date());
 }
 
 QString TemplateEngine::formatTime(const QDateTime& moment) const
 {
-    return m_locale.toString(moment.toTimeZone(m_timeZone).time(), QLocale::ShortFormat);
+    return m_dates->shortTime(moment.toTimeZone(m_timeZone).time());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OrvalinCore/Templating/LocaleDates.h"
 #include "OrvalinCore/Templating/TemplateContext.h"
 #include "OrvalinCore/Templating/TemplateError.h"
 #include "OrvalinCore/Templating/TemplateToken.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -49,5 +51,5 @@ public:
 private:
     QLocale m_locale;
     QTimeZone m_timeZone;
-    QString m_datePattern;
+    std::shared_ptr<const LocaleDates> m_dates;
 };

@@ -151,6 +151,27 @@ TEST(SettingsTest, ReaderRulesBeyondPlainDefaults)
     EXPECT_EQ(read(QString::fromUtf8(Json::encode(assigned)))->clipboardHistoryLimit, 5);
 }
 
+// The initializer normalises the limit as the reader does and keeps every other
+// field as given.
+TEST(SettingsTest, TheInitializerAllowsOnlyTheOfferedClipboardLimits)
+{
+    struct Case {
+        qint64 given;
+        qint64 kept;
+    };
+    const Case cases[] = {{5, 5}, {10, 10}, {25, 25}, {50, 50}, {100, 100},
+                          {7, 5}, {0, 5}, {-10, 5}, {1000, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        const Settings made = Settings::withFields(
+            {.buttonDiameter = 50.0, .clipboardHistoryLimit = c.given, .sendsRightAway = true});
+        EXPECT_EQ(made.clipboardHistoryLimit, c.kept);
+        EXPECT_EQ(made.buttonDiameter, 50.0);
+        EXPECT_TRUE(made.sendsRightAway);
+        EXPECT_EQ(made.opacity, Settings().opacity);
+    }
+}
+
 TEST(SettingsTest, WritesEveryFieldAndReadsItBack)
 {
     EXPECT_EQ(Json::toValue(Settings()).object().size(), 43u);

@@ -89,17 +89,42 @@ TEST(PromptImportJsonTest, NestingDeeperThan64LevelsIsRefused)
     EXPECT_TRUE(OrderedJson::parseDocument(wide + u']'));
 }
 
-TEST(PromptImportJsonTest, KeysKeepTheirOrderAndRepeats)
+TEST(PromptImportJsonTest, KeysKeepTheirOrderAndARepeatedKeyTakesItsLastValue)
 {
     const auto value = OrderedJson::parseDocument(QStringLiteral(R"({"b": 1, "a": [], "b": "x"})"));
     ASSERT_TRUE(value && value->object());
-    const OrderedJson::Object& pairs = *value->object();
-    ASSERT_EQ(pairs.size(), 3u);
-    EXPECT_EQ(pairs[0].first, QStringLiteral("b"));
-    EXPECT_EQ(pairs[1].first, QStringLiteral("a"));
-    EXPECT_TRUE(pairs[1].second.array());
-    ASSERT_TRUE(pairs[2].second.string());
-    EXPECT_EQ(*pairs[2].second.string(), QStringLiteral("x"));
+    const OrderedJson::Object& members = *value->object();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].key, QStringLiteral("b"));
+    ASSERT_TRUE(members[0].value.string());
+    EXPECT_EQ(*members[0].value.string(), QStringLiteral("x"));
+    EXPECT_EQ(members[1].key, QStringLiteral("a"));
+    EXPECT_TRUE(members[1].value.array());
+}
+
+// Objects past a few keys are looked up through an index; the rule is the same.
+TEST(PromptImportJsonTest, ARepeatedKeyOfALargeObjectTakesItsLastValue)
+{
+    QString text = QStringLiteral("{");
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("\"k%1\": \"first %1\", ").arg(i);
+    text += QStringLiteral(R"("k3": "last 3", "k30": "last 30"})");
+    const auto value = OrderedJson::parseDocument(text);
+    ASSERT_TRUE(value && value->object());
+    const OrderedJson::Object& members = *value->object();
+    ASSERT_EQ(members.size(), 40u);
+    EXPECT_EQ(members[3].key, QStringLiteral("k3"));
+    EXPECT_EQ(*members[3].value.string(), QStringLiteral("last 3"));
+    EXPECT_EQ(*members[30].value.string(), QStringLiteral("last 30"));
+    EXPECT_EQ(*members[39].value.string(), QStringLiteral("first 39"));
+}
+
+TEST(PromptImportJsonTest, APromptWhoseTextIsGivenTwiceTakesTheLast)
+{
+    const auto items = PromptImport::fromJSON(
+        QStringLiteral(R"([{"name": "Fix", "prompt": "old text", "prompt": "new text"}])"));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].templateText, QStringLiteral("new text"));
 }
 
 } // namespace

@@ -101,11 +101,42 @@ TEST(PromptMarkdownTest, ReadingChangesOnlyWhatCannotBeWritten)
                              prompt(QStringLiteral(" Spaced\nname "), QStringLiteral("kept"))}},
     };
     const std::vector<Board> expected{
-        Board{QStringLiteral("Prompts"), {Prompt{QStringLiteral("Closing"), QStringLiteral("a\nb\nc"),
+        Board{QStringLiteral("Prompts"), {Prompt{QStringLiteral("Closing #"), QStringLiteral("a\nb\nc"),
                                                  QStringLiteral("two"), std::nullopt, true},
+                                          prompt(QStringLiteral("##"), QStringLiteral("dropped")),
                                           prompt(QStringLiteral("Spaced name"), QStringLiteral("kept"))}},
     };
     EXPECT_EQ(PromptMarkdown::read(PromptMarkdown::write(boards), {}), expected);
+}
+
+// Names that end in "#" would lose it to the reader, which takes a closing run
+// of "#"s off a heading; the writer closes such a heading itself.
+TEST(PromptMarkdownTest, NamesEndingInHashReadBackUnchanged)
+{
+    struct Case {
+        const char* name;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {"#", "## # #"},
+        {"###", "## ### #"},
+        {"Ticket #", "## Ticket # #"},
+        {"Ticket\t##", "## Ticket\t## #"},
+        {"# #", "## # # #"},
+        {"C#", "## C#"},
+        {"Learn C# fast", "## Learn C# fast"},
+        {"C# #", "## C# # #"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        const std::vector<Board> boards{
+            Board{name, {prompt(name, QStringLiteral("Body"))}},
+        };
+        const QString written = PromptMarkdown::write(boards);
+        EXPECT_TRUE(written.contains(u'\n' + QString::fromUtf8(c.heading) + u'\n')) << written.toStdString();
+        EXPECT_EQ(PromptMarkdown::read(written, {}), boards) << written.toStdString();
+    }
 }
 
 TEST(PromptMarkdownTest, ReadsDocumentsOfHeadings)

@@ -33,6 +33,37 @@ TEST(IsoDateTest, ParsesOnlyTheInternetDateTimeForm)
     }
 }
 
+// A date is read only when its UTC form is a year the form can write back, so
+// that whatever is read can be written and read again.
+TEST(IsoDateTest, RefusesADateWhoseUtcFormFallsOutsideTheYearsOfTheForm)
+{
+    struct Case {
+        const char* text;
+        const char* writtenBack;
+    };
+    const Case cases[] = {
+        {"0001-01-01T00:00:00Z", "0001-01-01T00:00:00Z"},
+        {"0001-01-01T00:30:00+00:30", "0001-01-01T00:00:00Z"},
+        {"0001-01-01T00:30:00+01:00", nullptr},
+        {"0001-01-01T00:00:00+00:01", nullptr},
+        {"0000-12-31T23:00:00-01:00", nullptr},
+        {"9999-12-31T23:59:59Z", "9999-12-31T23:59:59Z"},
+        {"9999-12-31T23:30:00-00:29", "9999-12-31T23:59:00Z"},
+        {"9999-12-31T23:30:00-00:30", nullptr},
+        {"9999-12-31T23:59:59-23:59", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto date = IsoDate::parse(QString::fromLatin1(c.text));
+        ASSERT_EQ(date.has_value(), c.writtenBack != nullptr);
+        if (!date)
+            continue;
+        const QString written = IsoDate::format(*date);
+        EXPECT_EQ(written, QString::fromLatin1(c.writtenBack));
+        EXPECT_EQ(IsoDate::parse(written), date);
+    }
+}
+
 TEST(IsoDateTest, WritesUtcAndDropsTheFraction)
 {
     const QDateTime date = QDateTime::fromMSecsSinceEpoch(1767225600999, Qt::UTC);

@@ -1,3 +1,4 @@
+#include "OrvalinCore/Models/AppLanguage.h"
 #include "OrvalinCore/Templating/TemplateEngine.h"
 #include "OrvalinCore/Templating/TemplatePreview.h"
 
@@ -106,7 +107,7 @@ TEST(TemplateEngineTest, RendersValuesWithoutExpandingThemAgain)
         {"", full, ""},
         {"[{{selection}}|{{clipboard}}|{{app}}]", full, "[{{clipboard}} sel|clip|Notes]"},
         {"[{{selection}}|{{clipboard}}|{{app}}]", empty, "[||]"},
-        {"On {{date}} at {{TIME}}", empty, "On March 5, 2025 at 3:07 PM"},
+        {"On {{date}} at {{TIME}}", empty, "On March 5, 2025 at 3:07\u202fPM"},
         {"a { b }} {selection}", full, "a { b }} {selection}"},
     };
     for (const Case& c : cases) {
@@ -128,7 +129,7 @@ TEST(TemplateEngineTest, WritesDatesInTheEnginesLocaleAndZone)
         const char* time;
     };
     const Case cases[] = {
-        {QLocale(QLocale::English, QLocale::UnitedStates), QTimeZone::utc(), "March 5, 2025", "3:07 PM"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QTimeZone::utc(), "March 5, 2025", "3:07\u202fPM"},
         {QLocale(QLocale::English, QLocale::UnitedKingdom), QTimeZone::utc(), "5 March 2025", "15:07"},
         {QLocale(QLocale::German, QLocale::Germany), QTimeZone::utc(), "5. M\u00e4rz 2025", "15:07"},
         {QLocale(QLocale::Japanese, QLocale::Japan), QTimeZone::utc(), "2025\u5e743\u67085\u65e5", "15:07"},
@@ -142,6 +143,50 @@ TEST(TemplateEngineTest, WritesDatesInTheEnginesLocaleAndZone)
         EXPECT_EQ(engine.formatDate(fifthOfMarch), QString::fromUtf8(c.date));
         EXPECT_EQ(engine.formatTime(fifthOfMarch), QString::fromUtf8(c.time));
     }
+}
+
+// Every language the app offers, with the long date and short time as the
+// language's own data writes them: no weekday and nothing that went with it, no
+// pattern letter left unformatted, and the language's usual calendar and digits.
+TEST(TemplateEngineTest, WritesDatesInEveryOfferedLanguage)
+{
+    struct Case {
+        const char* code;
+        const char* date;
+        const char* time;
+    };
+    const Case cases[] = {
+        {"en", "March 5, 2025", "3:07\u202fPM"},
+        {"de", "5. M\u00e4rz 2025", "15:07"},
+        {"es", "5 de marzo de 2025", "15:07"},
+        {"es-MX", "5 de marzo de 2025", "15:07"},
+        {"fr", "5 mars 2025", "15:07"},
+        {"it", "5 marzo 2025", "15:07"},
+        {"ja", "2025\u5e743\u67085\u65e5", "15:07"},
+        {"ko", "2025\ub144 3\uc6d4 5\uc77c", "\uc624\ud6c4 3:07"},
+        {"pt-BR", "5 de mar\u00e7o de 2025", "15:07"},
+        {"zh-Hans", "2025\u5e743\u67085\u65e5", "15:07"},
+        {"zh-Hant", "2025\u5e743\u67085\u65e5", "\u4e0b\u53483:07"},
+        {"nl", "5 maart 2025", "15:07"},
+        {"hi", "5 \u092e\u093e\u0930\u094d\u091a 2025", "3:07 pm"},
+        {"he", "5 \u05d1\u05de\u05e8\u05e5 2025", "15:07"},
+        {"th", "5 \u0e21\u0e35\u0e19\u0e32\u0e04\u0e21 2568", "15:07"},
+        {"vi", "5 th\u00e1ng 3, 2025", "15:07"},
+        {"tr", "5 Mart 2025", "15:07"},
+        {"pl", "5 marca 2025", "15:07"},
+        {"sv", "5 mars 2025", "15:07"},
+        {"id", "5 Maret 2025", "15.07"},
+        {"ar", "\u0665 \u0645\u0627\u0631\u0633 \u0662\u0660\u0662\u0665", "\u0663:\u0660\u0667 \u0645"},
+    };
+    QStringList covered;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        covered << QString::fromLatin1(c.code);
+        const TemplateEngine engine(QLocale(QString::fromLatin1(c.code)), QTimeZone::utc());
+        EXPECT_EQ(engine.formatDate(fifthOfMarch), QString::fromUtf8(c.date));
+        EXPECT_EQ(engine.formatTime(fifthOfMarch), QString::fromUtf8(c.time));
+    }
+    EXPECT_EQ(covered, AppLanguage::supported());
 }
 
 TEST(TemplateEngineTest, TellsWhichVariablesATemplateUses)
