@@ -34,10 +34,11 @@ function(orvalin_add_library name)
   orvalin_warnings(${name})
 endfunction()
 
-# orvalin_add_test_suite(Library [LINKS ...]): one test executable per library,
-# built from tests/<Library>/ and run through CTest.
+# orvalin_add_test_suite(Library [GUI] [LINKS ...]): one test executable per
+# library, built from tests/<Library>/ and run through CTest; GUI runs the suite
+# in a QApplication, for views.
 function(orvalin_add_test_suite library)
-  cmake_parse_arguments(ARG "" "" "LINKS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "LINKS;PROPERTIES" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${library})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT TARGET ${library} OR NOT sources)
@@ -45,7 +46,12 @@ function(orvalin_add_test_suite library)
   endif()
   set(target ${library}Tests)
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${library} OrvalinTestSupport ${ARG_LINKS})
+  if(ARG_GUI)
+    set(entry OrvalinGuiTestMain)
+  else()
+    set(entry OrvalinTestMain)
+  endif()
+  target_link_libraries(${target} PRIVATE ${library} ${entry} ${ARG_LINKS})
   target_compile_definitions(${target} PRIVATE
     ORVALIN_TEST_DATA_DIR="${dir}/data")
   target_precompile_headers(${target} PRIVATE ${ORVALIN_COMMON_HEADERS} <gtest/gtest.h>)
