@@ -34,11 +34,11 @@ function(orvalin_add_library name)
   orvalin_warnings(${name})
 endfunction()
 
-# orvalin_add_test_suite(Library [GUI] [LINKS ...]): one test executable per
-# library, built from tests/<Library>/ and run through CTest; GUI runs the suite
-# in a QApplication, for views.
+# orvalin_add_test_suite(Library [WIDGETS] [LINKS ...]): one test executable per
+# library, built from tests/<Library>/ and run through CTest. WIDGETS runs the
+# suite under a QApplication, which widgets, fonts and painting need.
 function(orvalin_add_test_suite library)
-  cmake_parse_arguments(ARG "GUI" "" "LINKS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "LINKS;PROPERTIES" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${library})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT TARGET ${library} OR NOT sources)
@@ -46,12 +46,12 @@ function(orvalin_add_test_suite library)
   endif()
   set(target ${library}Tests)
   add_executable(${target} ${sources})
-  if(ARG_GUI)
-    set(entry OrvalinGuiTestMain)
+  if(ARG_WIDGETS)
+    set(main OrvalinWidgetTestMain)
   else()
-    set(entry OrvalinTestMain)
+    set(main OrvalinTestMain)
   endif()
-  target_link_libraries(${target} PRIVATE ${library} ${entry} ${ARG_LINKS})
+  target_link_libraries(${target} PRIVATE ${library} ${main} OrvalinTestSupport ${ARG_LINKS})
   target_compile_definitions(${target} PRIVATE
     ORVALIN_TEST_DATA_DIR="${dir}/data")
   target_precompile_headers(${target} PRIVATE ${ORVALIN_COMMON_HEADERS} <gtest/gtest.h>)

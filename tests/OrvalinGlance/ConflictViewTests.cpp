@@ -3,7 +3,8 @@
 #include "OrvalinGlance/LimitedText.h"
 #include "OrvalinGlance/TwinList.h"
 #include "tests/OrvalinGlance/ConflictSamples.h"
-#include "tests/OrvalinGlance/Render.h"
+#include "tests/OrvalinGlance/ShownView.h"
+#include "tests/Support/ViewRender.h"
 #include "tests/Support/QStringPrinter.h"
 
 #include <QAccessible>
@@ -254,11 +255,10 @@ TEST(ConflictViewRender, ConflictAndTwinPages)
     conflict.model.setItems(items);
     conflict.click(conflict.card(false));
     QApplication::processEvents();
-    writeRender(conflict.view, QStringLiteral("conflict-page"));
+    EXPECT_FALSE(ViewRender::savePng(conflict.view.grab().toImage(), QStringLiteral("conflict-page")).isEmpty());
 
     Chooser twins(true, {"vanel", "settings"});
-    writeRender(twins.view, QStringLiteral("conflict-twin-page"));
-    SUCCEED();
+    EXPECT_FALSE(ViewRender::savePng(twins.view.grab().toImage(), QStringLiteral("conflict-twin-page")).isEmpty());
 }
 
 } // namespace

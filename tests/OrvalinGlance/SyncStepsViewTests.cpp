@@ -1,6 +1,7 @@
 #include "OrvalinGlance/NumberBubble.h"
 #include "OrvalinGlance/SyncStepsView.h"
-#include "tests/OrvalinGlance/Render.h"
+#include "tests/OrvalinGlance/ShownView.h"
+#include "tests/Support/ViewRender.h"
 #include "tests/Support/QStringPrinter.h"
 
 #include <QLabel>
@@ -64,7 +65,7 @@ TEST(SyncStepsViewTest, ALongStepWrapsAndItsNumberStaysAtTheTop)
     // The second step is long enough to wrap in the 460-point column.
     const auto bubbles = view.findChildren<NumberBubble*>();
     EXPECT_GT(bubbles[1]->parentWidget()->height(), 2 * NumberBubble::diameter);
-    writeRender(view, QStringLiteral("sync-steps"));
+    EXPECT_FALSE(ViewRender::savePng(view.grab().toImage(), QStringLiteral("sync-steps")).isEmpty());
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 #include "OrvalinGlance/VanelCopiedBanner.h"
 #include "OrvalinGlance/VanelListRow.h"
 #include "OrvalinGlance/VanelListView.h"
-#include "tests/OrvalinGlance/Render.h"
+#include "tests/OrvalinGlance/ShownView.h"
+#include "tests/Support/ViewRender.h"
 #include "tests/Support/BracketTranslator.h"
 #include "tests/Support/QStringPrinter.h"
 
@@ -250,13 +251,12 @@ TEST(VanelListViewRender, ThreeLooksAndTheBanner)
         frame.setAutoFillBackground(true);
         view->setGeometry(QRect(QPoint(14, 14), look.size - QSize(28, 28)));
         layOut(frame, look.size);
-        EXPECT_FALSE(frame.grab().isNull());
-        writeRender(frame, QString::fromUtf8(look.name));
+        EXPECT_FALSE(ViewRender::savePng(frame.grab().toImage(), QString::fromUtf8(look.name)).isEmpty());
     }
     VanelCopiedBanner banner(QStringLiteral("Copied Fix grammar."));
     banner.setAutoFillBackground(true);
     layOut(banner, {170, 170});
-    writeRender(banner, QStringLiteral("vanel-copied-banner"));
+    EXPECT_FALSE(ViewRender::savePng(banner.grab().toImage(), QStringLiteral("vanel-copied-banner")).isEmpty());
 }
 
 } // namespace

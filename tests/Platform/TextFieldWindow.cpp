@@ -1,14 +1,15 @@
 #include "tests/Platform/TextFieldWindow.h"
 
-#include "Platform/SystemClipboard.h"
+#include "Platform/ClipboardFormats.h"
 #include "tests/Platform/EventLoopWait.h"
 
 #include <gtest/gtest.h>
 
-TextFieldWindow::TextFieldWindow(Field field) : m_process(std::make_unique<QProcess>())
+TextFieldWindow::TextFieldWindow(Field field, Toolkit toolkit) : m_process(std::make_unique<QProcess>())
 {
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process->start(QStringLiteral(ORVALIN_TEXT_FIELD_CLIENT),
+    m_process->start(toolkit == Toolkit::gtk ? QStringLiteral(ORVALIN_GTK_TEXT_FIELD_CLIENT)
+                                             : QStringLiteral(ORVALIN_TEXT_FIELD_CLIENT),
                      field == Field::password ? QStringList{QStringLiteral("--password")} : QStringList{});
     const QByteArray ready = nextLine();
     if (ready.startsWith("ready "))
@@ -68,7 +69,7 @@ ClipboardItem TextFieldWindow::clipboard()
     for (qsizetype i = 1; i < words.size(); ++i) {
         const qsizetype equals = words[i].indexOf('=');
         const QString format = QString::fromUtf8(QByteArray::fromBase64(words[i].left(equals)));
-        if (!SystemClipboard::isSelectionProtocolTarget(format))
+        if (!ClipboardFormats::isSelectionProtocolTarget(format))
             formats.emplace(format, QByteArray::fromBase64(words[i].mid(equals + 1)));
     }
     return formats;

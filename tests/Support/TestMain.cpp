@@ -1,4 +1,4 @@
-#include "tests/Support/TestMain.h"
+#include "tests/Support/TestRun.h"
 
 #include <QCoreApplication>
 

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-// Runs a suite's tests inside the application object it needs: the core
-// suites a QCoreApplication, the view suites a QApplication.
-template <class Application>
+// Runs every test of the suite under an application object of the given type,
+// with the XDG folders pointed into a temporary home.
+template <typename Application>
 int runTestSuite(int argc, char** argv)
 {
     QTemporaryDir home;
