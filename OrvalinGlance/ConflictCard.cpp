@@ -1,6 +1,6 @@
 #include "OrvalinGlance/ConflictCard.h"
 
-#include "OrvalinGlance/GlanceFont.h"
+#include "OrvalinGlance/GlanceStyle.h"
 #include "OrvalinGlance/LimitedText.h"
 
 #include <QLocale>
@@ -34,11 +34,11 @@ ConflictCard::ConflictCard(const ConflictModel::Side& side, bool keepsMine, bool
 
     auto* provenance = new QVBoxLayout;
     provenance->setSpacing(1);
-    provenance->addWidget(new LimitedText(side.where_, GlanceFont::system(11, QFont::DemiBold), 1, this));
-    provenance->addWidget(new LimitedText(savedText(side.savedAt), GlanceFont::system(11), 1, this));
+    provenance->addWidget(new LimitedText(side.where_, GlanceStyle::font(11, QFont::DemiBold), 1, this));
+    provenance->addWidget(new LimitedText(savedText(side.savedAt), GlanceStyle::font(11), 1, this));
     layout->addLayout(provenance);
-    layout->addWidget(new LimitedText(side.title, GlanceFont::system(13, QFont::Medium), 0, this));
-    auto* body = new LimitedText(side.body, GlanceFont::system(12), bodyLines, this);
+    layout->addWidget(new LimitedText(side.title, GlanceStyle::font(13, QFont::Medium), 0, this));
+    auto* body = new LimitedText(side.body, GlanceStyle::font(12), bodyLines, this);
     body->setObjectName(QStringLiteral("body"));
     layout->addWidget(body);
     layout->addStretch(1);

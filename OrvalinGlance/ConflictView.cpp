@@ -1,7 +1,7 @@
 #include "OrvalinGlance/ConflictView.h"
 
 #include "OrvalinGlance/ConflictCard.h"
-#include "OrvalinGlance/GlanceFont.h"
+#include "OrvalinGlance/GlanceStyle.h"
 #include "OrvalinGlance/GlanceText.h"
 #include "OrvalinGlance/LimitedText.h"
 #include "OrvalinGlance/TwinList.h"
@@ -133,9 +133,9 @@ void ConflictView::fillHeader()
     auto* header = static_cast<QVBoxLayout*>(m_header->layout());
     clear(header);
     if (const QString counter = counterText(*m_model); !counter.isEmpty())
-        header->addWidget(text(counter, GlanceFont::system(12), m_header, "counter"));
-    header->addWidget(text(titleText(*m_model), GlanceFont::system(15, QFont::DemiBold), m_header, "title"));
-    header->addWidget(text(instructionText(*m_model), GlanceFont::system(12), m_header, "instruction"));
+        header->addWidget(text(counter, GlanceStyle::font(12), m_header, "counter"));
+    header->addWidget(text(titleText(*m_model), GlanceStyle::font(15, QFont::DemiBold), m_header, "title"));
+    header->addWidget(text(instructionText(*m_model), GlanceStyle::font(12), m_header, "instruction"));
 }
 
 QWidget* ConflictView::pageContent()
@@ -222,7 +222,7 @@ void ConflictView::fillFooter()
         }
     }
     if (const auto next = model->nextLine()) {
-        auto* line = text(*next, GlanceFont::system(11.5), m_footer, "nextLine");
+        auto* line = text(*next, GlanceStyle::font(11.5), m_footer, "nextLine");
         footer->addWidget(line);
     }
 }

@@ -1,6 +1,6 @@
 #include "OrvalinGlance/NumberBubble.h"
 
-#include "OrvalinGlance/GlanceFont.h"
+#include "OrvalinGlance/GlanceStyle.h"
 
 #include <QPainter>
 
@@ -22,7 +22,7 @@ void NumberBubble::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
     painter.drawEllipse(QRectF(rect()));
-    painter.setFont(GlanceFont::system(13, QFont::DemiBold));
+    painter.setFont(GlanceStyle::font(13, QFont::DemiBold));
     painter.setPen(m_color);
     painter.drawText(rect(), Qt::AlignCenter, m_number);
 }

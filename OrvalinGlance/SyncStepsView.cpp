@@ -1,7 +1,7 @@
 #include "OrvalinGlance/SyncStepsView.h"
 
 #include "OrvalinCore/Models/SiteLink.h"
-#include "OrvalinGlance/GlanceFont.h"
+#include "OrvalinGlance/GlanceStyle.h"
 #include "OrvalinGlance/GlanceText.h"
 #include "OrvalinGlance/NumberBubble.h"
 
@@ -22,7 +22,7 @@ SyncStepsView::SyncStepsView(QUrl guide, QWidget* extra, std::function<void()> o
     layout->setSpacing(16);
 
     auto* title = new QLabel(GlanceText::tr("Sync across all your devices", "Sync steps title"), this);
-    title->setFont(GlanceFont::system(20, QFont::DemiBold));
+    title->setFont(GlanceStyle::font(20, QFont::DemiBold));
     title->setWordWrap(true);
     layout->addWidget(title);
 
@@ -37,7 +37,7 @@ SyncStepsView::SyncStepsView(QUrl guide, QWidget* extra, std::function<void()> o
 
     auto* link = new QLabel(this);
     link->setObjectName(QStringLiteral("guideLink"));
-    link->setFont(GlanceFont::system(13.5));
+    link->setFont(GlanceStyle::font(13.5));
     link->setTextFormat(Qt::RichText);
     link->setText(QStringLiteral("<a href=\"%1\">%2</a>")
                       .arg(QString::fromUtf8(m_guide.toEncoded()).toHtmlEscaped(),
@@ -95,7 +95,7 @@ QWidget* SyncStepsView::stepRow(int number, const QString& text)
     layout->addWidget(bubble, 0, Qt::AlignTop);
     auto* label = new QLabel(text, row);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(GlanceFont::system(14));
+    label->setFont(GlanceStyle::font(14));
     label->setWordWrap(true);
     layout->addWidget(label, 1, Qt::AlignTop);
     return row;

@@ -1,6 +1,6 @@
 #include "OrvalinGlance/TwinList.h"
 
-#include "OrvalinGlance/GlanceFont.h"
+#include "OrvalinGlance/GlanceStyle.h"
 #include "OrvalinGlance/GlanceText.h"
 #include "OrvalinGlance/SymbolIcon.h"
 
@@ -61,7 +61,7 @@ QWidget* TwinList::rowLine(const ConflictModel::Twins::Row& row)
         auto* flower = new QLabel(*row.flower, line);
         flower->setObjectName(QStringLiteral("flower"));
         flower->setTextFormat(Qt::PlainText);
-        flower->setFont(GlanceFont::caption());
+        flower->setFont(GlanceStyle::font(10));
         names->addWidget(flower);
     }
     layout->addLayout(names);

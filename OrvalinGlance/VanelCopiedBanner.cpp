@@ -1,14 +1,14 @@
 #include "OrvalinGlance/VanelCopiedBanner.h"
 
-#include "OrvalinGlance/GlanceFont.h"
+#include "OrvalinGlance/GlanceStyle.h"
 #include "OrvalinGlance/SymbolIcon.h"
 
 #include <QPainter>
 
 namespace {
 constexpr int spacing = 4;
-QFont markFont() { return GlanceFont::system(18); }
-QFont messageFont() { return GlanceFont::system(12, QFont::Medium); }
+QFont markFont() { return GlanceStyle::font(18); }
+QFont messageFont() { return GlanceStyle::font(12, QFont::Medium); }
 } // namespace
 
 VanelCopiedBanner::VanelCopiedBanner(QString message, QWidget* parent)

@@ -1,16 +1,17 @@
 #include "OrvalinGlance/VanelListRow.h"
 
 #include "OrvalinCore/Models/StarterText.h"
-#include "OrvalinGlance/GlanceFont.h"
+#include "OrvalinGlance/FittedLabel.h"
+#include "OrvalinGlance/GlanceStyle.h"
 #include "OrvalinGlance/SymbolIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
-QFont iconFont() { return GlanceFont::system(12); }
-QFont nameFont() { return GlanceFont::system(13, QFont::Medium); }
-QFont firstLineFont() { return GlanceFont::system(11); }
+QFont iconFont() { return GlanceStyle::font(12); }
+QFont nameFont() { return GlanceStyle::font(13, QFont::Medium); }
+QFont firstLineFont() { return GlanceStyle::font(11); }
 constexpr int detailedSpacing = 2;
 } // namespace
 
@@ -18,6 +19,8 @@ VanelListRow::VanelListRow(Vanel vanel, Look look, QWidget* parent)
     : QWidget(parent)
     , m_vanel(std::move(vanel))
     , m_look(look)
+    , m_name(new FittedLabel(StarterText::name(m_vanel), nameFont(), palette().color(QPalette::WindowText),
+                             Qt::AlignLeft, this))
 {
     setAccessibleName(name());
     if (look != Look::plain)
@@ -38,13 +41,6 @@ QString VanelListRow::firstLine(const QString& shownTemplate)
 {
     const QStringList lines = shownTemplate.split(u'\n', Qt::SkipEmptyParts);
     return lines.isEmpty() ? QString() : lines.first();
-}
-
-qreal VanelListRow::nameScale(qreal naturalWidth, qreal availableWidth)
-{
-    if (naturalWidth <= availableWidth || naturalWidth <= 0)
-        return 1;
-    return std::max(smallestNameScale, availableWidth / naturalWidth);
 }
 
 int VanelListRow::lineHeight() const
@@ -71,56 +67,58 @@ QSize VanelListRow::minimumSizeHint() const
     return {iconColumn + lineSpacing, sizeHint().height()};
 }
 
+QRect VanelListRow::contentRect() const
+{
+    return m_look == Look::plain ? rect() : rect().adjusted(tilePadding, 0, -tilePadding, 0);
+}
+
+QRect VanelListRow::lineRect() const
+{
+    const QRect content = contentRect();
+    const int height = lineHeight();
+    if (m_look != Look::detailed)
+        return {content.left(), content.center().y() - height / 2 + 1, content.width(), height};
+    const int stack = height + detailedSpacing + QFontMetrics(firstLineFont()).height();
+    return {content.left(), content.top() + (content.height() - stack) / 2, content.width(), height};
+}
+
+QRect VanelListRow::firstLineRect() const
+{
+    const QRect line = lineRect();
+    const int indent = iconColumn + lineSpacing;
+    return {line.left() + indent, line.bottom() + 1 + detailedSpacing, line.width() - indent,
+            QFontMetrics(firstLineFont()).height()};
+}
+
+void VanelListRow::resizeEvent(QResizeEvent*)
+{
+    const QRect line = lineRect();
+    const int indent = iconColumn + lineSpacing;
+    m_name->setGeometry(line.left() + indent, line.top(), std::max(0, line.width() - indent), line.height());
+}
+
 void VanelListRow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QRect content = rect();
+    const QColor foreground = palette().color(QPalette::WindowText);
     if (m_look != Look::plain) {
         QPainterPath tile;
         tile.addRoundedRect(QRectF(rect()), tileRadius, tileRadius);
-        QColor fill = palette().color(QPalette::WindowText);
-        fill.setAlphaF(0.07);
+        QColor fill = foreground;
+        fill.setAlphaF(0.07f);
         painter.fillPath(tile, fill);
-        content.adjust(tilePadding, 0, -tilePadding, 0);
     }
-    const int height = lineHeight();
-    if (m_look != Look::detailed) {
-        paintLine(painter, QRect(content.left(), content.center().y() - height / 2 + 1,
-                                 content.width(), height));
-        return;
-    }
-    const QFontMetrics lineMetrics(firstLineFont());
-    const int stack = height + detailedSpacing + lineMetrics.height();
-    const int top = content.top() + (content.height() - stack) / 2;
-    paintLine(painter, QRect(content.left(), top, content.width(), height));
-    const int indent = iconColumn + lineSpacing;
-    const QRect below(content.left() + indent, top + height + detailedSpacing,
-                      content.width() - indent, lineMetrics.height());
-    painter.setFont(firstLineFont());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter,
-                     lineMetrics.elidedText(firstLine(), Qt::ElideRight, below.width()));
-}
-
-void VanelListRow::paintLine(QPainter& painter, const QRect& line) const
-{
-    const QColor foreground = palette().color(QPalette::WindowText);
+    const QRect line = lineRect();
     const int iconSize = QFontMetrics(iconFont()).ascent();
-    const QPixmap icon = SymbolIcon::tinted(m_vanel.iconSystemName, iconSize, foreground,
-                                            devicePixelRatioF());
     painter.drawPixmap(QPointF(line.left() + (iconColumn - iconSize) / 2.0,
                                line.center().y() - iconSize / 2.0 + 0.5),
-                       icon);
-
-    const QRect nameRect(line.left() + iconColumn + lineSpacing, line.top(),
-                         std::max(0, line.width() - iconColumn - lineSpacing), line.height());
-    QFont font = nameFont();
-    const qreal scale = nameScale(QFontMetricsF(font).horizontalAdvance(name()), nameRect.width());
-    font.setPointSizeF(font.pointSizeF() * scale);
-    const QFontMetrics metrics(font);
-    painter.setFont(font);
+                       SymbolIcon::tinted(m_vanel.iconSystemName, iconSize, foreground, devicePixelRatioF()));
+    if (m_look != Look::detailed)
+        return;
+    const QRect below = firstLineRect();
+    painter.setFont(firstLineFont());
     painter.setPen(foreground);
-    painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(name(), Qt::ElideRight, nameRect.width()));
+    painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(firstLineFont()).elidedText(firstLine(), Qt::ElideRight, below.width()));
 }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class FittedLabel;
+
 // One vanel in the widget's list: its icon and name, alone (plain), on a
 // rounded tile (tile), or on a tile with the first line of its template under
 // the name (detailed).
@@ -17,8 +19,6 @@ public:
     static constexpr int lineSpacing = 7;
     static constexpr int tilePadding = 10;
     static constexpr qreal tileRadius = 12;
-    // The name shrinks down to this share of its size before it is cut.
-    static constexpr qreal smallestNameScale = 0.7;
 
     VanelListRow(Vanel vanel, Look look, QWidget* parent = nullptr);
 
@@ -28,20 +28,24 @@ public:
     // The first non-empty line of the template as shown; variables unrendered.
     QString firstLine() const;
     static QString firstLine(const QString& shownTemplate);
-    // How much the name's font shrinks to fit a width: 1 when it fits, never
-    // below `smallestNameScale` (the rest is cut).
-    static qreal nameScale(qreal naturalWidth, qreal availableWidth);
+    // The name, which shrinks before it is cut.
+    const FittedLabel* nameLabel() const { return m_name; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int lineHeight() const;
-    void paintLine(QPainter& painter, const QRect& line) const;
+    QRect contentRect() const;
+    // The icon-and-name line, and for the detailed look the first line under it.
+    QRect lineRect() const;
+    QRect firstLineRect() const;
 
     Vanel m_vanel;
     Look m_look;
+    FittedLabel* m_name;
 };

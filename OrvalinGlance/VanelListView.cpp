@@ -1,6 +1,6 @@
 #include "OrvalinGlance/VanelListView.h"
 
-#include "OrvalinGlance/GlanceFont.h"
+#include "OrvalinGlance/GlanceStyle.h"
 #include "OrvalinGlance/GlanceText.h"
 
 #include <QHBoxLayout>
@@ -67,7 +67,7 @@ void VanelListView::buildMessage(const QString& text)
     auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("message"));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(GlanceFont::caption());
+    label->setFont(GlanceStyle::font(10));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -1,4 +1,5 @@
 #include "OrvalinCore/Models/DefaultVanels.h"
+#include "OrvalinGlance/FittedLabel.h"
 #include "OrvalinGlance/VanelAccessoryRow.h"
 #include "OrvalinGlance/VanelCopiedBanner.h"
 #include "OrvalinGlance/VanelListRow.h"
@@ -205,15 +206,22 @@ TEST(VanelListRowTest, StartersShowTranslatedTextUntilTheUserEditsThem)
 
 TEST(VanelListRowTest, ANameShrinksToSeventyPercentBeforeItIsCut)
 {
-    struct Case {
-        qreal natural;
-        qreal available;
-        qreal scale;
-    };
-    for (const Case& c : {Case{80, 100, 1}, Case{100, 100, 1}, Case{100, 80, 0.8}, Case{100, 70, 0.7},
-                          Case{100, 20, 0.7}, Case{0, 0, 1}}) {
-        EXPECT_DOUBLE_EQ(VanelListRow::nameScale(c.natural, c.available), c.scale) << c.natural << ' ' << c.available;
-    }
+    VanelListRow row(vanelNamed(QStringLiteral("A name that is far too long for a narrow row")),
+                     VanelListRow::Look::tile);
+    const FittedLabel* name = row.nameLabel();
+    ASSERT_TRUE(name);
+    const int full = QFontInfo(name->fittedFont(10000)).pixelSize();
+    layOut(row, row.sizeHint() + QSize(2, 0));
+    EXPECT_EQ(QFontInfo(name->fittedFont(name->width())).pixelSize(), full);
+    EXPECT_EQ(name->x(), VanelListRow::tilePadding + VanelListRow::iconColumn + VanelListRow::lineSpacing);
+
+    layOut(row, {row.sizeHint().width() * 85 / 100, row.sizeHint().height()});
+    const int shrunk = QFontInfo(name->fittedFont(name->width())).pixelSize();
+    EXPECT_LT(shrunk, full);
+    EXPECT_GE(shrunk, full * 7 / 10);
+
+    layOut(row, {80, row.sizeHint().height()});
+    EXPECT_EQ(QFontInfo(name->fittedFont(name->width())).pixelSize(), full * 7 / 10);
 }
 
 TEST(VanelCopiedBannerTest, ShowsItsMessageUnchanged)
