@@ -10,21 +10,25 @@
 
 namespace {
 
-const QString suite = JSONFileStore::appGroup;
+// Read when used: the group's name is itself a static of another file.
+QString suiteName()
+{
+    return JSONFileStore::appGroup;
+}
 
 struct DefaultsInFolder {
     TemporaryFolder folder;
-    FileSharedDefaults defaults{JSONFileStore(folder.path()), suite};
-    QString fileName() const { return suite + QStringLiteral(".json"); }
+    FileSharedDefaults defaults{JSONFileStore(folder.path()), suiteName()};
+    QString fileName() const { return suiteName() + QStringLiteral(".json"); }
 };
 
 TEST(FileSharedDefaultsTest, OpensOnlyTheAppGroupUnderTheConfigurationFolder)
 {
     EXPECT_FALSE(FileSharedDefaults::open(QStringLiteral("some.other.group")));
-    const auto defaults = FileSharedDefaults::open(suite);
+    const auto defaults = FileSharedDefaults::open(suiteName());
     ASSERT_TRUE(defaults);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    EXPECT_EQ(defaults->filePath(), QDir(config).filePath(QStringLiteral("Orvalin/") + suite + QStringLiteral(".json")));
+    EXPECT_EQ(defaults->filePath(), QDir(config).filePath(QStringLiteral("Orvalin/") + suiteName() + QStringLiteral(".json")));
 }
 
 TEST(FileSharedDefaultsTest, BytesWrittenAreReadBackAndReplacedWholeInAPrivateFile)
@@ -41,7 +45,7 @@ TEST(FileSharedDefaultsTest, BytesWrittenAreReadBackAndReplacedWholeInAPrivateFi
     EXPECT_EQ(shared.defaults.data(QStringLiteral("other")), QByteArray("two"));
 
     // A second reader over the same file, as the other program would be.
-    const FileSharedDefaults reader(JSONFileStore(shared.folder.path()), suite);
+    const FileSharedDefaults reader(JSONFileStore(shared.folder.path()), suiteName());
     EXPECT_EQ(reader.data(QStringLiteral("k")), QByteArray("three"));
     EXPECT_EQ(QFile::permissions(shared.defaults.filePath())
                   & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
@@ -74,7 +78,7 @@ TEST(FileSharedDefaultsTest, AnUnreadableFileIsKeptAsideBeforeItIsReplaced)
     ASSERT_TRUE(shared.defaults.setData(QStringLiteral("k"), "fresh"));
     EXPECT_EQ(shared.defaults.data(QStringLiteral("k")), QByteArray("fresh"));
     const QStringList aside = QDir(shared.folder.path())
-                                  .entryList({suite + QStringLiteral(".unreadable-*")}, QDir::Files);
+                                  .entryList({suiteName() + QStringLiteral(".unreadable-*")}, QDir::Files);
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(shared.folder.read(aside.first()), QByteArray("{not json"));
 }
