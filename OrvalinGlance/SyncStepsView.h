@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+class QPushButton;
+
+// Tells the user in three numbered steps how to bring another device into
+// sync, with room for the host's own view, a link to the full guide and a
+// Done button that Return presses.
+class SyncStepsView final : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int maximumWidth = 460;
+
+    // Takes `extra` over; it may be null.
+    SyncStepsView(QUrl guide, QWidget* extra, std::function<void()> onDone,
+                  QWidget* parent = nullptr);
+
+    static QColor orange();
+    static const QStringList& steps();
+    static QString linkLabel();
+
+    const QUrl& guide() const { return m_guide; }
+    QPushButton* doneButton() const { return m_done; }
+
+private:
+    QWidget* stepRow(int number, const QString& text);
+
+    QUrl m_guide;
+    std::function<void()> m_onDone;
+    QPushButton* m_done = nullptr;
+};
