@@ -100,6 +100,8 @@ bool followRedirect(const std::shared_ptr<Transfer>& transfer, const QNetworkRep
 
 void finish(const std::shared_ptr<Transfer>& transfer, QNetworkReply& reply)
 {
+    if (transfer->isGuarded && !transfer->context)
+        return;
     const int status = statusOf(reply);
     if (transfer->overBound) {
         deliver(transfer, HttpReply{status, {}, true});
