@@ -34,10 +34,11 @@ function(orvalin_add_library name)
   orvalin_warnings(${name})
 endfunction()
 
-# orvalin_add_test_suite(Library [LINKS ...]): one test executable per library,
-# built from tests/<Library>/ and run through CTest.
+# orvalin_add_test_suite(Library [WIDGETS] [LINKS ...]): one test executable per
+# library, built from tests/<Library>/ and run through CTest. WIDGETS runs the
+# suite under a QApplication, which widgets, fonts and painting need.
 function(orvalin_add_test_suite library)
-  cmake_parse_arguments(ARG "" "" "LINKS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "WIDGETS" "" "LINKS;PROPERTIES" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${library})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT TARGET ${library} OR NOT sources)
@@ -45,7 +46,12 @@ function(orvalin_add_test_suite library)
   endif()
   set(target ${library}Tests)
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${library} OrvalinTestSupport ${ARG_LINKS})
+  if(ARG_WIDGETS)
+    set(main OrvalinWidgetTestMain)
+  else()
+    set(main OrvalinTestMain)
+  endif()
+  target_link_libraries(${target} PRIVATE ${library} ${main} OrvalinTestSupport ${ARG_LINKS})
   target_compile_definitions(${target} PRIVATE
     ORVALIN_TEST_DATA_DIR="${dir}/data")
   target_precompile_headers(${target} PRIVATE ${ORVALIN_COMMON_HEADERS} <gtest/gtest.h>)

@@ -1,0 +1,47 @@
+#include "OrvalinGlance/FlowerSilhouette.h"
+
+#include "OrvalinGlance/FlowerShape.h"
+
+#include <algorithm>
+
+namespace {
+
+QPainterPath circle(QPointF centre, double radius)
+{
+    QPainterPath result;
+    result.addEllipse(centre, radius, radius);
+    return result;
+}
+
+QPainterPath windingRing(FlowerKind kind, int ring, std::optional<int> count, const QRectF& rect)
+{
+    QPainterPath vanels = FlowerShape(kind, ring, false, count, false).path(rect);
+    vanels.setFillRule(Qt::WindingFill);
+    return vanels;
+}
+
+} // namespace
+
+FlowerSilhouette::FlowerSilhouette(FlowerKind kind, std::optional<int> vanelCount)
+    : m_kind(kind), m_vanelCount(vanelCount)
+{
+}
+
+QPainterPath FlowerSilhouette::path(const QRectF& rect) const
+{
+    const QPointF mid = rect.center();
+    const double halfSide = std::min(rect.width(), rect.height()) / 2;
+    const bool rose = m_kind == FlowerKind::rose;
+
+    QPainterPath outline = windingRing(m_kind, 0, m_vanelCount, rect);
+    if (rose) {
+        // A thin band between the rings keeps the two apart in one colour.
+        outline = outline.subtracted(circle(mid, halfSide * 0.7 * 1.06));
+        outline = outline.united(windingRing(m_kind, 1, m_vanelCount, rect));
+    }
+    const double hole = rose ? 1.75 : 0.95;
+    const double centreReach = halfSide * (rose ? 0.7 : 1.0);
+    outline = outline.subtracted(circle(mid, hole * m_kind.centre() * centreReach));
+    outline.setFillRule(Qt::WindingFill);
+    return outline;
+}
