@@ -1,5 +1,6 @@
 #include "OrvalinServices/ClipboardWatcher.h"
 
+#include "OrvalinCore/Support/TextRules.h"
 #include "OrvalinServices/PasteboardGuard.h"
 #include "Platform/Clipboard.h"
 
@@ -81,8 +82,10 @@ void ClipboardWatcher::readIfChanged(bool force)
     m_lastSeen = count;
     if (isMarkedPrivate())
         return;
+    // Programs end lines their own way; one text copied from two should be
+    // one entry.
     const auto text = m_pasteboard.plainText();
-    if (text && m_history.record(*text))
+    if (text && m_history.record(TextRules::unifiedLineEnds(*text)))
         changed();
 }
 

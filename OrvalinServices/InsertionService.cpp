@@ -3,6 +3,7 @@
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinServices/ActiveApplicationService.h"
 #include "OrvalinServices/PermissionsManager.h"
+#include "OrvalinServices/TerminalEmulators.h"
 #include "Platform/Accessibility.h"
 
 InsertionService::InsertionService(PermissionsManager& permissions, ActiveApplicationService& activeApp,
@@ -15,19 +16,21 @@ InsertionService::InsertionService(PermissionsManager& permissions, ActiveApplic
       m_events(desktop.keys),
       m_later(desktop.scheduler)
 {
+    if (desktop.primary)
+        m_primaryGuardian.emplace(*desktop.primary);
 }
 
 void InsertionService::insert(const QString& text, const TargetApp& target, Completion done)
 {
     if (const auto failure = preconditionFailure())
         return done(failure);
-    bringBack(target, [this, text, done](std::optional<InsertionError> failure) {
+    bringBack(target, [this, text, target, done](std::optional<InsertionError> failure) {
         if (failure)
             return done(failure);
         if (insertViaAccessibility(text))
             return done(std::nullopt);
         // A paste the target ignores cannot be noticed, so it counts as done.
-        insertViaPaste(text, done);
+        insertViaPaste(text, target, done);
     });
 }
 
@@ -84,26 +87,62 @@ bool InsertionService::insertViaAccessibility(const QString& text)
     return accessibility.setFocusedSelectedText(text);
 }
 
-void InsertionService::insertViaPaste(const QString& text, Completion done)
+void InsertionService::insertViaPaste(const QString& text, const TargetApp& target, Completion done)
 {
-    const PasteboardGuard::Snapshot saved = m_guardian.snapshot();
+    Borrowed borrowed{m_guardian.snapshot(), std::nullopt, &m_desktop.clipboard};
     m_guardian.writeTransient(text);
-    m_events.postControlKey(SyntheticEvents::keyV);
-    m_later.after(pasteWindow, [this, saved, done] { restoreOnceFetched(saved, pasteWindow, done); });
+    if (TerminalEmulators::pasteKeyFor(target.bundleID) == TerminalEmulators::PasteKey::shiftInsert
+        && m_primaryGuardian) {
+        borrowed.primary = m_primaryGuardian->snapshot();
+        m_primaryGuardian->writeTransient(text);
+        borrowed.pastedFrom = m_desktop.primary;
+    }
+    pasteOnceClaimed(borrowed, target, std::chrono::milliseconds(0), done);
 }
 
-void InsertionService::restoreOnceFetched(const PasteboardGuard::Snapshot& saved,
-                                          std::chrono::milliseconds waited, Completion done)
+// A key pressed before the clipboard took the text would paste what was there.
+void InsertionService::pasteOnceClaimed(const Borrowed& borrowed, const TargetApp& target,
+                                        std::chrono::milliseconds waited, Completion done)
 {
-    // Giving the clipboard back before the target fetched the text would
-    // paste the user's old clipboard instead.
-    if (!m_desktop.clipboard.writtenTextWasRead() && waited < pasteFetchBound) {
-        m_later.after(pasteFetchCheck, [this, saved, waited, done] {
-            restoreOnceFetched(saved, waited + pasteFetchCheck, done);
+    const bool claimed = m_desktop.clipboard.lastReplaceTook()
+        && (!borrowed.primary || m_desktop.primary->lastReplaceTook());
+    if (!claimed && waited < claimBound) {
+        m_later.after(claimCheck, [this, borrowed, target, waited, done] {
+            pasteOnceClaimed(borrowed, target, waited + claimCheck, done);
         });
         return;
     }
-    m_guardian.restore(saved);
+    postPasteKey(target);
+    m_later.after(pasteWindow, [this, borrowed, done] { restoreOnceFetched(borrowed, pasteWindow, done); });
+}
+
+// Ctrl+V types a control character in a terminal; each takes its own key.
+void InsertionService::postPasteKey(const TargetApp& target)
+{
+    switch (TerminalEmulators::pasteKeyFor(target.bundleID).value_or(TerminalEmulators::PasteKey::controlShiftV)) {
+    case TerminalEmulators::PasteKey::controlShiftV:
+        if (TerminalEmulators::isTerminal(target.bundleID))
+            return m_events.postKey(SyntheticEvents::keyV, KeySender::Modifier::controlShift);
+        return m_events.postControlKey(SyntheticEvents::keyV);
+    case TerminalEmulators::PasteKey::shiftInsert:
+        return m_events.postKey(SyntheticEvents::keyInsert, KeySender::Modifier::shift);
+    }
+}
+
+void InsertionService::restoreOnceFetched(const Borrowed& borrowed, std::chrono::milliseconds waited,
+                                          Completion done)
+{
+    // Giving the clipboard back before the target fetched the text would
+    // paste the user's old clipboard instead.
+    if (!borrowed.pastedFrom->writtenTextWasRead() && waited < pasteFetchBound) {
+        m_later.after(pasteFetchCheck, [this, borrowed, waited, done] {
+            restoreOnceFetched(borrowed, waited + pasteFetchCheck, done);
+        });
+        return;
+    }
+    m_guardian.restore(borrowed.clipboard);
+    if (borrowed.primary)
+        m_primaryGuardian->restore(*borrowed.primary);
     done(std::nullopt);
 }
 
@@ -115,12 +154,27 @@ void InsertionService::typeFrom(QStringList characters, qsizetype index, const T
     // What was typed so far stays; nothing more may land in another window.
     if (!m_activeApp.isStillFrontmost(target))
         return done(InsertionError::targetChanged);
+    const auto typeNext = [this, characters, index, target, done](std::optional<InsertionError>) {
+        m_later.after(typingPause, [this, characters, index, target, done] {
+            typeFrom(characters, index + 1, target, done);
+        });
+    };
     const QString& character = characters.at(index);
+    if (character == u"\t" && !TerminalEmulators::isTerminal(target.bundleID))
+        return typeTab(target, typeNext);
     if (character == u"\n" || character == u"\r\n")
         m_events.postKey(SyntheticEvents::keyReturn);
     else
         m_events.postCharacter(character);
-    m_later.after(typingPause, [this, characters = std::move(characters), index, target, done] {
-        typeFrom(characters, index + 1, target, done);
-    });
+    typeNext(std::nullopt);
+}
+
+// The Tab key moves the focus in most fields (a browser's form, a dialog), so
+// the rest of the text would land elsewhere: the tab goes in as text, through
+// the accessibility interface or else pasted. A terminal takes the key itself.
+void InsertionService::typeTab(const TargetApp& target, Completion next)
+{
+    if (insertViaAccessibility(QStringLiteral("\t")))
+        return next(std::nullopt);
+    insertViaPaste(QStringLiteral("\t"), target, next);
 }

@@ -25,12 +25,14 @@ class InsertionService {
 public:
     using Completion = std::function<void(std::optional<InsertionError>)>;
 
-    // What the service drives on the desktop.
+    // What the service drives on the desktop. Terminals that paste the
+    // PRIMARY selection get the text there too, when it is given.
     struct Desktop {
         Accessibility& accessibility;
         Clipboard& clipboard;
         KeySender& keys;
         Scheduler& scheduler;
+        Clipboard* primary = nullptr;
     };
 
     static constexpr std::chrono::milliseconds activationSettle{120};
@@ -40,6 +42,10 @@ public:
     static constexpr std::chrono::milliseconds pasteFetchCheck{50};
     static constexpr std::chrono::milliseconds pasteFetchBound{2000};
     static constexpr std::chrono::milliseconds typingPause{6};
+    // The paste key waits until the text is on the clipboard, checking this
+    // often, this long at most.
+    static constexpr std::chrono::milliseconds claimCheck{10};
+    static constexpr std::chrono::milliseconds claimBound{400};
 
     InsertionService(PermissionsManager& permissions, ActiveApplicationService& activeApp,
                      bool canUseAccessibilityAPI, Desktop desktop);
@@ -52,17 +58,29 @@ public:
 private:
     std::optional<InsertionError> preconditionFailure() const;
     void bringBack(const TargetApp& target, Completion next);
+    // What a paste borrowed, to be given back.
+    struct Borrowed {
+        PasteboardGuard::Snapshot clipboard;
+        std::optional<PasteboardGuard::Snapshot> primary;
+        // The one the target pastes from.
+        Clipboard* pastedFrom = nullptr;
+    };
+
     bool insertViaAccessibility(const QString& text);
-    void insertViaPaste(const QString& text, Completion done);
-    void restoreOnceFetched(const PasteboardGuard::Snapshot& saved, std::chrono::milliseconds waited,
-                            Completion done);
+    void insertViaPaste(const QString& text, const TargetApp& target, Completion done);
+    void pasteOnceClaimed(const Borrowed& borrowed, const TargetApp& target, std::chrono::milliseconds waited,
+                          Completion done);
+    void postPasteKey(const TargetApp& target);
+    void restoreOnceFetched(const Borrowed& borrowed, std::chrono::milliseconds waited, Completion done);
     void typeFrom(QStringList characters, qsizetype index, const TargetApp& target, Completion done);
+    void typeTab(const TargetApp& target, Completion next);
 
     PermissionsManager& m_permissions;
     ActiveApplicationService& m_activeApp;
     bool m_canUseAccessibilityAPI;
     Desktop m_desktop;
     PasteboardGuard m_guardian;
+    std::optional<PasteboardGuard> m_primaryGuardian;
     SyntheticEvents m_events;
     // Waits that end with the service.
     GuardedSteps m_later;

@@ -1,7 +1,9 @@
 #include "OrvalinServices/SelectionService.h"
 
 #include "OrvalinCore/Support/Clock.h"
+#include "OrvalinCore/Support/TextRules.h"
 #include "OrvalinServices/PermissionsManager.h"
+#include "OrvalinServices/TerminalEmulators.h"
 #include "Platform/Accessibility.h"
 
 #include <vector>
@@ -54,7 +56,7 @@ SelectionService::PeekOutcome SelectionService::peekOutcome()
         return {};
     if (selection->isEmpty())
         return {PeekOutcome::Kind::definitivelyEmpty, {}};
-    return {PeekOutcome::Kind::text, *selection};
+    return {PeekOutcome::Kind::text, TextRules::unifiedLineEnds(*selection)};
 }
 
 void SelectionService::capture(const std::optional<QString>& bundleID, Completion done)
@@ -80,12 +82,26 @@ void SelectionService::capture(const std::optional<QString>& bundleID, Completio
 
 void SelectionService::copyOrNothing(const std::optional<QString>& bundleID, const Completion& done)
 {
+    if (TerminalEmulators::isTerminal(bundleID))
+        return done(terminalSelection());
     syntheticCopy([this, bundleID, done](std::optional<QString> text) {
         if (!text || text->isEmpty())
             return done({});
         remember(AppCapability::Path::clipboard, bundleID);
-        done({text, SelectionSource::clipboard});
+        done({TextRules::unifiedLineEnds(*text), SelectionSource::clipboard});
     });
+}
+
+// X11 keeps the text last selected in PRIMARY; it is the terminal's selection
+// only when the terminal holds it, not another program's older one.
+SelectionResult SelectionService::terminalSelection() const
+{
+    if (!m_desktop.primary || !m_desktop.primary->isOwnedByTheFrontApp())
+        return {};
+    const auto text = m_desktop.primary->plainText();
+    if (!text || text->isEmpty())
+        return {};
+    return {TextRules::unifiedLineEnds(*text), SelectionSource::clipboard};
 }
 
 void SelectionService::syntheticCopy(std::function<void(std::optional<QString>)> done)
@@ -158,5 +174,8 @@ std::optional<AppCapability::Path> SelectionService::knownCapability(const QStri
 
 std::optional<QString> SelectionService::currentClipboard() const
 {
-    return m_desktop.clipboard.plainText();
+    const auto text = m_desktop.clipboard.plainText();
+    if (!text)
+        return std::nullopt;
+    return TextRules::unifiedLineEnds(*text);
 }

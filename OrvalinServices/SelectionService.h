@@ -20,19 +20,23 @@ class PermissionsManager;
 
 // Reads the text the user selected in the front app: through the accessibility
 // interface, which leaves no trace, else by a synthetic Ctrl+C that borrows the
-// clipboard and always gives it back. Which way worked is remembered per app in
+// clipboard and always gives it back. A terminal takes Ctrl+C as an interrupt,
+// so there the PRIMARY selection is read instead, when the terminal made it.
+// Line ends of what is read are "\n". Which way worked is remembered per app in
 // "capabilities.json" of the app's own state folder, never the shared store.
 class SelectionService {
 public:
     using Completion = std::function<void(SelectionResult)>;
 
-    // What the service reads and drives on the desktop.
+    // What the service reads and drives on the desktop. In a terminal the
+    // selection is read from PRIMARY, when it is given.
     struct Desktop {
         Accessibility& accessibility;
         Clipboard& clipboard;
         KeySender& keys;
         Scheduler& scheduler;
         const Clock& clock;
+        Clipboard* primary = nullptr;
     };
 
     static constexpr std::chrono::milliseconds copyDeadline{150};
@@ -75,6 +79,7 @@ private:
     void load();
     PeekOutcome peekOutcome();
     void copyOrNothing(const std::optional<QString>& bundleID, const Completion& done);
+    SelectionResult terminalSelection() const;
     void syntheticCopy(std::function<void(std::optional<QString>)> done);
     void pollCopy();
     void finishCopy(std::optional<QString> result);

@@ -10,11 +10,13 @@ public:
     static constexpr quint32 keyC = 0x0063;
     static constexpr quint32 keyV = 0x0076;
     static constexpr quint32 keyReturn = 0xff0d;
+    static constexpr quint32 keyInsert = 0xff63;
 
     explicit SyntheticEvents(KeySender& keys) : m_keys(keys) {}
 
     void postKey(quint32 key) { m_keys.pressKey(key, KeySender::Modifier::none); }
     void postControlKey(quint32 key) { m_keys.pressKey(key, KeySender::Modifier::control); }
+    void postKey(quint32 key, KeySender::Modifier modifier) { m_keys.pressKey(key, modifier); }
     void postCharacter(const QString& character) { m_keys.typeCharacter(character); }
 
 private:

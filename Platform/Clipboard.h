@@ -28,4 +28,10 @@ public:
     virtual std::optional<QString> plainText() const = 0;
     // Whether some program has fetched the plain text of the last replace.
     virtual bool writtenTextWasRead() const = 0;
+    // Whether the contents were put there by the program whose window is in
+    // front.
+    virtual bool isOwnedByTheFrontApp() const = 0;
+    // Whether the last replace has taken: the desktop may give it effect a
+    // moment later.
+    virtual bool lastReplaceTook() const = 0;
 };

@@ -6,7 +6,7 @@
 // X keysyms; modifiers the user holds down are kept out of every press.
 class KeySender {
 public:
-    enum class Modifier { none, control };
+    enum class Modifier { none, control, shift, controlShift };
 
     virtual ~KeySender() = default;
     virtual void pressKey(quint32 keysym, Modifier modifier) = 0;

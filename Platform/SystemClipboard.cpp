@@ -1,8 +1,11 @@
 #include "Platform/SystemClipboard.h"
 
+#include "Platform/X11/X11Display.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QWindow>
 
 namespace {
 
@@ -34,13 +37,20 @@ private:
 
 // Qt learns of another program's copy from the X server's selection events
 // and reports it, as it reports our own writes, through `changed`.
-SystemClipboard::SystemClipboard()
-    : m_counting(QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed,
+SystemClipboard::SystemClipboard(Selection selection)
+    : m_mode(selection == Selection::primary ? QClipboard::Selection : QClipboard::Clipboard),
+      m_clockWindow(std::make_unique<QWindow>()),
+      m_counting(QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed,
                                   [this](QClipboard::Mode mode) {
-                                      if (mode == QClipboard::Clipboard)
+                                      if (mode == m_mode)
                                           ++m_changes;
                                   }))
 {
+    // Never shown: a window of Qt's whose property notices carry the time.
+    m_clockWindow->create();
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(claimRetry);
+    QObject::connect(&m_retry, &QTimer::timeout, [this] { claim(); });
 }
 
 SystemClipboard::~SystemClipboard()
@@ -50,17 +60,17 @@ SystemClipboard::~SystemClipboard()
 
 QStringList SystemClipboard::formats() const
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(static_cast<QClipboard::Mode>(m_mode));
     if (!data)
         return {};
     QStringList result = data->formats();
-    result.removeIf(isSelectionProtocolTarget);
+    result.removeIf([](const QString& format) { return isSelectionProtocolTarget(format) || isMadeUpByQt(format); });
     return result;
 }
 
 std::optional<QString> SystemClipboard::plainText() const
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(static_cast<QClipboard::Mode>(m_mode));
     if (!data || !data->hasText())
         return std::nullopt;
     if (const auto* own = dynamic_cast<const WatchedMimeData*>(data))
@@ -70,12 +80,12 @@ std::optional<QString> SystemClipboard::plainText() const
 
 QList<ClipboardItem> SystemClipboard::items() const
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(static_cast<QClipboard::Mode>(m_mode));
     if (!data)
         return {};
     ClipboardItem item;
     for (const QString& format : data->formats()) {
-        if (!isSelectionProtocolTarget(format))
+        if (!isSelectionProtocolTarget(format) && !isMadeUpByQt(format))
             item.emplace(format, data->data(format));
     }
     if (item.empty())
@@ -85,21 +95,68 @@ QList<ClipboardItem> SystemClipboard::items() const
 
 void SystemClipboard::replace(const QList<ClipboardItem>& items)
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
     // A fresh flag, so that a late read of earlier contents is not counted.
     m_textRead = std::make_shared<bool>(false);
-    if (items.isEmpty()) {
-        clipboard->clear(QClipboard::Clipboard);
-        return;
-    }
-    auto* data = new WatchedMimeData(m_textRead);
-    for (const ClipboardItem& item : items) {
-        for (const auto& [format, bytes] : item) {
-            if (!data->hasFormat(format))
-                data->setData(format, bytes);
+    m_claimed = items;
+    m_attemptsLeft = claimAttempts;
+    claim();
+}
+
+void SystemClipboard::claim()
+{
+    m_retry.stop();
+    --m_attemptsLeft;
+    // Qt reads the notice on its next turn of the event loop, so a claim that
+    // fails now takes at the next attempt.
+    X11Display::shared().touchProperty(m_clockWindow->winId(), "_ORVALIN_CLOCK");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto mode = static_cast<QClipboard::Mode>(m_mode);
+    if (m_claimed.isEmpty()) {
+        clipboard->clear(mode);
+    } else {
+        auto* data = new WatchedMimeData(m_textRead);
+        for (const ClipboardItem& item : m_claimed) {
+            for (const auto& [format, bytes] : item) {
+                if (!data->hasFormat(format))
+                    data->setData(format, bytes);
+            }
         }
+        clipboard->setMimeData(data, mode);
     }
-    clipboard->setMimeData(data, QClipboard::Clipboard);
+    if (!claimTook() && m_attemptsLeft > 0)
+        m_retry.start();
+}
+
+bool SystemClipboard::claimTook() const
+{
+    const auto owner = X11Display::shared().selectionOwner(selectionName());
+    if (m_claimed.isEmpty())
+        return !owner || X11Display::shared().sameClient(*owner, m_clockWindow->winId());
+    return owner && X11Display::shared().sameClient(*owner, m_clockWindow->winId());
+}
+
+bool SystemClipboard::isOwnedHere() const
+{
+    const auto owner = X11Display::shared().selectionOwner(selectionName());
+    return owner && X11Display::shared().sameClient(*owner, m_clockWindow->winId());
+}
+
+bool SystemClipboard::isOwnedByTheFrontApp() const
+{
+    const X11Display& x = X11Display::shared();
+    const auto owner = x.selectionOwner(selectionName());
+    const auto front = x.windowProperty(x.root(), "_NET_ACTIVE_WINDOW");
+    return owner && front && x.sameClient(*owner, *front);
+}
+
+const char* SystemClipboard::selectionName() const
+{
+    return m_mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD";
+}
+
+bool SystemClipboard::isMadeUpByQt(const QString& format)
+{
+    return format == u"application/x-qt-image";
 }
 
 bool SystemClipboard::isSelectionProtocolTarget(const QString& format)

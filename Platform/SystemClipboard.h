@@ -3,16 +3,32 @@
 #include "Platform/Clipboard.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 #include <memory>
 
-// The desktop clipboard through QClipboard. X11 offers one item in many
-// formats, so it reads as at most one item, and several items written are
-// merged into one (the first item wins a format they share).
+class QWindow;
+
+// The desktop clipboard, or the PRIMARY selection (the text last selected),
+// through QClipboard. X11 offers one item in many formats, so it reads as at
+// most one item, and several items written are merged into one (the first item
+// wins a format they share). The types Qt makes up when it reads an image are
+// no part of what is read.
+//
+// X11 gives a selection to the newest claim by server time; Qt claims with the
+// time of the last event it saw, which is older than the claim of a program
+// that just copied on a synthetic key. So each write first makes the server
+// tell Qt the current time, checks that the claim took and tries again a few
+// times while it did not.
 class SystemClipboard final : public Clipboard {
 public:
+    enum class Selection { clipboard, primary };
+
+    static constexpr int claimAttempts = 10;
+    static constexpr std::chrono::milliseconds claimRetry{30};
+
     // Counts changes from the moment it is made; needs the GUI application.
-    SystemClipboard();
+    explicit SystemClipboard(Selection selection = Selection::clipboard);
     ~SystemClipboard() override;
     SystemClipboard(const SystemClipboard&) = delete;
     SystemClipboard& operator=(const SystemClipboard&) = delete;
@@ -24,12 +40,28 @@ public:
     QList<ClipboardItem> items() const override;
     void replace(const QList<ClipboardItem>& items) override;
     bool writtenTextWasRead() const override { return *m_textRead; }
+    bool isOwnedByTheFrontApp() const override;
+    bool lastReplaceTook() const override { return claimTook(); }
+    // Whether this program holds the selection now.
+    bool isOwnedHere() const;
 
     // Targets of the X selection protocol itself (TARGETS, TIMESTAMP, ...),
     // which every owner answers for itself; they are no part of the contents.
     static bool isSelectionProtocolTarget(const QString& format);
 
+    // Types Qt offers for contents it read, made up by itself.
+    static bool isMadeUpByQt(const QString& format);
+
 private:
+    void claim();
+    bool claimTook() const;
+    const char* selectionName() const;
+
+    int m_mode;
+    std::unique_ptr<QWindow> m_clockWindow;
+    QTimer m_retry;
+    QList<ClipboardItem> m_claimed;
+    int m_attemptsLeft = 0;
     QMetaObject::Connection m_counting;
     quint64 m_changes = 0;
     std::shared_ptr<bool> m_textRead = std::make_shared<bool>(false);

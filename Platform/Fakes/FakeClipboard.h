@@ -13,6 +13,7 @@ public:
     std::vector<QList<ClipboardItem>> writes;
     quint64 changes = 0;
     bool textRead = true;
+    bool ownedByFrontApp = false;
 
     QList<ClipboardItem> items() const override { return contents; }
     void replace(const QList<ClipboardItem>& items) override
@@ -46,4 +47,6 @@ public:
         return std::nullopt;
     }
     bool writtenTextWasRead() const override { return textRead; }
+    bool isOwnedByTheFrontApp() const override { return ownedByFrontApp; }
+    bool lastReplaceTook() const override { return true; }
 };

@@ -4,24 +4,15 @@
 #include "Platform/TextSelectionEdit.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <vector>
 
-// GLib names a struct member "signals", which Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
-#include <atspi/atspi.h>
-#include <dbus/dbus.h>
-#pragma pop_macro("signals")
-
 namespace {
 
-// The bus launcher may be started by the first question, which takes longer
-// than an answer from a running bus.
-constexpr std::chrono::seconds busStartBound{2};
+// The AT-SPI protocol's numbers for the states and roles asked about.
+enum State { stateEditable = 7, stateFocused = 12, stateShowing = 25, stateManagesDescendants = 31 };
+enum Role : quint32 { roleInvalid = 0, rolePasswordText = 40 };
 
 // A large application's tree is searched this far at most: each node costs
 // round trips, and the focused field sits near the top in practice.
@@ -32,261 +23,35 @@ constexpr int searchRoundTripsPerBound = 8;
 // A selection longer than this is not read through the bus.
 constexpr int selectedTextBound = 1 << 20;
 
-struct GObjectUnref {
-    void operator()(void* object) const { g_object_unref(object); }
-};
-template <typename Object>
-using GObjectPtr = std::unique_ptr<Object, GObjectUnref>;
-using Element = GObjectPtr<AtspiAccessible>;
-
-// The error slot of one AT-SPI call, freed with it.
-class CallError {
-public:
-    CallError() = default;
-    CallError(const CallError&) = delete;
-    CallError& operator=(const CallError&) = delete;
-    ~CallError()
-    {
-        if (m_error)
-            g_error_free(m_error);
-    }
-    GError** slot() { return &m_error; }
-    explicit operator bool() const { return m_error != nullptr; }
-
-private:
-    GError* m_error = nullptr;
-};
-
-// The session bus, where the desktop announces its accessibility bus; empty
-// when there is none to ask. An empty address would make D-Bus start a
-// session bus of its own, which is no one's desktop.
-QByteArray sessionBusAddress()
+bool contains(const std::array<quint32, 2>& states, int state)
 {
-    const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    if (!address.isEmpty())
-        return address;
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty() || !QFileInfo::exists(runtime + QStringLiteral("/bus")))
-        return {};
-    return "unix:path=" + (runtime + QStringLiteral("/bus")).toUtf8();
+    return (states[static_cast<size_t>(state / 32)] >> (state % 32)) & 1u;
 }
 
-bool busLauncherAnswers(const QByteArray& sessionAddress)
+// Offsets and lengths of a field in its toolkit's units: Qt's bridge counts
+// UTF-16 units, the others count characters (code points).
+int unitsOf(const QString& text, bool utf16Offsets)
 {
-    DBusError error;
-    dbus_error_init(&error);
-    DBusConnection* session = dbus_connection_open_private(sessionAddress.constData(), &error);
-    bool answered = false;
-    if (session && dbus_bus_register(session, &error)) {
-        DBusMessage* call =
-            dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress");
-        DBusMessage* reply = call ? dbus_connection_send_with_reply_and_block(
-                                        session, call, static_cast<int>(busStartBound.count() * 1000), &error)
-                                  : nullptr;
-        answered = reply != nullptr;
-        if (reply)
-            dbus_message_unref(reply);
-        if (call)
-            dbus_message_unref(call);
-    }
-    if (session) {
-        dbus_connection_close(session);
-        dbus_connection_unref(session);
-    }
-    dbus_error_free(&error);
-    return answered;
-}
-
-// Asks the session bus first, within a bound, so that the AT-SPI library
-// (which would wait for D-Bus's default of 25 s) only starts where a bus runs.
-bool accessibilityBusAnnounced()
-{
-    if (!qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS"))
-        return true;
-    const QByteArray session = sessionBusAddress();
-    return !session.isEmpty() && busLauncherAnswers(session);
-}
-
-Element desktop()
-{
-    Element root{atspi_get_desktop(0)};
-    // Cached states and children go stale unless events keep them fresh, and
-    // nothing here listens to events: ask the applications every time.
-    if (root)
-        atspi_accessible_set_cache_mask(root.get(), ATSPI_CACHE_NONE);
-    return root;
-}
-
-bool startClient(std::chrono::milliseconds callBound)
-{
-    const int started = atspi_init();
-    if (started != 0 && started != 1) { // 1: already started by an earlier call
-        atspi_exit();
-        return false;
-    }
-    // No grace for applications that started a moment ago: every call is bounded.
-    atspi_set_timeout(static_cast<gint>(callBound.count()), -1);
-    const Element root = desktop();
-    if (!root)
-        return false;
-    CallError error;
-    const int applications = atspi_accessible_get_child_count(root.get(), error.slot());
-    return !error && applications >= 0;
-}
-
-// The element's states; nothing, or the states it last gave, when it does not
-// answer.
-GObjectPtr<AtspiStateSet> statesOf(AtspiAccessible* element)
-{
-    return GObjectPtr<AtspiStateSet>{atspi_accessible_get_state_set(element)};
-}
-
-bool hasState(AtspiAccessible* element, AtspiStateType state)
-{
-    const GObjectPtr<AtspiStateSet> states = statesOf(element);
-    return states && atspi_state_set_contains(states.get(), state);
-}
-
-Element applicationOf(qint32 pid)
-{
-    const Element root = desktop();
-    if (!root)
-        return nullptr;
-    CallError countError;
-    const int count = atspi_accessible_get_child_count(root.get(), countError.slot());
-    if (countError)
-        return nullptr;
-    for (int index = 0; index < count; ++index) {
-        CallError error;
-        Element application{atspi_accessible_get_child_at_index(root.get(), index, error.slot())};
-        if (!application || error)
-            continue;
-        CallError pidError;
-        const guint applicationPid = atspi_accessible_get_process_id(application.get(), pidError.slot());
-        if (!pidError && applicationPid == static_cast<guint>(pid)) {
-            atspi_accessible_set_cache_mask(application.get(), ATSPI_CACHE_NONE);
-            return application;
-        }
-    }
-    return nullptr;
-}
-
-// What a search of an application found: the focused element, or nothing;
-// unanswered when a call went unanswered.
-struct Search {
-    Element found;
-    bool unanswered = false;
-};
-
-// Depth first, in reading order. Any unanswered call ends the search: an
-// application that hangs would otherwise cost one bound per node.
-Search focusedDescendant(AtspiAccessible* root, std::chrono::milliseconds searchBound)
-{
-    struct Pending {
-        Element element;
-        int depth;
-    };
-    std::vector<Pending> pending;
-    pending.push_back({Element{static_cast<AtspiAccessible*>(g_object_ref(root))}, 0});
-    QElapsedTimer elapsed;
-    elapsed.start();
-    for (int visited = 0; !pending.empty() && visited < searchedNodeBound; ++visited) {
-        if (elapsed.elapsed() > searchBound.count())
-            return {nullptr, true};
-        Pending next = std::move(pending.back());
-        pending.pop_back();
-        AtspiAccessible* element = next.element.get();
-        const GObjectPtr<AtspiStateSet> states = statesOf(element);
-        if (!states)
-            return {nullptr, true};
-        if (next.depth > 0 && atspi_state_set_contains(states.get(), ATSPI_STATE_FOCUSED))
-            return {std::move(next.element)};
-        // Hidden parts hold no focus, and a container that manages its own
-        // children may have millions of them.
-        if ((next.depth > 1 && !atspi_state_set_contains(states.get(), ATSPI_STATE_SHOWING))
-            || atspi_state_set_contains(states.get(), ATSPI_STATE_MANAGES_DESCENDANTS)
-            || next.depth >= searchedDepthBound)
-            continue;
-        // The library does not always fill in the error of a call that timed
-        // out, but its result then has no meaning either.
-        CallError countError;
-        const int count = atspi_accessible_get_child_count(element, countError.slot());
-        if (countError || count < 0)
-            return {nullptr, true};
-        const size_t firstChild = pending.size();
-        for (int index = 0; index < count; ++index) {
-            CallError error;
-            Element child{atspi_accessible_get_child_at_index(element, index, error.slot())};
-            if (error || !child)
-                return {nullptr, true};
-            pending.push_back({std::move(child), next.depth + 1});
-        }
-        std::reverse(pending.begin() + static_cast<std::ptrdiff_t>(firstChild), pending.end());
-    }
-    return {};
-}
-
-// Nothing when the element does not answer.
-std::optional<std::vector<TextSelectionEdit::Range>> selectionsOf(AtspiText* text)
-{
-    CallError countError;
-    const int count = atspi_text_get_n_selections(text, countError.slot());
-    if (countError)
-        return std::nullopt;
-    std::vector<TextSelectionEdit::Range> ranges;
-    for (int index = 0; index < count; ++index) {
-        CallError error;
-        AtspiRange* range = atspi_text_get_selection(text, index, error.slot());
-        if (range && !error)
-            ranges.push_back({range->start_offset, range->end_offset});
-        g_free(range);
-        if (error)
-            return std::nullopt;
-    }
-    return ranges;
-}
-
-std::optional<QString> textBetween(AtspiText* text, int from, int to)
-{
-    CallError error;
-    gchar* characters = atspi_text_get_text(text, from, to, error.slot());
-    std::optional<QString> result;
-    if (characters && !error)
-        result = QString::fromUtf8(characters);
-    g_free(characters);
-    return result;
-}
-
-// A field that does not tell its role counts as a password field: nothing is
-// written into one on a guess.
-bool mayBePasswordField(AtspiAccessible* element)
-{
-    CallError error;
-    const AtspiRole role = atspi_accessible_get_role(element, error.slot());
-    return error || role == ATSPI_ROLE_INVALID || role == ATSPI_ROLE_PASSWORD_TEXT;
-}
-
-// The length that goes with a text to insert. Qt's bridge takes it in UTF-16
-// units and pads or cuts the text to it; other toolkits take the bytes of the
-// UTF-8 text, as the interface says.
-gint insertionLength(AtspiAccessible* application, const QString& text, const QByteArray& characters)
-{
-    CallError error;
-    gchar* toolkit = atspi_accessible_get_toolkit_name(application, error.slot());
-    const bool isQt = toolkit && !error && qstrcmp(toolkit, "Qt") == 0;
-    g_free(toolkit);
-    return static_cast<gint>(isQt ? text.size() : characters.size());
+    return static_cast<int>(utf16Offsets ? text.size() : text.toUcs4().size());
 }
 
 } // namespace
 
 struct AtspiAccessibility::Focus {
-    Element application;
-    Element element;
+    std::optional<AtspiBus::Object> application;
+    std::optional<AtspiBus::Object> element;
 };
 
-AtspiAccessibility::AtspiAccessibility(FrontApp& frontApp, std::chrono::milliseconds callBound)
-    : m_frontApp(frontApp), m_searchBound(callBound * searchRoundTripsPerBound)
+// What a search of an application found: the focused element, or nothing;
+// unanswered when a call went unanswered.
+struct AtspiAccessibility::Search {
+    std::optional<AtspiBus::Object> found;
+    bool unanswered = false;
+};
+
+AtspiAccessibility::AtspiAccessibility(std::unique_ptr<AtspiBus> bus, FrontApp& frontApp,
+                                       std::chrono::milliseconds callBound)
+    : m_bus(std::move(bus)), m_frontApp(frontApp), m_searchBound(callBound * searchRoundTripsPerBound)
 {
 }
 
@@ -295,40 +60,119 @@ AtspiAccessibility::~AtspiAccessibility() = default;
 std::unique_ptr<AtspiAccessibility> AtspiAccessibility::connect(FrontApp& frontApp,
                                                                 std::chrono::milliseconds callBound)
 {
-    if (!accessibilityBusAnnounced() || !startClient(callBound))
+    std::unique_ptr<AtspiBus> bus = AtspiBus::connect(callBound);
+    if (!bus)
         return nullptr;
-    return std::unique_ptr<AtspiAccessibility>(new AtspiAccessibility(frontApp, callBound));
+    return std::unique_ptr<AtspiAccessibility>(new AtspiAccessibility(std::move(bus), frontApp, callBound));
+}
+
+std::optional<AtspiBus::Object> AtspiAccessibility::applicationOf(qint32 pid)
+{
+    const auto applications = m_bus->children(AtspiBus::desktop());
+    if (!applications)
+        return std::nullopt;
+    // The bus itself knows each name's process, so no application is asked.
+    for (const AtspiBus::Object& application : *applications) {
+        if (m_bus->processOf(application.service) == static_cast<quint32>(pid))
+            return application;
+    }
+    return std::nullopt;
+}
+
+// Depth first, in reading order. Any unanswered call ends the search: an
+// application that hangs would otherwise cost one bound per node.
+AtspiAccessibility::Search AtspiAccessibility::focusedDescendant(const AtspiBus::Object& root)
+{
+    struct Pending {
+        AtspiBus::Object element;
+        int depth;
+    };
+    std::vector<Pending> pending{{root, 0}};
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (int visited = 0; !pending.empty() && visited < searchedNodeBound; ++visited) {
+        if (elapsed.elapsed() > m_searchBound.count())
+            return {std::nullopt, true};
+        Pending next = std::move(pending.back());
+        pending.pop_back();
+        const auto states = m_bus->states(next.element);
+        if (!states)
+            return {std::nullopt, true};
+        if (next.depth > 0 && contains(*states, stateFocused))
+            return {next.element};
+        // Hidden parts hold no focus, and a container that manages its own
+        // children may have millions of them.
+        if ((next.depth > 1 && !contains(*states, stateShowing))
+            || contains(*states, stateManagesDescendants) || next.depth >= searchedDepthBound)
+            continue;
+        const auto children = m_bus->children(next.element);
+        if (!children)
+            return {std::nullopt, true};
+        for (auto child = children->rbegin(); child != children->rend(); ++child)
+            pending.push_back({*child, next.depth + 1});
+    }
+    return {};
 }
 
 AtspiAccessibility::Focus AtspiAccessibility::focus()
 {
     const std::optional<RunningApp> front = m_frontApp.current();
-    // Our own windows answer on this very thread, which would be waiting.
+    // Our own windows would answer on this very thread, which is waiting.
     if (!front || front->pid <= 0 || front->pid == QCoreApplication::applicationPid())
         return {};
     if (front->pid == m_unansweredPid && m_sinceUnanswered.isValid()
         && m_sinceUnanswered.elapsed() < unansweredPause.count())
         return {};
-    Element application = applicationOf(front->pid);
+    const auto application = applicationOf(front->pid);
     if (!application)
         return {};
-    Search search = focusedDescendant(application.get(), m_searchBound);
+    Search search = focusedDescendant(*application);
     if (search.unanswered) {
         m_unansweredPid = front->pid;
         m_sinceUnanswered.start();
     }
-    return {std::move(application), std::move(search.found)};
+    return {application, std::move(search.found)};
+}
+
+bool AtspiAccessibility::hasState(const AtspiBus::Object& element, int state)
+{
+    const auto states = m_bus->states(element);
+    return states && contains(*states, state);
+}
+
+// A field that does not tell its role counts as a password field: nothing is
+// written into one on a guess.
+bool AtspiAccessibility::mayBePasswordField(const AtspiBus::Object& element)
+{
+    const auto role = m_bus->role(element);
+    return !role || *role == roleInvalid || *role == rolePasswordText;
+}
+
+// Nothing when the element does not answer.
+std::optional<std::vector<AtspiBus::Range>> AtspiAccessibility::selectionsOf(const AtspiBus::Object& text)
+{
+    const auto count = m_bus->selectionCount(text);
+    if (!count)
+        return std::nullopt;
+    std::vector<AtspiBus::Range> ranges;
+    for (int index = 0; index < *count; ++index) {
+        const auto range = m_bus->selection(text, index);
+        if (!range)
+            return std::nullopt;
+        ranges.push_back(*range);
+    }
+    return ranges;
 }
 
 bool AtspiAccessibility::hasFocusedElement()
 {
-    return focus().element != nullptr;
+    return focus().element.has_value();
 }
 
 bool AtspiAccessibility::focusedElementIsSecure()
 {
     const Focus focused = focus();
-    return focused.element && mayBePasswordField(focused.element.get());
+    return focused.element && mayBePasswordField(*focused.element);
 }
 
 std::optional<QString> AtspiAccessibility::focusedSelectedText()
@@ -336,48 +180,62 @@ std::optional<QString> AtspiAccessibility::focusedSelectedText()
     const Focus focused = focus();
     if (!focused.element)
         return std::nullopt;
-    const GObjectPtr<AtspiText> text{atspi_accessible_get_text_iface(focused.element.get())};
-    if (!text)
-        return std::nullopt;
-    const auto ranges = selectionsOf(text.get());
+    const auto ranges = selectionsOf(*focused.element);
     if (!ranges)
         return std::nullopt;
-    const std::optional<TextSelectionEdit::Range> selection = TextSelectionEdit::firstSelection(*ranges);
+    std::vector<TextSelectionEdit::Range> selections;
+    for (const AtspiBus::Range& range : *ranges)
+        selections.push_back({range.start, range.end});
+    const std::optional<TextSelectionEdit::Range> selection = TextSelectionEdit::firstSelection(selections);
     if (!selection)
         return QString();
     if (selection->end - selection->start > selectedTextBound)
         return std::nullopt;
-    return textBetween(text.get(), selection->start, selection->end);
+    return m_bus->text(*focused.element, selection->start, selection->end);
 }
 
 bool AtspiAccessibility::setFocusedSelectedText(const QString& text)
 {
     const Focus focused = focus();
-    AtspiAccessible* element = focused.element.get();
-    if (!element || mayBePasswordField(element) || !hasState(element, ATSPI_STATE_EDITABLE))
+    if (!focused.element || mayBePasswordField(*focused.element)
+        || !hasState(*focused.element, stateEditable))
         return false;
-    const GObjectPtr<AtspiText> readable{atspi_accessible_get_text_iface(element)};
-    const GObjectPtr<AtspiEditableText> editable{atspi_accessible_get_editable_text_iface(element)};
-    if (!readable || !editable)
-        return false;
-    const auto ranges = selectionsOf(readable.get());
+    const AtspiBus::Object& element = *focused.element;
+    const auto ranges = selectionsOf(element);
     if (!ranges)
         return false;
-    CallError caretError;
-    const int caret = atspi_text_get_caret_offset(readable.get(), caretError.slot());
-    const std::optional<TextSelectionEdit> edit = TextSelectionEdit::plan(*ranges, caretError ? -1 : caret);
+    std::vector<TextSelectionEdit::Range> selections;
+    for (const AtspiBus::Range& range : *ranges)
+        selections.push_back({range.start, range.end});
+    const std::optional<TextSelectionEdit> edit =
+        TextSelectionEdit::plan(selections, m_bus->caretOffset(element).value_or(-1));
     if (!edit)
         return false;
-    if (edit->removeTo > edit->removeFrom) {
-        CallError error;
-        if (!atspi_editable_text_delete_text(editable.get(), edit->removeFrom, edit->removeTo, error.slot())
-            || error)
-            return false;
-    }
+    const bool utf16Offsets = m_bus->toolkitName(*focused.application) == QStringLiteral("Qt");
+    if (edit->removeTo > edit->removeFrom && m_bus->deleteText(element, edit->removeFrom, edit->removeTo) != true)
+        return false;
+    const int length = unitsOf(text, utf16Offsets);
+    const std::optional<QString> before = m_bus->text(element, edit->insertAt, edit->insertAt + length);
+    // Qt's bridge pads or cuts the text to the length it is given, in UTF-16
+    // units; the others take the bytes of the UTF-8 text, as the interface says.
     const QByteArray characters = text.toUtf8();
-    CallError error;
-    return atspi_editable_text_insert_text(editable.get(), edit->insertAt, characters.constData(),
-                                           insertionLength(focused.application.get(), text, characters),
-                                           error.slot())
-        && !error;
+    if (m_bus->insertText(element, edit->insertAt, characters,
+                          utf16Offsets ? length : static_cast<int>(characters.size()))
+        != true)
+        return false;
+    return showsWritten(element, edit->insertAt, text, utf16Offsets, before);
+}
+
+// An application may answer yes to a write it did not carry out; the field's
+// text decides. A field that changed but shows the text in its own way (line
+// ends of its own, say) took the write: a paste on top would double it.
+bool AtspiAccessibility::showsWritten(const AtspiBus::Object& element, int at, const QString& text,
+                                      bool utf16Offsets, const std::optional<QString>& before)
+{
+    const std::optional<QString> after = m_bus->text(element, at, at + unitsOf(text, utf16Offsets));
+    if (!after)
+        return false;
+    if (*after == text)
+        return true;
+    return !text.isEmpty() && before && *after != *before;
 }

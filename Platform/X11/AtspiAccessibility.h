@@ -2,6 +2,8 @@
 
 #include "Platform/Accessibility.h"
 
+#include "Platform/X11/AtspiBus.h"
+
 #include <QElapsedTimer>
 
 #include <chrono>
@@ -10,12 +12,12 @@
 class FrontApp;
 
 // The focused element of the front application through AT-SPI, the
-// accessibility bus of Linux desktops. Every call is a D-Bus round trip bounded
-// by a timeout (one for the whole process: the AT-SPI library keeps one), a
-// search gives up at the first call that goes unanswered, and an application
-// that left one unanswered is not asked again for a pause, so one that hangs
-// costs the caller a few bounds and then nothing. Main thread only: the AT-SPI
-// library is not thread-safe.
+// accessibility bus of Linux desktops, asked over a connection of our own
+// (AtspiBus): every call is a D-Bus round trip bounded by a timeout and answered
+// afresh by the application, a search gives up at the first call that goes
+// unanswered, and an application that left one unanswered is not asked again
+// for a pause, so one that hangs costs the caller a few bounds and then
+// nothing. A write is believed only when the field shows it afterwards.
 class AtspiAccessibility final : public Accessibility {
 public:
     static constexpr std::chrono::milliseconds defaultCallBound{250};
@@ -37,10 +39,19 @@ public:
 private:
     struct Focus;
 
-    AtspiAccessibility(FrontApp& frontApp, std::chrono::milliseconds callBound);
+    AtspiAccessibility(std::unique_ptr<AtspiBus> bus, FrontApp& frontApp, std::chrono::milliseconds callBound);
     // The front application and its focused element, either absent.
     Focus focus();
+    std::optional<AtspiBus::Object> applicationOf(qint32 pid);
+    struct Search;
+    Search focusedDescendant(const AtspiBus::Object& root);
+    bool hasState(const AtspiBus::Object& element, int state);
+    bool mayBePasswordField(const AtspiBus::Object& element);
+    std::optional<std::vector<AtspiBus::Range>> selectionsOf(const AtspiBus::Object& text);
+    bool showsWritten(const AtspiBus::Object& element, int at, const QString& text, bool utf16Offsets,
+                      const std::optional<QString>& before);
 
+    std::unique_ptr<AtspiBus> m_bus;
     FrontApp& m_frontApp;
     std::chrono::milliseconds m_searchBound;
     qint32 m_unansweredPid = 0;

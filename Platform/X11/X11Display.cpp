@@ -3,6 +3,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/Xlib-xcb.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -23,6 +25,32 @@ X11Display::X11Display()
 {
     XSetErrorHandler(ignoreError);
     m_display = XOpenDisplay(nullptr);
+    // The bits of a resource id that the server keeps for each client.
+    if (m_display)
+        m_clientMask = ~static_cast<unsigned long>(xcb_get_setup(XGetXCBConnection(m_display))->resource_id_mask);
+}
+
+std::optional<unsigned long> X11Display::selectionOwner(const char* selection) const
+{
+    if (!m_display)
+        return std::nullopt;
+    const Window owner = XGetSelectionOwner(m_display, atom(selection));
+    if (owner == None)
+        return std::nullopt;
+    return owner;
+}
+
+bool X11Display::sameClient(unsigned long window, unsigned long other) const
+{
+    return m_display && window != 0 && other != 0 && (window & m_clientMask) == (other & m_clientMask);
+}
+
+void X11Display::touchProperty(unsigned long window, const char* name) const
+{
+    if (!m_display || window == 0)
+        return;
+    XChangeProperty(m_display, window, atom(name), XA_STRING, 8, PropModeAppend, nullptr, 0);
+    XFlush(m_display);
 }
 
 X11Display::~X11Display()

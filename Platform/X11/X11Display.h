@@ -23,6 +23,15 @@ public:
     std::optional<unsigned long> windowProperty(unsigned long window, const char* name) const;
     std::optional<unsigned long> cardinalProperty(unsigned long window, const char* name) const;
     std::vector<unsigned long> windowListProperty(unsigned long window, const char* name) const;
+    // The window that owns a selection ("CLIPBOARD", "PRIMARY"), absent when
+    // none does.
+    std::optional<unsigned long> selectionOwner(const char* selection) const;
+    // Whether two windows were made by the same client connection, which is
+    // one program in practice.
+    bool sameClient(unsigned long window, unsigned long other) const;
+    // Touches a property of the window, so that its owner gets a notice that
+    // carries the server's current time.
+    void touchProperty(unsigned long window, const char* name) const;
     // WM_CLASS: the instance name and the class name.
     std::optional<std::pair<QString, QString>> windowClass(unsigned long window) const;
 
@@ -36,4 +45,5 @@ private:
                                              unsigned long type) const;
 
     Display* m_display = nullptr;
+    unsigned long m_clientMask = 0;
 };

@@ -91,7 +91,7 @@ std::optional<quint32> XTestKeySender::keysymFor(char32_t codePoint)
 void XTestKeySender::pressKey(quint32 keysym, Modifier modifier)
 {
     if (const auto stroke = strokeFor(keysym))
-        press(*stroke, modifier == Modifier::control);
+        press(*stroke, modifier);
 }
 
 void XTestKeySender::typeCharacter(const QString& character)
@@ -101,7 +101,7 @@ void XTestKeySender::typeCharacter(const QString& character)
         if (!keysym)
             continue;
         if (const auto stroke = strokeFor(*keysym))
-            press(*stroke, false);
+            press(*stroke, Modifier::none);
     }
 }
 
@@ -181,8 +181,10 @@ void XTestKeySender::releaseHeldModifiers()
     XFreeModifiermap(modifiers);
 }
 
-void XTestKeySender::press(const Stroke& stroke, bool withControl)
+void XTestKeySender::press(const Stroke& stroke, Modifier modifier)
 {
+    const bool withControl = modifier == Modifier::control || modifier == Modifier::controlShift;
+    const bool withShift = stroke.shifted || modifier == Modifier::shift || modifier == Modifier::controlShift;
     Display* display = X11Display::shared().display();
     // A modifier the user still holds (say from the summon key) would turn the
     // keys into shortcuts, so it is let go first and not pressed again: a key
@@ -194,11 +196,11 @@ void XTestKeySender::press(const Stroke& stroke, bool withControl)
     };
     if (withControl)
         fake(XK_Control_L, true);
-    if (stroke.shifted)
+    if (withShift)
         fake(XK_Shift_L, true);
     XTestFakeKeyEvent(display, stroke.keycode, True, CurrentTime);
     XTestFakeKeyEvent(display, stroke.keycode, False, CurrentTime);
-    if (stroke.shifted)
+    if (withShift)
         fake(XK_Shift_L, false);
     if (withControl)
         fake(XK_Control_L, false);

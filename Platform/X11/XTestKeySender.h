@@ -37,7 +37,7 @@ private:
     static std::optional<Stroke> findInMap(const KeyboardMap& map, quint32 keysym);
     std::optional<Stroke> mapOntoSpareKeycode(const KeyboardMap& map, quint32 keysym);
     void releaseHeldModifiers();
-    void press(const Stroke& stroke, bool withControl);
+    void press(const Stroke& stroke, Modifier modifier);
     void restoreSpareKeycodes();
 
     QTimer m_restoreTimer;

@@ -210,4 +210,14 @@ TEST_F(ClipboardWatcherTest, APollAfterTheWatcherIsGoneDoesNothing)
     EXPECT_EQ(scheduler.pendingCount(), 0u);
 }
 
+// The same text copied from a program that ends lines with CR LF and from one
+// that ends them with LF is one entry.
+TEST_F(ClipboardWatcherTest, RecordsTextWithLineFeedsOnly)
+{
+    watcher.start();
+    copyAndPoll(QStringLiteral("first\r\nsecond\rthird"));
+    copyAndPoll(QStringLiteral("first\nsecond\nthird"));
+    EXPECT_EQ(items(), QStringList{QStringLiteral("first\nsecond\nthird")});
+}
+
 } // namespace

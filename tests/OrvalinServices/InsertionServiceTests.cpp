@@ -23,6 +23,11 @@ const RunningApp editor{QStringLiteral("Editor"), QStringLiteral("Editor"), 42, 
 const RunningApp browser{QStringLiteral("Browser"), QStringLiteral("Browser"), 77, 9};
 const TargetApp target{QStringLiteral("Editor"), QStringLiteral("Editor"), 42, 7};
 
+QList<ClipboardItem> usersClipboard()
+{
+    return {{{QStringLiteral("text/plain"), "what the user copied"}}};
+}
+
 Press key(quint32 keysym, Modifier modifier = Modifier::none)
 {
     return {keysym, modifier, {}};
@@ -289,7 +294,7 @@ TEST_F(InsertionServiceTest, TypesCharacterByCharacterWithReturnForLineBreaks)
         {QStringLiteral("a\r\nb\nc"),
          {character("a"), key(SyntheticEvents::keyReturn), character("b"),
           key(SyntheticEvents::keyReturn), character("c")}},
-        {QStringLiteral("x\ry\t"), {character("x"), character("\r"), character("y"), character("\t")}},
+        {QStringLiteral("x\ry"), {character("x"), character("\r"), character("y")}},
         {family + QStringLiteral("e\u0301"), {character(family), character(QStringLiteral("e\u0301"))}},
         {QString(), {}},
     };
@@ -311,6 +316,111 @@ TEST_F(InsertionServiceTest, TypesCharacterByCharacterWithReturnForLineBreaks)
         EXPECT_TRUE(clipboard.writes.empty());
         EXPECT_TRUE(accessibility.written.isEmpty());
     }
+}
+
+// The Tab key would move the focus out of a form field; a terminal takes it.
+TEST_F(InsertionServiceTest, TypesATabAsTextUnlessTheTargetIsATerminal)
+{
+    const ClipboardItem tabItem = {
+        {QStringLiteral("text/plain"), "\t"},
+        {QStringLiteral("org.nspasteboard.TransientType"), QByteArray()},
+        {QStringLiteral("org.nspasteboard.ConcealedType"), QByteArray()},
+        {QStringLiteral("x-kde-passwordManagerHint"), QByteArray("secret")},
+    };
+    struct Case {
+        const char* name;
+        const char* windowClass;
+        bool accessibilityAccepts;
+        QStringList written;
+        std::vector<Press> presses;
+        std::vector<QList<ClipboardItem>> clipboardWrites;
+    };
+    const Case cases[] = {
+        {"written through accessibility", "Editor", true, {QStringLiteral("\t")},
+         {character("a"), character("b")}, {}},
+        {"pasted when accessibility cannot write", "Editor", false, {QStringLiteral("\t")},
+         {character("a"), key(SyntheticEvents::keyV, Modifier::control), character("b")},
+         {{tabItem}, usersClipboard()}},
+        {"the key in a terminal", "XTerm", true, {}, {character("a"), character("\t"), character("b")}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunningApp front = editor;
+        front.appID = QString::fromUtf8(c.windowClass);
+        frontApp.front = front;
+        TargetApp into = target;
+        into.bundleID = front.appID;
+        accessibility.accepts = c.accessibilityAccepts;
+        accessibility.written.clear();
+        keys.presses.clear();
+        clipboard.contents = usersClipboard();
+        clipboard.writes.clear();
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true, {accessibility, clipboard, keys, localScheduler});
+        Outcome outcome;
+        service.type(QStringLiteral("a\tb"), into, outcome.completion());
+        localScheduler.runAll();
+
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.error, std::nullopt);
+        EXPECT_EQ(accessibility.written, c.written);
+        EXPECT_EQ(keys.presses, c.presses);
+        EXPECT_EQ(clipboard.writes, c.clipboardWrites);
+        EXPECT_EQ(clipboard.contents, usersClipboard());
+    }
+}
+
+// Ctrl+V types a control character in a terminal. xterm and urxvt paste
+// PRIMARY from the keyboard, so the text goes there too and PRIMARY is given
+// back once the terminal fetched it.
+TEST_F(InsertionServiceTest, PastesWithTheKeyTheTargetTakes)
+{
+    const QList<ClipboardItem> usersPrimary = {{{QStringLiteral("text/plain"), "selected with the mouse"}}};
+    struct Case {
+        const char* windowClass;
+        Press paste;
+        bool throughPrimary;
+    };
+    const Case cases[] = {
+        {"Editor", key(SyntheticEvents::keyV, Modifier::control), false},
+        {"Gnome-terminal", key(SyntheticEvents::keyV, Modifier::controlShift), false},
+        {"kitty", key(SyntheticEvents::keyV, Modifier::controlShift), false},
+        {"xterm", key(SyntheticEvents::keyInsert, Modifier::shift), true},
+        {"URxvt", key(SyntheticEvents::keyInsert, Modifier::shift), true},
+    };
+    accessibility.focused = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windowClass);
+        RunningApp front = editor;
+        front.appID = QString::fromUtf8(c.windowClass);
+        frontApp.front = front;
+        TargetApp into = target;
+        into.bundleID = front.appID;
+        keys.presses.clear();
+        clipboard.contents = usersClipboard();
+        clipboard.writes.clear();
+        FakeClipboard primary;
+        primary.contents = usersPrimary;
+        // Only the selection the key pastes from is fetched.
+        clipboard.textRead = !c.throughPrimary;
+        primary.textRead = c.throughPrimary;
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true,
+                                 {accessibility, clipboard, keys, localScheduler, &primary});
+        Outcome outcome;
+        service.insert(QStringLiteral("ls -l"), into, outcome.completion());
+
+        EXPECT_EQ(keys.presses, std::vector<Press>{c.paste});
+        EXPECT_EQ(primary.writes.size(), c.throughPrimary ? 1u : 0u);
+        EXPECT_EQ(primary.plainText(), c.throughPrimary ? std::optional(QStringLiteral("ls -l"))
+                                                        : std::optional(QStringLiteral("selected with the mouse")));
+        localScheduler.advance(250ms);
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.error, std::nullopt);
+        EXPECT_EQ(clipboard.contents, usersClipboard());
+        EXPECT_EQ(primary.contents, usersPrimary);
+    }
+    clipboard.textRead = true;
 }
 
 TEST_F(InsertionServiceTest, TypingPausesAfterEveryCharacter)

@@ -516,4 +516,70 @@ TEST_F(SelectionServiceTest, TheCopiedSelectionNeverEntersTheClipboardHistory)
               (QStringList{QStringLiteral("copied later"), QStringLiteral("what the user copied")}));
 }
 
+// A terminal takes Ctrl+C as an interrupt: its selection is PRIMARY, read only
+// when the terminal holds it.
+TEST_F(SelectionServiceTest, CapturesInATerminalFromPrimaryNeverWithControlC)
+{
+    struct Case {
+        const char* name;
+        bool primaryGiven;
+        bool ownedByTheTerminal;
+        SelectionResult expected;
+    };
+    const Case cases[] = {
+        {"the terminal's selection", true, true, {QStringLiteral("make test\nls"), SelectionSource::clipboard}},
+        {"another program's older selection", true, false, {}},
+        {"no PRIMARY to read", false, true, {}},
+    };
+    accessibility.focused = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys.presses.clear();
+        clipboard.writes.clear();
+        FakeClipboard primary;
+        primary.contents = {{{QStringLiteral("text/plain"), "make test\r\nls"}}};
+        primary.ownedByFrontApp = c.ownedByTheTerminal;
+        SelectionService service(permissions, JSONFileStore(folder.path()), true,
+                                 {accessibility, clipboard, keys, scheduler, clock,
+                                  c.primaryGiven ? &primary : nullptr});
+        const Outcome outcome = capture(service, QStringLiteral("XTerm"));
+
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.result, c.expected);
+        EXPECT_TRUE(keys.presses.empty());
+        EXPECT_TRUE(clipboard.writes.empty());
+        EXPECT_TRUE(primary.writes.empty());
+        EXPECT_EQ(service.knownCapability(QStringLiteral("XTerm")), std::nullopt);
+    }
+}
+
+// GTK programs hand over text with CR LF; what is read has LF only.
+TEST_F(SelectionServiceTest, WhatIsReadEndsItsLinesWithLineFeeds)
+{
+    const QString handedOver = QStringLiteral("one\r\ntwo\rthree\n");
+    const QString expected = QStringLiteral("one\ntwo\nthree\n");
+    struct Case {
+        const char* name;
+        bool throughAccessibility;
+        SelectionSource source;
+    };
+    const Case cases[] = {
+        {"accessibility", true, SelectionSource::accessibility},
+        {"synthetic copy", false, SelectionSource::clipboard},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        accessibility.focused = c.throughAccessibility;
+        accessibility.selection = handedOver;
+        copiesOnControlC(handedOver);
+        auto service = makeService();
+        EXPECT_EQ(capture(*service, std::nullopt).result, (SelectionResult{expected, c.source}));
+        if (c.throughAccessibility) {
+            EXPECT_EQ(service->peek(), (SelectionResult{expected, c.source}));
+        }
+    }
+    clipboard.contents = {{{QStringLiteral("text/plain"), handedOver.toUtf8()}}};
+    EXPECT_EQ(makeService()->currentClipboard(), expected);
+}
+
 } // namespace

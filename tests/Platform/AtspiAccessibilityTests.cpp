@@ -23,9 +23,9 @@
 
 namespace {
 
-// The text field program, with accessibility on, on a private AT-SPI bus that
-// the tests of this suite share.
-class AtspiAccessibilityTest : public ::testing::Test {
+// A text field program of each toolkit, with accessibility on, on a private
+// AT-SPI bus that the tests of this suite share.
+class AtspiAccessibilityTest : public ::testing::TestWithParam<TextFieldWindow::Toolkit> {
 protected:
     static void SetUpTestSuite() { bus = std::make_unique<AccessibilityBus>(); }
     static void TearDownTestSuite() { bus.reset(); }
@@ -37,7 +37,7 @@ protected:
         ASSERT_EQ(bus->failure(), QString());
         accessibility = AtspiAccessibility::connect(frontApp, callBound);
         ASSERT_TRUE(accessibility) << "the accessibility bus did not start or its registry does not answer";
-        window.emplace();
+        window.emplace(GetParam());
         ASSERT_TRUE(window->isReady());
         ASSERT_TRUE(frontWhenItIs(window->pid()));
         // The field's program joins the bus a moment after its window shows.
@@ -54,7 +54,7 @@ protected:
 
 const QString shown = QStringLiteral("Grüße, 世界 \U0001F600 und mehr");
 
-TEST_F(AtspiAccessibilityTest, ReadsTheSelectionOfTheFocusedField)
+TEST_P(AtspiAccessibilityTest, ReadsTheSelectionOfTheFocusedField)
 {
     struct Case {
         const char* name;
@@ -77,7 +77,7 @@ TEST_F(AtspiAccessibilityTest, ReadsTheSelectionOfTheFocusedField)
     }
 }
 
-TEST_F(AtspiAccessibilityTest, ReplacesTheSelectionOrInsertsAtTheCaret)
+TEST_P(AtspiAccessibilityTest, ReplacesTheSelectionOrInsertsAtTheCaret)
 {
     struct Case {
         const char* name;
@@ -105,9 +105,9 @@ TEST_F(AtspiAccessibilityTest, ReplacesTheSelectionOrInsertsAtTheCaret)
     }
 }
 
-TEST_F(AtspiAccessibilityTest, WritesNothingIntoAPasswordField)
+TEST_P(AtspiAccessibilityTest, WritesNothingIntoAPasswordField)
 {
-    TextFieldWindow passwordWindow(TextFieldWindow::Field::password);
+    TextFieldWindow passwordWindow(TextFieldWindow::Field::password, GetParam());
     ASSERT_TRUE(passwordWindow.isReady());
     ASSERT_TRUE(frontWhenItIs(passwordWindow.pid()));
     ASSERT_TRUE(waitUntil([&] { return accessibility->hasFocusedElement(); }));
@@ -117,7 +117,7 @@ TEST_F(AtspiAccessibilityTest, WritesNothingIntoAPasswordField)
     EXPECT_EQ(passwordWindow.text(), QString());
 }
 
-TEST_F(AtspiAccessibilityTest, GivesUpOnAProgramThatDoesNotAnswer)
+TEST_P(AtspiAccessibilityTest, GivesUpOnAProgramThatDoesNotAnswer)
 {
     window->select(QStringLiteral("kept"), 0, 4);
     // Far longer than the bound of a call: a question that waited for the
@@ -133,7 +133,7 @@ TEST_F(AtspiAccessibilityTest, GivesUpOnAProgramThatDoesNotAnswer)
 
 // The services on the real desktop: the selection is read and the text is
 // written through the bus, and the clipboard is never touched.
-TEST_F(AtspiAccessibilityTest, CarriesTheTextRoadWithoutTheClipboard)
+TEST_P(AtspiAccessibilityTest, CarriesTheTextRoadWithoutTheClipboard)
 {
     X11AppActivator activator;
     X11AccessibilityTrust trust;
@@ -167,6 +167,10 @@ TEST_F(AtspiAccessibilityTest, CarriesTheTextRoadWithoutTheClipboard)
     EXPECT_EQ(window->settledText(expected), expected);
     EXPECT_EQ(clipboard.changeCount(), clipboardChanges);
 }
+
+INSTANTIATE_TEST_SUITE_P(Toolkits, AtspiAccessibilityTest,
+                         ::testing::Values(TextFieldWindow::Toolkit::qt, TextFieldWindow::Toolkit::gtk),
+                         TextFieldWindow::toolkitName);
 
 // Where no accessibility bus can be reached, the desktop's accessibility is
 // the unavailable one: no focused element, and nothing started to find one.

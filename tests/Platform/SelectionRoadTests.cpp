@@ -18,22 +18,28 @@
 
 namespace {
 
-TEST(SelectionRoadTest, TheSyntheticCopyReadsAnotherProgramsSelectionAndGivesItsClipboardBack)
+class SelectionRoadTest : public ::testing::TestWithParam<TextFieldWindow::Toolkit> {};
+
+// The program that copies on the synthetic key owns the clipboard from its key
+// event's time on, so giving the clipboard back must claim it afresh. The
+// owner is a GTK program, which lists the clipboard's X targets as they are.
+TEST_P(SelectionRoadTest, TheSyntheticCopyReadsTheSelectionAndGivesTheClipboardBackTypeForType)
 {
-    TextFieldWindow owner;
+    TextFieldWindow owner(TextFieldWindow::Toolkit::gtk);
     ASSERT_TRUE(owner.isReady());
-    owner.ownClipboard({
-        {QStringLiteral("text/plain"), "what the user copied"},
+    const ClipboardItem users = {
+        {QStringLiteral("text/plain;charset=utf-8"), "what the user copied ✓"},
         {QStringLiteral("text/html"), "<b>what the user copied</b>"},
-    });
-    TextFieldWindow window;
+        {QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\x00", 19)},
+    };
+    owner.ownClipboard(users);
+    ASSERT_EQ(owner.settledClipboard(users), users);
+    TextFieldWindow window(GetParam());
     ASSERT_TRUE(window.isReady());
-    const QString selected = QStringLiteral("die Auswahl, 世界 ✓");
+    const QString selected = QStringLiteral("die Auswahl, 世界 ✓\nzweite Zeile");
     window.select(selected);
     const auto front = frontWhenItIs(window.pid());
     ASSERT_TRUE(front && front->appID);
-    const ClipboardItem before = window.clipboard();
-    ASSERT_GE(before.size(), 2u);
 
     TemporaryFolder folder;
     X11AccessibilityTrust trust;
@@ -45,17 +51,25 @@ TEST(SelectionRoadTest, TheSyntheticCopyReadsAnotherProgramsSelectionAndGivesIts
     TimerScheduler scheduler;
     SelectionService service(permissions, JSONFileStore(folder.path()), true,
                              {accessibility, clipboard, keys, scheduler, Clock::system()});
-    std::optional<SelectionResult> result;
-    service.capture(front->appID, [&](SelectionResult captured) { result = captured; });
-    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    // Losing the race for the clipboard was the rule, not the exception: a
+    // few rounds show it.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::optional<SelectionResult> result;
+        service.capture(front->appID, [&](SelectionResult captured) { result = captured; });
+        ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
 
-    EXPECT_EQ(*result, (SelectionResult{selected, SelectionSource::clipboard}));
-    EXPECT_EQ(service.knownCapability(*front->appID), AppCapability::Path::clipboard);
-    EXPECT_EQ(window.settledClipboard(before), before);
-    EXPECT_EQ(owner.settledClipboard(before), before);
+        EXPECT_EQ(*result, (SelectionResult{selected, SelectionSource::clipboard}));
+        EXPECT_EQ(service.knownCapability(*front->appID), AppCapability::Path::clipboard);
+        EXPECT_EQ(owner.settledClipboard(users), users);
+    }
 }
 
-TEST(SelectionRoadTest, TheWatcherRecordsAnotherProgramsCopyAndSkipsASecret)
+INSTANTIATE_TEST_SUITE_P(Toolkits, SelectionRoadTest,
+                         ::testing::Values(TextFieldWindow::Toolkit::qt, TextFieldWindow::Toolkit::gtk),
+                         TextFieldWindow::toolkitName);
+
+TEST(ClipboardWatcherRoadTest, TheWatcherRecordsAnotherProgramsCopyAndSkipsASecret)
 {
     TextFieldWindow other;
     ASSERT_TRUE(other.isReady());

@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
-TextFieldWindow::TextFieldWindow(Field field) : m_process(std::make_unique<QProcess>())
+TextFieldWindow::TextFieldWindow(Field field, Toolkit toolkit) : m_process(std::make_unique<QProcess>())
 {
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process->start(QStringLiteral(ORVALIN_TEXT_FIELD_CLIENT),
+    m_process->start(toolkit == Toolkit::gtk ? QStringLiteral(ORVALIN_GTK_TEXT_FIELD_CLIENT)
+                                             : QStringLiteral(ORVALIN_TEXT_FIELD_CLIENT),
                      field == Field::password ? QStringList{QStringLiteral("--password")} : QStringList{});
     const QByteArray ready = nextLine();
     if (ready.startsWith("ready "))

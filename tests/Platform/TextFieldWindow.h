@@ -4,19 +4,29 @@
 
 #include <QProcess>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <memory>
 
-// A separate program with a focused text field (tests/Programs/TextFieldClient),
-// driven through its standard input.
+// A separate program with a focused text field (tests/Programs/TextFieldClient
+// for Qt, GtkTextFieldClient for GTK 3), driven through its standard input.
 class TextFieldWindow {
 public:
     enum class Field { plain, password };
+    enum class Toolkit { qt, gtk };
 
     // Starts the program and waits until its window is active; check isReady().
     // A password field only tells its text.
-    explicit TextFieldWindow(Field field = Field::plain);
+    explicit TextFieldWindow(Field field = Field::plain, Toolkit toolkit = Toolkit::qt);
+    explicit TextFieldWindow(Toolkit toolkit) : TextFieldWindow(Field::plain, toolkit) {}
     ~TextFieldWindow();
+
+    // Names the toolkit in a parametrised test's name.
+    static std::string toolkitName(const ::testing::TestParamInfo<Toolkit>& toolkit)
+    {
+        return toolkit.param == Toolkit::qt ? "Qt" : "Gtk";
+    }
 
     bool isReady() const { return m_pid != 0; }
     qint32 pid() const { return m_pid; }

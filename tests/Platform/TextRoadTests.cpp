@@ -67,6 +67,7 @@ TEST_F(TextRoadTest, PutsTextIntoTheFocusedFieldAndLeavesTheClipboardAsItWas)
         QString text;
         QString shown;
         std::optional<ClipboardItem> clipboard; // absent: an empty clipboard
+        TextFieldWindow::Toolkit toolkit = TextFieldWindow::Toolkit::qt;
     };
     const Case cases[] = {
         {"paste", &InsertionService::insert, multilingual, multilingual,
@@ -80,6 +81,12 @@ TEST_F(TextRoadTest, PutsTextIntoTheFocusedFieldAndLeavesTheClipboardAsItWas)
         {"typing, with keys the keyboard lacks", &InsertionService::type,
          QStringLiteral("Hello, World!\r\n") + multilingual, QStringLiteral("Hello, World!\n") + multilingual,
          ClipboardItem{{QStringLiteral("text/plain"), "kept"}}},
+        {"paste into GTK", &InsertionService::insert, multilingual, multilingual,
+         ClipboardItem{{QStringLiteral("text/html"), "<b>what the user copied</b>"},
+                       {QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1a\n\0\xff", 10)}},
+         TextFieldWindow::Toolkit::gtk},
+        {"typing into GTK", &InsertionService::type, QStringLiteral("Hello\r\n") + multilingual,
+         QStringLiteral("Hello\n") + multilingual, std::nullopt, TextFieldWindow::Toolkit::gtk},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,7 +99,7 @@ TEST_F(TextRoadTest, PutsTextIntoTheFocusedFieldAndLeavesTheClipboardAsItWas)
             ASSERT_TRUE(owner->isReady());
             owner->ownClipboard(*c.clipboard);
         }
-        TextFieldWindow window;
+        TextFieldWindow window(c.toolkit);
         ASSERT_TRUE(window.isReady());
         const auto target = targetWhenInFront(window);
         ASSERT_TRUE(target);

@@ -1,0 +1,118 @@
+#include "OrvalinCore/Support/Clock.h"
+#include "OrvalinCore/Support/Scheduler.h"
+#include "OrvalinServices/ActiveApplicationService.h"
+#include "OrvalinServices/InsertionService.h"
+#include "OrvalinServices/PermissionsManager.h"
+#include "OrvalinServices/SelectionService.h"
+#include "Platform/SystemClipboard.h"
+#include "Platform/UnavailableAccessibility.h"
+#include "Platform/X11/X11AccessibilityTrust.h"
+#include "Platform/X11/X11AppActivator.h"
+#include "Platform/X11/X11FrontApp.h"
+#include "Platform/X11/X11SecureInput.h"
+#include "Platform/X11/XTestKeySender.h"
+#include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/FrontAppWait.h"
+#include "tests/Support/TemporaryFolder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// xterm running a program that writes every line it reads to a file. The
+// program first has xterm take PRIMARY with a word, through the terminal's
+// selection sequence, as a selection with the mouse would.
+class TerminalRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xterm")).isEmpty())
+            GTEST_SKIP() << "xterm is not installed";
+        output = folder.path() + QStringLiteral("/read");
+        // UTF-8 whatever the test's locale, so the text arrives as it was sent.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        terminal.setProcessEnvironment(environment);
+        terminal.start(QStringLiteral("xterm"),
+                       {QStringLiteral("-u8"), QStringLiteral("-xrm"), QStringLiteral("XTerm*allowWindowOps: true"),
+                        QStringLiteral("-geometry"), QStringLiteral("60x8+0+0"), QStringLiteral("-e"),
+                        QStringLiteral("sh"), QStringLiteral("-c"),
+                        QStringLiteral("printf '\\033]52;p;%s\\007' \"$(printf selectme | base64)\"; exec cat > \"$0\""),
+                        output});
+        ASSERT_TRUE(terminal.waitForStarted());
+        const auto front = frontWhenItIs(static_cast<qint32>(terminal.processId()));
+        ASSERT_TRUE(front && front->pid == terminal.processId());
+        ASSERT_EQ(front->appID, QStringLiteral("XTerm"));
+        target = activeApp.frontmost();
+        ASSERT_TRUE(target);
+    }
+
+    void TearDown() override
+    {
+        if (terminal.state() != QProcess::NotRunning) {
+            terminal.terminate();
+            if (!terminal.waitForFinished(2000))
+                terminal.kill();
+        }
+    }
+
+    bool terminalHoldsPrimary()
+    {
+        return waitUntil([&] { return primary.isOwnedByTheFrontApp(); });
+    }
+
+    QByteArray readByTheProgram()
+    {
+        QFile file(output);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TemporaryFolder folder;
+    QString output;
+    QProcess terminal;
+    X11FrontApp frontApp;
+    X11AppActivator activator;
+    X11AccessibilityTrust trust;
+    X11SecureInput secureInput;
+    UnavailableAccessibility accessibility;
+    SystemClipboard clipboard;
+    SystemClipboard primary{SystemClipboard::Selection::primary};
+    XTestKeySender keys;
+    TimerScheduler scheduler;
+    ActiveApplicationService activeApp{frontApp, activator};
+    PermissionsManager permissions{true, trust, secureInput};
+    std::optional<TargetApp> target;
+};
+
+// Ctrl+C would end the program and close the window; the paste after the
+// capture shows the program still reads.
+TEST_F(TerminalRoadTest, CaptureReadsTheTerminalsSelectionAndThePasteArrivesAsText)
+{
+    ASSERT_TRUE(terminalHoldsPrimary());
+    SelectionService selection(permissions, JSONFileStore(folder.path()), true,
+                               {accessibility, clipboard, keys, scheduler, Clock::system(), &primary});
+    std::optional<SelectionResult> captured;
+    selection.capture(target->bundleID, [&](SelectionResult result) { captured = result; });
+    ASSERT_TRUE(waitUntil([&] { return captured.has_value(); }));
+    EXPECT_EQ(*captured, (SelectionResult{QStringLiteral("selectme"), SelectionSource::clipboard}));
+
+    InsertionService insertion(permissions, activeApp, true,
+                               {accessibility, clipboard, keys, scheduler, &primary});
+    std::optional<std::optional<InsertionError>> inserted;
+    insertion.insert(QStringLiteral("pasted words, ✓\n"), *target,
+                     [&](std::optional<InsertionError> error) { inserted = error; });
+    ASSERT_TRUE(waitUntil([&] { return inserted.has_value(); }));
+    EXPECT_EQ(*inserted, std::nullopt);
+
+    const QByteArray expected = QStringLiteral("pasted words, ✓\n").toUtf8();
+    EXPECT_TRUE(waitUntil([&] { return readByTheProgram() == expected; })) << readByTheProgram().toHex().constData();
+    EXPECT_EQ(terminal.state(), QProcess::Running);
+    // PRIMARY is the terminal's selection again, as the user left it.
+    EXPECT_TRUE(waitUntil([&] { return primary.plainText() == QStringLiteral("selectme"); }));
+}
+
+} // namespace
