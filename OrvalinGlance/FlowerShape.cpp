@@ -79,6 +79,7 @@ std::vector<FlowerShape::Axis> FlowerShape::ringAxes() const
 QPainterPath FlowerShape::path(const QRectF& rect) const
 {
     QPainterPath result;
+    result.setFillRule(Qt::WindingFill);
     const QPointF mid = rect.center();
     const double r = reach(rect);
     for (const Axis& axis : ringAxes())
@@ -107,6 +108,7 @@ QPainterPath FlowerShape::vanel(int index, double scale, const QRectF& rect) con
     const double r = scale * std::min(rect.width(), rect.height()) * 0.5
                      * std::pow(innerRingFactor, m_ring) * axis.length;
     QPainterPath result;
+    result.setFillRule(Qt::WindingFill);
     addVanel(result, rect.center(), r, axis.angle, step() * fill(), false);
     return result;
 }

@@ -14,6 +14,7 @@
 // flower (the flower view, the usage flowers, the ring's vanel surfaces) draws
 // its vanels through addVanel, so every surface shows the same outline.
 //
+// Paths fill by the winding rule, so overlapping vanels merge.
 // Angles are radians from the positive x axis, growing clockwise on screen
 // (y grows downwards), so -pi/2 points straight up.
 class FlowerShape {

@@ -13,11 +13,11 @@ QPainterPath circle(QPointF centre, double radius)
     return result;
 }
 
-QPainterPath windingRing(FlowerKind kind, int ring, std::optional<int> count, const QRectF& rect)
+// The ring's overlapping vanels merged by the winding rule into one outline
+// without crossings, which the later operations read the same under either rule.
+QPainterPath ringOf(FlowerKind kind, int ring, std::optional<int> count, const QRectF& rect)
 {
-    QPainterPath vanels = FlowerShape(kind, ring, false, count, false).path(rect);
-    vanels.setFillRule(Qt::WindingFill);
-    return vanels;
+    return FlowerShape(kind, ring, false, count, false).path(rect).simplified();
 }
 
 } // namespace
@@ -33,15 +33,13 @@ QPainterPath FlowerSilhouette::path(const QRectF& rect) const
     const double halfSide = std::min(rect.width(), rect.height()) / 2;
     const bool rose = m_kind == FlowerKind::rose;
 
-    QPainterPath outline = windingRing(m_kind, 0, m_vanelCount, rect);
+    QPainterPath outline = ringOf(m_kind, 0, m_vanelCount, rect);
     if (rose) {
         // A thin band between the rings keeps the two apart in one colour.
         outline = outline.subtracted(circle(mid, halfSide * 0.7 * 1.06));
-        outline = outline.united(windingRing(m_kind, 1, m_vanelCount, rect));
+        outline = outline.united(ringOf(m_kind, 1, m_vanelCount, rect));
     }
     const double hole = rose ? 1.75 : 0.95;
     const double centreReach = halfSide * (rose ? 0.7 : 1.0);
-    outline = outline.subtracted(circle(mid, hole * m_kind.centre() * centreReach));
-    outline.setFillRule(Qt::WindingFill);
-    return outline;
+    return outline.subtracted(circle(mid, hole * m_kind.centre() * centreReach));
 }

@@ -1,12 +1,20 @@
 #include "OrvalinServices/PasteboardGuard.h"
 
+#include "Platform/ClipboardFormats.h"
+
 const QString PasteboardGuard::transientType = QStringLiteral("org.nspasteboard.TransientType");
 const QString PasteboardGuard::concealedType = QStringLiteral("org.nspasteboard.ConcealedType");
 const QString PasteboardGuard::passwordManagerHintType = QStringLiteral("x-kde-passwordManagerHint");
 
 PasteboardGuard::Snapshot PasteboardGuard::snapshot() const
 {
-    return {m_pasteboard.items()};
+    Snapshot snapshot;
+    for (ClipboardItem item : m_pasteboard.items()) {
+        std::erase_if(item, [](const auto& entry) { return !ClipboardFormats::isContent(entry.first); });
+        if (!item.empty())
+            snapshot.items.append(std::move(item));
+    }
+    return snapshot;
 }
 
 void PasteboardGuard::writeTransient(const QString& text)

@@ -3,7 +3,8 @@
 #include "Platform/Clipboard.h"
 
 // Keeps the user's clipboard while the app borrows it: everything it held is
-// saved first and put back afterwards.
+// saved first and put back afterwards, type for type, and nothing more (no
+// protocol targets or types a toolkit made up).
 class PasteboardGuard {
 public:
     struct Snapshot {

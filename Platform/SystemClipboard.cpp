@@ -1,5 +1,6 @@
 #include "Platform/SystemClipboard.h"
 
+#include "Platform/ClipboardFormats.h"
 #include "Platform/X11/X11Display.h"
 
 #include <QClipboard>
@@ -64,7 +65,7 @@ QStringList SystemClipboard::formats() const
     if (!data)
         return {};
     QStringList result = data->formats();
-    result.removeIf([](const QString& format) { return isSelectionProtocolTarget(format) || isMadeUpByQt(format); });
+    result.removeIf([](const QString& format) { return !ClipboardFormats::isContent(format); });
     return result;
 }
 
@@ -85,7 +86,7 @@ QList<ClipboardItem> SystemClipboard::items() const
         return {};
     ClipboardItem item;
     for (const QString& format : data->formats()) {
-        if (!isSelectionProtocolTarget(format) && !isMadeUpByQt(format))
+        if (ClipboardFormats::isContent(format))
             item.emplace(format, data->data(format));
     }
     if (item.empty())
@@ -135,12 +136,6 @@ bool SystemClipboard::claimTook() const
     return owner && X11Display::shared().sameClient(*owner, m_clockWindow->winId());
 }
 
-bool SystemClipboard::isOwnedHere() const
-{
-    const auto owner = X11Display::shared().selectionOwner(selectionName());
-    return owner && X11Display::shared().sameClient(*owner, m_clockWindow->winId());
-}
-
 bool SystemClipboard::isOwnedByTheFrontApp() const
 {
     const X11Display& x = X11Display::shared();
@@ -152,18 +147,4 @@ bool SystemClipboard::isOwnedByTheFrontApp() const
 const char* SystemClipboard::selectionName() const
 {
     return m_mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD";
-}
-
-bool SystemClipboard::isMadeUpByQt(const QString& format)
-{
-    return format == u"application/x-qt-image";
-}
-
-bool SystemClipboard::isSelectionProtocolTarget(const QString& format)
-{
-    static const QStringList targets = {QStringLiteral("TARGETS"), QStringLiteral("MULTIPLE"),
-                                        QStringLiteral("TIMESTAMP"), QStringLiteral("SAVE_TARGETS"),
-                                        QStringLiteral("DELETE"), QStringLiteral("INSERT_SELECTION"),
-                                        QStringLiteral("INSERT_PROPERTY")};
-    return targets.contains(format);
 }

@@ -42,15 +42,7 @@ public:
     bool writtenTextWasRead() const override { return *m_textRead; }
     bool isOwnedByTheFrontApp() const override;
     bool lastReplaceTook() const override { return claimTook(); }
-    // Whether this program holds the selection now.
-    bool isOwnedHere() const;
 
-    // Targets of the X selection protocol itself (TARGETS, TIMESTAMP, ...),
-    // which every owner answers for itself; they are no part of the contents.
-    static bool isSelectionProtocolTarget(const QString& format);
-
-    // Types Qt offers for contents it read, made up by itself.
-    static bool isMadeUpByQt(const QString& format);
 
 private:
     void claim();

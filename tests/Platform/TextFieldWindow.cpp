@@ -1,6 +1,6 @@
 #include "tests/Platform/TextFieldWindow.h"
 
-#include "Platform/SystemClipboard.h"
+#include "Platform/ClipboardFormats.h"
 #include "tests/Platform/EventLoopWait.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +69,7 @@ ClipboardItem TextFieldWindow::clipboard()
     for (qsizetype i = 1; i < words.size(); ++i) {
         const qsizetype equals = words[i].indexOf('=');
         const QString format = QString::fromUtf8(QByteArray::fromBase64(words[i].left(equals)));
-        if (!SystemClipboard::isSelectionProtocolTarget(format))
+        if (!ClipboardFormats::isSelectionProtocolTarget(format))
             formats.emplace(format, QByteArray::fromBase64(words[i].mid(equals + 1)));
     }
     return formats;
