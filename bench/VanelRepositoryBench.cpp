@@ -37,4 +37,16 @@ void upsertOneVanel(benchmark::State& state)
 }
 BENCHMARK(upsertOneVanel)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// What the store's lock adds to every write: opening the lock file, flock and
+// close, uncontended. Compare with upsertOneVanel/1000.
+void takeStoreLock(benchmark::State& state)
+{
+    const LargeStore large(1000);
+    for (auto _ : state) {
+        const StoreLock lock(large.store.directory());
+        benchmark::DoNotOptimize(lock.isHeld());
+    }
+}
+BENCHMARK(takeStoreLock)->Unit(benchmark::kMicrosecond);
+
 } // namespace

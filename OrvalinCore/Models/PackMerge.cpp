@@ -1,5 +1,7 @@
 #include "OrvalinCore/Models/PackMerge.h"
 
+#include "OrvalinCore/Models/Syncable.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -30,7 +32,7 @@ Vanel fromEntry(const Pack::Entry& entry, qint64 position, const QUuid& boardID,
     vanel.isEnabled = old ? old->isEnabled : true;
     vanel.createdAt = old ? old->createdAt : now;
     vanel.updatedAt = now;
-    vanel.revision = old ? old->revision + 1 : 1;
+    vanel.revision = old ? nextRevision(old->revision) : 1;
     vanel.sourceID = entry.id;
     return vanel;
 }

@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -26,6 +26,24 @@ QString olderStoreFolder()
     if (state.isEmpty() || !QDir::isAbsolutePath(state))
         state = joined(QDir::homePath(), QStringLiteral(".local/state"));
     return joined(state, JSONFileStore::folderName);
+}
+
+const QByteArray byteOrderMark("\xEF\xBB\xBF");
+
+// The buffer follows the file's size; one byte more than the bound is read, so
+// that a file that grows while it is read is still caught.
+std::optional<QByteArray> readUpTo(QFile& file, qint64 bound)
+{
+    QByteArray bytes = file.read(std::min(file.size(), bound) + 1);
+    while (bytes.size() <= bound) {
+        const QByteArray more = file.read(std::min<qint64>(bound + 1 - bytes.size(), 1 << 20));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
 }
 } // namespace
 
@@ -113,14 +131,15 @@ std::optional<QByteArray> JSONFileStore::readBytes(const QString& name,
         return fail(StoreFileError::missing);
     if (!file.open(QIODevice::ReadOnly))
         return fail(StoreFileError::unreadable);
-    if (file.size() > maximumFileSize)
+    if (file.size() > m_maximumSize)
         return fail(StoreFileError::tooLarge);
-    // Read one byte past the bound, in case the file grows while it is read.
-    QByteArray bytes = file.read(maximumFileSize + 1);
-    if (bytes.size() > maximumFileSize)
-        return fail(StoreFileError::tooLarge);
-    if (file.error() != QFileDevice::NoError)
+    auto bytes = readUpTo(file, m_maximumSize);
+    if (!bytes)
         return fail(StoreFileError::unreadable);
+    if (bytes->size() > m_maximumSize)
+        return fail(StoreFileError::tooLarge);
+    if (bytes->startsWith(byteOrderMark))
+        bytes->remove(0, byteOrderMark.size());
     if (error)
         *error = std::nullopt;
     return bytes;
@@ -129,6 +148,8 @@ std::optional<QByteArray> JSONFileStore::readBytes(const QString& name,
 std::optional<StoreFileError> JSONFileStore::saveBytes(const QByteArray& bytes,
                                                        const QString& name) const
 {
+    if (bytes.size() > m_maximumSize)
+        return StoreFileError::wouldBeTooLarge;
     if (!makeFolder())
         return StoreFileError::folderNotCreated;
     QSaveFile file(filePath(name));
@@ -169,5 +190,7 @@ bool JSONFileStore::makeFolder() const
     if (!QDir().mkpath(parent))
         return false;
     const QByteArray path = QFile::encodeName(m_directory);
-    return ::mkdir(path.constData(), S_IRWXU) == 0 || errno == EEXIST;
+    // Another program may make the folder at the same moment; a file of that
+    // name is no folder, though.
+    return ::mkdir(path.constData(), S_IRWXU) == 0 || QFileInfo(m_directory).isDir();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvalinCore/Storage/StoreFileError.h"
+#include "OrvalinCore/Storage/StoreLock.h"
 #include "OrvalinCore/Support/JsonCodec.h"
 
 #include <QByteArray>
@@ -15,8 +16,8 @@
 // old file or the new one, never a part. The store keeps no state but its folder.
 class JSONFileStore {
 public:
-    // A store file larger than this is refused rather than read: 10,000 vanels
-    // take about 7 MB.
+    // A store file larger than this is refused rather than read, and a write
+    // that would make one larger is refused too: 10,000 vanels take about 7 MB.
     static constexpr qint64 maximumFileSize = 64 * 1024 * 1024;
     static const QString appGroup;
     static const QString folderName;
@@ -26,6 +27,9 @@ public:
     explicit JSONFileStore(std::optional<QString> directory = std::nullopt);
 
     const QString& directory() const { return m_directory; }
+    qint64 maximumSize() const { return m_maximumSize; }
+    // A smaller bound, for tests that cannot write 64 MiB.
+    void setMaximumSize(qint64 bytes) { m_maximumSize = bytes; }
     QString filePath(const QString& name) const;
 
     // The folder every program shares, for the one group this build knows;
@@ -43,6 +47,7 @@ public:
     // folder; an existing file is never overwritten. Returns how many it copied.
     int adoptContents(const JSONFileStore& other, const QStringList& names) const;
 
+    // A leading UTF-8 byte-order mark, which some editors add, is dropped.
     std::optional<QByteArray> readBytes(const QString& name,
                                         std::optional<StoreFileError>* error = nullptr) const;
 
@@ -70,8 +75,22 @@ public:
         return saveBytes(encode(value), name);
     }
 
-    // Creates the folder (0700) when needed and replaces the file (0600) in one step.
+    // Creates the folder (0700) when needed and replaces the file (0600) in one
+    // step; bytes over the bound are refused, since no program could read them.
     std::optional<StoreFileError> saveBytes(const QByteArray& bytes, const QString& name) const;
+
+    // Runs one read-merge-write step while holding the lock that every program
+    // of this folder takes for it; the step returns its own failure.
+    template <class Step>
+    std::optional<StoreFileError> whileLocked(Step&& step) const
+    {
+        if (!makeFolder())
+            return StoreFileError::folderNotCreated;
+        const StoreLock lock(m_directory);
+        if (!lock.isHeld())
+            return StoreFileError::notLocked;
+        return step();
+    }
 
     // Deletes the file; a missing file or any error is ignored.
     void remove(const QString& name) const;
@@ -85,4 +104,5 @@ private:
     bool makeFolder() const;
 
     QString m_directory;
+    qint64 m_maximumSize = maximumFileSize;
 };

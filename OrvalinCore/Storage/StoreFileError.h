@@ -2,16 +2,18 @@
 
 #include <QString>
 
-// Why a store file could not be read or written. The repository does not show
-// these to the user; they decide whether a file may be replaced.
+// Why a store file could not be read or written. A failed read decides whether
+// a file may be replaced; a failed write is what an edit reports to its caller.
 enum class StoreFileError {
     missing,
     unreadable,
     tooLarge,
+    wouldBeTooLarge,
     undecodable,
     folderNotCreated,
     notWritten,
     notKeptAside,
+    notLocked,
 };
 
 QString message(StoreFileError error);

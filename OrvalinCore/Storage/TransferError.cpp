@@ -15,6 +15,10 @@ QString TransferError::message() const
         return QStringLiteral("That file is not a Orvalin export.");
     case Kind::empty:
         return QStringLiteral("That export has nothing in it.");
+    case Kind::tooLarge:
+        return QStringLiteral("That file is too large to be a Orvalin export.");
+    case Kind::notSaved:
+        return QStringLiteral("The export was read but not saved. ") + ::message(storeError);
     }
     return {};
 }

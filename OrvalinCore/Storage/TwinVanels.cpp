@@ -84,9 +84,10 @@ std::vector<TwinSet> VanelRepository::twinVanels() const
 
 // The sets may be old: an extra edited since the question was asked, or whose
 // kept copy was edited or deleted since, is left alone so that no text is lost.
-int VanelRepository::removeExtraCopies(const std::vector<TwinSet>& sets)
+int VanelRepository::removeExtraCopies(const std::vector<TwinSet>& sets, WriteFailure* failure)
 {
     assertMainThread();
+    report(failure, std::nullopt);
     int removed = 0;
     for (const TwinSet& set : sets) {
         const std::optional<Vanel> kept = vanel(set.keep.id);
@@ -98,7 +99,8 @@ int VanelRepository::removeExtraCopies(const std::vector<TwinSet>& sets)
                 continue;
             if (!(TwinKey(*stored) == TwinKey(*kept)))
                 continue;
-            deleteVanel(extra.id);
+            if (auto failed = deleteVanel(extra.id); failed && failure && !*failure)
+                *failure = failed;
             removed += 1;
         }
     }

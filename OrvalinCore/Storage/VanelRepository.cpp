@@ -3,8 +3,10 @@
 #include "OrvalinCore/Models/DefaultVanels.h"
 #include "OrvalinCore/Storage/RecordList.h"
 #include "OrvalinCore/Support/IsoDate.h"
+#include "OrvalinCore/Support/Log.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QThread>
 
 namespace {
@@ -71,21 +73,30 @@ void VanelRepository::load()
 }
 
 // Only a store without boards and without vanels is seeded: seeding a store
-// that lost one of the two would replace the records that remain.
+// that lost one of the two would replace the records that remain. A seeding
+// cut short (the starter board stored, the rest not) is finished instead.
 void VanelRepository::seedIfNeeded()
 {
-    if (!m_boards.empty() || !m_vanels.empty())
-        return;
     const Board starter = DefaultVanels::makeBoard();
-    m_boards = {starter};
-    m_vanels = DefaultVanels::make(starter.id);
-    m_settings.defaultBoardID = starter.id;
-    m_unsavedBoards.changed(starter.id);
-    for (const Vanel& vanel : m_vanels)
-        m_unsavedVanels.changed(vanel.id);
-    writeBoards();
-    writeVanels();
-    writeSettings();
+    const bool empty = m_boards.empty() && m_vanels.empty();
+    const bool onlyStarterBoard = m_boards.size() == 1 && m_boards.front().id == starter.id;
+    const bool vanelsMissing = !QFileInfo::exists(m_store.filePath(vanelsFile));
+    const bool settingsMissing = !QFileInfo::exists(m_store.filePath(settingsFile));
+    if (empty) {
+        m_boards = {starter};
+        m_unsavedBoards.changed(starter.id);
+        writeBoards();
+    }
+    if (empty || (onlyStarterBoard && vanelsMissing && m_vanels.empty())) {
+        m_vanels = DefaultVanels::make(starter.id);
+        for (const Vanel& vanel : m_vanels)
+            m_unsavedVanels.changed(vanel.id);
+        writeVanels();
+    }
+    if (empty || (onlyStarterBoard && settingsMissing)) {
+        m_settings.defaultBoardID = starter.id;
+        writeSettings();
+    }
 }
 
 // The first vanel met with a slot keeps it; each later one moves to the lowest
@@ -106,67 +117,118 @@ void VanelRepository::repairSlots()
     }
 }
 
-void VanelRepository::writeBoards()
+VanelRepository::Lists VanelRepository::lists() const
 {
-    writeCollection(boardsFile, m_boards, m_unsavedBoards);
+    return {m_boards, m_vanels, m_unsavedBoards, m_unsavedVanels};
 }
 
-void VanelRepository::writeVanels()
+// A change that could never be read back is not kept: otherwise every later
+// write of the file would be refused for it too.
+VanelRepository::WriteFailure VanelRepository::undoneIfTooLarge(Lists before, WriteFailure failure)
 {
-    writeCollection(vanelsFile, m_vanels, m_unsavedVanels);
+    if (failure == StoreFileError::wouldBeTooLarge) {
+        m_boards = std::move(before.boards);
+        m_vanels = std::move(before.vanels);
+        m_unsavedBoards = std::move(before.unsavedBoards);
+        m_unsavedVanels = std::move(before.unsavedVanels);
+    }
+    return failure;
+}
+
+void VanelRepository::report(WriteFailure* to, const WriteFailure& failure)
+{
+    if (to)
+        *to = failure;
+}
+
+VanelRepository::WriteFailure VanelRepository::writeBoards()
+{
+    return writeCollection(boardsFile, m_boards, m_unsavedBoards);
+}
+
+VanelRepository::WriteFailure VanelRepository::writeVanels()
+{
+    if (auto failed = storeFallbackBoardIfUsed())
+        return failed;
+    return writeCollection(vanelsFile, m_vanels, m_unsavedVanels);
+}
+
+// A vanel placed on the made-up board would be shown on no board once the
+// program ends, unless the board is stored first.
+VanelRepository::WriteFailure VanelRepository::storeFallbackBoardIfUsed()
+{
+    if (!m_fallbackBoard)
+        return std::nullopt;
+    const QUuid id = m_fallbackBoard->id;
+    const bool used = std::any_of(m_vanels.begin(), m_vanels.end(),
+                                  [&](const Vanel& v) { return v.boardID == id && !v.deletedAt; });
+    if (!used || RecordList::find(m_boards, id) != m_boards.end())
+        return std::nullopt;
+    const UnsavedRecords unsavedBefore = m_unsavedBoards;
+    m_boards.push_back(*m_fallbackBoard);
+    m_unsavedBoards.changed(id);
+    if (auto failed = writeBoards()) {
+        std::erase_if(m_boards, [&](const Board& b) { return b.id == id; });
+        m_unsavedBoards = unsavedBefore;
+        return failed;
+    }
+    m_fallbackBoard.reset();
+    return std::nullopt;
 }
 
 // Each write tells the widget, as a lone board or vanel write does.
-void VanelRepository::writeBoardsAndVanels()
+VanelRepository::WriteFailure VanelRepository::writeBoardsAndVanels()
 {
-    writeBoards();
+    const WriteFailure boards = writeBoards();
     changed();
-    writeVanels();
+    const WriteFailure vanels = writeVanels();
     changed();
+    return boards ? boards : vanels;
 }
 
-void VanelRepository::writeAppMappings()
+VanelRepository::WriteFailure VanelRepository::writeAppMappings()
 {
-    writeFile(appMappingsFile, m_appMappings);
+    return writeFile(appMappingsFile, m_appMappings);
 }
 
-void VanelRepository::writeUsage()
+VanelRepository::WriteFailure VanelRepository::writeUsage()
 {
-    writeFile(usageFile, m_usage);
+    return writeFile(usageFile, m_usage);
 }
 
-void VanelRepository::writeSettings()
+VanelRepository::WriteFailure VanelRepository::writeSettings()
 {
-    writeFile(settingsFile, m_settings);
+    return writeFile(settingsFile, m_settings);
 }
 
-void VanelRepository::updateSyncLedger(const SyncLedger& ledger)
+VanelRepository::WriteFailure VanelRepository::updateSyncLedger(const SyncLedger& ledger)
 {
     assertMainThread();
     m_syncLedger = ledger;
-    writeFile(syncLedgerFile, m_syncLedger);
+    return writeFile(syncLedgerFile, m_syncLedger);
 }
 
-void VanelRepository::updateICloudSyncLedger(const SyncLedger& ledger)
+VanelRepository::WriteFailure VanelRepository::updateICloudSyncLedger(const SyncLedger& ledger)
 {
     assertMainThread();
     m_iCloudSyncLedger = ledger;
-    writeFile(iCloudSyncLedgerFile, m_iCloudSyncLedger);
+    return writeFile(iCloudSyncLedgerFile, m_iCloudSyncLedger);
 }
 
-void VanelRepository::update(const SharedUsage& sharedUsage)
+VanelRepository::WriteFailure VanelRepository::update(const SharedUsage& sharedUsage)
 {
     assertMainThread();
     if (m_sharedUsage && m_sharedUsage->updatedAt >= sharedUsage.updatedAt)
-        return;
+        return std::nullopt;
     m_sharedUsage = sharedUsage;
-    writeFile(sharedUsageFile, *m_sharedUsage);
+    const WriteFailure failure = writeFile(sharedUsageFile, *m_sharedUsage);
     changed();
+    return failure;
 }
 
 // With a vault, the file keeps the account with an empty token; the token
 // stays in the file only when there is no vault or the vault refused it.
-void VanelRepository::update(const std::optional<Account>& account)
+VanelRepository::WriteFailure VanelRepository::update(const std::optional<Account>& account)
 {
     assertMainThread();
     const std::optional<Account> previous = m_account ? m_account : m_storedAccount;
@@ -176,14 +238,12 @@ void VanelRepository::update(const std::optional<Account>& account)
         account && account->isUsable() ? account : std::optional<Account>{};
     m_account = kept;
     m_storedAccount = kept;
-    if (!kept) {
-        removeFile<Account>(accountFile);
-        return;
-    }
+    if (!kept)
+        return removeFile<Account>(accountFile);
     Account written = *kept;
     if (m_tokenVault && m_tokenVault->save(kept->token, kept->id))
         written.token.clear();
-    writeFile(accountFile, written);
+    return writeFile(accountFile, written);
 }
 
 bool VanelRepository::reloadVanelsIfChangedOnDisk()
@@ -230,26 +290,44 @@ bool VanelRepository::makeWayFor(const QString& name)
         return true;
     if (bytes && (m_seen.isUnchanged(name, *bytes) || Json::decode<T>(*bytes)))
         return true;
-    return m_store.keepAside(name, now()).has_value();
+    return keepAside(name);
+}
+
+// The event log names the copy; the app learns it from keptAsideCopies().
+bool VanelRepository::keepAside(const QString& name)
+{
+    const auto copy = m_store.keepAside(name, now());
+    if (!copy)
+        return false;
+    m_keptAside.push_back(*copy);
+    Log::event(QStringLiteral("store.keptAside ") + *copy);
+    return true;
 }
 
 template <class T>
-void VanelRepository::writeFile(const QString& name, const T& value)
+VanelRepository::WriteFailure VanelRepository::writeFile(const QString& name, const T& value)
 {
-    if (!makeWayFor<T>(name))
-        return;
     const QByteArray bytes = JSONFileStore::encode(value);
-    if (!m_store.saveBytes(bytes, name))
+    return m_store.whileLocked([&]() -> WriteFailure {
+        if (!makeWayFor<T>(name))
+            return StoreFileError::notKeptAside;
+        if (auto failed = m_store.saveBytes(bytes, name))
+            return failed;
         m_seen.remember(name, bytes);
+        return std::nullopt;
+    });
 }
 
 template <class T>
-void VanelRepository::removeFile(const QString& name)
+VanelRepository::WriteFailure VanelRepository::removeFile(const QString& name)
 {
-    if (!makeWayFor<T>(name))
-        return;
-    m_store.remove(name);
-    m_seen.forget(name);
+    return m_store.whileLocked([&]() -> WriteFailure {
+        if (!makeWayFor<T>(name))
+            return StoreFileError::notKeptAside;
+        m_store.remove(name);
+        m_seen.forget(name);
+        return std::nullopt;
+    });
 }
 
 // The disk's list with unsaved records laid over it, when the file reads;
@@ -265,33 +343,39 @@ std::optional<std::vector<R>> VanelRepository::takeInFromDisk(const QString& nam
     return unsaved.laidOver(std::move(*onDisk), records);
 }
 
+// Under the store's lock, so that the file read here is still the file that
+// the new one replaces.
 template <class R>
-void VanelRepository::writeCollection(const QString& name, std::vector<R>& records,
-                                      UnsavedRecords& unsaved)
+VanelRepository::WriteFailure VanelRepository::writeCollection(const QString& name,
+                                                               std::vector<R>& records,
+                                                               UnsavedRecords& unsaved)
 {
-    std::optional<StoreFileError> error;
-    const auto bytes = m_store.readBytes(name, &error);
-    if (bytes && !m_seen.isUnchanged(name, *bytes)) {
-        if (auto onDisk = Json::decode<std::vector<R>>(*bytes)) {
-            auto merged = unsaved.laidOver(std::move(*onDisk), records);
-            if (merged != records) {
-                records = std::move(merged);
-                m_tookInOtherWrites = true;
+    return m_store.whileLocked([&]() -> WriteFailure {
+        std::optional<StoreFileError> error;
+        const auto bytes = m_store.readBytes(name, &error);
+        if (bytes && !m_seen.isUnchanged(name, *bytes)) {
+            if (auto onDisk = Json::decode<std::vector<R>>(*bytes)) {
+                auto merged = unsaved.laidOver(std::move(*onDisk), records);
+                if (merged != records) {
+                    records = std::move(merged);
+                    m_tookInOtherWrites = true;
+                }
+            } else if (!keepAside(name)) {
+                return StoreFileError::notKeptAside;
             }
-        } else if (!m_store.keepAside(name, now())) {
-            return;
+        } else if (!bytes && error != StoreFileError::missing && !keepAside(name)) {
+            return StoreFileError::notKeptAside;
         }
-    } else if (!bytes && error != StoreFileError::missing && !m_store.keepAside(name, now())) {
-        return;
-    }
-    const QByteArray out = JSONFileStore::encode(records);
-    if (m_store.saveBytes(out, name))
-        return;
-    m_seen.remember(name, out);
-    unsaved.clear();
+        const QByteArray out = JSONFileStore::encode(records);
+        if (auto failed = m_store.saveBytes(out, name))
+            return failed;
+        m_seen.remember(name, out);
+        unsaved.clear();
+        return std::nullopt;
+    });
 }
 
-void VanelRepository::writeSubscriptions()
+VanelRepository::WriteFailure VanelRepository::writeSubscriptions()
 {
-    writeFile(subscriptionsFile, m_subscriptions);
+    return writeFile(subscriptionsFile, m_subscriptions);
 }

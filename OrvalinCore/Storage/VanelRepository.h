@@ -42,8 +42,17 @@
 // or vanels file, a repository takes in what another program wrote there since
 // it last read or wrote it (its own unsaved changes winning for the records they
 // name), and a file that cannot be read is copied aside before it is replaced.
+// Each such read-merge-write holds the store's lock, so that no program's write
+// falls between another's read and its replace.
+//
+// Every edit answers whether it reached the disk: nothing when it did, else
+// why not. A change that would make its file too large to read back is undone
+// in memory as well; after any other failure memory keeps the change and the
+// next write of that file carries it.
 class VanelRepository {
 public:
+    using WriteFailure = std::optional<StoreFileError>;
+
     explicit VanelRepository(JSONFileStore store, const Clock& clock = Clock::system());
 
     VanelRepository(const VanelRepository&) = delete;
@@ -83,83 +92,90 @@ public:
 
     // Stores a vanel as given, raising its revision and stamping it first when
     // bumping; received records are stored without bumping.
-    void upsert(Vanel vanel, bool bumpingRevision);
+    WriteFailure upsert(Vanel vanel, bool bumpingRevision);
 
     // Boards and app mappings.
-    Board createBoard(const QString& name);
-    Board createApp(const QString& bundleID, const QString& name);
-    void setMapping(const QString& bundleID, const QString& applicationName,
-                    const std::optional<QUuid>& boardID);
-    void setReach(AppReach reach, const QUuid& boardID);
-    void setShowsOnlyItsVanels(bool showsOnlyItsVanels, const QUuid& boardID);
-    void upsert(Board board, bool bumpingRevision);
-    void rename(const QUuid& boardID, const QString& name);
+    Board createBoard(const QString& name, WriteFailure* failure = nullptr);
+    Board createApp(const QString& bundleID, const QString& name, WriteFailure* failure = nullptr);
+    WriteFailure setMapping(const QString& bundleID, const QString& applicationName,
+                            const std::optional<QUuid>& boardID);
+    WriteFailure setReach(AppReach reach, const QUuid& boardID);
+    WriteFailure setShowsOnlyItsVanels(bool showsOnlyItsVanels, const QUuid& boardID);
+    WriteFailure upsert(Board board, bool bumpingRevision);
+    WriteFailure rename(const QUuid& boardID, const QString& name);
     // The default board cannot be deleted.
-    void deleteBoard(const QUuid& boardID);
+    WriteFailure deleteBoard(const QUuid& boardID);
 
     // Vanel edits.
-    void deleteVanel(const QUuid& vanelID);
-    void arrange(const std::vector<QUuid>& vanelIDs);
-    void move(const QUuid& vanelID, qint64 toSlot);
-    void setEnabled(bool isEnabled, const QUuid& vanelID);
+    WriteFailure deleteVanel(const QUuid& vanelID);
+    WriteFailure arrange(const std::vector<QUuid>& vanelIDs);
+    WriteFailure move(const QUuid& vanelID, qint64 toSlot);
+    WriteFailure setEnabled(bool isEnabled, const QUuid& vanelID);
 
     // Side records.
-    void recordExecution();
-    void recordFeedbackPrompt(bool gaveFeedback);
+    WriteFailure recordExecution();
+    WriteFailure recordFeedbackPrompt(bool gaveFeedback);
     // Taken only when newer than the stored record.
-    void update(const SharedUsage& sharedUsage);
-    void updateSyncLedger(const SyncLedger& ledger);
-    void updateICloudSyncLedger(const SyncLedger& ledger);
+    WriteFailure update(const SharedUsage& sharedUsage);
+    WriteFailure updateSyncLedger(const SyncLedger& ledger);
+    WriteFailure updateICloudSyncLedger(const SyncLedger& ledger);
     // Nothing, or an account that is not usable, signs out.
-    void update(const std::optional<Account>& account);
+    WriteFailure update(const std::optional<Account>& account);
     // Moves a token still kept in the account file into the vault, or fills the
     // signed-in account from it.
-    void adopt(std::shared_ptr<SessionTokenVault> tokenVault);
+    WriteFailure adopt(std::shared_ptr<SessionTokenVault> tokenVault);
 
     // A change of a choice that syncs raises the synced revision and stamps it.
-    void update(Settings settings);
+    WriteFailure update(Settings settings);
 
     // Takes in the boards and vanels another program wrote; true when memory
     // changed since the last reload.
     bool reloadVanelsIfChangedOnDisk();
 
+    // The file names of the copies this repository set aside because their
+    // file could not be read, oldest first, for the app to tell the user.
+    const std::vector<QString>& keptAsideCopies() const { return m_keptAside; }
+
     // Prompt packs: one board of the pack's own per followed pack.
     std::vector<PackSubscription> subscriptions() const;
     std::optional<PackSubscription> subscriptionToPack(const QString& packID) const;
     // Installs or updates the pack; the user's slots and shown state survive.
-    Board apply(const Pack& pack);
-    void unsubscribeFromPack(const QString& packID);
-    void recordPackCheck(const QString& packID, const std::optional<QString>& error);
+    Board apply(const Pack& pack, WriteFailure* failure = nullptr);
+    WriteFailure unsubscribeFromPack(const QString& packID);
+    WriteFailure recordPackCheck(const QString& packID, const std::optional<QString>& error);
 
     // The records that sync, tombstones included.
     std::vector<Board> everyBoard() const;
     std::vector<Vanel> everyOwnVanel() const;
     std::vector<Vanel> everyVanel() const { return m_vanels; }
     // Stores a received subscription as it is; a tombstone drops the pack here.
-    void apply(const SyncedSubscription& record);
+    WriteFailure apply(const SyncedSubscription& record);
     // Folds received synced choices into the settings, with their revision.
-    void apply(const SyncedSettings& record);
+    WriteFailure apply(const SyncedSettings& record);
 
-    // Backups: absent with `error` set when the bytes are refused.
+    // Backups: absent with `error` set when the bytes are refused or what they
+    // hold could not be saved.
     QByteArray exportArchive() const;
     std::optional<ArchiveCounts> importArchive(const QByteArray& data, TransferError* error = nullptr);
     std::optional<ArchiveCounts> restore(const QByteArray& data, TransferError* error = nullptr);
 
     // Other tools' prompt lists, and the Markdown form of the store.
     QString exportMarkdown() const;
-    ArchiveCounts importPrompts(const std::vector<PromptImport::Item>& items);
-    ArchiveCounts importMarkdown(const QString& text, const QString& fileName);
+    ArchiveCounts importPrompts(const std::vector<PromptImport::Item>& items,
+                                WriteFailure* failure = nullptr);
+    ArchiveCounts importMarkdown(const QString& text, const QString& fileName,
+                                 WriteFailure* failure = nullptr);
 
     // Duplicate vanels.
     std::vector<TwinSet> twinVanels() const;
-    int removeExtraCopies(const std::vector<TwinSet>& sets);
+    int removeExtraCopies(const std::vector<TwinSet>& sets, WriteFailure* failure = nullptr);
 
 private:
     Board newBoard(const QString& name, const QString& icon) const;
     std::vector<PackSubscription>::iterator storedSubscription(const QString& packID);
     std::vector<PackSubscription>::iterator liveSubscription(const QString& packID);
-    void writeSubscriptions();
-    void dropPackBoard(const QUuid& boardID);
+    WriteFailure writeSubscriptions();
+    WriteFailure dropPackBoard(const QUuid& boardID);
     Board packBoard(const Pack& pack, const std::optional<PackSubscription>& followed,
                     const QDateTime& at);
     void followPack(const Pack& pack, const std::optional<PackSubscription>& followed,
@@ -183,12 +199,26 @@ private:
     void seedIfNeeded();
     void repairSlots();
 
-    void writeBoards();
-    void writeVanels();
-    void writeBoardsAndVanels();
-    void writeAppMappings();
-    void writeUsage();
-    void writeSettings();
+    // The boards and vanels as they stand, to put back when a change of them
+    // is refused for making a file too large.
+    struct Lists {
+        std::vector<Board> boards;
+        std::vector<Vanel> vanels;
+        UnsavedRecords unsavedBoards;
+        UnsavedRecords unsavedVanels;
+    };
+    Lists lists() const;
+    WriteFailure undoneIfTooLarge(Lists before, WriteFailure failure);
+    static void report(WriteFailure* to, const WriteFailure& failure);
+
+    WriteFailure writeBoards();
+    WriteFailure writeVanels();
+    WriteFailure writeBoardsAndVanels();
+    WriteFailure writeAppMappings();
+    WriteFailure writeUsage();
+    WriteFailure writeSettings();
+    WriteFailure storeFallbackBoardIfUsed();
+    bool keepAside(const QString& name);
 
     template <class T>
     std::optional<T> loadFile(const QString& name,
@@ -199,11 +229,11 @@ private:
     template <class T>
     bool makeWayFor(const QString& name);
     template <class T>
-    void writeFile(const QString& name, const T& value);
+    WriteFailure writeFile(const QString& name, const T& value);
     template <class T>
-    void removeFile(const QString& name);
+    WriteFailure removeFile(const QString& name);
     template <class R>
-    void writeCollection(const QString& name, std::vector<R>& records, UnsavedRecords& unsaved);
+    WriteFailure writeCollection(const QString& name, std::vector<R>& records, UnsavedRecords& unsaved);
     template <class R>
     std::optional<std::vector<R>> takeInFromDisk(const QString& name, const std::vector<R>& records,
                                                  const UnsavedRecords& unsaved);
@@ -229,4 +259,8 @@ private:
     UnsavedRecords m_unsavedBoards;
     UnsavedRecords m_unsavedVanels;
     bool m_tookInOtherWrites = false;
+    // The board made up while no live board exists: the same one until it is
+    // stored, which happens before a vanel placed on it is written.
+    mutable std::optional<Board> m_fallbackBoard;
+    std::vector<QString> m_keptAside;
 };

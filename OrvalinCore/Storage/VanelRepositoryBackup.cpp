@@ -34,6 +34,7 @@ std::optional<ArchiveCounts> VanelRepository::importArchive(const QByteArray& da
     if (!archive)
         return std::nullopt;
     const auto made = VanelTransfer().materialize(*archive, at);
+    Lists before = lists();
     for (const Board& board : made.boards) {
         m_boards.push_back(board);
         m_unsavedBoards.changed(board.id);
@@ -42,7 +43,11 @@ std::optional<ArchiveCounts> VanelRepository::importArchive(const QByteArray& da
         m_vanels.push_back(vanel);
         m_unsavedVanels.changed(vanel.id);
     }
-    writeBoardsAndVanels();
+    if (const auto failed = undoneIfTooLarge(std::move(before), writeBoardsAndVanels())) {
+        if (error)
+            *error = TransferError::notSaved(*failed);
+        return std::nullopt;
+    }
     return ArchiveCounts{int(made.boards.size()), int(made.vanels.size())};
 }
 
@@ -53,6 +58,7 @@ std::optional<ArchiveCounts> VanelRepository::restore(const QByteArray& data, Tr
     if (!read)
         return std::nullopt;
     const VanelArchive& archive = *read;
+    Lists before = lists();
     // The restored lists replace memory whole: what they replace must not come
     // back from another program's copy of the files.
     m_unsavedBoards.eraseIf(m_boards, [](const Board&) { return true; });
@@ -70,12 +76,19 @@ std::optional<ArchiveCounts> VanelRepository::restore(const QByteArray& data, Tr
         m_unsavedBoards.changed(board.id);
     for (const Vanel& vanel : m_vanels)
         m_unsavedVanels.changed(vanel.id);
-    if (archive.settings) {
+    // The lists are written first: a backup too large to store changes nothing.
+    WriteFailure failure = undoneIfTooLarge(std::move(before), writeBoardsAndVanels());
+    if (archive.settings && failure != StoreFileError::wouldBeTooLarge) {
         Settings restored = *archive.settings;
         restored.hasCompletedOnboarding = true;
         m_settings = restored;
-        writeSettings();
+        if (const auto settingsFailure = writeSettings(); !failure)
+            failure = settingsFailure;
     }
-    writeBoardsAndVanels();
+    if (failure) {
+        if (error)
+            *error = TransferError::notSaved(*failure);
+        return std::nullopt;
+    }
     return ArchiveCounts{int(m_boards.size()), int(m_vanels.size())};
 }

@@ -21,27 +21,30 @@ Board VanelRepository::newBoard(const QString& name, const QString& icon) const
     return made;
 }
 
-Board VanelRepository::createBoard(const QString& name)
+Board VanelRepository::createBoard(const QString& name, WriteFailure* failure)
 {
     assertMainThread();
     const Board made = newBoard(name, DefaultVanels::boardIcon);
     m_boards.push_back(made);
     m_unsavedBoards.changed(made.id);
-    writeBoards();
+    report(failure, writeBoards());
     changed();
     return made;
 }
 
-Board VanelRepository::createApp(const QString& bundleID, const QString& name)
+Board VanelRepository::createApp(const QString& bundleID, const QString& name, WriteFailure* failure)
 {
-    const Board made = createBoard(name);
-    setMapping(bundleID, name, made.id);
+    WriteFailure boardFailure;
+    const Board made = createBoard(name, &boardFailure);
+    const WriteFailure mappingFailure = setMapping(bundleID, name, made.id);
+    report(failure, boardFailure ? boardFailure : mappingFailure);
     return made;
 }
 
 // An app has at most one mapping: every write of one first removes the app's others.
-void VanelRepository::setMapping(const QString& bundleID, const QString& applicationName,
-                                 const std::optional<QUuid>& boardID)
+VanelRepository::WriteFailure VanelRepository::setMapping(const QString& bundleID,
+                                                          const QString& applicationName,
+                                                          const std::optional<QUuid>& boardID)
 {
     assertMainThread();
     std::erase_if(m_appMappings, [&](const AppMapping& m) { return m.bundleID == bundleID; });
@@ -54,58 +57,64 @@ void VanelRepository::setMapping(const QString& bundleID, const QString& applica
         mapping.updatedAt = now();
         m_appMappings.push_back(mapping);
     }
-    writeAppMappings();
+    return writeAppMappings();
 }
 
-void VanelRepository::setReach(AppReach reach, const QUuid& boardID)
+VanelRepository::WriteFailure VanelRepository::setReach(AppReach reach, const QUuid& boardID)
 {
     auto found = board(boardID);
     if (!found)
-        return;
+        return std::nullopt;
     found->setReach(reach);
-    upsert(*found, true);
+    return upsert(*found, true);
 }
 
-void VanelRepository::setShowsOnlyItsVanels(bool showsOnlyItsVanels, const QUuid& boardID)
+VanelRepository::WriteFailure VanelRepository::setShowsOnlyItsVanels(bool showsOnlyItsVanels,
+                                                                     const QUuid& boardID)
 {
-    setReach(showsOnlyItsVanels ? AppReach::only : AppReach::joins, boardID);
+    return setReach(showsOnlyItsVanels ? AppReach::only : AppReach::joins, boardID);
 }
 
-void VanelRepository::upsert(Board board, bool bumpingRevision)
+VanelRepository::WriteFailure VanelRepository::upsert(Board board, bool bumpingRevision)
 {
     assertMainThread();
     if (bumpingRevision)
         RecordList::markChanged(board, now());
+    Lists before = lists();
     RecordList::replaceOrAppend(m_boards, board);
     m_unsavedBoards.changed(board.id);
-    writeBoards();
+    const WriteFailure failure = undoneIfTooLarge(std::move(before), writeBoards());
     changed();
+    return failure;
 }
 
-void VanelRepository::rename(const QUuid& boardID, const QString& name)
+VanelRepository::WriteFailure VanelRepository::rename(const QUuid& boardID, const QString& name)
 {
     assertMainThread();
     const auto found = RecordList::find(m_boards, boardID);
     if (found == m_boards.end())
-        return;
+        return std::nullopt;
+    Lists before = lists();
     found->name = name;
     RecordList::markChanged(*found, now());
     m_unsavedBoards.changed(boardID);
-    writeBoards();
+    const WriteFailure failure = undoneIfTooLarge(std::move(before), writeBoards());
     changed();
+    return failure;
 }
 
 // The board's vanels stay as they are: no query shows a tombstoned board's vanels.
-void VanelRepository::deleteBoard(const QUuid& boardID)
+VanelRepository::WriteFailure VanelRepository::deleteBoard(const QUuid& boardID)
 {
     assertMainThread();
     const auto found = RecordList::find(m_boards, boardID);
     if (found == m_boards.end() || found->isDefault)
-        return;
+        return std::nullopt;
     RecordList::markDeleted(*found, now());
     m_unsavedBoards.changed(boardID);
-    writeBoards();
+    const WriteFailure boards = writeBoards();
     changed();
     std::erase_if(m_appMappings, [&](const AppMapping& m) { return m.boardID == boardID; });
-    writeAppMappings();
+    const WriteFailure mappings = writeAppMappings();
+    return boards ? boards : mappings;
 }

@@ -37,9 +37,11 @@ QString VanelRepository::exportMarkdown() const
 
 // Imported vanels are data: a link, an app or a document they name is stored,
 // never opened here.
-ArchiveCounts VanelRepository::importPrompts(const std::vector<PromptImport::Item>& items)
+ArchiveCounts VanelRepository::importPrompts(const std::vector<PromptImport::Item>& items,
+                                            WriteFailure* failure)
 {
     assertMainThread();
+    Lists before = lists();
     const QDateTime at = now();
     const Board home = defaultBoard();
     std::set<QUuid> places;
@@ -61,13 +63,17 @@ ArchiveCounts VanelRepository::importPrompts(const std::vector<PromptImport::Ite
         count += 1;
         places.insert(groupID.value_or(boardID));
     }
-    writeBoardsAndVanels();
+    const WriteFailure written = undoneIfTooLarge(std::move(before), writeBoardsAndVanels());
+    report(failure, written);
+    if (written == StoreFileError::wouldBeTooLarge)
+        return {0, 0};
     return {int(places.size()), count};
 }
 
-ArchiveCounts VanelRepository::importMarkdown(const QString& text, const QString& fileName)
+ArchiveCounts VanelRepository::importMarkdown(const QString& text, const QString& fileName,
+                                              WriteFailure* failure)
 {
-    return importPrompts(PromptImport::fromText(text, fileName));
+    return importPrompts(PromptImport::fromText(text, fileName), failure);
 }
 
 // A board of that name (never a pack's), else a group of that name on the

@@ -34,9 +34,11 @@ std::optional<PackSubscription> VanelRepository::subscriptionToPack(const QStrin
     return std::nullopt;
 }
 
-Board VanelRepository::apply(const Pack& pack)
+Board VanelRepository::apply(const Pack& pack, WriteFailure* failure)
 {
     assertMainThread();
+    Lists before = lists();
+    const std::vector<PackSubscription> subscriptionsBefore = m_subscriptions;
     const QDateTime at = now();
     const std::optional<PackSubscription> followed = subscriptionToPack(pack.id);
     const Board board = packBoard(pack, followed, at);
@@ -58,8 +60,14 @@ Board VanelRepository::apply(const Pack& pack)
     }
 
     followPack(pack, followed, board.id, at);
-    writeBoardsAndVanels();
-    writeSubscriptions();
+    const WriteFailure lists = undoneIfTooLarge(std::move(before), writeBoardsAndVanels());
+    if (lists == StoreFileError::wouldBeTooLarge) {
+        m_subscriptions = subscriptionsBefore;
+        report(failure, lists);
+        return board;
+    }
+    const WriteFailure subscriptions = writeSubscriptions();
+    report(failure, lists ? lists : subscriptions);
     return *RecordList::find(m_boards, board.id);
 }
 
@@ -112,22 +120,23 @@ void VanelRepository::followPack(const Pack& pack, const std::optional<PackSubsc
     m_subscriptions.push_back(made);
 }
 
-void VanelRepository::unsubscribeFromPack(const QString& packID)
+VanelRepository::WriteFailure VanelRepository::unsubscribeFromPack(const QString& packID)
 {
     assertMainThread();
     const std::optional<PackSubscription> followed = subscriptionToPack(packID);
     if (!followed)
-        return;
+        return std::nullopt;
     const QDateTime at = now();
-    dropPackBoard(followed->boardID);
+    const WriteFailure dropped = dropPackBoard(followed->boardID);
     RecordList::markDeleted(*liveSubscription(packID), at);
-    writeSubscriptions();
+    const WriteFailure subscriptions = writeSubscriptions();
+    return dropped ? dropped : subscriptions;
 }
 
 // Pack boards and pack vanels never synced, so they go outright. A vanel the
 // user made there did sync: it becomes a tombstone, so that the other devices
 // drop it too.
-void VanelRepository::dropPackBoard(const QUuid& boardID)
+VanelRepository::WriteFailure VanelRepository::dropPackBoard(const QUuid& boardID)
 {
     const QDateTime at = now();
     m_unsavedVanels.eraseIf(m_vanels, [&](const Vanel& vanel) {
@@ -141,11 +150,13 @@ void VanelRepository::dropPackBoard(const QUuid& boardID)
     }
     m_unsavedBoards.eraseIf(m_boards, [&](const Board& board) { return board.id == boardID; });
     std::erase_if(m_appMappings, [&](const AppMapping& mapping) { return mapping.boardID == boardID; });
-    writeBoardsAndVanels();
-    writeAppMappings();
+    const WriteFailure lists = writeBoardsAndVanels();
+    const WriteFailure mappings = writeAppMappings();
+    return lists ? lists : mappings;
 }
 
-void VanelRepository::recordPackCheck(const QString& packID, const std::optional<QString>& error)
+VanelRepository::WriteFailure VanelRepository::recordPackCheck(const QString& packID,
+                                                               const std::optional<QString>& error)
 {
     assertMainThread();
     const auto record = std::find_if(m_subscriptions.begin(), m_subscriptions.end(),
@@ -153,8 +164,8 @@ void VanelRepository::recordPackCheck(const QString& packID, const std::optional
                                          return s.packID == packID && !s.deletedAt;
                                      });
     if (record == m_subscriptions.end())
-        return;
+        return std::nullopt;
     record->lastCheckedAt = now();
     record->lastError = error;
-    writeSubscriptions();
+    return writeSubscriptions();
 }

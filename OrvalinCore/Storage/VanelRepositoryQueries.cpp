@@ -28,15 +28,22 @@ Board VanelRepository::defaultBoard() const
     }
     if (firstLive)
         return *firstLive;
-    // Not stored: a store without a live board still has somewhere to show vanels.
+    // A store without a live board still has somewhere to show vanels. The
+    // board is stored once a vanel is placed on it; until then every call gives
+    // the same one. It takes the starter board's id when that is free, so the
+    // starters of a store that lost its boards file show on it again.
+    if (m_fallbackBoard)
+        return *m_fallbackBoard;
+    const bool starterIDTaken = RecordList::find(m_boards, DefaultVanels::boardID) != m_boards.end();
     Board made;
-    made.id = QUuid::createUuid();
+    made.id = starterIDTaken ? QUuid::createUuid() : DefaultVanels::boardID;
     made.name = DefaultVanels::boardName;
     made.iconSystemName = DefaultVanels::boardIcon;
     made.sortOrder = 0;
     made.isDefault = true;
     made.createdAt = now();
     made.updatedAt = made.createdAt;
+    m_fallbackBoard = made;
     return made;
 }
 
@@ -157,14 +164,26 @@ qint64 VanelRepository::nextFreeSlotInGroup(const QUuid& groupID) const
     return firstFree(vanelsInGroup(groupID));
 }
 
-void VanelRepository::upsert(Vanel vanel, bool bumpingRevision)
+VanelRepository::WriteFailure VanelRepository::upsert(Vanel vanel, bool bumpingRevision)
 {
     assertMainThread();
     if (bumpingRevision)
         RecordList::markChanged(vanel, now());
+    const std::optional<Vanel> previous = this->vanel(vanel.id);
+    const UnsavedRecords unsavedBefore = m_unsavedVanels;
     storeVanel(vanel);
-    writeVanels();
+    const WriteFailure failure = writeVanels();
+    // Undone alone, not by copying every list beforehand: the MCP server adds
+    // one vanel per repository.
+    if (failure == StoreFileError::wouldBeTooLarge) {
+        if (previous)
+            *RecordList::find(m_vanels, vanel.id) = *previous;
+        else
+            m_vanels.erase(RecordList::find(m_vanels, vanel.id));
+        m_unsavedVanels = unsavedBefore;
+    }
     changed();
+    return failure;
 }
 
 void VanelRepository::storeVanel(const Vanel& vanel)

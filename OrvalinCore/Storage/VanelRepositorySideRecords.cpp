@@ -1,42 +1,42 @@
 #include "OrvalinCore/Storage/VanelRepository.h"
 
-void VanelRepository::recordExecution()
+VanelRepository::WriteFailure VanelRepository::recordExecution()
 {
     assertMainThread();
     m_usage.executions += 1;
-    writeUsage();
+    return writeUsage();
 }
 
 // Having given feedback is never forgotten.
-void VanelRepository::recordFeedbackPrompt(bool gaveFeedback)
+VanelRepository::WriteFailure VanelRepository::recordFeedbackPrompt(bool gaveFeedback)
 {
     assertMainThread();
     m_usage.lastPromptedForFeedback = now();
     if (gaveFeedback)
         m_usage.hasGivenFeedback = true;
-    writeUsage();
+    return writeUsage();
 }
 
-void VanelRepository::adopt(std::shared_ptr<SessionTokenVault> tokenVault)
+VanelRepository::WriteFailure VanelRepository::adopt(std::shared_ptr<SessionTokenVault> tokenVault)
 {
     assertMainThread();
     m_tokenVault = std::move(tokenVault);
     if (!m_tokenVault || !m_storedAccount || m_storedAccount->id.isEmpty())
-        return;
+        return std::nullopt;
     if (!m_storedAccount->token.isEmpty()) {
         const std::optional<Account> withToken = m_storedAccount;
-        update(withToken);
-        return;
+        return update(withToken);
     }
     const auto token = m_tokenVault->token(m_storedAccount->id);
     if (!token)
-        return;
+        return std::nullopt;
     Account filled = *m_storedAccount;
     filled.token = *token;
     m_account = filled.isUsable() ? std::optional<Account>(filled) : std::nullopt;
+    return std::nullopt;
 }
 
-void VanelRepository::update(Settings settings)
+VanelRepository::WriteFailure VanelRepository::update(Settings settings)
 {
     assertMainThread();
     if (!settings.synced().sameChoices(m_settings.synced())) {
@@ -44,6 +44,7 @@ void VanelRepository::update(Settings settings)
         settings.syncUpdatedAt = now();
     }
     m_settings = std::move(settings);
-    writeSettings();
+    const WriteFailure failure = writeSettings();
     changed();
+    return failure;
 }

@@ -19,12 +19,13 @@ std::vector<Vanel> VanelRepository::everyOwnVanel() const
 }
 
 // The merge has already chosen this record: it is stored as received.
-void VanelRepository::apply(const SyncedSubscription& record)
+VanelRepository::WriteFailure VanelRepository::apply(const SyncedSubscription& record)
 {
     assertMainThread();
+    WriteFailure dropped;
     if (record.deletedAt) {
         if (const auto followed = subscriptionToPack(record.packID))
-            dropPackBoard(followed->boardID);
+            dropped = dropPackBoard(followed->boardID);
     }
     const auto stored = storedSubscription(record.packID);
     if (stored != m_subscriptions.end()) {
@@ -44,12 +45,13 @@ void VanelRepository::apply(const SyncedSubscription& record)
         made.deletedAt = record.deletedAt;
         m_subscriptions.push_back(made);
     }
-    writeSubscriptions();
+    const WriteFailure subscriptions = writeSubscriptions();
+    return dropped ? dropped : subscriptions;
 }
 
-void VanelRepository::apply(const SyncedSettings& record)
+VanelRepository::WriteFailure VanelRepository::apply(const SyncedSettings& record)
 {
     assertMainThread();
     m_settings = m_settings.applying(record);
-    writeSettings();
+    return writeSettings();
 }

@@ -12,12 +12,12 @@ bool sameContainer(const Vanel& a, const Vanel& b)
 
 // A delete is a tombstone. A deleted group's live members move to the top level
 // of the group's board, each to the lowest slot free at that moment.
-void VanelRepository::deleteVanel(const QUuid& vanelID)
+VanelRepository::WriteFailure VanelRepository::deleteVanel(const QUuid& vanelID)
 {
     assertMainThread();
     const auto found = RecordList::find(m_vanels, vanelID);
     if (found == m_vanels.end())
-        return;
+        return std::nullopt;
     const Vanel target = *found;
     const QDateTime stamp = now();
     RecordList::markDeleted(*found, stamp);
@@ -35,13 +35,14 @@ void VanelRepository::deleteVanel(const QUuid& vanelID)
             m_unsavedVanels.changed(member.id);
         }
     }
-    writeVanels();
+    const WriteFailure failure = writeVanels();
     changed();
+    return failure;
 }
 
 // Each container the list touches gets the list's order, then its other members
 // in their old order, numbered from 0 without gaps.
-void VanelRepository::arrange(const std::vector<QUuid>& vanelIDs)
+VanelRepository::WriteFailure VanelRepository::arrange(const std::vector<QUuid>& vanelIDs)
 {
     assertMainThread();
     std::vector<Vanel> named;
@@ -58,6 +59,7 @@ void VanelRepository::arrange(const std::vector<QUuid>& vanelIDs)
                          [&](const Vanel& c) { return sameContainer(c, vanel); }))
             containers.push_back(vanel);
     }
+    WriteFailure failure;
     for (const Vanel& container : containers) {
         const std::vector<Vanel> members =
             liveVanelsWhere([&](const Vanel& v) { return sameContainer(v, container); });
@@ -76,19 +78,21 @@ void VanelRepository::arrange(const std::vector<QUuid>& vanelIDs)
             if (vanel.slot == static_cast<qint64>(position))
                 continue;
             vanel.slot = static_cast<qint64>(position);
-            upsert(vanel, true);
+            if (auto failed = upsert(vanel, true); failed && !failure)
+                failure = failed;
         }
     }
+    return failure;
 }
 
 // Swaps with the shown sibling that holds the target slot; a hidden vanel there
 // is left where it is.
-void VanelRepository::move(const QUuid& vanelID, qint64 toSlot)
+VanelRepository::WriteFailure VanelRepository::move(const QUuid& vanelID, qint64 toSlot)
 {
     assertMainThread();
     auto moved = liveVanel(vanelID);
     if (!moved || moved->slot == toSlot)
-        return;
+        return std::nullopt;
     std::optional<Vanel> sibling;
     for (const Vanel& vanel : m_vanels) {
         if (!vanel.deletedAt && vanel.isEnabled && sameContainer(vanel, *moved)
@@ -98,19 +102,20 @@ void VanelRepository::move(const QUuid& vanelID, qint64 toSlot)
         }
     }
     const qint64 oldSlot = std::exchange(moved->slot, toSlot);
-    upsert(*moved, true);
-    if (sibling) {
-        sibling->slot = oldSlot;
-        upsert(*sibling, true);
-    }
+    const WriteFailure failure = upsert(*moved, true);
+    if (!sibling)
+        return failure;
+    sibling->slot = oldSlot;
+    const WriteFailure siblingFailure = upsert(*sibling, true);
+    return failure ? failure : siblingFailure;
 }
 
-void VanelRepository::setEnabled(bool isEnabled, const QUuid& vanelID)
+VanelRepository::WriteFailure VanelRepository::setEnabled(bool isEnabled, const QUuid& vanelID)
 {
     assertMainThread();
     auto found = liveVanel(vanelID);
     if (!found)
-        return;
+        return std::nullopt;
     found->isEnabled = isEnabled;
-    upsert(*found, true);
+    return upsert(*found, true);
 }

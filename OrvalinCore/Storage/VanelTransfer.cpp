@@ -20,8 +20,11 @@ std::variant<VanelArchive, TransferError> VanelTransfer::read(const QByteArray& 
                                                               const QDateTime& now) const
 {
     if (data.size() > maximumSize)
-        return TransferError::unreadable();
-    const auto document = JsonDocument::parse(data);
+        return TransferError::tooLarge();
+    // An editor may have put a byte-order mark in front.
+    const QByteArray byteOrderMark("\xEF\xBB\xBF");
+    const auto document = JsonDocument::parse(
+        data.startsWith(byteOrderMark) ? data.sliced(byteOrderMark.size()) : data);
     VanelArchive archive;
     archive.exportedAt = now;
     if (!document || !JsonCodec<VanelArchive>::read(document->root(), archive))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/TransferError.h"
 #include "OrvalinCore/Storage/VanelArchive.h"
 
@@ -17,8 +18,9 @@ public:
         std::vector<Vanel> vanels;
     };
 
-    // A backup is held whole in memory.
-    static constexpr qsizetype maximumSize = 64 * 1024 * 1024;
+    // A backup is held whole in memory. It may be larger than the store file it
+    // came from, since its records are indented one level deeper.
+    static constexpr qsizetype maximumSize = 2 * JSONFileStore::maximumFileSize;
 
     // Deleted boards and vanels are left out.
     QByteArray exportArchive(const std::vector<Board>& boards, const std::vector<Vanel>& vanels,

@@ -2,6 +2,7 @@
 
 #include <simdjson.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -85,11 +86,23 @@ std::optional<bool> JsonElement::toBool() const
     return value;
 }
 
+namespace {
+// A hand-edited file may write a whole number as 1.0 or 1e2; a real fraction,
+// or a number past the 64-bit range, is no integer.
+std::optional<qint64> wholeNumber(double value)
+{
+    constexpr double limit = 9223372036854775808.0; // 2^63
+    if (!(value >= -limit && value < limit) || std::trunc(value) != value)
+        return std::nullopt;
+    return static_cast<qint64>(value);
+}
+} // namespace
+
 std::optional<qint64> JsonElement::toInteger() const
 {
     const auto& element = elementOf(m_storage);
     if (element.type() == simdjson::dom::element_type::DOUBLE)
-        return std::nullopt;
+        return wholeNumber(element.get_double().value_unsafe());
     int64_t value = 0;
     if (element.get_int64().get(value) != simdjson::SUCCESS)
         return std::nullopt;

@@ -1,3 +1,4 @@
+#include "OrvalinCore/Models/DefaultVanels.h"
 #include "OrvalinCore/Models/Vanel.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
@@ -6,6 +7,9 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+
+#include <map>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -226,6 +230,102 @@ TEST_F(OrvalinMCPProgramTest, EveryRequestReadsTheStoreAfresh)
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0);
+}
+
+// Several servers and the app write one store as fast as they can: every change
+// that was acknowledged is on disk afterwards.
+TEST_F(OrvalinMCPProgramTest, ConcurrentWritersLoseNoAcknowledgedChange)
+{
+    constexpr int servers = 3;
+    constexpr int addsPerServer = 15;
+    VanelRepository app{JSONFileStore(store)};
+
+    // Every third prompt is edited right after it is added.
+    std::map<QString, QString> expected;
+    std::vector<std::unique_ptr<QProcess>> running;
+    std::vector<std::map<qint64, std::pair<QString, QString>>> asked(servers);
+    for (int s = 0; s < servers; ++s) {
+        QByteArray input;
+        qint64 id = 1;
+        for (int k = 0; k < addsPerServer; ++k) {
+            const QString name = QStringLiteral("server%1 prompt%2").arg(s).arg(k);
+            const QString wording = QStringLiteral("Wording of %1: {{selection}}").arg(name);
+            asked[s][id] = {name, wording};
+            input += request(int(id++), "tools/call", JsonObject{{"name", "add_prompt"},
+                                                                {"arguments", JsonObject{{"name", name}, {"prompt", wording}}}}) + "\n";
+            if (k % 3 == 0) {
+                const QString edited = QStringLiteral("Edited %1: {{selection}}").arg(name);
+                asked[s][id] = {name, edited};
+                input += request(int(id++), "tools/call", JsonObject{{"name", "edit_prompt"},
+                                                                    {"arguments", JsonObject{{"name", name}, {"prompt", edited}}}}) + "\n";
+            }
+        }
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORVALIN_STORE"), store);
+        process->setProcessEnvironment(environment);
+        process->start(QStringLiteral(ORVALIN_MCP_PROGRAM), {});
+        ASSERT_TRUE(process->waitForStarted(30000));
+        process->write(input);
+        process->closeWriteChannel();
+        running.push_back(std::move(process));
+    }
+
+    // Meanwhile the app adds, edits and reloads, as the folder watcher would make it.
+    std::vector<Vanel> appAdded;
+    const auto anyRunning = [&] {
+        return std::any_of(running.begin(), running.end(),
+                           [](const auto& p) { return p->state() != QProcess::NotRunning && !p->waitForFinished(0); });
+    };
+    for (int n = 0; n < 120 && (n < 20 || anyRunning()); ++n) {
+        Vanel made = app.vanelsIn(DefaultVanels::boardID).front();
+        made.id = QUuid::createUuid();
+        made.name = QStringLiteral("app prompt%1").arg(n);
+        made.templateText = QStringLiteral("App wording %1").arg(n);
+        made.slot = app.nextFreeSlotIn(DefaultVanels::boardID);
+        ASSERT_EQ(app.upsert(made, true), std::nullopt);
+        appAdded.push_back(made);
+        if (n % 4 == 3) {
+            Vanel edited = *app.vanel(appAdded[n - 1].id);
+            edited.templateText += QStringLiteral(" (edited)");
+            ASSERT_EQ(app.upsert(edited, true), std::nullopt);
+        }
+        if (n % 5 == 0)
+            app.reloadVanelsIfChangedOnDisk();
+    }
+    for (const Vanel& mine : appAdded)
+        expected[mine.name] = app.vanel(mine.id)->templateText;
+
+    for (int s = 0; s < servers; ++s) {
+        QProcess& process = *running[s];
+        ASSERT_TRUE(process.state() == QProcess::NotRunning || process.waitForFinished(60000));
+        const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
+        int acknowledged = 0;
+        for (const QByteArray& line : lines) {
+            if (line.isEmpty())
+                continue;
+            const JsonValue reply = parsed(line);
+            const auto id = reply.member(u"id") ? reply.member(u"id")->toInteger() : std::nullopt;
+            ASSERT_TRUE(id && asked[s].count(*id)) << line.constData();
+            const QString answer = toolText(line);
+            if (answer.startsWith(QStringLiteral("Saved ")) || answer.startsWith(QStringLiteral("Changed "))) {
+                expected[asked[s][*id].first] = asked[s][*id].second;
+                ++acknowledged;
+            }
+        }
+        EXPECT_EQ(acknowledged, int(asked[s].size())) << "server " << s;
+    }
+
+    const auto onDisk = JSONFileStore(store).load<std::vector<Vanel>>(QStringLiteral("vanels"));
+    ASSERT_TRUE(onDisk);
+    std::map<QString, QString> stored;
+    for (const Vanel& vanel : *onDisk)
+        stored[vanel.name] = vanel.templateText;
+    for (const auto& [name, wording] : expected) {
+        ASSERT_TRUE(stored.count(name)) << name.toStdString() << " was acknowledged but is not stored";
+        EXPECT_EQ(stored[name], wording) << name.toStdString();
+    }
+    EXPECT_EQ(onDisk->size(), expected.size() + 5) << "the acknowledged prompts and the five starters";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,6 +116,16 @@ TEST(PackMergeTest, KeepsIdSlotVisibilityAndCreationOfMatchedVanels)
     ASSERT_EQ(withNew.size(), 2u);
     EXPECT_EQ(withNew[0].slot, 1);
     EXPECT_EQ(withNew[1].slot, 1);
+}
+
+TEST(PackMergeTest, TheLargestRevisionStaysWhereItIs)
+{
+    Vanel top = installed("a", 0);
+    top.revision = std::numeric_limits<qint64>::max();
+    const auto vanels = PackMerge::vanels(pack({entry("a")}), board, {top}, now);
+    ASSERT_EQ(vanels.size(), 1u);
+    EXPECT_EQ(vanels[0].id, top.id);
+    EXPECT_EQ(vanels[0].revision, std::numeric_limits<qint64>::max());
 }
 
 TEST(PackMergeTest, ARepeatedEntryIdGivesOneVanel)

@@ -92,6 +92,39 @@ TEST(JSONFileStoreTest, RefusesAFileLargerThanTheBound)
     EXPECT_EQ(error, StoreFileError::tooLarge);
 }
 
+TEST(JSONFileStoreTest, SkipsALeadingByteOrderMark)
+{
+    const QByteArray mark("\xEF\xBB\xBF");
+    struct Case {
+        const char* what;
+        QByteArray contents;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"a mark in front", mark + "[" + boardText + "]", true},
+        {"a mark and a line feed", mark + "\n[" + boardText + "]", true},
+        {"a mark alone", mark, false},
+        {"two marks", mark + mark + "[" + boardText + "]", false},
+        {"a mark inside", "[" + mark + boardText + "]", false},
+    };
+    for (const Case& c : cases) {
+        TemporaryStore t;
+        t.folder.write(QStringLiteral("boards.json"), c.contents);
+        EXPECT_EQ(t.store.load<std::vector<Board>>(QStringLiteral("boards")).has_value(), c.readable) << c.what;
+    }
+}
+
+TEST(JSONFileStoreTest, RefusesToWriteWhatItCouldNotReadBack)
+{
+    TemporaryStore t;
+    JSONFileStore bounded = t.store;
+    bounded.setMaximumSize(16);
+    EXPECT_EQ(bounded.saveBytes(QByteArray(16, ' '), QStringLiteral("usage")), std::nullopt);
+    EXPECT_EQ(bounded.readBytes(QStringLiteral("usage")), QByteArray(16, ' '));
+    EXPECT_EQ(bounded.saveBytes(QByteArray(17, ' '), QStringLiteral("usage")), StoreFileError::wouldBeTooLarge);
+    EXPECT_EQ(t.folder.read(QStringLiteral("usage.json")), QByteArray(16, ' '));
+}
+
 TEST(JSONFileStoreTest, SavesSortedIndentedWholeSecondDates)
 {
     TemporaryStore t;

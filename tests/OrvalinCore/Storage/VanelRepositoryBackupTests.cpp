@@ -121,6 +121,7 @@ TEST(VanelRepositoryBackupTest, VanelsWithoutTheirBoardAreNotImported)
 TEST(VanelRepositoryBackupTest, RefusedArchivesSayWhy)
 {
     const QByteArray oneVanel = Json::encode(std::vector<Vanel>{vanel("v", idOf("b"), 0)});
+    const QByteArray overTheBound(VanelTransfer::maximumSize + 1, ' ');
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -140,6 +141,9 @@ TEST(VanelRepositoryBackupTest, RefusedArchivesSayWhy)
         {"version 2", "{\"version\":2,\"vanels\":" + oneVanel + "}", std::nullopt},
         {"version 0", "{\"version\":0,\"vanels\":" + oneVanel + "}", std::nullopt},
         {"version -5", "{\"version\":-5,\"vanels\":" + oneVanel + "}", std::nullopt},
+        {"a byte-order mark in front", "\xEF\xBB\xBF{\"vanels\":" + oneVanel + "}", std::nullopt},
+        {"a byte-order mark alone", "\xEF\xBB\xBF", TransferError::unreadable()},
+        {"larger than the bound", overTheBound, TransferError::tooLarge()},
     };
     for (const Case& c : cases) {
         const auto read = VanelTransfer().read(c.bytes, DefaultVanels::seededAt);
@@ -153,6 +157,7 @@ TEST(VanelRepositoryBackupTest, RefusedArchivesSayWhy)
     EXPECT_EQ(refusal("{\"version\":3,\"vanels\":" + oneVanel + "}").message(),
               QStringLiteral("That export came from a newer version of Orvalin (format 3). "
                              "Update and try again."));
+    EXPECT_EQ(refusal(overTheBound).message(), QStringLiteral("That file is too large to be a Orvalin export."));
 }
 
 TEST(VanelRepositoryBackupTest, RefusedRestoreChangesNothing)

@@ -93,7 +93,8 @@ TEST(VanelRepositoryQueryTest, DefaultBoardIsTheFirstLiveDefaultThenTheFirstLive
     EXPECT_EQ(made.iconSystemName, QStringLiteral("circle.grid.cross"));
     EXPECT_TRUE(made.isDefault);
     EXPECT_EQ(made.createdAt, none.clock.now());
-    EXPECT_NE(none->defaultBoard().id, made.id);
+    // The made-up board stays the same until it is stored, and asking stores nothing.
+    EXPECT_EQ(none->defaultBoard().id, made.id);
     EXPECT_TRUE(none->allBoards().empty());
 }
 

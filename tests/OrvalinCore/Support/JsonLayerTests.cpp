@@ -132,4 +132,36 @@ TEST(JsonWriterTest, NonFiniteNumbersBecomeNull)
               QByteArray("[null,null]"));
 }
 
+// Hand-edited files write whole numbers as 1.0 or 1e2; only a real fraction,
+// or a number past the 64-bit range, is not an integer.
+TEST(JsonRecordTest, WholeNumbersInAnyNotationReadAsIntegers)
+{
+    struct Case {
+        const char* count;
+        std::optional<qint64> read;
+    };
+    const Case cases[] = {
+        {"3", 3},
+        {"1.0", 1},
+        {"1e2", 100},
+        {"2.50E1", 25},
+        {"-0.0", 0},
+        {"-4.000", -4},
+        {"9007199254740993", 9007199254740993LL},
+        {"1.5", std::nullopt},
+        {"1e-1", std::nullopt},
+        {"9.3e18", std::nullopt},
+        {"-9.3e18", std::nullopt},
+        {"1e400", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        const auto sample = Json::decode<Sample>(QByteArray(R"({"name":"x","count":)") + c.count + "}");
+        ASSERT_EQ(sample.has_value(), c.read.has_value());
+        if (sample) {
+            EXPECT_EQ(sample->count, *c.read);
+        }
+    }
+}
+
 } // namespace
