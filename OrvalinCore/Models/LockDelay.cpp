@@ -35,13 +35,19 @@ bool stillUnlocked(LockDelay delay, const std::optional<QDateTime>& since, const
 {
     if (!since)
         return false;
+    return stillUnlocked(delay, std::chrono::milliseconds(since->msecsTo(now)));
+}
+
+bool stillUnlocked(LockDelay delay, std::optional<std::chrono::milliseconds> elapsed)
+{
+    if (!elapsed)
+        return false;
     if (delay == LockDelay::immediately)
         return false;
     const auto grace = seconds(delay);
     if (!grace)
         return true;
-    const double elapsed = double(since->msecsTo(now)) / 1000.0;
-    return elapsed < *grace;
+    return double(elapsed->count()) / 1000.0 < *grace;
 }
 
 QString capitalized(const QString& text)

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 // How long an unlock of the app lock lasts before the owner is asked again.
@@ -28,5 +29,8 @@ QString label(LockDelay delay);
 // Whether an unlock at `since` still holds at `now`. An unlock in the future
 // (the clock was set back) still holds.
 bool stillUnlocked(LockDelay delay, const std::optional<QDateTime>& since, const QDateTime& now);
+// The same rule for an unlock that happened `elapsed` ago, measured on a
+// steady clock; absent when there was none.
+bool stillUnlocked(LockDelay delay, std::optional<std::chrono::milliseconds> elapsed);
 // The text with its first character upper-cased for the current locale.
 QString capitalized(const QString& text);

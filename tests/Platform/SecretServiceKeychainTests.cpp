@@ -1,7 +1,8 @@
 #include "Platform/SecretServiceKeychain.h"
 
-#include "tests/Platform/AccessibilityBus.h"
 #include "tests/Platform/EventLoopWait.h"
+#include "tests/Support/EnvironmentOverride.h"
+#include "tests/Support/PrivateSessionBus.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -29,8 +30,10 @@ QStringList filesHolding(const QByteArray& secret)
 TEST(SecretServiceKeychainTest, WithoutAKeyringASaveFailsWithAMessageAndWritesNothingInTheClear)
 {
     // A session bus of our own on which no Secret Service runs.
-    AccessibilityBus bus;
-    ASSERT_TRUE(bus.failure().isEmpty()) << bus.failure().toStdString();
+    PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << bus.failure().toStdString();
+    EnvironmentOverride environment;
+    environment.set("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
     const QByteArray secret = "sk-test-4f9e2c7a1b";
 
     SecretServiceKeychain keychain;

@@ -114,3 +114,9 @@ void TextFieldWindow::releaseKeyboard()
 {
     EXPECT_EQ(request("ungrab"), QByteArray("ungrabbed"));
 }
+
+void TextFieldWindow::showFullScreen(bool fullScreen)
+{
+    const QByteArray command = fullScreen ? "full-screen" : "normal";
+    EXPECT_EQ(request(command), command);
+}

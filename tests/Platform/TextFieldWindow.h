@@ -52,6 +52,8 @@ public:
     void hang(std::chrono::milliseconds duration);
     void grabKeyboard();
     void releaseKeyboard();
+    // Asks the window manager to show the window full screen, or normally.
+    void showFullScreen(bool fullScreen);
 
 private:
     QByteArray request(const QByteArray& command);

@@ -11,6 +11,8 @@
 //                                                  cursor c in UTF-16 units
 //   grab / ungrab         -> "grabbed" / "ungrabbed" the keyboard
 //   hang <ms>             -> "hanging"             then answers nothing that long
+//   full-screen / normal  -> "full-screen" / "normal" asks the window manager
+//                                                  for full screen, or back
 // At start it prints "ready <pid>" once its window is active and focused.
 // With --password the window is a one-line password field instead, and only
 // "text" and "hang" apply to it.
@@ -127,6 +129,12 @@ int main(int argc, char** argv)
             } else if (command == "hang" && words.size() == 2) {
                 reply("hanging");
                 QThread::msleep(words[1].toULong());
+            } else if (command == "full-screen") {
+                window.showFullScreen();
+                reply("full-screen");
+            } else if (command == "normal") {
+                window.showNormal();
+                reply("normal");
             } else if (command == "ungrab") {
                 field.releaseKeyboard();
                 reply("ungrabbed");

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+
+// Keys that reach this program whichever window has the keyboard focus. A key
+// is an X keysym; modifiers are the bits of `Modifier`. Presses and releases
+// of a registered key come back through `onEvent` with the id it was
+// registered under.
+class HotKeys {
+public:
+    enum Modifier : quint32 { shift = 1, control = 4, alt = 8 };
+
+    // Why the desktop refused a key.
+    enum class Refusal { noDisplay, keyNotOnKeyboard, heldByAnotherProgram };
+
+    // A reference to unregister with, or the refusal.
+    struct Registration {
+        quint64 ref = 0;
+        std::optional<Refusal> refusal;
+    };
+
+    virtual ~HotKeys() = default;
+
+    virtual Registration registerHotKey(quint32 keysym, quint32 modifiers, quint32 id) = 0;
+    // An unknown reference does nothing.
+    virtual void unregisterHotKey(quint64 ref) = 0;
+    // Whether the key is held down on the keyboard now.
+    virtual bool isKeyDown(quint32 keysym) = 0;
+    // A held hot key keeps the whole keyboard for this program until it is
+    // released; this hands the keyboard back at once, so that keys sent now
+    // reach the focused window instead.
+    virtual void releaseKeyboard() = 0;
+
+    std::function<void(quint32 id, bool pressed)> onEvent;
+};

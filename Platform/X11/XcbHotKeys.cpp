@@ -1,0 +1,210 @@
+#include "Platform/X11/XcbHotKeys.h"
+
+#include "Platform/X11/XcbConnection.h"
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr quint32 numLockKeysym = 0xff7f;
+// Shift, Lock, Control and Mod1 to Mod5: the bits a key event's state shares
+// with a grab's modifiers; pointer buttons are left out.
+constexpr quint16 keyboardModifiers = 0xff;
+constexpr uint8_t badAccess = 10;
+
+} // namespace
+
+XcbHotKeys::XcbHotKeys()
+    : m_x(std::make_unique<XcbConnection>())
+{
+    if (!m_x->connection())
+        return;
+    m_symbols = xcb_key_symbols_alloc(m_x->connection());
+    readLockMasks();
+    m_x->onEvents = [this](const std::vector<xcb_generic_event_t*>& events) { handle(events); };
+}
+
+XcbHotKeys::~XcbHotKeys()
+{
+    for (const auto& [ref, grab] : m_grabs)
+        ungrab(grab);
+    if (m_x->connection())
+        xcb_flush(m_x->connection());
+    if (m_symbols)
+        xcb_key_symbols_free(m_symbols);
+}
+
+void XcbHotKeys::readLockMasks()
+{
+    m_numLockMask = 0;
+    xcb_connection_t* c = m_x->connection();
+    const std::vector<quint8> numLock = keycodesOf(numLockKeysym);
+    xcb_get_modifier_mapping_reply_t* mapping =
+        xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr);
+    if (!mapping)
+        return;
+    const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(mapping);
+    const int perModifier = mapping->keycodes_per_modifier;
+    for (int modifier = 0; modifier < 8; ++modifier) {
+        for (int i = 0; i < perModifier; ++i) {
+            const xcb_keycode_t code = codes[modifier * perModifier + i];
+            if (code != 0 && std::find(numLock.begin(), numLock.end(), code) != numLock.end())
+                m_numLockMask = static_cast<quint16>(1u << modifier);
+        }
+    }
+    std::free(mapping);
+}
+
+std::vector<quint8> XcbHotKeys::keycodesOf(quint32 keysym) const
+{
+    std::vector<quint8> keycodes;
+    if (!m_symbols)
+        return keycodes;
+    xcb_keycode_t* found = xcb_key_symbols_get_keycode(m_symbols, keysym);
+    for (xcb_keycode_t* code = found; code && *code != XCB_NO_SYMBOL; ++code) {
+        if (std::find(keycodes.begin(), keycodes.end(), *code) == keycodes.end())
+            keycodes.push_back(*code);
+    }
+    std::free(found);
+    return keycodes;
+}
+
+std::vector<quint16> XcbHotKeys::lockVariants() const
+{
+    std::vector<quint16> variants{0, XCB_MOD_MASK_LOCK};
+    if (m_numLockMask != 0) {
+        variants.push_back(m_numLockMask);
+        variants.push_back(static_cast<quint16>(XCB_MOD_MASK_LOCK | m_numLockMask));
+    }
+    return variants;
+}
+
+HotKeys::Registration XcbHotKeys::registerHotKey(quint32 keysym, quint32 modifiers, quint32 id)
+{
+    xcb_connection_t* c = m_x->connection();
+    if (!c)
+        return {0, Refusal::noDisplay};
+    Grab grab{id, static_cast<quint16>(modifiers & keyboardModifiers), keycodesOf(keysym)};
+    if (grab.keycodes.empty())
+        return {0, Refusal::keyNotOnKeyboard};
+
+    // Checked requests: each error comes back with its own request, so a key
+    // another client holds is known before this returns.
+    std::vector<xcb_void_cookie_t> cookies;
+    for (const quint8 keycode : grab.keycodes) {
+        for (const quint16 variant : lockVariants()) {
+            cookies.push_back(xcb_grab_key_checked(c, 1, m_x->root(), grab.modifiers | variant, keycode,
+                                                   XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        }
+    }
+    std::optional<Refusal> refusal;
+    for (const xcb_void_cookie_t cookie : cookies) {
+        if (xcb_generic_error_t* error = xcb_request_check(c, cookie)) {
+            if (!refusal)
+                refusal = error->error_code == badAccess ? Refusal::heldByAnotherProgram : Refusal::noDisplay;
+            std::free(error);
+        }
+    }
+    m_x->scheduleDrain();
+    if (refusal) {
+        // The variants that did succeed would catch the key half the time.
+        ungrab(grab);
+        xcb_flush(c);
+        return {0, refusal};
+    }
+    const quint64 ref = m_nextRef++;
+    m_grabs.emplace(ref, std::move(grab));
+    return {ref, std::nullopt};
+}
+
+void XcbHotKeys::unregisterHotKey(quint64 ref)
+{
+    const auto it = m_grabs.find(ref);
+    if (it == m_grabs.end())
+        return;
+    ungrab(it->second);
+    m_grabs.erase(it);
+    xcb_flush(m_x->connection());
+}
+
+void XcbHotKeys::ungrab(const Grab& grab)
+{
+    for (const quint8 keycode : grab.keycodes) {
+        for (const quint16 variant : lockVariants())
+            xcb_ungrab_key(m_x->connection(), keycode, m_x->root(), grab.modifiers | variant);
+    }
+}
+
+bool XcbHotKeys::isKeyDown(quint32 keysym)
+{
+    xcb_connection_t* c = m_x->connection();
+    if (!c)
+        return false;
+    xcb_query_keymap_reply_t* keymap = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr);
+    m_x->scheduleDrain();
+    if (!keymap)
+        return false;
+    bool down = false;
+    for (const quint8 keycode : keycodesOf(keysym))
+        down = down || (keymap->keys[keycode / 8] & (1u << (keycode % 8))) != 0;
+    std::free(keymap);
+    return down;
+}
+
+void XcbHotKeys::releaseKeyboard()
+{
+    xcb_connection_t* c = m_x->connection();
+    if (!c)
+        return;
+    xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+    // A round trip, so that the server has let go before keys from another
+    // connection arrive.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    m_x->scheduleDrain();
+}
+
+const XcbHotKeys::Grab* XcbHotKeys::grabFor(quint8 keycode, quint16 state, bool pressed) const
+{
+    const quint16 held = state & keyboardModifiers & ~(XCB_MOD_MASK_LOCK | m_numLockMask);
+    const Grab* sameKey = nullptr;
+    for (const auto& [ref, grab] : m_grabs) {
+        if (std::find(grab.keycodes.begin(), grab.keycodes.end(), keycode) == grab.keycodes.end())
+            continue;
+        if (grab.modifiers == held)
+            return &grab;
+        sameKey = sameKey ? sameKey : &grab;
+    }
+    // A key is often released after its modifiers were.
+    return pressed ? nullptr : sameKey;
+}
+
+void XcbHotKeys::handle(const std::vector<xcb_generic_event_t*>& events)
+{
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const uint8_t type = events[i]->response_type & 0x7f;
+        if (type == XCB_MAPPING_NOTIFY) {
+            xcb_refresh_keyboard_mapping(m_symbols, reinterpret_cast<xcb_mapping_notify_event_t*>(events[i]));
+            readLockMasks();
+            continue;
+        }
+        if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
+            continue;
+        const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(events[i]);
+        const bool pressed = type == XCB_KEY_PRESS;
+        if (!pressed && i + 1 < events.size()) {
+            // Auto-repeat sends a release and a press of the same key at the
+            // same time while the key stays down: no release happened.
+            const auto* next = reinterpret_cast<const xcb_key_press_event_t*>(events[i + 1]);
+            if ((next->response_type & 0x7f) == XCB_KEY_PRESS && next->detail == key->detail
+                && next->time == key->time)
+                continue;
+        }
+        const Grab* grab = grabFor(key->detail, key->state, pressed);
+        if (grab && onEvent)
+            onEvent(grab->id, pressed);
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Platform/HotKeys.h"
+#include "Platform/X11/XcbConnection.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+struct _XCBKeySymbols;
+
+// Hot keys as passive key grabs on the root window, through a connection of
+// our own. Every key is grabbed once per state of Caps Lock and Num Lock, so
+// that it works whichever lock is on; a grab another client holds is refused
+// at once, not later through an error handler.
+class XcbHotKeys final : public HotKeys {
+public:
+    XcbHotKeys();
+    ~XcbHotKeys() override;
+    XcbHotKeys(const XcbHotKeys&) = delete;
+    XcbHotKeys& operator=(const XcbHotKeys&) = delete;
+
+    Registration registerHotKey(quint32 keysym, quint32 modifiers, quint32 id) override;
+    void unregisterHotKey(quint64 ref) override;
+    bool isKeyDown(quint32 keysym) override;
+    void releaseKeyboard() override;
+
+private:
+    struct Grab {
+        quint32 id = 0;
+        quint16 modifiers = 0;
+        std::vector<quint8> keycodes;
+    };
+
+    std::vector<quint8> keycodesOf(quint32 keysym) const;
+    std::vector<quint16> lockVariants() const;
+    void ungrab(const Grab& grab);
+    void handle(const std::vector<xcb_generic_event_t*>& events);
+    const Grab* grabFor(quint8 keycode, quint16 state, bool pressed) const;
+    void readLockMasks();
+
+    std::unique_ptr<XcbConnection> m_x;
+    _XCBKeySymbols* m_symbols = nullptr;
+    quint16 m_numLockMask = 0;
+    std::map<quint64, Grab> m_grabs;
+    quint64 m_nextRef = 1;
+};

@@ -1,0 +1,148 @@
+#include "OrvalinAppKit/HotkeyCoordinator.h"
+#include "OrvalinServices/GrabReleasingKeySender.h"
+#include "OrvalinServices/KeyCode.h"
+#include "Platform/X11/XTestKeySender.h"
+#include "Platform/X11/XcbHotKeys.h"
+#include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/FrontAppWait.h"
+#include "tests/Platform/TextFieldWindow.h"
+#include "tests/Support/HotkeyCallRecorder.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Presses keys the way a person would, through the X server's test extension.
+void xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    ASSERT_TRUE(process.waitForFinished(10'000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
+
+struct HotKeysTest : ::testing::Test {
+    XcbHotKeys platform;
+    HotkeyCoordinator coordinator{platform};
+    HotkeyCallRecorder recorder;
+    std::vector<QString>& calls = recorder.calls;
+
+    HotKeysTest() { recorder.attach(coordinator); }
+    bool callsBecome(const std::vector<QString>& expected)
+    {
+        return waitUntil([&] { return calls == expected; }, std::chrono::seconds(5));
+    }
+};
+
+TEST_F(HotKeysTest, TheSummonShortcutReachesItsCallbackWhateverTheLockKeys)
+{
+    coordinator.registerSummon(SummonShortcut::controlOptionSpace);
+    ASSERT_FALSE(coordinator.summonProblem()) << coordinator.summonProblem()->toStdString();
+
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+space")});
+    EXPECT_TRUE(callsBecome({QStringLiteral("summon")}));
+
+    // With Caps Lock on, the key event carries the lock's modifier too.
+    xdotool({QStringLiteral("key"), QStringLiteral("Caps_Lock")});
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+space")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Caps_Lock")});
+    EXPECT_TRUE(callsBecome({QStringLiteral("summon"), QStringLiteral("summon")}));
+
+    // Space without the modifiers is not ours.
+    xdotool({QStringLiteral("key"), QStringLiteral("space")});
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+space")});
+    EXPECT_TRUE(callsBecome({QStringLiteral("summon"), QStringLiteral("summon"), QStringLiteral("summon")}));
+}
+
+TEST_F(HotKeysTest, AShortcutTheWindowManagerHoldsIsReported)
+{
+    // openbox opens its window menu with Alt+Space.
+    coordinator.registerSummon(SummonShortcut::optionSpace);
+    ASSERT_TRUE(coordinator.summonProblem());
+    EXPECT_EQ(*coordinator.summonProblem(),
+              QStringLiteral("Alt + Space is taken by another program. Choose another shortcut in the settings."));
+    EXPECT_FALSE(coordinator.summonToken());
+}
+
+TEST_F(HotKeysTest, AKeyAnotherClientHoldsIsRefusedAndStaysTheirs)
+{
+    XcbHotKeys other;
+    const auto theirs = other.registerHotKey(0xffc2 /* F5 */, HotKeys::control, 1);
+    ASSERT_FALSE(theirs.refusal);
+
+    const auto ours = platform.registerHotKey(0xffc2, HotKeys::control, 7);
+    EXPECT_EQ(ours.refusal, HotKeys::Refusal::heldByAnotherProgram);
+
+    std::vector<quint32> theirPresses;
+    other.onEvent = [&](quint32 id, bool pressed) {
+        if (pressed)
+            theirPresses.push_back(id);
+    };
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F5")});
+    EXPECT_TRUE(waitUntil([&] { return theirPresses == std::vector<quint32>{1}; }, std::chrono::seconds(5)));
+
+    other.unregisterHotKey(theirs.ref);
+    EXPECT_FALSE(platform.registerHotKey(0xffc2, HotKeys::control, 8).refusal);
+}
+
+TEST_F(HotKeysTest, NavigationKeysWorkWhileTheRingIsShownOnly)
+{
+    coordinator.beginRingNavigation();
+    ASSERT_EQ(coordinator.navigationTokens().size(), 15u);
+
+    xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("6"), QStringLiteral("Return"),
+             QStringLiteral("Escape")});
+    EXPECT_TRUE(callsBecome({QStringLiteral("direction 0 1"), QStringLiteral("slot 5"), QStringLiteral("activate"),
+                             QStringLiteral("cancel")}));
+
+    coordinator.endRingNavigation();
+    calls.clear();
+    xdotool({QStringLiteral("key"), QStringLiteral("Up")});
+    EXPECT_FALSE(waitUntil([&] { return !calls.empty(); }, std::chrono::milliseconds(300)));
+}
+
+TEST_F(HotKeysTest, AKeyHeldAsTheRingHidesIsLetGoAtItsRelease)
+{
+    coordinator.beginRingNavigation();
+    const HotkeyService::Token up = coordinator.navigationTokens().front();
+    xdotool({QStringLiteral("keydown"), QStringLiteral("Up")});
+    ASSERT_TRUE(callsBecome({QStringLiteral("direction 0 1")}));
+    EXPECT_TRUE(platform.isKeyDown(KeyCode::arrowUp));
+
+    coordinator.endRingNavigation();
+    EXPECT_TRUE(coordinator.hotkeys().isRegistered(up));
+    const HotkeyService::Token down{up.id + 1};
+    EXPECT_FALSE(coordinator.hotkeys().isRegistered(down));
+
+    xdotool({QStringLiteral("keyup"), QStringLiteral("Up")});
+    EXPECT_TRUE(waitUntil([&] { return !coordinator.hotkeys().isRegistered(up); }, std::chrono::seconds(5)));
+    EXPECT_FALSE(platform.isKeyDown(KeyCode::arrowUp));
+}
+
+TEST_F(HotKeysTest, TextSentWhileReturnIsStillHeldReachesTheFocusedField)
+{
+    TextFieldWindow window;
+    ASSERT_TRUE(window.isReady());
+    ASSERT_TRUE(frontWhenItIs(window.pid()));
+    coordinator.beginRingNavigation();
+
+    // Return picks the vanel; while it is down its grab holds the keyboard.
+    xdotool({QStringLiteral("keydown"), QStringLiteral("Return")});
+    ASSERT_TRUE(callsBecome({QStringLiteral("activate")}));
+    coordinator.endRingNavigation();
+
+    XTestKeySender xtest;
+    GrabReleasingKeySender keys(xtest, [this] { coordinator.releaseForSyntheticKeys(); });
+    for (const QChar character : QStringLiteral("ok"))
+        keys.typeCharacter(character);
+    EXPECT_EQ(window.settledText(QStringLiteral("ok")), QStringLiteral("ok"));
+    xdotool({QStringLiteral("keyup"), QStringLiteral("Return")});
+    keys.pressKey(KeyCode::returnKey, KeySender::Modifier::none);
+
+    EXPECT_EQ(window.settledText(QStringLiteral("ok\n")), QStringLiteral("ok\n"));
+    EXPECT_EQ(calls, std::vector<QString>{QStringLiteral("activate")});
+}
+
+} // namespace
