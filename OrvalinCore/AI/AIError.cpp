@@ -31,3 +31,9 @@ AIError AIError::nothingToPutIn(AIProvider provider)
 {
     return AIError(title(provider) + QStringLiteral(" sent back nothing to put in."));
 }
+
+AIError AIError::unreachable(AIProvider provider)
+{
+    return AIError(QStringLiteral("Could not reach ") + title(provider)
+                   + QStringLiteral(". Check the internet connection."));
+}

@@ -17,6 +17,8 @@ struct AIError {
     static AIError providerSaid(AIProvider provider, const QString& providerMessage);
     static AIError noAnswer(AIProvider provider);
     static AIError nothingToPutIn(AIProvider provider);
+    // The request never reached the provider or no reply came back.
+    static AIError unreachable(AIProvider provider);
 
     bool operator==(const AIError&) const = default;
 };

@@ -2,6 +2,7 @@
 #include "OrvalinCore/Storage/PromptImport.h"
 
 #include "OrvalinCore/Support/TextRules.h"
+#include "OrvalinCore/Storage/DocxParagraphs.h"
 #include "OrvalinCore/Storage/XmlText.h"
 
 #include <map>
@@ -14,119 +15,6 @@ constexpr qint64 widestColumn = 16384;
 // Rows are padded to their widest column, so a hostile sheet could ask for far
 // more cells than it holds; rows past this many cells in all are not read.
 constexpr qint64 mostSheetCells = 1024 * 1024;
-
-struct Paragraph {
-    std::optional<int> level;
-    QString text;
-};
-
-struct Tag {
-    bool closing = false;
-    bool selfClosing = false;
-    QString name;
-    QString rest;
-};
-
-std::optional<int> digitsValue(QStringView text, int largest)
-{
-    if (text.isEmpty() || text.size() > 3)
-        return std::nullopt;
-    int value = 0;
-    for (const QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c.unicode() - u'0');
-    }
-    if (value > largest)
-        return std::nullopt;
-    return value;
-}
-
-const QRegularExpression& valueAttribute()
-{
-    static const QRegularExpression pattern = XmlText::attributePattern(QStringLiteral("w:val"));
-    return pattern;
-}
-
-std::optional<int> styleLevel(const QString& tagRest)
-{
-    const auto value = XmlText::attribute(valueAttribute(), tagRest);
-    if (!value)
-        return std::nullopt;
-    const QString style = value->toLower().remove(u' ');
-    if (style == u"title")
-        return 1;
-    if (!style.startsWith(u"heading"))
-        return std::nullopt;
-    const auto number = digitsValue(QStringView(style).mid(7), 9);
-    if (!number || *number < 1)
-        return std::nullopt;
-    return number;
-}
-
-std::optional<int> outlineLevel(const QString& tagRest)
-{
-    const auto value = XmlText::attribute(valueAttribute(), tagRest);
-    if (!value)
-        return std::nullopt;
-    const auto number = digitsValue(*value, 8);
-    if (!number)
-        return std::nullopt;
-    return *number + 1;
-}
-
-class DocxParagraphs {
-public:
-    std::vector<Paragraph> read(const QString& xml)
-    {
-        static const QRegularExpression tagPattern =
-            XmlText::pattern(QStringLiteral("<(/?)(w:[A-Za-z]+)([^>]*)>"));
-        qsizetype previousEnd = 0;
-        XmlText::forEachMatch(tagPattern, xml, [&](const QRegularExpressionMatch& match) {
-            if (m_inText)
-                m_current.text += XmlText::unescape(xml.mid(previousEnd, match.capturedStart() - previousEnd));
-            previousEnd = match.capturedEnd();
-            Tag tag{match.capturedView(1) == u"/", false, match.captured(2), match.captured(3)};
-            tag.selfClosing = tag.rest.endsWith(u'/');
-            take(tag);
-        });
-        return std::move(m_paragraphs);
-    }
-
-private:
-    void take(const Tag& tag)
-    {
-        const bool opens = !tag.closing && !tag.selfClosing;
-        if (tag.name == u"w:t") {
-            m_inText = opens;
-        } else if (tag.name == u"w:tabs") {
-            m_inTabStops = opens;
-        } else if (tag.name == u"w:tab") {
-            if (!tag.closing && !m_inTabStops)
-                m_current.text += u'\t';
-        } else if (tag.name == u"w:br" || tag.name == u"w:cr") {
-            if (!tag.closing)
-                m_current.text += u'\n';
-        } else if (tag.name == u"w:pStyle") {
-            if (const auto level = styleLevel(tag.rest))
-                m_current.level = level;
-        } else if (tag.name == u"w:outlineLvl") {
-            if (!m_current.level)
-                m_current.level = outlineLevel(tag.rest);
-        } else if (tag.name == u"w:p") {
-            if (!opens) {
-                m_paragraphs.push_back(std::move(m_current));
-                m_inText = false;
-            }
-            m_current = {};
-        }
-    }
-
-    std::vector<Paragraph> m_paragraphs;
-    Paragraph m_current;
-    bool m_inText = false;
-    bool m_inTabStops = false;
-};
 
 QString headingText(QString text)
 {
@@ -223,15 +111,15 @@ PromptImport::Row rowOf(const QString& content, const std::vector<QString>& shar
 
 QString PromptImport::docxMarkdown(const QString& xml)
 {
-    const std::vector<Paragraph> paragraphs = DocxParagraphs().read(xml);
+    const std::vector<DocxParagraphs::Paragraph> paragraphs = DocxParagraphs::read(xml);
     std::set<int> levels;
-    for (const Paragraph& paragraph : paragraphs) {
+    for (const DocxParagraphs::Paragraph& paragraph : paragraphs) {
         if (paragraph.level
             && !TextRules::trimmed(paragraph.text, TextRules::isSpaceTabOrLineFeed).isEmpty())
             levels.insert(*paragraph.level);
     }
     QStringList lines;
-    for (const Paragraph& paragraph : paragraphs) {
+    for (const DocxParagraphs::Paragraph& paragraph : paragraphs) {
         const QString heading = paragraph.level ? headingText(paragraph.text) : QString();
         if (heading.isEmpty()) {
             lines << paragraph.text;

@@ -1,7 +1,7 @@
 #include "OrvalinCore/Storage/PromptImport.h"
 
 #include "tests/OrvalinCore/Storage/ImportCases.h"
-#include "tests/OrvalinCore/Storage/ZipBuilder.h"
+#include "tests/Support/ZipBuilder.h"
 
 #include <QStringEncoder>
 

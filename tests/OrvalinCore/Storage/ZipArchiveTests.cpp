@@ -1,6 +1,6 @@
 #include "OrvalinCore/Storage/ZipArchive.h"
 
-#include "tests/OrvalinCore/Storage/ZipBuilder.h"
+#include "tests/Support/ZipBuilder.h"
 
 #include <gtest/gtest.h>
 

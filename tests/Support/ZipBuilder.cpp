@@ -1,4 +1,4 @@
-#include "tests/OrvalinCore/Storage/ZipBuilder.h"
+#include "tests/Support/ZipBuilder.h"
 
 #include <QtEndian>
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Why a document gave no text, with the sentence shown to the user.
+struct DocumentReadError {
+    enum class Kind {
+        linkedElsewhere,
+        notAFile,
+        tooLarge,
+        unsupportedKind,
+        olderWordFormat,
+        unreadable,
+        noText,
+    };
+
+    Kind kind;
+    // The document's file name, which every message names.
+    QString fileName;
+
+    QString message() const;
+
+    bool operator==(const DocumentReadError&) const = default;
+};

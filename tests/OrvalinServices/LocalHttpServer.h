@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+// An HTTP/1.1 server on 127.0.0.1 that the test starts: it answers each path
+// with a set reply and keeps every request it received.
+class LocalHttpServer : public QObject {
+public:
+    struct Reply {
+        int status = 200;
+        std::vector<std::pair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        // Sends nothing at all, to let the client's time-out run out.
+        bool silent = false;
+        // Closes the connection without a reply.
+        bool hangUp = false;
+        // Sends no Content-Length: the body ends when the connection closes.
+        bool unannounced = false;
+    };
+
+    struct Request {
+        QByteArray method;
+        QByteArray path;
+        std::vector<std::pair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+
+        // The first header of that name (any case); empty when there is none.
+        QByteArray header(const QByteArray& name) const;
+        bool hasHeader(const QByteArray& name) const;
+    };
+
+    LocalHttpServer();
+
+    QUrl url(const QString& path) const;
+    void route(const QByteArray& path, Reply reply) { m_replies[path] = std::move(reply); }
+
+    std::vector<Request> requests;
+
+private:
+    void serve(QTcpSocket* socket);
+    void answer(QTcpSocket* socket, const Request& request);
+
+    QTcpServer m_server;
+    std::map<QByteArray, Reply> m_replies;
+};
