@@ -60,6 +60,9 @@ public:
         if (!element.isObject())
             return false;
         std::bitset<maximumFields> given;
+        // A value that cannot be read fails the record only when no later
+        // value of the same key replaces it.
+        std::bitset<maximumFields> unreadable;
         const bool ok = element.forEachMember([&](std::string_view key, const JsonElement& value) {
             const auto at = std::lower_bound(
                 m_fields.begin(), m_fields.end(), key,
@@ -68,9 +71,10 @@ public:
                 return true;
             const auto index = static_cast<std::size_t>(at - m_fields.begin());
             given.set(index, !value.isNull());
-            return value.isNull() || at->read(&value, out);
+            unreadable.set(index, !value.isNull() && !at->read(&value, out));
+            return true;
         });
-        if (!ok)
+        if (!ok || unreadable.any())
             return false;
         for (std::size_t i = 0; i < m_fields.size(); ++i) {
             if (!given.test(i) && !m_fields[i].read(nullptr, out))

@@ -117,7 +117,8 @@ TEST_F(OrvalinServiceTest, PatienceEndsTheRequestOnceAndALateAnswerIsDropped)
     const QDBusMessage reply = call(QStringLiteral("slow"));
 
     EXPECT_EQ(reply.errorName(), OrvalinService::noAnswerError);
-    EXPECT_GE(elapsed.elapsed(), 200);
+    // Qt's coarse timers may fire up to 5 % early.
+    EXPECT_GE(elapsed.elapsed(), 190);
     EXPECT_EQ(giveUps, 1);
     ASSERT_TRUE(late);
     late(QStringLiteral("too late"));
