@@ -1,6 +1,5 @@
 #include "OrvalinUI/SoftShadow.h"
 
-#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -17,14 +16,12 @@ void boxBlur(QImage& image, int half, bool rows)
     const int lines = rows ? height : width;
     const int length = rows ? width : height;
     std::vector<int> source(static_cast<size_t>(length));
+    const int window = 2 * half + 1;
     for (int line = 0; line < lines; ++line) {
-        auto at = [&](int i) -> uchar& {
-            return rows ? image.scanLine(line)[i] : image.scanLine(i)[line];
-        };
+        auto at = [&](int i) -> uchar& { return rows ? image.scanLine(line)[i] : image.scanLine(i)[line]; };
         for (int i = 0; i < length; ++i)
             source[size_t(i)] = at(i);
         int sum = 0;
-        const int window = 2 * half + 1;
         for (int i = -half; i <= half; ++i)
             sum += (i >= 0 && i < length) ? source[size_t(i)] : 0;
         for (int i = 0; i < length; ++i) {
@@ -39,30 +36,55 @@ void boxBlur(QImage& image, int half, bool rows)
 } // namespace
 
 SoftShadow::SoftShadow(const QColor& colour, double radius, const QPointF& offset)
-    : m_colour(colour), m_radius(radius), m_offset(offset)
+    : m_colour(colour)
+    , m_radius(radius)
+    , m_offset(offset)
 {
+}
+
+double SoftShadow::reach() const
+{
+    return std::ceil(m_radius + std::max(std::abs(m_offset.x()), std::abs(m_offset.y()))) + 2;
 }
 
 void SoftShadow::paint(QPainter& painter, const QPainterPath& shape) const
 {
-    if (shape.isEmpty() || m_colour.alpha() == 0)
+    if (shape.isEmpty())
+        return;
+    paintCast(painter, shape.boundingRect(), [&shape](QPainter& mask) { mask.fillPath(shape, Qt::black); });
+}
+
+void SoftShadow::paint(QPainter& painter, const QImage& silhouette, const QRectF& target) const
+{
+    if (silhouette.isNull())
+        return;
+    paintCast(painter, target, [&](QPainter& mask) {
+        mask.setRenderHint(QPainter::SmoothPixmapTransform);
+        mask.drawImage(target, silhouette);
+    });
+}
+
+void SoftShadow::paintCast(QPainter& painter, const QRectF& bounds,
+                           const std::function<void(QPainter&)>& draw) const
+{
+    if (bounds.isEmpty() || m_colour.alpha() == 0)
         return;
     // Drawn at device resolution so that it stays soft when the painter scales.
     const QTransform toDevice = painter.worldTransform();
-    const QPainterPath deviceShape = toDevice.map(shape);
     const double scale = std::sqrt(std::abs(toDevice.determinant()));
     const int spread = int(std::ceil(m_radius * std::max(scale, 0.01))) + 2;
-    const QRect bounds = deviceShape.boundingRect().toAlignedRect().adjusted(-spread, -spread, spread, spread);
-    if (bounds.isEmpty())
+    const QRect area = toDevice.mapRect(bounds).toAlignedRect().adjusted(-spread, -spread, spread, spread);
+    if (area.isEmpty())
         return;
 
-    QImage mask(bounds.size(), QImage::Format_Alpha8);
+    QImage mask(area.size(), QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter maskPainter(&mask);
         maskPainter.setRenderHint(QPainter::Antialiasing);
-        maskPainter.translate(-bounds.topLeft());
-        maskPainter.fillPath(deviceShape, Qt::black);
+        maskPainter.translate(-area.topLeft());
+        maskPainter.setTransform(toDevice, true);
+        draw(maskPainter);
     }
     // Three box passes come close to a Gaussian whose deviation is half the radius.
     const double sigma = m_radius * scale / 2;
@@ -73,7 +95,7 @@ void SoftShadow::paint(QPainter& painter, const QPainterPath& shape) const
         boxBlur(mask, half, false);
     }
 
-    QImage tinted(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage tinted(area.size(), QImage::Format_ARGB32_Premultiplied);
     tinted.fill(m_colour);
     {
         QPainter tint(&tinted);
@@ -82,6 +104,6 @@ void SoftShadow::paint(QPainter& painter, const QPainterPath& shape) const
     }
     painter.save();
     painter.resetTransform();
-    painter.drawImage(QPointF(bounds.topLeft()) + toDevice.map(m_offset) - toDevice.map(QPointF()), tinted);
+    painter.drawImage(QPointF(area.topLeft()) + toDevice.map(m_offset) - toDevice.map(QPointF()), tinted);
     painter.restore();
 }
