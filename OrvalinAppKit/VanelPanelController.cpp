@@ -2,6 +2,7 @@
 
 #include "OrvalinAppKit/LockGate.h"
 #include "OrvalinAppKit/RingSurface.h"
+#include "OrvalinAppKit/RuntimeSnapshot.h"
 #include "OrvalinCore/Models/Localized.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinCore/Support/Log.h"
@@ -311,6 +312,26 @@ void VanelPanelController::applyButtonFrame()
     const double side = diameter + closedMargin;
     m_environment.panel.setFrame(FlowerPlacement::closedFrame(m_buttonScreenPoint, diameter));
     m_surface.showButton({side, side}, {side / 2, side / 2});
+    writeRuntimeSnapshot(m_buttonScreenPoint, 0, {});
+}
+
+void VanelPanelController::writeRuntimeSnapshot(const QPointF& ringCenter, double radius,
+                                                const std::vector<QPointF>& slots) const
+{
+    if (!runtimeStore)
+        return;
+    RuntimeSnapshot snapshot;
+    snapshot.buttonX = m_buttonScreenPoint.x();
+    snapshot.buttonY = m_buttonScreenPoint.y();
+    snapshot.ringX = ringCenter.x();
+    snapshot.ringY = ringCenter.y();
+    snapshot.radius = radius;
+    snapshot.count = static_cast<int>(slots.size());
+    for (const QPointF& slot : slots)
+        snapshot.slots.push_back({slot.x(), slot.y()});
+    const auto screens = m_environment.screens.screens();
+    snapshot.mainScreenHeight = screens.empty() ? 0 : screens.front().frame.height();
+    runtimeStore->save(snapshot, RuntimeSnapshot::fileName);
 }
 
 void VanelPanelController::applyOpenFrame(const std::vector<Vanel>& vanels)
@@ -345,6 +366,7 @@ void VanelPanelController::applyOpenFrame(const std::vector<Vanel>& vanels)
                 {QStringLiteral("h"), layout.frame.height()},
                 {QStringLiteral("r"), layout.radius},
                 {QStringLiteral("rings"), static_cast<double>(layout.rings.size())}});
+    writeRuntimeSnapshot(layout.screenCenter, layout.radius, layout.slotPoints);
 }
 
 void VanelPanelController::screensChanged()

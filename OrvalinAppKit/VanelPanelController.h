@@ -7,6 +7,7 @@
 #include "OrvalinCore/Models/Settings.h"
 #include "OrvalinCore/Models/Vanel.h"
 #include "OrvalinCore/State/MenuStateMachine.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
 
 #include <QPointF>
 #include <QString>
@@ -51,6 +52,9 @@ public:
     std::function<double(const std::vector<Vanel>& vanels, int siblings, double base)> nameReach;
     // A label's size for the ring's bounds; absent, a rough estimate.
     RingArrangement::Measure labelMeasure;
+    // Where each placement is written for inspection; the app sets it only
+    // with the debug log on. A failed write is ignored.
+    std::optional<JSONFileStore> runtimeStore;
 
     void open();
     // Steps back: the peek card, else the whole ring.
@@ -86,6 +90,7 @@ private:
     void applyButtonFrame();
     void applyOpenFrame(const std::vector<Vanel>& vanels);
     void persistAnchor();
+    void writeRuntimeSnapshot(const QPointF& ringCenter, double radius, const std::vector<QPointF>& slots) const;
     Milliseconds animation(double seconds) const;
     // Runs the step later, unless this controller is gone by then.
     void later(Milliseconds delay, std::function<void()> step);

@@ -1,4 +1,5 @@
 #include "OrvalinAppKit/LockGate.h"
+#include "OrvalinAppKit/RuntimeSnapshot.h"
 #include "OrvalinAppKit/VanelPanelController.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinServices/FullScreenWatcher.h"
@@ -388,6 +389,30 @@ TEST_F(VanelPanelControllerTest, TheFloatingButtonFollowsPresenceAndFullScreenAp
     controller->close();
     scheduler.advance(closing);
     EXPECT_FALSE(panel.onScreen);
+}
+
+TEST_F(VanelPanelControllerTest, EachPlacementIsWrittenToTheRuntimeSnapshot)
+{
+    TemporaryFolder folder;
+    controller->runtimeStore = JSONFileStore(folder.path());
+    controller->moveButton({700, 450});
+    auto snapshot = controller->runtimeStore->load<RuntimeSnapshot>(RuntimeSnapshot::fileName);
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->buttonX, 700);
+    EXPECT_EQ(snapshot->ringX, 700);
+    EXPECT_EQ(snapshot->radius, 0);
+    EXPECT_EQ(snapshot->count, 0);
+    EXPECT_EQ(snapshot->mainScreenHeight, 900);
+
+    controller->open();
+    snapshot = controller->runtimeStore->load<RuntimeSnapshot>(RuntimeSnapshot::fileName);
+    ASSERT_TRUE(snapshot);
+    EXPECT_EQ(snapshot->radius, surface.layout.radius);
+    EXPECT_GT(snapshot->radius, 0);
+    ASSERT_EQ(snapshot->slots.size(), surface.layout.slotPoints.size());
+    EXPECT_EQ(snapshot->count, static_cast<int>(surface.placed.size()));
+    EXPECT_EQ(snapshot->slots.back().x, surface.layout.slotPoints.back().x());
+    EXPECT_EQ(snapshot->slots.back().y, surface.layout.slotPoints.back().y());
 }
 
 } // namespace
