@@ -40,7 +40,7 @@ void DockIconView::paint(QPainter& painter, const Bloom& bloom, double side)
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    SoftShadow{QColor::fromRgbF(0, 0, 0, 0.18f), shape.shadowRadius, {0, shape.shadowOffsetY}}.paint(painter,
+    SoftShadow(QColor::fromRgbF(0, 0, 0, 0.18f), shape.shadowRadius, QPointF(0, shape.shadowOffsetY)).paint(painter,
                                                                                                    platePath);
     QLinearGradient gradient(shape.plate.topLeft(), shape.plate.bottomLeft());
     gradient.setColorAt(0, QColor::fromRgbF(0.99f, 0.99f, 0.99f));

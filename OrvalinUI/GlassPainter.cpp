@@ -21,9 +21,9 @@ QColor withOpacity(QColor colour, double opacity)
 
 void paintShadows(QPainter& painter, const QPainterPath& outline)
 {
-    SoftShadow{QColor::fromRgbF(0, 0, 0, 0.22f), GlassMetrics::shadowRadius, {0, GlassMetrics::shadowOffsetY}}
+    SoftShadow(QColor::fromRgbF(0, 0, 0, 0.22f), GlassMetrics::shadowRadius, QPointF(0, GlassMetrics::shadowOffsetY))
         .paint(painter, outline);
-    SoftShadow{QColor::fromRgbF(0, 0, 0, 0.12f), 2, {0, 1}}.paint(painter, outline);
+    SoftShadow(QColor::fromRgbF(0, 0, 0, 0.12f), 2, QPointF(0, 1)).paint(painter, outline);
 }
 
 void paintRim(QPainter& painter, const QPainterPath& outline)

@@ -1,106 +1,109 @@
 #include "OrvalinUI/SoftShadow.h"
 
-#include <QImage>
-#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-// Three box blurs in a row come within a few percent of a Gaussian.
-std::array<int, 3> boxRadii(double deviation)
+// One pass of a running-sum box blur along rows or columns of an 8-bit image.
+void boxBlur(QImage& image, int half, bool rows)
 {
-    const double ideal = std::sqrt(12.0 * deviation * deviation / 3 + 1);
-    int lower = int(std::floor(ideal));
-    if (lower % 2 == 0)
-        --lower;
-    const int upper = lower + 2;
-    const double lowerCount = (12 * deviation * deviation - 3.0 * lower * lower - 12.0 * lower - 9) /
-                              (-4.0 * lower - 4);
-    std::array<int, 3> radii{};
-    for (int pass = 0; pass < 3; ++pass)
-        radii[size_t(pass)] = ((pass < std::lround(lowerCount)) ? lower : upper) / 2;
-    return radii;
-}
-
-// One box blur along rows (stride 1) or columns (stride width) of an alpha plane.
-void boxBlur(std::vector<float>& plane, int width, int height, int radius, bool alongRows)
-{
-    if (radius <= 0)
-        return;
-    const int lines = alongRows ? height : width;
-    const int length = alongRows ? width : height;
-    const int step = alongRows ? 1 : width;
-    std::vector<float> line(static_cast<size_t>(length));
-    const float span = float(2 * radius + 1);
-    for (int l = 0; l < lines; ++l) {
-        const int start = alongRows ? l * width : l;
+    const int width = image.width();
+    const int height = image.height();
+    const int lines = rows ? height : width;
+    const int length = rows ? width : height;
+    std::vector<int> source(static_cast<size_t>(length));
+    const int window = 2 * half + 1;
+    for (int line = 0; line < lines; ++line) {
+        auto at = [&](int i) -> uchar& { return rows ? image.scanLine(line)[i] : image.scanLine(i)[line]; };
         for (int i = 0; i < length; ++i)
-            line[size_t(i)] = plane[size_t(start + i * step)];
-        float sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            sum += (i >= 0 && i < length) ? line[size_t(i)] : 0.0f;
+            source[size_t(i)] = at(i);
+        int sum = 0;
+        for (int i = -half; i <= half; ++i)
+            sum += (i >= 0 && i < length) ? source[size_t(i)] : 0;
         for (int i = 0; i < length; ++i) {
-            plane[size_t(start + i * step)] = sum / span;
-            const int leaving = i - radius;
-            const int entering = i + radius + 1;
-            if (leaving >= 0)
-                sum -= line[size_t(leaving)];
-            if (entering < length)
-                sum += line[size_t(entering)];
+            at(i) = uchar(sum / window);
+            const int leaving = i - half;
+            const int entering = i + half + 1;
+            sum += (entering < length ? source[size_t(entering)] : 0) - (leaving >= 0 ? source[size_t(leaving)] : 0);
         }
     }
 }
 
 } // namespace
 
-void SoftShadow::paint(QPainter& painter, const QPainterPath& outline) const
+SoftShadow::SoftShadow(const QColor& colour, double radius, const QPointF& offset)
+    : m_colour(colour)
+    , m_radius(radius)
+    , m_offset(offset)
 {
-    if (outline.isEmpty() || colour.alpha() == 0)
-        return;
-    const double deviation = radius / 2;
-    const double margin = std::ceil(deviation * 3) + 1;
-    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QRectF area = outline.boundingRect().adjusted(-margin, -margin, margin, margin);
-    const QSize pixels = (area.size() * ratio).toSize().expandedTo(QSize(1, 1));
+}
 
-    QImage mask(pixels, QImage::Format_Alpha8);
+double SoftShadow::reach() const
+{
+    return std::ceil(m_radius + std::max(std::abs(m_offset.x()), std::abs(m_offset.y()))) + 2;
+}
+
+void SoftShadow::paint(QPainter& painter, const QPainterPath& shape) const
+{
+    if (shape.isEmpty())
+        return;
+    paintCast(painter, shape.boundingRect(), [&shape](QPainter& mask) { mask.fillPath(shape, Qt::black); });
+}
+
+void SoftShadow::paint(QPainter& painter, const QImage& silhouette, const QRectF& target) const
+{
+    if (silhouette.isNull())
+        return;
+    paintCast(painter, target, [&](QPainter& mask) {
+        mask.setRenderHint(QPainter::SmoothPixmapTransform);
+        mask.drawImage(target, silhouette);
+    });
+}
+
+void SoftShadow::paintCast(QPainter& painter, const QRectF& bounds,
+                           const std::function<void(QPainter&)>& draw) const
+{
+    if (bounds.isEmpty() || m_colour.alpha() == 0)
+        return;
+    // Drawn at device resolution so that it stays soft when the painter scales.
+    const QTransform toDevice = painter.worldTransform();
+    const double scale = std::sqrt(std::abs(toDevice.determinant()));
+    const int spread = int(std::ceil(m_radius * std::max(scale, 0.01))) + 2;
+    const QRect area = toDevice.mapRect(bounds).toAlignedRect().adjusted(-spread, -spread, spread, spread);
+    if (area.isEmpty())
+        return;
+
+    QImage mask(area.size(), QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter maskPainter(&mask);
         maskPainter.setRenderHint(QPainter::Antialiasing);
-        maskPainter.scale(ratio, ratio);
         maskPainter.translate(-area.topLeft());
-        maskPainter.fillPath(outline, Qt::black);
+        maskPainter.setTransform(toDevice, true);
+        draw(maskPainter);
+    }
+    // Three box passes come close to a Gaussian whose deviation is half the radius.
+    const double sigma = m_radius * scale / 2;
+    const double box = std::sqrt(12 * sigma * sigma / 3 + 1);
+    const int half = std::max(0, int(std::lround((box - 1) / 2)));
+    for (int pass = 0; pass < 3 && half > 0; ++pass) {
+        boxBlur(mask, half, true);
+        boxBlur(mask, half, false);
     }
 
-    const int width = pixels.width();
-    const int height = pixels.height();
-    std::vector<float> plane(size_t(width) * size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const uchar* row = mask.constScanLine(y);
-        for (int x = 0; x < width; ++x)
-            plane[size_t(y * width + x)] = row[x] / 255.0f;
+    QImage tinted(area.size(), QImage::Format_ARGB32_Premultiplied);
+    tinted.fill(m_colour);
+    {
+        QPainter tint(&tinted);
+        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        tint.drawImage(0, 0, mask);
     }
-    for (const int box : boxRadii(deviation * ratio)) {
-        boxBlur(plane, width, height, box, true);
-        boxBlur(plane, width, height, box, false);
-    }
-
-    QImage shadow(pixels, QImage::Format_ARGB32_Premultiplied);
-    const float alpha = float(colour.alphaF());
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const float a = std::clamp(plane[size_t(y * width + x)] * alpha, 0.0f, 1.0f);
-            row[x] = qRgba(int(colour.red() * a + 0.5f), int(colour.green() * a + 0.5f),
-                           int(colour.blue() * a + 0.5f), int(a * 255 + 0.5f));
-        }
-    }
-    shadow.setDevicePixelRatio(ratio);
-    painter.drawImage(area.topLeft() + offset, shadow);
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(QPointF(area.topLeft()) + toDevice.map(m_offset) - toDevice.map(QPointF()), tinted);
+    painter.restore();
 }

@@ -1,17 +1,33 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
+
+#include <functional>
 
 class QPainter;
 
-// The blurred shadow that a filled outline casts, drawn under it.
-struct SoftShadow {
-    QColor colour;
-    // The blur's reach in points: a Gaussian of half this as its deviation.
-    double radius = 0;
-    QPointF offset;
+// A blurred drop shadow, painted beneath what casts it: a shape, or whatever
+// an image holds (its alpha).
+class SoftShadow {
+public:
+    SoftShadow(const QColor& colour, double radius, const QPointF& offset);
 
-    void paint(QPainter& painter, const QPainterPath& outline) const;
+    // Paints the shadow of the path, in the painter's current coordinates.
+    void paint(QPainter& painter, const QPainterPath& shape) const;
+    // Paints the shadow of an image as it would be drawn into `target`.
+    void paint(QPainter& painter, const QImage& silhouette, const QRectF& target) const;
+
+    // How far beyond what casts it the shadow reaches, in the caster's units.
+    double reach() const;
+
+private:
+    void paintCast(QPainter& painter, const QRectF& bounds, const std::function<void(QPainter&)>& draw) const;
+
+    QColor m_colour;
+    double m_radius;
+    QPointF m_offset;
 };
