@@ -6,6 +6,7 @@
 #include "OrvalinCore/AI/AIRequest.h"
 
 #include <QColor>
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 #include <QUuid>
@@ -13,7 +14,7 @@
 #include <functional>
 #include <optional>
 
-class QDialog;
+
 class VanelEditorModel;
 class VanelEditorView;
 class VanelRepository;

@@ -132,7 +132,8 @@ QWidget* ImproveSection::copyRequestBox(const QString& name)
     row->addWidget(copy);
     box.copied = wrapped(VanelEditorText::tr("Copied. Paste it into ChatGPT, Gemini or Siri."), 12.5, holder);
     box.copied->setObjectName(QStringLiteral("copiedNote"));
-    row->addWidget(box.copied, 1);
+    row->addWidget(box.copied);
+    row->addStretch(1);
     layout->addLayout(row);
     box.pasteBack = new RoundedTextBox(14, 90, holder);
     box.pasteBack->setObjectName(QStringLiteral("pasteBack"));

@@ -27,8 +27,11 @@ QString RoundedTextBox::text() const { return m_editor->toPlainText(); }
 
 void RoundedTextBox::setText(const QString& text)
 {
-    if (m_editor->toPlainText() != text)
-        m_editor->setPlainText(text);
+    if (m_editor->toPlainText() == text)
+        return;
+    // Text put in from outside is carried on at its end.
+    m_editor->setPlainText(text);
+    m_editor->moveCursor(QTextCursor::End);
 }
 
 void RoundedTextBox::setReadOnly(bool readOnly)

@@ -232,6 +232,8 @@ QWidget* ScrollFreeContent::previewBox()
     m_preview = GlanceStyle::label(QString(), 14, QFont::Normal, this);
     m_preview->setObjectName(QStringLiteral("preview"));
     m_preview->setWordWrap(true);
+    // A long word is cut at the edge rather than widening the form.
+    m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_preview->setTextFormat(Qt::PlainText);
     m_preview->setMaximumHeight(QFontMetrics(m_preview->font()).lineSpacing() * 4 + 20);

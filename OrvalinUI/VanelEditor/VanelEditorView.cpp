@@ -46,8 +46,7 @@ VanelEditorView::VanelEditorView(VanelEditorModel& model, VanelEditorChoosers ch
     column->setSpacing(0);
     m_form = new ScrollFreeContent(m_model, ScrollFreeContent::standardIcons(), TemplateVariableChips::all(),
                                    std::move(choosers), this);
-    column->addWidget(m_form);
-    column->addStretch(1);
+    column->addWidget(m_form, 1);
     column->addWidget(m_footer = footer());
 
     connect(&m_model, &VanelEditorModel::changed, this, &VanelEditorView::refresh);

@@ -66,6 +66,8 @@ std::optional<XdgApplications::Entry> XdgApplications::parseEntry(const QByteArr
                                                                   const QString& localeName)
 {
     const QString language = localeName.section(u'_', 0, 0);
+    const QString exactKey = QStringLiteral("Name[") + localeName + u']';
+    const QString languageKey = QStringLiteral("Name[") + language + u']';
     const QString text = QString::fromUtf8(data);
     bool inMainGroup = false;
     QString type, name, exactName, languageName, icon;
@@ -89,9 +91,9 @@ std::optional<XdgApplications::Entry> XdgApplications::parseEntry(const QByteArr
             type = value;
         else if (key == u"Name")
             name = value;
-        else if (!localeName.isEmpty() && key == QString(u"Name[" + localeName + u']'))
+        else if (!localeName.isEmpty() && key == exactKey)
             exactName = value;
-        else if (!language.isEmpty() && key == QString(u"Name[" + language + u']'))
+        else if (!language.isEmpty() && key == languageKey)
             languageName = value;
         else if (key == u"Icon")
             icon = value;

@@ -247,8 +247,10 @@ TEST_F(VanelEditorWindowControllerTest, AnEditMadeElsewhereWhileTheEditorIsOpenS
 {
     const Vanel fix = storedVanel(QStringLiteral("Fix"));
     controller.edit(fix);
-    // The ring switches it off in this process meanwhile.
-    repository.setEnabled(false, fix.id);
+    // The ring moves it to the first place in this process meanwhile.
+    repository.move(fix.id, 0);
+    const qint64 movedSlot = repository.vanel(fix.id)->slot;
+    ASSERT_NE(movedSlot, fix.slot);
 
     // The MCP server answers over the same store folder with a repository of its own.
     PromptMCPServer server(QStringLiteral("1.0"),
@@ -266,7 +268,7 @@ TEST_F(VanelEditorWindowControllerTest, AnEditMadeElsewhereWhileTheEditorIsOpenS
     const Vanel saved = *VanelRepository(JSONFileStore(store.path())).vanel(fix.id);
     EXPECT_EQ(saved.templateText, QStringLiteral("Fix the spelling of {{selection}}"));
     EXPECT_EQ(saved.iconSystemName, QStringLiteral("flag"));
-    EXPECT_FALSE(saved.isEnabled);
+    EXPECT_EQ(saved.slot, movedSlot);
     EXPECT_EQ(saved.revision, storedRevision + 1);
 }
 

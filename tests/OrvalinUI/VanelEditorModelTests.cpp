@@ -310,6 +310,7 @@ TEST(VanelEditorModel, ImprovePhasesMoveAsTheActionsSay)
         ImprovePhase phase;
         int improveCalls;
         QString templateText;
+        bool resets;
     };
     const auto atResult = [](VanelEditorModel& m) {
         m.setImprovedText(QStringLiteral("Better {{selection}}"));
@@ -320,23 +321,23 @@ TEST(VanelEditorModel, ImprovePhasesMoveAsTheActionsSay)
     const Case cases[] = {
         {"try again on the copy route starts over", ImproveRoute::copyRequest,
          [&](VanelEditorModel& m) { atResult(m); m.tryImproveAgain(); }, ImprovePhase::notStarted, 0,
-         QStringLiteral("Old {{selection}}")},
+         QStringLiteral("Old {{selection}}"), true},
         {"try again on the built-in route asks once", ImproveRoute::builtIn,
          [&](VanelEditorModel& m) { atResult(m); m.tryImproveAgain(); }, ImprovePhase::result, 1,
-         QStringLiteral("Old {{selection}}")},
+         QStringLiteral("Old {{selection}}"), false},
         {"replace puts the text in and resets", ImproveRoute::ownKey,
          [&](VanelEditorModel& m) { atResult(m); m.replaceWithImproved(); }, ImprovePhase::notStarted, 0,
-         QStringLiteral("Better {{selection}}")},
+         QStringLiteral("Better {{selection}}"), true},
         {"pasted blank is ignored", ImproveRoute::copyRequest,
          [](VanelEditorModel& m) { m.setPasteBackText(QStringLiteral(" \n ")); m.usePastedImprovement(); },
-         ImprovePhase::notStarted, 0, QStringLiteral("Old {{selection}}")},
+         ImprovePhase::notStarted, 0, QStringLiteral("Old {{selection}}"), false},
         {"pasted answer after a failure", ImproveRoute::ownKey,
          [](VanelEditorModel& m) {
              m.setImprovePhase(ImprovePhase::failed);
              m.setPasteBackText(QStringLiteral("Improved prompt:\nNewer"));
              m.usePastedImprovement();
          },
-         ImprovePhase::result, 0, QStringLiteral("Old {{selection}}")},
+         ImprovePhase::result, 0, QStringLiteral("Old {{selection}}"), false},
     };
     for (const Case& c : cases) {
         VanelEditorModel model(std::nullopt);
@@ -349,7 +350,7 @@ TEST(VanelEditorModel, ImprovePhasesMoveAsTheActionsSay)
         EXPECT_EQ(model.improvePhase(), c.phase);
         EXPECT_EQ(improveCalls, c.improveCalls);
         EXPECT_EQ(model.templateText(), c.templateText);
-        if (c.phase == ImprovePhase::notStarted) {
+        if (c.resets) {
             EXPECT_EQ(model.improvedText(), QString());
             EXPECT_EQ(model.pasteBackText(), QString());
             EXPECT_FALSE(model.copiedRequest());

@@ -62,7 +62,12 @@ struct ShownEditor {
         return *child;
     }
 
-    void click(const QString& name) const { QTest::mouseClick(&find<QAbstractButton>(name), Qt::LeftButton); }
+    // Near the leading edge, where a radio button's or check box's label starts.
+    void click(const QString& name) const
+    {
+        auto& button = find<QAbstractButton>(name);
+        QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(qMin(8, button.width() / 2), button.height() / 2));
+    }
 
     QString render(const QString& name)
     {
@@ -249,7 +254,7 @@ TEST(VanelEditorView, AppTargetShowsTheChosenAppsName)
 
 TEST(VanelEditorView, ChainAndUnknownActionsShowNoChoiceAndNoTargetField)
 {
-    for (const QString raw : {QStringLiteral("chain"), QStringLiteral("teleport")}) {
+    for (const QString& raw : {QStringLiteral("chain"), QStringLiteral("teleport")}) {
         ShownEditor editor(storedVanel(QStringLiteral("Steps"), QStringLiteral("a;b"), ActionType::fromRawValue(raw)));
         for (QRadioButton* radio : editor.view->findChildren<QRadioButton*>())
             EXPECT_FALSE(radio->isChecked()) << radio->objectName().toStdString();
