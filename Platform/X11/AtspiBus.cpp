@@ -119,6 +119,16 @@ void enterVariant(DBusMessageIter* iter, DBusMessageIter* inner)
         *inner = *iter;
 }
 
+// Points element at the first item of a reply whose first argument is an array.
+bool enterArrayReply(DBusMessage* reply, DBusMessageIter* element)
+{
+    DBusMessageIter iter;
+    if (!reply || !dbus_message_iter_init(reply, &iter) || dbus_message_iter_get_arg_type(&iter) != DBUS_TYPE_ARRAY)
+        return false;
+    dbus_message_iter_recurse(&iter, element);
+    return true;
+}
+
 template <typename Value, int type>
 std::optional<Value> basicAt(DBusMessageIter* iter)
 {
@@ -245,11 +255,9 @@ AtspiBus::Message AtspiBus::property(const Object& object, const char* interface
 std::optional<std::vector<AtspiBus::Object>> AtspiBus::children(const Object& object)
 {
     const Message reply = call(methodCall(object, accessibleInterface, "GetChildren"));
-    DBusMessageIter iter;
-    if (!reply || !dbus_message_iter_init(reply.get(), &iter) || dbus_message_iter_get_arg_type(&iter) != DBUS_TYPE_ARRAY)
-        return std::nullopt;
     DBusMessageIter element;
-    dbus_message_iter_recurse(&iter, &element);
+    if (!enterArrayReply(reply.get(), &element))
+        return std::nullopt;
     std::vector<Object> result;
     while (dbus_message_iter_get_arg_type(&element) != DBUS_TYPE_INVALID) {
         const auto child = objectAt(&element);
@@ -264,11 +272,9 @@ std::optional<std::vector<AtspiBus::Object>> AtspiBus::children(const Object& ob
 std::optional<std::array<quint32, 2>> AtspiBus::states(const Object& object)
 {
     const Message reply = call(methodCall(object, accessibleInterface, "GetState"));
-    DBusMessageIter iter;
-    if (!reply || !dbus_message_iter_init(reply.get(), &iter) || dbus_message_iter_get_arg_type(&iter) != DBUS_TYPE_ARRAY)
-        return std::nullopt;
     DBusMessageIter element;
-    dbus_message_iter_recurse(&iter, &element);
+    if (!enterArrayReply(reply.get(), &element))
+        return std::nullopt;
     std::array<quint32, 2> result{};
     for (quint32& word : result) {
         if (dbus_message_iter_get_arg_type(&element) != DBUS_TYPE_UINT32)

@@ -54,6 +54,20 @@ protected:
         return awaitAnswer([&](AIClient::Done done) { AIClient::send(network, request, provider, &context, done); });
     }
 
+    // The message of the answer, or nothing when no answer came.
+    std::optional<QString> messageFor(const HttpRequest& request, AIProvider provider)
+    {
+        const auto answer = send(request, provider);
+        return answer ? std::optional(messageOf(*answer)) : std::nullopt;
+    }
+
+    HttpRequest requestTo(const char* path) const
+    {
+        HttpRequest request;
+        request.url = server.url(QString::fromUtf8(path));
+        return request;
+    }
+
     LocalHttpServer server;
     LoopbackNetwork network{server};
     QObject context;
@@ -79,10 +93,7 @@ TEST_F(AIClientTest, EachProviderGetsTheRequestAsBuiltAndItsAnswerComesBack)
         server.route(pathOf(built), {200, {{"Content-Type", "application/json"}}, c.reply});
         server.requests.clear();
 
-        const auto answer = send(built, c.provider);
-
-        ASSERT_TRUE(answer.has_value());
-        EXPECT_EQ(messageOf(*answer), QStringLiteral("answer: ") + c.answer);
+        EXPECT_EQ(messageFor(built, c.provider), QStringLiteral("answer: ") + c.answer);
         EXPECT_EQ(network.askedFor.last().host(), QUrl(apiOrigin(c.provider)).host());
         ASSERT_EQ(server.requests.size(), 1u);
         const LocalHttpServer::Request& received = server.requests.front();
@@ -124,9 +135,7 @@ TEST_F(AIClientTest, RepliesAndTransportFailuresGiveTheirMessages)
         request.method = "POST";
         request.url = server.url(QStringLiteral("/reply"));
         request.body = "{}";
-        const auto answer = send(request, c.provider);
-        ASSERT_TRUE(answer.has_value());
-        EXPECT_EQ(messageOf(*answer), c.message);
+        EXPECT_EQ(messageFor(request, c.provider), c.message);
     }
 }
 
@@ -137,22 +146,17 @@ TEST_F(AIClientTest, AServerThatIsNotThereIsUnreachable)
         LocalHttpServer gone;
         request.url = gone.url(QStringLiteral("/v1/chat"));
     }
-    const auto answer = send(request, AIProvider::openai);
-    ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(messageOf(*answer), QStringLiteral("Could not reach OpenAI. Check the internet connection."));
+    EXPECT_EQ(messageFor(request, AIProvider::openai), QStringLiteral("Could not reach OpenAI. Check the internet connection."));
 }
 
 TEST_F(AIClientTest, ASilentServerRunsIntoTheRequestsTimeOut)
 {
     server.route("/slow", {200, {}, {}, true});
-    HttpRequest request;
-    request.url = server.url(QStringLiteral("/slow"));
+    HttpRequest request = requestTo("/slow");
     request.timeoutSeconds = 1;
     QElapsedTimer elapsed;
     elapsed.start();
-    const auto answer = send(request, AIProvider::gemini);
-    ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(messageOf(*answer), QStringLiteral("Could not reach Gemini. Check the internet connection."));
+    EXPECT_EQ(messageFor(request, AIProvider::gemini), QStringLiteral("Could not reach Gemini. Check the internet connection."));
     EXPECT_GE(elapsed.elapsed(), 900);
 }
 
@@ -164,11 +168,8 @@ TEST_F(AIClientTest, ABodyOverTheBoundReadsAsNoBody)
     for (const bool announced : {true, false}) {
         SCOPED_TRACE(announced ? "length announced" : "length unannounced");
         server.route("/big", {200, {}, huge, false, false, !announced});
-        HttpRequest request;
-        request.url = server.url(QStringLiteral("/big"));
-        const auto answer = send(request, AIProvider::openai);
-        ASSERT_TRUE(answer.has_value());
-        EXPECT_EQ(messageOf(*answer), QStringLiteral("OpenAI sent back nothing to put in."));
+        HttpRequest request = requestTo("/big");
+        EXPECT_EQ(messageFor(request, AIProvider::openai), QStringLiteral("OpenAI sent back nothing to put in."));
     }
 }
 
@@ -186,26 +187,21 @@ TEST_F(AIClientTest, RedirectsAreFollowedOnlyWithinTheOrigin)
     request.setHeader("Authorization", "Bearer k-1");
 
     request.url = server.url(QStringLiteral("/moved"));
-    const auto followed = send(request, AIProvider::openai);
-    ASSERT_TRUE(followed.has_value());
-    EXPECT_EQ(messageOf(*followed), QStringLiteral("answer: Bonjour"));
+    EXPECT_EQ(messageFor(request, AIProvider::openai), QStringLiteral("answer: Bonjour"));
     ASSERT_EQ(server.requests.size(), 2u);
     EXPECT_EQ(server.requests[1].path, "/v1/chat");
     EXPECT_EQ(server.requests[1].method, "POST");
     EXPECT_EQ(server.requests[1].header("Authorization"), "Bearer k-1");
 
     request.url = server.url(QStringLiteral("/away"));
-    const auto refused = send(request, AIProvider::openai);
-    ASSERT_TRUE(refused.has_value());
-    EXPECT_EQ(messageOf(*refused), QStringLiteral("OpenAI did not answer. Try again shortly."));
+    EXPECT_EQ(messageFor(request, AIProvider::openai), QStringLiteral("OpenAI did not answer. Try again shortly."));
     EXPECT_TRUE(elsewhere.requests.empty());
 }
 
 TEST_F(AIClientTest, NothingRunsOnceTheContextIsGone)
 {
     server.route("/slow", {200, {}, {}, true});
-    HttpRequest request;
-    request.url = server.url(QStringLiteral("/slow"));
+    HttpRequest request = requestTo("/slow");
     request.timeoutSeconds = 1;
     bool called = false;
     {

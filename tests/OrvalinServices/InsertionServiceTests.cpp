@@ -64,6 +64,17 @@ protected:
             InsertionService::Desktop{accessibility, clipboard, keys, scheduler});
     }
 
+    // Puts an app of the given window class in front and returns it as the target.
+    TargetApp targetInFront(const char* windowClass)
+    {
+        RunningApp front = editor;
+        front.appID = QString::fromUtf8(windowClass);
+        frontApp.front = front;
+        TargetApp into = target;
+        into.bundleID = front.appID;
+        return into;
+    }
+
     void expectNothingSent() const
     {
         EXPECT_TRUE(keys.presses.empty());
@@ -345,11 +356,7 @@ TEST_F(InsertionServiceTest, TypesATabAsTextUnlessTheTargetIsATerminal)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RunningApp front = editor;
-        front.appID = QString::fromUtf8(c.windowClass);
-        frontApp.front = front;
-        TargetApp into = target;
-        into.bundleID = front.appID;
+        const TargetApp into = targetInFront(c.windowClass);
         accessibility.accepts = c.accessibilityAccepts;
         accessibility.written.clear();
         keys.presses.clear();
@@ -391,11 +398,7 @@ TEST_F(InsertionServiceTest, PastesWithTheKeyTheTargetTakes)
     accessibility.focused = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.windowClass);
-        RunningApp front = editor;
-        front.appID = QString::fromUtf8(c.windowClass);
-        frontApp.front = front;
-        TargetApp into = target;
-        into.bundleID = front.appID;
+        const TargetApp into = targetInFront(c.windowClass);
         keys.presses.clear();
         clipboard.contents = usersClipboard();
         clipboard.writes.clear();
