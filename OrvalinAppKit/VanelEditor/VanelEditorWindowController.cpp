@@ -95,9 +95,9 @@ void VanelEditorWindowController::edit(const std::optional<Vanel>& vanel,
     window->setWindowTitle(vanel ? VanelEditorText::tr("Edit %1", "Title").arg(vanel->name)
                                  : VanelEditorText::tr("New Vanel", "Title"));
     window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window->setFixedSize(view->sizeHint());
+    window->setFixedSize(view->fittingSize());
     connect(view, &VanelEditorView::contentResized, window,
-            [window, view] { window->setFixedSize(view->sizeHint()); });
+            [window, view] { window->setFixedSize(view->fittingSize()); });
     centre(*window);
     m_window = window;
     window->show();

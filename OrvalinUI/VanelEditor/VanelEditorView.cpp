@@ -6,6 +6,7 @@
 #include "OrvalinUI/VanelEditor/VanelEditorText.h"
 
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -101,6 +102,16 @@ QSize VanelEditorView::sizeHint() const
     const int height = column->hasHeightForWidth() ? column->heightForWidth(editorWidth)
                                                    : column->sizeHint().height();
     return {editorWidth, height};
+}
+
+// Nested layouts learn of a shown or hidden section one event at a time;
+// forgetting every cached size gives the height at once.
+QSize VanelEditorView::fittingSize()
+{
+    for (QLayout* nested : findChildren<QLayout*>())
+        nested->invalidate();
+    layout()->invalidate();
+    return sizeHint();
 }
 
 void VanelEditorView::paintEvent(QPaintEvent*)

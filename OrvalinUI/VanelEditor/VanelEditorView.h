@@ -27,6 +27,8 @@ public:
     QPushButton& saveButton() const { return *m_save; }
 
     QSize sizeHint() const override;
+    // The size the content needs now, after sections appeared or went.
+    QSize fittingSize();
 
 signals:
     // The view's height changed with its content.

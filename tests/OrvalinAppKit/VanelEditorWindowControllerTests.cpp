@@ -340,3 +340,18 @@ TEST_F(VanelEditorWindowControllerTest, ASecondEditClosesTheFirstWindow)
     ASSERT_NE(controller.window(), nullptr);
     EXPECT_EQ(model().actionType(), ActionType(ActionType::launchApp));
 }
+
+TEST_F(VanelEditorWindowControllerTest, TheWindowIsAsTallAsItsContentAndFollowsIt)
+{
+    controller.edit(std::nullopt);
+    QDialog& window = *controller.window();
+    const int prompt = window.height();
+    EXPECT_EQ(window.width(), VanelEditorView::editorWidth);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    model().chooseAction(ActionType::group);
+    ASSERT_TRUE(waitUntil([&] { return window.height() < prompt - 300; }));
+    const int group = window.height();
+    model().chooseAction(ActionType::insertTemplate);
+    ASSERT_TRUE(waitUntil([&] { return window.height() == prompt; }));
+    EXPECT_LT(group, prompt);
+}

@@ -49,7 +49,7 @@ struct ShownEditor {
     void settle()
     {
         QApplication::processEvents();
-        view->resize(view->sizeHint());
+        view->resize(view->fittingSize());
         QApplication::processEvents();
     }
 

@@ -99,8 +99,9 @@ TEST_F(XdgApplicationsTest, ReadsTheMainGroupItsLocalisedNameAndEscapes)
     for (const Case& c : cases) {
         const auto parsed = XdgApplications::parseEntry(c.text, QStringLiteral("x.desktop"), c.locale);
         ASSERT_EQ(parsed.has_value(), c.name.has_value()) << c.text.toStdString();
-        if (parsed)
+        if (parsed) {
             EXPECT_EQ(parsed->application.name, *c.name);
+        }
     }
 }
 
