@@ -49,6 +49,11 @@ QColor FlowerColors::centreColor(const Bloom& bloom)
     return centreColor(bloom.tint);
 }
 
+QColor FlowerColors::vanelOrange()
+{
+    return QColor::fromRgbF(0.76f, 0.38f, 0.10f, 1.0f);
+}
+
 QColor FlowerColors::primaryLabel(ColorScheme scheme)
 {
     return scheme == ColorScheme::dark ? QColor(Qt::white) : QColor(Qt::black);

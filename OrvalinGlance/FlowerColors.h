@@ -30,6 +30,8 @@ public:
 
     // The colour of vanel names on the ring.
     static QColor labelColor(const RingStyle& style, const Bloom& bloom, ColorScheme scheme);
+    // The app's orange accent: highlights and marks.
+    static QColor vanelOrange();
     // The system's primary text colour in an appearance.
     static QColor primaryLabel(ColorScheme scheme);
 };

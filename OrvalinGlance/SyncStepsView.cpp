@@ -1,6 +1,7 @@
 #include "OrvalinGlance/SyncStepsView.h"
 
 #include "OrvalinCore/Models/SiteLink.h"
+#include "OrvalinGlance/FlowerColors.h"
 #include "OrvalinGlance/GlanceStyle.h"
 #include "OrvalinGlance/GlanceText.h"
 #include "OrvalinGlance/NumberBubble.h"
@@ -62,7 +63,7 @@ SyncStepsView::SyncStepsView(QUrl guide, QWidget* extra, std::function<void()> o
 
 QColor SyncStepsView::orange()
 {
-    return QColor::fromRgbF(0.76f, 0.38f, 0.10f, 1.0f);
+    return FlowerColors::vanelOrange();
 }
 
 const QStringList& SyncStepsView::steps()

@@ -109,10 +109,10 @@ std::optional<QByteArray> PromptMCPServer::reply(const QByteArray& line) const
     if (!id)
         return std::nullopt;
     const QString method = message->value.stringMember(u"method").value_or(QString());
-    const Answer answered = answer(method, objectMember(message->value, u"params"));
+    Answer answered = answer(method, objectMember(message->value, u"params"));
     if (message->idDigits)
-        return withIdDigits(envelope(nullptr, answered), *message->idDigits);
-    return envelope(*id, answered);
+        return withIdDigits(envelope(nullptr, std::move(answered)), *message->idDigits);
+    return envelope(*id, std::move(answered));
 }
 
 PromptMCPServer::Answer PromptMCPServer::answer(const QString& method, const JsonValue& params) const
@@ -146,11 +146,11 @@ JsonValue PromptMCPServer::initialize(const JsonValue& params) const
     });
 }
 
-QByteArray PromptMCPServer::envelope(const JsonValue& id, const Answer& answer)
+QByteArray PromptMCPServer::envelope(const JsonValue& id, Answer answer)
 {
     JsonValue message = JsonValue(JsonObject{{"jsonrpc", "2.0"}, {"id", id}});
     if (answer.result)
-        message.set(QStringLiteral("result"), *answer.result);
+        message.set(QStringLiteral("result"), std::move(*answer.result));
     else
         message.set(QStringLiteral("error"),
                   JsonValue(JsonObject{{"code", answer.error.code}, {"message", answer.error.message}}));

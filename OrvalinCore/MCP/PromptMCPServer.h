@@ -63,7 +63,7 @@ private:
     JsonValue promptList() const;
     Answer prompt(const JsonValue& params) const;
 
-    static QByteArray envelope(const JsonValue& id, const Answer& answer);
+    static QByteArray envelope(const JsonValue& id, Answer answer);
 
     QString m_version;
     RepositoryFactory m_repository;

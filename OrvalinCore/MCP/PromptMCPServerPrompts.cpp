@@ -6,17 +6,25 @@
 JsonValue PromptMCPServer::promptList() const
 {
     const std::unique_ptr<VanelRepository> repository = m_repository();
+    const JsonValue arguments = JsonArray{
+        JsonObject{{"name", "text"}, {"description", "The text to work on"}, {"required", false}}};
+    const auto items = PromptCatalogue::prompts(*repository);
     JsonArray prompts;
-    for (const auto& item : PromptCatalogue::prompts(*repository)) {
-        prompts.push_back(JsonObject{
-            {"name", item.slug},
-            {"title", StarterText::name(item.vanel)},
-            {"description", PromptCatalogue::firstLine(StarterText::templateText(item.vanel))},
-            {"arguments", JsonArray{JsonObject{
-                              {"name", "text"}, {"description", "The text to work on"}, {"required", false}}}},
-        });
+    prompts.reserve(items.size());
+    for (const auto& item : items) {
+        JsonObject prompt;
+        prompt.reserve(4);
+        prompt.emplace_back(QStringLiteral("name"), item.slug);
+        prompt.emplace_back(QStringLiteral("title"), StarterText::name(item.vanel));
+        prompt.emplace_back(QStringLiteral("description"),
+                            PromptCatalogue::firstLine(StarterText::templateText(item.vanel)));
+        prompt.emplace_back(QStringLiteral("arguments"), arguments);
+        prompts.emplace_back(std::move(prompt));
     }
-    return JsonObject{{"prompts", std::move(prompts)}};
+    // Not through an initializer list: that would copy every prompt.
+    JsonObject result;
+    result.emplace_back(QStringLiteral("prompts"), std::move(prompts));
+    return result;
 }
 
 PromptMCPServer::Answer PromptMCPServer::prompt(const JsonValue& params) const

@@ -13,8 +13,8 @@ public:
     // The first `count` user-perceived characters (all of the text when shorter).
     static QString prefix(const QString& text, qsizetype count);
     // The text itself when it has at most `count` user-perceived characters;
-    // otherwise its first `keep` characters followed by `ellipsis`. The text is
-    // walked once, and only as far as `count` + 1 characters.
+    // otherwise its first `keep` characters followed by `ellipsis`. A long text
+    // is measured only as far as it needs to be.
     static QString shortened(const QString& text, qsizetype count, qsizetype keep,
                              const QString& ellipsis);
     // Trims blanks (tabs and space separators) from both ends; line breaks stay.

@@ -52,18 +52,28 @@ class Server:
                                         stdout=subprocess.PIPE)
         self.next_id = 0
 
-    def send(self, method, params=None, notification=False):
+    def encode(self, method, params=None, notification=False):
         message = {"jsonrpc": "2.0", "method": method}
         if params is not None:
             message["params"] = params
         if not notification:
             self.next_id += 1
             message["id"] = self.next_id
-        self.process.stdin.write(json.dumps(message, ensure_ascii=False).encode() + b"\n")
+        return json.dumps(message, ensure_ascii=False).encode() + b"\n"
+
+    def round_trip(self, line):
+        """The reply's raw line: what the server costs, without the client's own parsing."""
+        self.process.stdin.write(line)
         self.process.stdin.flush()
+        return self.process.stdout.readline()
+
+    def send(self, method, params=None, notification=False):
+        line = self.encode(method, params, notification)
         if notification:
+            self.process.stdin.write(line)
+            self.process.stdin.flush()
             return None
-        reply = json.loads(self.process.stdout.readline())
+        reply = json.loads(self.round_trip(line))
         if "error" in reply and method != "prompts/get":
             raise RuntimeError(f"{method}: {reply['error']}")
         return reply
@@ -78,9 +88,12 @@ def measure(server, method, params, requests):
         server.send(method, params)
     times = []
     for _ in range(requests):
+        line = server.encode(method, params)
         start = time.perf_counter()
-        server.send(method, params)
+        reply = server.round_trip(line)
         times.append((time.perf_counter() - start) * 1000)
+        if not reply.endswith(b"\n"):
+            raise RuntimeError(f"{method}: the server closed the pipe")
     return statistics.median(times)
 
 

@@ -24,4 +24,34 @@ TEST(UnicodeTextTest, SplitsIntoUserPerceivedCharacters)
     }
 }
 
+// Shortening must cut where the whole text's characters end, also when a
+// character straddles or lies wholly beyond the part measured first.
+TEST(UnicodeTextTest, ShortensAtTheWholeTextsCharacterBoundaries)
+{
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    const QString flag = QStringLiteral("\U0001F1EB\U0001F1F7");
+    const QString heavilyAccented = QStringLiteral("e") + QString(40, QChar(0x0301));
+    const QString texts[] = {
+        QString(),
+        QString(10, u'a'),
+        QString(11, u'a'),
+        QString(300, u'x'),
+        QString(9, u'a') + family.repeated(30),
+        QString(17, u'a') + flag.repeated(20),
+        QString(18, u'a') + flag.repeated(20),
+        heavilyAccented.repeated(12),
+        QString(20, u'b') + QStringLiteral("\r\n").repeated(10),
+    };
+    const qsizetype count = 10;
+    const qsizetype keep = 7;
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QStringList characters = UnicodeText::characters(text);
+        const QString expected = characters.size() <= count
+            ? text
+            : QStringList(characters.mid(0, keep)).join(QString()) + QStringLiteral("...");
+        EXPECT_EQ(UnicodeText::shortened(text, count, keep, QStringLiteral("...")), expected);
+    }
+}
+
 } // namespace
