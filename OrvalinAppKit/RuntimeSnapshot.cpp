@@ -19,7 +19,7 @@ const JsonRecord<RuntimeSnapshot>& RuntimeSnapshot::jsonRecord()
         .field("ringY", &RuntimeSnapshot::ringY)
         .field("radius", &RuntimeSnapshot::radius)
         .field("count", &RuntimeSnapshot::count)
-        .field("slots", &RuntimeSnapshot::slots)
+        .field("slots", &RuntimeSnapshot::vanelSlots)
         .field("mainScreenHeight", &RuntimeSnapshot::mainScreenHeight);
     return record;
 }

@@ -11,6 +11,7 @@ struct RuntimeSnapshot {
         double x = 0;
         double y = 0;
 
+        bool operator==(const Slot&) const = default;
         static const JsonRecord<Slot>& jsonRecord();
     };
 
@@ -23,7 +24,8 @@ struct RuntimeSnapshot {
     // The outermost ring's; 0 while the ring is closed.
     double radius = 0;
     int count = 0;
-    std::vector<Slot> slots;
+    // Not "slots": Qt defines that word as a macro.
+    std::vector<Slot> vanelSlots;
     // The first screen's; 0 without screens.
     double mainScreenHeight = 0;
 

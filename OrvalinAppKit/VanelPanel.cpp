@@ -42,6 +42,8 @@ void VanelPanel::setContentView(QWidget* view)
 void VanelPanel::setFrame(const QRectF& frame)
 {
     m_window->setFrame(frame);
+    // A widget shows its window at the widget's own geometry: keep the two alike.
+    setGeometry(windowHandle()->geometry());
 }
 
 QRectF VanelPanel::frame() const

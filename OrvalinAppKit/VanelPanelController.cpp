@@ -316,7 +316,7 @@ void VanelPanelController::applyButtonFrame()
 }
 
 void VanelPanelController::writeRuntimeSnapshot(const QPointF& ringCenter, double radius,
-                                                const std::vector<QPointF>& slots) const
+                                                const std::vector<QPointF>& slotCentres) const
 {
     if (!runtimeStore)
         return;
@@ -326,9 +326,9 @@ void VanelPanelController::writeRuntimeSnapshot(const QPointF& ringCenter, doubl
     snapshot.ringX = ringCenter.x();
     snapshot.ringY = ringCenter.y();
     snapshot.radius = radius;
-    snapshot.count = static_cast<int>(slots.size());
-    for (const QPointF& slot : slots)
-        snapshot.slots.push_back({slot.x(), slot.y()});
+    snapshot.count = static_cast<int>(slotCentres.size());
+    for (const QPointF& slot : slotCentres)
+        snapshot.vanelSlots.push_back({slot.x(), slot.y()});
     const auto screens = m_environment.screens.screens();
     snapshot.mainScreenHeight = screens.empty() ? 0 : screens.front().frame.height();
     runtimeStore->save(snapshot, RuntimeSnapshot::fileName);

@@ -90,7 +90,7 @@ private:
     void applyButtonFrame();
     void applyOpenFrame(const std::vector<Vanel>& vanels);
     void persistAnchor();
-    void writeRuntimeSnapshot(const QPointF& ringCenter, double radius, const std::vector<QPointF>& slots) const;
+    void writeRuntimeSnapshot(const QPointF& ringCenter, double radius, const std::vector<QPointF>& slotCentres) const;
     Milliseconds animation(double seconds) const;
     // Runs the step later, unless this controller is gone by then.
     void later(Milliseconds delay, std::function<void()> step);

@@ -409,10 +409,10 @@ TEST_F(VanelPanelControllerTest, EachPlacementIsWrittenToTheRuntimeSnapshot)
     ASSERT_TRUE(snapshot);
     EXPECT_EQ(snapshot->radius, surface.layout.radius);
     EXPECT_GT(snapshot->radius, 0);
-    ASSERT_EQ(snapshot->slots.size(), surface.layout.slotPoints.size());
+    ASSERT_EQ(snapshot->vanelSlots.size(), surface.layout.slotPoints.size());
     EXPECT_EQ(snapshot->count, static_cast<int>(surface.placed.size()));
-    EXPECT_EQ(snapshot->slots.back().x, surface.layout.slotPoints.back().x());
-    EXPECT_EQ(snapshot->slots.back().y, surface.layout.slotPoints.back().y());
+    EXPECT_EQ(snapshot->vanelSlots.back().x, surface.layout.slotPoints.back().x());
+    EXPECT_EQ(snapshot->vanelSlots.back().y, surface.layout.slotPoints.back().y());
 }
 
 } // namespace

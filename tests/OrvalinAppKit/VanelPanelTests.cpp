@@ -71,6 +71,10 @@ TEST(VanelPanelTest, PressesAreOfferedToTheHooksBeforeTheView)
         QTest::mousePress(panel.windowHandle(), c.button, {}, QPoint(60, 60));
         EXPECT_EQ(offered, c.offered);
         EXPECT_EQ(view->presses, c.reachedView);
+        // The next case starts with no button held.
+        panel.onLeftMouse = {};
+        panel.onRightMouseDown = {};
+        QTest::mouseRelease(panel.windowHandle(), c.button, {}, QPoint(60, 60));
     }
 }
 
