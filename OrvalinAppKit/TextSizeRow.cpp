@@ -2,7 +2,7 @@
 
 #include "OrvalinCore/Support/EnumTraits.h"
 #include "OrvalinUI/TextScale.h"
-#include "OrvalinUI/VanelOrange.h"
+#include "OrvalinGlance/FlowerColors.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -47,8 +47,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        const QColor fill = isChecked() ? vanelOrange() : palette().color(QPalette::Button);
-        const QColor edge = isChecked() ? vanelOrange() : palette().color(QPalette::Mid);
+        const QColor fill = isChecked() ? FlowerColors::vanelOrange() : palette().color(QPalette::Button);
+        const QColor edge = isChecked() ? FlowerColors::vanelOrange() : palette().color(QPalette::Mid);
         painter.setPen(edge);
         painter.setBrush(fill);
         painter.drawRoundedRect(face, 3, 3);

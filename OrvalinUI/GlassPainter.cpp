@@ -2,7 +2,7 @@
 
 #include "OrvalinUI/GlassMetrics.h"
 #include "OrvalinUI/SoftShadow.h"
-#include "OrvalinUI/VanelOrange.h"
+#include "OrvalinGlance/FlowerColors.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -52,7 +52,7 @@ void GlassPainter::paint(QPainter& painter, const QPainterPath& outline, bool hi
     paintRim(painter, outline);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (highlighted)
-        painter.strokePath(outline, QPen(withOpacity(vanelOrange(), ringOpacity), ringWidth));
+        painter.strokePath(outline, QPen(withOpacity(FlowerColors::vanelOrange(), ringOpacity), ringWidth));
     painter.restore();
 }
 

@@ -35,29 +35,6 @@ QString unescapedValue(QStringView value)
     return result;
 }
 
-// The keys of the "[Desktop Entry]" group, unlocalised ones only.
-std::map<QString, QString> mainGroup(const QString& text)
-{
-    std::map<QString, QString> keys;
-    bool inMainGroup = false;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(u'[')) {
-            inMainGroup = line == u"[Desktop Entry]";
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (!inMainGroup || equals <= 0)
-            continue;
-        const QString key = line.first(equals).trimmed().toString();
-        if (!keys.contains(key))
-            keys[key] = unescapedValue(line.sliced(equals + 1).trimmed());
-    }
-    return keys;
-}
-
 struct Word {
     QString text;
     bool quoted = false;
@@ -106,6 +83,28 @@ std::optional<std::vector<Word>> words(const QString& exec)
 }
 
 } // namespace
+
+std::map<QString, QString> DesktopEntry::mainGroup(const QString& text)
+{
+    std::map<QString, QString> keys;
+    bool inMainGroup = false;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            inMainGroup = line == u"[Desktop Entry]";
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (!inMainGroup || equals <= 0)
+            continue;
+        const QString key = line.first(equals).trimmed().toString();
+        if (!keys.contains(key))
+            keys[key] = unescapedValue(line.sliced(equals + 1).trimmed());
+    }
+    return keys;
+}
 
 bool DesktopEntry::isPlainID(const QString& id)
 {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <optional>
 
 // An application's desktop entry: the file in an XDG applications folder that
@@ -25,6 +26,9 @@ public:
     static std::optional<DesktopEntry> read(const QString& path);
     // The command line of an Exec key as program and arguments, with no file
     // or link given: %f, %F, %u and %U drop out, %i, %c and %k are filled in.
+    // The keys of a desktop entry's "[Desktop Entry]" group, localised ones
+    // under their whole key ("Name[de]"), values unescaped.
+    static std::map<QString, QString> mainGroup(const QString& text);
     static std::optional<QStringList> commandLine(const QString& exec, const QString& name,
                                                   const QString& icon, const QString& path);
 

@@ -1,5 +1,8 @@
 #include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
 
+#include "OrvalinAppKit/WindowCentring.h"
+#include "OrvalinGlance/FlowerColors.h"
+
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinServices/AIKeyStore.h"
 #include "OrvalinServices/BuiltInAI.h"
@@ -33,14 +36,6 @@ QString ownKeyMissing()
     return VanelEditorText::tr("Add an AI key in Settings, AI to use your own key.", "Error message");
 }
 
-void centre(QWidget& window)
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
-    }
-}
-
 } // namespace
 
 VanelEditorWindowController::VanelEditorWindowController(VanelRepository& repository,
@@ -56,7 +51,7 @@ VanelEditorWindowController::~VanelEditorWindowController()
     delete m_window;
 }
 
-QColor VanelEditorWindowController::tint() { return QColor::fromRgbF(0.76f, 0.38f, 0.10f); }
+QColor VanelEditorWindowController::tint() { return FlowerColors::vanelOrange(); }
 
 VanelEditorModel* VanelEditorWindowController::model() const
 {
@@ -98,7 +93,7 @@ void VanelEditorWindowController::edit(const std::optional<Vanel>& vanel,
     window->setFixedSize(view->fittingSize());
     connect(view, &VanelEditorView::contentResized, window,
             [window, view] { window->setFixedSize(view->fittingSize()); });
-    centre(*window);
+    WindowCentring::centreOnScreen(*window);
     m_window = window;
     window->show();
     window->raise();

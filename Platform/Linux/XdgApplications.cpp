@@ -1,5 +1,7 @@
 #include "Platform/Linux/XdgApplications.h"
 
+#include "Platform/DesktopEntry.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -15,29 +17,6 @@ QString environmentOr(const char* name, const QString& fallback)
 {
     const QString value = qEnvironmentVariable(name);
     return value.isEmpty() ? fallback : value;
-}
-
-// The escapes a desktop entry's string values may hold.
-QString unescaped(const QString& value)
-{
-    QString out;
-    out.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c != u'\\' || i + 1 == value.size()) {
-            out += c;
-            continue;
-        }
-        const QChar next = value[++i];
-        switch (next.unicode()) {
-        case 's': out += u' '; break;
-        case 'n': out += u'\n'; break;
-        case 't': out += u'\t'; break;
-        case 'r': out += u'\r'; break;
-        default: out += next; break;
-        }
-    }
-    return out;
 }
 
 // The id of the entry at a path below an "applications" folder: its relative
@@ -68,46 +47,24 @@ std::optional<XdgApplications::Entry> XdgApplications::parseEntry(const QByteArr
     const QString language = localeName.section(u'_', 0, 0);
     const QString exactKey = QStringLiteral("Name[") + localeName + u']';
     const QString languageKey = QStringLiteral("Name[") + language + u']';
-    const QString text = QString::fromUtf8(data);
-    bool inMainGroup = false;
-    QString type, name, exactName, languageName, icon;
+    const std::map<QString, QString> keys = DesktopEntry::mainGroup(QString::fromUtf8(data));
+    const auto value = [&keys](const QString& key) {
+        const auto found = keys.find(key);
+        return found == keys.end() ? QString() : found->second;
+    };
+    const QString type = value(QStringLiteral("Type"));
+    const QString name = value(QStringLiteral("Name"));
+    const QString exactName = localeName.isEmpty() ? QString() : value(exactKey);
+    const QString languageName = language.isEmpty() ? QString() : value(languageKey);
     Entry entry;
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(u'[')) {
-            inMainGroup = line == u"[Desktop Entry]";
-            continue;
-        }
-        if (!inMainGroup)
-            continue;
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0)
-            continue;
-        const QStringView key = line.left(equals).trimmed();
-        const QString value = unescaped(line.mid(equals + 1).trimmed().toString());
-        if (key == u"Type")
-            type = value;
-        else if (key == u"Name")
-            name = value;
-        else if (!localeName.isEmpty() && key == exactKey)
-            exactName = value;
-        else if (!language.isEmpty() && key == languageKey)
-            languageName = value;
-        else if (key == u"Icon")
-            icon = value;
-        else if (key == u"NoDisplay")
-            entry.shownInMenus = entry.shownInMenus && value != u"true";
-        else if (key == u"Hidden")
-            entry.hidden = value == u"true";
-    }
+    entry.shownInMenus = value(QStringLiteral("NoDisplay")) != u"true";
+    entry.hidden = value(QStringLiteral("Hidden")) == u"true";
     if (type != u"Application")
         return std::nullopt;
     const QString shownName = !exactName.isEmpty() ? exactName : !languageName.isEmpty() ? languageName : name;
     if (shownName.isEmpty())
         return std::nullopt;
-    entry.application = DesktopApplication{id, shownName, icon};
+    entry.application = DesktopApplication{id, shownName, value(QStringLiteral("Icon"))};
     return entry;
 }
 

@@ -1,6 +1,6 @@
 #include "OrvalinUI/GlassMetrics.h"
 #include "OrvalinUI/GlassPainter.h"
-#include "OrvalinUI/VanelOrange.h"
+#include "OrvalinGlance/FlowerColors.h"
 #include "tests/Support/ViewRender.h"
 
 #include <QPainter>
