@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 
 #include <cmath>
 
@@ -17,6 +18,18 @@ QFont GlanceStyle::font(double size, QFont::Weight weight)
 {
     QFont result = QApplication::font();
     result.setPixelSize(std::max(1, int(std::lround(size))));
+    result.setWeight(weight);
+    return result;
+}
+
+QFont GlanceStyle::exactFont(double size, QFont::Weight weight)
+{
+    // Pixel sizes are whole numbers; a point size at the screen's logical
+    // resolution keeps the fraction.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    QFont result = QApplication::font();
+    result.setPointSizeF(std::max(0.1, size) * 72.0 / dpi);
     result.setWeight(weight);
     return result;
 }

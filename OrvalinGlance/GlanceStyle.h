@@ -16,6 +16,9 @@ public:
     static double menuTextSize();
     // The system font at a pixel size and weight.
     static QFont font(double size, QFont::Weight weight = QFont::Normal);
+    // The same at the exact size, fraction kept, where text is fitted to
+    // shapes and measured against them.
+    static QFont exactFont(double size, QFont::Weight weight = QFont::Normal);
     // The widget's text colour at an opacity.
     static QColor primary(const QWidget& widget, double opacity = 1);
     // The grey of a dimmed bar.

@@ -1,0 +1,252 @@
+#include "OrvalinUI/VanelView.h"
+
+#include "OrvalinGlance/FlowerColors.h"
+#include "OrvalinGlance/GlanceStyle.h"
+#include "OrvalinGlance/SingleVanelShape.h"
+#include "OrvalinGlance/SymbolIcon.h"
+#include "OrvalinUI/VanelSurface.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double stackSpacing = 2;
+// Steps by which a name shrinks towards its smallest scale before it is cut.
+constexpr int shrinkSteps = 14;
+
+// A name laid out in lines no wider than the width, at most `lineLimit` of
+// them; `fits` is false when the text needed more lines or a wider one.
+struct NameLines {
+    QStringList lines;
+    QFont font;
+    double lineHeight = 0;
+    bool fits = true;
+
+    double height() const { return lineHeight * lines.size(); }
+};
+
+NameLines layOut(const QString& text, const QFont& font, double width, int lineLimit)
+{
+    NameLines result{{}, font, QFontMetricsF(font).height(), true};
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (qsizetype p = 0; p < paragraphs.size(); ++p) {
+        const QString& paragraph = paragraphs[p];
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (result.lines.size() == lineLimit - 1) {
+                // The last allowed line takes all that is left, to be cut short.
+                QStringList rest{paragraph.mid(line.textStart())};
+                rest += paragraphs.mid(p + 1);
+                result.lines << rest.join(QLatin1Char(' ')).trimmed();
+                result.fits = result.fits && rest.size() == 1 && line.textStart() + line.textLength() >= paragraph.size()
+                              && line.naturalTextWidth() <= width + 0.01;
+                layout.endLayout();
+                return result;
+            }
+            result.lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            if (line.naturalTextWidth() > width + 0.01)
+                result.fits = false;
+        }
+        layout.endLayout();
+    }
+    return result;
+}
+
+// The name at full size when it fits, else shrunk as little as needed down
+// to the smallest scale, else at the smallest scale and cut short with an
+// ellipsis at a character boundary.
+NameLines fitName(const QString& text, double textScale, double width, int lineLimit)
+{
+    for (int step = 0; step <= shrinkSteps; ++step) {
+        const double scale = 1 - (1 - VanelView::smallestNameScale) * step / shrinkSteps;
+        NameLines lines = layOut(text, VanelView::nameFont(textScale * scale), width, lineLimit);
+        if (lines.fits)
+            return lines;
+        if (step == shrinkSteps) {
+            const QFontMetricsF metrics(lines.font);
+            for (QString& line : lines.lines) {
+                line = metrics.elidedText(line, Qt::ElideRight, width);
+                // Too narrow even for the ellipsis: nothing rather than a stray glyph.
+                if (metrics.horizontalAdvance(line) > width)
+                    line.clear();
+            }
+            return lines;
+        }
+    }
+    return {};
+}
+
+void paintEllipsis(QPainter& painter, const QRectF& box, const QColor& colour)
+{
+    // Three bold dots, as the group mark.
+    const double dot = box.height() * 0.28;
+    const double gap = box.height() * 0.36;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    for (int i = -1; i <= 1; ++i)
+        painter.drawEllipse(QPointF(box.center().x() + i * gap, box.center().y()), dot / 2, dot / 2);
+}
+
+} // namespace
+
+VanelView::VanelView(const Look& look, QWidget* parent) : QWidget(parent), m_look(look)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAccessibleName(look.name.value_or(QString()).remove(softHyphen));
+}
+
+void VanelView::setLook(const Look& look)
+{
+    m_look = look;
+    setAccessibleName(look.name.value_or(QString()).remove(softHyphen));
+    update();
+}
+
+double VanelView::outset(double diameter)
+{
+    // The grown scale and the shadow's blur and offset.
+    return diameter * 0.05 + 14;
+}
+
+QRectF VanelView::frame(const QPointF& centre, double diameter)
+{
+    const double half = diameter / 2 + outset(diameter);
+    return {centre.x() - half, centre.y() - half, 2 * half, 2 * half};
+}
+
+QRectF VanelView::square() const
+{
+    const double d = m_look.diameter;
+    const QPointF centre = QRectF(rect()).center();
+    return {centre.x() - d / 2, centre.y() - d / 2, d, d};
+}
+
+QPainterPath VanelView::hitShape() const
+{
+    QPainterPath shape =
+        SingleVanelShape(m_look.bloom.kind, std::max(m_look.siblings, 5), m_look.angle).path(square());
+    shape.setFillRule(Qt::WindingFill);
+    return shape;
+}
+
+double VanelView::displayScale(const Look& look)
+{
+    if (look.isExecuting)
+        return 1.1;
+    return look.isHighlighted ? 1.05 : 1;
+}
+
+double VanelView::iconSize(double diameter, bool showsName)
+{
+    return std::min(diameter * (showsName ? 0.19 : 0.24), 21.0);
+}
+
+QPointF VanelView::stackOffset(const Look& look)
+{
+    const bool named = look.name.has_value();
+    const double r = look.nameShift + look.diameter * (named ? 0.16 : 0.26);
+    const double lift = named && look.showsIcon ? (std::min(look.diameter * 0.19, 21.0) + 2) / 2 : 0;
+    const double s = std::sin(look.angle);
+    const double c = std::cos(look.angle);
+    return {c * look.nameSide + s * r, s * look.nameSide - c * r - lift};
+}
+
+VanelView::ShownText VanelView::shownText(const Look& look)
+{
+    const QString name = look.name.value_or(QString());
+    auto room = [&](int lines) {
+        return nameRoom(look.bloom.kind, look.siblings, look.diameter, look.angle, look.nameShift, look.textScale,
+                        lines, look.showsIcon);
+    };
+    const double fitted = fittedRoom(name, look.bloom.kind, look.siblings, look.diameter, look.angle,
+                                     look.nameShift, look.textScale, look.showsIcon);
+    // A name placed clear beside the axis already has its own room.
+    if (look.nameClear && look.nameSide != 0) {
+        const QString plain = QString(name).remove(softHyphen);
+        return {plain, nameWidth(plain, look.textScale) * look.nameScale + 2};
+    }
+    const QString text = shownName(name, fitted, look.textScale);
+    return {text, text.contains(QLatin1Char('\n')) ? room(2) : fitted};
+}
+
+void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QPointF centre = square.center();
+    const double scale = displayScale(look);
+    painter.translate(centre);
+    painter.scale(scale, scale);
+    painter.translate(-centre);
+
+    VanelSurface(look.bloom.kind, look.bloom.tint, look.siblings, look.angle, look.diameter, look.style.fill,
+                 look.isHighlighted || look.isExecuting)
+        .paint(painter, square, look.colorScheme);
+
+    const QColor colour = FlowerColors::labelColor(look.style, look.bloom, look.colorScheme);
+    const bool named = look.name.has_value();
+    const double icon = look.showsIcon ? iconSize(look.diameter, named) : 0;
+    const double mark = look.vanel.isGroup() ? std::min(look.diameter * 0.13, 11.0) : 0;
+
+    NameLines name;
+    double nameWidthLimit = 0;
+    if (named) {
+        const ShownText shown = shownText(look);
+        nameWidthLimit = std::max(shown.maximumWidth, 1.0);
+        const bool mayWrap = shown.text.contains(QLatin1Char(' ')) || shown.text.contains(QLatin1Char('\n'));
+        name = fitName(shown.text, look.textScale, nameWidthLimit, mayWrap ? 2 : 1);
+    }
+
+    // The stack of icon, name and group mark, centred on the offset point.
+    std::vector<double> heights;
+    if (look.showsIcon)
+        heights.push_back(icon);
+    if (named)
+        heights.push_back(name.height());
+    if (mark > 0)
+        heights.push_back(mark);
+    double total = 0;
+    for (double h : heights)
+        total += h;
+    total += stackSpacing * std::max<double>(0, double(heights.size()) - 1);
+    const QPointF stackCentre = centre + stackOffset(look);
+    double y = stackCentre.y() - total / 2;
+
+    if (look.showsIcon) {
+        const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+        const int pixels = std::max(1, int(std::lround(icon * scale * dpr)));
+        const QPixmap pixmap = SymbolIcon::tinted(look.vanel.iconSystemName, pixels, colour, 1);
+        painter.drawPixmap(QRectF(stackCentre.x() - icon / 2, y, icon, icon), pixmap, QRectF(pixmap.rect()));
+        y += icon + stackSpacing;
+    }
+    if (named) {
+        painter.setFont(name.font);
+        painter.setPen(colour);
+        for (const QString& line : name.lines) {
+            const QRectF box(stackCentre.x() - nameWidthLimit / 2, y, nameWidthLimit, name.lineHeight);
+            painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, line);
+            y += name.lineHeight;
+        }
+        y += stackSpacing;
+    }
+    if (mark > 0)
+        paintEllipsis(painter, QRectF(stackCentre.x() - mark, y, 2 * mark, mark), colour);
+    painter.restore();
+}
+
+void VanelView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paint(painter, m_look, square());
+}

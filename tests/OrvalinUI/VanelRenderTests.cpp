@@ -1,0 +1,190 @@
+#include "OrvalinCore/Models/StarterText.h"
+#include "OrvalinGlance/SingleVanelShape.h"
+#include "OrvalinUI/RingModel.h"
+#include "OrvalinUI/VanelLabel.h"
+#include "OrvalinUI/VanelView.h"
+#include "tests/OrvalinUI/RingSamples.h"
+#include "tests/Support/ViewRender.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Placed = RingModel::Placed;
+
+const QString shy(VanelView::softHyphen);
+
+QStringList mixedNames()
+{
+    return {QStringLiteral("Fix"),
+            QStringLiteral("Rewrite everything far more politely please"),
+            QStringLiteral("Zusammen") + shy + QStringLiteral("fassung") + shy + QStringLiteral("schreiben"),
+            QStringLiteral("要約する"),
+            QStringLiteral("ترجمة النص"),
+            QStringLiteral("🙂 Friendly"),
+            QStringLiteral("👩‍💻👩‍💻👩‍💻👩‍💻👩‍💻👩‍💻👩‍💻👩‍💻"),
+            QStringLiteral("Перевести на английский"),
+            QStringLiteral("Tone"),
+            QStringLiteral("Supercalifragilisticexpialidocious"),
+            QStringLiteral("สรุปข้อความ"),
+            QStringLiteral("Ask")};
+}
+
+// The look the radial menu gives a placed vanel: its name where the model
+// places it.
+VanelView::Look lookFor(RingModel& model, const Placed& placed, ColorScheme scheme)
+{
+    const RingModel::NamePlacement where = model.namePlacement(placed);
+    VanelView::Look look;
+    look.vanel = placed.vanel;
+    look.bloom = model.bloom();
+    look.angle = placed.angle;
+    look.diameter = placed.length;
+    look.siblings = placed.siblings;
+    look.showsIcon = model.vanelLabels() != VanelLabels::textOnly;
+    if (model.namesInside())
+        look.name = where.text.value_or(StarterText::name(placed.vanel));
+    look.style = model.style();
+    look.textScale = model.textScale();
+    look.nameShift = where.shift;
+    look.nameSide = where.side;
+    look.nameClear = where.clear;
+    look.nameScale = where.scale;
+    look.colorScheme = scheme;
+    return look;
+}
+
+QRectF squareOf(const Placed& placed)
+{
+    return {placed.point.x() - placed.length / 2, placed.point.y() - placed.length / 2, placed.length, placed.length};
+}
+
+// Outer rings first: the inner vanels lie on top of them.
+QImage ringPicture(RingModel& model, ColorScheme scheme)
+{
+    const QSize size(620, 620);
+    return ViewRender::painting(size, [&](QPainter& painter) {
+        painter.fillRect(QRect(QPoint(), size), scheme == ColorScheme::dark ? QColor(28, 28, 30) : QColor(214, 224, 236));
+        std::vector<Placed> order = model.placed();
+        std::stable_sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) { return a.ring > b.ring; });
+        for (const Placed& placed : order)
+            VanelView::paint(painter, lookFor(model, placed, scheme), squareOf(placed));
+    });
+}
+
+RingModel& ringOf(RingModel& model, const QStringList& names, RingStyle style, const Bloom& bloom)
+{
+    model.setBloom(bloom);
+    model.setStyle(style);
+    std::vector<Vanel> vanels = RingSamples::vanelsNamed(names);
+    vanels[4].actionType = ActionType(ActionType::group);
+    vanels[4].iconSystemName = QStringLiteral("folder");
+    model.setPlaced(RingSamples::lay(vanels, QPointF(310, 310), 46, 96));
+    return model;
+}
+
+TEST(VanelRenderTest, FullRingOfMixedNames)
+{
+    const struct {
+        const char* file;
+        RingStyle style;
+        Bloom bloom;
+        ColorScheme scheme;
+    } pictures[] = {
+        {"ring-glass-light", {RingStyle::Fill::glass, RingStyle::Label::automatic}, Bloom::default_, ColorScheme::light},
+        {"ring-glass-dark", {RingStyle::Fill::glass, RingStyle::Label::automatic}, {FlowerKind::tulip, FlowerTint::purple}, ColorScheme::dark},
+        {"ring-colour-light", {RingStyle::Fill::color, RingStyle::Label::automatic}, {FlowerKind::sunflower, FlowerTint::yellow}, ColorScheme::light},
+        {"ring-colour-dark", {RingStyle::Fill::color, RingStyle::Label::white}, {FlowerKind::rose, FlowerTint::blue}, ColorScheme::dark},
+    };
+    for (const auto& p : pictures) {
+        RingModel model;
+        const QImage image = ringPicture(ringOf(model, mixedNames(), p.style, p.bloom), p.scheme);
+        EXPECT_GT(ViewRender::coveredPixels(image), 0);
+        EXPECT_FALSE(ViewRender::savePng(image, QString::fromLatin1(p.file)).isEmpty());
+    }
+}
+
+// Every pixel the name adds lies on its vanel: the picture with the name
+// against the same vanel without it.
+TEST(VanelRenderTest, NoNameIsDrawnOutsideItsVanel)
+{
+    for (const double textScale : {1.0, 20.0 / 14}) {
+        RingModel model;
+        model.setTextScale(textScale);
+        ringOf(model, mixedNames(), {RingStyle::Fill::color, RingStyle::Label::black}, {FlowerKind::daisy, FlowerTint::yellow});
+        for (const Placed& placed : model.placed()) {
+            SCOPED_TRACE(placed.vanel.name.toStdString());
+            VanelView::Look named = lookFor(model, placed, ColorScheme::light);
+            named.showsIcon = false;
+            VanelView::Look bare = named;
+            bare.name.reset();
+            const QRectF square(20, 20, placed.length, placed.length);
+            const QSize size(int(placed.length) + 40, int(placed.length) + 40);
+            const QImage with = ViewRender::painting(size, [&](QPainter& p) { VanelView::paint(p, named, square); });
+            const QImage without = ViewRender::painting(size, [&](QPainter& p) { VanelView::paint(p, bare, square); });
+            const QPainterPath outline =
+                SingleVanelShape(named.bloom.kind, std::max(placed.siblings, 5), placed.angle).path(square);
+            int differing = 0;
+            int outside = 0;
+            for (int y = 0; y < size.height(); ++y) {
+                for (int x = 0; x < size.width(); ++x) {
+                    if (with.pixel(x, y) == without.pixel(x, y))
+                        continue;
+                    ++differing;
+                    // Antialiased edges may touch the pixel next to the outline.
+                    const QRectF pixel(x - 0.5, y - 0.5, 2, 2);
+                    outside += !outline.intersects(pixel) && !outline.contains(pixel);
+                }
+            }
+            EXPECT_GT(differing, 0) << "the name is drawn";
+            EXPECT_EQ(outside, 0);
+        }
+    }
+}
+
+TEST(VanelRenderTest, SingleVanelLooks)
+{
+    const Vanel group = [] {
+        Vanel v = RingSamples::vanelNamed(QStringLiteral("Work"), QStringLiteral("folder"));
+        v.actionType = ActionType(ActionType::group);
+        return v;
+    }();
+    const int cell = 130;
+    const struct {
+        bool showsIcon;
+        bool named;
+        bool highlighted;
+        bool executing;
+        RingStyle::Fill fill;
+        const Vanel* vanel;
+    } looks[] = {
+        {true, true, false, false, RingStyle::Fill::glass, nullptr},
+        {true, true, true, false, RingStyle::Fill::glass, nullptr},
+        {true, true, false, true, RingStyle::Fill::color, nullptr},
+        {false, true, false, false, RingStyle::Fill::color, nullptr},
+        {true, false, false, false, RingStyle::Fill::color, &group},
+        {false, false, false, false, RingStyle::Fill::glass, &group},
+    };
+    const Vanel plain = RingSamples::vanelNamed(QStringLiteral("Polish"), QStringLiteral("wand.and.stars"));
+    const QImage image = ViewRender::painting(QSize(cell * int(std::size(looks)), cell), [&](QPainter& painter) {
+        painter.fillRect(QRect(0, 0, cell * int(std::size(looks)), cell), QColor(214, 224, 236));
+        for (size_t i = 0; i < std::size(looks); ++i) {
+            VanelView::Look look;
+            look.vanel = looks[i].vanel ? *looks[i].vanel : plain;
+            look.bloom = {FlowerKind::daisy, FlowerTint::orange};
+            look.diameter = 96;
+            look.showsIcon = looks[i].showsIcon;
+            if (looks[i].named)
+                look.name = look.vanel.name;
+            look.style.fill = looks[i].fill;
+            look.isHighlighted = looks[i].highlighted;
+            look.isExecuting = looks[i].executing;
+            VanelView::paint(painter, look, QRectF(i * cell + 17, 17, 96, 96));
+        }
+    });
+    EXPECT_FALSE(ViewRender::savePng(image, QStringLiteral("vanel-looks")).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,138 @@
+#include "OrvalinUI/VanelView.h"
+#include "tests/OrvalinUI/RingSamples.h"
+
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+const QString shy(VanelView::softHyphen);
+
+VanelView::Look lookNamed(const QString& name)
+{
+    VanelView::Look look;
+    look.vanel = RingSamples::vanelNamed(name);
+    look.name = name;
+    look.diameter = 96;
+    return look;
+}
+
+TEST(VanelViewTest, ScaleGrowsWhileHighlightedAndMoreWhileRunning)
+{
+    const struct {
+        bool highlighted;
+        bool executing;
+        double scale;
+    } cases[] = {{false, false, 1}, {true, false, 1.05}, {false, true, 1.1}, {true, true, 1.1}};
+    for (const auto& c : cases) {
+        VanelView::Look look;
+        look.isHighlighted = c.highlighted;
+        look.isExecuting = c.executing;
+        EXPECT_DOUBLE_EQ(VanelView::displayScale(look), c.scale) << c.highlighted << c.executing;
+    }
+}
+
+TEST(VanelViewTest, StackStandsOnTheAxisRaisedByHalfTheIcon)
+{
+    const double pi = std::numbers::pi;
+    const struct {
+        const char* what;
+        double angle;
+        double diameter;
+        bool named;
+        bool icon;
+        double shift;
+        double side;
+        QPointF offset;
+    } cases[] = {
+        // 0.16 × 96 = 15.36 outward; the lift is (min(18.24, 21) + 2) / 2 = 10.12.
+        {"up, icon and name", 0, 96, true, true, 0, 0, {0, -15.36 - 10.12}},
+        {"up, name only", 0, 96, true, false, 0, 0, {0, -15.36}},
+        {"right, shifted", pi / 2, 96, true, false, 4, 0, {19.36, 0}},
+        {"down, beside the axis", pi, 96, true, false, 0, 6, {-6, 15.36}},
+        // No name: 0.26 × the diameter, plus the shift.
+        {"up, no name", 0, 58, false, false, 3, 0, {0, -(0.26 * 58 + 3)}},
+        {"up, icon only", 0, 58, false, true, 0, 0, {0, -0.26 * 58}},
+        // The icon is capped at 21: (21 + 2) / 2.
+        {"large", 0, 160, true, true, 0, 0, {0, -0.16 * 160 - 11.5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VanelView::Look look;
+        look.angle = c.angle;
+        look.diameter = c.diameter;
+        look.showsIcon = c.icon;
+        if (c.named)
+            look.name = QStringLiteral("Fix");
+        look.nameShift = c.shift;
+        look.nameSide = c.side;
+        const QPointF offset = VanelView::stackOffset(look);
+        EXPECT_NEAR(offset.x(), c.offset.x(), 1e-9);
+        EXPECT_NEAR(offset.y(), c.offset.y(), 1e-9);
+    }
+}
+
+TEST(VanelViewTest, IconIsSmallerBesideAName)
+{
+    EXPECT_DOUBLE_EQ(VanelView::iconSize(58, true), 58 * 0.19);
+    EXPECT_DOUBLE_EQ(VanelView::iconSize(58, false), 58 * 0.24);
+    EXPECT_DOUBLE_EQ(VanelView::iconSize(200, true), 21);
+    EXPECT_DOUBLE_EQ(VanelView::iconSize(200, false), 21);
+}
+
+TEST(VanelViewTest, ClearNameBesideTheAxisIsNeverHyphenBroken)
+{
+    const QString name = QStringLiteral("Zusammen") + shy + QStringLiteral("fassung");
+    VanelView::Look look = lookNamed(name);
+    look.diameter = 40;
+    look.nameClear = true;
+    look.nameSide = 4;
+    look.nameScale = 0.86;
+    const VanelView::ShownText shown = VanelView::shownText(look);
+    EXPECT_EQ(shown.text, QStringLiteral("Zusammenfassung"));
+    EXPECT_DOUBLE_EQ(shown.maximumWidth, VanelView::nameWidth(QStringLiteral("Zusammenfassung"), 1) * 0.86 + 2);
+
+    // On the axis the same name in the same small vanel breaks at its hyphen,
+    // and may take the two-line room.
+    look.nameSide = 0;
+    const VanelView::ShownText onAxis = VanelView::shownText(look);
+    EXPECT_EQ(onAxis.text, QStringLiteral("Zusammen-\nfassung"));
+    EXPECT_DOUBLE_EQ(onAxis.maximumWidth, VanelView::nameRoom(FlowerKind::daisy, 5, 40, 0, 0, 1, 2, true));
+}
+
+TEST(VanelViewTest, ShownTextWidthIsTheFittedRoom)
+{
+    VanelView::Look look = lookNamed(QStringLiteral("Fix"));
+    const VanelView::ShownText shown = VanelView::shownText(look);
+    EXPECT_EQ(shown.text, QStringLiteral("Fix"));
+    EXPECT_DOUBLE_EQ(shown.maximumWidth,
+                     VanelView::fittedRoom(QStringLiteral("Fix"), FlowerKind::daisy, 5, 96, 0, 0, 1, true));
+}
+
+TEST(VanelViewTest, WidgetHitsOnlyInsideTheVanel)
+{
+    VanelView::Look look = lookNamed(QStringLiteral("Fix"));
+    VanelView view(look);
+    view.setGeometry(VanelView::frame(QPointF(100, 100), 96).toAlignedRect());
+    const QPointF centre = view.square().center();
+    EXPECT_TRUE(view.hitTest(centre));
+    EXPECT_TRUE(view.hitTest(centre + QPointF(0, -40))) << "towards the tip";
+    EXPECT_FALSE(view.hitTest(centre + QPointF(40, 40))) << "beside the vanel";
+    EXPECT_FALSE(view.hitTest(QPointF(1, 1)));
+    EXPECT_EQ(view.accessibleName(), QStringLiteral("Fix"));
+}
+
+TEST(VanelViewTest, NameFontIsSemiboldAtElevenAndAHalfTimesTheScale)
+{
+    for (const double scale : {13.0 / 14, 1.0, 20.0 / 14}) {
+        const QFont font = VanelView::nameFont(scale);
+        EXPECT_EQ(font.weight(), QFont::DemiBold);
+        EXPECT_NEAR(QFontInfo(font).pixelSize(), std::lround(11.5 * scale), 1) << scale;
+    }
+}
+
+} // namespace
