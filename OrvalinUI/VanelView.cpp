@@ -133,10 +133,10 @@ QRectF VanelView::square() const
 
 QPainterPath VanelView::hitShape() const
 {
-    return outline(m_look, square());
+    return outlineOf(m_look, square());
 }
 
-QPainterPath VanelView::outline(const Look& look, const QRectF& square)
+QPainterPath VanelView::outlineOf(const Look& look, const QRectF& square)
 {
     QPainterPath shape = SingleVanelShape(look.bloom.kind, std::max(look.siblings, 5), look.angle).path(square);
     shape.setFillRule(Qt::WindingFill);
