@@ -142,8 +142,9 @@ TEST(RadialMenuViewTest, ShowsEachLayerOnlyInItsState)
         EXPECT_EQ(shown.view->peekCard() != nullptr, c.peekCard) << c.name;
         EXPECT_EQ(shown.view->blockedPill() != nullptr, c.shownBlocked) << c.name;
         EXPECT_EQ(shown.view->errorPill() != nullptr, c.shownError) << c.name;
-        if (c.shownBlocked)
+        if (c.shownBlocked) {
             EXPECT_EQ(shown.view->blockedPill()->text(), QStringLiteral("Could not insert"));
+        }
     }
 }
 
@@ -195,7 +196,7 @@ TEST(RadialMenuViewTest, ADraggedVanelIsDrawnAndHitAboveEverything)
     shown.settle();
     RingVanelItem* dragged = shown.view->item(vanels[3].id);
     ASSERT_TRUE(dragged);
-    EXPECT_EQ(shown.view->drawingOrder().last(), dragged);
+    EXPECT_EQ(shown.view->drawingOrder().last(), static_cast<QWidget*>(dragged));
     EXPECT_TRUE(dragged->look().isHighlighted);
     EXPECT_EQ(dragged->centre(), shown.model->ringCenter());
     EXPECT_EQ(shown.view->hitAt(shown.model->ringCenter()), (RadialMenuView::Hit{Layer::vanel, vanels[3].id}));
@@ -264,7 +265,7 @@ TEST(RadialMenuViewTest, TheBlockedPillTakesAClickAndTheErrorPillSwallowsOne)
     shown.settle();
     const MessagePill* pill = shown.view->blockedPill();
     ASSERT_TRUE(pill);
-    EXPECT_NEAR(pill->geometry().center().y(), 20, 1);
+    EXPECT_NEAR(QRectF(pill->geometry()).center().y(), 20, 1);
     shown.click(QPointF(pill->pos()) + pill->capsuleRect().center());
     EXPECT_EQ(shown.recorder.events, std::vector<std::string>{"blockedTap"});
 
@@ -274,7 +275,7 @@ TEST(RadialMenuViewTest, TheBlockedPillTakesAClickAndTheErrorPillSwallowsOne)
     shown.settle();
     const MessagePill* error = shown.view->errorPill();
     ASSERT_TRUE(error);
-    EXPECT_NEAR(error->geometry().center().y(),
+    EXPECT_NEAR(QRectF(error->geometry()).center().y(),
                 shown.model->ringCenter().y() + shown.model->vanelDiameter() * 0.28, 1);
     shown.click(QPointF(error->pos()) + error->capsuleRect().center());
     EXPECT_TRUE(shown.recorder.events.empty());
@@ -288,7 +289,7 @@ TEST(RadialMenuViewTest, ThePeekCardsButtonsReportThePeekedVanel)
     shown.settle();
     PeekCard* card = shown.view->peekCard();
     ASSERT_TRUE(card);
-    EXPECT_NEAR(card->geometry().center().x(), shown.model->ringCenter().x(), 1);
+    EXPECT_NEAR(QRectF(card->geometry()).center().x(), shown.model->ringCenter().x(), 1);
     QTest::mouseClick(card->insertButton(), Qt::LeftButton);
     QTest::mouseClick(card->copyButton(), Qt::LeftButton);
     EXPECT_EQ(shown.recorder.events, (std::vector<std::string>{"peekInsert Vanel 3", "peekCopy Vanel 3"}));
@@ -381,7 +382,7 @@ TEST(RadialMenuViewTest, VanelsOpenOneAfterAnotherUnlessMotionIsReduced)
                 EXPECT_NEAR(shown.view->item(vanels[i].id)->startDelay(), delays[i], 1e-9) << i;
                 EXPECT_DOUBLE_EQ(shown.view->item(vanels[i].id)->response(), 0.16) << i;
             }
-            QTest::qWaitFor([&] { return !shown.view->item(vanels[6].id)->isAnimating(); }, 2000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.view->item(vanels[6].id)->isAnimating(); }, 5000));
             EXPECT_DOUBLE_EQ(shown.view->item(vanels[6].id)->appearance(), 1);
         }
         shown.model->setIsOpen(false);

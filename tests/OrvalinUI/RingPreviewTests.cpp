@@ -1,6 +1,7 @@
 #include "OrvalinUI/RadialMenuView.h"
 #include "OrvalinUI/RingModel.h"
 #include "OrvalinUI/RingPreview.h"
+#include "OrvalinUI/RingVanelItem.h"
 #include "tests/OrvalinUI/RingSamples.h"
 
 #include <QApplication>
@@ -146,7 +147,8 @@ TEST(RingPreviewTest, TheDraggedVanelFollowsThePointerAndMarksTheSlotUnderIt)
     EXPECT_EQ(shown.preview->model().highlightedSlot(), std::optional<int>(3));
     QApplication::processEvents();
     shown.preview->menuView()->refresh();
-    EXPECT_EQ(shown.preview->menuView()->drawingOrder().last(), shown.preview->menuView()->item(vanels[0].id));
+    EXPECT_EQ(shown.preview->menuView()->drawingOrder().last(),
+              static_cast<QWidget*>(shown.preview->menuView()->item(vanels[0].id)));
     shown.preview->dragEnded();
     EXPECT_EQ(shown.arranged.size(), 1u);
     // Taps, the button and the ring's menu do nothing in a preview.
