@@ -3,6 +3,8 @@
 #include "Platform/AppActivator.h"
 #include "Platform/FrontApp.h"
 
+#include <QCoreApplication>
+
 ActiveApplicationService::ActiveApplicationService(FrontApp& frontApp, AppActivator& activator)
     : m_frontApp(frontApp), m_activator(activator)
 {
@@ -20,6 +22,9 @@ std::optional<TargetApp> ActiveApplicationService::frontmost() const
         return std::nullopt;
     const auto own = ownBundleID();
     if (own && front->appID && *own == *front->appID)
+        return std::nullopt;
+    // The flower's own windows carry this process's id whatever their class.
+    if (front->pid != 0 && front->pid == QCoreApplication::applicationPid())
         return std::nullopt;
     return TargetApp{front->appID, front->name, front->pid, front->window};
 }

@@ -21,6 +21,10 @@ QString message(InsertionError error)
         return QCoreApplication::translate(
             "InsertionError",
             "You switched apps, so the prompt is on your clipboard. Press Ctrl V to paste it.");
+    case InsertionError::stopped:
+        //: Shown to the customer
+        return QCoreApplication::translate(
+            "InsertionError", "Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.");
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "OrvalinServices/PermissionsManager.h"
 #include "OrvalinServices/TerminalEmulators.h"
 #include "Platform/Accessibility.h"
+#include "Platform/HotKeys.h"
 
 InsertionService::InsertionService(PermissionsManager& permissions, ActiveApplicationService& activeApp,
                                    bool canUseAccessibilityAPI, Desktop desktop)
@@ -149,6 +150,8 @@ void InsertionService::typeFrom(QStringList characters, qsizetype index, const T
     // What was typed so far stays; nothing more may land in another window.
     if (!m_activeApp.isStillFrontmost(target))
         return done(InsertionError::targetChanged);
+    if (m_desktop.keyboard && m_desktop.keyboard->isKeyDown(keyEscape))
+        return done(InsertionError::stopped);
     const auto typeNext = [this, characters, index, target, done](std::optional<InsertionError>) {
         m_later.after(typingPause, [this, characters, index, target, done] {
             typeFrom(characters, index + 1, target, done);

@@ -14,6 +14,7 @@
 
 class Accessibility;
 class ActiveApplicationService;
+class HotKeys;
 class KeySender;
 class PermissionsManager;
 
@@ -33,8 +34,12 @@ public:
         KeySender& keys;
         Scheduler& scheduler;
         Clipboard* primary = nullptr;
+        // Asked before each typed character whether Escape is held, so that
+        // the user can stop a long text; given, typing ends with `stopped`.
+        HotKeys* keyboard = nullptr;
     };
 
+    static constexpr quint32 keyEscape = 0xff1b;
     static constexpr std::chrono::milliseconds activationSettle{120};
     static constexpr std::chrono::milliseconds pasteWindow{250};
     // A busy target may fetch the text after the paste window; the clipboard

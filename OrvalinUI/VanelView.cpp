@@ -19,16 +19,7 @@ constexpr double stackSpacing = 2;
 // Steps by which a name shrinks towards its smallest scale before it is cut.
 constexpr int shrinkSteps = 14;
 
-// A name laid out in lines no wider than the width, at most `lineLimit` of
-// them; `fits` is false when the text needed more lines or a wider one.
-struct NameLines {
-    QStringList lines;
-    QFont font;
-    double lineHeight = 0;
-    bool fits = true;
-
-    double height() const { return lineHeight * lines.size(); }
-};
+using NameLines = VanelView::FittedName;
 
 NameLines layOut(const QString& text, const QFont& font, double width, int lineLimit)
 {
@@ -62,10 +53,9 @@ NameLines layOut(const QString& text, const QFont& font, double width, int lineL
     return result;
 }
 
-// The name at full size when it fits, else shrunk as little as needed down
-// to the smallest scale, else at the smallest scale and cut short with an
-// ellipsis at a character boundary.
-NameLines fitName(const QString& text, double textScale, double width, int lineLimit)
+} // namespace
+
+VanelView::FittedName VanelView::fitName(const QString& text, double textScale, double width, int lineLimit)
 {
     for (int step = 0; step <= shrinkSteps; ++step) {
         const double scale = 1 - (1 - VanelView::smallestNameScale) * step / shrinkSteps;
@@ -85,6 +75,8 @@ NameLines fitName(const QString& text, double textScale, double width, int lineL
     }
     return {};
 }
+
+namespace {
 
 void paintEllipsis(QPainter& painter, const QRectF& box, const QColor& colour)
 {

@@ -88,6 +88,20 @@ public:
         double maximumWidth = 0;
     };
     static ShownText shownText(const Look& look);
+    // A name laid out in lines no wider than a width, at most `lineLimit`
+    // of them; `fits` is false when it had to be cut short.
+    struct FittedName {
+        QStringList lines;
+        QFont font;
+        double lineHeight = 0;
+        bool fits = true;
+
+        double height() const { return lineHeight * double(lines.size()); }
+    };
+    // The name at full size when it fits, else shrunk as little as needed
+    // down to the smallest scale, else at the smallest scale and cut short
+    // with an ellipsis, never inside a character.
+    static FittedName fitName(const QString& text, double textScale, double width, int lineLimit);
 
     // The name font: the system font at 11.5 × the text scale, semibold.
     static QFont nameFont(double textScale);

@@ -2,6 +2,8 @@
 #include "Platform/Fakes/FakeAppActivator.h"
 #include "Platform/Fakes/FakeFrontApp.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,6 +17,7 @@ protected:
 
 TEST_F(ActiveApplicationServiceTest, NamesTheFrontAppUnlessItIsThisOne)
 {
+    const auto ownPid = static_cast<qint32>(QCoreApplication::applicationPid());
     struct Case {
         const char* name;
         std::optional<QString> ownID;
@@ -30,6 +33,8 @@ TEST_F(ActiveApplicationServiceTest, NamesTheFrontAppUnlessItIsThisOne)
          TargetApp{std::nullopt, std::nullopt, 7, 3}},
         {"this app without its own identifier", std::nullopt, RunningApp{QStringLiteral("Orvalin"), std::nullopt, 5, 1},
          TargetApp{QStringLiteral("Orvalin"), std::nullopt, 5, 1}},
+        {"a window of this process under another class", QStringLiteral("Orvalin"),
+         RunningApp{QStringLiteral("orvalin-panel"), std::nullopt, ownPid, 8}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

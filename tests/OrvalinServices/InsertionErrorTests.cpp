@@ -12,6 +12,8 @@ TEST(InsertionErrorTest, MessagesSayCtrlForThePasteKey)
         {InsertionError::secureInputActive, "Paused while a password field is active."},
         {InsertionError::targetChanged,
          "You switched apps, so the prompt is on your clipboard. Press Ctrl V to paste it."},
+        {InsertionError::stopped,
+         "Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it."},
         {InsertionError::failed, "Copied. Press Ctrl V to paste."},
     };
     for (const auto& [error, expected] : cases)

@@ -6,6 +6,7 @@
 #include "Platform/Fakes/FakeAppActivator.h"
 #include "Platform/Fakes/FakeClipboard.h"
 #include "Platform/Fakes/FakeFrontApp.h"
+#include "Platform/Fakes/FakeHotKeys.h"
 #include "Platform/Fakes/FakeKeySender.h"
 #include "Platform/Fakes/FakeSecureInput.h"
 #include "tests/Support/ManualScheduler.h"
@@ -441,32 +442,42 @@ TEST_F(InsertionServiceTest, TypingPausesAfterEveryCharacter)
     EXPECT_TRUE(outcome.finished);
 }
 
-TEST_F(InsertionServiceTest, TypingStopsWhenTheFrontWindowChanges)
+TEST_F(InsertionServiceTest, TypingStopsOnEscapeOrWhenTheFrontWindowChanges)
 {
     struct Case {
         const char* name;
-        RunningApp switchedTo;
+        std::optional<RunningApp> switchedTo; // absent: Escape is pressed instead
+        InsertionError expected;
     };
     RunningApp otherWindow = editor;
     otherWindow.window = 8;
-    const Case cases[] = {{"another app", browser}, {"another window of the same app", otherWindow}};
+    const Case cases[] = {
+        {"another app", browser, InsertionError::targetChanged},
+        {"another window of the same app", otherWindow, InsertionError::targetChanged},
+        {"Escape held", std::nullopt, InsertionError::stopped},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         frontApp.front = editor;
         keys.presses.clear();
+        FakeHotKeys keyboard;
         keys.afterPress = [&] {
-            if (keys.presses.size() == 2)
+            if (keys.presses.size() != 2)
+                return;
+            if (c.switchedTo)
                 frontApp.front = c.switchedTo;
+            else
+                keyboard.keysDown.insert(InsertionService::keyEscape);
         };
         ManualScheduler localScheduler;
         InsertionService service(permissions, activeApp, true,
-                                 {accessibility, clipboard, keys, localScheduler});
+                                 {accessibility, clipboard, keys, localScheduler, nullptr, &keyboard});
         Outcome outcome;
         service.type(QStringLiteral("abcd"), target, outcome.completion());
         localScheduler.runAll();
 
         EXPECT_TRUE(outcome.finished);
-        EXPECT_EQ(outcome.error, InsertionError::targetChanged);
+        EXPECT_EQ(outcome.error, c.expected);
         EXPECT_EQ(keys.presses, (std::vector<Press>{character("a"), character("b")}));
     }
 }

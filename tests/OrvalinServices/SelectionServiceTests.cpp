@@ -8,6 +8,7 @@
 #include "Platform/Fakes/FakeKeySender.h"
 #include "Platform/Fakes/FakeSecureInput.h"
 #include "tests/Support/ManualScheduler.h"
+#include "tests/Support/SchedulerClock.h"
 #include "tests/Support/TemporaryFolder.h"
 
 #include <QDir>
@@ -25,17 +26,6 @@ const QDateTime start = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
 const QString editor = QStringLiteral("org.example.Editor");
 const QList<ClipboardItem> usersClipboard = {
     {{QStringLiteral("text/plain"), "what the user copied"}, {QStringLiteral("text/html"), "<i>it</i>"}},
-};
-
-// Time as the scheduler moves it, so that the copy's deadline and its waits
-// agree the way they do on the main loop.
-class SchedulerClock final : public Clock {
-public:
-    explicit SchedulerClock(const ManualScheduler& scheduler) : m_scheduler(scheduler) {}
-    QDateTime now() const override { return start.addMSecs(m_scheduler.now().count()); }
-
-private:
-    const ManualScheduler& m_scheduler;
 };
 
 // The outcome of one capture: whether it finished, when, and with what.
@@ -115,7 +105,7 @@ protected:
     FakeClipboard clipboard;
     FakeKeySender keys;
     ManualScheduler scheduler;
-    SchedulerClock clock{scheduler};
+    SchedulerClock clock{scheduler, start};
     PermissionsManager permissions{true, trust, secureInput};
 };
 
@@ -273,7 +263,7 @@ TEST_F(SelectionServiceTest, TheSyntheticCopyClearsPollsEvery15msAndAlwaysGivesT
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ManualScheduler localScheduler;
-        SchedulerClock localClock(localScheduler);
+        SchedulerClock localClock(localScheduler, start);
         FakeClipboard localClipboard;
         localClipboard.contents = usersClipboard;
         FakeKeySender localKeys;

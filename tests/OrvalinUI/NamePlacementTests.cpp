@@ -188,6 +188,25 @@ TEST(NamePlacementTest, AlternativeTextIsTheNarrowerTwoLineSplit)
     EXPECT_EQ(search.alternativeText(QStringLiteral("in brief Summarize")), QStringLiteral("in brief\nSummarize"));
 }
 
+// Too wide for one line anywhere in the vanel: the two-line text is tried,
+// after the plain name at each margin and scale, and carried in the result.
+TEST(NamePlacementTest, TwoLineTextWhenThePlainNameFitsNowhere)
+{
+    QStringList names = tenNames();
+    names[6] = QStringLiteral("Summarize Everything");
+    TwoRings rings(96, names);
+    const RingModel::Placed& outer = rings.at(6);
+    const NamePlacement found = rings.model.namePlacement(outer);
+    EXPECT_TRUE(found.clear);
+    EXPECT_EQ(found.text, QStringLiteral("Summarize\nEverything"));
+
+    const NamePlacementSearch search(rings.model.placed(), FlowerKind::daisy, VanelLabels::iconAndText, 1);
+    for (const auto& [shift, side] : NamePlacementSearch::candidates(outer.length)) {
+        for (const double margin : NamePlacementSearch::margins)
+            EXPECT_FALSE(search.nameIsClear(outer, shift, side, margin, std::nullopt, 0.86));
+    }
+}
+
 TEST(NamePlacementTest, IconPointsAreTestedOnlyWhenTheIconShows)
 {
     TwoRings rings;

@@ -74,14 +74,15 @@ QImage ringPicture(RingModel& model, ColorScheme scheme)
     });
 }
 
-RingModel& ringOf(RingModel& model, const QStringList& names, RingStyle style, const Bloom& bloom)
+RingModel& ringOf(RingModel& model, const QStringList& names, RingStyle style, const Bloom& bloom,
+                  double diameter = 96)
 {
     model.setBloom(bloom);
     model.setStyle(style);
     std::vector<Vanel> vanels = RingSamples::vanelsNamed(names);
     vanels[4].actionType = ActionType(ActionType::group);
     vanels[4].iconSystemName = QStringLiteral("folder");
-    model.setPlaced(RingSamples::lay(vanels, QPointF(310, 310), 46, 96));
+    model.setPlaced(RingSamples::lay(vanels, QPointF(310, 310), 46, diameter));
     return model;
 }
 
@@ -104,6 +105,21 @@ TEST(VanelRenderTest, FullRingOfMixedNames)
         EXPECT_GT(ViewRender::coveredPixels(image), 0);
         EXPECT_FALSE(ViewRender::savePng(image, QString::fromLatin1(p.file)).isEmpty());
     }
+}
+
+// Vanels grown until every name fits, as the panel sizes them.
+TEST(VanelRenderTest, RingGrownToFitItsNames)
+{
+    const QStringList names{QStringLiteral("Fix grammar"), QStringLiteral("要約する"), QStringLiteral("🙂 Friendly"),
+                            QStringLiteral("Trans") + shy + QStringLiteral("late"), QStringLiteral("ترجمة"),
+                            QStringLiteral("Reply"), QStringLiteral("Explain simply")};
+    const Bloom bloom{FlowerKind::daisy, FlowerTint::green};
+    const double diameter = VanelView::lengthToFit(names, bloom.kind, 5, 58, 1, true);
+    ASSERT_LT(diameter, VanelView::lengthCap);
+    RingModel model;
+    const QImage image = ringPicture(ringOf(model, names, {RingStyle::Fill::color, RingStyle::Label::automatic}, bloom, diameter),
+                                     ColorScheme::light);
+    EXPECT_FALSE(ViewRender::savePng(image, QStringLiteral("ring-fitted")).isEmpty());
 }
 
 // Every pixel the name adds lies on its vanel: the picture with the name

@@ -6,22 +6,12 @@
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
 #include "tests/Platform/TextFieldWindow.h"
+#include "tests/Platform/Xdotool.h"
 #include "tests/Support/HotkeyCallRecorder.h"
-
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// Presses keys the way a person would, through the X server's test extension.
-void xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    ASSERT_TRUE(process.waitForFinished(10'000));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-}
 
 struct HotKeysTest : ::testing::Test {
     XcbHotKeys platform;

@@ -1,16 +1,6 @@
-#include "OrvalinCore/Support/Scheduler.h"
-#include "OrvalinServices/ActiveApplicationService.h"
-#include "OrvalinServices/InsertionService.h"
-#include "OrvalinServices/PermissionsManager.h"
-#include "Platform/SystemClipboard.h"
-#include "Platform/UnavailableAccessibility.h"
-#include "Platform/X11/X11AccessibilityTrust.h"
-#include "Platform/X11/X11AppActivator.h"
-#include "Platform/X11/X11FrontApp.h"
-#include "Platform/X11/X11SecureInput.h"
-#include "Platform/X11/XTestKeySender.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/TextFieldWindow.h"
+#include "tests/Platform/X11TextDesk.h"
 
 #include <gtest/gtest.h>
 
@@ -43,17 +33,10 @@ protected:
         return error;
     }
 
-    X11FrontApp frontApp;
-    X11AppActivator activator;
-    X11AccessibilityTrust trust;
-    X11SecureInput secureInput;
-    UnavailableAccessibility accessibility;
-    SystemClipboard clipboard;
-    XTestKeySender keys;
-    TimerScheduler scheduler;
-    ActiveApplicationService activeApp{frontApp, activator};
-    PermissionsManager permissions{true, trust, secureInput};
-    InsertionService service{permissions, activeApp, true, {accessibility, clipboard, keys, scheduler}};
+    X11TextDesk desk;
+    ActiveApplicationService& activeApp = desk.activeApp;
+    SystemClipboard& clipboard = desk.clipboard;
+    InsertionService& service = desk.insertion;
 };
 
 const QString multilingual = QStringLiteral("Grüße, 世界 ✓ \U0001F600\nzweite Zeile\n\tçà");

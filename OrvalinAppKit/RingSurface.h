@@ -1,0 +1,53 @@
+#pragma once
+
+#include "OrvalinAppKit/FlowerPlacement.h"
+#include "OrvalinCore/Models/Settings.h"
+#include "OrvalinCore/Models/Vanel.h"
+
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+#include <vector>
+
+// What the panel controller writes for the flower's view to draw: the
+// observable state of the closed button, the blocked pill and the open ring.
+// Points are panel points (origin at the panel's top left, y downward).
+class RingSurface {
+public:
+    virtual ~RingSurface() = default;
+
+    // The look chosen in the settings: bloom, ring style, text size, labels
+    // and whether a vanel's preview shows on hover.
+    virtual void setLook(const Settings& settings) = 0;
+    virtual void setButtonDiameter(double diameter) = 0;
+    virtual void setVanelDiameter(double diameter) = 0;
+    virtual double buttonDiameter() const = 0;
+    // The duration chosen in the settings; effectiveDuration() is 0 with
+    // reduced motion.
+    virtual void setAnimationDuration(double seconds) = 0;
+    virtual double effectiveDuration() const = 0;
+
+    // The closed panel: the button alone, nothing placed, no pill.
+    virtual void showButton(const QSizeF& panelSize, const QPointF& buttonPoint) = 0;
+    virtual void setBlocked(bool blocked) = 0;
+    virtual void showBlockedPill(const QString& message, const QSizeF& panelSize, const QPointF& buttonPoint,
+                                 double pillY) = 0;
+    virtual void hideBlockedPill() = 0;
+    virtual bool isBlockedPillShown() const = 0;
+
+    // Absent for the default board.
+    virtual void setBoardName(const std::optional<QString>& name) = 0;
+    virtual void setHasSelection(bool hasSelection) = 0;
+    virtual void placeRing(const FlowerPlacement::RingLayout& layout, const std::vector<Vanel>& vanels) = 0;
+    // Animated over `seconds`.
+    virtual void setOpen(bool open, double seconds) = 0;
+    virtual void setErrorMessage(const std::optional<QString>& message) = 0;
+    virtual void setExecutingVanel(const std::optional<QUuid>& id) = 0;
+    virtual void clearHighlight() = 0;
+    virtual void setPeekVanel(const std::optional<Vanel>& vanel) = 0;
+    virtual bool hasPeekVanel() const = 0;
+    virtual bool isDraggingVanel() const = 0;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "OrvalinAppKit/VanelEditor/VanelEditorServices.h"
+#include "OrvalinCore/Models/ActionType.h"
+#include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/AI/AIRequest.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+
+class VanelEditorModel;
+class VanelEditorView;
+class VanelRepository;
+struct VanelEdit;
+
+// Opens the editor of one vanel in a window of its own and carries out what
+// the editor hands back: saving, saving an improved instruction as a new
+// vanel, deleting, reading a chosen document and improving the instruction.
+// Every write goes through the repository; `onChanged` follows each one.
+// Main thread only.
+class VanelEditorWindowController final : public QObject {
+    Q_OBJECT
+
+public:
+    VanelEditorWindowController(VanelRepository& repository, VanelEditorServices services,
+                                QObject* parent = nullptr);
+    ~VanelEditorWindowController() override;
+
+    std::function<void()> onChanged;
+
+    // Opens the editor: on `vanel`, or on a new vanel when it is absent. The
+    // action type presets a new vanel's action with an empty target; the board
+    // is where a new vanel goes (the default board when absent). Both are
+    // ignored for an existing vanel. A window still open from an earlier call
+    // is closed.
+    void edit(const std::optional<Vanel>& vanel, const std::optional<ActionType>& actionType = std::nullopt,
+              const std::optional<QUuid>& boardID = std::nullopt);
+
+    // The editor window currently held; null when none.
+    QDialog* window() const { return m_window; }
+    VanelEditorModel* model() const;
+    VanelEditorView* view() const;
+
+    // The app's accent, which the editor takes as its tint.
+    static QColor tint();
+
+private:
+    struct Opening {
+        std::optional<Vanel> vanel;
+        QUuid boardID;
+        std::optional<AIProvider> provider;
+    };
+
+    void installCallbacks(VanelEditorModel& model, const Opening& opening);
+    void chooseImproveRoute(VanelEditorModel& model, const Opening& opening);
+    VanelEditorChoosers choosers() const;
+    std::optional<std::pair<LinkedDocument, QString>> readDocument(const QString& path) const;
+    void save(VanelEditorModel& model, const Opening& opening, const VanelEdit& edit);
+    void saveAsNew(VanelEditorModel& model, const Opening& opening, const QString& instruction);
+    void remove(const Opening& opening);
+    void improve(VanelEditorModel& model, const Opening& opening);
+    Vanel freshVanel(const QUuid& boardID) const;
+    void closeWindow();
+    void changed();
+
+    VanelRepository& m_repository;
+    VanelEditorServices m_services;
+    QPointer<QDialog> m_window;
+};

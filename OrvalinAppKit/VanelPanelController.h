@@ -1,0 +1,114 @@
+#pragma once
+
+#include "OrvalinAppKit/DismissMonitors.h"
+#include "OrvalinAppKit/FlowerPlacement.h"
+#include "OrvalinAppKit/PanelEnvironment.h"
+#include "OrvalinCore/Geometry/RadialGeometry.h"
+#include "OrvalinCore/Models/Settings.h"
+#include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/State/MenuStateMachine.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class LockGate;
+class PermissionsManager;
+class RingSurface;
+class VanelRepository;
+
+// Owns the flower: the floating panel with its centre button and, on demand,
+// the ring of vanels around it. It drives the menu's state machine through
+// opening, choosing, the run of the chosen vanel and closing, but never runs
+// a vanel itself: the app does, and reports back through finishExecution().
+class VanelPanelController {
+public:
+    using Milliseconds = std::chrono::milliseconds;
+
+    VanelPanelController(VanelRepository& repository, PermissionsManager& permissions, LockGate& gate,
+                         RingSurface& surface, PanelEnvironment environment);
+    ~VanelPanelController();
+    VanelPanelController(const VanelPanelController&) = delete;
+    VanelPanelController& operator=(const VanelPanelController&) = delete;
+
+    // Starts the run of the vanel; the app calls finishExecution() when it ends.
+    std::function<void(const Vanel&)> onExecute;
+    // Freezes the app in front as the target of the coming run; tells whether
+    // text is selected there.
+    std::function<bool()> onPeekSelection;
+    // The app in front other than this one.
+    std::function<std::optional<QString>()> onActiveBundleID;
+    // True once the ring is shown, false as it starts to hide.
+    std::function<void(bool)> onRingVisibilityChanged;
+    // How far the names of these vanels reach beyond the button's rim for a
+    // ring of `siblings` vanels of diameter `base`; absent, names never grow
+    // the ring.
+    std::function<double(const std::vector<Vanel>& vanels, int siblings, double base)> nameReach;
+    // A label's size for the ring's bounds; absent, a rough estimate.
+    RingArrangement::Measure labelMeasure;
+    // Where each placement is written for inspection; the app sets it only
+    // with the debug log on. A failed write is ignored.
+    std::optional<JSONFileStore> runtimeStore;
+
+    void open();
+    // Steps back: the peek card, else the whole ring.
+    void close();
+    // The summon key: opens at the pointer, or closes.
+    void summon();
+    void screensChanged();
+    void reloadSettings();
+    void refreshBlockState();
+    // Absent means the run succeeded.
+    void finishExecution(const std::optional<QString>& error);
+    // A click on a vanel, or Insert on its peek card (`peeked`).
+    void select(const Vanel& vanel, bool peeked);
+
+    // Dragging the closed button: it follows, kept on a screen; at the end its
+    // place is saved as the anchor, and a tap right after it is not a click.
+    void moveButton(const QPointF& screenPoint);
+    void finishButtonDrag();
+
+    const MenuStateMachine& machine() const { return m_machine; }
+    QPointF buttonScreenPoint() const { return m_buttonScreenPoint; }
+    const RadialGeometry& geometry() const { return m_geometry; }
+    bool areDismissMonitorsInstalled() const { return m_dismiss.isInstalled(); }
+
+    static bool canPeek(const Vanel& vanel);
+
+private:
+    void showRing();
+    void hideRing();
+    void showBlocked(MenuState::BlockReason reason);
+    void applyVanelSize(const Settings& settings);
+    void applyPresence();
+    void applyButtonFrame();
+    void applyOpenFrame(const std::vector<Vanel>& vanels);
+    void persistAnchor();
+    void writeRuntimeSnapshot(const QPointF& ringCenter, double radius, const std::vector<QPointF>& slotCentres) const;
+    Milliseconds animation(double seconds) const;
+    // Runs the step later, unless this controller is gone by then.
+    void later(Milliseconds delay, std::function<void()> step);
+    double elapsedSince(Milliseconds start) const;
+
+    VanelRepository& m_repository;
+    PermissionsManager& m_permissions;
+    LockGate& m_gate;
+    RingSurface& m_surface;
+    PanelEnvironment m_environment;
+    FlowerPlacement m_placement;
+    DismissMonitors m_dismiss;
+    MenuStateMachine m_machine;
+    RadialGeometry m_geometry{58, 12, 92, 190};
+    std::optional<QPointF> m_summonPoint;
+    Milliseconds m_openStarted{0};
+    std::optional<Milliseconds> m_lastDragEnded;
+    Milliseconds m_executionStarted{0};
+    QPointF m_buttonScreenPoint;
+    std::shared_ptr<VanelPanelController*> m_self;
+};

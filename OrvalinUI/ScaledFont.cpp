@@ -1,0 +1,66 @@
+#include "OrvalinUI/ScaledFont.h"
+
+#include "OrvalinUI/TextScale.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QWidget>
+
+void ScaledFont::apply(QWidget& view, const Spec& spec)
+{
+    // A second call replaces the first rather than fighting it.
+    delete view.findChild<ScaledFont*>(QString(), Qt::FindDirectChildrenOnly);
+    new ScaledFont(view, spec);
+}
+
+void ScaledFont::refreshWithin(QWidget& root)
+{
+    for (ScaledFont* scaled : root.findChildren<ScaledFont*>())
+        scaled->render();
+}
+
+QFont ScaledFont::font(const Spec& spec, double factor)
+{
+    QFont result = TextScale::systemFont(spec.size * factor, spec.weight);
+    switch (spec.design) {
+    case Design::standard:
+        break;
+    case Design::serif:
+        result.setFamily(QStringLiteral("serif"));
+        result.setStyleHint(QFont::Serif);
+        break;
+    case Design::rounded:
+        // The desktop has no rounded system face; the standard one stands in.
+        break;
+    case Design::monospaced: {
+        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        fixed.setPointSizeF(result.pointSizeF());
+        fixed.setWeight(spec.weight);
+        result = fixed;
+        break;
+    }
+    }
+    return result;
+}
+
+ScaledFont::ScaledFont(QWidget& view, const Spec& spec)
+    : QObject(&view)
+    , m_view(view)
+    , m_spec(spec)
+{
+    connect(&TextScale::shared(), &TextScale::sizeChanged, this, &ScaledFont::render);
+    view.installEventFilter(this);
+    render();
+}
+
+bool ScaledFont::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_view && event->type() == QEvent::ParentChange)
+        render();
+    return QObject::eventFilter(watched, event);
+}
+
+void ScaledFont::render()
+{
+    m_view.setFont(font(m_spec, TextScale::factor(&m_view)));
+}

@@ -1,0 +1,18 @@
+#include "OrvalinUI/VanelEditor/ActionChoices.h"
+
+#include <QCoreApplication>
+
+const std::vector<ActionChoices::Choice>& ActionChoices::all()
+{
+    static const std::vector<Choice> choices{
+        {QT_TRANSLATE_NOOP("VanelEditor", "Put it where I am typing"), ActionType::insertTemplate},
+        {QT_TRANSLATE_NOOP("VanelEditor", "Replace what I have selected"), ActionType::replaceSelection},
+        {QT_TRANSLATE_NOOP("VanelEditor", "Copy it to the clipboard"), ActionType::copyToClipboard},
+        {QT_TRANSLATE_NOOP("VanelEditor", "Open a group of prompts"), ActionType::group},
+        {QT_TRANSLATE_NOOP("VanelEditor", "Open a link"), ActionType::openURL},
+        {QT_TRANSLATE_NOOP("VanelEditor", "Open an app"), ActionType::launchApp},
+        {QT_TRANSLATE_NOOP("VanelEditor", "Run a Shortcut"), ActionType::runShortcut},
+        {QT_TRANSLATE_NOOP("VanelEditor", "Ask AI, and put its answer where I am typing"), ActionType::aiTransform},
+    };
+    return choices;
+}

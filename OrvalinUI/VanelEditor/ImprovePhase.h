@@ -1,0 +1,4 @@
+#pragma once
+
+// Where the Improve feature of the editor stands.
+enum class ImprovePhase { notStarted, improving, result, failed };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "OrvalinCore/Models/ActionType.h"
+#include "OrvalinCore/Models/LinkedDocument.h"
+
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+// The values the editor hands over when the user saves a vanel.
+struct VanelEdit {
+    QString name;
+    QString icon;
+    QString templateText;
+    ActionType actionType;
+    std::optional<LinkedDocument> linkedDocument;
+    std::optional<QUuid> groupID;
+    bool pressesReturn = false;
+
+    bool operator==(const VanelEdit&) const = default;
+};

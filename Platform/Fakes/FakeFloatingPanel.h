@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/FloatingPanel.h"
+
+#include <vector>
+
+// Keeps the panel's state and every frame it was given, in order.
+class FakeFloatingPanel final : public FloatingPanel {
+public:
+    QRectF currentFrame;
+    std::vector<QRectF> frames;
+    bool onScreen = false;
+    int timesOrderedFront = 0;
+    double alpha = 1;
+    quint64 id = 0x4a00001;
+
+    void setFrame(const QRectF& frame) override
+    {
+        currentFrame = frame;
+        frames.push_back(frame);
+    }
+    QRectF frame() const override { return currentFrame; }
+    void orderFront() override
+    {
+        onScreen = true;
+        ++timesOrderedFront;
+    }
+    void orderOut() override { onScreen = false; }
+    bool isOnScreen() const override { return onScreen; }
+    void setAlpha(double value) override { alpha = value; }
+    quint64 windowID() const override { return id; }
+};

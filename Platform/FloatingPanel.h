@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRectF>
+
+// A small borderless window that floats above every other window, on every
+// desktop, and never takes the keyboard from the app the user is typing in.
+// Frames are in screen points (origin at the lower-left corner of the primary
+// screen, y upward).
+class FloatingPanel {
+public:
+    virtual ~FloatingPanel() = default;
+
+    virtual void setFrame(const QRectF& frame) = 0;
+    virtual QRectF frame() const = 0;
+    // Shows it above the others without activating it.
+    virtual void orderFront() = 0;
+    // Takes it off the screen.
+    virtual void orderOut() = 0;
+    virtual bool isOnScreen() const = 0;
+    // 0 is invisible, 1 opaque.
+    virtual void setAlpha(double alpha) = 0;
+    // The window system's id of the window, 0 before it exists.
+    virtual quint64 windowID() const = 0;
+};

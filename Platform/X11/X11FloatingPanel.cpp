@@ -1,0 +1,86 @@
+#include "Platform/X11/X11FloatingPanel.h"
+
+#include "Platform/DesktopSpace.h"
+#include "Platform/X11/X11Display.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+constexpr unsigned long allDesktops = 0xFFFFFFFF;
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+} // namespace
+
+X11FloatingPanel::X11FloatingPanel(QWindow& window) : m_window(window)
+{
+    m_window.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                      | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
+}
+
+void X11FloatingPanel::setFrame(const QRectF& frame)
+{
+    m_window.setGeometry(DesktopSpace::current().toDesktop(frame).toAlignedRect());
+}
+
+QRectF X11FloatingPanel::frame() const
+{
+    return DesktopSpace::current().toScreen(QRectF(m_window.geometry()));
+}
+
+void X11FloatingPanel::orderFront()
+{
+    if (!m_window.isVisible())
+        askForEveryDesktop();
+    m_window.show();
+    m_window.raise();
+}
+
+void X11FloatingPanel::orderOut()
+{
+    m_window.hide();
+}
+
+bool X11FloatingPanel::isOnScreen() const
+{
+    return m_window.isVisible();
+}
+
+void X11FloatingPanel::setAlpha(double alpha)
+{
+    m_window.setOpacity(alpha);
+}
+
+quint64 X11FloatingPanel::windowID() const
+{
+    return m_window.handle() ? m_window.winId() : 0;
+}
+
+// Qt has no flag for "on every desktop" nor for staying out of the task bar
+// and pager. The window manager reads both as it takes the window on; Qt adds
+// its own states to what it finds there when it maps the window.
+void X11FloatingPanel::askForEveryDesktop() const
+{
+    const X11Display& x = X11Display::shared();
+    if (!onX11() || !x.display())
+        return;
+    m_window.create();
+    const unsigned long window = m_window.winId();
+    const unsigned long desktop = allDesktops;
+    XChangeProperty(x.display(), window, x.atom("_NET_WM_DESKTOP"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&desktop), 1);
+    const unsigned long states[] = {x.atom("_NET_WM_STATE_STICKY"), x.atom("_NET_WM_STATE_SKIP_TASKBAR"),
+                                    x.atom("_NET_WM_STATE_SKIP_PAGER")};
+    XChangeProperty(x.display(), window, x.atom("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(states), 3);
+    // Before Qt, on its own connection, reads the states back and maps.
+    XSync(x.display(), False);
+}

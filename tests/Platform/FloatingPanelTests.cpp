@@ -1,0 +1,198 @@
+#include "OrvalinAppKit/FlowerPlacement.h"
+#include "Platform/DesktopSpace.h"
+#include "Platform/QtScreens.h"
+#include "Platform/X11/X11AppActivator.h"
+#include "Platform/X11/X11ClickMonitor.h"
+#include "Platform/X11/X11Display.h"
+#include "Platform/X11/X11FloatingPanel.h"
+#include "Platform/X11/X11ScreenWindows.h"
+#include "Platform/X11/X11SecureInput.h"
+#include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/FrontAppWait.h"
+#include "tests/Platform/TextFieldWindow.h"
+#include "tests/Platform/Xdotool.h"
+
+#include <QPainter>
+#include <QRasterWindow>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double buttonDiameter = 46;
+
+// A stand-in for the flower's view that counts the presses it receives.
+class PressCountingWindow final : public QRasterWindow {
+public:
+    int presses = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), QColor(194, 97, 26)); }
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+std::vector<unsigned long> atomsOf(unsigned long window, const char* property)
+{
+    const X11Display& x = X11Display::shared();
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::vector<unsigned long> atoms;
+    if (XGetWindowProperty(x.display(), window, x.atom(property), 0, 64, False, XA_ATOM, &type, &format, &count,
+                           &after, &data)
+            == Success
+        && data && format == 32) {
+        const auto* values = reinterpret_cast<const unsigned long*>(data);
+        atoms.assign(values, values + count);
+    }
+    if (data)
+        XFree(data);
+    return atoms;
+}
+
+bool hasState(unsigned long window, const char* state)
+{
+    const auto states = atomsOf(window, "_NET_WM_STATE");
+    return std::count(states.begin(), states.end(), X11Display::shared().atom(state)) == 1;
+}
+
+// Lower in the window manager's stacking list means further back.
+std::optional<size_t> stackingIndex(unsigned long window)
+{
+    const X11Display& x = X11Display::shared();
+    const auto stack = x.windowListProperty(x.root(), "_NET_CLIENT_LIST_STACKING");
+    const auto it = std::find(stack.begin(), stack.end(), window);
+    if (it == stack.end())
+        return std::nullopt;
+    return static_cast<size_t>(it - stack.begin());
+}
+
+void clickAt(const QPointF& desktop, int button = 1)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(qRound(desktop.x())), QString::number(qRound(desktop.y())),
+             QStringLiteral("click"), QString::number(button)});
+}
+
+struct FloatingPanelX11Test : ::testing::Test {
+    TextFieldWindow app;
+    std::optional<RunningApp> front;
+    X11ScreenWindows windows;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(app.isReady());
+        front = frontWhenItIs(app.pid());
+        ASSERT_TRUE(front && front->pid == app.pid());
+    }
+    QRectF appBounds() { return windows.placement(front->window).value_or(ScreenWindows::Placement{}).bounds; }
+};
+
+TEST_F(FloatingPanelX11Test, ThePanelStandsAtItsAnchorAboveTheAppAndAClickLeavesTheAppActive)
+{
+    QtScreens screens;
+    const FlowerPlacement placement(screens);
+    const DesktopSpace space = DesktopSpace::current();
+    // The button goes on the middle of the app's window.
+    const QPointF target = space.toScreen(appBounds().center());
+    const ButtonAnchor anchor = placement.anchorFor(target);
+    const QPointF button = placement.resolveAnchor(anchor, buttonDiameter, {});
+    EXPECT_NEAR(button.x(), target.x(), 1e-6);
+    EXPECT_NEAR(button.y(), target.y(), 1e-6);
+
+    PressCountingWindow window;
+    X11FloatingPanel panel(window);
+    const QRectF frame = FlowerPlacement::closedFrame(button, buttonDiameter);
+    panel.setFrame(frame);
+    panel.orderFront();
+    const unsigned long id = panel.windowID();
+    ASSERT_NE(id, 0u);
+    const QRectF expected = space.toDesktop(frame);
+    EXPECT_TRUE(waitUntil([&] {
+        const auto shown = windows.placement(id);
+        return shown && shown->bounds == expected;
+    })) << "the panel is not at its anchor";
+    // On every desktop: openbox says so by the desktop number alone.
+    EXPECT_TRUE(waitUntil([&] {
+        const auto desktop = X11Display::shared().cardinalProperty(id, "_NET_WM_DESKTOP");
+        return desktop && static_cast<quint32>(*desktop) == 0xFFFFFFFFu;
+    }));
+    EXPECT_TRUE(hasState(id, "_NET_WM_STATE_ABOVE"));
+    EXPECT_TRUE(hasState(id, "_NET_WM_STATE_SKIP_TASKBAR"));
+    EXPECT_TRUE(hasState(id, "_NET_WM_STATE_SKIP_PAGER"));
+
+    // Raising the app keeps it under the panel.
+    X11AppActivator activator;
+    ASSERT_TRUE(activator.activate(app.pid(), front->window));
+    waitUntil([] { return false; }, 300ms);
+    const auto panelLevel = stackingIndex(id);
+    const auto appLevel = stackingIndex(front->window);
+    ASSERT_TRUE(panelLevel && appLevel);
+    EXPECT_GT(*panelLevel, *appLevel);
+
+    clickAt(space.toDesktop(button));
+    ASSERT_TRUE(waitUntil([&] { return window.presses == 1; })) << "the click never reached the panel";
+    waitUntil([] { return false; }, 300ms);
+    const X11Display& x = X11Display::shared();
+    EXPECT_EQ(x.windowProperty(x.root(), "_NET_ACTIVE_WINDOW"), front->window);
+    EXPECT_EQ(panel.frame(), frame);
+
+    panel.orderOut();
+    EXPECT_TRUE(waitUntil([&] { return !windows.placement(id); }));
+}
+
+TEST_F(FloatingPanelX11Test, TheClickMonitorSeesLeftAndRightPressesInAnotherAppUntilRemoved)
+{
+    X11ClickMonitor monitor;
+    std::vector<QPointF> seen;
+    const auto handle = monitor.install([&](QPointF where) { seen.push_back(where); });
+    ASSERT_TRUE(handle);
+    const QPointF inApp = appBounds().center();
+    const QPointF expected = DesktopSpace::current().toScreen(inApp);
+
+    clickAt(inApp, 1);
+    ASSERT_TRUE(waitUntil([&] { return seen.size() == 1; }));
+    clickAt(inApp, 3);
+    ASSERT_TRUE(waitUntil([&] { return seen.size() == 2; }));
+    // A turn of the wheel is no press.
+    clickAt(inApp, 4);
+    waitUntil([] { return false; }, 300ms);
+    EXPECT_EQ(seen, (std::vector<QPointF>{expected, expected}));
+
+    monitor.remove(*handle);
+    clickAt(inApp, 1);
+    waitUntil([] { return false; }, 300ms);
+    EXPECT_EQ(seen.size(), 2u);
+    // The app kept its clicks and the keyboard.
+    const X11Display& x = X11Display::shared();
+    EXPECT_EQ(x.windowProperty(x.root(), "_NET_ACTIVE_WINDOW"), front->window);
+}
+
+TEST(X11SecureInputOwnGrabTest, OurOwnPopupsKeyboardGrabIsNotSecureInput)
+{
+    QRasterWindow popup;
+    popup.setFlags(Qt::Popup);
+    popup.setGeometry(100, 100, 120, 80);
+    popup.show();
+    ASSERT_TRUE(waitUntil([&] { return popup.isExposed(); }));
+    ASSERT_TRUE(popup.setKeyboardGrabEnabled(true));
+
+    X11SecureInput probe;
+    X11SecureInput blind([] { return false; });
+    EXPECT_TRUE(waitUntil([&] { return blind.isActive(); })) << "the popup holds no grab";
+    EXPECT_FALSE(probe.isActive());
+
+    popup.setKeyboardGrabEnabled(false);
+    popup.hide();
+    EXPECT_TRUE(waitUntil([&] { return !blind.isActive(); }));
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "OrvalinCore/Support/Clock.h"
+#include "OrvalinCore/Support/Scheduler.h"
+#include "OrvalinServices/ActiveApplicationService.h"
+#include "OrvalinServices/InsertionService.h"
+#include "OrvalinServices/PermissionsManager.h"
+#include "OrvalinServices/SelectionService.h"
+#include "Platform/SystemClipboard.h"
+#include "Platform/UnavailableAccessibility.h"
+#include "Platform/X11/X11AccessibilityTrust.h"
+#include "Platform/X11/X11AppActivator.h"
+#include "Platform/X11/X11FrontApp.h"
+#include "Platform/X11/X11SecureInput.h"
+#include "Platform/X11/XTestKeySender.h"
+
+#include <QTemporaryDir>
+
+// The selection and insertion services on the test X server: the real front
+// app, keys and clipboard, and no accessibility interface, as in an app that
+// offers none, so text is read by a synthetic copy and put in by a paste.
+struct X11TextDesk {
+    QTemporaryDir state;
+    X11FrontApp frontApp;
+    X11AppActivator activator;
+    X11AccessibilityTrust trust;
+    X11SecureInput secureInput;
+    UnavailableAccessibility accessibility;
+    SystemClipboard clipboard;
+    XTestKeySender keys;
+    TimerScheduler scheduler;
+    ActiveApplicationService activeApp{frontApp, activator};
+    PermissionsManager permissions{true, trust, secureInput};
+    SelectionService selection{permissions, JSONFileStore(state.path()), true,
+                               {accessibility, clipboard, keys, scheduler, Clock::system()}};
+    InsertionService insertion{permissions, activeApp, true, {accessibility, clipboard, keys, scheduler}};
+};
