@@ -14,6 +14,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -149,6 +150,12 @@ public:
     std::optional<int> slot(const QPointF& local) const;
     // The record pulled into the hub: at the ring centre, button-sized.
     Placed atHub(const Placed& placed) const;
+
+    // A ring already laid out and open, as a still picture: sized to hold
+    // exactly these vanels (the first at the top, the rest clockwise) around
+    // a 46-point button, nothing animated.
+    static std::unique_ptr<RingModel> preview(const std::vector<Vanel>& vanels, const Bloom& bloom,
+                                              VanelLabels labels, const RingStyle& style, double textScale);
 
     // Where the placed vanel's name stands inside it.
     NamePlacement namePlacement(const Placed& placed);

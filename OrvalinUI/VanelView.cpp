@@ -125,8 +125,12 @@ QRectF VanelView::square() const
 
 QPainterPath VanelView::hitShape() const
 {
-    QPainterPath shape =
-        SingleVanelShape(m_look.bloom.kind, std::max(m_look.siblings, 5), m_look.angle).path(square());
+    return outlineOf(m_look, square());
+}
+
+QPainterPath VanelView::outlineOf(const Look& look, const QRectF& square)
+{
+    QPainterPath shape = SingleVanelShape(look.bloom.kind, std::max(look.siblings, 5), look.angle).path(square);
     shape.setFillRule(Qt::WindingFill);
     return shape;
 }

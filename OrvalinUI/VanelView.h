@@ -64,6 +64,8 @@ public:
     // The vanel's outline in widget coordinates: clicks outside it belong to
     // whatever lies below.
     QPainterPath hitShape() const;
+    // The outline of a look whose square is `square`, in the same coordinates.
+    static QPainterPath outlineOf(const Look& look, const QRectF& square);
     bool hitTest(const QPointF& point) const { return hitShape().contains(point); }
     // The widget's frame for a vanel of that diameter centred on a point.
     static QRectF frame(const QPointF& centre, double diameter);

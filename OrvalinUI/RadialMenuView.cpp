@@ -1,0 +1,487 @@
+#include "OrvalinUI/RadialMenuView.h"
+
+#include "OrvalinCore/Models/StarterText.h"
+#include "OrvalinGlance/GlanceText.h"
+#include "OrvalinUI/CenterButton.h"
+#include "OrvalinUI/MessagePill.h"
+#include "OrvalinUI/PeekCard.h"
+#include "OrvalinUI/RingAccessible.h"
+#include "OrvalinUI/RingModel.h"
+#include "OrvalinUI/RingVanelItem.h"
+
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int draggedZ = 100;
+
+ColorScheme schemeOf(const QWidget& widget)
+{
+    return widget.palette().color(QPalette::Window).lightness() < 128 ? ColorScheme::dark : ColorScheme::light;
+}
+
+} // namespace
+
+RadialMenuView::RadialMenuView(RingModel& model, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_centre(new CenterButton([this] { if (m_callbacks.onCenterTap) m_callbacks.onCenterTap(); },
+                                [this](QPointF p) { if (m_callbacks.onCenterDragBegan) m_callbacks.onCenterDragBegan(p); },
+                                [this](QPointF p) { if (m_callbacks.onCenterDragMoved) m_callbacks.onCenterDragMoved(p); },
+                                [this] { if (m_callbacks.onCenterDragEnded) m_callbacks.onCenterDragEnded(); }, this))
+{
+    RingAccessible::install();
+    // The flower is laid out the same in every language.
+    setLayoutDirection(Qt::LeftToRight);
+    setMouseTracking(false);
+    m_centre->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_centre->setDragThreshold(centreDragThreshold);
+    connect(&m_model, &RingModel::objectWillChange, this, &RadialMenuView::scheduleRefresh);
+    refresh();
+}
+
+RadialMenuView::~RadialMenuView() = default;
+
+void RadialMenuView::scheduleRefresh()
+{
+    // The model announces a change before it stores it: read it once the
+    // writes of this turn of the event loop are done.
+    if (m_refreshQueued)
+        return;
+    m_refreshQueued = true;
+    QMetaObject::invokeMethod(this, &RadialMenuView::refresh, Qt::QueuedConnection);
+}
+
+void RadialMenuView::refresh()
+{
+    m_refreshQueued = false;
+    const QSizeF panel = m_model.panelSize();
+    setFixedSize(int(std::ceil(panel.width())), int(std::ceil(panel.height())));
+    m_showsCatcher = m_model.isOpen() && !m_model.isPicture();
+    refreshVanels();
+    refreshCentreButton();
+    refreshPeekCard();
+    refreshPills();
+    restack();
+    update();
+}
+
+void RadialMenuView::refreshVanels()
+{
+    const auto& placed = m_model.placed();
+    const int count = int(placed.size());
+    const double response = m_model.effectiveDuration();
+    const ColorScheme scheme = schemeOf(*this);
+    std::vector<QPointer<RingVanelItem>> kept;
+
+    if (m_model.isOpen()) {
+        for (int i = 0; i < count; ++i) {
+            const RingModel::Placed& record = placed[size_t(i)];
+            const bool dragged = m_model.draggingVanelID() == record.id;
+            const bool running = m_model.executingVanelID() == record.id;
+            const bool highlighted = dragged || m_model.highlightedSlot() == record.slot;
+            const QString displayName = StarterText::name(record.vanel);
+            RingModel::NamePlacement placement;
+            if (m_model.namesInside())
+                placement = m_model.namePlacement(record);
+
+            VanelView::Look look;
+            look.vanel = record.vanel;
+            look.bloom = m_model.bloom();
+            look.angle = record.angle;
+            look.diameter = record.length;
+            look.siblings = record.siblings;
+            look.showsIcon = m_model.vanelLabels() != VanelLabels::textOnly;
+            if (m_model.namesInside())
+                look.name = placement.text.value_or(displayName);
+            look.style = m_model.style();
+            look.textScale = m_model.textScale();
+            look.nameShift = placement.shift;
+            look.nameSide = placement.side;
+            look.nameClear = placement.clear;
+            look.nameScale = placement.scale;
+            look.isExecuting = running;
+            look.isHighlighted = highlighted;
+            look.colorScheme = scheme;
+            const QPointF centre = dragged ? m_model.dragPoint() : record.point;
+            const double delay = m_model.delay(i, count);
+
+            RingVanelItem* item = liveItem(record.id);
+            if (!item) {
+                item = new RingVanelItem(record.id, this);
+                item->place(look, centre);
+                item->appear(response, delay);
+                item->show();
+            } else if (dragged) {
+                item->place(look, centre);
+            } else {
+                item->moveTo(look, centre, response, delay);
+            }
+            item->setRing(record.ring);
+            item->setAccessibleName(displayName);
+            item->setAccessibleDescription(accessibleHint(record.vanel));
+            const bool tip = m_model.showsPreviewOnHover() && !record.vanel.isGroup() && m_callbacks.previewText;
+            item->setToolTip(tip ? m_callbacks.previewText(record.vanel) : QString());
+            const Vanel vanel = record.vanel;
+            item->setOnPress([this, vanel] {
+                if (m_callbacks.onVanelTap)
+                    m_callbacks.onVanelTap(vanel);
+            });
+            item->setProperty("orvalinZ", dragged ? draggedZ : -record.ring);
+            kept.push_back(item);
+        }
+    }
+    for (const QPointer<RingVanelItem>& item : m_items) {
+        if (!item || item->isLeaving())
+            continue;
+        if (std::find(kept.begin(), kept.end(), item) == kept.end()) {
+            const auto index = std::find_if(placed.begin(), placed.end(),
+                                             [&item](const RingModel::Placed& p) { return p.id == item->id(); });
+            const int i = index == placed.end() ? 0 : int(index - placed.begin());
+            item->leave(response, m_model.delay(i, count));
+        }
+    }
+    // Leaving items stay listed until they are gone, under the live ones.
+    std::vector<QPointer<RingVanelItem>> all;
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (item && item->isLeaving())
+            all.push_back(item);
+    all.insert(all.end(), kept.begin(), kept.end());
+    m_items = std::move(all);
+}
+
+void RadialMenuView::refreshCentreButton()
+{
+    CenterButtonView look;
+    look.bloom = m_model.bloom();
+    look.diameter = m_model.buttonDiameter();
+    look.isOpen = m_model.isOpen();
+    look.hasSelection = m_model.hasSelection();
+    look.isBlocked = m_model.isBlocked();
+    if (m_model.openGroup())
+        look.groupIcon = m_model.openGroup()->iconSystemName;
+    m_centre->setLook(look, m_model.effectiveDuration());
+    m_centre->centreOn(m_model.buttonPoint());
+    if (m_model.openGroup()) {
+        m_centre->setAccessibleName(m_model.openGroup()->name);
+        m_centre->setAccessibleDescription(GlanceText::tr("Goes back to your actions", "Flower button hint"));
+    } else {
+        m_centre->setAccessibleName(QStringLiteral("Orvalin"));
+        m_centre->setAccessibleDescription(m_model.isOpen()
+                                               ? GlanceText::tr("Closes your actions", "Flower button hint")
+                                               : GlanceText::tr("Opens your actions", "Flower button hint"));
+    }
+}
+
+void RadialMenuView::refreshPeekCard()
+{
+    const std::optional<Vanel>& peeked = m_model.peekVanel();
+    const bool shows = peeked && m_model.isOpen();
+    if (m_peek && (!shows || !(m_peek->vanel() == *peeked) || !(m_peek->bloom() == m_model.bloom()))) {
+        m_peek->deleteLater();
+        m_peek->hide();
+        m_peek = nullptr;
+    }
+    if (shows && !m_peek) {
+        const Vanel vanel = *peeked;
+        m_peek = new PeekCard(
+            vanel, m_model.bloom(),
+            [this, vanel] { if (m_callbacks.onPeekInsert) m_callbacks.onPeekInsert(vanel); },
+            [this, vanel] { if (m_callbacks.onPeekCopy) m_callbacks.onPeekCopy(vanel); }, this);
+        m_peek->show();
+    }
+    if (m_peek)
+        m_peek->centreOn(m_model.ringCenter());
+}
+
+void RadialMenuView::refreshPills()
+{
+    const std::optional<QString>& message = m_model.errorMessage();
+    auto showPill = [this](MessagePill*& pill, bool shows, const QString& text, MessagePill::Tone tone,
+                           const QPointF& centre) {
+        if (!shows) {
+            delete pill;
+            pill = nullptr;
+            return;
+        }
+        if (!pill) {
+            pill = new MessagePill(text, tone, this);
+            pill->setAttribute(Qt::WA_TransparentForMouseEvents);
+            pill->show();
+        } else if (pill->text() != text || pill->tone() != tone) {
+            pill->setMessage(text, tone);
+        }
+        pill->centreOn(centre);
+    };
+    const QString text = message.value_or(QString());
+    showPill(m_blockedPill, m_model.showBlockedPill() && message.has_value(), text, MessagePill::Tone::blocked,
+             QPointF(m_model.panelSize().width() * 0.5, m_model.blockedPillY()));
+    const QPointF centre = m_model.ringCenter();
+    showPill(m_errorPill, message.has_value() && m_model.isOpen() && !m_model.showBlockedPill(), text,
+             MessagePill::Tone::error, QPointF(centre.x(), centre.y() + m_model.vanelDiameter() * 0.28));
+}
+
+std::vector<RingVanelItem*> RadialMenuView::itemsTopDown() const
+{
+    // Highest z first; among equal z the later one lies on top.
+    std::vector<RingVanelItem*> items;
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (item && !item->isLeaving())
+            items.push_back(item);
+    std::stable_sort(items.begin(), items.end(), [](RingVanelItem* a, RingVanelItem* b) {
+        return a->property("orvalinZ").toInt() < b->property("orvalinZ").toInt();
+    });
+    std::reverse(items.begin(), items.end());
+    return items;
+}
+
+void RadialMenuView::restack()
+{
+    // Drawn bottom up: leaving vanels, outer rings, the innermost ring, the
+    // button, the card, the pills, and a dragged vanel above everything.
+    std::vector<RingVanelItem*> bottomUp = itemsTopDown();
+    std::reverse(bottomUp.begin(), bottomUp.end());
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (item && item->isLeaving())
+            item->raise();
+    RingVanelItem* dragged = nullptr;
+    for (RingVanelItem* item : bottomUp) {
+        if (item->property("orvalinZ").toInt() == draggedZ)
+            dragged = item;
+        else
+            item->raise();
+    }
+    m_centre->raise();
+    for (QWidget* widget : {static_cast<QWidget*>(m_peek), static_cast<QWidget*>(m_blockedPill),
+                            static_cast<QWidget*>(m_errorPill), static_cast<QWidget*>(dragged)})
+        if (widget)
+            widget->raise();
+}
+
+QWidgetList RadialMenuView::drawingOrder() const
+{
+    QWidgetList order;
+    for (QObject* child : children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isHidden() && !widget->isWindow())
+            order << widget;
+    return order;
+}
+
+RingVanelItem* RadialMenuView::liveItem(const QUuid& id) const
+{
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (item && !item->isLeaving() && item->id() == id)
+            return item;
+    return nullptr;
+}
+
+RingVanelItem* RadialMenuView::item(const QUuid& id) const
+{
+    return liveItem(id);
+}
+
+std::vector<QUuid> RadialMenuView::shownVanels() const
+{
+    std::vector<QUuid> ids;
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (item && !item->isLeaving())
+            ids.push_back(item->id());
+    return ids;
+}
+
+std::optional<RadialMenuView::Hit> RadialMenuView::hitAt(const QPointF& point) const
+{
+    const std::vector<RingVanelItem*> items = itemsTopDown();
+    auto vanelHit = [&point](RingVanelItem* item) { return item->outline().contains(point); };
+    auto inWidget = [&point](const QWidget* widget, const QPainterPath& shape) {
+        return widget && shape.contains(point - QPointF(widget->pos()));
+    };
+
+    for (RingVanelItem* item : items)
+        if (item->property("orvalinZ").toInt() > 0 && vanelHit(item))
+            return Hit{Layer::vanel, item->id()};
+    if (m_errorPill && inWidget(m_errorPill, m_errorPill->hitShape()))
+        return Hit{Layer::errorPill, {}};
+    if (m_blockedPill && inWidget(m_blockedPill, m_blockedPill->hitShape()))
+        return Hit{Layer::blockedPill, {}};
+    if (m_peek && inWidget(m_peek, m_peek->hitShape()))
+        return Hit{Layer::peekCard, {}};
+    if (inWidget(m_centre, m_centre->hitShape()))
+        return Hit{Layer::centreButton, {}};
+    for (RingVanelItem* item : items)
+        if (item->property("orvalinZ").toInt() == 0 && vanelHit(item))
+            return Hit{Layer::vanel, item->id()};
+    if (m_showsCatcher && rect().contains(point.toPoint()))
+        return Hit{Layer::catcher, {}};
+    for (RingVanelItem* item : items)
+        if (item->property("orvalinZ").toInt() < 0 && vanelHit(item))
+            return Hit{Layer::vanel, item->id()};
+    return std::nullopt;
+}
+
+void RadialMenuView::paintEvent(QPaintEvent*)
+{
+    if (!m_showsCatcher)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, catcherAlpha));
+}
+
+void RadialMenuView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const std::optional<Hit> hit = hitAt(event->position());
+    if (!hit) {
+        event->ignore();
+        return;
+    }
+    Press press{*hit, event->position(), false, {}};
+    if (hit->layer == Layer::vanel) {
+        const RingVanelItem* item = liveItem(hit->id);
+        press.vanel = item->look().vanel;
+    }
+    m_press = press;
+    if (hit->layer == Layer::centreButton)
+        m_centre->pressChanged(event->globalPosition());
+    event->accept();
+}
+
+void RadialMenuView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_press)
+        return;
+    if (m_press->hit.layer == Layer::centreButton) {
+        m_centre->pressChanged(event->globalPosition());
+    } else if (m_press->hit.layer == Layer::vanel) {
+        const QPointF delta = event->position() - m_press->start;
+        if (!m_press->dragging && std::hypot(delta.x(), delta.y()) >= vanelDragDistance)
+            m_press->dragging = true;
+        if (m_press->dragging) {
+            if (!m_model.draggingVanelID() && m_callbacks.onVanelDragBegan)
+                m_callbacks.onVanelDragBegan(m_press->vanel);
+            if (m_callbacks.onVanelDragMoved)
+                m_callbacks.onVanelDragMoved(event->position());
+        }
+    }
+}
+
+void RadialMenuView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_press || event->button() != Qt::LeftButton)
+        return;
+    const Press press = *m_press;
+    m_press.reset();
+    switch (press.hit.layer) {
+    case Layer::centreButton:
+        m_centre->pressEnded();
+        break;
+    case Layer::vanel:
+        if (press.dragging) {
+            if (m_callbacks.onVanelDragEnded)
+                m_callbacks.onVanelDragEnded();
+        } else if (m_callbacks.onVanelTap) {
+            m_callbacks.onVanelTap(press.vanel);
+        }
+        break;
+    case Layer::catcher:
+        if (m_callbacks.onBackgroundTap)
+            m_callbacks.onBackgroundTap(event->position());
+        break;
+    case Layer::blockedPill:
+        if (m_blockedPill && hitAt(event->position()) == Hit{Layer::blockedPill, {}} && m_callbacks.onBlockedTap)
+            m_callbacks.onBlockedTap();
+        break;
+    case Layer::peekCard:
+    case Layer::errorPill:
+        break;
+    }
+}
+
+QString RadialMenuView::editTitle(const Vanel& vanel)
+{
+    return GlanceText::filled(GlanceText::tr("Edit %@...", "Context menu item on a vanel"), {vanel.name});
+}
+
+QString RadialMenuView::duplicateTitle()
+{
+    return GlanceText::tr("Duplicate", "Context menu item on a vanel");
+}
+
+QString RadialMenuView::hideTitle(const Vanel& vanel)
+{
+    return GlanceText::filled(GlanceText::tr("Hide %@", "Context menu item on a vanel"), {vanel.name});
+}
+
+QString RadialMenuView::accessibleHint(const Vanel& vanel)
+{
+    const QString name = StarterText::name(vanel);
+    if (vanel.isGroup())
+        return GlanceText::filled(GlanceText::tr("Opens %@", "Accessibility hint of a group on the flower"), {name});
+    return GlanceText::filled(GlanceText::tr("Inserts the %@ instruction", "Accessibility hint of a vanel"), {name});
+}
+
+QMenu* RadialMenuView::contextMenu(const Vanel& vanel, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    connect(menu->addAction(editTitle(vanel)), &QAction::triggered, this, [this, vanel] {
+        if (m_callbacks.onEditVanel)
+            m_callbacks.onEditVanel(vanel);
+    });
+    connect(menu->addAction(duplicateTitle()), &QAction::triggered, this, [this, vanel] {
+        if (m_callbacks.onDuplicateVanel)
+            m_callbacks.onDuplicateVanel(vanel);
+    });
+    menu->addSeparator();
+    connect(menu->addAction(hideTitle(vanel)), &QAction::triggered, this, [this, vanel] {
+        if (m_callbacks.onHideVanel)
+            m_callbacks.onHideVanel(vanel);
+    });
+    return menu;
+}
+
+void RadialMenuView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::optional<Hit> hit = hitAt(event->pos());
+    if (!hit || hit->layer != Layer::vanel) {
+        event->ignore();
+        return;
+    }
+    const RingVanelItem* item = liveItem(hit->id);
+    QMenu* menu = contextMenu(item->look().vanel, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    m_menu = menu;
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+bool RadialMenuView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const std::optional<Hit> hit = hitAt(help->pos());
+    const RingVanelItem* item = hit && hit->layer == Layer::vanel ? liveItem(hit->id) : nullptr;
+    if (item && !item->toolTip().isEmpty()) {
+        QToolTip::showText(help->globalPos(), item->toolTip(), this, item->geometry());
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
+QSize RadialMenuView::sizeHint() const
+{
+    return size();
+}

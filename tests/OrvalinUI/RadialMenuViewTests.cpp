@@ -1,0 +1,407 @@
+#include "OrvalinCore/Models/DefaultVanels.h"
+#include "OrvalinUI/CapsuleButton.h"
+#include "OrvalinUI/CenterButton.h"
+#include "OrvalinUI/MessagePill.h"
+#include "OrvalinUI/PeekCard.h"
+#include "OrvalinUI/RadialMenuView.h"
+#include "OrvalinUI/RingModel.h"
+#include "OrvalinUI/RingVanelItem.h"
+#include "tests/OrvalinUI/RingSamples.h"
+#include "tests/Support/BracketTranslator.h"
+#include "tests/Support/QStringPrinter.h"
+#include "tests/Support/ViewRender.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Layer = RadialMenuView::Layer;
+
+std::vector<Vanel> sampleVanels(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("Vanel %1").arg(i + 1);
+    return RingSamples::vanelsNamed(names);
+}
+
+// A live flower (not a picture) laid out as the preview lays it out.
+std::unique_ptr<RingModel> liveModel(const std::vector<Vanel>& vanels, bool open = true)
+{
+    auto model = RingModel::preview(vanels, Bloom{FlowerKind::daisy, FlowerTint::blue}, VanelLabels::iconAndText,
+                                    RingStyle{}, 1);
+    model->setIsPicture(false);
+    model->setIsOpen(open);
+    return model;
+}
+
+// Everything the view reported, one line per callback.
+struct Recorder {
+    std::vector<std::string> events;
+
+    static std::string point(QPointF p) { return std::to_string(int(std::lround(p.x()))) + "," + std::to_string(int(std::lround(p.y()))); }
+
+    RadialMenuView::Callbacks callbacks()
+    {
+        RadialMenuView::Callbacks c;
+        c.onCenterTap = [this] { events.push_back("centreTap"); };
+        c.onCenterDragBegan = [this](QPointF) { events.push_back("centreDragBegan"); };
+        c.onCenterDragMoved = [this](QPointF) { events.push_back("centreDragMoved"); };
+        c.onCenterDragEnded = [this] { events.push_back("centreDragEnded"); };
+        c.onVanelTap = [this](const Vanel& v) { events.push_back("tap " + v.name.toStdString()); };
+        c.onBackgroundTap = [this](QPointF p) { events.push_back("background " + point(p)); };
+        c.onVanelDragBegan = [this](const Vanel& v) { events.push_back("dragBegan " + v.name.toStdString()); };
+        c.onVanelDragMoved = [this](QPointF p) { events.push_back("dragMoved " + point(p)); };
+        c.onVanelDragEnded = [this] { events.push_back("dragEnded"); };
+        c.onHideVanel = [this](const Vanel& v) { events.push_back("hide " + v.name.toStdString()); };
+        c.onEditVanel = [this](const Vanel& v) { events.push_back("edit " + v.name.toStdString()); };
+        c.onDuplicateVanel = [this](const Vanel& v) { events.push_back("duplicate " + v.name.toStdString()); };
+        c.onBlockedTap = [this] { events.push_back("blockedTap"); };
+        c.onPeekInsert = [this](const Vanel& v) { events.push_back("peekInsert " + v.name.toStdString()); };
+        c.onPeekCopy = [this](const Vanel& v) { events.push_back("peekCopy " + v.name.toStdString()); };
+        c.previewText = [](const Vanel& v) { return QStringLiteral("Types ") + v.name; };
+        return c;
+    }
+};
+
+// A view shown offscreen as its own window, so that presses are routed as
+// the window system routes them.
+struct Shown {
+    std::unique_ptr<RingModel> model;
+    Recorder recorder;
+    std::unique_ptr<RadialMenuView> view;
+
+    explicit Shown(std::unique_ptr<RingModel> ringModel)
+        : model(std::move(ringModel))
+        , view(std::make_unique<RadialMenuView>(*model))
+    {
+        view->setCallbacks(recorder.callbacks());
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        view->show();
+        settle();
+    }
+
+    void settle() const
+    {
+        QApplication::processEvents();
+        view->refresh();
+    }
+    QWindow* window() const { return view->windowHandle(); }
+    void click(QPointF p) const
+    {
+        QTest::mousePress(window(), Qt::LeftButton, {}, p.toPoint());
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, p.toPoint());
+    }
+    const RingModel::Placed& placed(int i) const { return model->placed()[size_t(i)]; }
+};
+
+TEST(RadialMenuViewTest, ShowsEachLayerOnlyInItsState)
+{
+    struct Case {
+        const char* name;
+        bool open;
+        bool peek;
+        bool message;
+        bool blockedPill;
+        bool catcher;
+        bool vanels;
+        bool peekCard;
+        bool shownBlocked;
+        bool shownError;
+    };
+    const Case cases[]{
+        {"closed, with peek and message set", false, true, true, false, false, false, false, false, false},
+        {"closed, blocked", false, false, true, true, false, false, false, true, false},
+        {"closed, blocked pill without a message", false, false, false, true, false, false, false, false, false},
+        {"open", true, false, false, false, true, true, false, false, false},
+        {"open, peeking", true, true, false, false, true, true, true, false, false},
+        {"open, failed run", true, false, true, false, true, true, false, false, true},
+        {"open, blocked wins over the error", true, false, true, true, true, true, false, true, false},
+    };
+    const auto vanels = sampleVanels(5);
+    for (const Case& c : cases) {
+        Shown shown(liveModel(vanels, c.open));
+        if (c.peek)
+            shown.model->setPeekVanel(vanels[1]);
+        if (c.message)
+            shown.model->setErrorMessage(QStringLiteral("Could not insert"));
+        shown.model->setShowBlockedPill(c.blockedPill);
+        shown.settle();
+        EXPECT_EQ(shown.view->showsCatcher(), c.catcher) << c.name;
+        EXPECT_EQ(shown.view->shownVanels().size(), c.vanels ? 5u : 0u) << c.name;
+        EXPECT_TRUE(shown.view->centreButton()->isVisible()) << c.name;
+        EXPECT_EQ(shown.view->peekCard() != nullptr, c.peekCard) << c.name;
+        EXPECT_EQ(shown.view->blockedPill() != nullptr, c.shownBlocked) << c.name;
+        EXPECT_EQ(shown.view->errorPill() != nullptr, c.shownError) << c.name;
+        if (c.shownBlocked) {
+            EXPECT_EQ(shown.view->blockedPill()->text(), QStringLiteral("Could not insert"));
+        }
+    }
+}
+
+TEST(RadialMenuViewTest, AnEmptyOpenFlowerReportsEveryPressOffTheButton)
+{
+    Shown shown(liveModel({}));
+    EXPECT_TRUE(shown.view->showsCatcher());
+    EXPECT_TRUE(shown.view->shownVanels().empty());
+    const QPointF corner(6, 7);
+    shown.click(corner);
+    shown.click(shown.model->buttonPoint());
+    EXPECT_EQ(shown.recorder.events, (std::vector<std::string>{"background 6,7", "centreTap"}));
+}
+
+TEST(RadialMenuViewTest, PressesGoThroughTheShapesInLayerOrder)
+{
+    // Seven vanels: five on the inner ring, two on the outer one.
+    const auto vanels = sampleVanels(7);
+    Shown shown(liveModel(vanels));
+    ASSERT_EQ(shown.placed(0).ring, 0);
+    ASSERT_EQ(shown.placed(6).ring, 1);
+
+    shown.click(shown.placed(0).point);
+    // An outer vanel lies under the catcher: its press is a background tap at the release point.
+    const QPointF outer = shown.placed(6).point;
+    shown.click(outer);
+    // Between two inner vanels, beyond the button: the catcher.
+    EXPECT_EQ(shown.view->hitAt(shown.placed(2).point)->layer, Layer::vanel);
+    EXPECT_EQ(shown.view->hitAt(shown.model->buttonPoint())->layer, Layer::centreButton);
+    EXPECT_EQ(shown.view->hitAt({2, 2})->layer, Layer::catcher);
+    EXPECT_EQ(shown.recorder.events,
+              (std::vector<std::string>{"tap Vanel 1", "background " + Recorder::point(outer)}));
+
+    // In a picture there is no catcher, and the outer ring takes its presses.
+    shown.model->setIsPicture(true);
+    shown.settle();
+    EXPECT_EQ(shown.view->hitAt(outer), (RadialMenuView::Hit{Layer::vanel, vanels[6].id}));
+    EXPECT_FALSE(shown.view->hitAt({2, 2}).has_value());
+}
+
+TEST(RadialMenuViewTest, ADraggedVanelIsDrawnAndHitAboveEverything)
+{
+    const auto vanels = sampleVanels(5);
+    Shown shown(liveModel(vanels));
+    shown.model->setPeekVanel(vanels[0]);
+    shown.model->setErrorMessage(QStringLiteral("Could not insert"));
+    shown.model->setDraggingVanelID(vanels[3].id);
+    shown.model->setDragPoint(shown.model->ringCenter());
+    shown.settle();
+    RingVanelItem* dragged = shown.view->item(vanels[3].id);
+    ASSERT_TRUE(dragged);
+    EXPECT_EQ(shown.view->drawingOrder().last(), static_cast<QWidget*>(dragged));
+    EXPECT_TRUE(dragged->look().isHighlighted);
+    EXPECT_EQ(dragged->centre(), shown.model->ringCenter());
+    EXPECT_EQ(shown.view->hitAt(shown.model->ringCenter()), (RadialMenuView::Hit{Layer::vanel, vanels[3].id}));
+    // Without the drag the peek card sits above the button and the ring.
+    shown.model->setDraggingVanelID(std::nullopt);
+    shown.settle();
+    const QWidgetList order = shown.view->drawingOrder();
+    EXPECT_GT(order.indexOf(shown.view->errorPill()), order.indexOf(shown.view->peekCard()));
+    EXPECT_GT(order.indexOf(shown.view->peekCard()), order.indexOf(shown.view->centreButton()));
+    EXPECT_GT(order.indexOf(shown.view->centreButton()), order.indexOf(shown.view->item(vanels[3].id)));
+}
+
+TEST(RadialMenuViewTest, AShortPressIsATapAndALongerOneADrag)
+{
+    const auto vanels = sampleVanels(5);
+    Shown shown(liveModel(vanels));
+    const QPoint start = shown.placed(0).point.toPoint();
+    QTest::mousePress(shown.window(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(shown.window(), start + QPoint(5, 5));
+    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, start + QPoint(5, 5));
+    EXPECT_EQ(shown.recorder.events, std::vector<std::string>{"tap Vanel 1"});
+
+    shown.recorder.events.clear();
+    QTest::mousePress(shown.window(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(shown.window(), start + QPoint(8, 0));
+    // The model never records the drag here, so each change begins it again.
+    QTest::mouseMove(shown.window(), start + QPoint(20, 0));
+    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, start + QPoint(20, 0));
+    const std::string a = Recorder::point(start + QPoint(8, 0));
+    const std::string b = Recorder::point(start + QPoint(20, 0));
+    EXPECT_EQ(shown.recorder.events,
+              (std::vector<std::string>{"dragBegan Vanel 1", "dragMoved " + a, "dragBegan Vanel 1", "dragMoved " + b,
+                                        "dragEnded"}));
+
+    // Once the model records the drag, began is not reported again.
+    shown.recorder.events.clear();
+    QTest::mousePress(shown.window(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(shown.window(), start + QPoint(10, 0));
+    shown.model->setDraggingVanelID(vanels[0].id);
+    QTest::mouseMove(shown.window(), start + QPoint(30, 0));
+    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, start + QPoint(30, 0));
+    EXPECT_EQ(shown.recorder.events,
+              (std::vector<std::string>{"dragBegan Vanel 1", "dragMoved " + Recorder::point(start + QPoint(10, 0)),
+                                        "dragMoved " + Recorder::point(start + QPoint(30, 0)), "dragEnded"}));
+}
+
+TEST(RadialMenuViewTest, TheCentreButtonTellsATapFromADrag)
+{
+    Shown shown(liveModel(sampleVanels(5), false));
+    const QPoint hub = shown.model->buttonPoint().toPoint();
+    shown.click(hub);
+    QTest::mousePress(shown.window(), Qt::LeftButton, {}, hub);
+    QTest::mouseMove(shown.window(), hub + QPoint(10, 0));
+    QTest::mouseMove(shown.window(), hub + QPoint(11, 0));
+    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, hub + QPoint(11, 0));
+    EXPECT_EQ(shown.recorder.events,
+              (std::vector<std::string>{"centreTap", "centreDragBegan", "centreDragMoved", "centreDragEnded"}));
+}
+
+TEST(RadialMenuViewTest, TheBlockedPillTakesAClickAndTheErrorPillSwallowsOne)
+{
+    Shown shown(liveModel(sampleVanels(5), false));
+    shown.model->setErrorMessage(QStringLiteral("Orvalin is paused"));
+    shown.model->setShowBlockedPill(true);
+    shown.model->setBlockedPillY(20);
+    shown.settle();
+    const MessagePill* pill = shown.view->blockedPill();
+    ASSERT_TRUE(pill);
+    EXPECT_NEAR(QRectF(pill->geometry()).center().y(), 20, 1);
+    shown.click(QPointF(pill->pos()) + pill->capsuleRect().center());
+    EXPECT_EQ(shown.recorder.events, std::vector<std::string>{"blockedTap"});
+
+    shown.recorder.events.clear();
+    shown.model->setShowBlockedPill(false);
+    shown.model->setIsOpen(true);
+    shown.settle();
+    const MessagePill* error = shown.view->errorPill();
+    ASSERT_TRUE(error);
+    EXPECT_NEAR(QRectF(error->geometry()).center().y(),
+                shown.model->ringCenter().y() + shown.model->vanelDiameter() * 0.28, 1);
+    shown.click(QPointF(error->pos()) + error->capsuleRect().center());
+    EXPECT_TRUE(shown.recorder.events.empty());
+}
+
+TEST(RadialMenuViewTest, ThePeekCardsButtonsReportThePeekedVanel)
+{
+    const auto vanels = sampleVanels(5);
+    Shown shown(liveModel(vanels));
+    shown.model->setPeekVanel(vanels[2]);
+    shown.settle();
+    PeekCard* card = shown.view->peekCard();
+    ASSERT_TRUE(card);
+    EXPECT_NEAR(QRectF(card->geometry()).center().x(), shown.model->ringCenter().x(), 1);
+    QTest::mouseClick(card->insertButton(), Qt::LeftButton);
+    QTest::mouseClick(card->copyButton(), Qt::LeftButton);
+    EXPECT_EQ(shown.recorder.events, (std::vector<std::string>{"peekInsert Vanel 3", "peekCopy Vanel 3"}));
+}
+
+TEST(RadialMenuViewTest, MenusUseTheStoredNameAndAccessibilityTheDisplayName)
+{
+    const InstalledBracketTranslator translator;
+    const Vanel starter = DefaultVanels::make(DefaultVanels::boardID).front();
+    std::vector<Vanel> vanels = sampleVanels(4);
+    vanels.insert(vanels.begin(), starter);
+    Shown shown(liveModel(vanels));
+
+    QContextMenuEvent event(QContextMenuEvent::Mouse, shown.placed(0).point.toPoint(),
+                            shown.view->mapToGlobal(shown.placed(0).point.toPoint()));
+    QApplication::sendEvent(shown.view.get(), &event);
+    QMenu* menu = shown.view->openMenu();
+    ASSERT_TRUE(menu);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("Edit ") + starter.name + QStringLiteral("..."));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("Duplicate"));
+    EXPECT_TRUE(actions[2]->isSeparator());
+    EXPECT_EQ(actions[3]->text(), QStringLiteral("Hide ") + starter.name);
+    actions[3]->trigger();
+    actions[0]->trigger();
+    EXPECT_EQ(shown.recorder.events,
+              (std::vector<std::string>{"hide " + starter.name.toStdString(), "edit " + starter.name.toStdString()}));
+    menu->close();
+
+    RingVanelItem* item = shown.view->item(starter.id);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), BracketTranslator::bracketed(starter.name));
+    EXPECT_EQ(accessible->text(QAccessible::Description),
+              QStringLiteral("Inserts the ") + BracketTranslator::bracketed(starter.name) + QStringLiteral(" instruction"));
+    // The press action runs the vanel as a click would.
+    shown.recorder.events.clear();
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(shown.recorder.events, std::vector<std::string>{"tap " + starter.name.toStdString()});
+
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(shown.view->centreButton());
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Orvalin"));
+    EXPECT_EQ(button->text(QAccessible::Description), QStringLiteral("Closes your actions"));
+}
+
+TEST(RadialMenuViewTest, GroupsHaveNoTooltipAndTheirHintOpensThem)
+{
+    std::vector<Vanel> vanels = sampleVanels(5);
+    vanels[1].actionType = ActionType(ActionType::group);
+    Shown shown(liveModel(vanels));
+    EXPECT_EQ(shown.view->item(vanels[0].id)->toolTip(), QStringLiteral("Types Vanel 1"));
+    EXPECT_FALSE(shown.view->item(vanels[0].id)->toolTip().isEmpty());
+    EXPECT_TRUE(shown.view->item(vanels[1].id)->toolTip().isEmpty());
+    EXPECT_EQ(shown.view->item(vanels[1].id)->accessibleDescription(), QStringLiteral("Opens Vanel 2"));
+
+    QHelpEvent help(QEvent::ToolTip, shown.placed(0).point.toPoint(),
+                    shown.view->mapToGlobal(shown.placed(0).point.toPoint()));
+    QApplication::sendEvent(shown.view.get(), &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Types Vanel 1"));
+    QToolTip::hideText();
+
+    shown.model->setShowsPreviewOnHover(false);
+    shown.settle();
+    for (const Vanel& vanel : vanels)
+        EXPECT_TRUE(shown.view->item(vanel.id)->toolTip().isEmpty());
+}
+
+TEST(RadialMenuViewTest, VanelsOpenOneAfterAnotherUnlessMotionIsReduced)
+{
+    const auto vanels = sampleVanels(7);
+    for (const bool reduced : {false, true}) {
+        Shown shown(liveModel(vanels, false));
+        shown.model->setAnimationDuration(0.16);
+        shown.model->setReduceMotion([reduced] { return reduced; });
+        shown.model->setIsOpen(true);
+        shown.settle();
+        for (const Vanel& vanel : vanels) {
+            RingVanelItem* item = shown.view->item(vanel.id);
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->isAnimating(), !reduced) << reduced;
+            EXPECT_DOUBLE_EQ(item->appearance(), reduced ? 1.0 : 0.0) << reduced;
+        }
+        if (!reduced) {
+            // 12 ms apart, and from the sixth on all wait 60 ms.
+            const double delays[]{0, 0.012, 0.024, 0.036, 0.048, 0.06, 0.06};
+            for (size_t i = 0; i < vanels.size(); ++i) {
+                EXPECT_NEAR(shown.view->item(vanels[i].id)->startDelay(), delays[i], 1e-9) << i;
+                EXPECT_DOUBLE_EQ(shown.view->item(vanels[i].id)->response(), 0.16) << i;
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.view->item(vanels[6].id)->isAnimating(); }, 5000));
+            EXPECT_DOUBLE_EQ(shown.view->item(vanels[6].id)->appearance(), 1);
+        }
+        shown.model->setIsOpen(false);
+        shown.settle();
+        EXPECT_TRUE(shown.view->shownVanels().empty());
+    }
+}
+
+TEST(RadialMenuViewTest, IsLaidOutLeftToRightInEveryLanguage)
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    Shown shown(liveModel(sampleVanels(5)));
+    EXPECT_EQ(shown.view->layoutDirection(), Qt::LeftToRight);
+    const QPointF first = shown.placed(0).point;
+    const QPointF second = shown.placed(1).point;
+    // The second vanel follows clockwise: to the right of the first.
+    EXPECT_GT(second.x(), first.x());
+    EXPECT_EQ(shown.view->item(shown.placed(1).id)->centre(), second);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+} // namespace

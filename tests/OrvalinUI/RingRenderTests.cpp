@@ -1,0 +1,96 @@
+#include "OrvalinUI/RadialMenuView.h"
+#include "OrvalinUI/RingModel.h"
+#include "OrvalinUI/RingVanelItem.h"
+#include "tests/OrvalinUI/RingSamples.h"
+#include "tests/Support/ViewRender.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage renderOn(RadialMenuView& view, const QColor& backdrop, const QPalette& palette)
+{
+    view.setPalette(palette);
+    view.refresh();
+    const QImage flower = ViewRender::widget(view, view.size());
+    QImage image(flower.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(backdrop);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, flower);
+    return image;
+}
+
+QPalette darkPalette()
+{
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, QColor(40, 40, 44));
+    palette.setColor(QPalette::WindowText, QColor(235, 235, 240));
+    return palette;
+}
+
+struct Scene {
+    const char* name;
+    std::vector<Vanel> vanels;
+    std::optional<Vanel> group;
+    FlowerTint tint;
+};
+
+std::vector<Scene> scenes()
+{
+    const QStringList names{QStringLiteral("Fix grammar"), QStringLiteral("Summarise"), QStringLiteral("Translate"),
+                            QStringLiteral("Reply politely"), QStringLiteral("Explain code"),
+                            QStringLiteral("Shorter"), QStringLiteral("Bullet points"), QStringLiteral("Tone down")};
+    std::vector<Vanel> five = RingSamples::vanelsNamed(names.mid(0, 5));
+    std::vector<Vanel> eight = RingSamples::vanelsNamed(names);
+    eight[2].actionType = ActionType(ActionType::group);
+    eight[2].iconSystemName = QStringLiteral("folder");
+    Vanel group = RingSamples::vanelNamed(QStringLiteral("Writing"), QStringLiteral("folder"));
+    group.actionType = ActionType(ActionType::group);
+    std::vector<Vanel> clips;
+    const QUuid board = QUuid::createUuid();
+    int slot = 0;
+    for (const char* text : {"Meeting moved to 3 pm", "https://example.org/report", "Thanks, that works for me"})
+        clips.push_back(Vanel::clipboardEntry(QString::fromUtf8(text), board, slot++));
+    Vanel clipboard = Vanel::clipboardOpener(board, 0);
+    return {
+        {"one-ring", five, std::nullopt, FlowerTint::blue},
+        {"two-rings", eight, std::nullopt, FlowerTint::purple},
+        {"group-ring", RingSamples::vanelsNamed(names.mid(5, 3)), group, FlowerTint::green},
+        {"clipboard-ring", clips, clipboard, FlowerTint::orange},
+    };
+}
+
+TEST(RingRenderTest, OpenRingsDrawInLightAndDark)
+{
+    for (const Scene& scene : scenes()) {
+        auto model = RingModel::preview(scene.vanels, Bloom{FlowerKind::daisy, scene.tint}, VanelLabels::iconAndText,
+                                        RingStyle{}, 1);
+        model->setIsPicture(false);
+        model->setOpenGroup(scene.group);
+        if (!scene.group)
+            model->setHasSelection(true);
+        RadialMenuView view(*model);
+        for (const bool dark : {false, true}) {
+            const QImage image = renderOn(view, dark ? QColor(30, 30, 34) : QColor(236, 236, 240),
+                                          dark ? darkPalette() : QApplication::palette());
+            // Every vanel draws something at its place.
+            for (const RingModel::Placed& record : model->placed()) {
+                const QPoint at = record.point.toPoint();
+                const QRect around(at - QPoint(6, 6), QSize(12, 12));
+                const QColor backdrop = image.pixelColor(2, 2);
+                int differing = 0;
+                for (int y = around.top(); y <= around.bottom(); ++y)
+                    for (int x = around.left(); x <= around.right(); ++x)
+                        differing += image.pixelColor(x, y) != backdrop ? 1 : 0;
+                EXPECT_GT(differing, 20) << scene.name << " " << record.vanel.name.toStdString();
+            }
+            ViewRender::savePng(image, QStringLiteral("ring-%1-%2").arg(QString::fromUtf8(scene.name),
+                                                                        dark ? QStringLiteral("dark") : QStringLiteral("light")));
+        }
+    }
+}
+
+} // namespace
