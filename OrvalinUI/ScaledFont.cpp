@@ -6,11 +6,11 @@
 #include <QFontDatabase>
 #include <QWidget>
 
-void ScaledFont::apply(QWidget& view, const Spec& spec)
+void ScaledFont::apply(QWidget& view, const Style& style)
 {
     // A second call replaces the first rather than fighting it.
     delete view.findChild<ScaledFont*>(QString(), Qt::FindDirectChildrenOnly);
-    new ScaledFont(view, spec);
+    new ScaledFont(view, style);
 }
 
 void ScaledFont::refreshWithin(QWidget& root)
@@ -19,10 +19,10 @@ void ScaledFont::refreshWithin(QWidget& root)
         scaled->render();
 }
 
-QFont ScaledFont::font(const Spec& spec, double factor)
+QFont ScaledFont::font(const Style& style, double factor)
 {
-    QFont result = TextScale::systemFont(spec.size * factor, spec.weight);
-    switch (spec.design) {
+    QFont result = TextScale::systemFont(style.size * factor, style.weight);
+    switch (style.design) {
     case Design::standard:
         break;
     case Design::serif:
@@ -35,7 +35,7 @@ QFont ScaledFont::font(const Spec& spec, double factor)
     case Design::monospaced: {
         QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         fixed.setPointSizeF(result.pointSizeF());
-        fixed.setWeight(spec.weight);
+        fixed.setWeight(style.weight);
         result = fixed;
         break;
     }
@@ -43,10 +43,10 @@ QFont ScaledFont::font(const Spec& spec, double factor)
     return result;
 }
 
-ScaledFont::ScaledFont(QWidget& view, const Spec& spec)
+ScaledFont::ScaledFont(QWidget& view, const Style& style)
     : QObject(&view)
     , m_view(view)
-    , m_spec(spec)
+    , m_style(style)
 {
     connect(&TextScale::shared(), &TextScale::sizeChanged, this, &ScaledFont::render);
     view.installEventFilter(this);
@@ -62,5 +62,5 @@ bool ScaledFont::eventFilter(QObject* watched, QEvent* event)
 
 void ScaledFont::render()
 {
-    m_view.setFont(font(m_spec, TextScale::factor(&m_view)));
+    m_view.setFont(font(m_style, TextScale::factor(&m_view)));
 }

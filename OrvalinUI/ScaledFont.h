@@ -14,7 +14,7 @@ class ScaledFont final : public QObject {
 public:
     enum class Design { standard, serif, rounded, monospaced };
 
-    struct Spec {
+    struct Style {
         double size = 13;
         QFont::Weight weight = QFont::Normal;
         Design design = Design::standard;
@@ -22,21 +22,21 @@ public:
 
     // Keeps the view's font up to date when the text size changes or the view
     // moves to another window.
-    static void apply(QWidget& view, const Spec& spec);
+    static void apply(QWidget& view, const Style& style);
 
     // Takes in a factor that changed under every scaled view below the root.
     static void refreshWithin(QWidget& root);
 
-    // The font for a spec at a factor; no lower or upper bound.
-    static QFont font(const Spec& spec, double factor);
+    // The font for a style at a factor; no lower or upper bound.
+    static QFont font(const Style& style, double factor);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ScaledFont(QWidget& view, const Spec& spec);
+    ScaledFont(QWidget& view, const Style& style);
     void render();
 
     QWidget& m_view;
-    Spec m_spec;
+    Style m_style;
 };
