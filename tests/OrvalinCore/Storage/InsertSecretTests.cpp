@@ -26,7 +26,8 @@ TEST(InsertSecretTest, EachStartMakesANewSecretOnlyTheUserCanRead)
     EXPECT_EQ(InsertSecret::read(folder), first);
 
     const QFileInfo file(folder + QStringLiteral("/insert-secret"));
-    EXPECT_EQ(file.permissions() & 0x0777, ownerReadWrite & 0x0777) << "group and others get nothing";
+    EXPECT_EQ(file.permissions() & ownerReadWrite, ownerReadWrite);
+    EXPECT_EQ(file.permissions() & 0x0077, 0) << "group and others get nothing";
     EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, 0);
 
     const std::optional<QString> second = InsertSecret::make(folder, random);
