@@ -253,9 +253,9 @@ TEST_P(PanelButtonDragTest, DraggingTheButtonMovesTheFlowerUnlessItIsLocked)
     const QRectF startFrame = panel.currentFrame;
     const ButtonAnchor startAnchor = repository.settings().buttonAnchor;
     // Grabbed 10 points left of and below its centre.
-    controller->beginDrag(start - QPointF(10, 10));
-    controller->dragTo(QPointF(690, 440));
-    controller->finishButtonDrag();
+    controller->beginButtonDrag(start - QPointF(10, 10));
+    controller->dragButtonTo(QPointF(690, 440));
+    controller->endButtonDrag();
     if (c.locked) {
         EXPECT_EQ(controller->buttonScreenPoint(), start);
         EXPECT_EQ(panel.currentFrame, startFrame);
@@ -304,7 +304,7 @@ TEST_F(PanelRingTest, ADraggedVanelTakesTheStoredSlotOfTheOneItIsDroppedOn)
         controller->beginVanelDrag(dragged);
         EXPECT_EQ(surface.draggingID, dragged.id);
         EXPECT_EQ(surface.dragPoint, QPointF(150, 50));
-        controller->dragVanelTo(c.drop);
+        controller->vanelDragMoved(c.drop);
         EXPECT_EQ(surface.highlighted, c.highlighted);
         controller->endVanelDrag();
         EXPECT_FALSE(surface.draggingID);
