@@ -49,6 +49,12 @@ VanelPanelController::VanelPanelController(VanelRepository& repository, Permissi
       m_environment(environment),
       m_placement(environment.screens),
       m_dismiss(environment.clicks, environment.panel),
+      m_innerRings(repository, surface, environment.scheduler,
+                   {[this](const std::vector<Vanel>& vanels) { applyOpenFrame(vanels); }, [this] { close(); },
+                    [this] { return activeBoard(); },
+                    [this] { return clipboardHistory ? clipboardHistory() : QStringList(); }}),
+      m_edits(repository),
+      m_rearrangement(repository, surface),
       m_self(std::make_shared<VanelPanelController*>(this))
 {
     const Settings s = m_repository.settings();
@@ -130,13 +136,14 @@ void VanelPanelController::open()
 
 void VanelPanelController::showRing()
 {
-    const Board board = m_repository.boardForBundleID(onActiveBundleID ? onActiveBundleID() : std::nullopt);
+    const Board board = activeBoard();
     if (board.isDefault)
         m_surface.setBoardName(std::nullopt);
     else
         m_surface.setBoardName(board.packID ? Localized::tr(board.name) : board.name);
 
-    const std::vector<Vanel> vanels = m_repository.ringVanels(board);
+    m_innerRings.reset();
+    const std::vector<Vanel> vanels = m_innerRings.ringVanels(board);
     if (vanels.empty()) {
         if (m_machine.handle(Event::cancelled()))
             hideRing();
@@ -162,6 +169,7 @@ void VanelPanelController::showRing()
 
 void VanelPanelController::hideRing()
 {
+    m_innerRings.cancelMoves();
     m_dismiss.remove();
     m_surface.setPeekVanel(std::nullopt);
     if (onRingVisibilityChanged)
@@ -187,6 +195,10 @@ void VanelPanelController::close()
         m_surface.setPeekVanel(std::nullopt);
         return;
     }
+    if (m_innerRings.isOpen()) {
+        m_innerRings.leave();
+        return;
+    }
     if (m_machine.handle(Event::cancelled()))
         hideRing();
 }
@@ -208,9 +220,14 @@ void VanelPanelController::select(const Vanel& vanel, bool peeked)
         return;
     if (m_surface.isDraggingVanel())
         return;
-    // The clipboard ring and groups' inner rings open elsewhere; they never run.
-    if (vanel.id == Vanel::clipboardOpenerID || vanel.isGroup())
+    if (vanel.id == Vanel::clipboardOpenerID) {
+        m_innerRings.enterClipboard();
         return;
+    }
+    if (vanel.isGroup()) {
+        m_innerRings.enter(vanel);
+        return;
+    }
     if (m_repository.settings().clickPeeks && !peeked && canPeek(vanel)) {
         m_surface.setPeekVanel(vanel);
         return;
@@ -394,21 +411,13 @@ void VanelPanelController::reloadSettings()
     applyPresence();
 }
 
-void VanelPanelController::moveButton(const QPointF& screenPoint)
+Board VanelPanelController::activeBoard() const
 {
-    m_buttonScreenPoint = m_placement.clampToScreen(screenPoint, m_surface.buttonDiameter(), m_buttonScreenPoint);
-    applyButtonFrame();
+    return m_repository.boardForBundleID(onActiveBundleID ? onActiveBundleID() : std::nullopt);
 }
 
-void VanelPanelController::finishButtonDrag()
+bool VanelPanelController::isRingShown() const
 {
-    m_lastDragEnded = m_environment.clock.now();
-    persistAnchor();
-}
-
-void VanelPanelController::persistAnchor()
-{
-    Settings s = m_repository.settings();
-    s.buttonAnchor = m_placement.anchorFor(m_buttonScreenPoint);
-    m_repository.update(s);
+    const MenuState::Case state = m_machine.state().value();
+    return state == MenuState::Case::open || state == MenuState::Case::executing || state == MenuState::Case::error;
 }
