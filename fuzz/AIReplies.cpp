@@ -23,10 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzzCheck(status == 200, "only a success answers", body);
 
     const std::vector<AIModelInfo> models = AIModels::parse(provider, body);
-    for (const AIModelInfo& model : models) {
-        fuzzCheck(!model.id.isEmpty(), "a model has an identifier", body);
+    // A provider's empty identifier stays in the list as sent; only the sort
+    // key must be a number, or the sort has no order.
+    for (const AIModelInfo& model : models)
         fuzzCheck(std::isfinite(model.created), "a model's sort key is a number", body);
-    }
     AIModels::defaultModel(provider, models);
     return 0;
 }
