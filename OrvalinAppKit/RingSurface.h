@@ -46,8 +46,29 @@ public:
     virtual void setOpen(bool open, double seconds) = 0;
     virtual void setErrorMessage(const std::optional<QString>& message) = 0;
     virtual void setExecutingVanel(const std::optional<QUuid>& id) = 0;
-    virtual void clearHighlight() = 0;
+    virtual void setHighlightedSlot(const std::optional<int>& slot) = 0;
+    virtual std::optional<int> highlightedSlot() const = 0;
     virtual void setPeekVanel(const std::optional<Vanel>& vanel) = 0;
     virtual bool hasPeekVanel() const = 0;
     virtual bool isDraggingVanel() const = 0;
+    // Where a dragged vanel is drawn.
+    virtual void setDragPoint(const QPointF& point) = 0;
+
+    // The ring as it stands now, which taps and keys are routed against.
+    struct ShownVanel {
+        int slot = 0;
+        // The vanel's centre.
+        QPointF point;
+        Vanel vanel;
+    };
+    virtual bool isOpen() const = 0;
+    // In ring order; empty while closed.
+    virtual std::vector<ShownVanel> shownVanels() const = 0;
+    virtual QPointF ringCenter() const = 0;
+    virtual QPointF buttonPoint() const = 0;
+    // The outermost ring's radius.
+    virtual double ringRadius() const = 0;
+    virtual double vanelDiameter() const = 0;
+    // The slot whose wedge holds the point; none near the button.
+    virtual std::optional<int> slotAt(const QPointF& point) const = 0;
 };

@@ -169,7 +169,7 @@ void VanelPanelController::hideRing()
     const double duration = m_surface.effectiveDuration();
     m_surface.setOpen(false, std::max(shortestAnimation, closeShare * duration));
     m_surface.setExecutingVanel(std::nullopt);
-    m_surface.clearHighlight();
+    m_surface.setHighlightedSlot(std::nullopt);
     later(animation(duration), [this] {
         m_summonPoint.reset();
         applyButtonFrame();
@@ -208,9 +208,10 @@ void VanelPanelController::select(const Vanel& vanel, bool peeked)
         return;
     if (m_surface.isDraggingVanel())
         return;
-    // The clipboard ring and groups' inner rings open elsewhere; they never run.
-    if (vanel.id == Vanel::clipboardOpenerID || vanel.isGroup())
+    if (vanel.id == Vanel::clipboardOpenerID || vanel.isGroup()) {
+        enterInnerRing(vanel);
         return;
+    }
     if (m_repository.settings().clickPeeks && !peeked && canPeek(vanel)) {
         m_surface.setPeekVanel(vanel);
         return;
@@ -223,6 +224,11 @@ void VanelPanelController::select(const Vanel& vanel, bool peeked)
     m_dismiss.remove();
     if (onExecute)
         onExecute(vanel);
+}
+
+void VanelPanelController::enterInnerRing(const Vanel&)
+{
+    // Groups and the clipboard history open no inner ring yet; they never run.
 }
 
 void VanelPanelController::finishExecution(const std::optional<QString>& error)
@@ -411,4 +417,160 @@ void VanelPanelController::persistAnchor()
     Settings s = m_repository.settings();
     s.buttonAnchor = m_placement.anchorFor(m_buttonScreenPoint);
     m_repository.update(s);
+}
+
+void VanelPanelController::centreTapped()
+{
+    if (m_surface.isOpen())
+        close();
+    else
+        open();
+}
+
+void VanelPanelController::beginButtonDrag(const QPointF& pointer)
+{
+    if (m_repository.settings().buttonLocked) {
+        m_grabOffset.reset();
+        return;
+    }
+    m_grabOffset = m_buttonScreenPoint - pointer;
+    m_summonPoint.reset();
+}
+
+void VanelPanelController::dragButtonTo(const QPointF& pointer)
+{
+    if (!m_grabOffset)
+        return;
+    if (!m_machine.isRingVisible()) {
+        moveButton(pointer + *m_grabOffset);
+        return;
+    }
+    m_buttonScreenPoint = m_placement.clampToScreen(pointer + *m_grabOffset, m_surface.buttonDiameter(),
+                                                    m_buttonScreenPoint);
+    std::vector<Vanel> vanels;
+    for (const RingSurface::ShownVanel& shown : m_surface.shownVanels())
+        vanels.push_back(shown.vanel);
+    applyOpenFrame(vanels);
+}
+
+void VanelPanelController::endButtonDrag()
+{
+    if (!m_grabOffset)
+        return;
+    m_grabOffset.reset();
+    finishButtonDrag();
+}
+
+void VanelPanelController::hidePeekCard()
+{
+    m_surface.setPeekVanel(std::nullopt);
+}
+
+void VanelPanelController::backgroundTapped(const QPointF& panelPoint)
+{
+    const std::vector<RingSurface::ShownVanel> shown = m_surface.shownVanels();
+    if (!m_surface.isOpen() || shown.empty())
+        return;
+    if (m_surface.hasPeekVanel()) {
+        hidePeekCard();
+        return;
+    }
+    const QPointF offset = panelPoint - m_surface.ringCenter();
+    if (std::hypot(offset.x(), offset.y()) > m_surface.ringRadius() + m_surface.vanelDiameter()) {
+        close();
+        return;
+    }
+    if (const std::optional<int> slot = m_surface.slotAt(panelPoint))
+        if (const std::optional<Vanel> vanel = shownInSlot(*slot))
+            select(*vanel, false);
+}
+
+void VanelPanelController::vanelDragMoved(const QPointF& panelPoint)
+{
+    m_surface.setDragPoint(panelPoint);
+    m_surface.setHighlightedSlot(m_surface.slotAt(panelPoint));
+}
+
+void VanelPanelController::editVanel(const Vanel& vanel)
+{
+    close();
+    if (onRequestEdit)
+        onRequestEdit(vanel);
+}
+
+void VanelPanelController::blockedTapped()
+{
+    m_permissions.openAccessibilitySettings();
+}
+
+void VanelPanelController::peekInsert(const Vanel& vanel)
+{
+    hidePeekCard();
+    select(vanel, true);
+}
+
+void VanelPanelController::peekCopy(const Vanel& vanel)
+{
+    hidePeekCard();
+    Vanel copying = vanel;
+    copying.actionType = ActionType::fromRawValue(QStringLiteral("copy_to_clipboard"));
+    select(copying, true);
+}
+
+bool VanelPanelController::rightMouseDown(const QPointF& panelPoint, const QPoint& where)
+{
+    if (!onButtonMenu)
+        return false;
+    const QPointF hub = m_surface.buttonPoint();
+    if (!RadialGeometry::isOnHub({panelPoint.x(), panelPoint.y()}, {hub.x(), hub.y()}, m_surface.buttonDiameter()))
+        return false;
+    onButtonMenu(where);
+    return true;
+}
+
+std::optional<Vanel> VanelPanelController::shownInSlot(int slot) const
+{
+    for (const RingSurface::ShownVanel& shown : m_surface.shownVanels())
+        if (shown.slot == slot)
+            return shown.vanel;
+    return std::nullopt;
+}
+
+void VanelPanelController::highlightTowards(double dx, double dy)
+{
+    const std::vector<RingSurface::ShownVanel> shown = m_surface.shownVanels();
+    if (!m_surface.isOpen() || shown.empty())
+        return;
+    const QPointF c = m_surface.ringCenter();
+    std::optional<int> best;
+    double bestScore = 0;
+    for (const RingSurface::ShownVanel& v : shown) {
+        const double vx = v.point.x() - c.x();
+        const double vy = c.y() - v.point.y();
+        const double d = std::max(0.001, std::hypot(vx, vy));
+        const double score = dx * vx / d + dy * vy / d;
+        // Only a strictly better score wins: ties keep the earlier vanel, and
+        // a score that is not a number never wins.
+        if (!best || score > bestScore) {
+            best = v.slot;
+            bestScore = score;
+        }
+    }
+    m_surface.setHighlightedSlot(best);
+}
+
+void VanelPanelController::activateHighlighted()
+{
+    const std::optional<int> highlighted = m_surface.highlightedSlot();
+    if (!m_surface.isOpen() || !highlighted)
+        return;
+    activateSlot(*highlighted);
+}
+
+void VanelPanelController::activateSlot(int slot)
+{
+    if (!m_surface.isOpen())
+        return;
+    if (const std::optional<Vanel> vanel = shownInSlot(slot))
+        select(*vanel, false);
 }

@@ -9,6 +9,7 @@
 #include "OrvalinCore/State/MenuStateMachine.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 
@@ -52,6 +53,10 @@ public:
     std::function<double(const std::vector<Vanel>& vanels, int siblings, double base)> nameReach;
     // A label's size for the ring's bounds; absent, a rough estimate.
     RingArrangement::Measure labelMeasure;
+    // Opens the vanel in the editor.
+    std::function<void(const Vanel&)> onRequestEdit;
+    // Pops up the app's menu at a desktop point (Qt's global coordinates).
+    std::function<void(const QPoint& where)> onButtonMenu;
     // Where each placement is written for inspection; the app sets it only
     // with the debug log on. A failed write is ignored.
     std::optional<JSONFileStore> runtimeStore;
@@ -69,10 +74,38 @@ public:
     // A click on a vanel, or Insert on its peek card (`peeked`).
     void select(const Vanel& vanel, bool peeked);
 
-    // Dragging the closed button: it follows, kept on a screen; at the end its
-    // place is saved as the anchor, and a tap right after it is not a click.
+    // Puts the button's centre at the point, kept on a screen.
     void moveButton(const QPointF& screenPoint);
+    // Saves the button's place as the anchor; a tap right after it is not a click.
     void finishButtonDrag();
+
+    // What the flower's view reports. Points are screen points unless they
+    // are said to be panel points.
+    void centreTapped();
+    // The button keeps its offset from the pointer while it is dragged,
+    // unless the settings lock it in place.
+    void beginButtonDrag(const QPointF& pointer);
+    void dragButtonTo(const QPointF& pointer);
+    void endButtonDrag();
+    // A press on the ring's background: within a vanel's wedge it chooses
+    // that vanel, clearly beyond the outer ring it closes the flower.
+    void backgroundTapped(const QPointF& panelPoint);
+    void vanelDragMoved(const QPointF& panelPoint);
+    void editVanel(const Vanel& vanel);
+    void blockedTapped();
+    void peekInsert(const Vanel& vanel);
+    // Runs the vanel as a copy to the clipboard; the stored vanel is unchanged.
+    void peekCopy(const Vanel& vanel);
+    // A right-button press on the panel; true when it was on the centre
+    // button and the app's menu was shown.
+    bool rightMouseDown(const QPointF& panelPoint, const QPoint& where);
+
+    // The ring's keys. A direction is in screen terms, y growing upward: the
+    // vanel lying best that way is highlighted, the earlier one on a tie.
+    void highlightTowards(double dx, double dy);
+    void activateHighlighted();
+    // Runs the vanel in that slot (the digit key 1 gives 0).
+    void activateSlot(int slot);
 
     const MenuStateMachine& machine() const { return m_machine; }
     QPointF buttonScreenPoint() const { return m_buttonScreenPoint; }
@@ -84,6 +117,11 @@ public:
 private:
     void showRing();
     void hideRing();
+    // The inner rings of a group and of the clipboard history open here.
+    void enterInnerRing(const Vanel& vanel);
+    void hidePeekCard();
+    // The first vanel shown in that slot.
+    std::optional<Vanel> shownInSlot(int slot) const;
     void showBlocked(MenuState::BlockReason reason);
     void applyVanelSize(const Settings& settings);
     void applyPresence();
@@ -106,6 +144,8 @@ private:
     MenuStateMachine m_machine;
     RadialGeometry m_geometry{58, 12, 92, 190};
     std::optional<QPointF> m_summonPoint;
+    // Button centre minus pointer while the button is dragged.
+    std::optional<QPointF> m_grabOffset;
     Milliseconds m_openStarted{0};
     std::optional<Milliseconds> m_lastDragEnded;
     Milliseconds m_executionStarted{0};

@@ -6,10 +6,10 @@
 class FakeRingSurface final : public RingSurface {
 public:
     double diameter = 0;
-    double vanelDiameter = 0;
+    double vanelSize = 0;
     double duration = 0;
     QSizeF panelSize;
-    QPointF buttonPoint;
+    QPointF button;
     bool blocked = false;
     bool pillShown = false;
     QString pillMessage;
@@ -25,17 +25,19 @@ public:
     std::optional<QUuid> executing;
     std::optional<Vanel> peek;
     bool dragging = false;
+    std::optional<int> highlighted;
+    QPointF dragPoint;
 
     void setLook(const Settings&) override {}
     void setButtonDiameter(double value) override { diameter = value; }
     double buttonDiameter() const override { return diameter; }
-    void setVanelDiameter(double value) override { vanelDiameter = value; }
+    void setVanelDiameter(double value) override { vanelSize = value; }
     void setAnimationDuration(double seconds) override { duration = seconds; }
     double effectiveDuration() const override { return duration; }
     void showButton(const QSizeF& size, const QPointF& point) override
     {
         panelSize = size;
-        buttonPoint = point;
+        button = point;
         pillShown = false;
         placed.clear();
     }
@@ -44,7 +46,7 @@ public:
     {
         pillMessage = message;
         panelSize = size;
-        buttonPoint = point;
+        button = point;
         pillY = y;
         pillShown = true;
     }
@@ -66,8 +68,25 @@ public:
     }
     void setErrorMessage(const std::optional<QString>& message) override { errorMessage = message; }
     void setExecutingVanel(const std::optional<QUuid>& id) override { executing = id; }
-    void clearHighlight() override {}
+    void setHighlightedSlot(const std::optional<int>& slot) override { highlighted = slot; }
+    std::optional<int> highlightedSlot() const override { return highlighted; }
     void setPeekVanel(const std::optional<Vanel>& vanel) override { peek = vanel; }
     bool hasPeekVanel() const override { return peek.has_value(); }
     bool isDraggingVanel() const override { return dragging; }
+    void setDragPoint(const QPointF& point) override { dragPoint = point; }
+
+    bool isOpen() const override { return open; }
+    std::vector<ShownVanel> shownVanels() const override
+    {
+        std::vector<ShownVanel> shown;
+        for (size_t j = 0; j < placed.size() && j < layout.placements.size(); ++j)
+            shown.push_back({int(j), layout.panelPoint(int(j)), placed[j]});
+        return shown;
+    }
+    QPointF ringCenter() const override { return layout.ringCenter; }
+    QPointF buttonPoint() const override { return button; }
+    double ringRadius() const override { return layout.radius; }
+    double vanelDiameter() const override { return vanelSize; }
+    // The fake keeps no wedges: routing against them is tested on the real surface.
+    std::optional<int> slotAt(const QPointF&) const override { return std::nullopt; }
 };

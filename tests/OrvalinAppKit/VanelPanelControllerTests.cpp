@@ -1,21 +1,7 @@
-#include "OrvalinAppKit/LockGate.h"
 #include "OrvalinAppKit/RuntimeSnapshot.h"
 #include "OrvalinAppKit/VanelPanelController.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
-#include "OrvalinServices/FullScreenWatcher.h"
-#include "OrvalinServices/PermissionsManager.h"
-#include "Platform/Fakes/FakeAccessibilityTrust.h"
-#include "Platform/Fakes/FakeClickMonitor.h"
-#include "Platform/Fakes/FakeFloatingPanel.h"
-#include "Platform/Fakes/FakeFrontApp.h"
-#include "Platform/Fakes/FakeOwnerCheck.h"
-#include "Platform/Fakes/FakeScreenWindows.h"
-#include "Platform/Fakes/FakeScreens.h"
-#include "Platform/Fakes/FakeSecureInput.h"
 #include "tests/OrvalinAppKit/FakeRingSurface.h"
-#include "tests/Support/ManualMonotonicClock.h"
-#include "tests/Support/ManualScheduler.h"
-#include "tests/Support/TemporaryStore.h"
+#include "tests/OrvalinAppKit/FlowerDesk.h"
 
 #include <QCoreApplication>
 
@@ -31,23 +17,8 @@ const ScreenFrame monitor{QStringLiteral("HDMI-1"), QRectF(1440, 0, 1920, 1080)}
 // The settings' animation duration, 0.16 s.
 constexpr auto closing = 160ms;
 
-struct VanelPanelControllerTest : ::testing::Test {
-    TemporaryStore t;
-    VanelRepository repository{t.store};
-    FakeAccessibilityTrust trust;
-    FakeSecureInput secureInput;
-    PermissionsManager permissions{true, trust, secureInput};
-    FakeOwnerCheck ownerCheck;
-    ManualMonotonicClock clock;
-    LockGate gate{repository, ownerCheck, clock};
+struct VanelPanelControllerTest : ::testing::Test, FlowerDesk {
     FakeRingSurface surface;
-    FakeFloatingPanel panel;
-    FakeScreens screens;
-    FakeClickMonitor clicks;
-    FakeFrontApp frontApp;
-    FakeScreenWindows screenWindows;
-    std::unique_ptr<FullScreenWatcher> fullScreen;
-    ManualScheduler scheduler;
     std::unique_ptr<VanelPanelController> controller;
     std::vector<QString> runs;
     std::vector<bool> visibility;
@@ -57,15 +28,12 @@ struct VanelPanelControllerTest : ::testing::Test {
     void SetUp() override
     {
         screens.frames = {laptop, monitor};
-        fullScreen = std::make_unique<FullScreenWatcher>(frontApp, screenWindows);
         build();
     }
     void build()
     {
         controller.reset();
-        controller = std::make_unique<VanelPanelController>(
-            repository, permissions, gate, surface,
-            PanelEnvironment{panel, screens, clicks, *fullScreen, scheduler, clock});
+        controller = std::make_unique<VanelPanelController>(repository, permissions, gate, surface, environment());
         controller->onExecute = [this](const Vanel& v) { runs.push_back(v.name); };
         controller->onRingVisibilityChanged = [this](bool shown) { visibility.push_back(shown); };
         controller->onActiveBundleID = [this] { return activeBundleID; };
@@ -98,7 +66,7 @@ TEST_F(VanelPanelControllerTest, StartsClosedAtTheDefaultAnchorOnTheMainScreen)
     EXPECT_NEAR(controller->buttonScreenPoint().y(), 450, 1e-9);
     EXPECT_EQ(panel.currentFrame, closedFrame());
     EXPECT_EQ(surface.panelSize, QSizeF(86, 86));
-    EXPECT_EQ(surface.buttonPoint, QPointF(43, 43));
+    EXPECT_EQ(surface.button, QPointF(43, 43));
     EXPECT_TRUE(panel.onScreen);
     EXPECT_DOUBLE_EQ(panel.alpha, repository.settings().opacity);
 }
@@ -382,7 +350,7 @@ TEST_F(VanelPanelControllerTest, TheFloatingButtonFollowsPresenceAndFullScreenAp
     screenWindows.screenFrames = {QRectF(0, 0, 1440, 900)};
     screenWindows.windows[window] = {QRectF(0, 0, 1440, 900), true};
     screenWindows.frontChanged();
-    ASSERT_TRUE(fullScreen->isFrontmostFullScreen());
+    ASSERT_TRUE(fullScreen.isFrontmostFullScreen());
     EXPECT_FALSE(panel.onScreen);
     controller->open();
     EXPECT_TRUE(panel.onScreen);
