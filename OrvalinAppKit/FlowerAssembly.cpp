@@ -65,13 +65,17 @@ RadialMenuView::Callbacks FlowerAssembly::routes(VanelPanelController& controlle
     VanelPanelController* c = &controller;
     RadialMenuView::Callbacks routes;
     routes.onCenterTap = [c] { c->centreTapped(); };
-    routes.onCenterDragMoved = [c, screenPoint](QPointF p) { c->dragButtonTo(screenPoint(p)); };
-    routes.onCenterDragBegan = [c, screenPoint](QPointF p) { c->beginButtonDrag(screenPoint(p)); };
-    routes.onCenterDragEnded = [c] { c->endButtonDrag(); };
+    routes.onCenterDragMoved = [c, screenPoint](QPointF p) { c->dragTo(screenPoint(p)); };
+    routes.onCenterDragBegan = [c, screenPoint](QPointF p) { c->beginDrag(screenPoint(p)); };
+    routes.onCenterDragEnded = [c] { c->finishButtonDrag(); };
     routes.onVanelTap = [c](const Vanel& v) { c->select(v, false); };
     routes.onBackgroundTap = [c](QPointF p) { c->backgroundTapped(p); };
-    routes.onVanelDragMoved = [c](QPointF p) { c->vanelDragMoved(p); };
+    routes.onVanelDragBegan = [c](const Vanel& v) { c->beginVanelDrag(v); };
+    routes.onVanelDragMoved = [c](QPointF p) { c->dragVanelTo(p); };
+    routes.onVanelDragEnded = [c] { c->endVanelDrag(); };
+    routes.onHideVanel = [c](const Vanel& v) { c->hide(v); };
     routes.onEditVanel = [c](const Vanel& v) { c->editVanel(v); };
+    routes.onDuplicateVanel = [c](const Vanel& v) { c->duplicate(v); };
     routes.onBlockedTap = [c] { c->blockedTapped(); };
     routes.onPeekInsert = [c](const Vanel& v) { c->peekInsert(v); };
     routes.onPeekCopy = [c](const Vanel& v) { c->peekCopy(v); };
@@ -150,4 +154,5 @@ void FlowerAssembly::wirePanel()
     m_panel->onRightMouseDown = [c](QMouseEvent& event) {
         return c->rightMouseDown(event.position(), event.globalPosition().toPoint());
     };
+    m_panel->onLeftMouse = [c](QMouseEvent& event) { return c->arrangeOnRing(event); };
 }

@@ -76,7 +76,8 @@ public:
     // the ring's keys were switched on or off.
     std::function<void(bool)> onRingVisibilityChanged;
 
-    // The app sets the controller's onButtonMenu and onRequestEdit.
+    // The app sets the controller's onButtonMenu, onRequestEdit and
+    // clipboardHistory.
     VanelPanelController& controller() { return *m_controller; }
     VanelPanel& panel() { return *m_panel; }
     VanelHostingView& view() { return *m_view; }

@@ -131,14 +131,9 @@ void VanelHostingView::setExecutingVanel(const std::optional<QUuid>& id)
     m_model.setExecutingVanelID(id);
 }
 
-void VanelHostingView::setHighlightedSlot(const std::optional<int>& slot)
+void VanelHostingView::clearHighlight()
 {
-    m_model.setHighlightedSlot(slot);
-}
-
-std::optional<int> VanelHostingView::highlightedSlot() const
-{
-    return m_model.highlightedSlot();
+    m_model.setHighlightedSlot(std::nullopt);
 }
 
 void VanelHostingView::setPeekVanel(const std::optional<Vanel>& vanel)
@@ -156,9 +151,71 @@ bool VanelHostingView::isDraggingVanel() const
     return m_model.draggingVanelID().has_value();
 }
 
+void VanelHostingView::setOpenGroup(const std::optional<Vanel>& group)
+{
+    m_model.setOpenGroup(group);
+}
+
+void VanelHostingView::collapseInto(const std::optional<QUuid>& id, double)
+{
+    // The view moves the kept vanel into the hub over the model's own duration.
+    std::vector<RingModel::Placed> kept;
+    for (const RingModel::Placed& p : m_model.placed())
+        if (id && p.id == *id)
+            kept.push_back(m_model.atHub(p));
+    m_model.setPlaced(kept);
+}
+
+std::vector<Vanel> VanelHostingView::placedVanels() const
+{
+    std::vector<Vanel> vanels;
+    for (const RingModel::Placed& p : m_model.placed())
+        vanels.push_back(p.vanel);
+    return vanels;
+}
+
+std::optional<QPointF> VanelHostingView::placedPoint(const QUuid& id) const
+{
+    for (const RingModel::Placed& p : m_model.placed())
+        if (p.id == id)
+            return p.point;
+    return std::nullopt;
+}
+
+std::optional<int> VanelHostingView::slotAt(const QPointF& point) const
+{
+    return m_model.slot(point);
+}
+
+bool VanelHostingView::isOnHub(const QPointF& point) const
+{
+    const QPointF hub = m_model.buttonPoint();
+    return RadialGeometry::isOnHub({point.x(), point.y()}, {hub.x(), hub.y()}, m_model.buttonDiameter());
+}
+
+void VanelHostingView::setDraggingVanel(const std::optional<QUuid>& id)
+{
+    m_model.setDraggingVanelID(id);
+}
+
+std::optional<QUuid> VanelHostingView::draggingVanelID() const
+{
+    return m_model.draggingVanelID();
+}
+
 void VanelHostingView::setDragPoint(const QPointF& point)
 {
     m_model.setDragPoint(point);
+}
+
+void VanelHostingView::setHighlightedSlot(const std::optional<int>& slot)
+{
+    m_model.setHighlightedSlot(slot);
+}
+
+std::optional<int> VanelHostingView::highlightedSlot() const
+{
+    return m_model.highlightedSlot();
 }
 
 bool VanelHostingView::isOpen() const
@@ -166,22 +223,9 @@ bool VanelHostingView::isOpen() const
     return m_model.isOpen();
 }
 
-std::vector<RingSurface::ShownVanel> VanelHostingView::shownVanels() const
-{
-    std::vector<ShownVanel> shown;
-    for (const RingModel::Placed& p : m_model.placed())
-        shown.push_back({p.slot, p.point, p.vanel});
-    return shown;
-}
-
 QPointF VanelHostingView::ringCenter() const
 {
     return m_model.ringCenter();
-}
-
-QPointF VanelHostingView::buttonPoint() const
-{
-    return m_model.buttonPoint();
 }
 
 double VanelHostingView::ringRadius() const
@@ -192,9 +236,4 @@ double VanelHostingView::ringRadius() const
 double VanelHostingView::vanelDiameter() const
 {
     return m_model.vanelDiameter();
-}
-
-std::optional<int> VanelHostingView::slotAt(const QPointF& point) const
-{
-    return m_model.slot(point);
 }

@@ -49,6 +49,12 @@ VanelPanelController::VanelPanelController(VanelRepository& repository, Permissi
       m_environment(environment),
       m_placement(environment.screens),
       m_dismiss(environment.clicks, environment.panel),
+      m_innerRings(repository, surface, environment.scheduler,
+                   {[this](const std::vector<Vanel>& vanels) { applyOpenFrame(vanels); }, [this] { close(); },
+                    [this] { return activeBoard(); },
+                    [this] { return clipboardHistory ? clipboardHistory() : QStringList(); }}),
+      m_edits(repository),
+      m_rearrangement(repository, surface),
       m_self(std::make_shared<VanelPanelController*>(this))
 {
     const Settings s = m_repository.settings();
@@ -130,13 +136,14 @@ void VanelPanelController::open()
 
 void VanelPanelController::showRing()
 {
-    const Board board = m_repository.boardForBundleID(onActiveBundleID ? onActiveBundleID() : std::nullopt);
+    const Board board = activeBoard();
     if (board.isDefault)
         m_surface.setBoardName(std::nullopt);
     else
         m_surface.setBoardName(board.packID ? Localized::tr(board.name) : board.name);
 
-    const std::vector<Vanel> vanels = m_repository.ringVanels(board);
+    m_innerRings.reset();
+    const std::vector<Vanel> vanels = m_innerRings.ringVanels(board);
     if (vanels.empty()) {
         if (m_machine.handle(Event::cancelled()))
             hideRing();
@@ -162,6 +169,7 @@ void VanelPanelController::showRing()
 
 void VanelPanelController::hideRing()
 {
+    m_innerRings.cancelMoves();
     m_dismiss.remove();
     m_surface.setPeekVanel(std::nullopt);
     if (onRingVisibilityChanged)
@@ -169,7 +177,7 @@ void VanelPanelController::hideRing()
     const double duration = m_surface.effectiveDuration();
     m_surface.setOpen(false, std::max(shortestAnimation, closeShare * duration));
     m_surface.setExecutingVanel(std::nullopt);
-    m_surface.setHighlightedSlot(std::nullopt);
+    m_surface.clearHighlight();
     later(animation(duration), [this] {
         m_summonPoint.reset();
         applyButtonFrame();
@@ -185,6 +193,10 @@ void VanelPanelController::close()
 {
     if (m_surface.hasPeekVanel()) {
         m_surface.setPeekVanel(std::nullopt);
+        return;
+    }
+    if (m_innerRings.isOpen()) {
+        m_innerRings.leave();
         return;
     }
     if (m_machine.handle(Event::cancelled()))
@@ -208,8 +220,12 @@ void VanelPanelController::select(const Vanel& vanel, bool peeked)
         return;
     if (m_surface.isDraggingVanel())
         return;
-    if (vanel.id == Vanel::clipboardOpenerID || vanel.isGroup()) {
-        enterInnerRing(vanel);
+    if (vanel.id == Vanel::clipboardOpenerID) {
+        m_innerRings.enterClipboard();
+        return;
+    }
+    if (vanel.isGroup()) {
+        m_innerRings.enter(vanel);
         return;
     }
     if (m_repository.settings().clickPeeks && !peeked && canPeek(vanel)) {
@@ -224,11 +240,6 @@ void VanelPanelController::select(const Vanel& vanel, bool peeked)
     m_dismiss.remove();
     if (onExecute)
         onExecute(vanel);
-}
-
-void VanelPanelController::enterInnerRing(const Vanel&)
-{
-    // Groups and the clipboard history open no inner ring yet; they never run.
 }
 
 void VanelPanelController::finishExecution(const std::optional<QString>& error)
@@ -400,177 +411,13 @@ void VanelPanelController::reloadSettings()
     applyPresence();
 }
 
-void VanelPanelController::moveButton(const QPointF& screenPoint)
+Board VanelPanelController::activeBoard() const
 {
-    m_buttonScreenPoint = m_placement.clampToScreen(screenPoint, m_surface.buttonDiameter(), m_buttonScreenPoint);
-    applyButtonFrame();
+    return m_repository.boardForBundleID(onActiveBundleID ? onActiveBundleID() : std::nullopt);
 }
 
-void VanelPanelController::finishButtonDrag()
+bool VanelPanelController::isRingShown() const
 {
-    m_lastDragEnded = m_environment.clock.now();
-    persistAnchor();
-}
-
-void VanelPanelController::persistAnchor()
-{
-    Settings s = m_repository.settings();
-    s.buttonAnchor = m_placement.anchorFor(m_buttonScreenPoint);
-    m_repository.update(s);
-}
-
-void VanelPanelController::centreTapped()
-{
-    if (m_surface.isOpen())
-        close();
-    else
-        open();
-}
-
-void VanelPanelController::beginButtonDrag(const QPointF& pointer)
-{
-    if (m_repository.settings().buttonLocked) {
-        m_grabOffset.reset();
-        return;
-    }
-    m_grabOffset = m_buttonScreenPoint - pointer;
-    m_summonPoint.reset();
-}
-
-void VanelPanelController::dragButtonTo(const QPointF& pointer)
-{
-    if (!m_grabOffset)
-        return;
-    if (!m_machine.isRingVisible()) {
-        moveButton(pointer + *m_grabOffset);
-        return;
-    }
-    m_buttonScreenPoint = m_placement.clampToScreen(pointer + *m_grabOffset, m_surface.buttonDiameter(),
-                                                    m_buttonScreenPoint);
-    std::vector<Vanel> vanels;
-    for (const RingSurface::ShownVanel& shown : m_surface.shownVanels())
-        vanels.push_back(shown.vanel);
-    applyOpenFrame(vanels);
-}
-
-void VanelPanelController::endButtonDrag()
-{
-    if (!m_grabOffset)
-        return;
-    m_grabOffset.reset();
-    finishButtonDrag();
-}
-
-void VanelPanelController::hidePeekCard()
-{
-    m_surface.setPeekVanel(std::nullopt);
-}
-
-void VanelPanelController::backgroundTapped(const QPointF& panelPoint)
-{
-    const std::vector<RingSurface::ShownVanel> shown = m_surface.shownVanels();
-    if (!m_surface.isOpen() || shown.empty())
-        return;
-    if (m_surface.hasPeekVanel()) {
-        hidePeekCard();
-        return;
-    }
-    const QPointF offset = panelPoint - m_surface.ringCenter();
-    if (std::hypot(offset.x(), offset.y()) > m_surface.ringRadius() + m_surface.vanelDiameter()) {
-        close();
-        return;
-    }
-    if (const std::optional<int> slot = m_surface.slotAt(panelPoint))
-        if (const std::optional<Vanel> vanel = shownInSlot(*slot))
-            select(*vanel, false);
-}
-
-void VanelPanelController::vanelDragMoved(const QPointF& panelPoint)
-{
-    m_surface.setDragPoint(panelPoint);
-    m_surface.setHighlightedSlot(m_surface.slotAt(panelPoint));
-}
-
-void VanelPanelController::editVanel(const Vanel& vanel)
-{
-    close();
-    if (onRequestEdit)
-        onRequestEdit(vanel);
-}
-
-void VanelPanelController::blockedTapped()
-{
-    m_permissions.openAccessibilitySettings();
-}
-
-void VanelPanelController::peekInsert(const Vanel& vanel)
-{
-    hidePeekCard();
-    select(vanel, true);
-}
-
-void VanelPanelController::peekCopy(const Vanel& vanel)
-{
-    hidePeekCard();
-    Vanel copying = vanel;
-    copying.actionType = ActionType::fromRawValue(QStringLiteral("copy_to_clipboard"));
-    select(copying, true);
-}
-
-bool VanelPanelController::rightMouseDown(const QPointF& panelPoint, const QPoint& where)
-{
-    if (!onButtonMenu)
-        return false;
-    const QPointF hub = m_surface.buttonPoint();
-    if (!RadialGeometry::isOnHub({panelPoint.x(), panelPoint.y()}, {hub.x(), hub.y()}, m_surface.buttonDiameter()))
-        return false;
-    onButtonMenu(where);
-    return true;
-}
-
-std::optional<Vanel> VanelPanelController::shownInSlot(int slot) const
-{
-    for (const RingSurface::ShownVanel& shown : m_surface.shownVanels())
-        if (shown.slot == slot)
-            return shown.vanel;
-    return std::nullopt;
-}
-
-void VanelPanelController::highlightTowards(double dx, double dy)
-{
-    const std::vector<RingSurface::ShownVanel> shown = m_surface.shownVanels();
-    if (!m_surface.isOpen() || shown.empty())
-        return;
-    const QPointF c = m_surface.ringCenter();
-    std::optional<int> best;
-    double bestScore = 0;
-    for (const RingSurface::ShownVanel& v : shown) {
-        const double vx = v.point.x() - c.x();
-        const double vy = c.y() - v.point.y();
-        const double d = std::max(0.001, std::hypot(vx, vy));
-        const double score = dx * vx / d + dy * vy / d;
-        // Only a strictly better score wins: ties keep the earlier vanel, and
-        // a score that is not a number never wins.
-        if (!best || score > bestScore) {
-            best = v.slot;
-            bestScore = score;
-        }
-    }
-    m_surface.setHighlightedSlot(best);
-}
-
-void VanelPanelController::activateHighlighted()
-{
-    const std::optional<int> highlighted = m_surface.highlightedSlot();
-    if (!m_surface.isOpen() || !highlighted)
-        return;
-    activateSlot(*highlighted);
-}
-
-void VanelPanelController::activateSlot(int slot)
-{
-    if (!m_surface.isOpen())
-        return;
-    if (const std::optional<Vanel> vanel = shownInSlot(slot))
-        select(*vanel, false);
+    const MenuState::Case state = m_machine.state().value();
+    return state == MenuState::Case::open || state == MenuState::Case::executing || state == MenuState::Case::error;
 }

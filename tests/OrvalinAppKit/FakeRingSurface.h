@@ -3,13 +3,23 @@
 #include "OrvalinAppKit/RingSurface.h"
 
 // Keeps what the controller last wrote and counts the layouts of the ring.
+// Its rings are a row: placed vanel i stands at (100 i + 50, 50), slot i
+// covers x from 100 i to 100 i + 100 for y from 0 to 100, the hub lies
+// above (y from -100 to 0) and nothing lies below.
 class FakeRingSurface final : public RingSurface {
 public:
+    struct Collapse {
+        std::optional<QUuid> id;
+        double seconds = 0;
+
+        bool operator==(const Collapse&) const = default;
+    };
+
     double diameter = 0;
     double vanelSize = 0;
     double duration = 0;
     QSizeF panelSize;
-    QPointF button;
+    QPointF buttonPoint;
     bool blocked = false;
     bool pillShown = false;
     QString pillMessage;
@@ -25,8 +35,11 @@ public:
     std::optional<QUuid> executing;
     std::optional<Vanel> peek;
     bool dragging = false;
-    std::optional<int> highlighted;
+    std::optional<Vanel> openGroup;
+    std::vector<Collapse> collapses;
+    std::optional<QUuid> draggingID;
     QPointF dragPoint;
+    std::optional<int> highlighted;
 
     void setLook(const Settings&) override {}
     void setButtonDiameter(double value) override { diameter = value; }
@@ -37,7 +50,7 @@ public:
     void showButton(const QSizeF& size, const QPointF& point) override
     {
         panelSize = size;
-        button = point;
+        buttonPoint = point;
         pillShown = false;
         placed.clear();
     }
@@ -46,7 +59,7 @@ public:
     {
         pillMessage = message;
         panelSize = size;
-        button = point;
+        buttonPoint = point;
         pillY = y;
         pillShown = true;
     }
@@ -68,25 +81,40 @@ public:
     }
     void setErrorMessage(const std::optional<QString>& message) override { errorMessage = message; }
     void setExecutingVanel(const std::optional<QUuid>& id) override { executing = id; }
-    void setHighlightedSlot(const std::optional<int>& slot) override { highlighted = slot; }
-    std::optional<int> highlightedSlot() const override { return highlighted; }
+    void clearHighlight() override { highlighted.reset(); }
     void setPeekVanel(const std::optional<Vanel>& vanel) override { peek = vanel; }
     bool hasPeekVanel() const override { return peek.has_value(); }
-    bool isDraggingVanel() const override { return dragging; }
-    void setDragPoint(const QPointF& point) override { dragPoint = point; }
+    bool isDraggingVanel() const override { return dragging || draggingID.has_value(); }
 
-    bool isOpen() const override { return open; }
-    std::vector<ShownVanel> shownVanels() const override
+    void setOpenGroup(const std::optional<Vanel>& group) override { openGroup = group; }
+    void collapseInto(const std::optional<QUuid>& id, double seconds) override
     {
-        std::vector<ShownVanel> shown;
-        for (size_t j = 0; j < placed.size() && j < layout.placements.size(); ++j)
-            shown.push_back({int(j), layout.panelPoint(int(j)), placed[j]});
-        return shown;
+        collapses.push_back({id, seconds});
+        std::erase_if(placed, [&](const Vanel& v) { return v.id != id; });
     }
+    std::vector<Vanel> placedVanels() const override { return placed; }
+    std::optional<QPointF> placedPoint(const QUuid& id) const override
+    {
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            if (placed[i].id == id)
+                return QPointF(100.0 * double(i) + 50, 50);
+        }
+        return std::nullopt;
+    }
+    std::optional<int> slotAt(const QPointF& point) const override
+    {
+        if (point.x() < 0 || point.y() < 0 || point.y() >= 100)
+            return std::nullopt;
+        return int(point.x() / 100);
+    }
+    bool isOnHub(const QPointF& point) const override { return point.y() < 0 && point.y() >= -100; }
+    void setDraggingVanel(const std::optional<QUuid>& id) override { draggingID = id; }
+    std::optional<QUuid> draggingVanelID() const override { return draggingID; }
+    void setDragPoint(const QPointF& point) override { dragPoint = point; }
+    void setHighlightedSlot(const std::optional<int>& slot) override { highlighted = slot; }
+    std::optional<int> highlightedSlot() const override { return highlighted; }
+    bool isOpen() const override { return open; }
     QPointF ringCenter() const override { return layout.ringCenter; }
-    QPointF buttonPoint() const override { return button; }
     double ringRadius() const override { return layout.radius; }
     double vanelDiameter() const override { return vanelSize; }
-    // The fake keeps no wedges: routing against them is tested on the real surface.
-    std::optional<int> slotAt(const QPointF&) const override { return std::nullopt; }
 };

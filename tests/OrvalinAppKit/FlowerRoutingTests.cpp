@@ -152,32 +152,15 @@ TEST_F(FlowerRoutingTest, ARightClickOnTheHubOpensTheAppsMenuAndAnywhereElseIsPa
     }
 }
 
-TEST_F(FlowerRoutingTest, TheCentreButtonTogglesTheRingAndItsDragMovesTheFlowerUnlessLocked)
+TEST_F(FlowerRoutingTest, TheCentreButtonTogglesTheRing)
 {
     controller.centreTapped();
     EXPECT_EQ(state(), State::open);
     controller.centreTapped();
     EXPECT_EQ(state(), State::closing);
     desk.scheduler.runAll();
-
-    const QPointF start = controller.buttonScreenPoint();
-    // Grabbed 10 points left of its centre: the button keeps that offset.
-    controller.beginButtonDrag(start - QPointF(10, 0));
-    controller.dragButtonTo(QPointF(500, 300));
-    EXPECT_EQ(controller.buttonScreenPoint(), QPointF(510, 300));
-    EXPECT_EQ(desk.panel.currentFrame.center(), QPointF(510, 300));
-    controller.endButtonDrag();
-    EXPECT_NEAR(desk.repository.settings().buttonAnchor.normalizedX, 510.0 / 1440, 1e-9);
-
-    // Ending a drag that never began stores nothing.
-    Settings s = desk.repository.settings();
-    s.buttonLocked = true;
-    desk.repository.update(s);
-    controller.beginButtonDrag(QPointF(510, 300));
-    controller.dragButtonTo(QPointF(900, 600));
-    controller.endButtonDrag();
-    EXPECT_EQ(controller.buttonScreenPoint(), QPointF(510, 300));
-    EXPECT_NEAR(desk.repository.settings().buttonAnchor.normalizedX, 510.0 / 1440, 1e-9);
+    controller.centreTapped();
+    EXPECT_EQ(state(), State::open);
 }
 
 TEST_F(FlowerRoutingTest, EditClosesTheRingBeforeTheEditorOpensAndTheBlockedPillOpensTheSettings)

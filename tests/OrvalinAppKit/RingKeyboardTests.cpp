@@ -1,5 +1,5 @@
+#include "OrvalinAppKit/VanelHostingView.h"
 #include "OrvalinAppKit/VanelPanelController.h"
-#include "tests/OrvalinAppKit/FakeRingSurface.h"
 #include "tests/OrvalinAppKit/FlowerDesk.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +15,12 @@ const QPointF centre(200, 200);
 // A vanel lying on the ring's centre.
 constexpr double onCentre = -1;
 
-// The controller's ring keys over a ring laid out exactly as each case says.
+// The controller's ring keys over the flower's view, its ring laid out
+// exactly as each case says.
 struct RingKeyboardTest : ::testing::Test {
     FlowerDesk desk;
-    FakeRingSurface surface;
-    VanelPanelController controller{desk.repository, desk.permissions, desk.gate, surface, desk.environment()};
+    VanelHostingView view;
+    VanelPanelController controller{desk.repository, desk.permissions, desk.gate, view, desk.environment()};
     std::vector<QString> runs;
 
     RingKeyboardTest()
@@ -32,24 +33,38 @@ struct RingKeyboardTest : ::testing::Test {
     {
         desk.scheduler.runAll();
         runs.clear();
-        surface.highlighted.reset();
         controller.open();
         ASSERT_EQ(controller.machine().state().value(), State::open);
-        const Vanel model = surface.placed.front();
-        surface.layout.ringCenter = centre;
-        surface.layout.placements.clear();
-        surface.placed.clear();
-        for (size_t i = 0; i < angles.size(); ++i) {
+        view.placeRing(layout(angles), vanels(angles.size()));
+    }
+    static FlowerPlacement::RingLayout layout(const std::vector<double>& angles)
+    {
+        FlowerPlacement::RingLayout ring;
+        ring.frame = QRectF(0, 0, 400, 400);
+        ring.ringCenter = centre;
+        ring.radius = 100;
+        for (const double angle : angles) {
             RingArrangement::Placement p;
-            p.angle = angles[i] == onCentre ? 0 : angles[i];
-            p.middle = angles[i] == onCentre ? 0 : 100;
-            surface.layout.placements.push_back(p);
+            p.angle = angle == onCentre ? 0 : angle;
+            p.middle = angle == onCentre ? 0 : 100;
+            p.length = 40;
+            ring.placements.push_back(p);
+        }
+        return ring;
+    }
+    std::vector<Vanel> vanels(size_t count) const
+    {
+        const Vanel model = desk.repository.ringVanels(desk.repository.defaultBoard()).front();
+        std::vector<Vanel> made;
+        for (size_t i = 0; i < count; ++i) {
             Vanel v = model;
             v.id = QUuid::createUuid();
             v.name = QStringLiteral("slot %1").arg(i);
-            surface.placed.push_back(v);
+            made.push_back(v);
         }
+        return made;
     }
+    std::optional<int> highlighted() const { return view.model().highlightedSlot(); }
 };
 
 TEST_F(RingKeyboardTest, AnArrowHighlightsTheVanelLyingBestThatWayTheEarlierOneOnATie)
@@ -75,10 +90,10 @@ TEST_F(RingKeyboardTest, AnArrowHighlightsTheVanelLyingBestThatWayTheEarlierOneO
         SCOPED_TRACE(c.name);
         openWith(c.angles);
         controller.highlightTowards(c.dx, c.dy);
-        EXPECT_EQ(surface.highlighted, c.expected);
+        EXPECT_EQ(highlighted(), c.expected);
         // The choice depends on the ring alone, not on the highlight before.
         controller.highlightTowards(c.dx, c.dy);
-        EXPECT_EQ(surface.highlighted, c.expected);
+        EXPECT_EQ(highlighted(), c.expected);
         EXPECT_TRUE(runs.empty());
         controller.close();
     }
@@ -123,19 +138,19 @@ TEST_F(RingKeyboardTest, ReturnRunsTheHighlightedVanelAndADigitRunsItsSlotWhatev
 
 TEST_F(RingKeyboardTest, TheRingKeysDoNothingWhileTheRingIsClosed)
 {
-    openWith({0, pi / 2, pi});
-    const std::vector<Vanel> ring = surface.placed;
+    const std::vector<double> three{0, pi / 2, pi};
+    openWith(three);
     controller.close();
     desk.scheduler.runAll();
     ASSERT_EQ(controller.machine().state().value(), State::closed);
-    // Even with the vanels still listed, a closed ring takes no keys.
-    surface.placed = ring;
-    surface.highlighted = 2;
+    // Even with vanels still placed, a closed ring takes no keys.
+    view.placeRing(layout(three), vanels(3));
+    view.setHighlightedSlot(2);
 
     controller.highlightTowards(0, 1);
     controller.activateHighlighted();
     controller.activateSlot(0);
-    EXPECT_EQ(surface.highlighted, 2);
+    EXPECT_EQ(highlighted(), 2);
     EXPECT_TRUE(runs.empty());
 }
 

@@ -1,63 +1,13 @@
 #include "OrvalinAppKit/RuntimeSnapshot.h"
-#include "OrvalinAppKit/VanelPanelController.h"
-#include "tests/OrvalinAppKit/FakeRingSurface.h"
-#include "tests/OrvalinAppKit/FlowerDesk.h"
+#include "tests/OrvalinAppKit/PanelControllerFixture.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
+using namespace PanelControllerFixture;
+
 namespace {
-
-using namespace std::chrono_literals;
-using State = MenuState::Case;
-
-const ScreenFrame laptop{QStringLiteral("eDP-1"), QRectF(0, 0, 1440, 900)};
-const ScreenFrame monitor{QStringLiteral("HDMI-1"), QRectF(1440, 0, 1920, 1080)};
-// The settings' animation duration, 0.16 s.
-constexpr auto closing = 160ms;
-
-struct VanelPanelControllerTest : ::testing::Test, FlowerDesk {
-    FakeRingSurface surface;
-    std::unique_ptr<VanelPanelController> controller;
-    std::vector<QString> runs;
-    std::vector<bool> visibility;
-    std::optional<QString> activeBundleID;
-    int selectionPeeks = 0;
-
-    void SetUp() override
-    {
-        screens.frames = {laptop, monitor};
-        build();
-    }
-    void build()
-    {
-        controller.reset();
-        controller = std::make_unique<VanelPanelController>(repository, permissions, gate, surface, environment());
-        controller->onExecute = [this](const Vanel& v) { runs.push_back(v.name); };
-        controller->onRingVisibilityChanged = [this](bool shown) { visibility.push_back(shown); };
-        controller->onActiveBundleID = [this] { return activeBundleID; };
-        controller->onPeekSelection = [this] {
-            ++selectionPeeks;
-            return true;
-        };
-    }
-    void change(const std::function<void(Settings&)>& edit)
-    {
-        Settings s = repository.settings();
-        edit(s);
-        repository.update(s);
-    }
-    State state() const { return controller->machine().state().value(); }
-    Vanel firstVanel() const { return repository.ringVanels(repository.defaultBoard()).front(); }
-    Vanel vanelOfType(const char* type) const
-    {
-        Vanel v = firstVanel();
-        v.actionType = ActionType::fromRawValue(QString::fromLatin1(type));
-        return v;
-    }
-    QRectF closedFrame() const { return FlowerPlacement::closedFrame(controller->buttonScreenPoint(), 46); }
-};
 
 TEST_F(VanelPanelControllerTest, StartsClosedAtTheDefaultAnchorOnTheMainScreen)
 {
@@ -66,7 +16,7 @@ TEST_F(VanelPanelControllerTest, StartsClosedAtTheDefaultAnchorOnTheMainScreen)
     EXPECT_NEAR(controller->buttonScreenPoint().y(), 450, 1e-9);
     EXPECT_EQ(panel.currentFrame, closedFrame());
     EXPECT_EQ(surface.panelSize, QSizeF(86, 86));
-    EXPECT_EQ(surface.button, QPointF(43, 43));
+    EXPECT_EQ(surface.buttonPoint, QPointF(43, 43));
     EXPECT_TRUE(panel.onScreen);
     EXPECT_DOUBLE_EQ(panel.alpha, repository.settings().opacity);
 }
@@ -306,14 +256,14 @@ TEST_F(VanelPanelControllerTest, SummoningCentresTheRingOnThePointerAndAClickOnT
     EXPECT_EQ(state(), State::closing);
     scheduler.advance(closing);
 
-    controller->moveButton({700, 450});
+    dragButtonTo({700, 450});
     controller->open();
     EXPECT_EQ(surface.layout.screenCenter, QPointF(700, 450));
 }
 
 TEST_F(VanelPanelControllerTest, ADraggedButtonIsSavedAndFollowsItsScreenBeingUnplugged)
 {
-    controller->moveButton({1440 + 480, 270});
+    dragButtonTo({1440 + 480, 270});
     controller->finishButtonDrag();
     const ButtonAnchor saved = repository.settings().buttonAnchor;
     EXPECT_EQ(saved.screenID, QStringLiteral("HDMI-1"));
@@ -363,7 +313,7 @@ TEST_F(VanelPanelControllerTest, EachPlacementIsWrittenToTheRuntimeSnapshot)
 {
     TemporaryFolder folder;
     controller->runtimeStore = JSONFileStore(folder.path());
-    controller->moveButton({700, 450});
+    dragButtonTo({700, 450});
     auto snapshot = controller->runtimeStore->load<RuntimeSnapshot>(RuntimeSnapshot::fileName);
     ASSERT_TRUE(snapshot);
     EXPECT_EQ(snapshot->buttonX, 700);
