@@ -65,13 +65,13 @@ RadialMenuView::Callbacks FlowerAssembly::routes(VanelPanelController& controlle
     VanelPanelController* c = &controller;
     RadialMenuView::Callbacks routes;
     routes.onCenterTap = [c] { c->centreTapped(); };
-    routes.onCenterDragMoved = [c, screenPoint](QPointF p) { c->dragTo(screenPoint(p)); };
-    routes.onCenterDragBegan = [c, screenPoint](QPointF p) { c->beginDrag(screenPoint(p)); };
-    routes.onCenterDragEnded = [c] { c->finishButtonDrag(); };
+    routes.onCenterDragMoved = [c, screenPoint](QPointF p) { c->dragButtonTo(screenPoint(p)); };
+    routes.onCenterDragBegan = [c, screenPoint](QPointF p) { c->beginButtonDrag(screenPoint(p)); };
+    routes.onCenterDragEnded = [c] { c->endButtonDrag(); };
     routes.onVanelTap = [c](const Vanel& v) { c->select(v, false); };
     routes.onBackgroundTap = [c](QPointF p) { c->backgroundTapped(p); };
     routes.onVanelDragBegan = [c](const Vanel& v) { c->beginVanelDrag(v); };
-    routes.onVanelDragMoved = [c](QPointF p) { c->dragVanelTo(p); };
+    routes.onVanelDragMoved = [c](QPointF p) { c->vanelDragMoved(p); };
     routes.onVanelDragEnded = [c] { c->endVanelDrag(); };
     routes.onHideVanel = [c](const Vanel& v) { c->hide(v); };
     routes.onEditVanel = [c](const Vanel& v) { c->editVanel(v); };

@@ -42,7 +42,7 @@ RingRearrangement::Step RingRearrangement::press(const QPointF& point)
     if (m_surface.isOnHub(point))
         return {};
     const std::optional<int> slot = m_surface.slotAt(point);
-    const std::vector<Vanel> placed = m_surface.placedVanels();
+    const std::vector<Vanel> placed = m_surface.shownVanelsInOrder();
     if (!slot || *slot >= static_cast<int>(placed.size()))
         return {};
     m_press = Press{point, placed[*slot]};
@@ -56,7 +56,7 @@ RingRearrangement::Step RingRearrangement::drag(const QPointF& point)
     if (!m_order) {
         if (QLineF(m_press->point, point).length() <= clickSlop)
             return {};
-        m_order = m_surface.placedVanels();
+        m_order = m_surface.shownVanelsInOrder();
         m_surface.setDraggingVanel(m_press->vanel.id);
     }
     m_surface.setDragPoint(point);

@@ -46,10 +46,32 @@ public:
     virtual void setOpen(bool open, double seconds) = 0;
     virtual void setErrorMessage(const std::optional<QString>& message) = 0;
     virtual void setExecutingVanel(const std::optional<QUuid>& id) = 0;
-    virtual void clearHighlight() = 0;
+    virtual void setHighlightedSlot(const std::optional<int>& slot) = 0;
+    virtual std::optional<int> highlightedSlot() const = 0;
     virtual void setPeekVanel(const std::optional<Vanel>& vanel) = 0;
     virtual bool hasPeekVanel() const = 0;
     virtual bool isDraggingVanel() const = 0;
+    // Where a dragged vanel is drawn.
+    virtual void setDragPoint(const QPointF& point) = 0;
+
+    // The ring as it stands now, which taps and keys are routed against.
+    struct ShownVanel {
+        int slot = 0;
+        // The vanel's centre.
+        QPointF point;
+        Vanel vanel;
+    };
+    // In ring order; empty while closed.
+    virtual std::vector<ShownVanel> shownVanels() const = 0;
+    std::vector<Vanel> shownVanelsInOrder() const
+    {
+        std::vector<Vanel> vanels;
+        for (const ShownVanel& shown : shownVanels())
+            vanels.push_back(shown.vanel);
+        return vanels;
+    }
+    // The slot whose wedge holds the point; none near the button.
+    virtual std::optional<int> slotAt(const QPointF& point) const = 0;
 
     // The group whose inner ring shows; the button draws its icon.
     virtual void setOpenGroup(const std::optional<Vanel>& group) = 0;
@@ -57,22 +79,11 @@ public:
     // button's size, easing in over `seconds` (0: at once); without an id
     // every placed vanel leaves.
     virtual void collapseInto(const std::optional<QUuid>& id, double seconds) = 0;
-    // In slot order.
-    virtual std::vector<Vanel> placedVanels() const = 0;
-    // Absent when no vanel with this id is placed.
-    virtual std::optional<QPointF> placedPoint(const QUuid& id) const = 0;
-    // The ring slot under the point; absent over the hub or without rings.
-    virtual std::optional<int> slotAt(const QPointF& point) const = 0;
     virtual bool isOnHub(const QPointF& point) const = 0;
     // The vanel being dragged is drawn above the others at the drag point.
     virtual void setDraggingVanel(const std::optional<QUuid>& id) = 0;
     virtual std::optional<QUuid> draggingVanelID() const = 0;
-    virtual void setDragPoint(const QPointF& point) = 0;
-    // The slot a drag would drop on, or the keyboard's choice.
-    virtual void setHighlightedSlot(const std::optional<int>& slot) = 0;
-    virtual std::optional<int> highlightedSlot() const = 0;
 
-    // The ring as it stands, which taps and keys are routed against.
     virtual bool isOpen() const = 0;
     virtual QPointF ringCenter() const = 0;
     // The outermost ring's radius.

@@ -131,11 +131,6 @@ void VanelHostingView::setExecutingVanel(const std::optional<QUuid>& id)
     m_model.setExecutingVanelID(id);
 }
 
-void VanelHostingView::clearHighlight()
-{
-    m_model.setHighlightedSlot(std::nullopt);
-}
-
 void VanelHostingView::setPeekVanel(const std::optional<Vanel>& vanel)
 {
     m_model.setPeekVanel(vanel);
@@ -166,20 +161,12 @@ void VanelHostingView::collapseInto(const std::optional<QUuid>& id, double)
     m_model.setPlaced(kept);
 }
 
-std::vector<Vanel> VanelHostingView::placedVanels() const
+std::vector<RingSurface::ShownVanel> VanelHostingView::shownVanels() const
 {
-    std::vector<Vanel> vanels;
+    std::vector<ShownVanel> shown;
     for (const RingModel::Placed& p : m_model.placed())
-        vanels.push_back(p.vanel);
-    return vanels;
-}
-
-std::optional<QPointF> VanelHostingView::placedPoint(const QUuid& id) const
-{
-    for (const RingModel::Placed& p : m_model.placed())
-        if (p.id == id)
-            return p.point;
-    return std::nullopt;
+        shown.push_back({p.slot, p.point, p.vanel});
+    return shown;
 }
 
 std::optional<int> VanelHostingView::slotAt(const QPointF& point) const

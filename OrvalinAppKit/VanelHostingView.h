@@ -39,15 +39,13 @@ public:
     void setOpen(bool open, double seconds) override;
     void setErrorMessage(const std::optional<QString>& message) override;
     void setExecutingVanel(const std::optional<QUuid>& id) override;
-    void clearHighlight() override;
     void setPeekVanel(const std::optional<Vanel>& vanel) override;
     bool hasPeekVanel() const override;
     bool isDraggingVanel() const override;
 
     void setOpenGroup(const std::optional<Vanel>& group) override;
     void collapseInto(const std::optional<QUuid>& id, double seconds) override;
-    std::vector<Vanel> placedVanels() const override;
-    std::optional<QPointF> placedPoint(const QUuid& id) const override;
+    std::vector<ShownVanel> shownVanels() const override;
     std::optional<int> slotAt(const QPointF& point) const override;
     bool isOnHub(const QPointF& point) const override;
     void setDraggingVanel(const std::optional<QUuid>& id) override;

@@ -169,7 +169,7 @@ void VanelPanelController::showRing()
 
 void VanelPanelController::hideRing()
 {
-    m_innerRings.cancelMoves();
+    m_innerRings.reset();
     m_dismiss.remove();
     m_surface.setPeekVanel(std::nullopt);
     if (onRingVisibilityChanged)
@@ -177,7 +177,7 @@ void VanelPanelController::hideRing()
     const double duration = m_surface.effectiveDuration();
     m_surface.setOpen(false, std::max(shortestAnimation, closeShare * duration));
     m_surface.setExecutingVanel(std::nullopt);
-    m_surface.clearHighlight();
+    m_surface.setHighlightedSlot(std::nullopt);
     later(animation(duration), [this] {
         m_summonPoint.reset();
         applyButtonFrame();
@@ -220,12 +220,8 @@ void VanelPanelController::select(const Vanel& vanel, bool peeked)
         return;
     if (m_surface.isDraggingVanel())
         return;
-    if (vanel.id == Vanel::clipboardOpenerID) {
-        m_innerRings.enterClipboard();
-        return;
-    }
-    if (vanel.isGroup()) {
-        m_innerRings.enter(vanel);
+    if (vanel.id == Vanel::clipboardOpenerID || vanel.isGroup()) {
+        enterInnerRing(vanel);
         return;
     }
     if (m_repository.settings().clickPeeks && !peeked && canPeek(vanel)) {
@@ -240,6 +236,14 @@ void VanelPanelController::select(const Vanel& vanel, bool peeked)
     m_dismiss.remove();
     if (onExecute)
         onExecute(vanel);
+}
+
+void VanelPanelController::enterInnerRing(const Vanel& vanel)
+{
+    if (vanel.id == Vanel::clipboardOpenerID)
+        m_innerRings.enterClipboard();
+    else
+        m_innerRings.enter(vanel);
 }
 
 void VanelPanelController::finishExecution(const std::optional<QString>& error)
@@ -409,6 +413,25 @@ void VanelPanelController::reloadSettings()
     else
         close();
     applyPresence();
+}
+
+void VanelPanelController::moveButton(const QPointF& screenPoint)
+{
+    m_buttonScreenPoint = m_placement.clampToScreen(screenPoint, m_surface.buttonDiameter(), m_buttonScreenPoint);
+    applyButtonFrame();
+}
+
+void VanelPanelController::finishButtonDrag()
+{
+    m_lastDragEnded = m_environment.clock.now();
+    persistAnchor();
+}
+
+void VanelPanelController::persistAnchor()
+{
+    Settings s = m_repository.settings();
+    s.buttonAnchor = m_placement.anchorFor(m_buttonScreenPoint);
+    m_repository.update(s);
 }
 
 Board VanelPanelController::activeBoard() const

@@ -14,7 +14,6 @@
 
 #include <QPoint>
 #include <QPointF>
-#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -86,17 +85,22 @@ public:
     // Whether close() would leave an inner ring rather than close the ring.
     bool isInnerRingOpen() const { return m_innerRings.isOpen(); }
 
-    // Dragging the centre button, in screen points: the flower follows, kept
-    // on a screen, unless the button is locked; at the end its place is saved
-    // as the anchor, and a tap right after it is not a click.
-    void beginDrag(const QPointF& pointer);
-    void dragTo(const QPointF& pointer);
+    // Puts the button's centre at the point, kept on a screen.
+    void moveButton(const QPointF& screenPoint);
+    // Saves the button's place as the anchor; a tap right after it is not a click.
     void finishButtonDrag();
+
+    // Dragging the centre button, in screen points: the flower, open or
+    // closed, follows it with the offset of the grab, unless the settings
+    // lock it in place.
+    void beginButtonDrag(const QPointF& pointer);
+    void dragButtonTo(const QPointF& pointer);
+    void endButtonDrag();
 
     // Dragging a placed vanel onto another's place, in panel points: on the
     // drop the two exchange their stored slots.
     void beginVanelDrag(const Vanel& vanel);
-    void dragVanelTo(const QPointF& pointer);
+    void vanelDragMoved(const QPointF& panelPoint);
     void endVanelDrag();
 
     // Both ask the owner first while the app lock guards changes.
@@ -139,6 +143,8 @@ public:
 private:
     void showRing();
     void hideRing();
+    // The inner rings of a group and of the clipboard history open here.
+    void enterInnerRing(const Vanel& vanel);
     void showBlocked(MenuState::BlockReason reason);
     void applyVanelSize(const Settings& settings);
     void applyPresence();
@@ -176,7 +182,7 @@ private:
     Milliseconds m_executionStarted{0};
     QPointF m_buttonScreenPoint;
     // Button centre minus pointer while the button is dragged.
-    std::optional<QSizeF> m_grabOffset;
+    std::optional<QPointF> m_grabOffset;
     InnerRings m_innerRings;
     RingVanelEdits m_edits;
     RingRearrangement m_rearrangement;

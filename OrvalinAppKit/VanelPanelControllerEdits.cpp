@@ -9,62 +9,59 @@
 
 #include <set>
 
-void VanelPanelController::beginDrag(const QPointF& pointer)
+void VanelPanelController::beginButtonDrag(const QPointF& pointer)
 {
     if (m_repository.settings().buttonLocked) {
         m_grabOffset.reset();
         return;
     }
-    m_grabOffset = QSizeF(m_buttonScreenPoint.x() - pointer.x(), m_buttonScreenPoint.y() - pointer.y());
+    m_grabOffset = m_buttonScreenPoint - pointer;
     m_summonPoint.reset();
 }
 
-void VanelPanelController::dragTo(const QPointF& pointer)
+void VanelPanelController::dragButtonTo(const QPointF& pointer)
 {
     if (!m_grabOffset)
         return;
-    const QPointF wanted(pointer.x() + m_grabOffset->width(), pointer.y() + m_grabOffset->height());
-    m_buttonScreenPoint = m_placement.clampToScreen(wanted, m_surface.buttonDiameter(), m_buttonScreenPoint);
-    if (isRingShown())
-        applyOpenFrame(m_surface.placedVanels());
-    else
-        applyButtonFrame();
+    if (!isRingShown()) {
+        moveButton(pointer + *m_grabOffset);
+        return;
+    }
+    m_buttonScreenPoint =
+        m_placement.clampToScreen(pointer + *m_grabOffset, m_surface.buttonDiameter(), m_buttonScreenPoint);
+    applyOpenFrame(m_surface.shownVanelsInOrder());
 }
 
-void VanelPanelController::finishButtonDrag()
+void VanelPanelController::endButtonDrag()
 {
-    m_lastDragEnded = m_environment.clock.now();
-    if (std::exchange(m_grabOffset, std::nullopt))
-        persistAnchor();
-}
-
-void VanelPanelController::persistAnchor()
-{
-    Settings s = m_repository.settings();
-    s.buttonAnchor = m_placement.anchorFor(m_buttonScreenPoint);
-    m_repository.update(s);
+    if (!m_grabOffset)
+        return;
+    m_grabOffset.reset();
+    finishButtonDrag();
 }
 
 void VanelPanelController::beginVanelDrag(const Vanel& vanel)
 {
-    const std::optional<QPointF> point = m_surface.placedPoint(vanel.id);
-    if (!point)
-        return;
-    m_surface.setDraggingVanel(vanel.id);
-    m_surface.setDragPoint(*point);
+    for (const RingSurface::ShownVanel& shown : m_surface.shownVanels()) {
+        if (shown.vanel.id == vanel.id) {
+            m_surface.setDraggingVanel(vanel.id);
+            m_surface.setDragPoint(shown.point);
+            return;
+        }
+    }
 }
 
-void VanelPanelController::dragVanelTo(const QPointF& pointer)
+void VanelPanelController::vanelDragMoved(const QPointF& panelPoint)
 {
-    m_surface.setDragPoint(pointer);
-    m_surface.setHighlightedSlot(m_surface.slotAt(pointer));
+    m_surface.setDragPoint(panelPoint);
+    m_surface.setHighlightedSlot(m_surface.slotAt(panelPoint));
 }
 
 void VanelPanelController::endVanelDrag()
 {
     const std::optional<QUuid> dragged = m_surface.draggingVanelID();
     const std::optional<int> position = m_surface.highlightedSlot();
-    if (dragged && position && m_edits.drop(*dragged, m_surface.placedVanels(), *position))
+    if (dragged && position && m_edits.drop(*dragged, m_surface.shownVanelsInOrder(), *position))
         applyOpenFrame(m_innerRings.currentRingVanels());
     m_surface.setDraggingVanel(std::nullopt);
     m_surface.setHighlightedSlot(std::nullopt);

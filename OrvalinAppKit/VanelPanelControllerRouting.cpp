@@ -22,7 +22,7 @@ void VanelPanelController::hidePeekCard()
 
 void VanelPanelController::backgroundTapped(const QPointF& panelPoint)
 {
-    if (!m_surface.isOpen() || m_surface.placedVanels().empty())
+    if (!m_surface.isOpen() || m_surface.shownVanels().empty())
         return;
     if (m_surface.hasPeekVanel()) {
         hidePeekCard();
@@ -74,31 +74,29 @@ bool VanelPanelController::rightMouseDown(const QPointF& panelPoint, const QPoin
 
 std::optional<Vanel> VanelPanelController::placedInSlot(int slot) const
 {
-    // Vanels are placed in slot order.
-    const std::vector<Vanel> placed = m_surface.placedVanels();
-    if (slot < 0 || slot >= int(placed.size()))
-        return std::nullopt;
-    return placed[size_t(slot)];
+    for (const RingSurface::ShownVanel& shown : m_surface.shownVanels())
+        if (shown.slot == slot)
+            return shown.vanel;
+    return std::nullopt;
 }
 
 void VanelPanelController::highlightTowards(double dx, double dy)
 {
-    const std::vector<Vanel> placed = m_surface.placedVanels();
-    if (!m_surface.isOpen() || placed.empty())
+    const std::vector<RingSurface::ShownVanel> shown = m_surface.shownVanels();
+    if (!m_surface.isOpen() || shown.empty())
         return;
     const QPointF c = m_surface.ringCenter();
     std::optional<int> best;
     double bestScore = 0;
-    for (size_t slot = 0; slot < placed.size(); ++slot) {
-        const QPointF p = m_surface.placedPoint(placed[slot].id).value_or(c);
-        const double vx = p.x() - c.x();
-        const double vy = c.y() - p.y();
+    for (const RingSurface::ShownVanel& v : shown) {
+        const double vx = v.point.x() - c.x();
+        const double vy = c.y() - v.point.y();
         const double d = std::max(0.001, std::hypot(vx, vy));
         const double score = dx * vx / d + dy * vy / d;
         // Only a strictly better score wins: ties keep the earlier vanel, and
         // a score that is not a number never wins.
         if (!best || score > bestScore) {
-            best = int(slot);
+            best = v.slot;
             bestScore = score;
         }
     }

@@ -81,7 +81,8 @@ public:
     }
     void setErrorMessage(const std::optional<QString>& message) override { errorMessage = message; }
     void setExecutingVanel(const std::optional<QUuid>& id) override { executing = id; }
-    void clearHighlight() override { highlighted.reset(); }
+    void setHighlightedSlot(const std::optional<int>& slot) override { highlighted = slot; }
+    std::optional<int> highlightedSlot() const override { return highlighted; }
     void setPeekVanel(const std::optional<Vanel>& vanel) override { peek = vanel; }
     bool hasPeekVanel() const override { return peek.has_value(); }
     bool isDraggingVanel() const override { return dragging || draggingID.has_value(); }
@@ -92,14 +93,12 @@ public:
         collapses.push_back({id, seconds});
         std::erase_if(placed, [&](const Vanel& v) { return v.id != id; });
     }
-    std::vector<Vanel> placedVanels() const override { return placed; }
-    std::optional<QPointF> placedPoint(const QUuid& id) const override
+    std::vector<ShownVanel> shownVanels() const override
     {
-        for (std::size_t i = 0; i < placed.size(); ++i) {
-            if (placed[i].id == id)
-                return QPointF(100.0 * double(i) + 50, 50);
-        }
-        return std::nullopt;
+        std::vector<ShownVanel> shown;
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            shown.push_back({int(i), QPointF(100.0 * double(i) + 50, 50), placed[i]});
+        return shown;
     }
     std::optional<int> slotAt(const QPointF& point) const override
     {
@@ -111,8 +110,6 @@ public:
     void setDraggingVanel(const std::optional<QUuid>& id) override { draggingID = id; }
     std::optional<QUuid> draggingVanelID() const override { return draggingID; }
     void setDragPoint(const QPointF& point) override { dragPoint = point; }
-    void setHighlightedSlot(const std::optional<int>& slot) override { highlighted = slot; }
-    std::optional<int> highlightedSlot() const override { return highlighted; }
     bool isOpen() const override { return open; }
     QPointF ringCenter() const override { return layout.ringCenter; }
     double ringRadius() const override { return layout.radius; }

@@ -58,11 +58,6 @@ struct VanelPanelControllerTest : ::testing::Test, FlowerDesk {
         return v;
     }
     QRectF closedFrame() const { return FlowerPlacement::closedFrame(controller->buttonScreenPoint(), 46); }
-    void dragButtonTo(const QPointF& screenPoint)
-    {
-        controller->beginDrag(controller->buttonScreenPoint());
-        controller->dragTo(screenPoint);
-    }
 };
 
 } // namespace PanelControllerFixture

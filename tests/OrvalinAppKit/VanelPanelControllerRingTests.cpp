@@ -80,6 +80,26 @@ TEST_F(PanelRingTest, EachStepBackLeavesExactlyOneLevel)
     EXPECT_TRUE(runs.empty());
 }
 
+// A ring that closes from a group ring is closed: a step back while it fades
+// must not lay the outer ring out again.
+TEST_F(PanelRingTest, ARunFromAGroupRingClosesTheWholeFlower)
+{
+    const Vanel group = writingGroup();
+    controller->open();
+    openGroup(group);
+    controller->select(surface.placed.front(), false);
+    EXPECT_EQ(runs, std::vector<QString>{QStringLiteral("Fix")});
+    controller->finishExecution(std::nullopt);
+    EXPECT_FALSE(controller->isInnerRingOpen());
+    EXPECT_EQ(surface.openGroup, std::nullopt);
+    const int layouts = surface.layouts;
+    controller->summon();
+    scheduler.runAll();
+    EXPECT_EQ(surface.layouts, layouts);
+    EXPECT_EQ(state(), State::closed);
+    EXPECT_TRUE(surface.placed.empty());
+}
+
 TEST_F(PanelRingTest, TheGroupRingLeftOnStepBackGrowsTheOuterRingBack)
 {
     const Vanel group = writingGroup();
@@ -233,9 +253,9 @@ TEST_P(PanelButtonDragTest, DraggingTheButtonMovesTheFlowerUnlessItIsLocked)
     const QRectF startFrame = panel.currentFrame;
     const ButtonAnchor startAnchor = repository.settings().buttonAnchor;
     // Grabbed 10 points left of and below its centre.
-    controller->beginDrag(start - QPointF(10, 10));
-    controller->dragTo(QPointF(690, 440));
-    controller->finishButtonDrag();
+    controller->beginButtonDrag(start - QPointF(10, 10));
+    controller->dragButtonTo(QPointF(690, 440));
+    controller->endButtonDrag();
     if (c.locked) {
         EXPECT_EQ(controller->buttonScreenPoint(), start);
         EXPECT_EQ(panel.currentFrame, startFrame);
@@ -284,7 +304,7 @@ TEST_F(PanelRingTest, ADraggedVanelTakesTheStoredSlotOfTheOneItIsDroppedOn)
         controller->beginVanelDrag(dragged);
         EXPECT_EQ(surface.draggingID, dragged.id);
         EXPECT_EQ(surface.dragPoint, QPointF(150, 50));
-        controller->dragVanelTo(c.drop);
+        controller->vanelDragMoved(c.drop);
         EXPECT_EQ(surface.highlighted, c.highlighted);
         controller->endVanelDrag();
         EXPECT_FALSE(surface.draggingID);

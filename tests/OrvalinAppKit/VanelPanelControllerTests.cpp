@@ -256,14 +256,14 @@ TEST_F(VanelPanelControllerTest, SummoningCentresTheRingOnThePointerAndAClickOnT
     EXPECT_EQ(state(), State::closing);
     scheduler.advance(closing);
 
-    dragButtonTo({700, 450});
+    controller->moveButton({700, 450});
     controller->open();
     EXPECT_EQ(surface.layout.screenCenter, QPointF(700, 450));
 }
 
 TEST_F(VanelPanelControllerTest, ADraggedButtonIsSavedAndFollowsItsScreenBeingUnplugged)
 {
-    dragButtonTo({1440 + 480, 270});
+    controller->moveButton({1440 + 480, 270});
     controller->finishButtonDrag();
     const ButtonAnchor saved = repository.settings().buttonAnchor;
     EXPECT_EQ(saved.screenID, QStringLiteral("HDMI-1"));
@@ -313,7 +313,7 @@ TEST_F(VanelPanelControllerTest, EachPlacementIsWrittenToTheRuntimeSnapshot)
 {
     TemporaryFolder folder;
     controller->runtimeStore = JSONFileStore(folder.path());
-    dragButtonTo({700, 450});
+    controller->moveButton({700, 450});
     auto snapshot = controller->runtimeStore->load<RuntimeSnapshot>(RuntimeSnapshot::fileName);
     ASSERT_TRUE(snapshot);
     EXPECT_EQ(snapshot->buttonX, 700);
