@@ -27,7 +27,6 @@ constexpr auto errorShown = 3000ms;
 constexpr auto pillShown = 6000ms;
 constexpr auto pillFaded = 200ms;
 constexpr double closedMargin = 40;
-constexpr double openSpringDamping = 0.78;
 constexpr double closeShare = 0.75;
 constexpr double shortestAnimation = 0.001;
 constexpr double copiedLineReach = 150;

@@ -169,8 +169,9 @@ QWidget* InstructionField::chipsBlock(const std::vector<TemplateVariableChips::C
     chipRow->setSpacing(5);
     for (const auto& [token, label] : chips) {
         auto* chip = new TemplateChip(token, VanelEditorText::tr(label.toUtf8().constData()), block);
+        // Clang 14 cannot capture a structured binding.
         connect(chip, &QAbstractButton::clicked, this,
-                [this, token] { m_model.setTemplateText(m_model.templateText() + token); });
+                [this, appended = token] { m_model.setTemplateText(m_model.templateText() + appended); });
         chipRow->addWidget(chip);
     }
     chipRow->addStretch(1);

@@ -191,7 +191,7 @@ TEST(FeedbackQuestionTest, AsksWithThreeButtonsInOrderAndAnAnswerForEach)
         const std::unique_ptr<QMessageBox> asked(FeedbackQuestion::make());
         const QList<QAbstractButton*> choices = asked->buttons();
         const auto found = std::find_if(choices.cbegin(), choices.cend(),
-                                        [&](const QAbstractButton* button) { return button->text() == title; });
+                                        [&wanted = title](const QAbstractButton* button) { return button->text() == wanted; });
         ASSERT_NE(found, choices.cend());
         (*found)->click();
         EXPECT_EQ(FeedbackQuestion::answer(*asked), answer);
