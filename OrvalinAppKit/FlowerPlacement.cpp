@@ -159,3 +159,9 @@ FlowerPlacement::RingLayout FlowerPlacement::openRing(const RadialGeometry& geom
                                        layout.center.y + p.middle * std::cos(p.angle));
     return result;
 }
+
+QPointF FlowerPlacement::RingLayout::panelPoint(int slot) const
+{
+    const RingArrangement::Placement& p = placements.at(size_t(slot));
+    return {ringCenter.x() + p.middle * std::sin(p.angle), ringCenter.y() - p.middle * std::cos(p.angle)};
+}

@@ -37,6 +37,9 @@ public:
         std::vector<RingArrangement::Placement> placements;
         // The centre of each vanel in screen points, in slot order.
         std::vector<QPointF> slotPoints;
+
+        // The centre of the vanel in slot `slot`, in panel points.
+        QPointF panelPoint(int slot) const;
     };
 
     static constexpr double pillWidth = 430;

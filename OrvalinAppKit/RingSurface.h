@@ -83,4 +83,10 @@ public:
     // The vanel being dragged is drawn above the others at the drag point.
     virtual void setDraggingVanel(const std::optional<QUuid>& id) = 0;
     virtual std::optional<QUuid> draggingVanelID() const = 0;
+
+    virtual bool isOpen() const = 0;
+    virtual QPointF ringCenter() const = 0;
+    // The outermost ring's radius.
+    virtual double ringRadius() const = 0;
+    virtual double vanelDiameter() const = 0;
 };

@@ -12,6 +12,7 @@
 #include "OrvalinCore/State/MenuStateMachine.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,10 @@ public:
     std::function<QStringList()> clipboardHistory;
     // A label's size for the ring's bounds; absent, a rough estimate.
     RingArrangement::Measure labelMeasure;
+    // Opens the vanel in the editor.
+    std::function<void(const Vanel&)> onRequestEdit;
+    // Pops up the app's menu at a desktop point (Qt's global coordinates).
+    std::function<void(const QPoint& where)> onButtonMenu;
     // Where each placement is written for inspection; the app sets it only
     // with the debug log on. A failed write is ignored.
     std::optional<JSONFileStore> runtimeStore;
@@ -107,6 +112,27 @@ public:
     bool arrangeOnRing(const QMouseEvent& event);
     bool arrangeOnRing(RingRearrangement::Phase phase, const QPointF& panelPoint);
 
+    // What the flower's view reports, in panel points.
+    void centreTapped();
+    // A press on the ring's background: within a vanel's wedge it chooses
+    // that vanel, clearly beyond the outer ring it closes the flower.
+    void backgroundTapped(const QPointF& panelPoint);
+    void editVanel(const Vanel& vanel);
+    void blockedTapped();
+    void peekInsert(const Vanel& vanel);
+    // Runs the vanel as a copy to the clipboard; the stored vanel is unchanged.
+    void peekCopy(const Vanel& vanel);
+    // A right-button press on the panel; true when it was on the centre
+    // button and the app's menu was shown.
+    bool rightMouseDown(const QPointF& panelPoint, const QPoint& where);
+
+    // The ring's keys. A direction is in screen terms, y growing upward: the
+    // vanel lying best that way is highlighted, the earlier one on a tie.
+    void highlightTowards(double dx, double dy);
+    void activateHighlighted();
+    // Runs the vanel in that slot (the digit key 1 gives 0).
+    void activateSlot(int slot);
+
     const MenuStateMachine& machine() const { return m_machine; }
     QPointF buttonScreenPoint() const { return m_buttonScreenPoint; }
     const RadialGeometry& geometry() const { return m_geometry; }
@@ -126,6 +152,9 @@ private:
     void applyOpenFrame(const std::vector<Vanel>& vanels);
     void persistAnchor();
     Board activeBoard() const;
+    void hidePeekCard();
+    // The vanel placed in that slot.
+    std::optional<Vanel> placedInSlot(int slot) const;
     // Drawn open: open, running a vanel or showing its error.
     bool isRingShown() const;
     // Runs the action now, or after the owner's check while changes are guarded.

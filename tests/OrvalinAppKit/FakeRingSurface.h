@@ -16,7 +16,7 @@ public:
     };
 
     double diameter = 0;
-    double vanelDiameter = 0;
+    double vanelSize = 0;
     double duration = 0;
     QSizeF panelSize;
     QPointF buttonPoint;
@@ -44,7 +44,7 @@ public:
     void setLook(const Settings&) override {}
     void setButtonDiameter(double value) override { diameter = value; }
     double buttonDiameter() const override { return diameter; }
-    void setVanelDiameter(double value) override { vanelDiameter = value; }
+    void setVanelDiameter(double value) override { vanelSize = value; }
     void setAnimationDuration(double seconds) override { duration = seconds; }
     double effectiveDuration() const override { return duration; }
     void showButton(const QSizeF& size, const QPointF& point) override
@@ -110,4 +110,8 @@ public:
     void setDraggingVanel(const std::optional<QUuid>& id) override { draggingID = id; }
     std::optional<QUuid> draggingVanelID() const override { return draggingID; }
     void setDragPoint(const QPointF& point) override { dragPoint = point; }
+    bool isOpen() const override { return open; }
+    QPointF ringCenter() const override { return layout.ringCenter; }
+    double ringRadius() const override { return layout.radius; }
+    double vanelDiameter() const override { return vanelSize; }
 };

@@ -1,22 +1,8 @@
 #pragma once
 
-#include "OrvalinAppKit/LockGate.h"
 #include "OrvalinAppKit/VanelPanelController.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
-#include "OrvalinServices/FullScreenWatcher.h"
-#include "OrvalinServices/PermissionsManager.h"
-#include "Platform/Fakes/FakeAccessibilityTrust.h"
-#include "Platform/Fakes/FakeClickMonitor.h"
-#include "Platform/Fakes/FakeFloatingPanel.h"
-#include "Platform/Fakes/FakeFrontApp.h"
-#include "Platform/Fakes/FakeOwnerCheck.h"
-#include "Platform/Fakes/FakeScreenWindows.h"
-#include "Platform/Fakes/FakeScreens.h"
-#include "Platform/Fakes/FakeSecureInput.h"
 #include "tests/OrvalinAppKit/FakeRingSurface.h"
-#include "tests/Support/ManualMonotonicClock.h"
-#include "tests/Support/ManualScheduler.h"
-#include "tests/Support/TemporaryStore.h"
+#include "tests/OrvalinAppKit/FlowerDesk.h"
 
 #include <gtest/gtest.h>
 
@@ -32,23 +18,8 @@ inline const ScreenFrame monitor{QStringLiteral("HDMI-1"), QRectF(1440, 0, 1920,
 // The settings' animation duration, 0.16 s.
 constexpr auto closing = std::chrono::milliseconds(160);
 
-struct VanelPanelControllerTest : ::testing::Test {
-    TemporaryStore t;
-    VanelRepository repository{t.store};
-    FakeAccessibilityTrust trust;
-    FakeSecureInput secureInput;
-    PermissionsManager permissions{true, trust, secureInput};
-    FakeOwnerCheck ownerCheck;
-    ManualMonotonicClock clock;
-    LockGate gate{repository, ownerCheck, clock};
+struct VanelPanelControllerTest : ::testing::Test, FlowerDesk {
     FakeRingSurface surface;
-    FakeFloatingPanel panel;
-    FakeScreens screens;
-    FakeClickMonitor clicks;
-    FakeFrontApp frontApp;
-    FakeScreenWindows screenWindows;
-    std::unique_ptr<FullScreenWatcher> fullScreen;
-    ManualScheduler scheduler;
     std::unique_ptr<VanelPanelController> controller;
     std::vector<QString> runs;
     std::vector<bool> visibility;
@@ -58,15 +29,12 @@ struct VanelPanelControllerTest : ::testing::Test {
     void SetUp() override
     {
         screens.frames = {laptop, monitor};
-        fullScreen = std::make_unique<FullScreenWatcher>(frontApp, screenWindows);
         build();
     }
     void build()
     {
         controller.reset();
-        controller = std::make_unique<VanelPanelController>(
-            repository, permissions, gate, surface,
-            PanelEnvironment{panel, screens, clicks, *fullScreen, scheduler, clock});
+        controller = std::make_unique<VanelPanelController>(repository, permissions, gate, surface, environment());
         controller->onExecute = [this](const Vanel& v) { runs.push_back(v.name); };
         controller->onRingVisibilityChanged = [this](bool shown) { visibility.push_back(shown); };
         controller->onActiveBundleID = [this] { return activeBundleID; };

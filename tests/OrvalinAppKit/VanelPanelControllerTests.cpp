@@ -300,7 +300,7 @@ TEST_F(VanelPanelControllerTest, TheFloatingButtonFollowsPresenceAndFullScreenAp
     screenWindows.screenFrames = {QRectF(0, 0, 1440, 900)};
     screenWindows.windows[window] = {QRectF(0, 0, 1440, 900), true};
     screenWindows.frontChanged();
-    ASSERT_TRUE(fullScreen->isFrontmostFullScreen());
+    ASSERT_TRUE(fullScreen.isFrontmostFullScreen());
     EXPECT_FALSE(panel.onScreen);
     controller->open();
     EXPECT_TRUE(panel.onScreen);

@@ -3,6 +3,7 @@
 #include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Support/Scheduler.h"
 #include "OrvalinServices/ActiveApplicationService.h"
+#include "OrvalinServices/GrabReleasingKeySender.h"
 #include "OrvalinServices/InsertionService.h"
 #include "OrvalinServices/PermissionsManager.h"
 #include "OrvalinServices/SelectionService.h"
@@ -19,6 +20,7 @@
 // The selection and insertion services on the test X server: the real front
 // app, keys and clipboard, and no accessibility interface, as in an app that
 // offers none, so text is read by a synthetic copy and put in by a paste.
+// Keys go out as the app sends them: `releaseGrabs` runs before each one.
 struct X11TextDesk {
     QTemporaryDir state;
     X11FrontApp frontApp;
@@ -27,7 +29,12 @@ struct X11TextDesk {
     X11SecureInput secureInput;
     UnavailableAccessibility accessibility;
     SystemClipboard clipboard;
-    XTestKeySender keys;
+    XTestKeySender xtest;
+    std::function<void()> releaseGrabs;
+    GrabReleasingKeySender keys{xtest, [this] {
+                                    if (releaseGrabs)
+                                        releaseGrabs();
+                                }};
     TimerScheduler scheduler;
     ActiveApplicationService activeApp{frontApp, activator};
     PermissionsManager permissions{true, trust, secureInput};

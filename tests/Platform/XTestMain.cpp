@@ -3,7 +3,7 @@
 #include "tests/Support/TestEnvironment.h"
 
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,7 +33,8 @@ int main(int argc, char** argv)
     }
     setenv("DISPLAY", (':' + displayFile.readAll().trimmed()).constData(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    QGuiApplication app(argc, argv);
+    // Widgets too: the flower's panel is one.
+    QApplication app(argc, argv);
 
     // Only a window manager sets the active window, so wait until one runs.
     const X11Display& x = X11Display::shared();

@@ -1,0 +1,177 @@
+#include "OrvalinAppKit/FlowerAssembly.h"
+
+#include "OrvalinAppKit/HotkeyCoordinator.h"
+#include "OrvalinAppKit/VanelHostingView.h"
+#include "OrvalinServices/AIKeyStore.h"
+#include "OrvalinServices/ExecutionCoordinator.h"
+#include "OrvalinServices/KeyCode.h"
+#include "OrvalinServices/RecentStore.h"
+#include "Platform/Fakes/FakeHotKeys.h"
+#include "Platform/Fakes/FakeKeychain.h"
+#include "Platform/Fakes/FakeWorkspace.h"
+#include "tests/OrvalinAppKit/FlowerDesk.h"
+#include "tests/Support/FakeTextDesk.h"
+#include "tests/Support/TemporaryFolder.h"
+#include "tests/Support/ViewRender.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const RunningApp editor{QStringLiteral("org.example.Editor"), QStringLiteral("Editor"), 42, 7};
+
+// The whole flower over fake desktops: the summon key, the ring's keys and
+// clicks on the view go through the real controller and execution road into
+// a fake focused field.
+struct FlowerAssemblyTest : ::testing::Test {
+    FlowerDesk desk;
+    FakeTextDesk text;
+    FakeKeychain keychain;
+    AIKeyStore aiKeys{keychain};
+    QNetworkAccessManager network;
+    FakeWorkspace workspace;
+    ExecutionCoordinator execution{{desk.repository, text.selection, text.insertion, text.activeApp, aiKeys,
+                                    network, workspace, text.scheduler, text.clock}};
+    TemporaryFolder folder;
+    QSettings appSettings{folder.path() + QStringLiteral("/app.ini"), QSettings::IniFormat};
+    RecentStore recent{appSettings};
+    FakeHotKeys hotKeys;
+    HotkeyCoordinator hotkeys{hotKeys};
+    FlowerAssembly flower{{desk.repository, desk.permissions, desk.gate, execution, text.activeApp, recent, hotkeys,
+                           desk.screens, desk.clicks, desk.frontApp, desk.screenWindows, text.scheduler, desk.clock}};
+    std::vector<bool> visibility;
+
+    FlowerAssemblyTest()
+    {
+        text.frontApp.front = editor;
+        text.accessibility.selection = QStringLiteral("teh");
+        // Every vanel of the ring puts in a text that names it.
+        for (Vanel v : desk.repository.ringVanels(desk.repository.defaultBoard())) {
+            v.templateText = QStringLiteral("Text of ") + v.name + QStringLiteral(": {{selection}}");
+            desk.repository.upsert(v, false);
+        }
+        flower.onRingVisibilityChanged = [this](bool shown) { visibility.push_back(shown); };
+        flower.start();
+    }
+
+    const RingModel& model() { return flower.view().model(); }
+    bool navigationKeysLive() const { return hotKeys.idOf(KeyCode::arrowUp) != 0; }
+    void press(quint32 keysym, quint32 modifiers = 0)
+    {
+        hotKeys.press(keysym, modifiers);
+        hotKeys.release(keysym, modifiers);
+    }
+    void summon() { press(KeyCode::space, HotKeys::alt); }
+    static QString delivered(const Vanel& v) { return QStringLiteral("Text of ") + v.name + QStringLiteral(": teh"); }
+    std::optional<Vanel> highlighted()
+    {
+        for (const RingModel::Placed& p : model().placed())
+            if (model().highlightedSlot() == p.slot)
+                return p.vanel;
+        return std::nullopt;
+    }
+};
+
+TEST_F(FlowerAssemblyTest, TheSummonKeyOpensTheRingWhoseKeysRunTheHighlightedVanelIntoTheFrontApp)
+{
+    summon();
+    ASSERT_TRUE(model().isOpen());
+    EXPECT_TRUE(navigationKeysLive());
+    EXPECT_EQ(visibility, std::vector<bool>{true});
+
+    press(KeyCode::arrowRight);
+    const std::optional<Vanel> chosen = highlighted();
+    ASSERT_TRUE(chosen);
+    press(KeyCode::returnKey);
+    text.scheduler.runAll();
+
+    EXPECT_EQ(text.accessibility.written, QStringList{delivered(*chosen)});
+    EXPECT_EQ(recent.load(), std::vector<QUuid>{chosen->id});
+    EXPECT_EQ(desk.repository.usage().executions, 1);
+    EXPECT_FALSE(model().isOpen());
+    EXPECT_FALSE(navigationKeysLive());
+    EXPECT_EQ(visibility, (std::vector<bool>{true, false}));
+}
+
+TEST_F(FlowerAssemblyTest, AFailedRunShowsItsMessageThreeSecondsAndIsNotRecorded)
+{
+    // Shortcuts do not exist on this desktop: such a run always fails.
+    Vanel first = desk.repository.ringVanels(desk.repository.defaultBoard()).front();
+    first.actionType = ActionType::fromRawValue(QStringLiteral("run_shortcut"));
+    desk.repository.upsert(first, false);
+    summon();
+    press(KeyCode::digits[0]);
+    text.scheduler.advance(std::chrono::milliseconds(2999));
+    ASSERT_TRUE(model().errorMessage());
+    EXPECT_TRUE(model().errorMessage()->contains(first.name));
+    EXPECT_TRUE(model().isOpen());
+    text.scheduler.advance(std::chrono::milliseconds(1));
+    EXPECT_FALSE(model().errorMessage());
+    EXPECT_FALSE(model().isOpen());
+    EXPECT_TRUE(recent.load().empty());
+    EXPECT_EQ(desk.repository.usage().executions, 0);
+}
+
+TEST_F(FlowerAssemblyTest, EscapeStepsBackOneLevel)
+{
+    Settings s = desk.repository.settings();
+    s.clickPeeks = true;
+    desk.repository.update(s);
+    summon();
+    press(KeyCode::digits[1]);
+    ASSERT_TRUE(model().peekVanel());
+
+    press(KeyCode::escape);
+    EXPECT_FALSE(model().peekVanel());
+    EXPECT_TRUE(model().isOpen());
+    press(KeyCode::escape);
+    EXPECT_FALSE(model().isOpen());
+    EXPECT_FALSE(navigationKeysLive());
+    EXPECT_TRUE(text.accessibility.written.isEmpty());
+}
+
+TEST_F(FlowerAssemblyTest, AClickOnAVanelOfTheViewRunsItAndOneOnTheButtonClosesTheRing)
+{
+    flower.open();
+    RadialMenuView& view = flower.view().menuView();
+    view.refresh();
+    const RingModel::Placed second = model().placed().at(1);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, second.point.toPoint());
+    text.scheduler.runAll();
+    EXPECT_EQ(text.accessibility.written, QStringList{delivered(second.vanel)});
+
+    flower.open();
+    view.refresh();
+    ASSERT_TRUE(model().isOpen());
+    QTest::mouseClick(&view, Qt::LeftButton, {}, model().buttonPoint().toPoint());
+    EXPECT_FALSE(model().isOpen());
+    EXPECT_EQ(text.accessibility.written.size(), 1);
+}
+
+TEST_F(FlowerAssemblyTest, TheOpenFlowerIsDrawnWithEveryVanelAroundItsButton)
+{
+    flower.view().model().setReduceMotion([] { return true; });
+    flower.open();
+    press(KeyCode::arrowDown);
+    RadialMenuView& view = flower.view().menuView();
+    view.refresh();
+    const QImage image = ViewRender::widget(view, view.size());
+    ViewRender::savePng(image, QStringLiteral("flower-open"));
+
+    ASSERT_EQ(image.size(), model().panelSize().toSize());
+    const auto covered = [&image](const QPointF& p) {
+        return ViewRender::coveredPixels(image, QRect(p.toPoint() - QPoint(3, 3), QSize(7, 7)), 1);
+    };
+    EXPECT_GT(covered(model().buttonPoint()), 0);
+    for (const RingModel::Placed& p : model().placed())
+        EXPECT_GT(covered(p.point), 0) << p.vanel.name.toStdString();
+    // Beyond the ring only the invisible catcher lies.
+    EXPECT_EQ(ViewRender::coveredPixels(image, QRect(0, 0, 6, 6), 1), 0);
+}
+
+} // namespace
