@@ -4,6 +4,7 @@
 #include "OrvalinAppKit/BloomIcons.h"
 #include "OrvalinAppKit/FeedbackRequest.h"
 #include "OrvalinAppKit/FirstWindowChoice.h"
+#include "OrvalinAppKit/HotkeyCoordinator.h"
 #include "OrvalinAppKit/LockGate.h"
 #include "OrvalinAppKit/MainMenu.h"
 #include "OrvalinAppKit/ServiceRequests.h"
@@ -17,6 +18,7 @@
 #include "OrvalinServices/ClipboardWatcher.h"
 #include "OrvalinServices/CrashReporter.h"
 #include "OrvalinServices/ExecutionCoordinator.h"
+#include "OrvalinServices/GrabReleasingKeySender.h"
 #include "OrvalinServices/InsertionService.h"
 #include "OrvalinServices/OrvalinService.h"
 #include "OrvalinServices/PermissionsManager.h"
@@ -66,6 +68,10 @@ AppDelegate::AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecki
     , m_promptService(std::make_unique<OrvalinService>())
     , m_recent(std::make_unique<RecentStore>(platform.defaults))
     , m_aiKeys(std::make_unique<AIKeyStore>(platform.keychain))
+    , m_hotkeys(std::make_unique<HotkeyCoordinator>(platform.hotKeys))
+    , m_keys(std::make_unique<GrabReleasingKeySender>(platform.keys, [hotkeys = m_hotkeys.get()] {
+        hotkeys->releaseForSyntheticKeys();
+    }))
     , m_permissionTicks(platform.scheduler)
     , m_self(std::make_shared<AppDelegate*>(this))
 {
@@ -127,7 +133,7 @@ void AppDelegate::makeSelectionService()
     // Its per-app capability file lives in the app's own folder, not the store.
     m_selection = std::make_unique<SelectionService>(
         *m_permissions, JSONFileStore(), Capabilities::canUseAccessibilityAPI(),
-        SelectionService::Desktop{m_platform.accessibility, m_platform.clipboard, m_platform.keys,
+        SelectionService::Desktop{m_platform.accessibility, m_platform.clipboard, *m_keys,
                                   m_platform.scheduler, m_platform.clock, m_platform.primary});
     // While a copy of the selection borrows the clipboard, what it holds is not
     // the user's to remember.
@@ -141,7 +147,7 @@ void AppDelegate::makeInsertionService()
 {
     m_insertion = std::make_unique<InsertionService>(
         *m_permissions, *m_activeApp, Capabilities::canUseAccessibilityAPI(),
-        InsertionService::Desktop{m_platform.accessibility, m_platform.clipboard, m_platform.keys,
+        InsertionService::Desktop{m_platform.accessibility, m_platform.clipboard, *m_keys,
                                   m_platform.scheduler, m_platform.primary, &m_platform.hotKeys});
 }
 

@@ -18,6 +18,8 @@ class AIKeyStore;
 class ClipboardWatcher;
 class ExecutionCoordinator;
 class FeedbackRequest;
+class GrabReleasingKeySender;
+class HotkeyCoordinator;
 class InsertionService;
 class JSONFileStore;
 class LockGate;
@@ -97,6 +99,7 @@ public:
     InsertionService* insertion() const { return m_insertion.get(); }
     ExecutionCoordinator* coordinator() const { return m_coordinator.get(); }
     LockGate* gate() const { return m_gate.get(); }
+    HotkeyCoordinator& hotkeys() const { return *m_hotkeys; }
     StoreWatcher* storeWatcher() const { return m_storeWatcher.get(); }
     ServiceRequests* serviceRequests() const { return m_serviceRequests.get(); }
     StatusItem* statusItem() const { return m_statusItem.get(); }
@@ -143,6 +146,10 @@ private:
     std::unique_ptr<OrvalinService> m_promptService;
     std::unique_ptr<RecentStore> m_recent;
     std::unique_ptr<AIKeyStore> m_aiKeys;
+    // Made before the services that send keys, which let go of the ring's
+    // grabs through it first.
+    std::unique_ptr<HotkeyCoordinator> m_hotkeys;
+    std::unique_ptr<GrabReleasingKeySender> m_keys;
     QNetworkAccessManager m_network;
 
     std::unique_ptr<SelectionService> m_selection;
