@@ -123,8 +123,15 @@ int signalNumber(const QString& rest)
         ++from;
     while (to > from && (rest[to - 1] == u' ' || rest[to - 1] == u'\t'))
         --to;
+    const QString digits = rest.mid(from, to - from);
+    // Qt's own reading would also skip a carriage return or a line break.
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        const bool sign = i == 0 && (digits[i] == u'+' || digits[i] == u'-');
+        if (!sign && !(digits[i] >= u'0' && digits[i] <= u'9'))
+            return 0;
+    }
     bool ok = false;
-    const int number = rest.mid(from, to - from).toInt(&ok, 10);
+    const int number = digits.toInt(&ok, 10);
     return ok ? number : 0;
 }
 

@@ -61,13 +61,14 @@ void appStartUp(benchmark::State& state)
     for (auto _ : state) {
         QProcess app;
         app.setProcessEnvironment(environment);
+        app.setReadChannel(QProcess::StandardError);
         QElapsedTimer elapsed;
         elapsed.start();
         app.start(QStringLiteral(ORVALIN_APP_PROGRAM), {});
         QByteArray log;
         const QDeadlineTimer deadline(30'000);
         while (!log.contains("[orvalin] launch ") && !deadline.hasExpired() && app.state() != QProcess::NotRunning) {
-            app.waitForReadyReadStandardError(100);
+            app.waitForReadyRead(100);
             log += app.readAllStandardError();
         }
         state.SetIterationTime(double(elapsed.nsecsElapsed()) / 1e9);

@@ -43,9 +43,10 @@ std::optional<QString> XdgAutostart::setEnabled(bool enabled)
             return QStringLiteral("Orvalin could not remove %1.").arg(entryPath());
         return std::nullopt;
     }
-    // A line break would end the Exec key early and start another.
-    if (m_program.contains(u'\n') || m_program.contains(u'\r'))
-        return QStringLiteral("Orvalin cannot start at login from a folder whose name holds a line break.");
+    // A line break would end the Exec key early and start another; a per cent
+    // sign is read as a field code by some desktops and as itself by others.
+    if (m_program.contains(u'\n') || m_program.contains(u'\r') || m_program.contains(u'%'))
+        return QStringLiteral("Orvalin cannot start at login from a folder whose name holds a line break or a %.");
     QSaveFile file(entryPath());
     if (!QDir().mkpath(m_folder) || !file.open(QIODevice::WriteOnly)) {
         return QStringLiteral("Orvalin could not write %1.").arg(entryPath());
@@ -70,7 +71,7 @@ QString XdgAutostart::entryText(const QString& program)
 }
 
 // Inside double quotes an Exec key takes \", \`, \$ and \\ as escapes, and a
-// desktop entry's value escapes the backslash once more; a % is doubled.
+// desktop entry's value escapes the backslash once more.
 QString XdgAutostart::quotedForExec(const QString& program)
 {
     QString quoted;
@@ -79,8 +80,6 @@ QString XdgAutostart::quotedForExec(const QString& program)
             quoted += QStringLiteral("\\\\");
         else if (c == u'\\')
             quoted += QStringLiteral("\\\\\\");
-        if (c == u'%')
-            quoted += u'%';
         quoted += c;
     }
     return u'"' + quoted + u'"';

@@ -11,7 +11,7 @@ TEST(XdgAutostartTest, AnEntryStartsThisVeryProgramWhateverItsPathHolds)
     const QString programs[] = {
         QStringLiteral("/usr/bin/orvalin"),
         QStringLiteral("/home/ann/my apps/orvalin"),
-        QStringLiteral("/opt/odd \"quote\" $HOME `x` back\\slash 100%/orvalin"),
+        QStringLiteral("/opt/odd \"quote\" $HOME `x` back\\slash/orvalin"),
     };
     for (const QString& program : programs) {
         TemporaryFolder folder;
@@ -38,8 +38,11 @@ TEST(XdgAutostartTest, AnEntryTheUserHidOrThatCannotBeWrittenCountsAsOff)
     folder.write(QStringLiteral("orvalin.desktop"), "[Desktop Entry]\nType=Application\nExec=orvalin\nHidden=true\n");
     EXPECT_FALSE(item.isEnabled());
 
-    XdgAutostart broken(QStringLiteral("/usr/bin/orvalin\nExec=other"), folder.path());
-    EXPECT_TRUE(broken.setEnabled(true).has_value());
+    for (const QString& broken : {QStringLiteral("/usr/bin/orvalin\nExec=other"), QStringLiteral("/opt/100%u/orvalin")}) {
+        XdgAutostart refused(broken, folder.filePath(QStringLiteral("refused")));
+        EXPECT_TRUE(refused.setEnabled(true).has_value()) << qPrintable(broken);
+        EXPECT_FALSE(refused.isEnabled());
+    }
 
     folder.write(QStringLiteral("file"), "not a folder");
     XdgAutostart unwritable(QStringLiteral("/usr/bin/orvalin"), folder.filePath(QStringLiteral("file")));
