@@ -69,11 +69,6 @@ void InnerRings::reset()
     m_surface.setOpenGroup(std::nullopt);
 }
 
-void InnerRings::cancelMoves()
-{
-    startMove();
-}
-
 void InnerRings::morph(const std::optional<QUuid>& target, std::function<void()> next)
 {
     const double seconds = m_surface.effectiveDuration() * collapseShare;

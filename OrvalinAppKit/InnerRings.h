@@ -50,10 +50,9 @@ public:
     const std::optional<InnerRing>& inner() const { return m_inner; }
     bool isOpen() const { return m_inner.has_value(); }
 
-    // A ring shown afresh starts on the outer ring with no group open.
+    // A ring shown afresh, or one that closes, is on the outer ring with no
+    // group open; pending halves of a move are dropped.
     void reset();
-    // The flower closes: pending halves of a move are dropped.
-    void cancelMoves();
 
     // A group without live, enabled members is not entered: the ring shows a
     // message and stays as it is.

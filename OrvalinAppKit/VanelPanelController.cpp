@@ -169,7 +169,7 @@ void VanelPanelController::showRing()
 
 void VanelPanelController::hideRing()
 {
-    m_innerRings.cancelMoves();
+    m_innerRings.reset();
     m_dismiss.remove();
     m_surface.setPeekVanel(std::nullopt);
     if (onRingVisibilityChanged)

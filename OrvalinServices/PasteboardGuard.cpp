@@ -9,6 +9,9 @@ const QString PasteboardGuard::passwordManagerHintType = QStringLiteral("x-kde-p
 PasteboardGuard::Snapshot PasteboardGuard::snapshot() const
 {
     Snapshot snapshot;
+    snapshot.exact = m_pasteboard.exactContents();
+    if (snapshot.exact)
+        return snapshot;
     for (ClipboardItem item : m_pasteboard.items()) {
         std::erase_if(item, [](const auto& entry) { return !ClipboardFormats::isContent(entry.first); });
         if (!item.empty())
@@ -28,7 +31,30 @@ void PasteboardGuard::writeTransient(const QString& text)
 
 void PasteboardGuard::restore(const Snapshot& snapshot)
 {
-    m_pasteboard.replace(snapshot.items);
+    if (!snapshot.exact) {
+        m_pasteboard.replace(snapshot.items);
+        return;
+    }
+    if (snapshot.exact->empty()) {
+        m_pasteboard.replace({});
+        return;
+    }
+    if (!m_pasteboard.offerExactly(*snapshot.exact))
+        m_pasteboard.replace({itemOf(*snapshot.exact)});
+}
+
+ClipboardItem PasteboardGuard::itemOf(const ClipboardTargets& targets)
+{
+    ClipboardItem item;
+    for (const ClipboardTarget& target : targets) {
+        if (target.name.contains(u'/') && ClipboardFormats::isContent(target.name))
+            item.emplace(target.name, target.data);
+    }
+    const auto utf8 = std::find_if(targets.begin(), targets.end(),
+                                   [](const ClipboardTarget& target) { return target.name == u"UTF8_STRING"; });
+    if (utf8 != targets.end())
+        item.emplace(QStringLiteral("text/plain"), utf8->data);
+    return item;
 }
 
 ClipboardItem PasteboardGuard::plainText(const QString& text)

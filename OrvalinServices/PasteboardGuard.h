@@ -7,8 +7,10 @@
 // protocol targets or types a toolkit made up).
 class PasteboardGuard {
 public:
+    // Exactly as offered where the desktop can say so, else as items.
     struct Snapshot {
         QList<ClipboardItem> items;
+        std::optional<ClipboardTargets> exact;
     };
 
     // The formats that mark our own passing item, so that clipboard history
@@ -24,6 +26,9 @@ public:
     void restore(const Snapshot& snapshot);
 
     static ClipboardItem plainText(const QString& text);
+    // The types of exact contents that name a format, for where they cannot
+    // be offered exactly.
+    static ClipboardItem itemOf(const ClipboardTargets& targets);
 
 private:
     Clipboard& m_pasteboard;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/ClipboardTargets.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -34,4 +36,16 @@ public:
     // Whether the last replace has taken: the desktop may give it effect a
     // moment later.
     virtual bool lastReplaceTook() const = 0;
+
+    // The contents type for type as their owner offers them, with its bytes;
+    // absent where the desktop cannot give them so, and items() is the copy
+    // to keep instead.
+    virtual std::optional<ClipboardTargets> exactContents() { return std::nullopt; }
+    // Offers contents taken by exactContents() again, exactly as they were.
+    // False where that cannot be done.
+    virtual bool offerExactly(const ClipboardTargets& targets)
+    {
+        (void)targets;
+        return false;
+    }
 };

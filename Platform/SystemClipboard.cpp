@@ -2,6 +2,8 @@
 
 #include "Platform/ClipboardFormats.h"
 #include "Platform/X11/X11Display.h"
+#include "Platform/X11/X11SelectionOwner.h"
+#include "Platform/X11/X11SelectionReader.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -94,8 +96,40 @@ QList<ClipboardItem> SystemClipboard::items() const
     return {item};
 }
 
+std::optional<ClipboardTargets> SystemClipboard::exactContents()
+{
+    if (!canBeExact())
+        return std::nullopt;
+    if (m_exactOwner->isOwner())
+        return m_exactOwner->offered();
+    return m_exactReader->read();
+}
+
+bool SystemClipboard::offerExactly(const ClipboardTargets& targets)
+{
+    if (!canBeExact())
+        return false;
+    m_retry.stop();
+    m_claimed.clear();
+    m_textRead = std::make_shared<bool>(false);
+    m_offeredExactly = m_exactOwner->offer(targets);
+    return m_offeredExactly;
+}
+
+bool SystemClipboard::canBeExact()
+{
+    if (!X11Display::shared().display())
+        return false;
+    if (!m_exactReader) {
+        m_exactReader = std::make_unique<X11SelectionReader>(selectionName());
+        m_exactOwner = std::make_unique<X11SelectionOwner>(selectionName());
+    }
+    return m_exactReader->isAvailable() && m_exactOwner->isAvailable();
+}
+
 void SystemClipboard::replace(const QList<ClipboardItem>& items)
 {
+    m_offeredExactly = false;
     // A fresh flag, so that a late read of earlier contents is not counted.
     m_textRead = std::make_shared<bool>(false);
     m_claimed = items;
@@ -130,6 +164,8 @@ void SystemClipboard::claim()
 
 bool SystemClipboard::claimTook() const
 {
+    if (m_offeredExactly)
+        return m_exactOwner->isOwner();
     const auto owner = X11Display::shared().selectionOwner(selectionName());
     if (m_claimed.isEmpty())
         return !owner || X11Display::shared().sameClient(*owner, m_clockWindow->winId());

@@ -8,6 +8,8 @@
 #include <memory>
 
 class QWindow;
+class X11SelectionOwner;
+class X11SelectionReader;
 
 // The desktop clipboard, or the PRIMARY selection (the text last selected),
 // through QClipboard. X11 offers one item in many formats, so it reads as at
@@ -20,6 +22,10 @@ class QWindow;
 // that just copied on a synthetic key. So each write first makes the server
 // tell Qt the current time, checks that the claim took and tries again a few
 // times while it did not.
+//
+// Contents put back after the app borrowed the clipboard are offered on a
+// connection of our own, type for type as their owner offered them, since Qt
+// would add conversions of its own.
 class SystemClipboard final : public Clipboard {
 public:
     enum class Selection { clipboard, primary };
@@ -42,17 +48,22 @@ public:
     bool writtenTextWasRead() const override { return *m_textRead; }
     bool isOwnedByTheFrontApp() const override;
     bool lastReplaceTook() const override { return claimTook(); }
-
+    std::optional<ClipboardTargets> exactContents() override;
+    bool offerExactly(const ClipboardTargets& targets) override;
 
 private:
     void claim();
     bool claimTook() const;
     const char* selectionName() const;
+    bool canBeExact();
 
     int m_mode;
     std::unique_ptr<QWindow> m_clockWindow;
     QTimer m_retry;
     QList<ClipboardItem> m_claimed;
+    std::unique_ptr<X11SelectionReader> m_exactReader;
+    std::unique_ptr<X11SelectionOwner> m_exactOwner;
+    bool m_offeredExactly = false;
     int m_attemptsLeft = 0;
     QMetaObject::Connection m_counting;
     quint64 m_changes = 0;

@@ -148,8 +148,7 @@ TEST_F(InnerRingsTest, ALateHalfOfAMoveThatWasOvertakenDoesNothing)
     const std::vector<QString> outer = names({"a", "writing", "empty", "b"});
     const Case cases[] = {
         {"left", [](InnerRings& r) { r.leave(); }, {outer, outer}},
-        {"shown afresh", [](InnerRings& r) { r.reset(); }, {}},
-        {"closed", [](InnerRings& r) { r.cancelMoves(); }, {}},
+        {"shown afresh or closed", [](InnerRings& r) { r.reset(); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

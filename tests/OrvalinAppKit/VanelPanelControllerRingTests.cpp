@@ -80,6 +80,26 @@ TEST_F(PanelRingTest, EachStepBackLeavesExactlyOneLevel)
     EXPECT_TRUE(runs.empty());
 }
 
+// A ring that closes from a group ring is closed: a step back while it fades
+// must not lay the outer ring out again.
+TEST_F(PanelRingTest, ARunFromAGroupRingClosesTheWholeFlower)
+{
+    const Vanel group = writingGroup();
+    controller->open();
+    openGroup(group);
+    controller->select(surface.placed.front(), false);
+    EXPECT_EQ(runs, std::vector<QString>{QStringLiteral("Fix")});
+    controller->finishExecution(std::nullopt);
+    EXPECT_FALSE(controller->isInnerRingOpen());
+    EXPECT_EQ(surface.openGroup, std::nullopt);
+    const int layouts = surface.layouts;
+    controller->summon();
+    scheduler.runAll();
+    EXPECT_EQ(surface.layouts, layouts);
+    EXPECT_EQ(state(), State::closed);
+    EXPECT_TRUE(surface.placed.empty());
+}
+
 TEST_F(PanelRingTest, TheGroupRingLeftOnStepBackGrowsTheOuterRingBack)
 {
     const Vanel group = writingGroup();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// One type a clipboard is offered in, as the desktop names and encodes it:
+// the bytes exactly as the owning program gives them, with the type and unit
+// size it gives them in, so they can be offered again unchanged.
+struct ClipboardTarget {
+    QString name;
+    QString type;
+    int format = 8;
+    QByteArray data;
+
+    friend bool operator==(const ClipboardTarget&, const ClipboardTarget&) = default;
+};
+
+// Everything a clipboard offers, in the owner's order, without the types of
+// the selection protocol itself (the list of types, the time of the claim).
+using ClipboardTargets = std::vector<ClipboardTarget>;

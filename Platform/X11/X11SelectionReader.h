@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Platform/ClipboardTargets.h"
+#include "Platform/X11/XcbLink.h"
+
+#include <chrono>
+#include <optional>
+
+// Reads an X selection ("CLIPBOARD", "PRIMARY") target by target as its owner
+// offers it: the same types, with the same bytes and encodings, where a
+// toolkit's clipboard would give the formats it knows.
+class X11SelectionReader final {
+public:
+    static constexpr std::chrono::milliseconds answerPatience{1000};
+
+    explicit X11SelectionReader(const char* selection);
+
+    bool isAvailable() const { return m_link.isAvailable(); }
+
+    // Everything the current owner offers; absent when nobody owns the
+    // selection or the owner does not list its types. A type the owner fails
+    // to give within the patience is left out.
+    std::optional<ClipboardTargets> read();
+
+private:
+    std::optional<ClipboardTarget> fetch(xcb_atom_t target);
+    bool fetchIncrementally(ClipboardTarget& fetched);
+    xcb_get_property_reply_t* takeProperty();
+
+    XcbLink m_link;
+    xcb_atom_t m_selection = XCB_NONE;
+    xcb_atom_t m_property = XCB_NONE;
+};

@@ -1,0 +1,168 @@
+#include "OrvalinServices/PasteboardGuard.h"
+#include "Platform/ClipboardFormats.h"
+#include "Platform/SystemClipboard.h"
+#include "Platform/X11/X11Display.h"
+#include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/TextFieldWindow.h"
+#include "tests/Support/TemporaryFolder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// What another program (xclip) is given when it asks for the clipboard: each
+// type on offer, less the selection protocol's own, with its bytes.
+class ExactClipboardTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+            GTEST_SKIP() << "xclip is not installed";
+    }
+
+    void TearDown() override
+    {
+        if (owner.state() != QProcess::NotRunning) {
+            owner.kill();
+            owner.waitForFinished(2000);
+        }
+    }
+
+    // Another program owns the clipboard and offers one type.
+    void ownWithXclip(const QString& type, const QByteArray& bytes)
+    {
+        const QString file = folder.path() + QStringLiteral("/offered");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        owner.start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                                               QStringLiteral("clipboard"), QStringLiteral("-t"), type, file});
+        ASSERT_TRUE(owner.waitForStarted());
+        ASSERT_TRUE(waitUntil([] { return X11Display::shared().selectionOwner("CLIPBOARD").has_value(); }));
+        // xclip claims after it starts listening; wait until it answers.
+        ASSERT_TRUE(waitUntil([&] { return !offered().empty(); }));
+    }
+
+    // Runs xclip to read while our own event loop keeps answering.
+    static QByteArray xclipOut(const QString& target)
+    {
+        QProcess reader;
+        reader.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                                QStringLiteral("clipboard"), QStringLiteral("-t"), target});
+        if (!reader.waitForStarted())
+            return {};
+        waitUntil([&] { return reader.state() == QProcess::NotRunning; });
+        return reader.readAllStandardOutput();
+    }
+
+    static std::map<QString, QByteArray> offered()
+    {
+        std::map<QString, QByteArray> types;
+        for (const QByteArray& line : xclipOut(QStringLiteral("TARGETS")).split('\n')) {
+            const QString name = QString::fromLatin1(line.trimmed());
+            if (!name.isEmpty() && !ClipboardFormats::isSelectionProtocolTarget(name))
+                types.emplace(name, xclipOut(name));
+        }
+        return types;
+    }
+
+    // The app borrows the clipboard for a text and puts back what was there;
+    // another program then reads it while this one still owns it.
+    static std::map<QString, QByteArray> borrowAndPutBack(std::optional<QString>* seenHere = nullptr)
+    {
+        SystemClipboard clipboard;
+        PasteboardGuard guard(clipboard);
+        const PasteboardGuard::Snapshot saved = guard.snapshot();
+        guard.writeTransient(QStringLiteral("borrowed for a moment"));
+        EXPECT_TRUE(waitUntil([&] { return clipboard.lastReplaceTook(); }));
+        EXPECT_EQ(xclipOut(QStringLiteral("UTF8_STRING")), QByteArray("borrowed for a moment"));
+        guard.restore(saved);
+        EXPECT_TRUE(waitUntil([&] { return clipboard.lastReplaceTook(); }));
+        if (seenHere)
+            *seenHere = clipboard.plainText();
+        return offered();
+    }
+    TemporaryFolder folder;
+    QProcess owner;
+};
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator.bounded(256));
+    return bytes;
+}
+
+TEST_F(ExactClipboardTest, PutsBackExactlyTheTypesAndBytesAnotherProgramOffered)
+{
+    struct Case {
+        const char* name;
+        QString type;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"text alone, no legacy text types", QStringLiteral("UTF8_STRING"), QByteArray("Grüße, 世界 \xf0\x9f\x98\x80")},
+        {"HTML alone, no plain text made up", QStringLiteral("text/html"), QByteArray("<b>bold</b> words")},
+        {"a small picture, no other picture types", QStringLiteral("image/png"),
+         QByteArray("\x89PNG\r\n\x1a\n\0\xff", 10)},
+        // Larger than one property: handed over in chunks both ways.
+        {"a large picture", QStringLiteral("image/png"), randomBytes(3 * 1024 * 1024 + 17)},
+        {"a type of some program's own", QStringLiteral("application/x-orvalin-test"),
+         QByteArray("\x00\x01\xfe\xff", 4)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ownWithXclip(c.type, c.bytes);
+        const std::map<QString, QByteArray> before = offered();
+        ASSERT_EQ(before.count(c.type), 1u);
+        ASSERT_EQ(before.at(c.type), c.bytes);
+
+        const std::map<QString, QByteArray> afterwards = borrowAndPutBack();
+
+        EXPECT_EQ(afterwards.size(), before.size());
+        for (const auto& [type, bytes] : before) {
+            SCOPED_TRACE(type.toStdString());
+            ASSERT_EQ(afterwards.count(type), 1u);
+            EXPECT_TRUE(afterwards.at(type) == bytes);
+        }
+        TearDown();
+    }
+}
+
+// Our own toolkit waits for the answer without serving its event loop, so the
+// contents put back must be offered from elsewhere.
+TEST_F(ExactClipboardTest, ThisProgramReadsWhatItPutBack)
+{
+    const QString text = QStringLiteral("Grüße, 世界");
+    ownWithXclip(QStringLiteral("UTF8_STRING"), text.toUtf8());
+    std::optional<QString> seenHere;
+
+    borrowAndPutBack(&seenHere);
+
+    EXPECT_EQ(seenHere, text);
+}
+
+TEST_F(ExactClipboardTest, PutsBackEveryTypeOfAToolkitsClipboard)
+{
+    TextFieldWindow window;
+    ASSERT_TRUE(window.isReady());
+    window.ownClipboard({{QStringLiteral("text/plain"), "what the user copied"},
+                         {QStringLiteral("text/html"), "<b>what the user copied</b>"},
+                         {QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1a\n\0\xff", 10)}});
+    ASSERT_TRUE(waitUntil([&] { return offered().count(QStringLiteral("text/html")) == 1; }));
+    const std::map<QString, QByteArray> before = offered();
+
+    EXPECT_EQ(borrowAndPutBack(), before);
+}
+
+} // namespace
