@@ -87,7 +87,9 @@ std::optional<JSONFileStore> JSONFileStore::fromEnvironment()
     const QString folder = qEnvironmentVariable(folderVariable);
     if (folder.isEmpty())
         return std::nullopt;
-    return JSONFileStore(folder);
+    // A relative folder would follow whatever the program's working folder
+    // happens to be, and so name another store after a change of folder.
+    return JSONFileStore(QDir(folder).absolutePath());
 }
 
 const QStringList& JSONFileStore::allNames()

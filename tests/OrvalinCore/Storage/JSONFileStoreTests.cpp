@@ -205,6 +205,8 @@ TEST(JSONFileStoreTest, ChoosesTheFolderOfEachProgram)
     EXPECT_FALSE(JSONFileStore::fromEnvironment());
     setenv(JSONFileStore::folderVariable, "/tmp/orvalin-chosen", 1);
     EXPECT_EQ(JSONFileStore::fromEnvironment()->directory(), QStringLiteral("/tmp/orvalin-chosen"));
+    setenv(JSONFileStore::folderVariable, "chosen/../store", 1);
+    EXPECT_EQ(JSONFileStore::fromEnvironment()->directory(), QDir::current().absoluteFilePath(QStringLiteral("store")));
     unsetenv(JSONFileStore::folderVariable);
 }
 

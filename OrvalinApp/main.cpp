@@ -1,0 +1,54 @@
+#include "OrvalinApp/DesktopPlatform.h"
+#include "OrvalinAppKit/AppDelegate.h"
+#include "OrvalinAppKit/SingleInstance.h"
+#include "OrvalinUI/TextDirection.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+// On a Wayland desktop the app runs through its X11 compatibility server,
+// where the flower can float; keys and text reach only X11 programs there.
+void preferX11()
+{
+    if (qEnvironmentVariable("XDG_SESSION_TYPE") != QStringLiteral("wayland") || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    std::fprintf(stderr, "orvalin: this is a Wayland session; global keys and typing into other apps work only "
+                         "with X11 programs here. Log in to an X11 session for all of Orvalin.\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    preferX11();
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Orvalin"));
+    QApplication::setApplicationName(QStringLiteral("Orvalin"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVALIN_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("orvalin"));
+    // A tray app: closing its last window never ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    TextDirection::applyForLaunchLanguage();
+
+    const QStringList arguments = QApplication::arguments().mid(1);
+    SingleInstance instance;
+    switch (instance.claim(arguments)) {
+    case SingleInstance::Role::handedOver:
+        return 0;
+    case SingleInstance::Role::failed:
+        std::fprintf(stderr, "orvalin: %s\n", qUtf8Printable(instance.problem()));
+        return 1;
+    case SingleInstance::Role::first:
+        break;
+    }
+
+    DesktopPlatform platform;
+    AppDelegate delegate(platform.view());
+    instance.onArguments = [&delegate](const QStringList& later) { delegate.handleArguments(later); };
+    delegate.applicationDidFinishLaunching(arguments);
+    return QApplication::exec();
+}

@@ -1,0 +1,412 @@
+#include "OrvalinAppKit/AppDelegate.h"
+
+#include "OrvalinAppKit/AppearancePalette.h"
+#include "OrvalinAppKit/BloomIcons.h"
+#include "OrvalinAppKit/FeedbackRequest.h"
+#include "OrvalinAppKit/FirstWindowChoice.h"
+#include "OrvalinAppKit/HotkeyCoordinator.h"
+#include "OrvalinAppKit/LockGate.h"
+#include "OrvalinAppKit/MainMenu.h"
+#include "OrvalinAppKit/ServiceRequests.h"
+#include "OrvalinAppKit/StatusItem.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
+#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Support/Log.h"
+#include "OrvalinServices/AIKeyStore.h"
+#include "OrvalinServices/ActiveApplicationService.h"
+#include "OrvalinServices/Capabilities.h"
+#include "OrvalinServices/ClipboardWatcher.h"
+#include "OrvalinServices/CrashReporter.h"
+#include "OrvalinServices/ExecutionCoordinator.h"
+#include "OrvalinServices/GrabReleasingKeySender.h"
+#include "OrvalinServices/InsertionService.h"
+#include "OrvalinServices/OrvalinService.h"
+#include "OrvalinServices/PermissionsManager.h"
+#include "OrvalinServices/RecentStore.h"
+#include "OrvalinServices/SelectionService.h"
+#include "OrvalinServices/StoreWatcher.h"
+#include "OrvalinUI/TextScale.h"
+#include "Platform/Screens.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QIcon>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QUrl>
+
+namespace {
+
+constexpr std::chrono::milliseconds permissionPoll{1000};
+const QString linkScheme = QStringLiteral("orvalin");
+
+} // namespace
+
+JSONFileStore AppDelegate::chooseStore()
+{
+    if (auto chosen = JSONFileStore::fromEnvironment())
+        return *chosen;
+    return JSONFileStore::appStore(JSONFileStore::appGroup);
+}
+
+AppDelegate::AppDelegate(AppPlatform platform, UpdateChecking* updates)
+    : AppDelegate(platform, chooseStore(), updates)
+{
+}
+
+AppDelegate::AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecking* updates)
+    : m_platform(platform)
+    , m_updates(updates)
+    , m_repository(std::make_unique<VanelRepository>(std::move(store), platform.clock))
+    , m_permissions(std::make_unique<PermissionsManager>(Capabilities::canUseAccessibilityAPI(), platform.trust,
+                                                         platform.secureInput))
+    , m_activeApp(std::make_unique<ActiveApplicationService>(platform.frontApp, platform.activator))
+    , m_clipboard(std::make_unique<ClipboardWatcher>(platform.clipboard, platform.scheduler))
+    , m_promptService(std::make_unique<OrvalinService>())
+    , m_recent(std::make_unique<RecentStore>(platform.defaults))
+    , m_aiKeys(std::make_unique<AIKeyStore>(platform.keychain))
+    , m_hotkeys(std::make_unique<HotkeyCoordinator>(platform.hotKeys))
+    , m_keys(std::make_unique<GrabReleasingKeySender>(platform.keys, [hotkeys = m_hotkeys.get()] {
+        hotkeys->releaseForSyntheticKeys();
+    }))
+    , m_permissionTicks(platform.scheduler)
+    , m_self(std::make_shared<AppDelegate*>(this))
+{
+    showNotice = [](const QString& title, const QString& text) {
+        auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    };
+    isActive = [] { return QApplication::activeWindow() != nullptr; };
+}
+
+AppDelegate::~AppDelegate()
+{
+    *m_self = nullptr;
+    m_platform.screens.onChange = nullptr;
+}
+
+const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
+{
+    static const std::vector<LaunchStep> steps{
+        {"crash handlers", &AppDelegate::installCrashHandlers},
+        {"selection service", &AppDelegate::makeSelectionService},
+        {"insertion service", &AppDelegate::makeInsertionService},
+        {"execution coordinator", &AppDelegate::makeCoordinator},
+        {"widget reloads", &AppDelegate::hookWidgetReloads},
+        {"lock gate", &AppDelegate::makeGate},
+        {"display choices", &AppDelegate::applyLaunchDisplayChoices},
+        {"flower", &AppDelegate::buildFlower},
+        {"clipboard history", &AppDelegate::startClipboardHistory},
+        {"launch event", &AppDelegate::logLaunch},
+        {"store watcher", &AppDelegate::watchStore},
+        {"text service", &AppDelegate::offerTextService},
+        {"main menu", &AppDelegate::installMainMenu},
+        {"status item", &AppDelegate::showStatusItem},
+        {"screens", &AppDelegate::watchScreens},
+        {"crash report", &AppDelegate::reportCrashIfAny},
+        {"first window", &AppDelegate::chooseFirstWindow},
+        {"permission watch", &AppDelegate::watchPermissionIfNeeded},
+    };
+    return steps;
+}
+
+void AppDelegate::applicationDidFinishLaunching(const QStringList& arguments)
+{
+    m_arguments = arguments;
+    for (const LaunchStep& step : launchSteps())
+        (this->*step.run)();
+    // Loading may already have set an unreadable file aside.
+    tellAboutKeptAsideCopies();
+}
+
+void AppDelegate::installCrashHandlers()
+{
+    CrashReporter::install();
+}
+
+void AppDelegate::makeSelectionService()
+{
+    // Its per-app capability file lives in the app's own folder, not the store.
+    m_selection = std::make_unique<SelectionService>(
+        *m_permissions, JSONFileStore(), Capabilities::canUseAccessibilityAPI(),
+        SelectionService::Desktop{m_platform.accessibility, m_platform.clipboard, *m_keys,
+                                  m_platform.scheduler, m_platform.clock, m_platform.primary});
+    // While a copy of the selection borrows the clipboard, what it holds is not
+    // the user's to remember.
+    m_selection->onBorrowClipboard = [self = std::weak_ptr(m_self)](bool borrowing) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->m_clipboard->setBorrowed(borrowing);
+    };
+}
+
+void AppDelegate::makeInsertionService()
+{
+    m_insertion = std::make_unique<InsertionService>(
+        *m_permissions, *m_activeApp, Capabilities::canUseAccessibilityAPI(),
+        InsertionService::Desktop{m_platform.accessibility, m_platform.clipboard, *m_keys,
+                                  m_platform.scheduler, m_platform.primary, &m_platform.hotKeys});
+}
+
+void AppDelegate::makeCoordinator()
+{
+    m_coordinator = std::make_unique<ExecutionCoordinator>(ExecutionCoordinator::Services{
+        *m_repository, *m_selection, *m_insertion, *m_activeApp, *m_aiKeys, m_network, m_platform.workspace,
+        m_platform.scheduler, m_platform.clock});
+    m_coordinator->onCopied = [self = std::weak_ptr(m_self)](const QString& text) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->m_clipboard->record(text);
+    };
+}
+
+void AppDelegate::hookWidgetReloads()
+{
+    // The desktop widget listens for this signal to read the store again.
+    QDBusConnection* bus = m_platform.sessionBus;
+    if (!bus)
+        return;
+    m_repository->setOnGlanceStoreChanged([bus] {
+        bus->send(QDBusMessage::createSignal(QStringLiteral("/Glance"), QStringLiteral("com.orvalin.Glance"),
+                                             QStringLiteral("StoreChanged")));
+    });
+}
+
+void AppDelegate::makeGate()
+{
+    m_gate = std::make_unique<LockGate>(*m_repository, m_platform.ownerCheck);
+    m_feedback = std::make_unique<FeedbackRequest>(*m_repository, m_platform.clock, m_platform.links,
+                                                   Capabilities::isSandboxed());
+}
+
+void AppDelegate::applyLaunchDisplayChoices()
+{
+    applyDisplayChoices();
+}
+
+// The flower (its panel, ring and hot keys) is put together by its own
+// assembly from the repository, the services and the desktop.
+void AppDelegate::buildFlower()
+{
+}
+
+void AppDelegate::startClipboardHistory()
+{
+    applyClipboardChoices();
+}
+
+void AppDelegate::applyClipboardChoices()
+{
+    m_clipboard->setLimit(m_repository->settings().clipboardHistoryLimit);
+    if (m_repository->clipboardHistoryOn())
+        m_clipboard->start();
+    else
+        m_clipboard->stopAndForget();
+}
+
+void AppDelegate::logLaunch()
+{
+    Log::event(QStringLiteral("launch"),
+               {{QStringLiteral("accessibility_trusted"), m_permissions->isAccessibilityTrusted() ? 1 : 0}});
+}
+
+void AppDelegate::watchStore()
+{
+    m_storeWatcher = std::make_unique<StoreWatcher>(
+        m_repository->storeDirectory(),
+        [self = std::weak_ptr(m_self)] {
+            if (auto alive = self.lock(); alive && *alive)
+                (*alive)->storeChanged();
+        },
+        m_platform.scheduler);
+}
+
+void AppDelegate::storeChanged()
+{
+    if (m_repository->reloadVanelsIfChangedOnDisk() && onVanelsChanged)
+        onVanelsChanged();
+    // A merge of another program's write may have set an unreadable file aside.
+    tellAboutKeptAsideCopies();
+}
+
+void AppDelegate::offerTextService()
+{
+    m_serviceRequests = std::make_unique<ServiceRequests>(*m_promptService, *m_gate, m_platform.scheduler);
+    m_serviceRequests->autopickSlot = ServiceRequests::autopickFromEnvironment();
+    if (m_platform.sessionBus && !m_promptService->publish(*m_platform.sessionBus))
+        Log::event(QStringLiteral("text_service_unpublished"));
+}
+
+void AppDelegate::installMainMenu()
+{
+    m_mainMenu = std::make_unique<MainMenu>(
+        [self = std::weak_ptr(m_self)] {
+            if (auto alive = self.lock(); alive && *alive)
+                (*alive)->showSettingsWindow(std::nullopt);
+        },
+        m_updates, m_platform.links, Capabilities::isSandboxed());
+}
+
+void AppDelegate::showStatusItem()
+{
+    applyMenuBarPresence();
+    applyBloom();
+}
+
+void AppDelegate::watchScreens()
+{
+    m_platform.screens.onChange = [self = std::weak_ptr(m_self)] {
+        if (auto alive = self.lock(); alive && *alive)
+            Log::event(QStringLiteral("screens_changed"));
+    };
+}
+
+void AppDelegate::reportCrashIfAny()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    const auto report = CrashReporter::takeCrashReport(
+        Capabilities::isSandboxed() ? QStringLiteral("linux-store") : QStringLiteral("linux"),
+        version.isEmpty() ? QStringLiteral("?") : version, QStringLiteral("?"), CrashReporter::systemDescription());
+    if (!report)
+        return;
+    showNotice(QStringLiteral("Orvalin quit unexpectedly"), report->summary);
+}
+
+void AppDelegate::chooseFirstWindow()
+{
+    const Settings settings = m_repository->settings();
+    const FirstWindowChoice choice = FirstWindowChoice::decide(
+        settings.walkthroughVersion, settings.hasCompletedOnboarding, m_arguments, isActive && isActive());
+    if (choice.showsSettings)
+        showSettingsWindow(choice.settingsTab);
+}
+
+void AppDelegate::watchPermissionIfNeeded()
+{
+    if (!m_permissions->isAccessibilityTrusted())
+        startPermissionWatch();
+}
+
+void AppDelegate::startPermissionWatch()
+{
+    m_permissionTicks.cancel();
+    m_permissionWatchRunning = true;
+    m_permissionTicks.after(permissionPoll, [this] { permissionTick(); });
+}
+
+void AppDelegate::permissionTick()
+{
+    if (!m_permissions->isAccessibilityTrusted()) {
+        m_permissionTicks.after(permissionPoll, [this] { permissionTick(); });
+        return;
+    }
+    m_permissionWatchRunning = false;
+    rebuildStatusMenu();
+}
+
+void AppDelegate::runVanel(const Vanel& vanel)
+{
+    m_coordinator->execute(vanel, [self = std::weak_ptr(m_self), id = vanel.id](std::optional<QString> message) {
+        auto alive = self.lock();
+        if (!alive || !*alive)
+            return;
+        AppDelegate& app = **alive;
+        if (app.onExecutionFinished)
+            app.onExecutionFinished(message);
+        if (message)
+            return;
+        app.m_recent->record(id);
+        app.m_repository->recordExecution();
+        app.m_feedback->maybeAsk();
+    });
+}
+
+void AppDelegate::handleArguments(const QStringList& arguments)
+{
+    Log::event(QStringLiteral("arguments_received"), {{QStringLiteral("count"), double(arguments.size())}});
+    QStringList links;
+    for (const QString& argument : arguments) {
+        if (QUrl(argument).scheme() == linkScheme)
+            links << argument;
+    }
+    if (!links.isEmpty()) {
+        if (openLinks)
+            openLinks(links);
+        return;
+    }
+    // Starting the app again, as from the desktop's menu, asks for its window.
+    showSettingsWindow(FirstWindowChoice::settingsTabFrom(arguments));
+}
+
+void AppDelegate::showSettingsWindow(const std::optional<QString>& tab)
+{
+    if (showSettings)
+        showSettings(tab);
+}
+
+void AppDelegate::applyDisplayChoices()
+{
+    const Settings settings = m_repository->settings();
+    AppearancePalette::apply(settings.appearance);
+    if (TextScale::shared().size() != settings.textSize)
+        TextScale::shared().setSize(settings.textSize);
+}
+
+void AppDelegate::applyMenuBarPresence()
+{
+    if (!m_repository->settings().presence.menuBar) {
+        m_statusItem.reset();
+        return;
+    }
+    if (m_statusItem)
+        return;
+    m_statusItem = std::make_unique<StatusItem>();
+    m_statusItem->populate = [self = std::weak_ptr(m_self)](QMenu& menu) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->fillStatusMenu(menu);
+    };
+    applyBloom();
+    m_statusItem->rebuildMenu();
+}
+
+void AppDelegate::fillStatusMenu(QMenu& menu)
+{
+    if (populateStatusMenu)
+        return populateStatusMenu(menu);
+    QObject::connect(menu.addAction(QStringLiteral("Quit Orvalin")), &QAction::triggered, &menu,
+                     [] { QCoreApplication::quit(); });
+}
+
+void AppDelegate::applyBloom()
+{
+    const Bloom bloom = m_repository->settings().bloom;
+    const auto image = BloomIcons::render(bloom, 18, false);
+    if (image && m_statusItem)
+        m_statusItem->setImage(*image, QStringLiteral("Orvalin"));
+    // The windows' icon: the flower when chosen, else the installed icon.
+    const auto windowIcon = m_repository->settings().appIcon == AppIconChoice::flower
+                                ? BloomIcons::render(bloom, 128, false)
+                                : std::nullopt;
+    QApplication::setWindowIcon(windowIcon ? QIcon(QPixmap::fromImage(*windowIcon))
+                                           : QIcon::fromTheme(QStringLiteral("orvalin")));
+}
+
+void AppDelegate::rebuildStatusMenu()
+{
+    if (m_statusItem)
+        m_statusItem->rebuildMenu();
+}
+
+void AppDelegate::tellAboutKeptAsideCopies()
+{
+    const std::vector<QString>& copies = m_repository->keptAsideCopies();
+    for (; m_keptAsideTold < copies.size(); ++m_keptAsideTold) {
+        const QString& copy = copies[m_keptAsideTold];
+        showNotice(QStringLiteral("A store file could not be read"),
+                   QStringLiteral("Orvalin could not read one of its files and kept a copy of it as “%1” in %2 "
+                                  "before writing a new one. Nothing in the copy was changed.")
+                       .arg(copy, m_repository->storeDirectory()));
+    }
+}

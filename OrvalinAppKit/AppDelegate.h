@@ -1,0 +1,170 @@
+#pragma once
+
+#include "OrvalinAppKit/AppPlatform.h"
+#include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinServices/GuardedSteps.h"
+
+#include <QNetworkAccessManager>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class ActiveApplicationService;
+class AIKeyStore;
+class ClipboardWatcher;
+class ExecutionCoordinator;
+class FeedbackRequest;
+class GrabReleasingKeySender;
+class HotkeyCoordinator;
+class InsertionService;
+class JSONFileStore;
+class LockGate;
+class MainMenu;
+class OrvalinService;
+class PermissionsManager;
+class QMenu;
+class RecentStore;
+class SelectionService;
+class ServiceRequests;
+class StatusItem;
+class StoreWatcher;
+class UpdateChecking;
+class VanelRepository;
+
+// The tray app's spine: it owns, for the process's life, the repository, the
+// services and the windows it makes at launch, and wires them together in
+// one fixed order when launching has finished. Main thread only.
+class AppDelegate {
+public:
+    // A step of the start-up, in the order it runs.
+    struct LaunchStep {
+        const char* name;
+        void (AppDelegate::*run)();
+    };
+
+    // ORVALIN_STORE when set, else the folder every program shares.
+    static JSONFileStore chooseStore();
+
+    AppDelegate(AppPlatform platform, UpdateChecking* updates = nullptr);
+    AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecking* updates = nullptr);
+    ~AppDelegate();
+    AppDelegate(const AppDelegate&) = delete;
+    AppDelegate& operator=(const AppDelegate&) = delete;
+
+    // The start-up sequence; `arguments` is the command line without the
+    // program's name.
+    void applicationDidFinishLaunching(const QStringList& arguments);
+    static const std::vector<LaunchStep>& launchSteps();
+
+    // The run of one vanel chosen on the flower.
+    void runVanel(const Vanel& vanel);
+    // Another copy of the app was started with these arguments.
+    void handleArguments(const QStringList& arguments);
+
+    // Reactions while the app runs.
+    void applyDisplayChoices();
+    void applyMenuBarPresence();
+    void applyBloom();
+    void rebuildStatusMenu();
+    void storeChanged();
+    void startPermissionWatch();
+    void tellAboutKeptAsideCopies();
+
+    // Fills the tray's menu each time before it opens; until set, the menu
+    // offers only Quit.
+    std::function<void(QMenu& menu)> populateStatusMenu;
+    // Opens the settings window on the named tab (or its current one).
+    std::function<void(const std::optional<QString>& tab)> showSettings;
+    // Handles links of the app's own scheme handed to a running copy.
+    std::function<void(const QStringList& links)> openLinks;
+    // Tells the user something once, without holding up the app.
+    std::function<void(const QString& title, const QString& text)> showNotice;
+    // Whether the app is in front when it starts: the first window depends on it.
+    std::function<bool()> isActive;
+    // Another program changed the vanels or boards: the views read them again.
+    std::function<void()> onVanelsChanged;
+    // The flower's side of a run: it closes the ring, or shows the message.
+    std::function<void(const std::optional<QString>& message)> onExecutionFinished;
+
+    VanelRepository& repository() const { return *m_repository; }
+    PermissionsManager& permissions() const { return *m_permissions; }
+    ActiveApplicationService& activeApp() const { return *m_activeApp; }
+    ClipboardWatcher& clipboard() const { return *m_clipboard; }
+    OrvalinService& promptService() const { return *m_promptService; }
+    SelectionService* selection() const { return m_selection.get(); }
+    InsertionService* insertion() const { return m_insertion.get(); }
+    ExecutionCoordinator* coordinator() const { return m_coordinator.get(); }
+    LockGate* gate() const { return m_gate.get(); }
+    HotkeyCoordinator& hotkeys() const { return *m_hotkeys; }
+    StoreWatcher* storeWatcher() const { return m_storeWatcher.get(); }
+    ServiceRequests* serviceRequests() const { return m_serviceRequests.get(); }
+    StatusItem* statusItem() const { return m_statusItem.get(); }
+    MainMenu* mainMenu() const { return m_mainMenu.get(); }
+    RecentStore& recent() const { return *m_recent; }
+    const AppPlatform& platform() const { return m_platform; }
+    bool isPermissionWatchRunning() const { return m_permissionWatchRunning; }
+    // The copies already named to the user.
+    std::size_t keptAsideCopiesTold() const { return m_keptAsideTold; }
+
+private:
+    // The start-up steps, in order.
+    void installCrashHandlers();
+    void makeSelectionService();
+    void makeInsertionService();
+    void makeCoordinator();
+    void hookWidgetReloads();
+    void makeGate();
+    void applyLaunchDisplayChoices();
+    void buildFlower();
+    void startClipboardHistory();
+    void logLaunch();
+    void watchStore();
+    void offerTextService();
+    void installMainMenu();
+    void showStatusItem();
+    void watchScreens();
+    void reportCrashIfAny();
+    void chooseFirstWindow();
+    void watchPermissionIfNeeded();
+
+    void applyClipboardChoices();
+    void permissionTick();
+    void fillStatusMenu(QMenu& menu);
+    void showSettingsWindow(const std::optional<QString>& tab);
+
+    AppPlatform m_platform;
+    UpdateChecking* m_updates;
+    QStringList m_arguments;
+    std::unique_ptr<VanelRepository> m_repository;
+    std::unique_ptr<PermissionsManager> m_permissions;
+    std::unique_ptr<ActiveApplicationService> m_activeApp;
+    std::unique_ptr<ClipboardWatcher> m_clipboard;
+    std::unique_ptr<OrvalinService> m_promptService;
+    std::unique_ptr<RecentStore> m_recent;
+    std::unique_ptr<AIKeyStore> m_aiKeys;
+    // Made before the services that send keys, which let go of the ring's
+    // grabs through it first.
+    std::unique_ptr<HotkeyCoordinator> m_hotkeys;
+    std::unique_ptr<GrabReleasingKeySender> m_keys;
+    QNetworkAccessManager m_network;
+
+    std::unique_ptr<SelectionService> m_selection;
+    std::unique_ptr<InsertionService> m_insertion;
+    std::unique_ptr<ExecutionCoordinator> m_coordinator;
+    std::unique_ptr<LockGate> m_gate;
+    std::unique_ptr<FeedbackRequest> m_feedback;
+    std::unique_ptr<StoreWatcher> m_storeWatcher;
+    std::unique_ptr<ServiceRequests> m_serviceRequests;
+    std::unique_ptr<MainMenu> m_mainMenu;
+    std::unique_ptr<StatusItem> m_statusItem;
+
+    GuardedSteps m_permissionTicks;
+    bool m_permissionWatchRunning = false;
+    std::size_t m_keptAsideTold = 0;
+    // Callbacks handed out hold this weakly: they do nothing once it is gone.
+    std::shared_ptr<AppDelegate*> m_self;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+class AccessibilityTrust;
+class Accessibility;
+class AppActivator;
+class ClickMonitor;
+class Clipboard;
+class Clock;
+class FrontApp;
+class HotKeys;
+class KeySender;
+class Keychain;
+class LinkOpener;
+class LoginItem;
+class OwnerCheck;
+class QDBusConnection;
+class QSettings;
+class Scheduler;
+class ScreenWindows;
+class Screens;
+class SecureInput;
+class Workspace;
+
+// What the app takes from the desktop, made at the top: the X11 pieces in the
+// program, their fakes in tests. Each outlives the app delegate.
+struct AppPlatform {
+    FrontApp& frontApp;
+    AppActivator& activator;
+    AccessibilityTrust& trust;
+    SecureInput& secureInput;
+    Accessibility& accessibility;
+    Clipboard& clipboard;
+    // The selection of the mouse, where the desktop has one.
+    Clipboard* primary;
+    KeySender& keys;
+    HotKeys& hotKeys;
+    Keychain& keychain;
+    OwnerCheck& ownerCheck;
+    Workspace& workspace;
+    LinkOpener& links;
+    // Starting the app when the user logs in.
+    LoginItem& loginItem;
+    Screens& screens;
+    ScreenWindows& screenWindows;
+    ClickMonitor& clicks;
+    Scheduler& scheduler;
+    const Clock& clock;
+    // The app's own defaults (the recently run vanels and the like).
+    QSettings& defaults;
+    // Where the text service is offered; none leaves it unpublished.
+    QDBusConnection* sessionBus;
+};

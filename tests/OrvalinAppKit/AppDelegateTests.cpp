@@ -1,0 +1,306 @@
+#include "OrvalinAppKit/AppDelegate.h"
+#include "OrvalinAppKit/StatusItem.h"
+#include "OrvalinCore/Models/DefaultVanels.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
+#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinServices/ClipboardWatcher.h"
+#include "OrvalinServices/CrashReporter.h"
+#include "OrvalinServices/RecentStore.h"
+#include "OrvalinServices/StoreWatcher.h"
+#include "tests/OrvalinAppKit/FakeAppPlatform.h"
+#include "tests/Support/EnvironmentOverride.h"
+#include "tests/Support/TemporaryStore.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSaveFile>
+#include <QSystemTrayIcon>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Notice {
+    QString title;
+    QString text;
+};
+
+// The app made over a temporary store and fake desktop, launched with the
+// given arguments; notices and opened windows are kept for the test to read.
+class AppDelegateTest : public ::testing::Test {
+protected:
+    void launch(const QStringList& arguments = {})
+    {
+        app.emplace(platform.view(), store.store);
+        app->showNotice = [this](const QString& title, const QString& text) { notices.push_back({title, text}); };
+        app->showSettings = [this](const std::optional<QString>& tab) { settingsShown.push_back(tab); };
+        app->isActive = [this] { return active; };
+        app->onVanelsChanged = [this] { ++vanelsChanged; };
+        app->applicationDidFinishLaunching(arguments);
+    }
+
+    void changeSettings(const std::function<void(Settings&)>& change)
+    {
+        Settings settings = app->repository().settings();
+        change(settings);
+        ASSERT_EQ(app->repository().update(settings), std::nullopt);
+    }
+
+    // Another program's write reaches the watcher through the folder's
+    // notices; the quiet period then runs on the test's clock.
+    void letTheWatcherHear()
+    {
+        QDeadlineTimer deadline(3000);
+        while (platform.scheduler.requestedDelays().size() == delaysBefore && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        delaysBefore = platform.scheduler.requestedDelays().size();
+        platform.scheduler.advance(StoreWatcher::quietPeriod);
+    }
+
+    static Vanel link(const QString& url)
+    {
+        Vanel made = DefaultVanels::make(DefaultVanels::boardID).front();
+        made.id = QUuid::createUuid();
+        made.actionType = ActionType::openURL;
+        made.templateText = url;
+        return made;
+    }
+
+    TemporaryStore store;
+    FakeAppPlatform platform;
+    std::optional<AppDelegate> app;
+    std::vector<Notice> notices;
+    std::vector<std::optional<QString>> settingsShown;
+    bool active = true;
+    int vanelsChanged = 0;
+    std::size_t delaysBefore = 0;
+};
+
+TEST(AppDelegateStoreTest, TakesTheFolderOfTheEnvironmentMadeAbsoluteAndIgnoresAnEmptyOne)
+{
+    TemporaryFolder data;
+    EnvironmentOverride environment;
+    environment.set("XDG_DATA_HOME", data.path().toUtf8());
+    environment.set(JSONFileStore::folderVariable, QByteArray("relative/store"));
+    EXPECT_EQ(AppDelegate::chooseStore().directory(), QDir::current().absoluteFilePath(QStringLiteral("relative/store")));
+    EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("Orvalin"))));
+
+    for (const std::optional<QByteArray>& unset : {std::optional<QByteArray>(""), std::optional<QByteArray>()}) {
+        environment.set(JSONFileStore::folderVariable, unset);
+        EXPECT_EQ(AppDelegate::chooseStore().directory(), data.filePath(QStringLiteral("Orvalin")));
+    }
+}
+
+TEST_F(AppDelegateTest, LaunchingBuildsTheServicesWatchesTheStoreAndShowsTheTrayIcon)
+{
+    launch();
+
+    EXPECT_NE(app->selection(), nullptr);
+    EXPECT_NE(app->insertion(), nullptr);
+    EXPECT_NE(app->coordinator(), nullptr);
+    EXPECT_NE(app->gate(), nullptr);
+    EXPECT_NE(app->serviceRequests(), nullptr);
+    EXPECT_NE(app->mainMenu(), nullptr);
+    ASSERT_NE(app->storeWatcher(), nullptr);
+    EXPECT_TRUE(app->storeWatcher()->isWatching());
+    ASSERT_NE(app->statusItem(), nullptr);
+    EXPECT_FALSE(app->statusItem()->tray().icon().isNull());
+    EXPECT_EQ(app->statusItem()->tray().toolTip(), QStringLiteral("Orvalin"));
+    EXPECT_FALSE(app->clipboard().isRunning());
+    EXPECT_FALSE(app->isPermissionWatchRunning());
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(AppDelegateTest, TheClipboardHistoryFollowsTheSettingsAtLaunch)
+{
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        settings.clipboardHistoryEnabled = true;
+        settings.clipboardHistoryLimit = 10;
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
+    const auto copy = [this](const char* text) {
+        platform.clipboard.copyFromAnotherProgram({ClipboardItem{{QStringLiteral("text/plain"), text}}});
+    };
+    copy("one");
+    launch();
+    EXPECT_TRUE(app->clipboard().isRunning());
+    // Past the default limit of five, within the chosen ten.
+    for (const char* text : {"two", "three", "four", "five", "six", "seven"}) {
+        copy(text);
+        platform.scheduler.advance(ClipboardWatcher::interval);
+    }
+    EXPECT_EQ(app->clipboard().history().items().size(), 7);
+}
+
+TEST_F(AppDelegateTest, ASuccessfulRunIsRememberedAndCountedAFailedOneOnlyReported)
+{
+    launch();
+    std::vector<std::optional<QString>> finished;
+    app->onExecutionFinished = [&](const std::optional<QString>& message) { finished.push_back(message); };
+
+    const Vanel opens = link(QStringLiteral("https://example.org/a"));
+    app->runVanel(opens);
+    platform.scheduler.runAll();
+    ASSERT_EQ(finished, std::vector<std::optional<QString>>{std::nullopt});
+    EXPECT_EQ(platform.workspace.opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.org/a"))});
+    EXPECT_EQ(app->recent().load(), std::vector<QUuid>{opens.id});
+    EXPECT_EQ(app->repository().usage().executions, 1);
+
+    platform.workspace.refusesLinks = true;
+    app->runVanel(link(QStringLiteral("https://example.org/b")));
+    platform.scheduler.runAll();
+    ASSERT_EQ(finished.size(), 2u);
+    EXPECT_TRUE(finished.back().has_value());
+    EXPECT_EQ(app->recent().load(), std::vector<QUuid>{opens.id});
+    EXPECT_EQ(app->repository().usage().executions, 1);
+}
+
+TEST_F(AppDelegateTest, AnotherProgramsChangeOfTheVanelsIsTakenInAfterTheQuietPeriod)
+{
+    launch();
+    VanelRepository other(store.store);
+    Vanel added = DefaultVanels::make(DefaultVanels::boardID).front();
+    added.id = QUuid::createUuid();
+    added.name = QStringLiteral("Written elsewhere");
+    added.slot = other.nextFreeSlotIn(DefaultVanels::boardID);
+    ASSERT_EQ(other.upsert(added, true), std::nullopt);
+
+    letTheWatcherHear();
+    EXPECT_EQ(vanelsChanged, 1);
+    ASSERT_TRUE(app->repository().vanel(added.id));
+    EXPECT_EQ(app->repository().vanel(added.id)->name, QStringLiteral("Written elsewhere"));
+
+    // The same bytes written again are no change.
+    const QByteArray same = store.store.readBytes(QStringLiteral("vanels")).value();
+    QSaveFile rewrite(store.store.filePath(QStringLiteral("vanels")));
+    ASSERT_TRUE(rewrite.open(QIODevice::WriteOnly));
+    rewrite.write(same);
+    ASSERT_TRUE(rewrite.commit());
+    letTheWatcherHear();
+    EXPECT_EQ(vanelsChanged, 1);
+}
+
+TEST_F(AppDelegateTest, AnUnreadableFileSetAsideIsNamedToTheUserOnce)
+{
+    store.folder.write(QStringLiteral("vanels.json"), "{ this is not a list");
+    launch();
+
+    const std::vector<QString>& copies = app->repository().keptAsideCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices.front().text.contains(copies.front())) << qPrintable(notices.front().text);
+    EXPECT_TRUE(notices.front().text.contains(store.folder.path()));
+    EXPECT_TRUE(store.folder.exists(copies.front()));
+
+    app->storeChanged();
+    app->tellAboutKeptAsideCopies();
+    EXPECT_EQ(notices.size(), 1u);
+}
+
+TEST_F(AppDelegateTest, APreviousCrashIsReportedOnceAtLaunch)
+{
+    QDir().mkpath(QFileInfo(CrashReporter::reportPath()).path());
+    QFile record(CrashReporter::reportPath());
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write("signal 11\n0 orvalin(+0x1) [0x1]\n");
+    record.close();
+
+    launch();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices.front().text, QStringLiteral("Orvalin quit unexpectedly (SIGSEGV)."));
+    EXPECT_FALSE(QFileInfo::exists(CrashReporter::reportPath()));
+}
+
+TEST_F(AppDelegateTest, ThePermissionWatchRunsUntilAccessibilityIsGranted)
+{
+    platform.trust.trusted = false;
+    launch();
+    EXPECT_TRUE(app->isPermissionWatchRunning());
+    app->startPermissionWatch();
+    const std::size_t before = platform.scheduler.requestedDelays().size();
+    platform.scheduler.advance(std::chrono::seconds(3));
+    // One tick a second, not two: a second start replaced the first watch.
+    EXPECT_EQ(platform.scheduler.requestedDelays().size() - before, 3u);
+    EXPECT_TRUE(app->isPermissionWatchRunning());
+
+    platform.trust.trusted = true;
+    platform.scheduler.advance(std::chrono::seconds(1));
+    EXPECT_FALSE(app->isPermissionWatchRunning());
+    const std::size_t stopped = platform.scheduler.requestedDelays().size();
+    platform.scheduler.advance(std::chrono::seconds(5));
+    EXPECT_EQ(platform.scheduler.requestedDelays().size(), stopped);
+}
+
+TEST_F(AppDelegateTest, TheTrayIconFollowsThePresenceAndItsMenuIsFilledBeforeItOpens)
+{
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        settings.presence.menuBar = false;
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
+    launch();
+    EXPECT_EQ(app->statusItem(), nullptr);
+
+    changeSettings([](Settings& settings) { settings.presence.menuBar = true; });
+    app->applyMenuBarPresence();
+    ASSERT_NE(app->statusItem(), nullptr);
+    QMenu& menu = app->statusItem()->menu();
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions().front()->text(), QStringLiteral("Quit Orvalin"));
+
+    int fills = 0;
+    app->populateStatusMenu = [&](QMenu& filled) {
+        ++fills;
+        filled.addAction(QStringLiteral("Item %1").arg(fills));
+    };
+    app->rebuildStatusMenu();
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions().front()->text(), QStringLiteral("Item 1"));
+
+    changeSettings([](Settings& settings) { settings.presence.menuBar = false; });
+    app->applyMenuBarPresence();
+    EXPECT_EQ(app->statusItem(), nullptr);
+}
+
+TEST_F(AppDelegateTest, ArgumentsOfALaterCopyOpenLinksOrTheSettings)
+{
+    launch();
+    QStringList linksOpened;
+    app->openLinks = [&](const QStringList& links) { linksOpened += links; };
+    settingsShown.clear();
+
+    app->handleArguments({QStringLiteral("orvalin://insert#id"), QStringLiteral("--settings")});
+    EXPECT_EQ(linksOpened, QStringList{QStringLiteral("orvalin://insert#id")});
+    EXPECT_TRUE(settingsShown.empty());
+
+    app->handleArguments({QStringLiteral("--settings"), QStringLiteral("Packs")});
+    app->handleArguments({});
+    EXPECT_EQ(settingsShown, (std::vector<std::optional<QString>>{QStringLiteral("Packs"), std::nullopt}));
+}
+
+TEST_F(AppDelegateTest, TheFirstWindowIsTheSettingsOnlyWhenAskedOrInFront)
+{
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        settings.walkthroughVersion = 4;
+        settings.hasCompletedOnboarding = true;
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
+    active = false;
+    launch();
+    EXPECT_TRUE(settingsShown.empty());
+
+    app.reset();
+    active = true;
+    launch({QStringLiteral("--settings"), QStringLiteral("AI")});
+    EXPECT_EQ(settingsShown, std::vector<std::optional<QString>>{QStringLiteral("AI")});
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "OrvalinAppKit/AppPlatform.h"
+#include "Platform/Fakes/FakeAccessibility.h"
+#include "Platform/Fakes/FakeAccessibilityTrust.h"
+#include "Platform/Fakes/FakeAppActivator.h"
+#include "Platform/Fakes/FakeClickMonitor.h"
+#include "Platform/Fakes/FakeClipboard.h"
+#include "Platform/Fakes/FakeFrontApp.h"
+#include "Platform/Fakes/FakeHotKeys.h"
+#include "Platform/Fakes/FakeKeySender.h"
+#include "Platform/Fakes/FakeKeychain.h"
+#include "Platform/Fakes/FakeLinkOpener.h"
+#include "Platform/Fakes/FakeLoginItem.h"
+#include "Platform/Fakes/FakeOwnerCheck.h"
+#include "Platform/Fakes/FakeScreenWindows.h"
+#include "Platform/Fakes/FakeScreens.h"
+#include "Platform/Fakes/FakeSecureInput.h"
+#include "Platform/Fakes/FakeWorkspace.h"
+#include "tests/Support/ManualClock.h"
+#include "tests/Support/ManualScheduler.h"
+#include "tests/Support/TemporaryFolder.h"
+
+#include <QSettings>
+
+// Every desktop piece the app delegate takes, as recording fakes, with time
+// that moves only when the test moves it.
+struct FakeAppPlatform {
+    TemporaryFolder defaultsFolder;
+    FakeFrontApp frontApp;
+    FakeAppActivator activator;
+    FakeAccessibilityTrust trust;
+    FakeSecureInput secureInput;
+    FakeAccessibility accessibility;
+    FakeClipboard clipboard;
+    FakeKeySender keys;
+    FakeHotKeys hotKeys;
+    FakeKeychain keychain;
+    FakeOwnerCheck ownerCheck;
+    FakeWorkspace workspace;
+    FakeLinkOpener links;
+    FakeLoginItem loginItem;
+    FakeScreens screens;
+    FakeScreenWindows screenWindows;
+    FakeClickMonitor clicks;
+    ManualScheduler scheduler;
+    ManualClock clock;
+    QSettings defaults{defaultsFolder.path() + QStringLiteral("/defaults.ini"), QSettings::IniFormat};
+
+    AppPlatform view()
+    {
+        return AppPlatform{frontApp, activator, trust,     secureInput, accessibility, clipboard,
+                           nullptr,  keys,      hotKeys,   keychain,    ownerCheck,    workspace,
+                           links,    loginItem, screens,   screenWindows, clicks,  scheduler,     clock,
+                           defaults, nullptr};
+    }
+};
