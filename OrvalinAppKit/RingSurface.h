@@ -46,8 +46,41 @@ public:
     virtual void setOpen(bool open, double seconds) = 0;
     virtual void setErrorMessage(const std::optional<QString>& message) = 0;
     virtual void setExecutingVanel(const std::optional<QUuid>& id) = 0;
-    virtual void clearHighlight() = 0;
+    virtual void setHighlightedSlot(const std::optional<int>& slot) = 0;
+    virtual std::optional<int> highlightedSlot() const = 0;
     virtual void setPeekVanel(const std::optional<Vanel>& vanel) = 0;
     virtual bool hasPeekVanel() const = 0;
     virtual bool isDraggingVanel() const = 0;
+    // Where a dragged vanel is drawn.
+    virtual void setDragPoint(const QPointF& point) = 0;
+
+    // The ring as it stands now, which taps and keys are routed against.
+    struct ShownVanel {
+        int slot = 0;
+        // The vanel's centre.
+        QPointF point;
+        Vanel vanel;
+    };
+    // In ring order; empty while closed.
+    virtual std::vector<ShownVanel> shownVanels() const = 0;
+    std::vector<Vanel> shownVanelsInOrder() const
+    {
+        std::vector<Vanel> vanels;
+        for (const ShownVanel& shown : shownVanels())
+            vanels.push_back(shown.vanel);
+        return vanels;
+    }
+    // The slot whose wedge holds the point; none near the button.
+    virtual std::optional<int> slotAt(const QPointF& point) const = 0;
+
+    // The group whose inner ring shows; the button draws its icon.
+    virtual void setOpenGroup(const std::optional<Vanel>& group) = 0;
+    // Keeps only the placed vanel with this id, pulled into the hub at the
+    // button's size, easing in over `seconds` (0: at once); without an id
+    // every placed vanel leaves.
+    virtual void collapseInto(const std::optional<QUuid>& id, double seconds) = 0;
+    virtual bool isOnHub(const QPointF& point) const = 0;
+    // The vanel being dragged is drawn above the others at the drag point.
+    virtual void setDraggingVanel(const std::optional<QUuid>& id) = 0;
+    virtual std::optional<QUuid> draggingVanelID() const = 0;
 };

@@ -49,6 +49,12 @@ VanelPanelController::VanelPanelController(VanelRepository& repository, Permissi
       m_environment(environment),
       m_placement(environment.screens),
       m_dismiss(environment.clicks, environment.panel),
+      m_innerRings(repository, surface, environment.scheduler,
+                   {[this](const std::vector<Vanel>& vanels) { applyOpenFrame(vanels); }, [this] { close(); },
+                    [this] { return activeBoard(); },
+                    [this] { return clipboardHistory ? clipboardHistory() : QStringList(); }}),
+      m_edits(repository),
+      m_rearrangement(repository, surface),
       m_self(std::make_shared<VanelPanelController*>(this))
 {
     const Settings s = m_repository.settings();
@@ -130,13 +136,14 @@ void VanelPanelController::open()
 
 void VanelPanelController::showRing()
 {
-    const Board board = m_repository.boardForBundleID(onActiveBundleID ? onActiveBundleID() : std::nullopt);
+    const Board board = activeBoard();
     if (board.isDefault)
         m_surface.setBoardName(std::nullopt);
     else
         m_surface.setBoardName(board.packID ? Localized::tr(board.name) : board.name);
 
-    const std::vector<Vanel> vanels = m_repository.ringVanels(board);
+    m_innerRings.reset();
+    const std::vector<Vanel> vanels = m_innerRings.ringVanels(board);
     if (vanels.empty()) {
         if (m_machine.handle(Event::cancelled()))
             hideRing();
@@ -162,6 +169,7 @@ void VanelPanelController::showRing()
 
 void VanelPanelController::hideRing()
 {
+    m_innerRings.cancelMoves();
     m_dismiss.remove();
     m_surface.setPeekVanel(std::nullopt);
     if (onRingVisibilityChanged)
@@ -169,7 +177,7 @@ void VanelPanelController::hideRing()
     const double duration = m_surface.effectiveDuration();
     m_surface.setOpen(false, std::max(shortestAnimation, closeShare * duration));
     m_surface.setExecutingVanel(std::nullopt);
-    m_surface.clearHighlight();
+    m_surface.setHighlightedSlot(std::nullopt);
     later(animation(duration), [this] {
         m_summonPoint.reset();
         applyButtonFrame();
@@ -185,6 +193,10 @@ void VanelPanelController::close()
 {
     if (m_surface.hasPeekVanel()) {
         m_surface.setPeekVanel(std::nullopt);
+        return;
+    }
+    if (m_innerRings.isOpen()) {
+        m_innerRings.leave();
         return;
     }
     if (m_machine.handle(Event::cancelled()))
@@ -208,9 +220,10 @@ void VanelPanelController::select(const Vanel& vanel, bool peeked)
         return;
     if (m_surface.isDraggingVanel())
         return;
-    // The clipboard ring and groups' inner rings open elsewhere; they never run.
-    if (vanel.id == Vanel::clipboardOpenerID || vanel.isGroup())
+    if (vanel.id == Vanel::clipboardOpenerID || vanel.isGroup()) {
+        enterInnerRing(vanel);
         return;
+    }
     if (m_repository.settings().clickPeeks && !peeked && canPeek(vanel)) {
         m_surface.setPeekVanel(vanel);
         return;
@@ -223,6 +236,14 @@ void VanelPanelController::select(const Vanel& vanel, bool peeked)
     m_dismiss.remove();
     if (onExecute)
         onExecute(vanel);
+}
+
+void VanelPanelController::enterInnerRing(const Vanel& vanel)
+{
+    if (vanel.id == Vanel::clipboardOpenerID)
+        m_innerRings.enterClipboard();
+    else
+        m_innerRings.enter(vanel);
 }
 
 void VanelPanelController::finishExecution(const std::optional<QString>& error)
@@ -411,4 +432,15 @@ void VanelPanelController::persistAnchor()
     Settings s = m_repository.settings();
     s.buttonAnchor = m_placement.anchorFor(m_buttonScreenPoint);
     m_repository.update(s);
+}
+
+Board VanelPanelController::activeBoard() const
+{
+    return m_repository.boardForBundleID(onActiveBundleID ? onActiveBundleID() : std::nullopt);
+}
+
+bool VanelPanelController::isRingShown() const
+{
+    const MenuState::Case state = m_machine.state().value();
+    return state == MenuState::Case::open || state == MenuState::Case::executing || state == MenuState::Case::error;
 }

@@ -2,7 +2,10 @@
 
 #include "OrvalinAppKit/DismissMonitors.h"
 #include "OrvalinAppKit/FlowerPlacement.h"
+#include "OrvalinAppKit/InnerRings.h"
 #include "OrvalinAppKit/PanelEnvironment.h"
+#include "OrvalinAppKit/RingRearrangement.h"
+#include "OrvalinAppKit/RingVanelEdits.h"
 #include "OrvalinCore/Geometry/RadialGeometry.h"
 #include "OrvalinCore/Models/Settings.h"
 #include "OrvalinCore/Models/Vanel.h"
@@ -11,6 +14,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -20,6 +24,7 @@
 
 class LockGate;
 class PermissionsManager;
+class QMouseEvent;
 class RingSurface;
 class VanelRepository;
 
@@ -50,6 +55,8 @@ public:
     // ring of `siblings` vanels of diameter `base`; absent, names never grow
     // the ring.
     std::function<double(const std::vector<Vanel>& vanels, int siblings, double base)> nameReach;
+    // The clipboard history, newest first, for the clipboard ring.
+    std::function<QStringList()> clipboardHistory;
     // A label's size for the ring's bounds; absent, a rough estimate.
     RingArrangement::Measure labelMeasure;
     // Where each placement is written for inspection; the app sets it only
@@ -57,7 +64,8 @@ public:
     std::optional<JSONFileStore> runtimeStore;
 
     void open();
-    // Steps back: the peek card, else the whole ring.
+    // Steps back one level: the peek card, else an inner ring, else the whole
+    // ring.
     void close();
     // The summon key: opens at the pointer, or closes.
     void summon();
@@ -69,10 +77,35 @@ public:
     // A click on a vanel, or Insert on its peek card (`peeked`).
     void select(const Vanel& vanel, bool peeked);
 
-    // Dragging the closed button: it follows, kept on a screen; at the end its
-    // place is saved as the anchor, and a tap right after it is not a click.
+    // Whether close() would leave an inner ring rather than close the ring.
+    bool isInnerRingOpen() const { return m_innerRings.isOpen(); }
+
+    // Puts the button's centre at the point, kept on a screen.
     void moveButton(const QPointF& screenPoint);
+    // Saves the button's place as the anchor; a tap right after it is not a click.
     void finishButtonDrag();
+
+    // Dragging the centre button, in screen points: the flower, open or
+    // closed, follows it with the offset of the grab, unless the settings
+    // lock it in place.
+    void beginButtonDrag(const QPointF& pointer);
+    void dragButtonTo(const QPointF& pointer);
+    void endButtonDrag();
+
+    // Dragging a placed vanel onto another's place, in panel points: on the
+    // drop the two exchange their stored slots.
+    void beginVanelDrag(const Vanel& vanel);
+    void vanelDragMoved(const QPointF& panelPoint);
+    void endVanelDrag();
+
+    // Both ask the owner first while the app lock guards changes.
+    void hide(const Vanel& vanel);
+    void duplicate(const Vanel& vanel);
+
+    // Offered the panel's left-button events before the view: true when the
+    // event rearranges the outer ring and must not reach the view.
+    bool arrangeOnRing(const QMouseEvent& event);
+    bool arrangeOnRing(RingRearrangement::Phase phase, const QPointF& panelPoint);
 
     const MenuStateMachine& machine() const { return m_machine; }
     QPointF buttonScreenPoint() const { return m_buttonScreenPoint; }
@@ -84,12 +117,21 @@ public:
 private:
     void showRing();
     void hideRing();
+    // The inner rings of a group and of the clipboard history open here.
+    void enterInnerRing(const Vanel& vanel);
     void showBlocked(MenuState::BlockReason reason);
     void applyVanelSize(const Settings& settings);
     void applyPresence();
     void applyButtonFrame();
     void applyOpenFrame(const std::vector<Vanel>& vanels);
     void persistAnchor();
+    Board activeBoard() const;
+    // Drawn open: open, running a vanel or showing its error.
+    bool isRingShown() const;
+    // Runs the action now, or after the owner's check while changes are guarded.
+    void changeGuarded(std::function<void(VanelPanelController&)> action);
+    void hideNow(const Vanel& vanel);
+    void makeDuplicate(const Vanel& vanel);
     void writeRuntimeSnapshot(const QPointF& ringCenter, double radius, const std::vector<QPointF>& slotCentres) const;
     Milliseconds animation(double seconds) const;
     // Runs the step later, unless this controller is gone by then.
@@ -110,5 +152,10 @@ private:
     std::optional<Milliseconds> m_lastDragEnded;
     Milliseconds m_executionStarted{0};
     QPointF m_buttonScreenPoint;
+    // Button centre minus pointer while the button is dragged.
+    std::optional<QPointF> m_grabOffset;
+    InnerRings m_innerRings;
+    RingVanelEdits m_edits;
+    RingRearrangement m_rearrangement;
     std::shared_ptr<VanelPanelController*> m_self;
 };

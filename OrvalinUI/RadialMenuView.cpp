@@ -484,10 +484,13 @@ QMenu* RadialMenuView::contextMenu(const Vanel& vanel, QWidget* parent)
         if (m_callbacks.onEditVanel)
             m_callbacks.onEditVanel(vanel);
     });
-    connect(menu->addAction(duplicateTitle()), &QAction::triggered, this, [this, vanel] {
-        if (m_callbacks.onDuplicateVanel)
-            m_callbacks.onDuplicateVanel(vanel);
-    });
+    // The opener is no prompt of the user's: a copy of it would open nothing.
+    if (vanel.id != Vanel::clipboardOpenerID) {
+        connect(menu->addAction(duplicateTitle()), &QAction::triggered, this, [this, vanel] {
+            if (m_callbacks.onDuplicateVanel)
+                m_callbacks.onDuplicateVanel(vanel);
+        });
+    }
     menu->addSeparator();
     connect(menu->addAction(hideTitle(vanel)), &QAction::triggered, this, [this, vanel] {
         if (m_callbacks.onHideVanel)

@@ -24,25 +24,25 @@ function read(name) {
   }
 }
 
+// Runs of anything but letters, marks and digits become one dash, none at the ends.
 function slug(name) {
-  let out = "";
-  let dash = false;
-  for (const ch of name.toLowerCase()) {
-    if (/[\p{L}\p{M}\p{N}]/u.test(ch)) {
-      if (dash) out += "-";
-      dash = false;
-      out += ch;
-    } else {
-      dash = out.length > 0;
-    }
-  }
+  const out = name.toLowerCase().replace(/[^\p{L}\p{M}\p{N}]+/gu, "-").replace(/^-+|-+$/g, "");
   return out || "prompt";
 }
 
-function catalogue() {
+// One pass to sort vanels into their boards and groups, as a careful
+// JavaScript author would write it; slugs only where the request needs them.
+function catalogue(withSlugs = true) {
   const boards = read("boards").filter((b) => !b.deletedAt);
   boards.sort((a, b) => a.sortOrder - b.sortOrder);
-  const vanels = read("vanels").filter((v) => !v.deletedAt && v.isEnabled);
+  const onBoard = new Map();
+  const inGroup = new Map();
+  for (const v of read("vanels")) {
+    if (v.deletedAt || !v.isEnabled) continue;
+    const [map, key] = v.groupID ? [inGroup, v.groupID] : [onBoard, v.boardID];
+    if (!map.has(key)) map.set(key, []);
+    map.get(key).push(v);
+  }
   const bySlot = (a, b) => a.slot - b.slot;
   const items = [];
   const ids = new Set();
@@ -50,6 +50,7 @@ function catalogue() {
   const offer = (v) => {
     if (!promptKinds.has(v.actionType) || ids.has(v.id)) return;
     ids.add(v.id);
+    if (!withSlugs) return items.push({ vanel: v });
     const plain = slug(v.name);
     let unique = plain;
     for (let n = 2; slugs.has(unique); ++n) unique = `${plain}-${n}`;
@@ -57,24 +58,29 @@ function catalogue() {
     items.push({ vanel: v, slug: unique });
   };
   for (const board of boards) {
-    for (const v of vanels.filter((x) => !x.groupID && x.boardID === board.id).sort(bySlot)) {
-      if (v.actionType === "group") vanels.filter((x) => x.groupID === v.id).sort(bySlot).forEach(offer);
+    for (const v of (onBoard.get(board.id) ?? []).sort(bySlot)) {
+      if (v.actionType === "group") (inGroup.get(v.id) ?? []).sort(bySlot).forEach(offer);
       else offer(v);
     }
   }
   return items;
 }
 
-// Characters are counted only for a line longer than 120 code units.
+// Characters are counted only for a line longer than 120 code units, and only
+// in a prefix window first: the segmenter copies the whole string it is given.
 function firstLine(text) {
   const line = text.split(/\r\n|[\n\v\f\r\u0085\u2028\u2029]/).find((l) => l.length > 0) ?? "";
   if (line.length <= 120) return line;
+  return shortened(line.slice(0, 2048)) ?? shortened(line) ?? line;
+}
+
+function shortened(text) {
   const chars = [];
-  for (const { segment } of graphemes.segment(line)) {
+  for (const { segment } of graphemes.segment(text)) {
     chars.push(segment);
     if (chars.length > 120) return chars.slice(0, 117).join("") + "...";
   }
-  return line;
+  return undefined;
 }
 
 function find(name, items) {
@@ -99,8 +105,8 @@ server.setRequestHandler(ListToolsRequestSchema, async () => ({
 }));
 
 server.setRequestHandler(CallToolRequestSchema, async (request) => {
-  const items = catalogue();
   const args = request.params.arguments ?? {};
+  const items = catalogue(request.params.name !== "list_prompts");
   if (request.params.name === "list_prompts") {
     if (items.length === 0) return textResult("No prompts saved yet.");
     return textResult(items.map((i) => `${i.vanel.name}: ${firstLine(i.vanel.template)}`).join("\n"));

@@ -377,6 +377,28 @@ TEST(RadialMenuViewTest, ThePeekCardsButtonsReportThePeekedVanel)
     EXPECT_EQ(shown.recorder.events, (std::vector<std::string>{"peekInsert Vanel 3", "peekCopy Vanel 3"}));
 }
 
+TEST(RadialMenuViewTest, OnlyTheClipboardOpenersMenuLacksDuplicate)
+{
+    std::vector<Vanel> vanels = sampleVanels(3);
+    vanels.push_back(Vanel::clipboardOpener(vanels.front().boardID, 3));
+    vanels.push_back(Vanel::clipboardEntry(QStringLiteral("copied"), vanels.front().boardID, 4));
+    Shown shown(liveModel(vanels));
+    for (int i : {0, 3, 4}) {
+        SCOPED_TRACE(i);
+        const QPoint point = shown.placed(i).point.toPoint();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, shown.view->mapToGlobal(point));
+        QApplication::sendEvent(shown.view.get(), &event);
+        QMenu* menu = shown.view->openMenu();
+        ASSERT_TRUE(menu);
+        QStringList titles;
+        for (const QAction* action : menu->actions())
+            titles << action->text();
+        EXPECT_EQ(titles.contains(QStringLiteral("Duplicate")), vanels[i].id != Vanel::clipboardOpenerID);
+        EXPECT_TRUE(titles.last().startsWith(QStringLiteral("Hide ")));
+        menu->close();
+    }
+}
+
 TEST(RadialMenuViewTest, MenusUseTheStoredNameAndAccessibilityTheDisplayName)
 {
     const InstalledBracketTranslator translator;

@@ -93,4 +93,34 @@ TEST(RingRenderTest, OpenRingsDrawInLightAndDark)
     }
 }
 
+// The dragged vanel follows the pointer above the others while the slot it
+// would drop on is highlighted.
+TEST(RingRenderTest, AVanelDraggedAcrossTheRingDrawsAtThePointer)
+{
+    const std::vector<Vanel> vanels = RingSamples::vanelsNamed(
+        {QStringLiteral("Fix grammar"), QStringLiteral("Summarise"), QStringLiteral("Translate"),
+         QStringLiteral("Reply politely"), QStringLiteral("Explain code")});
+    auto model = RingModel::preview(vanels, Bloom{FlowerKind::daisy, FlowerTint::blue}, VanelLabels::iconAndText,
+                                    RingStyle{}, 1);
+    model->setIsPicture(false);
+    const QPointF from = model->placed()[0].point;
+    const QPointF to = model->placed()[1].point;
+    const QPointF pointer = from + 0.6 * (to - from) + QPointF(0, -12);
+    model->setDraggingVanelID(vanels[0].id);
+    model->setDragPoint(pointer);
+    model->setHighlightedSlot(model->slot(pointer));
+    RadialMenuView view(*model);
+    const QImage image = renderOn(view, QColor(236, 236, 240), QApplication::palette());
+    ViewRender::savePng(image, QStringLiteral("ring-drag-in-progress"));
+
+    const QRect atPointer(pointer.toPoint() - QPoint(6, 6), QSize(12, 12));
+    model->setDraggingVanelID(std::nullopt);
+    const QImage resting = renderOn(view, QColor(236, 236, 240), QApplication::palette());
+    int differing = 0;
+    for (int y = atPointer.top(); y <= atPointer.bottom(); ++y)
+        for (int x = atPointer.left(); x <= atPointer.right(); ++x)
+            differing += image.pixelColor(x, y) != resting.pixelColor(x, y) ? 1 : 0;
+    EXPECT_GT(differing, 20);
+}
+
 } // namespace

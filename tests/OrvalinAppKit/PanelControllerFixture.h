@@ -1,0 +1,95 @@
+#pragma once
+
+#include "OrvalinAppKit/LockGate.h"
+#include "OrvalinAppKit/VanelPanelController.h"
+#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinServices/FullScreenWatcher.h"
+#include "OrvalinServices/PermissionsManager.h"
+#include "Platform/Fakes/FakeAccessibilityTrust.h"
+#include "Platform/Fakes/FakeClickMonitor.h"
+#include "Platform/Fakes/FakeFloatingPanel.h"
+#include "Platform/Fakes/FakeFrontApp.h"
+#include "Platform/Fakes/FakeOwnerCheck.h"
+#include "Platform/Fakes/FakeScreenWindows.h"
+#include "Platform/Fakes/FakeScreens.h"
+#include "Platform/Fakes/FakeSecureInput.h"
+#include "tests/OrvalinAppKit/FakeRingSurface.h"
+#include "tests/Support/ManualMonotonicClock.h"
+#include "tests/Support/ManualScheduler.h"
+#include "tests/Support/TemporaryStore.h"
+
+#include <gtest/gtest.h>
+
+// A panel controller over a fresh store, fake desktop pieces and hand-moved
+// time, on a laptop screen with a monitor to its right.
+namespace PanelControllerFixture {
+
+using namespace std::chrono_literals;
+using State = MenuState::Case;
+
+inline const ScreenFrame laptop{QStringLiteral("eDP-1"), QRectF(0, 0, 1440, 900)};
+inline const ScreenFrame monitor{QStringLiteral("HDMI-1"), QRectF(1440, 0, 1920, 1080)};
+// The settings' animation duration, 0.16 s.
+constexpr auto closing = std::chrono::milliseconds(160);
+
+struct VanelPanelControllerTest : ::testing::Test {
+    TemporaryStore t;
+    VanelRepository repository{t.store};
+    FakeAccessibilityTrust trust;
+    FakeSecureInput secureInput;
+    PermissionsManager permissions{true, trust, secureInput};
+    FakeOwnerCheck ownerCheck;
+    ManualMonotonicClock clock;
+    LockGate gate{repository, ownerCheck, clock};
+    FakeRingSurface surface;
+    FakeFloatingPanel panel;
+    FakeScreens screens;
+    FakeClickMonitor clicks;
+    FakeFrontApp frontApp;
+    FakeScreenWindows screenWindows;
+    std::unique_ptr<FullScreenWatcher> fullScreen;
+    ManualScheduler scheduler;
+    std::unique_ptr<VanelPanelController> controller;
+    std::vector<QString> runs;
+    std::vector<bool> visibility;
+    std::optional<QString> activeBundleID;
+    int selectionPeeks = 0;
+
+    void SetUp() override
+    {
+        screens.frames = {laptop, monitor};
+        fullScreen = std::make_unique<FullScreenWatcher>(frontApp, screenWindows);
+        build();
+    }
+    void build()
+    {
+        controller.reset();
+        controller = std::make_unique<VanelPanelController>(
+            repository, permissions, gate, surface,
+            PanelEnvironment{panel, screens, clicks, *fullScreen, scheduler, clock});
+        controller->onExecute = [this](const Vanel& v) { runs.push_back(v.name); };
+        controller->onRingVisibilityChanged = [this](bool shown) { visibility.push_back(shown); };
+        controller->onActiveBundleID = [this] { return activeBundleID; };
+        controller->onPeekSelection = [this] {
+            ++selectionPeeks;
+            return true;
+        };
+    }
+    void change(const std::function<void(Settings&)>& edit)
+    {
+        Settings s = repository.settings();
+        edit(s);
+        repository.update(s);
+    }
+    State state() const { return controller->machine().state().value(); }
+    Vanel firstVanel() const { return repository.ringVanels(repository.defaultBoard()).front(); }
+    Vanel vanelOfType(const char* type) const
+    {
+        Vanel v = firstVanel();
+        v.actionType = ActionType::fromRawValue(QString::fromLatin1(type));
+        return v;
+    }
+    QRectF closedFrame() const { return FlowerPlacement::closedFrame(controller->buttonScreenPoint(), 46); }
+};
+
+} // namespace PanelControllerFixture
