@@ -3,11 +3,13 @@
 #include "OrvalinCore/Models/StarterText.h"
 #include "OrvalinGlance/GlanceText.h"
 #include "OrvalinUI/CenterButton.h"
+#include "OrvalinUI/LayerTransition.h"
 #include "OrvalinUI/MessagePill.h"
 #include "OrvalinUI/PeekCard.h"
 #include "OrvalinUI/RingAccessible.h"
 #include "OrvalinUI/RingModel.h"
 #include "OrvalinUI/RingVanelItem.h"
+#include "OrvalinUI/VanelPreviewView.h"
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -128,8 +130,8 @@ void RadialMenuView::refreshVanels()
             item->setRing(record.ring);
             item->setAccessibleName(displayName);
             item->setAccessibleDescription(accessibleHint(record.vanel));
-            const bool tip = m_model.showsPreviewOnHover() && !record.vanel.isGroup() && m_callbacks.previewText;
-            item->setToolTip(tip ? m_callbacks.previewText(record.vanel) : QString());
+            const bool tip = m_model.showsPreviewOnHover() && !record.vanel.isGroup();
+            item->setToolTip(tip ? previewText(record.vanel) : QString());
             const Vanel vanel = record.vanel;
             item->setOnPress([this, vanel] {
                 if (m_callbacks.onVanelTap)
@@ -185,7 +187,13 @@ void RadialMenuView::refreshPeekCard()
 {
     const std::optional<Vanel>& peeked = m_model.peekVanel();
     const bool shows = peeked && m_model.isOpen();
+    const double seconds = m_model.effectiveDuration();
+    bool replaced = false;
     if (m_peek && (!shows || !(m_peek->vanel() == *peeked) || !(m_peek->bloom() == m_model.bloom()))) {
+        // Another vanel peeked takes the card's place without a transition.
+        replaced = shows;
+        if (!shows)
+            track(LayerTransition::out(*m_peek, LayerTransition::Effect::fadeAndScale, seconds), Layer::peekCard);
         m_peek->deleteLater();
         m_peek->hide();
         m_peek = nullptr;
@@ -196,7 +204,10 @@ void RadialMenuView::refreshPeekCard()
             vanel, m_model.bloom(),
             [this, vanel] { if (m_callbacks.onPeekInsert) m_callbacks.onPeekInsert(vanel); },
             [this, vanel] { if (m_callbacks.onPeekCopy) m_callbacks.onPeekCopy(vanel); }, this);
+        m_peek->centreOn(m_model.ringCenter());
         m_peek->show();
+        if (!replaced)
+            track(LayerTransition::in(*m_peek, LayerTransition::Effect::fadeAndScale, seconds), Layer::peekCard);
     }
     if (m_peek)
         m_peek->centreOn(m_model.ringCenter());
@@ -205,9 +216,12 @@ void RadialMenuView::refreshPeekCard()
 void RadialMenuView::refreshPills()
 {
     const std::optional<QString>& message = m_model.errorMessage();
-    auto showPill = [this](MessagePill*& pill, bool shows, const QString& text, MessagePill::Tone tone,
-                           const QPointF& centre) {
+    const double seconds = m_model.effectiveDuration();
+    auto showPill = [this, seconds](MessagePill*& pill, bool shows, const QString& text, MessagePill::Tone tone,
+                                    const QPointF& centre, Layer layer, LayerTransition::Effect effect) {
         if (!shows) {
+            if (pill)
+                track(LayerTransition::out(*pill, effect, seconds), layer);
             delete pill;
             pill = nullptr;
             return;
@@ -215,7 +229,9 @@ void RadialMenuView::refreshPills()
         if (!pill) {
             pill = new MessagePill(text, tone, this);
             pill->setAttribute(Qt::WA_TransparentForMouseEvents);
+            pill->centreOn(centre);
             pill->show();
+            track(LayerTransition::in(*pill, effect, seconds), layer);
         } else if (pill->text() != text || pill->tone() != tone) {
             pill->setMessage(text, tone);
         }
@@ -223,10 +239,28 @@ void RadialMenuView::refreshPills()
     };
     const QString text = message.value_or(QString());
     showPill(m_blockedPill, m_model.showBlockedPill() && message.has_value(), text, MessagePill::Tone::blocked,
-             QPointF(m_model.panelSize().width() * 0.5, m_model.blockedPillY()));
+             QPointF(m_model.panelSize().width() * 0.5, m_model.blockedPillY()), Layer::blockedPill,
+             LayerTransition::Effect::fadeFromTop);
     const QPointF centre = m_model.ringCenter();
     showPill(m_errorPill, message.has_value() && m_model.isOpen() && !m_model.showBlockedPill(), text,
-             MessagePill::Tone::error, QPointF(centre.x(), centre.y() + m_model.vanelDiameter() * 0.28));
+             MessagePill::Tone::error, QPointF(centre.x(), centre.y() + m_model.vanelDiameter() * 0.28),
+             Layer::errorPill, LayerTransition::Effect::fade);
+}
+
+void RadialMenuView::track(LayerTransition* transition, Layer layer)
+{
+    std::erase_if(m_transitions, [](const auto& entry) { return !entry.second; });
+    if (transition)
+        m_transitions.emplace_back(layer, transition);
+}
+
+std::vector<LayerTransition*> RadialMenuView::transitions(Layer layer) const
+{
+    std::vector<LayerTransition*> result;
+    for (const auto& [of, transition] : m_transitions)
+        if (of == layer && transition)
+            result.push_back(transition);
+    return result;
 }
 
 std::vector<RingVanelItem*> RadialMenuView::itemsTopDown() const
@@ -260,10 +294,17 @@ void RadialMenuView::restack()
             item->raise();
     }
     m_centre->raise();
-    for (QWidget* widget : {static_cast<QWidget*>(m_peek), static_cast<QWidget*>(m_blockedPill),
-                            static_cast<QWidget*>(m_errorPill), static_cast<QWidget*>(dragged)})
+    // A layer's transition is drawn where the layer lies.
+    const std::pair<QWidget*, Layer> layers[] = {
+        {m_peek, Layer::peekCard}, {m_blockedPill, Layer::blockedPill}, {m_errorPill, Layer::errorPill}};
+    for (const auto& [widget, layer] : layers) {
         if (widget)
             widget->raise();
+        for (LayerTransition* transition : transitions(layer))
+            transition->raise();
+    }
+    if (dragged)
+        dragged->raise();
 }
 
 QWidgetList RadialMenuView::drawingOrder() const
@@ -406,6 +447,11 @@ void RadialMenuView::mouseReleaseEvent(QMouseEvent* event)
     case Layer::errorPill:
         break;
     }
+}
+
+QString RadialMenuView::previewText(const Vanel& vanel) const
+{
+    return m_callbacks.previewText ? m_callbacks.previewText(vanel) : VanelPreviewView::text(vanel);
 }
 
 QString RadialMenuView::editTitle(const Vanel& vanel)

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CenterButton;
+class LayerTransition;
 class MessagePill;
 class PeekCard;
 
@@ -49,8 +50,8 @@ public:
         std::function<void()> onBlockedTap;
         std::function<void(const Vanel&)> onPeekInsert;
         std::function<void(const Vanel&)> onPeekCopy;
-        // The text of a vanel's hover tooltip (the vanel preview's plain
-        // text); without it no vanel has a tooltip.
+        // The text of a vanel's hover tooltip; without it, the vanel
+        // preview's plain text.
         std::function<QString(const Vanel&)> previewText;
     };
 
@@ -96,6 +97,8 @@ public:
     PeekCard* peekCard() const { return m_peek; }
     MessagePill* blockedPill() const { return m_blockedPill; }
     MessagePill* errorPill() const { return m_errorPill; }
+    // The show and hide effects of a layer still playing.
+    std::vector<LayerTransition*> transitions(Layer layer) const;
     // The children from the bottom up, as they are drawn.
     QWidgetList drawingOrder() const;
 
@@ -107,6 +110,8 @@ public:
     static QString duplicateTitle();
     static QString hideTitle(const Vanel& vanel);
     static QString accessibleHint(const Vanel& vanel);
+    // A vanel's hover tooltip.
+    QString previewText(const Vanel& vanel) const;
 
     QSize sizeHint() const override;
 
@@ -132,6 +137,7 @@ private:
     void refreshPeekCard();
     void refreshPills();
     void restack();
+    void track(LayerTransition* transition, Layer layer);
     RingVanelItem* liveItem(const QUuid& id) const;
     std::vector<RingVanelItem*> itemsTopDown() const;
 
@@ -144,6 +150,7 @@ private:
     PeekCard* m_peek = nullptr;
     MessagePill* m_blockedPill = nullptr;
     MessagePill* m_errorPill = nullptr;
+    std::vector<std::pair<Layer, QPointer<LayerTransition>>> m_transitions;
     std::optional<Press> m_press;
     QPointer<QMenu> m_menu;
 };

@@ -4,11 +4,12 @@
 #include "OrvalinGlance/GlanceStyle.h"
 #include "OrvalinGlance/SingleVanelShape.h"
 #include "OrvalinGlance/SymbolIcon.h"
+#include "OrvalinUI/TextLineBreaks.h"
 #include "OrvalinUI/VanelSurface.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -21,59 +22,34 @@ constexpr int shrinkSteps = 14;
 
 using NameLines = VanelView::FittedName;
 
-NameLines layOut(const QString& text, const QFont& font, double width, int lineLimit)
-{
-    NameLines result{{}, font, QFontMetricsF(font).height(), true};
-    const QStringList paragraphs = text.split(QLatin1Char('\n'));
-    for (qsizetype p = 0; p < paragraphs.size(); ++p) {
-        const QString& paragraph = paragraphs[p];
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            if (result.lines.size() == lineLimit - 1) {
-                // The last allowed line takes all that is left, to be cut short.
-                QStringList rest{paragraph.mid(line.textStart())};
-                rest += paragraphs.mid(p + 1);
-                result.lines << rest.join(QLatin1Char(' ')).trimmed();
-                result.fits = result.fits && rest.size() == 1 && line.textStart() + line.textLength() >= paragraph.size()
-                              && line.naturalTextWidth() <= width + 0.01;
-                layout.endLayout();
-                return result;
-            }
-            result.lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
-            if (line.naturalTextWidth() > width + 0.01)
-                result.fits = false;
-        }
-        layout.endLayout();
-    }
-    return result;
-}
-
 } // namespace
 
 VanelView::FittedName VanelView::fitName(const QString& text, double textScale, double width, int lineLimit)
 {
     for (int step = 0; step <= shrinkSteps; ++step) {
         const double scale = 1 - (1 - VanelView::smallestNameScale) * step / shrinkSteps;
-        NameLines lines = layOut(text, VanelView::nameFont(textScale * scale), width, lineLimit);
-        if (lines.fits)
-            return lines;
-        if (step == shrinkSteps) {
-            const QFontMetricsF metrics(lines.font);
-            for (QString& line : lines.lines) {
-                line = metrics.elidedText(line, Qt::ElideRight, width);
-                // Too narrow even for the ellipsis: nothing rather than a stray glyph.
-                if (metrics.horizontalAdvance(line) > width)
-                    line.clear();
-            }
-            return lines;
+        const QFont font = VanelView::nameFont(textScale * scale);
+        const QFontMetricsF metrics(font);
+        TextLineBreaks::Lines wrapped = TextLineBreaks::wrap(text, metrics, width, lineLimit);
+        if (!wrapped.fits && step < shrinkSteps)
+            continue;
+        if (!wrapped.fits) {
+            // Cut at the smallest scale; a line too narrow even for the
+            // ellipsis is left blank rather than showing a stray glyph.
+            for (QString& line : wrapped.lines)
+                line = TextLineBreaks::elided(line, metrics, width);
         }
+        return {wrapped.lines, font, metrics.height(), wrapped.fits, TextLineBreaks::direction(text)};
     }
     return {};
+}
+
+QTextOption VanelView::nameLineOption(Qt::LayoutDirection direction)
+{
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(direction);
+    return option;
 }
 
 namespace {
@@ -231,7 +207,7 @@ void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square)
         painter.setPen(colour);
         for (const QString& line : name.lines) {
             const QRectF box(stackCentre.x() - nameWidthLimit / 2, y, nameWidthLimit, name.lineHeight);
-            painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, line);
+            painter.drawText(box, line, nameLineOption(name.direction));
             y += name.lineHeight;
         }
         y += stackSpacing;

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTextOption>
 #include <QWidget>
 
 #include <optional>
@@ -95,6 +96,8 @@ public:
         QFont font;
         double lineHeight = 0;
         bool fits = true;
+        // The name's own reading direction, whatever the app's.
+        Qt::LayoutDirection direction = Qt::LeftToRight;
 
         double height() const { return lineHeight * double(lines.size()); }
     };
@@ -102,6 +105,9 @@ public:
     // down to the smallest scale, else at the smallest scale and cut short
     // with an ellipsis, never inside a character.
     static FittedName fitName(const QString& text, double textScale, double width, int lineLimit);
+    // How a line of a name is drawn: centred, in the name's direction, so
+    // that a cut right-to-left name shows its ellipsis at its left.
+    static QTextOption nameLineOption(Qt::LayoutDirection direction);
 
     // The name font: the system font at 11.5 × the text scale, semibold.
     static QFont nameFont(double textScale);

@@ -97,14 +97,19 @@ QString ImprovePrompt::builtInExplainer()
 QString ImprovePrompt::noBuiltInExplainer()
 {
     return QCoreApplication::translate("ImprovePrompt",
-                                       "Copy the request, paste it into Siri, ChatGPT or Gemini, "
+                                       "Copy the request, paste it into ChatGPT or Gemini, "
                                        "then paste the better prompt back here.");
 }
 
 QString ImprovePrompt::copiedMessage()
 {
     return QCoreApplication::translate("ImprovePrompt",
-                                       "Copied. Paste it into ChatGPT, Gemini or Siri.");
+                                       "Copied. Paste it into ChatGPT or Gemini.");
+}
+
+QString ImprovePrompt::copyHint()
+{
+    return QCoreApplication::translate("ImprovePrompt", "Or copy the request and paste it into ChatGPT or Gemini.");
 }
 
 QString ImprovePrompt::request(const QString& templateText)

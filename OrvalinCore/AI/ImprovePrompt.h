@@ -21,6 +21,8 @@ public:
     static QString builtInExplainer();
     static QString noBuiltInExplainer();
     static QString copiedMessage();
+    // Below a failed improvement: the request can still be finished by hand.
+    static QString copyHint();
 
     // The text the user copies into another AI chat.
     static QString request(const QString& templateText);

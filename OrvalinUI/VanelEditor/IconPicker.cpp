@@ -10,7 +10,7 @@
 
 namespace {
 
-// One cell: the symbol on a rounded plate, tinted while it is the chosen one.
+// One cell: the symbol on a rounded plate, both tinted while it is the chosen one.
 class IconCell final : public QAbstractButton {
 public:
     IconCell(const QString& icon, QWidget* parent) : QAbstractButton(parent), m_icon(icon)
@@ -38,7 +38,8 @@ protected:
         fill.setAlphaF(isChecked() ? 0.22 : 0.08);
         painter.fillPath(plate, fill);
         const int side = 17;
-        const QColor ink = GlanceStyle::primary(*this, 0.85);
+        // The chosen symbol takes the window's tint, the app's accent.
+        const QColor ink = isChecked() ? palette().color(QPalette::Highlight) : GlanceStyle::primary(*this, 0.85);
         painter.drawPixmap(QRect((width() - side) / 2, (height() - side) / 2, side, side),
                            SymbolIcon::tinted(m_icon, side, ink, devicePixelRatioF()));
     }

@@ -111,8 +111,7 @@ QWidget* ImproveSection::failedPage()
     auto* again = button("Try Again", QStringLiteral("tryAgain"), page);
     connect(again, &QPushButton::clicked, this, [this] { m_model.tryImproveAgain(); });
     layout->addWidget(again, 0, Qt::AlignLeft);
-    auto* hint = wrapped(VanelEditorText::tr("Or copy the request and paste it into ChatGPT, Gemini or Siri."),
-                         12.5, page);
+    auto* hint = wrapped(ImprovePrompt::copyHint(), 12.5, page);
     hint->setObjectName(QStringLiteral("copyHint"));
     layout->addWidget(hint);
     layout->addWidget(copyRequestBox(QStringLiteral("failedCopyBox")));
@@ -130,7 +129,7 @@ QWidget* ImproveSection::copyRequestBox(const QString& name)
     auto* copy = button("Copy Request", QStringLiteral("copyRequest"), holder);
     connect(copy, &QPushButton::clicked, this, &ImproveSection::copyRequest);
     row->addWidget(copy);
-    box.copied = wrapped(VanelEditorText::tr("Copied. Paste it into ChatGPT, Gemini or Siri."), 12.5, holder);
+    box.copied = wrapped(ImprovePrompt::copiedMessage(), 12.5, holder);
     box.copied->setObjectName(QStringLiteral("copiedNote"));
     row->addWidget(box.copied);
     row->addStretch(1);

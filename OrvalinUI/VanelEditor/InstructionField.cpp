@@ -2,6 +2,7 @@
 
 #include "OrvalinGlance/GlanceStyle.h"
 #include "OrvalinGlance/SymbolIcon.h"
+#include "OrvalinUI/FlowLayout.h"
 #include "OrvalinUI/VanelEditor/ResizeStrip.h"
 #include "OrvalinUI/VanelEditor/RoundedTextBox.h"
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
@@ -165,17 +166,19 @@ QWidget* InstructionField::chipsBlock(const std::vector<TemplateVariableChips::C
     auto* block = new QWidget(this);
     block->setObjectName(QStringLiteral("chipsBlock"));
     auto* column = TightLayout::column(block, 0);
-    auto* chipRow = new QHBoxLayout;
-    chipRow->setSpacing(5);
+    // The chips wrap like words when the window is narrow.
+    auto* chipRow = new QWidget(block);
+    chipRow->setObjectName(QStringLiteral("chipRow"));
+    auto* flow = new FlowLayout(5, chipRow);
+    flow->setContentsMargins(0, 0, 0, 0);
     for (const auto& [token, label] : chips) {
-        auto* chip = new TemplateChip(token, VanelEditorText::tr(label.toUtf8().constData()), block);
+        auto* chip = new TemplateChip(token, VanelEditorText::tr(label.toUtf8().constData()), chipRow);
         // Clang 14 cannot capture a structured binding.
         connect(chip, &QAbstractButton::clicked, this,
                 [this, appended = token] { m_model.setTemplateText(m_model.templateText() + appended); });
-        chipRow->addWidget(chip);
+        flow->addWidget(chip);
     }
-    chipRow->addStretch(1);
-    column->addLayout(chipRow);
+    column->addWidget(chipRow);
     column->addSpacing(8);
     auto* offer = new QPushButton(VanelEditorText::tr("Use a Document Instead...", "Button"), block);
     offer->setObjectName(QStringLiteral("useDocument"));

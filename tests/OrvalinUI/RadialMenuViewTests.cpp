@@ -1,6 +1,7 @@
 #include "OrvalinCore/Models/DefaultVanels.h"
 #include "OrvalinUI/CapsuleButton.h"
 #include "OrvalinUI/CenterButton.h"
+#include "OrvalinUI/LayerTransition.h"
 #include "OrvalinUI/MessagePill.h"
 #include "OrvalinUI/PeekCard.h"
 #include "OrvalinUI/RadialMenuView.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -281,6 +283,86 @@ TEST(RadialMenuViewTest, TheBlockedPillTakesAClickAndTheErrorPillSwallowsOne)
     EXPECT_TRUE(shown.recorder.events.empty());
 }
 
+// The peek card grows in from 0.3 while it fades in, the blocked pill comes
+// down from the top edge, the error pill only fades; each leaves the same way.
+// The layer is there for presses at once and gone at once.
+TEST(RadialMenuViewTest, TheCardAndThePillsComeAndGoWithTheirEffectsUnlessMotionIsReduced)
+{
+    using Layer = RadialMenuView::Layer;
+    using Effect = LayerTransition::Effect;
+    const auto vanels = sampleVanels(5);
+    const struct {
+        const char* name;
+        std::function<void(RingModel&, bool)> set;
+        Layer layer;
+        Effect effect;
+    } cases[] = {
+        {"peek card", [&](RingModel& m, bool on) { m.setPeekVanel(on ? std::optional(vanels[1]) : std::nullopt); },
+         Layer::peekCard, Effect::fadeAndScale},
+        {"blocked pill",
+         [](RingModel& m, bool on) {
+             m.setErrorMessage(QStringLiteral("Orvalin is paused"));
+             m.setShowBlockedPill(on);
+         },
+         Layer::blockedPill, Effect::fadeFromTop},
+        {"error pill",
+         [](RingModel& m, bool on) {
+             m.setErrorMessage(on ? std::optional(QStringLiteral("Could not insert")) : std::nullopt);
+         },
+         Layer::errorPill, Effect::fade},
+    };
+    for (const auto& c : cases) {
+        for (const bool reduced : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (reduced ? ", reduced motion" : ""));
+            Shown shown(liveModel(vanels));
+            shown.model->setAnimationDuration(0.16);
+            shown.model->setReduceMotion([reduced] { return reduced; });
+            auto layer = [&]() -> QWidget* {
+                switch (c.layer) {
+                case Layer::peekCard: return shown.view->peekCard();
+                case Layer::blockedPill: return shown.view->blockedPill();
+                default: return shown.view->errorPill();
+                }
+            };
+            const QSize size = shown.view->size();
+            const QImage before = ViewRender::widget(*shown.view, size);
+            c.set(*shown.model, true);
+            shown.settle();
+            ASSERT_NE(layer(), nullptr) << "present at once";
+            std::vector<LayerTransition*> playing = shown.view->transitions(c.layer);
+            if (reduced) {
+                EXPECT_TRUE(playing.empty());
+            } else {
+                ASSERT_EQ(playing.size(), 1u);
+                EXPECT_TRUE(playing[0]->isComingIn());
+                EXPECT_EQ(playing[0]->effect(), c.effect);
+                EXPECT_EQ(playing[0]->layer(), layer());
+                const QRect area = layer()->geometry();
+                // Nothing of it is seen yet.
+                const QImage starting = ViewRender::widget(*shown.view, size);
+                EXPECT_EQ(starting.copy(area), before.copy(area));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return shown.view->transitions(c.layer).empty(); }, 3000));
+            }
+            EXPECT_EQ(layer()->graphicsEffect(), nullptr);
+            const QImage standing = ViewRender::widget(*shown.view, size);
+            EXPECT_NE(standing.copy(layer()->geometry()), before.copy(layer()->geometry())) << "drawn in full";
+
+            c.set(*shown.model, false);
+            shown.settle();
+            EXPECT_EQ(layer(), nullptr) << "gone at once";
+            playing = shown.view->transitions(c.layer);
+            if (reduced) {
+                EXPECT_TRUE(playing.empty());
+            } else {
+                ASSERT_EQ(playing.size(), 1u);
+                EXPECT_FALSE(playing[0]->isComingIn());
+                EXPECT_EQ(playing[0]->effect(), c.effect);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return shown.view->transitions(c.layer).empty(); }, 3000));
+            }
+        }
+    }
+}
+
 TEST(RadialMenuViewTest, ThePeekCardsButtonsReportThePeekedVanel)
 {
     const auto vanels = sampleVanels(5);
@@ -380,6 +462,20 @@ TEST(RadialMenuViewTest, GroupsHaveNoTooltipAndTheirHintOpensThem)
     shown.settle();
     for (const Vanel& vanel : vanels)
         EXPECT_TRUE(shown.view->item(vanel.id)->toolTip().isEmpty());
+}
+
+TEST(RadialMenuViewTest, WithoutATextOfItsOwnTheTooltipIsTheVanelPreview)
+{
+    std::vector<Vanel> vanels = sampleVanels(5);
+    vanels[0].actionType = ActionType(ActionType::copyToClipboard);
+    vanels[0].templateText = QStringLiteral("Sign off as {{app}}");
+    Shown shown(liveModel(vanels));
+    RadialMenuView::Callbacks callbacks = shown.view->callbacks();
+    callbacks.previewText = nullptr;
+    shown.view->setCallbacks(callbacks);
+    shown.settle();
+    EXPECT_EQ(shown.view->item(vanels[0].id)->toolTip(),
+              QStringLiteral("What Vanel 1 copies\n\nSign off as the app you are typing in"));
 }
 
 TEST(RadialMenuViewTest, VanelsOpenOneAfterAnotherUnlessMotionIsReduced)

@@ -397,7 +397,7 @@ TEST(VanelEditorModel, ExplainerFollowsTheRouteAndChangesNotify)
     EXPECT_EQ(model.improveExplainer(), ImprovePrompt::builtInExplainer());
     model.setImproveRoute(ImproveRoute::copyRequest);
     EXPECT_EQ(model.improveExplainer(),
-              QStringLiteral("Copy the request, paste it into Siri, ChatGPT or Gemini, then paste the better "
+              QStringLiteral("Copy the request, paste it into ChatGPT or Gemini, then paste the better "
                              "prompt back here."));
     model.setImproveRoute(ImproveRoute::copyRequest);
     EXPECT_EQ(changes.count(), 3);

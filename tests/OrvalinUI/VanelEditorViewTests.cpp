@@ -7,6 +7,7 @@
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "OrvalinUI/VanelEditor/VanelEditorView.h"
 #include "OrvalinUI/VanelEditor/WorkflowTargetField.h"
+#include "tests/OrvalinUI/AccentPixels.h"
 #include "tests/OrvalinUI/StoredVanel.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
@@ -17,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -178,6 +180,32 @@ TEST(VanelEditorView, AChipGoesAtTheVeryEndWhereverTheCursorIs)
     EXPECT_EQ(box.text(), QStringLiteral("Summarise{{date}}"));
 }
 
+TEST(VanelEditorView, ChipsWrapLikeWordsWhenTheRowIsNarrow)
+{
+    ShownEditor editor(std::nullopt);
+    auto& row = editor.find<QWidget>(QStringLiteral("chipRow"));
+    QLayout* flow = row.layout();
+    ASSERT_EQ(flow->count(), 5);
+    std::vector<QWidget*> chips;
+    for (int i = 0; i < flow->count(); ++i)
+        chips.push_back(flow->itemAt(i)->widget());
+    EXPECT_EQ(chips.front()->objectName(), QStringLiteral("{{selection}}"));
+
+    // At the editor's own width the five chips share one row, in table order.
+    for (std::size_t i = 1; i < chips.size(); ++i) {
+        EXPECT_EQ(chips[i]->y(), chips[0]->y());
+        EXPECT_NEAR(chips[i]->x(), chips[i - 1]->geometry().right() + 1 + 5, 1);
+    }
+    // Room for two chips only: the third starts the next row, one row's height and the spacing lower.
+    const int twoWide = chips[0]->sizeHint().width() + 5 + chips[1]->sizeHint().width();
+    flow->setGeometry(QRect(0, 0, twoWide, flow->heightForWidth(twoWide)));
+    EXPECT_EQ(chips[1]->y(), chips[0]->y());
+    EXPECT_EQ(chips[2]->x(), 0);
+    EXPECT_NEAR(chips[2]->y(), chips[0]->y() + chips[0]->height() + 5, 1);
+    EXPECT_GT(flow->heightForWidth(twoWide), 2 * chips[0]->height());
+    EXPECT_EQ(flow->heightForWidth(10000), chips[0]->height());
+}
+
 TEST(VanelEditorView, ALinkedDocumentMakesTheBoxReadOnlyUntilTypedHere)
 {
     const QString path = QStringLiteral("/home/me/Documents/A rather long file name for notes.md");
@@ -270,8 +298,14 @@ TEST(VanelEditorView, EditingShowsDeleteAndSaveOnlyAfterAChange)
     ASSERT_NE(editor.view->deleteButton(), nullptr);
     EXPECT_EQ(editor.view->saveButton().text(), QStringLiteral("Save"));
     EXPECT_FALSE(editor.view->saveButton().isEnabled());
-    QTest::mouseClick(editor.view->form().findChild<QAbstractButton*>(QStringLiteral("flag")), Qt::LeftButton);
+    QAbstractButton* flag = editor.view->form().findChild<QAbstractButton*>(QStringLiteral("flag"));
+    QAbstractButton* heart = editor.view->form().findChild<QAbstractButton*>(QStringLiteral("heart"));
+    EXPECT_EQ(accentPixels(flag->grab().toImage()), 0);
+    QTest::mouseClick(flag, Qt::LeftButton);
     EXPECT_EQ(editor.model.icon(), QStringLiteral("flag"));
+    // The chosen symbol is drawn in the accent; the others are not.
+    EXPECT_GT(accentPixels(flag->grab().toImage()), 10);
+    EXPECT_EQ(accentPixels(heart->grab().toImage()), 0);
     EXPECT_TRUE(editor.view->saveButton().isEnabled());
     editor.click(QStringLiteral("pressesReturn"));
     EXPECT_TRUE(editor.model.pressesReturn());
@@ -302,12 +336,16 @@ TEST(VanelEditorView, AFailedImproveShowsTheErrorTryAgainAndTheHint)
     EXPECT_TRUE(failed.isVisible());
     EXPECT_EQ(failed.findChild<QLabel*>(QStringLiteral("improveError"))->text(), QStringLiteral("Claude refused the key."));
     EXPECT_TRUE(failed.findChild<QLabel*>(QStringLiteral("copyHint"))->isVisible());
+    EXPECT_EQ(failed.findChild<QLabel*>(QStringLiteral("copyHint"))->text(),
+              QStringLiteral("Or copy the request and paste it into ChatGPT or Gemini."));
     EXPECT_FALSE(editor.render(QStringLiteral("vanel-editor-improve-failed")).isEmpty());
 
     QTest::mouseClick(failed.findChild<QPushButton*>(QStringLiteral("copyRequest")), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), ImprovePrompt::request(QStringLiteral("Fix my {{selection}}\n\n")));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("Prompt:\nFix my {{selection}}")));
     EXPECT_TRUE(failed.findChild<QLabel*>(QStringLiteral("copiedNote"))->isVisible());
+    EXPECT_EQ(failed.findChild<QLabel*>(QStringLiteral("copiedNote"))->text(),
+              QStringLiteral("Copied. Paste it into ChatGPT or Gemini."));
 
     auto* use = failed.findChild<QPushButton*>(QStringLiteral("useThis"));
     auto* pasteBack = failed.findChild<RoundedTextBox*>(QStringLiteral("pasteBack"));

@@ -32,6 +32,19 @@ QStringList mixedNames()
             QStringLiteral("Ask")};
 }
 
+// Names that must wrap or be cut: emoji sequences and flags against a word,
+// and right-to-left sentences, one of them with Latin words inside.
+QStringList hardNames()
+{
+    return {QStringLiteral("👨‍👩‍👧‍👦👩‍👩‍👦👨‍👨‍👧‍👧🧑‍🤝‍🧑👨‍👩‍👧 plans"),
+            QStringLiteral("🇫🇷🇩🇪🇯🇵🇧🇷🇨🇦🇮🇹🇪🇸 trips"),
+            QStringLiteral("👍🏽👍🏿👋🏻✋🏾👏🏼🙏🏽👌🏿 thanks"),
+            QStringLiteral("لخّص هذا النص بالتفصيل الممل من فضلك وبسرعة"),
+            QStringLiteral("لخص هذا Markdown Markdown بالتفصيل الممل من فضلك"),
+            QStringLiteral("סכם את הטקסט הזה בבקשה בפירוט רב מאוד"),
+            QStringLiteral("Summarize النص بالتفصيل الممل من فضلك وبسرعة")};
+}
+
 // The look the radial menu gives a placed vanel: its name where the model
 // places it.
 VanelView::Look lookFor(RingModel& model, const Placed& placed, ColorScheme scheme)
@@ -62,10 +75,11 @@ QRectF squareOf(const Placed& placed)
 }
 
 // Outer rings first: the inner vanels lie on top of them.
-QImage ringPicture(RingModel& model, ColorScheme scheme)
+QImage ringPicture(RingModel& model, ColorScheme scheme, int zoom = 1)
 {
     const QSize size(620, 620);
-    return ViewRender::painting(size, [&](QPainter& painter) {
+    return ViewRender::painting(size * zoom, [&](QPainter& painter) {
+        painter.scale(zoom, zoom);
         painter.fillRect(QRect(QPoint(), size), scheme == ColorScheme::dark ? QColor(28, 28, 30) : QColor(214, 224, 236));
         std::vector<Placed> order = model.placed();
         std::stable_sort(order.begin(), order.end(), [](const Placed& a, const Placed& b) { return a.ring > b.ring; });
@@ -105,6 +119,11 @@ TEST(VanelRenderTest, FullRingOfMixedNames)
         EXPECT_GT(ViewRender::coveredPixels(image), 0);
         EXPECT_FALSE(ViewRender::savePng(image, QString::fromLatin1(p.file)).isEmpty());
     }
+    RingModel hard;
+    const QImage image = ringPicture(ringOf(hard, hardNames(), {RingStyle::Fill::color, RingStyle::Label::automatic},
+                                            {FlowerKind::daisy, FlowerTint::blue}),
+                                     ColorScheme::light, 2);
+    EXPECT_FALSE(ViewRender::savePng(image, QStringLiteral("ring-hard-names")).isEmpty());
 }
 
 // Vanels grown until every name fits, as the panel sizes them.
@@ -126,10 +145,11 @@ TEST(VanelRenderTest, RingGrownToFitItsNames)
 // against the same vanel without it.
 TEST(VanelRenderTest, NoNameIsDrawnOutsideItsVanel)
 {
-    for (const double textScale : {1.0, 20.0 / 14}) {
+    for (const auto& [names, textScale] : {std::pair{mixedNames(), 1.0}, std::pair{mixedNames(), 20.0 / 14},
+                                           std::pair{hardNames(), 1.0}, std::pair{hardNames(), 20.0 / 14}}) {
         RingModel model;
         model.setTextScale(textScale);
-        ringOf(model, mixedNames(), {RingStyle::Fill::color, RingStyle::Label::black}, {FlowerKind::daisy, FlowerTint::yellow});
+        ringOf(model, names, {RingStyle::Fill::color, RingStyle::Label::black}, {FlowerKind::daisy, FlowerTint::yellow});
         for (const Placed& placed : model.placed()) {
             SCOPED_TRACE(placed.vanel.name.toStdString());
             VanelView::Look named = lookFor(model, placed, ColorScheme::light);

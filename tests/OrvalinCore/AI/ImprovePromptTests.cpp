@@ -88,7 +88,7 @@ TEST(ImprovePromptTest, RouteAndExplainers)
     EXPECT_EQ(chooseImproveRoute(false, true), ImproveRoute::builtIn);
     EXPECT_EQ(chooseImproveRoute(false, false), ImproveRoute::copyRequest);
     EXPECT_EQ(enumFromRaw<ImproveRoute>(u"copyRequest"), ImproveRoute::copyRequest);
-    EXPECT_EQ(ImprovePrompt::copiedMessage(), QStringLiteral("Copied. Paste it into ChatGPT, Gemini or Siri."));
+    EXPECT_EQ(ImprovePrompt::copiedMessage(), QStringLiteral("Copied. Paste it into ChatGPT or Gemini."));
 }
 
 } // namespace
