@@ -1,9 +1,12 @@
 #include "OrvalinAppKit/AppDelegate.h"
 
+#include "OrvalinAppKit/FlowerAssembly.h"
+
 #include "OrvalinAppKit/AppearancePalette.h"
 #include "OrvalinAppKit/BloomIcons.h"
 #include "OrvalinAppKit/FeedbackRequest.h"
 #include "OrvalinAppKit/FirstWindowChoice.h"
+#include "OrvalinAppKit/FlowerAssembly.h"
 #include "OrvalinAppKit/HotkeyCoordinator.h"
 #include "OrvalinAppKit/LockGate.h"
 #include "OrvalinAppKit/MainMenu.h"
@@ -190,6 +193,10 @@ void AppDelegate::applyLaunchDisplayChoices()
 // assembly from the repository, the services and the desktop.
 void AppDelegate::buildFlower()
 {
+    m_flower = std::make_unique<FlowerAssembly>(FlowerAssembly::Parts{
+        *m_repository, *m_permissions, *m_gate, *m_coordinator, *m_activeApp, *m_recent, *m_hotkeys,
+        m_platform.screens, m_platform.clicks, m_platform.frontApp, m_platform.screenWindows, m_platform.scheduler});
+    m_flower->start();
 }
 
 void AppDelegate::startClipboardHistory()
@@ -227,6 +234,8 @@ void AppDelegate::storeChanged()
 {
     if (m_repository->reloadVanelsIfChangedOnDisk() && onVanelsChanged)
         onVanelsChanged();
+    if (m_flower)
+        m_flower->reloadSettings();
     // A merge of another program's write may have set an unreadable file aside.
     tellAboutKeptAsideCopies();
 }
@@ -258,8 +267,11 @@ void AppDelegate::showStatusItem()
 void AppDelegate::watchScreens()
 {
     m_platform.screens.onChange = [self = std::weak_ptr(m_self)] {
-        if (auto alive = self.lock(); alive && *alive)
+        if (auto alive = self.lock(); alive && *alive) {
             Log::event(QStringLiteral("screens_changed"));
+            if ((*alive)->m_flower)
+                (*alive)->m_flower->controller().screensChanged();
+        }
     };
 }
 

@@ -19,6 +19,7 @@ class ClipboardWatcher;
 class ExecutionCoordinator;
 class FeedbackRequest;
 class GrabReleasingKeySender;
+class FlowerAssembly;
 class HotkeyCoordinator;
 class InsertionService;
 class JSONFileStore;
@@ -161,6 +162,8 @@ private:
     std::unique_ptr<ServiceRequests> m_serviceRequests;
     std::unique_ptr<MainMenu> m_mainMenu;
     std::unique_ptr<StatusItem> m_statusItem;
+    // Last, so that it goes before the services it drives.
+    std::unique_ptr<FlowerAssembly> m_flower;
 
     GuardedSteps m_permissionTicks;
     bool m_permissionWatchRunning = false;
