@@ -106,6 +106,8 @@ public:
     StatusItem* statusItem() const { return m_statusItem.get(); }
     MainMenu* mainMenu() const { return m_mainMenu.get(); }
     RecentStore& recent() const { return *m_recent; }
+    // Built at launch.
+    FlowerAssembly& flower() const { return *m_flower; }
     const AppPlatform& platform() const { return m_platform; }
     bool isPermissionWatchRunning() const { return m_permissionWatchRunning; }
     // The copies already named to the user.

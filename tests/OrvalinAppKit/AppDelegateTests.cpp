@@ -1,4 +1,5 @@
 #include "OrvalinAppKit/AppDelegate.h"
+#include "OrvalinAppKit/FlowerAssembly.h"
 #include "OrvalinAppKit/StatusItem.h"
 #include "OrvalinCore/Models/DefaultVanels.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
@@ -135,6 +136,11 @@ TEST_F(AppDelegateTest, TheClipboardHistoryFollowsTheSettingsAtLaunch)
         platform.scheduler.advance(ClipboardWatcher::interval);
     }
     EXPECT_EQ(app->clipboard().history().items().size(), 7);
+    // The flower's clipboard ring shows that history, newest first.
+    ASSERT_TRUE(app->flower().controller().clipboardHistory);
+    const QStringList shown = app->flower().controller().clipboardHistory();
+    ASSERT_EQ(shown.size(), 7);
+    EXPECT_EQ(shown.front(), QStringLiteral("seven"));
 }
 
 TEST_F(AppDelegateTest, ASuccessfulRunIsRememberedAndCountedAFailedOneOnlyReported)
