@@ -12,6 +12,8 @@
 #include "OrvalinAppKit/MainMenu.h"
 #include "OrvalinAppKit/ServiceRequests.h"
 #include "OrvalinAppKit/StatusItem.h"
+#include "OrvalinAppKit/StatusMenu.h"
+#include "OrvalinAppKit/StatusMenuActions.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinCore/Support/Log.h"
@@ -322,9 +324,12 @@ void AppDelegate::permissionTick()
     rebuildStatusMenu();
 }
 
-void AppDelegate::runVanel(const Vanel& vanel)
+void AppDelegate::runVanel(const Vanel& vanel, std::function<void(std::optional<QString>)> done)
 {
-    m_coordinator->execute(vanel, [self = std::weak_ptr(m_self), id = vanel.id](std::optional<QString> message) {
+    m_coordinator->execute(vanel, [self = std::weak_ptr(m_self), id = vanel.id,
+                                   done = std::move(done)](std::optional<QString> message) {
+        if (done)
+            done(message);
         auto alive = self.lock();
         if (!alive || !*alive)
             return;
@@ -391,8 +396,40 @@ void AppDelegate::fillStatusMenu(QMenu& menu)
 {
     if (populateStatusMenu)
         return populateStatusMenu(menu);
-    QObject::connect(menu.addAction(QStringLiteral("Quit Orvalin")), &QAction::triggered, &menu,
-                     [] { QCoreApplication::quit(); });
+    statusMenu().populate(menu);
+}
+
+// The status menu's parts are made when it is first filled; items whose
+// window the app does not have yet stay disabled.
+StatusMenu& AppDelegate::statusMenu()
+{
+    if (m_statusMenu)
+        return *m_statusMenu;
+    VanelRunner runner{[this] { m_coordinator->snapshotContext(); },
+                       [this](const Vanel& vanel, std::function<void(std::optional<QString>)> done) {
+                           runVanel(vanel, std::move(done));
+                       }};
+    m_menuActions = std::make_unique<StatusMenuActions>(
+        StatusMenuActions::Services{*m_repository, *m_recent, *m_gate, m_platform.loginItem, m_platform.links,
+                                    m_platform.clipboard, Capabilities::isSandboxed()},
+        std::move(runner));
+    StatusMenuActions::Hooks& hooks = m_menuActions->hooks;
+    hooks.reloadPanel = [this] {
+        if (m_flower)
+            m_flower->reloadSettings();
+    };
+    hooks.applyDisplayChoices = [this] { applyDisplayChoices(); };
+    hooks.rebuildMenu = [this] { rebuildStatusMenu(); };
+    hooks.openRing = [this] {
+        if (m_flower)
+            m_flower->open();
+    };
+    hooks.quit = [] { QCoreApplication::quit(); };
+    m_statusMenu = std::make_unique<StatusMenu>(
+        StatusMenu::Sources{*m_repository, *m_recent, *m_permissions, *m_gate, m_platform.loginItem, m_updates,
+                            QCoreApplication::applicationVersion(), QString(), Log::isEnabled(), {}},
+        *m_menuActions);
+    return *m_statusMenu;
 }
 
 void AppDelegate::applyBloom()

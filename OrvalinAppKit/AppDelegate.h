@@ -20,6 +20,8 @@ class ExecutionCoordinator;
 class FeedbackRequest;
 class GrabReleasingKeySender;
 class FlowerAssembly;
+class StatusMenu;
+class StatusMenuActions;
 class HotkeyCoordinator;
 class InsertionService;
 class JSONFileStore;
@@ -62,7 +64,7 @@ public:
     static const std::vector<LaunchStep>& launchSteps();
 
     // The run of one vanel chosen on the flower.
-    void runVanel(const Vanel& vanel);
+    void runVanel(const Vanel& vanel, std::function<void(std::optional<QString>)> done = {});
     // Another copy of the app was started with these arguments.
     void handleArguments(const QStringList& arguments);
 
@@ -137,6 +139,7 @@ private:
     void applyClipboardChoices();
     void permissionTick();
     void fillStatusMenu(QMenu& menu);
+    StatusMenu& statusMenu();
     void showSettingsWindow(const std::optional<QString>& tab);
 
     AppPlatform m_platform;
@@ -163,6 +166,8 @@ private:
     std::unique_ptr<StoreWatcher> m_storeWatcher;
     std::unique_ptr<ServiceRequests> m_serviceRequests;
     std::unique_ptr<MainMenu> m_mainMenu;
+    std::unique_ptr<StatusMenuActions> m_menuActions;
+    std::unique_ptr<StatusMenu> m_statusMenu;
     std::unique_ptr<StatusItem> m_statusItem;
     // Last, so that it goes before the services it drives.
     std::unique_ptr<FlowerAssembly> m_flower;

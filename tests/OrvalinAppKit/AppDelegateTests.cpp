@@ -257,8 +257,10 @@ TEST_F(AppDelegateTest, TheTrayIconFollowsThePresenceAndItsMenuIsFilledBeforeItO
     app->applyMenuBarPresence();
     ASSERT_NE(app->statusItem(), nullptr);
     QMenu& menu = app->statusItem()->menu();
-    ASSERT_EQ(menu.actions().size(), 1);
-    EXPECT_EQ(menu.actions().front()->text(), QStringLiteral("Quit Orvalin"));
+    // The whole status menu, its quit item last and working.
+    ASSERT_GT(menu.actions().size(), 10);
+    EXPECT_EQ(menu.actions().back()->text(), QStringLiteral("Quit Orvalin"));
+    EXPECT_TRUE(menu.actions().back()->isEnabled());
 
     int fills = 0;
     app->populateStatusMenu = [&](QMenu& filled) {
