@@ -10,7 +10,7 @@
 #include <optional>
 
 // Adds one vanel to a repository's store, on its default board unless told.
-struct StoredVanelSpec {
+struct VanelToStore {
     QString name;
     ActionType type = ActionType::insertTemplate;
     qint64 slot = 100;
@@ -20,20 +20,20 @@ struct StoredVanelSpec {
     bool deleted = false;
 };
 
-inline Vanel storeVanel(VanelRepository& repository, const StoredVanelSpec& spec)
+inline Vanel storeVanel(VanelRepository& repository, const VanelToStore& wanted)
 {
     Vanel vanel;
     vanel.id = QUuid::createUuid();
-    vanel.boardID = spec.board.value_or(repository.defaultBoard().id);
-    vanel.name = spec.name;
+    vanel.boardID = wanted.board.value_or(repository.defaultBoard().id);
+    vanel.name = wanted.name;
     vanel.iconSystemName = QStringLiteral("sparkles");
-    vanel.actionType = spec.type;
-    vanel.templateText = QStringLiteral("Text of ") + spec.name;
-    vanel.slot = spec.slot;
-    vanel.isEnabled = spec.enabled;
-    vanel.groupID = spec.group;
+    vanel.actionType = wanted.type;
+    vanel.templateText = QStringLiteral("Text of ") + wanted.name;
+    vanel.slot = wanted.slot;
+    vanel.isEnabled = wanted.enabled;
+    vanel.groupID = wanted.group;
     vanel.createdAt = vanel.updatedAt = QDateTime::currentDateTimeUtc();
-    if (spec.deleted)
+    if (wanted.deleted)
         vanel.deletedAt = vanel.updatedAt;
     repository.upsert(vanel, false);
     return vanel;
