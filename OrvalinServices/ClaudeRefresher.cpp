@@ -37,6 +37,19 @@ ClaudeRefresher::ClaudeRefresher(HiddenBrowser& browser, Scheduler& scheduler, Q
 
 ClaudeRefresher::~ClaudeRefresher() = default;
 
+UsageService::Refresh ClaudeRefresher::renewal(HiddenBrowser& browser, Scheduler& scheduler)
+{
+    if (!browser.isAvailable())
+        return {};
+    return [&browser, &scheduler](const AISession& refused, UsageService::Renewed done) {
+        auto* refresher = new ClaudeRefresher(browser, scheduler);
+        refresher->run(refused, [refresher, done](std::optional<AISession> renewed) {
+            refresher->deleteLater();
+            done(std::move(renewed));
+        });
+    };
+}
+
 std::optional<WebCookie> ClaudeRefresher::plantable(const QString& name, const QString& value, const QString& host)
 {
     if (!isCookieName(name) || !isCookieValue(value))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvalinServices/AISession.h"
+#include "OrvalinServices/UsageService.h"
 
 #include "Platform/WebCookie.h"
 
@@ -35,6 +36,11 @@ public:
     // The session with the cookies found after the load; its user agent and
     // organisation as given.
     void run(const AISession& session, Done done);
+
+    // The usage reader's renewal: a fresh refresher for each refused session,
+    // dropped once it has answered. None without a browser engine, so that a
+    // refusal is handled as one that cannot be renewed.
+    static UsageService::Refresh renewal(HiddenBrowser& browser, Scheduler& scheduler);
 
     // The cookie planted for a stored entry; none when the name or value
     // cannot stand in a cookie.

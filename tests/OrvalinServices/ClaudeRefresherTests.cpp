@@ -138,6 +138,31 @@ TEST_F(ClaudeRefresherTest, WithoutABrowserEngineThereIsNoRenewal)
     EXPECT_TRUE(browser.calls.isEmpty());
 }
 
+TEST_F(ClaudeRefresherTest, TheReadersRenewalUsesAFreshPageEachTimeAndNoneWithoutAnEngine)
+{
+    for (int run = 0; run < 2; ++run) {
+        const auto renew = ClaudeRefresher::renewal(browser, scheduler);
+        ASSERT_TRUE(renew);
+        std::optional<AISession> renewed;
+        renew(AISession{{{QStringLiteral("sessionKey"), QStringLiteral("k")}}, QStringLiteral("A"), std::nullopt},
+              [&](std::optional<AISession> given) { renewed = given; });
+        ASSERT_TRUE(waitUntil([&] { return browser.openedPage() != nullptr && browser.calls.last().startsWith("load"); }));
+        browser.openedPage()->settle();
+        scheduler.runAll();
+        ASSERT_TRUE(waitUntil([&] { return renewed.has_value(); }));
+        EXPECT_EQ(renewed->cookies.at(QStringLiteral("sessionKey")), QStringLiteral("k"));
+        // The refresher, and with it the page, is gone once it answered.
+        ASSERT_TRUE(waitUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return browser.openedPage() == nullptr;
+        }));
+    }
+    EXPECT_EQ(browser.calls.count(QStringLiteral("open")), 2);
+
+    browser.available = false;
+    EXPECT_FALSE(ClaudeRefresher::renewal(browser, scheduler));
+}
+
 TEST_F(ClaudeRefresherTest, ARefresherDroppedWhileWaitingLeavesNothingBehind)
 {
     start(AISession{{{QStringLiteral("sessionKey"), QStringLiteral("k")}}, QStringLiteral("A"), std::nullopt});
