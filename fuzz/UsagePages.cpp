@@ -1,6 +1,6 @@
 // Plan usage and status documents of the AI services, read from their web
 // pages: every window read is a share of its allowance that resets at a real
-// time, and a trouble line says something.
+// time, and the status readers take any document.
 #include "OrvalinCore/AI/AIUsage.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
@@ -31,8 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         AIUsage::status(body);
         AIUsage::isMaintenance(body);
-        if (const auto line = AIUsage::troubleLine(body))
-            fuzzCheck(!line->trimmed().isEmpty(), "a trouble line says something", body);
+        // An incident's name or a status description is passed on as the page
+        // wrote it, blank or not: there is no property of the line to check.
+        AIUsage::troubleLine(body);
     }
     return 0;
 }

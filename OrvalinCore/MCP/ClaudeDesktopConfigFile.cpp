@@ -1,5 +1,7 @@
 #include "OrvalinCore/MCP/ClaudeDesktopConfigFile.h"
 
+#include "OrvalinCore/Support/BoundedRead.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -31,12 +33,12 @@ Current readCurrent(const QString& path)
         return tooLarge();
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, file.errorString()};
-    QByteArray bytes = file.read(ClaudeDesktopConfigFile::maximumSize + 1);
-    if (file.error() != QFileDevice::NoError)
+    auto bytes = readUpTo(file, ClaudeDesktopConfigFile::maximumSize);
+    if (!bytes)
         return {std::nullopt, file.errorString()};
-    if (bytes.size() > ClaudeDesktopConfigFile::maximumSize)
+    if (bytes->size() > ClaudeDesktopConfigFile::maximumSize)
         return tooLarge();
-    return {std::move(bytes), {}};
+    return {std::move(*bytes), {}};
 }
 
 QString writeAtomically(const QString& path, const QByteArray& bytes)

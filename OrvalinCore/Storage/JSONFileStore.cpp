@@ -1,5 +1,7 @@
 #include "OrvalinCore/Storage/JSONFileStore.h"
 
+#include "OrvalinCore/Support/BoundedRead.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,24 +31,6 @@ QString olderStoreFolder()
 }
 
 const QByteArray byteOrderMark("\xEF\xBB\xBF");
-
-// The buffer follows the file's size; one byte more than the bound is read, so
-// that a file that grows while it is read is still caught. The look for more
-// asks for a small buffer: read() allocates all it asks for, and nearly always
-// nothing follows.
-std::optional<QByteArray> readUpTo(QFile& file, qint64 bound)
-{
-    QByteArray bytes = file.read(std::min(file.size(), bound) + 1);
-    while (bytes.size() <= bound) {
-        const QByteArray more = file.read(std::min<qint64>(bound + 1 - bytes.size(), 64 * 1024));
-        if (more.isEmpty())
-            break;
-        bytes += more;
-    }
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
 } // namespace
 
 const QString JSONFileStore::appGroup = QStringLiteral("QK7RTN2LPA.group.com.orvalin");
