@@ -2,6 +2,7 @@
 
 #include "OrvalinGlance/FlowerView.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <cmath>
@@ -56,9 +57,25 @@ QRectF RingMark::flowerSquare(const QRectF& square, bool spread)
 
 void RingMark::paint(QPainter& painter, const QRectF& square, bool spread, bool dimmed, const Bloom& bloom)
 {
+    const QRectF flower = flowerSquare(square, spread);
+    if (!dimmed) {
+        FlowerView(bloom).paint(painter, flower);
+        return;
+    }
+    // The flower fades as one picture: its vanels and centre overlap, and
+    // faded one by one they would add up to more than the faint opacity.
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    QImage layer(QSize(int(std::ceil(flower.width() * dpr)), int(std::ceil(flower.height() * dpr))),
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(Qt::transparent);
+    {
+        QPainter layerPainter(&layer);
+        FlowerView(bloom).paint(layerPainter, QRectF(QPointF(0, 0), flower.size()));
+    }
     painter.save();
-    painter.setOpacity(painter.opacity() * (dimmed ? dimmedOpacity : 1.0));
-    FlowerView(bloom).paint(painter, flowerSquare(square, spread));
+    painter.setOpacity(painter.opacity() * dimmedOpacity);
+    painter.drawImage(flower.topLeft(), layer);
     painter.restore();
 }
 

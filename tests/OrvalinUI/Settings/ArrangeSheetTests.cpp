@@ -136,7 +136,7 @@ TEST(ArrangeSheetTest, AnEmptyListIsDoneWithNoIds)
 TEST_F(ArrangeSheetFixture, RendersTitleNoteRowsAndButtons)
 {
     sheet.adjustSize();
-    const QImage image = ViewRender::widget(sheet, sheet.sizeHint());
+    const QImage image = ViewRender::widget(sheet, sheet.size());
     ViewRender::savePng(image, QStringLiteral("arrange-sheet"));
     EXPECT_EQ(image.width(), ArrangeSheet::sheetWidth);
     EXPECT_GE(sheet.findChild<QListView*>()->height(), ArrangeSheet::listMinimumHeight);

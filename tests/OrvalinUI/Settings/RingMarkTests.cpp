@@ -37,25 +37,30 @@ TEST(RingMarkTest, TheFlowerTakesItsShareOfTheSquareInTheMiddle)
     EXPECT_EQ(RingMark(40, false, false, daisy).size(), QSize(40, 40));
 }
 
-// Drawn large so that the flower's own edge is well inside the pixel grid.
-TEST(RingMarkTest, DrawsTheFlowerAcrossItsSquareOnlyAndFaintWhenDimmed)
+// Drawn large so that the flower's edge is well inside the pixel grid. How
+// much of its square the flower's own outline fills is the flower drawing's
+// business; the mark decides the square.
+TEST(RingMarkTest, DrawsTheFlowerInItsSquareOnlyAndFaintWhenDimmed)
 {
     const struct {
         bool spread;
-        double flower;
         const char* name;
-    } cases[] = {{false, 140, "ring-mark"}, {true, 164, "ring-mark-spread"}};
+    } cases[] = {{false, "ring-mark"}, {true, "ring-mark-spread"}};
+    std::vector<QRect> drawn;
     for (const auto& c : cases) {
         RingMark mark(200, c.spread, false, daisy);
         const QImage image = ViewRender::widget(mark, mark.size());
         ViewRender::savePng(image, QString::fromUtf8(c.name));
-        const QRect drawn = ViewRender::coveredBounds(image, 8);
-        EXPECT_NEAR(drawn.width(), c.flower, c.flower * 0.06) << c.name;
-        EXPECT_NEAR(drawn.height(), c.flower, c.flower * 0.06) << c.name;
-        EXPECT_NEAR(QRectF(drawn).center().x(), 100, 2) << c.name;
-        EXPECT_NEAR(QRectF(drawn).center().y(), 100, 2) << c.name;
+        const QRect bounds = ViewRender::coveredBounds(image, 8);
+        const QRectF square = RingMark::flowerSquare(QRectF(0, 0, 200, 200), c.spread);
+        EXPECT_TRUE(square.adjusted(-1, -1, 1, 1).contains(QRectF(bounds))) << c.name;
+        EXPECT_GT(bounds.width(), square.width() * 0.8) << c.name;
+        EXPECT_NEAR(QRectF(bounds).center().x(), 100, 2) << c.name;
+        EXPECT_NEAR(QRectF(bounds).center().y(), 100, 2) << c.name;
         EXPECT_EQ(strongestAlpha(image), 255) << c.name;
+        drawn.push_back(bounds);
     }
+    EXPECT_NEAR(double(drawn[1].width()) / drawn[0].width(), 0.82 / 0.7, 0.02);
 
     RingMark dimmed(200, false, true, daisy);
     const QImage faint = ViewRender::widget(dimmed, dimmed.size());
