@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/ProgramOutput.h"
 #include "tests/Support/AppHome.h"
 #include "tests/Support/TemporaryFolder.h"
 
@@ -16,15 +17,6 @@
 namespace AppRoad {
 
 using namespace std::chrono_literals;
-
-inline QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10'000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The built app on the test X server, beside a tray of the XEmbed kind from
 // Debian, with a store, state and runtime folder of its own.
@@ -59,9 +51,10 @@ protected:
 
     std::optional<QString> trayWindow()
     {
-        const QStringList found = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--class"),
-                                                                  QStringLiteral("^trayer$")})
-                                      .split(u'\n', Qt::SkipEmptyParts);
+        const QStringList found =
+            programOutput(QStringLiteral("xdotool"),
+                          {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("^trayer$")})
+                .split(u'\n', Qt::SkipEmptyParts);
         if (found.isEmpty())
             return std::nullopt;
         return found.last();
@@ -71,8 +64,9 @@ protected:
     bool trayHoldsTheIcon()
     {
         const auto window = trayWindow();
-        return window && run(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), *window})
-                             .contains(QStringLiteral("\"Orvalin\")"));
+        return window
+               && programOutput(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), *window})
+                      .contains(QStringLiteral("\"Orvalin\")"));
     }
 
     void startApp(const QStringList& arguments = {})
