@@ -60,3 +60,8 @@ AppPlatform DesktopPlatform::view()
                        p.links,     p.loginItem, p.screens,   p.screenWindows, p.clicks, p.scheduler,   Clock::system(),
                        m_defaults,  m_sessionBus.isConnected() ? &m_sessionBus : nullptr};
 }
+
+PamOwnerCheck& DesktopPlatform::ownerCheck()
+{
+    return m_pieces->ownerCheck;
+}

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class PamOwnerCheck;
+
 // The desktop's real pieces on X11, made once for the app's life.
 class DesktopPlatform {
 public:
@@ -16,6 +18,8 @@ public:
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
     AppPlatform view();
+    // The owner check asks for the password through a window the app sets.
+    PamOwnerCheck& ownerCheck();
 
 private:
     struct Pieces;

@@ -1,11 +1,18 @@
 #include "OrvalinApp/DesktopPlatform.h"
 #include "OrvalinAppKit/AppDelegate.h"
+#include "OrvalinAppKit/AppRelaunch.h"
+#include "OrvalinAppKit/ServiceCommandLine.h"
 #include "OrvalinAppKit/SingleInstance.h"
+#include "OrvalinAppKit/VoiceCommandLine.h"
+#include "OrvalinServices/OrvalinService.h"
+#include "OrvalinUI/OwnerPasswordDialog.h"
 #include "OrvalinUI/TextDirection.h"
+#include "Platform/Linux/PamOwnerCheck.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -20,10 +27,35 @@ void preferX11()
                          "with X11 programs here. Log in to an X11 session for all of Orvalin.\n");
 }
 
+// "--list-prompts", "--insert NAME" and "--service-text" ask the running app
+// over the session bus and end: no window, no second app, and the
+// single-instance lock is left alone.
+std::optional<int> askTheRunningApp(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const bool voice = VoiceCommandLine::requestIn(arguments).has_value();
+    if (!voice && !ServiceCommandLine::requestIn(arguments))
+        return std::nullopt;
+    QCoreApplication ask(argc, argv);
+    QTextStream in(stdin);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    const int status = voice ? VoiceCommandLine::run(arguments, bus, OrvalinService::serviceName, out, err)
+                             : ServiceCommandLine::run(arguments, bus, OrvalinService::serviceName, in, out, err);
+    out.flush();
+    err.flush();
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = askTheRunningApp(argc, argv))
+        return *status;
     preferX11();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvalin"));
@@ -47,8 +79,13 @@ int main(int argc, char** argv)
     }
 
     DesktopPlatform platform;
+    platform.ownerCheck().askPassword = OwnerPasswordDialog::ask;
     AppDelegate delegate(platform.view());
     instance.onArguments = [&delegate](const QStringList& later) { delegate.handleArguments(later); };
+    delegate.relaunch = [&instance, arguments] {
+        if (AppRelaunch::start(instance, QCoreApplication::applicationFilePath(), AppRelaunch::argumentsFrom(arguments)))
+            QCoreApplication::quit();
+    };
     delegate.applicationDidFinishLaunching(arguments);
     return QApplication::exec();
 }

@@ -14,6 +14,11 @@
 #include "OrvalinAppKit/StatusItem.h"
 #include "OrvalinAppKit/StatusMenu.h"
 #include "OrvalinAppKit/StatusMenuActions.h"
+#include "OrvalinAppKit/UrlEntryPoints.h"
+#include "OrvalinAppKit/VanelRunner.h"
+#include "OrvalinAppKit/VoiceIntents.h"
+#include "OrvalinAppKit/VoiceRequests.h"
+#include "OrvalinCore/Storage/InsertSecret.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinCore/Support/Log.h"
@@ -109,12 +114,15 @@ const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
         {"launch event", &AppDelegate::logLaunch},
         {"store watcher", &AppDelegate::watchStore},
         {"text service", &AppDelegate::offerTextService},
+        {"voice access", &AppDelegate::offerVoiceAccess},
+        {"link entry points", &AppDelegate::makeLinkEntryPoints},
         {"main menu", &AppDelegate::installMainMenu},
         {"status item", &AppDelegate::showStatusItem},
         {"screens", &AppDelegate::watchScreens},
         {"crash report", &AppDelegate::reportCrashIfAny},
         {"first window", &AppDelegate::chooseFirstWindow},
         {"permission watch", &AppDelegate::watchPermissionIfNeeded},
+        {"links given at start", &AppDelegate::openLaunchLinks},
     };
     return steps;
 }
@@ -182,8 +190,21 @@ void AppDelegate::hookWidgetReloads()
 void AppDelegate::makeGate()
 {
     m_gate = std::make_unique<LockGate>(*m_repository, m_platform.ownerCheck);
+    m_gate->showAlert = [self = std::weak_ptr(m_self)](const QString& title, const QString& text) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->showNotice(title, text);
+    };
+    noteLockAvailability();
     m_feedback = std::make_unique<FeedbackRequest>(*m_repository, m_platform.clock, m_platform.links,
                                                    Capabilities::isSandboxed());
+}
+
+// A lock the user switched on that cannot ask for their password here guards
+// nothing; the event log says so, as the status menu does.
+void AppDelegate::noteLockAvailability()
+{
+    if (m_repository->settings().requireBiometricsForSettings && m_gate->unavailableNotice())
+        Log::event(QStringLiteral("lock_unavailable"));
 }
 
 void AppDelegate::applyLaunchDisplayChoices()
@@ -250,8 +271,104 @@ void AppDelegate::offerTextService()
 {
     m_serviceRequests = std::make_unique<ServiceRequests>(*m_promptService, *m_gate, m_platform.scheduler);
     m_serviceRequests->autopickSlot = ServiceRequests::autopickFromEnvironment();
+    connectServiceRequests();
     if (m_platform.sessionBus && !m_promptService->publish(*m_platform.sessionBus))
         Log::event(QStringLiteral("text_service_unpublished"));
+}
+
+// A request opens the flower on its text; the chosen vanel's text answers it
+// instead of being inserted, and hiding the ring ends it with none.
+void AppDelegate::connectServiceRequests()
+{
+    std::weak_ptr<AppDelegate*> self = m_self;
+    auto alive = [self]() -> AppDelegate* {
+        const auto app = self.lock();
+        return app ? *app : nullptr;
+    };
+    m_serviceRequests->openFlower = [alive](const QString& text) {
+        if (AppDelegate* app = alive())
+            app->beginServiceRequest(text);
+    };
+    m_serviceRequests->activateSlot = [alive](int slot) {
+        if (AppDelegate* app = alive())
+            app->m_flower->controller().activateSlot(slot);
+    };
+    m_serviceRequests->closeFlower = [alive] {
+        if (AppDelegate* app = alive())
+            app->m_flower->controller().close();
+    };
+    m_serviceRequests->onEnded = [alive] {
+        if (AppDelegate* app = alive())
+            app->endServiceRequest();
+    };
+    m_flower->onRingVisibilityChanged = [alive](bool visible) {
+        if (AppDelegate* app = alive(); app && !visible)
+            app->m_serviceRequests->deliver(std::nullopt);
+    };
+}
+
+void AppDelegate::beginServiceRequest(const QString& text)
+{
+    m_coordinator->serviceSelection = text;
+    m_coordinator->onServiceText = [self = std::weak_ptr(m_self)](const QString& rendered) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->m_serviceRequests->deliver(rendered);
+    };
+    m_flower->summon();
+}
+
+void AppDelegate::endServiceRequest()
+{
+    m_coordinator->serviceSelection.reset();
+    m_coordinator->onServiceText = nullptr;
+}
+
+VanelRunner AppDelegate::outsideRunner()
+{
+    std::weak_ptr<AppDelegate*> self = m_self;
+    return VanelRunner{[self] {
+                           if (auto alive = self.lock(); alive && *alive)
+                               (*alive)->m_coordinator->snapshotContext();
+                       },
+                       [self](const Vanel& vanel, std::function<void(std::optional<QString>)> done) {
+                           if (auto alive = self.lock(); alive && *alive)
+                               (*alive)->m_coordinator->execute(vanel, std::move(done));
+                       }};
+}
+
+// Voice tools and scripts reach the prompts beside the text service, under
+// the app's one bus name.
+void AppDelegate::offerVoiceAccess()
+{
+    m_voice = std::make_unique<VoiceRequests>(*m_repository, *m_gate, m_platform.scheduler, outsideRunner());
+    m_voiceIntents = std::make_unique<VoiceIntents>(*m_voice);
+    if (m_platform.sessionBus && !m_voiceIntents->publish(*m_platform.sessionBus, OrvalinService::serviceName))
+        Log::event(QStringLiteral("voice_access_unpublished"));
+}
+
+// The widget's insert links carry a secret made afresh at every start, that
+// only this user's programs can read.
+void AppDelegate::makeLinkEntryPoints()
+{
+    const std::optional<QString> secret = InsertSecret::make(InsertSecret::folder());
+    if (!secret)
+        Log::event(QStringLiteral("insert_secret_unwritten"));
+    m_links = std::make_unique<UrlEntryPoints>(*m_repository, *m_gate, outsideRunner(), secret);
+    m_links->showAlert = [self = std::weak_ptr(m_self)](const QString& title, const QString& text) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->showNotice(title, text);
+    };
+    openLinks = [self = std::weak_ptr(m_self)](const QStringList& links) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->m_links->open(links);
+    };
+}
+
+void AppDelegate::openLaunchLinks()
+{
+    const QStringList links = UrlEntryPoints::linksIn(m_arguments);
+    if (!links.isEmpty() && openLinks)
+        openLinks(links);
 }
 
 void AppDelegate::installMainMenu()
@@ -347,12 +464,10 @@ void AppDelegate::runVanel(const Vanel& vanel, std::function<void(std::optional<
 void AppDelegate::handleArguments(const QStringList& arguments)
 {
     Log::event(QStringLiteral("arguments_received"), {{QStringLiteral("count"), double(arguments.size())}});
-    QStringList links;
-    for (const QString& argument : arguments) {
-        if (QUrl(argument).scheme() == linkScheme)
-            links << argument;
-    }
-    if (!links.isEmpty()) {
+    const QStringList links = UrlEntryPoints::linksIn(arguments);
+    const bool hasOwnLink = std::any_of(links.begin(), links.end(),
+                                        [](const QString& link) { return QUrl(link).scheme() == linkScheme; });
+    if (hasOwnLink) {
         if (openLinks)
             openLinks(links);
         return;
@@ -425,11 +540,24 @@ StatusMenu& AppDelegate::statusMenu()
             m_flower->open();
     };
     hooks.quit = [] { QCoreApplication::quit(); };
+    hooks.setLanguage = [this](const std::optional<QString>& code) { setLanguage(code); };
     m_statusMenu = std::make_unique<StatusMenu>(
         StatusMenu::Sources{*m_repository, *m_recent, *m_permissions, *m_gate, m_platform.loginItem, m_updates,
                             QCoreApplication::applicationVersion(), QString(), Log::isEnabled(), {}},
         *m_menuActions);
     return *m_statusMenu;
+}
+
+void AppDelegate::setLanguage(const std::optional<QString>& code)
+{
+    Settings settings = m_repository->settings();
+    settings.language = code;
+    if (const auto problem = m_repository->update(settings)) {
+        showNotice(QStringLiteral("The language was not changed"), message(*problem));
+        return;
+    }
+    if (relaunch)
+        relaunch();
 }
 
 void AppDelegate::applyBloom()

@@ -36,7 +36,11 @@ class ServiceRequests;
 class StatusItem;
 class StoreWatcher;
 class UpdateChecking;
+class UrlEntryPoints;
 class VanelRepository;
+struct VanelRunner;
+class VoiceIntents;
+class VoiceRequests;
 
 // The tray app's spine: it owns, for the process's life, the repository, the
 // services and the windows it makes at launch, and wires them together in
@@ -82,8 +86,12 @@ public:
     std::function<void(QMenu& menu)> populateStatusMenu;
     // Opens the settings window on the named tab (or its current one).
     std::function<void(const std::optional<QString>& tab)> showSettings;
-    // Handles links of the app's own scheme handed to a running copy.
+    // Handles links of the app's own scheme given at start or handed to a
+    // running copy; the link entry points unless replaced.
     std::function<void(const QStringList& links)> openLinks;
+    // Starts the app again (for a new language) and ends this copy; unset,
+    // the new language waits for the next start.
+    std::function<void()> relaunch;
     // Tells the user something once, without holding up the app.
     std::function<void(const QString& title, const QString& text)> showNotice;
     // Whether the app is in front when it starts: the first window depends on it.
@@ -105,6 +113,8 @@ public:
     HotkeyCoordinator& hotkeys() const { return *m_hotkeys; }
     StoreWatcher* storeWatcher() const { return m_storeWatcher.get(); }
     ServiceRequests* serviceRequests() const { return m_serviceRequests.get(); }
+    VoiceRequests* voiceRequests() const { return m_voice.get(); }
+    UrlEntryPoints* linkEntryPoints() const { return m_links.get(); }
     StatusItem* statusItem() const { return m_statusItem.get(); }
     MainMenu* mainMenu() const { return m_mainMenu.get(); }
     RecentStore& recent() const { return *m_recent; }
@@ -129,14 +139,24 @@ private:
     void logLaunch();
     void watchStore();
     void offerTextService();
+    void offerVoiceAccess();
+    void makeLinkEntryPoints();
     void installMainMenu();
     void showStatusItem();
     void watchScreens();
     void reportCrashIfAny();
     void chooseFirstWindow();
     void watchPermissionIfNeeded();
+    void openLaunchLinks();
 
     void applyClipboardChoices();
+    void noteLockAvailability();
+    void connectServiceRequests();
+    void beginServiceRequest(const QString& text);
+    void endServiceRequest();
+    void setLanguage(const std::optional<QString>& code);
+    // Runs a vanel from outside the flower: nothing is recorded as recently used.
+    VanelRunner outsideRunner();
     void permissionTick();
     void fillStatusMenu(QMenu& menu);
     StatusMenu& statusMenu();
@@ -165,6 +185,9 @@ private:
     std::unique_ptr<FeedbackRequest> m_feedback;
     std::unique_ptr<StoreWatcher> m_storeWatcher;
     std::unique_ptr<ServiceRequests> m_serviceRequests;
+    std::unique_ptr<VoiceRequests> m_voice;
+    std::unique_ptr<VoiceIntents> m_voiceIntents;
+    std::unique_ptr<UrlEntryPoints> m_links;
     std::unique_ptr<MainMenu> m_mainMenu;
     std::unique_ptr<StatusMenuActions> m_menuActions;
     std::unique_ptr<StatusMenu> m_statusMenu;

@@ -20,7 +20,7 @@ ServiceRequests::ServiceRequests(OrvalinService& service, LockGate& gate, Schedu
     , m_self(std::make_shared<ServiceRequests*>(this))
 {
     m_service.onOpen = [this](const QString& text, OrvalinService::Reply reply) { open(text, std::move(reply)); };
-    m_service.onGiveUp = [this] { deliver(std::nullopt); };
+    m_service.onGiveUp = [this] { giveUp(); };
 }
 
 ServiceRequests::~ServiceRequests()
@@ -28,6 +28,8 @@ ServiceRequests::~ServiceRequests()
     *m_self = nullptr;
     m_service.onOpen = nullptr;
     m_service.onGiveUp = nullptr;
+    // What the hooks reach may be going too.
+    onEnded = nullptr;
     deliver(std::nullopt);
 }
 
@@ -51,8 +53,18 @@ void ServiceRequests::deliver(std::optional<QString> text)
     OrvalinService::Reply reply = std::move(m_waiting);
     m_waiting = nullptr;
     ++m_request;
-    if (reply)
-        reply(std::move(text));
+    if (!reply)
+        return;
+    if (onEnded)
+        onEnded();
+    reply(std::move(text));
+}
+
+void ServiceRequests::giveUp()
+{
+    deliver(std::nullopt);
+    if (closeFlower)
+        closeFlower();
 }
 
 void ServiceRequests::open(const QString& text, OrvalinService::Reply reply)

@@ -26,6 +26,11 @@ public:
     std::function<void(const QString& text)> openFlower;
     // Activates a slot of the ring, as its digit key does.
     std::function<void(int slot)> activateSlot;
+    // Closes the flower; used when patience ran out.
+    std::function<void()> closeFlower;
+    // Told once when a request that was waiting ends, whatever ended it, so
+    // that the run stops taking its text as the selection.
+    std::function<void()> onEnded;
     // A debugging aid: the slot activated by itself after each opening.
     std::optional<int> autopickSlot;
 
@@ -41,6 +46,7 @@ public:
 
 private:
     void open(const QString& text, OrvalinService::Reply reply);
+    void giveUp();
     void scheduleAutopick(quint64 request);
 
     OrvalinService& m_service;

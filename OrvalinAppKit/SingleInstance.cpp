@@ -51,10 +51,19 @@ SingleInstance::SingleInstance(QString folder)
 
 SingleInstance::~SingleInstance()
 {
-    if (m_server)
+    release();
+}
+
+void SingleInstance::release()
+{
+    if (m_server) {
         m_server->close();
-    if (m_lock >= 0)
+        m_server.reset();
+    }
+    if (m_lock >= 0) {
         ::close(m_lock);
+        m_lock = -1;
+    }
 }
 
 QString SingleInstance::socketPath() const
@@ -140,9 +149,14 @@ bool SingleInstance::prepareFolder()
     return true;
 }
 
+QString SingleInstance::lockPath() const
+{
+    return QDir(m_folder).filePath(QStringLiteral("instance.lock"));
+}
+
 bool SingleInstance::takeLock()
 {
-    const QByteArray path = QFile::encodeName(QDir(m_folder).filePath(QStringLiteral("instance.lock")));
+    const QByteArray path = QFile::encodeName(lockPath());
     m_lock = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_lock < 0)
         return false;

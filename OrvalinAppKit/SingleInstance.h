@@ -43,7 +43,12 @@ public:
     // Waits at most `bound` for the running app to take the arguments.
     Role claim(const QStringList& arguments, std::chrono::milliseconds bound = std::chrono::seconds(5));
 
+    // Stops listening and lets go of the lock, so that a new copy of the app
+    // can be the first; this one then takes no more arguments.
+    void release();
+
     QString socketPath() const;
+    QString lockPath() const;
     // Why claiming failed, for the terminal.
     const QString& problem() const { return m_problem; }
 

@@ -323,6 +323,10 @@ void StatusMenu::addAppSection(QMenu& menu) const
                                       [&actions] { actions.toggleRequireUnlock(); });
         lock->setCheckable(true);
         lock->setChecked(m_sources.repository.settings().requireBiometricsForSettings);
+    } else if (const auto notice = m_sources.gate.unavailableNotice();
+               notice && m_sources.repository.settings().requireBiometricsForSettings) {
+        // A lock that was switched on elsewhere guards nothing here: say so.
+        addInformation(menu, *notice);
     }
     addSymbolItem(menu, QStringLiteral("Rate Orvalin"), QStringLiteral("star"), [&actions] { actions.rateApp(); });
     addSymbolItem(menu, QStringLiteral("What's New"), QStringLiteral("sparkles"), opener(hooks.openWhatsNew));

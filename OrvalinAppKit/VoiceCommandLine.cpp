@@ -1,11 +1,10 @@
 #include "OrvalinAppKit/VoiceCommandLine.h"
 
+#include "OrvalinAppKit/AppBusCall.h"
 #include "OrvalinAppKit/PromptEntity.h"
 #include "OrvalinAppKit/VoiceIntents.h"
 
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QEventLoop>
 #include <QDBusReply>
 
 namespace {
@@ -20,19 +19,7 @@ QDBusMessage call(const QDBusConnection& bus, const QString& service, const QStr
     QDBusMessage message =
         QDBusMessage::createMethodCall(service, VoiceIntents::objectPath, VoiceIntents::interfaceName, method);
     message.setArguments(arguments);
-    // Waits in an event loop of its own, so that an app served by this very
-    // thread can still answer.
-    QDBusPendingCallWatcher watcher(bus.asyncCall(message, answerTimeout));
-    QEventLoop loop;
-    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
-    if (!watcher.isFinished())
-        loop.exec();
-    return watcher.reply();
-}
-
-QString notReached(const QDBusMessage& reply)
-{
-    return QStringLiteral("Orvalin is not running, or did not answer (%1).").arg(reply.errorMessage());
+    return AppBusCall::call(bus, message, answerTimeout);
 }
 
 // The prompt the user named: the exact name first, then the name in another
@@ -89,7 +76,7 @@ int VoiceCommandLine::run(const QStringList& arguments, QDBusConnection bus, con
     VoiceIntents::registerTypes();
     const QDBusReply<PromptEntities> listed = call(bus, serviceName, QStringLiteral("ListPrompts"));
     if (!listed.isValid()) {
-        err << notReached(QDBusMessage::createError(listed.error())) << '\n';
+        err << AppBusCall::notReached(QDBusMessage::createError(listed.error())) << '\n';
         return 1;
     }
     if (request->kind == Request::Kind::list) {
@@ -106,7 +93,7 @@ int VoiceCommandLine::run(const QStringList& arguments, QDBusConnection bus, con
     }
     const QDBusReply<QString> used = call(bus, serviceName, QStringLiteral("UsePrompt"), {prompt->id});
     if (!used.isValid()) {
-        err << notReached(QDBusMessage::createError(used.error())) << '\n';
+        err << AppBusCall::notReached(QDBusMessage::createError(used.error())) << '\n';
         return 1;
     }
     if (!used.value().isEmpty()) {

@@ -1,4 +1,5 @@
 #include "bench/ManyVanels.h"
+#include "tests/Support/AppHome.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 
 #include <QDeadlineTimer>
@@ -31,18 +32,7 @@ double residentMiB(qint64 pid)
 
 QProcessEnvironment appEnvironment(const QTemporaryDir& home)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* folder : {"store", "runtime", "state", "config", "data"})
-        QDir().mkpath(home.filePath(QString::fromUtf8(folder)));
-    ::chmod(QFile::encodeName(home.filePath(QStringLiteral("runtime"))).constData(), 0700);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("ORVALIN_STORE"), home.filePath(QStringLiteral("store")));
-    environment.insert(QStringLiteral("ORVALIN_DEBUG"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
-    environment.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    return environment;
+    return appHomeEnvironment(home.path());
 }
 
 // From starting `orvalin` on a 1,000-vanel store to the end of its start-up

@@ -1,6 +1,7 @@
 #include "OrvalinAppKit/AppDelegate.h"
 #include "OrvalinAppKit/FlowerAssembly.h"
 #include "OrvalinAppKit/StatusItem.h"
+#include "OrvalinCore/Models/AppLanguage.h"
 #include "OrvalinCore/Models/DefaultVanels.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
@@ -290,6 +291,36 @@ TEST_F(AppDelegateTest, ArgumentsOfALaterCopyOpenLinksOrTheSettings)
     app->handleArguments({QStringLiteral("--settings"), QStringLiteral("Packs")});
     app->handleArguments({});
     EXPECT_EQ(settingsShown, (std::vector<std::optional<QString>>{QStringLiteral("Packs"), std::nullopt}));
+}
+
+TEST_F(AppDelegateTest, ChoosingALanguageStoresItAndStartsTheAppAgain)
+{
+    launch();
+    int relaunched = 0;
+    app->relaunch = [&] { ++relaunched; };
+    ASSERT_NE(app->statusItem(), nullptr);
+    QMenu& menu = app->statusItem()->menu();
+    QMenu* languages = nullptr;
+    for (QAction* action : menu.actions()) {
+        if (action->text() == QStringLiteral("Language"))
+            languages = action->menu();
+    }
+    ASSERT_NE(languages, nullptr);
+    const auto choose = [&](const QString& code) {
+        for (QAction* action : languages->actions()) {
+            if (action->data().toString() == code)
+                return action->trigger();
+        }
+        FAIL() << "no choice for " << code.toStdString();
+    };
+    const QString code = AppLanguage::supported().back();
+
+    choose(code);
+    EXPECT_EQ(app->repository().settings().language, code);
+    EXPECT_EQ(relaunched, 1);
+    choose(QString());
+    EXPECT_EQ(app->repository().settings().language, std::nullopt);
+    EXPECT_EQ(relaunched, 2);
 }
 
 TEST_F(AppDelegateTest, TheFirstWindowIsTheSettingsOnlyWhenAskedOrInFront)

@@ -61,6 +61,34 @@ TEST_F(ServiceRequestsTest, TheRunsTextAnswersTheWaitingRequestOnce)
     EXPECT_FALSE(requests->hasWaitingRequest());
 }
 
+TEST_F(ServiceRequestsTest, EveryEndingIsToldOnceAndOnlyGivingUpClosesTheFlower)
+{
+    int ended = 0;
+    int closed = 0;
+    requests->onEnded = [&] { ++ended; };
+    requests->closeFlower = [&] { ++closed; };
+
+    const auto answered = request(QStringLiteral("one"));
+    requests->deliver(QStringLiteral("rendered"));
+    requests->deliver(std::nullopt);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(closed, 0);
+
+    const auto replaced = request(QStringLiteral("two"));
+    const auto abandoned = request(QStringLiteral("three"));
+    EXPECT_EQ(ended, 2);
+    service.onGiveUp();
+    EXPECT_EQ(ended, 3);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(*abandoned, (std::vector<std::optional<QString>>{std::nullopt}));
+
+    lockTheRing();
+    const auto refused = request(QStringLiteral("four"));
+    ASSERT_TRUE(check.finish(Outcome::failed));
+    EXPECT_EQ(ended, 4);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(ServiceRequestsTest, ANewRequestEndsTheWaitingOneWithNoText)
 {
     const auto first = request(QStringLiteral("one"));

@@ -195,6 +195,36 @@ TEST_F(StatusMenuTest, ItemsWithAConditionAppearOnlyWhileItHolds)
     EXPECT_FALSE(itemTitled(menu, QStringLiteral("Check for Updates…"))->isEnabled());
 }
 
+TEST_F(StatusMenuTest, ALockSwitchedOnThatCannotWorkHereSaysSoInPlaceOfItsSwitch)
+{
+    check.available = false;
+    ASSERT_TRUE(gate.unavailableNotice());
+    const QString notice = *gate.unavailableNotice();
+    const struct {
+        const char* name;
+        bool available;
+        bool lockOn;
+        bool switchShown;
+        bool noticeShown;
+    } rows[] = {
+        {"available, off", true, false, true, false},
+        {"available, on", true, true, true, false},
+        {"unavailable, off", false, false, false, false},
+        {"unavailable, on", false, true, false, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        check.available = row.available;
+        setSettings([&](Settings& settings) { settings.requireBiometricsForSettings = row.lockOn; });
+        const QStringList shown = built();
+        EXPECT_EQ(shown.contains(QStringLiteral("Lock")), row.switchShown);
+        EXPECT_EQ(shown.contains(notice), row.noticeShown) << shown.join(u'|').toStdString();
+        if (row.noticeShown) {
+            EXPECT_FALSE(itemTitled(menu, notice)->isEnabled());
+        }
+    }
+}
+
 TEST_F(StatusMenuTest, ASignedInAccountGetsItsOwnSubmenu)
 {
     repository.update(std::optional(Account{QStringLiteral("7"), QStringLiteral("r&d@example.com"),

@@ -1,0 +1,171 @@
+#include "OrvalinAppKit/AppBusCall.h"
+#include "OrvalinCore/Models/DefaultVanels.h"
+#include "OrvalinCore/Storage/InsertSecret.h"
+#include "OrvalinServices/OrvalinService.h"
+#include "tests/Platform/AppRoadTest.h"
+#include "tests/Platform/TextFieldWindow.h"
+#include "tests/Support/PrivateSessionBus.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString shortenID = QStringLiteral("017F29EB-6EF0-4094-8FD1-03B91B916F82");
+const QString shortenTemplate = QStringLiteral(
+    "Make the following significantly more concise without removing important information.\n\n");
+
+struct Finished {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The running app on a session bus of the test's own, reached from outside
+// the way a script, a voice tool, a desktop key or the widget reaches it: by
+// starting `orvalin` again with words for it.
+class AppEntryRoadTest : public AppRoad::AppRoadTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(bus.address().isEmpty()) << qPrintable(bus.failure());
+        AppRoadTest::SetUp();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    }
+
+    void startAppOnTheBus()
+    {
+        startApp();
+        QDBusConnection connection = testBus();
+        ASSERT_TRUE(waitUntil(
+            [&] { return connection.interface()->isServiceRegistered(OrvalinService::serviceName).value(); }, 20s))
+            << qPrintable(appLog());
+    }
+
+    QDBusConnection testBus() { return QDBusConnection::connectToBus(bus.address(), QStringLiteral("entry-road")); }
+
+    Finished orvalin(const QStringList& arguments, const QByteArray& input = {})
+    {
+        QProcess later;
+        later.setProcessEnvironment(environment);
+        later.start(QStringLiteral(ORVALIN_APP_PROGRAM), arguments);
+        if (!later.waitForStarted())
+            return {};
+        later.write(input);
+        later.closeWriteChannel();
+        // The app keeps answering the bus meanwhile: wait without blocking it.
+        waitUntil([&] { return later.state() == QProcess::NotRunning; }, 70s);
+        if (later.state() != QProcess::NotRunning) {
+            later.kill();
+            later.waitForFinished();
+            return {};
+        }
+        return {later.exitCode(), QString::fromUtf8(later.readAllStandardOutput()),
+                QString::fromUtf8(later.readAllStandardError())};
+    }
+
+    QString runtimeFolder() { return home.filePath(QStringLiteral("runtime")); }
+
+    PrivateSessionBus bus;
+};
+
+TEST_F(AppEntryRoadTest, WithoutARunningAppTheCommandsSaySoAndStartNothing)
+{
+    for (const QStringList& arguments : {QStringList{QStringLiteral("--list-prompts")},
+                                         QStringList{QStringLiteral("--insert"), QStringLiteral("Shorten")},
+                                         QStringList{QStringLiteral("--service-text"), QStringLiteral("Alpha")}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const Finished done = orvalin(arguments);
+        EXPECT_EQ(done.exitCode, 1);
+        EXPECT_TRUE(done.out.isEmpty());
+        EXPECT_TRUE(done.err.contains(QStringLiteral("Orvalin is not running"))) << qPrintable(done.err);
+    }
+    // No copy of the app ran: its single-instance folder was never made.
+    EXPECT_FALSE(QFile::exists(runtimeFolder() + QStringLiteral("/orvalin")));
+}
+
+TEST_F(AppEntryRoadTest, ListPromptsPrintsTheVoiceListOfTheRunningApp)
+{
+    startAppOnTheBus();
+    const Finished listed = orvalin({QStringLiteral("--list-prompts")});
+    ASSERT_EQ(listed.exitCode, 0) << qPrintable(listed.err);
+    QString expected;
+    for (const DefaultVanels::Starter& starter : DefaultVanels::starters())
+        expected += QString::fromUtf8(starter.name) + u'\t' + QString::fromLatin1(starter.id) + u'\n';
+    EXPECT_EQ(listed.out, expected);
+    EXPECT_EQ(app.state(), QProcess::Running);
+    // The question went over the bus, not through the single-instance socket.
+    EXPECT_FALSE(appLog().contains(QStringLiteral("arguments_received")));
+
+    const Finished unknown = orvalin({QStringLiteral("--insert"), QStringLiteral("No such prompt")});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("No prompt is called \"No such prompt\""))) << qPrintable(unknown.err);
+}
+
+TEST_F(AppEntryRoadTest, InsertPutsTheRenderedPromptIntoTheFocusedWindow)
+{
+    startAppOnTheBus();
+    TextFieldWindow window;
+    ASSERT_TRUE(window.isReady());
+    window.select(QStringLiteral("Alpha beta gamma"));
+
+    const Finished inserted = orvalin({QStringLiteral("--insert"), QStringLiteral("Shorten")});
+    ASSERT_EQ(inserted.exitCode, 0) << qPrintable(inserted.err);
+    const QString expected = shortenTemplate + QStringLiteral("Alpha beta gamma");
+    EXPECT_EQ(window.settledText(expected), expected) << qPrintable(appLog());
+}
+
+TEST_F(AppEntryRoadTest, AnInsertLinkHandedToASecondStartRunsOnlyWithTheSecret)
+{
+    startAppOnTheBus();
+    std::optional<QString> secret;
+    ASSERT_TRUE(waitUntil([&] { return (secret = InsertSecret::read(runtimeFolder() + QStringLiteral("/Orvalin"))); }))
+        << "the app made no secret for the widget";
+    TextFieldWindow window;
+    ASSERT_TRUE(window.isReady());
+    window.select(QStringLiteral("Alpha"));
+
+    const QUuid shorten = QUuid::fromString(shortenID);
+    const QStringList refused{QStringLiteral("orvalin://insert#") + shortenID,
+                              InsertSecret::insertLink(shorten, QString(secret->size(), u'0')).toString()};
+    for (const QString& link : refused) {
+        SCOPED_TRACE(link.toStdString());
+        EXPECT_EQ(orvalin({link}).exitCode, 0);
+    }
+    ASSERT_TRUE(waitUntil([&] { return appLog().count(QStringLiteral("arguments_received")) == 2; }, 10s))
+        << qPrintable(appLog());
+
+    // The link handed over after them is handled after them: once its text is
+    // in, the refused ones have had their turn and left the field alone.
+    EXPECT_EQ(orvalin({InsertSecret::insertLink(shorten, *secret).toString()}).exitCode, 0);
+    const QString expected = shortenTemplate + QStringLiteral("Alpha");
+    EXPECT_EQ(window.settledText(expected), expected) << qPrintable(appLog());
+}
+
+TEST_F(AppEntryRoadTest, TheTextServiceAnswersWithTheChosenVanelsRenderedText)
+{
+    // The debugging aid picks the ring's third vanel, Shorten, by itself.
+    environment.insert(QStringLiteral("ORVALIN_SERVICE_AUTOPICK"), QStringLiteral("2"));
+    startAppOnTheBus();
+
+    const Finished answered = orvalin({QStringLiteral("--service-text")}, "Alpha beta");
+    EXPECT_EQ(answered.exitCode, 0) << qPrintable(answered.err) << qPrintable(appLog());
+    EXPECT_EQ(answered.out, shortenTemplate + QStringLiteral("Alpha beta"));
+    // The next request finds the ring closed again.
+    ASSERT_TRUE(waitUntil([&] { return appLog().contains(QStringLiteral("execution_ok")); }, 10s));
+    waitUntil([] { return false; }, 1s);
+
+    QDBusMessage call = QDBusMessage::createMethodCall(OrvalinService::serviceName, OrvalinService::objectPath,
+                                                       OrvalinService::interfaceName, QStringLiteral("OpenInOrvalin"));
+    call << QStringLiteral("Gamma");
+    const QDBusMessage reply = AppBusCall::call(testBus(), call, 60'000);
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << qPrintable(reply.errorMessage());
+    EXPECT_EQ(reply.arguments().value(0).toString(), shortenTemplate + QStringLiteral("Gamma"));
+}
+
+} // namespace
