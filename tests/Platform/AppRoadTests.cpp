@@ -1,4 +1,5 @@
 #include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/ProgramOutput.h"
 #include "tests/Support/TemporaryFolder.h"
 
 #include <QDir>
@@ -14,15 +15,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10'000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The built app on the test X server, beside a tray of the XEmbed kind from
 // Debian, with a store, state and runtime folder of its own.
@@ -66,9 +58,10 @@ protected:
 
     std::optional<QString> trayWindow()
     {
-        const QStringList found = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--class"),
-                                                                  QStringLiteral("^trayer$")})
-                                      .split(u'\n', Qt::SkipEmptyParts);
+        const QStringList found =
+            programOutput(QStringLiteral("xdotool"),
+                          {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("^trayer$")})
+                .split(u'\n', Qt::SkipEmptyParts);
         if (found.isEmpty())
             return std::nullopt;
         return found.last();
@@ -78,8 +71,9 @@ protected:
     bool trayHoldsTheIcon()
     {
         const auto window = trayWindow();
-        return window && run(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), *window})
-                             .contains(QStringLiteral("\"Orvalin\")"));
+        return window
+               && programOutput(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), *window})
+                      .contains(QStringLiteral("\"Orvalin\")"));
     }
 
     void startApp(const QStringList& arguments = {})
