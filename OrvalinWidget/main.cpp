@@ -1,10 +1,8 @@
 #include "OrvalinCore/Storage/InsertSecret.h"
 #include "OrvalinGlance/GlanceText.h"
+#include "OrvalinWidget/DesktopWidget.h"
 #include "OrvalinWidget/DesktopWindowHints.h"
-#include "OrvalinWidget/RunningAppInsert.h"
-#include "OrvalinWidget/TimelineReloads.h"
 #include "OrvalinWidget/WidgetConfiguration.h"
-#include "OrvalinWidget/WidgetWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -46,19 +44,12 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(ORVALIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("orvalin-widget"));
 
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    const WidgetStore store = WidgetStore::standard();
-    RunningAppInsert appInsert(InsertSecret::folder(), RunningAppInsert::defaultSocketPath());
-    CopyVanelIntent::Desktop desktop{
-        store, TemplateEngine(), copyToClipboard, [bus] { TimelineReloads::announce(bus); },
-        [&appInsert](const QUuid& id) { appInsert.send(id); }};
-
     const WidgetConfiguration configuration{QSettings()};
-    WidgetWindow window(configuration.family(), MacProvider(store), desktop);
+    DesktopWidget widget(configuration.family(),
+                         DesktopWidget::Desktop{WidgetStore::standard(), QDBusConnection::sessionBus(), copyToClipboard,
+                                                InsertSecret::folder(), RunningAppInsert::defaultSocketPath()});
+    WidgetWindow& window = widget.window();
     window.setWindowTitle(QApplication::applicationDisplayName());
-    window.setToolTip(GlanceText::tr("Your prompts, one click from the clipboard.", "Desktop widget's description"));
-    TimelineReloads reloads(bus, store.openStore().directory());
-    QObject::connect(&reloads, &TimelineReloads::reloadRequested, &window, &WidgetWindow::reload);
 
     DesktopWindowHints::apply(window);
     placeOnDesktop(window);

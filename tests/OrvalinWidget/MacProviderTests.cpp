@@ -44,7 +44,9 @@ TEST_F(MacProviderTest, ShowsTheFirstLiveDefaultBoardElseTheFirstLiveBoard)
         std::optional<QString> shown;
     };
     const Case cases[] = {
-        {"two defaults", {{"Work"}, {"First default", true}, {"Second default", true}}, QStringLiteral("First default")},
+        {"two defaults",
+         {{"Work"}, {"First default", true}, {"Second default", true}},
+         QStringLiteral("First default")},
         {"deleted default", {{"Gone", true, true}, {"Live"}, {"Later", false}}, QStringLiteral("Live")},
         {"no default", {{"Deleted", false, true}, {"Plain"}}, QStringLiteral("Plain")},
         {"only deleted", {{"Gone", true, true}, {"Also gone", false, true}}, std::nullopt},

@@ -126,7 +126,8 @@ TEST(MacVanelWidgetViewTest, RendersEachSizeWithItsListAndWithTheBanner)
         // A full list shares the height: its last row ends at the bottom padding.
         const auto buttons = buttonsOf(list);
         ASSERT_FALSE(buttons.empty());
-        const QRect last = buttons.back()->geometry().translated(buttons.back()->parentWidget()->mapTo(&list, QPoint()));
+        const QWidget* lastRow = buttons.back();
+        const QRect last(lastRow->mapTo(&list, QPoint()), lastRow->size());
         EXPECT_GT(last.bottom(), listImage.height() * 3 / 4) << family;
         EXPECT_LE(last.bottom(), listImage.height() - MacVanelWidgetView::padding) << family;
 

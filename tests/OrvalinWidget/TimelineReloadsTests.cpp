@@ -34,8 +34,8 @@ TEST_F(TimelineReloadsTest, TheAppsStoreChangedSignalAndAnotherWidgetsCopyBothAs
     QSignalSpy spy(&reloads, &TimelineReloads::reloadRequested);
 
     // As the app sends it after each write of its store.
-    ASSERT_TRUE(appBus().send(QDBusMessage::createSignal(QStringLiteral("/Glance"), QStringLiteral("com.orvalin.Glance"),
-                                                         QStringLiteral("StoreChanged"))));
+    ASSERT_TRUE(appBus().send(QDBusMessage::createSignal(
+        QStringLiteral("/Glance"), QStringLiteral("com.orvalin.Glance"), QStringLiteral("StoreChanged"))));
     ASSERT_TRUE(spy.wait(5000));
     EXPECT_EQ(spy.count(), 1);
 
@@ -58,7 +58,8 @@ TEST_F(TimelineReloadsTest, AWriteInTheStoreFolderAsksForOneReloadOnceItIsQuiet)
     QElapsedTimer elapsed;
     elapsed.start();
     store.write(QStringLiteral("vanels.json.tmp"), "[]");
-    ASSERT_TRUE(QFile::rename(store.filePath(QStringLiteral("vanels.json.tmp")), store.filePath(QStringLiteral("vanels.json"))));
+    ASSERT_TRUE(QFile::rename(store.filePath(QStringLiteral("vanels.json.tmp")),
+                              store.filePath(QStringLiteral("vanels.json"))));
     ASSERT_TRUE(spy.wait(5000));
     EXPECT_GE(elapsed.elapsed(), TimelineReloads::quietMilliseconds - 50);
     EXPECT_FALSE(spy.wait(TimelineReloads::quietMilliseconds * 2));

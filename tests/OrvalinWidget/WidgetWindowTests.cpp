@@ -1,8 +1,10 @@
+#include "OrvalinGlance/CopyFlash.h"
 #include "OrvalinWidget/MacVanelWidgetView.h"
 #include "OrvalinWidget/WidgetWindow.h"
 #include "tests/OrvalinWidget/WidgetDesk.h"
 #include "tests/Support/QStringPrinter.h"
 
+#include <QTest>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -53,6 +55,19 @@ TEST_F(WidgetWindowTest, AReloadShowsWhatAnotherProgramWroteSince)
     window.reload();
     EXPECT_EQ(namesOf(window.view().entry().state.list),
               (QStringList{QStringLiteral("Explain"), QStringLiteral("Shorten")}));
+}
+
+TEST_F(WidgetWindowTest, TheBannerEndsOnItsOwnWhenItsTimeComes)
+{
+    write({home}, {shorten});
+    ManualClock copiedAt{clock.now().addMSecs(-2400)};
+    CopyFlash::record(QStringLiteral("Shorten"), defaults, copiedAt);
+    WidgetWindow window(WidgetFamily::systemSmall, MacProvider(store()), desktop());
+    ASSERT_TRUE(window.view().entry().flash);
+
+    clock.advanceMilliseconds(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.view().entry().flash; }, 2000));
+    EXPECT_FALSE(window.timeline().reloadAt);
 }
 
 } // namespace
