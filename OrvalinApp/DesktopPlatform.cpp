@@ -8,6 +8,7 @@
 #include "Platform/DesktopLinkOpener.h"
 #include "Platform/DesktopWorkspace.h"
 #include "Platform/Linux/PamOwnerCheck.h"
+#include "Platform/Linux/PortalMotionPreference.h"
 #include "Platform/AutostartLoginItem.h"
 #include "Platform/QtScreens.h"
 #include "Platform/SecretServiceKeychain.h"
@@ -42,6 +43,7 @@ struct DesktopPlatform::Pieces {
     X11ScreenWindows screenWindows;
     X11ClickMonitor clicks;
     TimerScheduler scheduler;
+    PortalMotionPreference motion;
 };
 
 DesktopPlatform::DesktopPlatform()
@@ -58,7 +60,7 @@ AppPlatform DesktopPlatform::view()
     return AppPlatform{p.frontApp, p.activator, p.trust, p.secureInput, *p.accessibility, p.clipboard,
                        &p.primary,  p.keys,      p.hotKeys, p.keychain,  p.ownerCheck,     p.workspace,
                        p.links,     p.loginItem, p.screens,   p.screenWindows, p.clicks, p.scheduler,   Clock::system(),
-                       m_defaults,  m_sessionBus.isConnected() ? &m_sessionBus : nullptr};
+                       m_defaults,  m_sessionBus.isConnected() ? &m_sessionBus : nullptr, p.motion};
 }
 
 PamOwnerCheck& DesktopPlatform::ownerCheck()

@@ -218,7 +218,8 @@ void AppDelegate::buildFlower()
 {
     m_flower = std::make_unique<FlowerAssembly>(FlowerAssembly::Parts{
         *m_repository, *m_permissions, *m_gate, *m_coordinator, *m_activeApp, *m_recent, *m_hotkeys,
-        m_platform.screens, m_platform.clicks, m_platform.frontApp, m_platform.screenWindows, m_platform.scheduler});
+        m_platform.screens, m_platform.clicks, m_platform.frontApp, m_platform.screenWindows, m_platform.scheduler,
+        m_platform.motion});
     m_flower->controller().clipboardHistory = [self = std::weak_ptr(m_self)] {
         auto alive = self.lock();
         return alive && *alive ? (*alive)->m_clipboard->history().items() : QStringList();

@@ -12,6 +12,7 @@ class KeySender;
 class Keychain;
 class LinkOpener;
 class LoginItem;
+class MotionPreference;
 class OwnerCheck;
 class QDBusConnection;
 class QSettings;
@@ -49,4 +50,6 @@ struct AppPlatform {
     QSettings& defaults;
     // Where the text service is offered; none leaves it unpublished.
     QDBusConnection* sessionBus;
+    // Whether the desktop asks for less motion; the flower's animations follow it.
+    const MotionPreference& motion;
 };

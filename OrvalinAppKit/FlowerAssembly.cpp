@@ -12,6 +12,7 @@
 #include "OrvalinUI/VanelLabel.h"
 #include "OrvalinUI/VanelView.h"
 #include "Platform/DesktopSpace.h"
+#include "Platform/MotionPreference.h"
 
 #include <QMouseEvent>
 
@@ -22,6 +23,7 @@ FlowerAssembly::FlowerAssembly(Parts parts)
     , m_view(new VanelHostingView)
 {
     m_panel->setContentView(m_view);
+    m_view->model().setReduceMotion([&motion = parts.motion] { return motion.reducesMotion(); });
     m_controller = std::make_unique<VanelPanelController>(
         parts.repository, parts.permissions, parts.gate, *m_view,
         PanelEnvironment{*m_panel, parts.screens, parts.clicks, *m_fullScreen, parts.scheduler, parts.clock});

@@ -14,6 +14,7 @@ class FrontApp;
 class FullScreenWatcher;
 class HotkeyCoordinator;
 class LockGate;
+class MotionPreference;
 class PermissionsManager;
 class RecentStore;
 class Scheduler;
@@ -36,7 +37,7 @@ class VanelRepository;
 //     GrabReleasingKeySender keys(xtestKeys, [&] { hotkeys.releaseForSyntheticKeys(); });
 //     ... SelectionService and InsertionService over `keys`, then the ExecutionCoordinator ...
 //     FlowerAssembly flower({repository, permissions, gate, execution, activeApp, recent, hotkeys,
-//                            screens, clicks, frontApp, screenWindows, scheduler});
+//                            screens, clicks, frontApp, screenWindows, scheduler, motion});
 //     flower.start();
 //
 // A chosen vanel runs through the execution coordinator; a run that ends
@@ -57,6 +58,9 @@ public:
         FrontApp& frontApp;
         ScreenWindows& screenWindows;
         Scheduler& scheduler;
+        // Asked afresh whenever the flower animates, so a change on the
+        // desktop counts from the next animation on.
+        const MotionPreference& motion;
         const MonotonicClock& clock = MonotonicClock::system();
     };
 

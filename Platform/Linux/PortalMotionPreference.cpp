@@ -42,6 +42,10 @@ PortalMotionPreference::PortalMotionPreference(QDBusConnection bus, QObject* par
 {
     if (!m_bus.isConnected())
         return;
+    // The slot is found by its signature, which needs the variant's type known
+    // by name; until something in the process has used it, connecting fails
+    // without a word and no change is ever heard.
+    qRegisterMetaType<QDBusVariant>();
     m_bus.connect(service, path, interface, QStringLiteral("SettingChanged"), this,
                   SLOT(onSettingChanged(QString, QString, QDBusVariant)));
     for (const auto& [group, key] : {std::pair{gnomeGroup, gnomeKey}, std::pair{kdeGroup, kdeKey}}) {

@@ -12,6 +12,7 @@
 #include "Platform/Fakes/FakeKeychain.h"
 #include "Platform/Fakes/FakeLinkOpener.h"
 #include "Platform/Fakes/FakeLoginItem.h"
+#include "Platform/Fakes/FakeMotionPreference.h"
 #include "Platform/Fakes/FakeOwnerCheck.h"
 #include "Platform/Fakes/FakeScreenWindows.h"
 #include "Platform/Fakes/FakeScreens.h"
@@ -43,6 +44,7 @@ struct FakeAppPlatform {
     FakeScreens screens;
     FakeScreenWindows screenWindows;
     FakeClickMonitor clicks;
+    FakeMotionPreference motion;
     ManualScheduler scheduler;
     ManualClock clock;
     QSettings defaults{defaultsFolder.path() + QStringLiteral("/defaults.ini"), QSettings::IniFormat};
@@ -52,6 +54,6 @@ struct FakeAppPlatform {
         return AppPlatform{frontApp, activator, trust,     secureInput, accessibility, clipboard,
                            nullptr,  keys,      hotKeys,   keychain,    ownerCheck,    workspace,
                            links,    loginItem, screens,   screenWindows, clicks,  scheduler,     clock,
-                           defaults, nullptr};
+                           defaults, nullptr,   motion};
     }
 };

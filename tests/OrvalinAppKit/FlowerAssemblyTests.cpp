@@ -6,8 +6,10 @@
 #include "OrvalinServices/ExecutionCoordinator.h"
 #include "OrvalinServices/KeyCode.h"
 #include "OrvalinServices/RecentStore.h"
+#include "OrvalinUI/RingVanelItem.h"
 #include "Platform/Fakes/FakeHotKeys.h"
 #include "Platform/Fakes/FakeKeychain.h"
+#include "Platform/Fakes/FakeMotionPreference.h"
 #include "Platform/Fakes/FakeWorkspace.h"
 #include "tests/OrvalinAppKit/FlowerDesk.h"
 #include "tests/Support/FakeTextDesk.h"
@@ -42,8 +44,10 @@ struct FlowerAssemblyTest : ::testing::Test {
     RecentStore recent{appSettings};
     FakeHotKeys hotKeys;
     HotkeyCoordinator hotkeys{hotKeys};
+    FakeMotionPreference motion;
     FlowerAssembly flower{{desk.repository, desk.permissions, desk.gate, execution, text.activeApp, recent, hotkeys,
-                           desk.screens, desk.clicks, desk.frontApp, desk.screenWindows, text.scheduler, desk.clock}};
+                           desk.screens, desk.clicks, desk.frontApp, desk.screenWindows, text.scheduler, motion,
+                           desk.clock}};
     std::vector<bool> visibility;
 
     FlowerAssemblyTest()
@@ -153,9 +157,49 @@ TEST_F(FlowerAssemblyTest, AClickOnAVanelOfTheViewRunsItAndOneOnTheButtonClosesT
     EXPECT_EQ(text.accessibility.written.size(), 1);
 }
 
+// The desktop's choice is asked at every opening: a change while the app runs
+// counts from the next ring on, both ways.
+TEST_F(FlowerAssemblyTest, TheRingFollowsTheDesktopsMotionChoiceAsItChanges)
+{
+    RadialMenuView& view = flower.view().menuView();
+    auto openAndLook = [&] {
+        summon();
+        view.refresh();
+        std::vector<RingVanelItem*> items;
+        for (const RingModel::Placed& p : model().placed())
+            items.push_back(view.item(p.vanel.id));
+        return items;
+    };
+    auto closeFully = [&] {
+        press(KeyCode::escape);
+        text.scheduler.runAll();
+        view.refresh();
+        ASSERT_FALSE(model().isOpen());
+    };
+    const struct {
+        bool reduces;
+        bool animates;
+    } steps[] = {{false, true}, {true, false}, {false, true}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.reduces ? "motion reduced" : "motion on");
+        motion.reduces = step.reduces;
+        const std::vector<RingVanelItem*> items = openAndLook();
+        ASSERT_GE(items.size(), 2u);
+        EXPECT_EQ(model().effectiveDuration() > 0, step.animates);
+        for (RingVanelItem* item : items) {
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->isAnimating(), step.animates);
+            EXPECT_EQ(item->appearance() == 1.0, !step.animates);
+        }
+        // One after another while animating: the second vanel waits.
+        EXPECT_EQ(items[1]->startDelay() > 0, step.animates);
+        closeFully();
+    }
+}
+
 TEST_F(FlowerAssemblyTest, TheOpenFlowerIsDrawnWithEveryVanelAroundItsButton)
 {
-    flower.view().model().setReduceMotion([] { return true; });
+    motion.reduces = true;
     flower.open();
     press(KeyCode::arrowDown);
     RadialMenuView& view = flower.view().menuView();

@@ -9,6 +9,7 @@
 #include "OrvalinServices/ExecutionCoordinator.h"
 #include "OrvalinServices/RecentStore.h"
 #include "Platform/DesktopSpace.h"
+#include "Platform/Fakes/FakeMotionPreference.h"
 #include "Platform/Fakes/FakeOwnerCheck.h"
 #include "Platform/QtScreens.h"
 #include "Platform/X11/X11ClickMonitor.h"
@@ -52,6 +53,7 @@ struct FlowerRoadTest : ::testing::Test {
     QtScreens screens;
     X11ClickMonitor clicks;
     X11ScreenWindows screenWindows;
+    FakeMotionPreference motion;
     std::unique_ptr<FlowerAssembly> flower;
 
     FlowerRoadTest()
@@ -62,7 +64,7 @@ struct FlowerRoadTest : ::testing::Test {
         repository.update(s);
         flower = std::make_unique<FlowerAssembly>(FlowerAssembly::Parts{
             repository, desk.permissions, gate, execution, desk.activeApp, recent, hotkeys, screens, clicks,
-            desk.frontApp, screenWindows, desk.scheduler});
+            desk.frontApp, screenWindows, desk.scheduler, motion});
         flower->start();
     }
 

@@ -127,9 +127,9 @@ TEST_F(PortalMotionPreferenceTest, TheDesktopsAnimationChoiceDecides)
     }
 }
 
-// Off for now: in the whole suite's build the change notice never reaches the
-// preference, though the same test passed on its own branch; to be found.
-TEST_F(PortalMotionPreferenceTest, DISABLED_FollowsTheDesktopWhenTheChoiceChanges)
+// Run alone in its process too: the first preference of a process must hear
+// the change as well as any later one.
+TEST_F(PortalMotionPreferenceTest, FollowsTheDesktopWhenTheChoiceChanges)
 {
     portal.values[{gnome, QStringLiteral("enable-animations")}] = true;
     servePortal();
