@@ -1,9 +1,11 @@
 #include "OrvalinApp/DesktopPlatform.h"
 #include "OrvalinAppKit/AppDelegate.h"
 #include "OrvalinAppKit/SingleInstance.h"
+#include "OrvalinCore/Support/Log.h"
 #include "OrvalinUI/TextDirection.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <cstdio>
 
@@ -24,6 +26,16 @@ void preferX11()
 
 int main(int argc, char** argv)
 {
+    // With the debug log on, the milliseconds of each stage of start-up.
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    Log::Values stages;
+    auto stageDone = [&stages, &sinceMain, last = qint64(0)](const char* stage) mutable {
+        const qint64 now = sinceMain.nsecsElapsed();
+        stages[QString::fromUtf8(stage)] = double(now - last) / 1e6;
+        last = now;
+    };
+
     preferX11();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvalin"));
@@ -33,6 +45,7 @@ int main(int argc, char** argv)
     // A tray app: closing its last window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     TextDirection::applyForLaunchLanguage();
+    stageDone("application");
 
     const QStringList arguments = QApplication::arguments().mid(1);
     SingleInstance instance;
@@ -45,10 +58,15 @@ int main(int argc, char** argv)
     case SingleInstance::Role::first:
         break;
     }
+    stageDone("instance");
 
     DesktopPlatform platform;
+    stageDone("platform");
     AppDelegate delegate(platform.view());
+    stageDone("delegate");
     instance.onArguments = [&delegate](const QStringList& later) { delegate.handleArguments(later); };
     delegate.applicationDidFinishLaunching(arguments);
+    stageDone("launch");
+    Log::event(QStringLiteral("started"), stages);
     return QApplication::exec();
 }
