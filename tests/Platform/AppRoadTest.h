@@ -1,0 +1,58 @@
+#pragma once
+
+#include "OrvalinAppKit/RuntimeSnapshot.h"
+#include "OrvalinCore/Models/Settings.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
+#include "tests/Support/TemporaryFolder.h"
+
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+// The built app on the test X server, beside a tray of the XEmbed kind from
+// Debian, with a store, state and runtime folder of its own and the debug log
+// on. It is summoned with Ctrl+Alt+Space: the window manager keeps Alt+Space.
+class AppRoadTest : public ::testing::Test {
+protected:
+    // The summon shortcut the app is given, in xdotool's words.
+    static const QString summonKey;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Before the app starts: changes the settings it will find in the store.
+    void storeSettings(const std::function<void(Settings&)>& change);
+    void startApp(const QStringList& arguments = {});
+    // Starts the app and waits until its start-up has run to the end.
+    bool startAppAndWait();
+    // What the app wrote to its error output so far.
+    QString appLog();
+
+    std::optional<QString> trayWindow();
+    // The tray holds a window of the app once its icon is shown there.
+    bool trayHoldsTheIcon();
+
+    // Where the app says its flower stands (written with the debug log on).
+    std::optional<RuntimeSnapshot> flowerSnapshot();
+    // Summons the ring; the ring once it is open on screen, or nothing when it
+    // does not open.
+    std::optional<RuntimeSnapshot> openRing();
+    // Closes the ring and waits until the flower is back to its button.
+    bool closeRing();
+    // A point of the snapshot on the X server's screen, which counts y downwards.
+    static QPoint onScreen(const RuntimeSnapshot& snapshot, const RuntimeSnapshot::Slot& point);
+    // Whether the flower's window is shown on the X server.
+    bool flowerIsShown();
+
+    TemporaryFolder home;
+    JSONFileStore store{home.filePath(QStringLiteral("store"))};
+    QProcessEnvironment environment;
+    QProcess tray;
+    QProcess app;
+    QString log;
+};
