@@ -70,6 +70,19 @@ QByteArray Crypto::sha256(const QByteArray& data)
     return digest;
 }
 
+QByteArray Crypto::hmacSha256(const QByteArray& key, const QByteArray& data)
+{
+    QByteArray mac(sha256Length, Qt::Uninitialized);
+    size_t length = 0;
+    char digest[] = "SHA256";
+    if (!EVP_Q_mac(nullptr, "HMAC", nullptr, digest, nullptr, key.constData(),
+                   static_cast<size_t>(key.size()), bytes(data), static_cast<size_t>(data.size()),
+                   bytes(mac), static_cast<size_t>(mac.size()), &length)
+        || length != sha256Length)
+        qFatal("HMAC-SHA256 is not available");
+    return mac;
+}
+
 std::optional<QByteArray> Crypto::hkdfSha256(const QByteArray& keyMaterial, const QByteArray& salt,
                                              const QByteArray& info, qsizetype length)
 {

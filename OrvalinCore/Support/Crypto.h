@@ -14,6 +14,9 @@ public:
 
     static QByteArray sha256(const QByteArray& data);
 
+    // HMAC-SHA256 (RFC 2104).
+    static QByteArray hmacSha256(const QByteArray& key, const QByteArray& data);
+
     // HKDF-SHA256 (RFC 5869); nothing when the key material is empty or the
     // length is out of range.
     static std::optional<QByteArray> hkdfSha256(const QByteArray& keyMaterial, const QByteArray& salt,

@@ -1,29 +1,14 @@
 #pragma once
 
+#include "OrvalinCore/Support/Outcome.h"
 #include "OrvalinCore/Sync/SyncSealingError.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
-#include <utility>
-
 // The outcome of sealing or opening: a value, or the error that stopped it.
 template <class T>
-class SyncSealingResult {
-public:
-    SyncSealingResult(T value) : m_value(std::move(value)) {}
-    SyncSealingResult(SyncSealingError error) : m_error(error) {}
-
-    bool ok() const { return m_value.has_value(); }
-    const T& value() const { return *m_value; }
-    T& value() { return *m_value; }
-    std::optional<SyncSealingError> error() const { return m_error; }
-
-private:
-    std::optional<T> m_value;
-    std::optional<SyncSealingError> m_error;
-};
+using SyncSealingResult = Outcome<T, SyncSealingError>;
 
 // A sync route's sealer: turns a record's plain JSON into the text stored in an
 // envelope, back again, and into a version tag. The tag is taken from the plain

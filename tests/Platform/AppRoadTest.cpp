@@ -1,6 +1,7 @@
 #include "tests/Platform/AppRoadTest.h"
 
 #include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/ProgramOutput.h"
 #include "tests/Platform/Xdotool.h"
 #include "tests/Support/AppHomeEnvironment.h"
 
@@ -8,15 +9,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10'000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QStringList lines(const QString& text)
 {
@@ -84,7 +76,7 @@ QString AppRoadTest::appLog()
 std::optional<QString> AppRoadTest::trayWindow()
 {
     const QStringList found =
-        lines(run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("^trayer$")}));
+        lines(programOutput(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("^trayer$")}));
     if (found.isEmpty())
         return std::nullopt;
     return found.last();
@@ -93,7 +85,7 @@ std::optional<QString> AppRoadTest::trayWindow()
 bool AppRoadTest::trayHoldsTheIcon()
 {
     const auto window = trayWindow();
-    return window && run(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), *window})
+    return window && programOutput(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), *window})
                          .contains(QStringLiteral("\"Orvalin\")"));
 }
 
@@ -136,9 +128,9 @@ QPoint AppRoadTest::onScreen(const RuntimeSnapshot& snapshot, const RuntimeSnaps
 bool AppRoadTest::flowerIsShown()
 {
     const QString pid = QString::number(app.processId());
-    for (const QString& window : lines(run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+    for (const QString& window : lines(programOutput(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                                                         QStringLiteral("--pid"), pid}))) {
-        if (run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+        if (programOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
                 .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")))
             return true;
     }

@@ -13,6 +13,15 @@ TEST(CryptoTest, Sha256MatchesKnownDigests)
     EXPECT_EQ(Crypto::sha256("abc").toHex(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }
 
+// RFC 4231, test cases 1 and 2.
+TEST(CryptoTest, HmacSha256MatchesThePublishedVectors)
+{
+    EXPECT_EQ(Crypto::hmacSha256(QByteArray(20, '\x0b'), "Hi There").toHex(),
+              "b0344c61d8db38535ca8afceaf0bf12b881dc200c9833da726e9376c2e32cff7");
+    EXPECT_EQ(Crypto::hmacSha256("Jefe", "what do ya want for nothing?").toHex(),
+              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+}
+
 TEST(CryptoTest, HkdfMatchesAnIndependentDerivation)
 {
     const auto key = Crypto::hkdfSha256(counting(0, 32), "copper-wicks-dune-j4", "handover", 32);

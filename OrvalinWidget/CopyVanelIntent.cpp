@@ -1,0 +1,67 @@
+#include "OrvalinWidget/CopyVanelIntent.h"
+
+#include "OrvalinCore/Models/StarterText.h"
+#include "OrvalinGlance/CopyFlash.h"
+#include "OrvalinGlance/GlanceText.h"
+
+namespace {
+
+const QString vanelsFile = QStringLiteral("vanels");
+
+QString upperID(const QUuid& id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+} // namespace
+
+CopyVanelIntent::CopyVanelIntent(QString vanelID)
+    : m_vanelID(std::move(vanelID))
+{
+}
+
+QString CopyVanelIntent::title()
+{
+    return GlanceText::tr("Copy prompt", "Title of the desktop widget's copy action");
+}
+
+QString CopyVanelIntent::copiedText(const Vanel& vanel, const TemplateEngine& engine, const QDateTime& now)
+{
+    const QString source = StarterText::templateText(vanel);
+    const TemplateEngine::Parsed parsed = TemplateEngine::parse(source);
+    if (parsed.error)
+        return source;
+    return engine.render(parsed.tokens, TemplateContext{std::nullopt, std::nullopt, std::nullopt, now});
+}
+
+// Deleted and switched-off vanels are still found: the widget may show one
+// that the app removed a moment ago.
+std::optional<Vanel> CopyVanelIntent::findVanel(const JSONFileStore& store) const
+{
+    if (!m_vanelID)
+        return std::nullopt;
+    const auto vanels = store.load<std::vector<Vanel>>(vanelsFile);
+    if (!vanels)
+        return std::nullopt;
+    for (const Vanel& vanel : *vanels) {
+        if (upperID(vanel.id) == *m_vanelID)
+            return vanel;
+    }
+    return std::nullopt;
+}
+
+void CopyVanelIntent::perform(const Desktop& desktop) const
+{
+    const std::optional<Vanel> vanel = findVanel(desktop.store.openStore());
+    if (!vanel || !vanel->actionType.isImplementedInV1())
+        return;
+    const QDateTime now = desktop.store.clock.now();
+    if (desktop.copy)
+        desktop.copy(copiedText(*vanel, desktop.engine, now));
+    if (const auto defaults = desktop.store.openDefaults ? desktop.store.openDefaults() : nullptr)
+        CopyFlash::record(StarterText::name(*vanel), *defaults, desktop.store.clock);
+    if (desktop.reloadTimelines)
+        desktop.reloadTimelines();
+    if (desktop.insertInRunningApp)
+        desktop.insertInRunningApp(vanel->id);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/Templating/TemplateEngine.h"
+#include "OrvalinWidget/WidgetStore.h"
+
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+// What a click on a vanel of the widget does, inside the widget's own
+// process: the vanel's text, with the time filled in, goes on the clipboard,
+// the widget flashes "Copied", every widget reloads, and the running app (if
+// any) is asked to insert the vanel into the app in front. Every failure ends
+// quietly: there is nobody to tell.
+class CopyVanelIntent {
+public:
+    struct Desktop {
+        WidgetStore store;
+        TemplateEngine engine;
+        std::function<void(const QString& text)> copy;
+        // Asks every widget to read the store again.
+        std::function<void()> reloadTimelines;
+        // Hands the vanel to the app when it runs; never starts it.
+        std::function<void(const QUuid& vanelID)> insertInRunningApp;
+    };
+
+    CopyVanelIntent() = default;
+    // The vanel's id in upper-case text, as the widget's rows pass it.
+    explicit CopyVanelIntent(QString vanelID);
+
+    static QString title();
+    const std::optional<QString>& vanelID() const { return m_vanelID; }
+
+    void perform(const Desktop& desktop) const;
+
+    // The text a click copies: system-written texts translated, the template
+    // filled with nothing but the moment; a template that does not parse is
+    // copied as it stands.
+    static QString copiedText(const Vanel& vanel, const TemplateEngine& engine, const QDateTime& now);
+
+private:
+    std::optional<Vanel> findVanel(const JSONFileStore& store) const;
+
+    std::optional<QString> m_vanelID;
+};

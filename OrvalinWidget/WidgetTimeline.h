@@ -1,0 +1,17 @@
+#pragma once
+
+#include "OrvalinWidget/MacEntry.h"
+
+#include <QDateTime>
+
+#include <optional>
+#include <vector>
+
+// The entries the widget shows, in date order, and when to ask for a fresh
+// timeline: at `reloadAt`, or never until someone asks for a reload.
+struct WidgetTimeline {
+    std::vector<MacEntry> entries;
+    std::optional<QDateTime> reloadAt;
+
+    bool operator==(const WidgetTimeline&) const = default;
+};

@@ -1,0 +1,58 @@
+#include "OrvalinCore/Storage/InsertSecret.h"
+#include "OrvalinGlance/GlanceText.h"
+#include "OrvalinWidget/DesktopWidget.h"
+#include "OrvalinWidget/DesktopWindowHints.h"
+#include "OrvalinWidget/WidgetConfiguration.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDBusConnection>
+#include <QScreen>
+#include <QSettings>
+
+namespace {
+
+constexpr int screenMargin = 24;
+
+// The top right corner of the primary screen, clear of the panels.
+void placeOnDesktop(QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    window.move(free.right() + 1 - window.width() - screenMargin, free.top() + screenMargin);
+}
+
+void copyToClipboard(const QString& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear(QClipboard::Clipboard);
+    clipboard->setText(text, QClipboard::Clipboard);
+}
+
+} // namespace
+
+// The desktop widget: the default board's vanels in a small window that stays
+// on the desktop; a click copies one and asks the running app to insert it.
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Orvalin"));
+    QApplication::setApplicationName(QStringLiteral("orvalin-widget"));
+    QApplication::setApplicationDisplayName(GlanceText::tr("Orvalin", "Desktop widget's name"));
+    QApplication::setApplicationVersion(QStringLiteral(ORVALIN_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("orvalin-widget"));
+
+    const WidgetConfiguration configuration{QSettings()};
+    DesktopWidget widget(configuration.family(),
+                         DesktopWidget::Desktop{WidgetStore::standard(), QDBusConnection::sessionBus(), copyToClipboard,
+                                                InsertSecret::folder(), RunningAppInsert::defaultSocketPath()});
+    WidgetWindow& window = widget.window();
+    window.setWindowTitle(QApplication::applicationDisplayName());
+
+    DesktopWindowHints::apply(window);
+    placeOnDesktop(window);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,256 @@
+#include "OrvalinCore/Models/Board.h"
+#include "OrvalinCore/Models/RecoveryCode.h"
+#include "OrvalinCore/Support/IsoDate.h"
+#include "OrvalinCore/Sync/OpenBox.h"
+#include "OrvalinCore/Sync/SyncBox.h"
+#include "OrvalinCore/Sync/SyncPass.h"
+#include "tests/Support/FakeSyncTransport.h"
+#include "tests/Support/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString boardKind = QStringLiteral("board");
+
+QUuid idNumber(int n)
+{
+    return QUuid::fromString(QStringLiteral("00000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0')));
+}
+
+Board board(int n, const QString& name, qint64 revision = 1)
+{
+    Board made;
+    made.id = idNumber(n);
+    made.name = name;
+    made.revision = revision;
+    made.createdAt = IsoDate::fromSecondsSinceEpoch(1767225600);
+    made.updatedAt = made.createdAt.addSecs(n * 60 + revision);
+    return made;
+}
+
+QStringList names(const std::vector<Board>& boards)
+{
+    QStringList out;
+    for (const Board& b : boards)
+        out.append(b.name);
+    return out;
+}
+
+class SyncPassTest : public ::testing::Test {
+protected:
+    std::shared_ptr<const SyncSealing> box = std::make_shared<SyncBox>(
+        *RecoveryCode::fromText(QStringLiteral("0123456789ABCDEFGHJKMNPQRS")));
+    std::shared_ptr<FakeSyncTransport> route = std::make_shared<FakeSyncTransport>();
+    SyncEngine engine{route, box};
+    SyncPass<Board> pass{engine, route, boardKind,
+                         [](const Board& b) { return QStringLiteral("Board ") + b.name; }};
+
+    SyncEnvelope envelope(const Board& record, const QString& kind = boardKind) const
+    {
+        return engine.envelope(record, kind).value();
+    }
+    QString version(const Board& record) const { return engine.version(record); }
+
+    SyncResult<SyncPass<Board>::Result> merge(const std::vector<Board>& local, const SyncLedger& ledger = {})
+    {
+        std::optional<SyncResult<SyncPass<Board>::Result>> answer;
+        pass.merge(route->pulled, local, ledger, [&](SyncResult<SyncPass<Board>::Result> result) {
+            EXPECT_FALSE(answer) << "answered twice";
+            answer.emplace(std::move(result));
+        });
+        EXPECT_TRUE(answer) << "never answered";
+        return answer ? *answer : SyncResult<SyncPass<Board>::Result>(SyncFailure::ofRoute(std::nullopt));
+    }
+};
+
+TEST_F(SyncPassTest, NothingOnEitherSidePushesNothing)
+{
+    route->pulled.more = true;
+    SyncLedger ledger;
+    ledger.cursor = 7;
+    ledger.agree(idNumber(9), QStringLiteral("old"));
+    const auto result = merge({}, ledger);
+    ASSERT_TRUE(result.ok());
+    EXPECT_TRUE(result.value().taken.empty() && result.value().sent.empty()
+                && result.value().conflicts.empty());
+    EXPECT_EQ(result.value().ledger, ledger);
+    EXPECT_TRUE(result.value().more);
+    EXPECT_EQ(result.value().pushed, std::nullopt);
+    EXPECT_TRUE(route->pushes.empty());
+}
+
+// Each row is one record id: what each side holds (a name, or nothing), what
+// the ledger agreed on ("local", "remote", "other" or nothing) and what becomes of it.
+TEST_F(SyncPassTest, DecidesEachRecordThreeWays)
+{
+    enum class Outcome { taken, pushed, conflict, settled };
+    struct Case {
+        const char* name;
+        const char* local;
+        const char* remote;
+        const char* agreed;
+        qint64 localRevision;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"only here", "A", nullptr, nullptr, 1, Outcome::pushed},
+        {"only here, agreed before", "A", nullptr, "local", 1, Outcome::pushed},
+        {"only there", nullptr, "B", nullptr, 1, Outcome::taken},
+        {"the same on both sides", "C", "C", nullptr, 1, Outcome::settled},
+        {"both changed since agreeing", "D1", "D2", "other", 3, Outcome::conflict},
+        {"both changed, never changed here", "D1", "D2", "other", 0, Outcome::taken},
+        {"both differ, never agreed", "E1", "E2", nullptr, 2, Outcome::conflict},
+        {"both differ, never agreed or changed here", "E1", "E2", nullptr, 0, Outcome::taken},
+        {"unchanged here since agreeing", "F1", "F2", "local", 2, Outcome::taken},
+        {"unchanged there since agreeing", "G1", "G2", "remote", 2, Outcome::pushed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        route->pushes.clear();
+        route->pulled.records.clear();
+        route->startCursorAt(0);
+        std::vector<Board> local;
+        if (c.local)
+            local.push_back(board(1, QString::fromLatin1(c.local), c.localRevision));
+        const Board remote = board(1, QString::fromLatin1(c.remote ? c.remote : ""), c.localRevision);
+        if (c.remote)
+            route->pulled.records.push_back(envelope(remote));
+        SyncLedger ledger;
+        const QString old = QStringLiteral("an older version");
+        if (c.agreed)
+            ledger.agree(idNumber(1), qstrcmp(c.agreed, "local") == 0 ? version(local[0])
+                                      : qstrcmp(c.agreed, "remote") == 0 ? version(remote)
+                                                                          : old);
+
+        const auto result = merge(local, ledger);
+        ASSERT_TRUE(result.ok());
+        const auto& r = result.value();
+        switch (c.outcome) {
+        case Outcome::taken:
+            EXPECT_EQ(names(r.taken), QStringList{remote.name});
+            EXPECT_EQ(r.ledger.version(idNumber(1)), version(remote));
+            break;
+        case Outcome::pushed:
+            ASSERT_EQ(route->pushes.size(), 1u);
+            EXPECT_EQ(route->pushes[0].size(), 1u);
+            EXPECT_EQ(names(r.sent), QStringList{local[0].name});
+            EXPECT_EQ(r.ledger.version(idNumber(1)), version(local[0]));
+            EXPECT_EQ(r.pushed, (SyncPushReceipt{1, 1}));
+            break;
+        case Outcome::conflict:
+            EXPECT_EQ(r.conflicts.size(), 1u);
+            EXPECT_EQ(r.ledger.version(idNumber(1)), ledger.version(idNumber(1)));
+            break;
+        case Outcome::settled:
+            EXPECT_EQ(r.ledger.version(idNumber(1)), version(local[0]));
+            break;
+        }
+        if (c.outcome != Outcome::taken) {
+            EXPECT_TRUE(r.taken.empty());
+        }
+        if (c.outcome != Outcome::pushed) {
+            EXPECT_TRUE(route->pushes.empty());
+            EXPECT_EQ(r.pushed, std::nullopt);
+        }
+        if (c.outcome != Outcome::conflict) {
+            EXPECT_TRUE(r.conflicts.empty());
+        }
+    }
+}
+
+TEST_F(SyncPassTest, AConflictCarriesBothSides)
+{
+    const Board mine = board(1, QStringLiteral("Mine"), 3);
+    const Board theirs = board(1, QStringLiteral("Theirs"), 8);
+    route->pulled.records = {envelope(theirs)};
+    const auto result = merge({mine});
+    ASSERT_TRUE(result.ok());
+    ASSERT_EQ(result.value().conflicts.size(), 1u);
+    const SyncConflict expected{idNumber(1),      boardKind,
+                                u"Board Mine"_qs, u"Board Theirs"_qs,
+                                mine.updatedAt,   theirs.updatedAt,
+                                SyncCoder::encode(mine), SyncCoder::encode(theirs),
+                                3,                8,
+                                version(mine),    version(theirs)};
+    EXPECT_EQ(result.value().conflicts[0], expected);
+}
+
+TEST_F(SyncPassTest, ActsInIdOrderAndTheLaterOfTwoEnvelopesDecides)
+{
+    route->pulled.records = {envelope(board(3, QStringLiteral("three, first"))),
+                             envelope(board(2, QStringLiteral("two"))),
+                             envelope(board(3, QStringLiteral("three, second")))};
+    const auto result = merge({board(4, QStringLiteral("four")), board(1, QStringLiteral("one"))});
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(names(result.value().taken), (QStringList{u"two"_qs, u"three, second"_qs}));
+    EXPECT_EQ(names(result.value().sent), (QStringList{u"one"_qs, u"four"_qs}));
+    ASSERT_EQ(route->pushes.size(), 1u);
+    EXPECT_EQ(route->pushes[0][0].id, idNumber(1));
+}
+
+TEST_F(SyncPassTest, EnvelopesOfAnotherKindOrThatHoldNoRecordCountAsNotPulled)
+{
+    const Board here = board(1, QStringLiteral("here"));
+    Board other = board(2, QStringLiteral("other"));
+    route->pulled.records = {envelope(board(1, QStringLiteral("a vanel")), QStringLiteral("vanel")),
+                             envelope(other)};
+    route->pulled.records[1].sealed = box->seal(R"({"name":"not a board"})").value();
+    other.revision = 2;
+    const auto result = merge({here, other});
+    ASSERT_TRUE(result.ok());
+    EXPECT_TRUE(result.value().taken.empty());
+    EXPECT_EQ(names(result.value().sent), (QStringList{u"here"_qs, u"other"_qs}));
+}
+
+TEST_F(SyncPassTest, FailuresEndThePassWithNothing)
+{
+    const Board here = board(1, QStringLiteral("here"));
+    const auto otherCode = std::make_shared<SyncBox>(
+        *RecoveryCode::fromText(QStringLiteral("ZYXWVTSRQPNMKJHGFEDCBA9876")));
+    route->pulled.records = {SyncEngine(route, otherCode).envelope(board(2, u"sealed elsewhere"_qs), boardKind).value()};
+    EXPECT_EQ(merge({here}).error(), SyncFailure(SyncSealingError::wrongKey));
+    EXPECT_TRUE(route->pushes.empty());
+
+    route->pulled.records = {envelope(board(2, u"there"_qs))};
+    route->pulled.records[0].sealed = QStringLiteral("not base64!");
+    EXPECT_EQ(merge({here}).error(), SyncFailure(SyncSealingError::malformed));
+
+    route->pulled.records.clear();
+    route->pushFailure = SyncFailure::ofRoute(u"We could not reach the server."_qs);
+    EXPECT_EQ(merge({here}).error(), route->pushFailure);
+    EXPECT_EQ(route->pushes.size(), 1u);
+}
+
+TEST_F(SyncPassTest, OnlyWhatTheRouteAcceptedIsAgreedAndSent)
+{
+    route->refused = {idNumber(2)};
+    route->alsoAccepted = {idNumber(9)};
+    route->pushCursor = 40;
+    const std::vector<Board> local = {board(1, u"one"_qs), board(2, u"two"_qs), board(3, u"three"_qs)};
+    const auto result = merge(local);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(names(result.value().sent), (QStringList{u"one"_qs, u"three"_qs}));
+    EXPECT_EQ(result.value().ledger.agreed.size(), 2);
+    EXPECT_EQ(result.value().ledger.version(idNumber(3)), version(local[2]));
+    EXPECT_EQ(result.value().ledger.version(idNumber(2)), std::nullopt);
+    EXPECT_EQ(result.value().ledger.version(idNumber(9)), std::nullopt);
+    EXPECT_EQ(result.value().pushed, (SyncPushReceipt{3, 40}));
+}
+
+TEST_F(SyncPassTest, ATombstoneIsPushedAndTakenLikeAnyRecord)
+{
+    Board gone = board(1, u"gone"_qs, 2);
+    gone.deletedAt = gone.updatedAt;
+    Board goneThere = board(2, u"gone there"_qs, 2);
+    goneThere.deletedAt = goneThere.updatedAt;
+    route->pulled.records = {envelope(goneThere)};
+    const auto result = merge({gone});
+    ASSERT_TRUE(result.ok());
+    ASSERT_EQ(route->pushes.size(), 1u);
+    EXPECT_TRUE(route->pushes[0][0].isDeleted);
+    ASSERT_EQ(result.value().taken.size(), 1u);
+    EXPECT_EQ(result.value().taken[0], goneThere);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "OrvalinCore/Models/Board.h"
+#include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
+#include "tests/OrvalinUI/StoredVanel.h"
+#include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/ProgramOutput.h"
+#include "tests/Support/PrivateSessionBus.h"
+#include "tests/Support/TemporaryFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+Vanel vanelOn(const Board& board, const QString& name, const QString& templateText, qint64 slot)
+{
+    Vanel vanel = storedVanel(name, templateText);
+    vanel.boardID = board.id;
+    vanel.slot = slot;
+    return vanel;
+}
+
+// The built widget program on the test X server under openbox, with a store,
+// configuration, runtime folder and session bus of its own.
+class DesktopWidgetProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(bus.address().isEmpty()) << bus.failure().toStdString();
+        for (const char* folder : {"store", "runtime", "config/Orvalin", "data", "state"})
+            ASSERT_TRUE(QDir().mkpath(home.filePath(QString::fromUtf8(folder))));
+        ::chmod(QFile::encodeName(home.filePath(QStringLiteral("runtime"))).constData(), 0700);
+        home.write(QStringLiteral("config/Orvalin/orvalin-widget.conf"), "size=small\n");
+
+        Board board;
+        board.id = QUuid::createUuid();
+        board.name = QStringLiteral("Home");
+        board.isDefault = true;
+        board.createdAt = board.updatedAt = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
+        const JSONFileStore store(home.filePath(QStringLiteral("store")));
+        store.save(std::vector<Board>{board}, QStringLiteral("boards"));
+        store.save(std::vector<Vanel>{vanelOn(board, QStringLiteral("Polite reply"),
+                                                  QStringLiteral("Thank you kindly, Grüße ✓\n{{selection}}"), 0),
+                                      vanelOn(board, QStringLiteral("Second"), QStringLiteral("Not this one"), 1)},
+                   QStringLiteral("vanels"));
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("ORVALIN_STORE"), home.filePath(QStringLiteral("store")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+        widget.setProcessEnvironment(environment);
+        widget.start(QStringLiteral(ORVALIN_WIDGET_PROGRAM), {});
+        ASSERT_TRUE(widget.waitForStarted());
+    }
+
+    void TearDown() override
+    {
+        if (widget.state() == QProcess::NotRunning)
+            return;
+        widget.terminate();
+        if (!widget.waitForFinished(5000)) {
+            widget.kill();
+            widget.waitForFinished(5000);
+        }
+    }
+
+    std::optional<QString> widgetWindow()
+    {
+        const QStringList found = programOutput(QStringLiteral("xdotool"),
+                                                {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                 QStringLiteral("--pid"), QString::number(widget.processId())})
+                                      .split(u'\n', Qt::SkipEmptyParts);
+        if (found.isEmpty())
+            return std::nullopt;
+        return found.last();
+    }
+
+    QString property(const QString& window, const QString& name)
+    {
+        return programOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), window, name}).trimmed();
+    }
+
+    QString clipboard()
+    {
+        return programOutput(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                             QStringLiteral("-o")});
+    }
+
+    PrivateSessionBus bus;
+    TemporaryFolder home;
+    QProcess widget;
+};
+
+TEST_F(DesktopWidgetProgramTest, SitsOnTheDesktopAndAClickOnARowCopiesItsText)
+{
+    std::optional<QString> window;
+    ASSERT_TRUE(waitUntil([&] { return (window = widgetWindow()).has_value(); }, 15s))
+        << widget.readAllStandardError().toStdString();
+
+    // Openbox rewrites the states with the ones it keeps, so these are honoured ones.
+    QString states;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            states = property(*window, QStringLiteral("_NET_WM_STATE"));
+            return states.contains(QStringLiteral("_NET_WM_STATE_BELOW"));
+        },
+        5s));
+    // Every workspace is told by _NET_WM_DESKTOP: openbox keeps no "sticky" state.
+    for (const char* state : {"_NET_WM_STATE_BELOW", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+        EXPECT_TRUE(states.contains(QString::fromLatin1(state))) << state << ": " << states.toStdString();
+    EXPECT_TRUE(property(*window, QStringLiteral("_NET_WM_DESKTOP")).endsWith(QStringLiteral("= 4294967295")))
+        << property(*window, QStringLiteral("_NET_WM_DESKTOP")).toStdString();
+    // No title bar or border from the window manager.
+    EXPECT_TRUE(property(*window, QStringLiteral("_NET_FRAME_EXTENTS")).endsWith(QStringLiteral("= 0, 0, 0, 0")))
+        << property(*window, QStringLiteral("_NET_FRAME_EXTENTS")).toStdString();
+
+    programOutput(QStringLiteral("xclip"),
+                  {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("/dev/null")});
+    // The first row of the small size: its top left, under the padding.
+    programOutput(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), *window,
+                                    QStringLiteral("40"), QStringLiteral("22"), QStringLiteral("click"),
+                                    QStringLiteral("1")});
+    QString copied;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            copied = clipboard();
+            return !copied.isEmpty();
+        },
+        10s));
+    EXPECT_EQ(copied.toStdString(), "Thank you kindly, Grüße ✓\n");
+    // The banner's marker, for every widget to show.
+    EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("config/Orvalin/QK7RTN2LPA.group.com.orvalin.json"))));
+    EXPECT_EQ(widget.state(), QProcess::Running);
+}
+
+} // namespace
