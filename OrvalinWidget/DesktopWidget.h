@@ -16,6 +16,9 @@
 // clipboard and handing vanels to the running app.
 class DesktopWidget {
 public:
+    // The widget's kind; its window's role, which window manager rules can match.
+    static inline const QString kind = QStringLiteral("com.orvalin.macwidget");
+
     struct Desktop {
         WidgetStore store;
         QDBusConnection bus;

@@ -1,14 +1,8 @@
 #include "OrvalinServices/ActiveApplicationService.h"
 #include "OrvalinServices/InsertionService.h"
 #include "OrvalinServices/PermissionsManager.h"
-#include "Platform/Fakes/FakeAccessibility.h"
-#include "Platform/Fakes/FakeAccessibilityTrust.h"
-#include "Platform/Fakes/FakeAppActivator.h"
-#include "Platform/Fakes/FakeClipboard.h"
-#include "Platform/Fakes/FakeFrontApp.h"
 #include "Platform/Fakes/FakeHotKeys.h"
-#include "Platform/Fakes/FakeKeySender.h"
-#include "Platform/Fakes/FakeSecureInput.h"
+#include "tests/Support/FakeTextDevices.h"
 #include "tests/Support/ManualScheduler.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +48,7 @@ struct Outcome {
     }
 };
 
-class InsertionServiceTest : public ::testing::Test {
+class InsertionServiceTest : public ::testing::Test, protected FakeTextDevices {
 protected:
     InsertionServiceTest() { frontApp.front = editor; }
 
@@ -84,13 +78,6 @@ protected:
         EXPECT_TRUE(activator.requests.empty());
     }
 
-    FakeFrontApp frontApp;
-    FakeAppActivator activator;
-    FakeAccessibilityTrust trust;
-    FakeSecureInput secureInput;
-    FakeAccessibility accessibility;
-    FakeClipboard clipboard;
-    FakeKeySender keys;
     ManualScheduler scheduler;
     ActiveApplicationService activeApp{frontApp, activator};
     PermissionsManager permissions{true, trust, secureInput};

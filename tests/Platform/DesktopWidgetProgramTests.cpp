@@ -120,26 +120,35 @@ TEST_F(DesktopWidgetProgramTest, SitsOnTheDesktopAndAClickOnARowCopiesItsText)
     // Every workspace is told by _NET_WM_DESKTOP: openbox keeps no "sticky" state.
     for (const char* state : {"_NET_WM_STATE_BELOW", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
         EXPECT_TRUE(states.contains(QString::fromLatin1(state))) << state << ": " << states.toStdString();
-    EXPECT_TRUE(property(*window, QStringLiteral("_NET_WM_DESKTOP")).endsWith(QStringLiteral("= 4294967295")))
-        << property(*window, QStringLiteral("_NET_WM_DESKTOP")).toStdString();
-    // No title bar or border from the window manager.
-    EXPECT_TRUE(property(*window, QStringLiteral("_NET_FRAME_EXTENTS")).endsWith(QStringLiteral("= 0, 0, 0, 0")))
-        << property(*window, QStringLiteral("_NET_FRAME_EXTENTS")).toStdString();
+    struct Expected {
+        const char* property;
+        const char* value;
+    };
+    const Expected expected[] = {
+        {"_NET_WM_DESKTOP", "_NET_WM_DESKTOP(CARDINAL) = 4294967295"},
+        // No title bar or border from the window manager.
+        {"_NET_FRAME_EXTENTS", "_NET_FRAME_EXTENTS(CARDINAL) = 0, 0, 0, 0"},
+        {"WM_WINDOW_ROLE", "WM_WINDOW_ROLE(STRING) = \"com.orvalin.macwidget\""},
+    };
+    for (const Expected& e : expected)
+        EXPECT_EQ(property(*window, QString::fromLatin1(e.property)).toStdString(), e.value);
 
-    programOutput(QStringLiteral("xclip"),
-                  {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("/dev/null")});
+    // Not cleared with xclip: its background copy takes the clipboard when it
+    // gets round to it, which may be after the widget's copy.
+    const std::string expectedText = "Thank you kindly, Grüße ✓\n";
+    ASSERT_NE(clipboard().toStdString(), expectedText);
     // The first row of the small size: its top left, under the padding.
-    programOutput(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), *window,
-                                    QStringLiteral("40"), QStringLiteral("22"), QStringLiteral("click"),
-                                    QStringLiteral("1")});
+    programOutput(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QStringLiteral("--window"), *window, QStringLiteral("40"),
+                   QStringLiteral("22"), QStringLiteral("click"), QStringLiteral("1")});
     QString copied;
     EXPECT_TRUE(waitUntil(
         [&] {
             copied = clipboard();
-            return !copied.isEmpty();
+            return copied.toStdString() == expectedText;
         },
         10s));
-    EXPECT_EQ(copied.toStdString(), "Thank you kindly, Grüße ✓\n");
+    EXPECT_EQ(copied.toStdString(), expectedText);
     // The banner's marker, for every widget to show.
     EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("config/Orvalin/QK7RTN2LPA.group.com.orvalin.json"))));
     EXPECT_EQ(widget.state(), QProcess::Running);
