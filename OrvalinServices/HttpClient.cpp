@@ -118,7 +118,10 @@ void finish(const std::shared_ptr<Transfer>& transfer, QNetworkReply& reply)
         deliver(transfer, HttpReply{status, {}, true});
         return;
     }
-    deliver(transfer, HttpReply{status, std::move(body), false});
+    std::vector<std::pair<QByteArray, QByteArray>> headers;
+    for (const auto& [name, value] : reply.rawHeaderPairs())
+        headers.emplace_back(name, value);
+    deliver(transfer, HttpReply{status, std::move(body), false, std::move(headers)});
 }
 
 void cutOffWhenOverBound(const std::shared_ptr<Transfer>& transfer, QNetworkReply* reply)

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <utility>
 #include <variant>
+#include <vector>
 
 // What came back from a server: any status, successful or not.
 struct HttpReply {
@@ -11,6 +13,8 @@ struct HttpReply {
     QByteArray body;
     // The body went past the reply bound; it was cut off and is left empty.
     bool bodyOverBound = false;
+    // As received; Qt joins repeated fields, Set-Cookie with line breaks.
+    std::vector<std::pair<QByteArray, QByteArray>> headers;
 };
 
 // No reply at all: the transfer itself failed.
