@@ -27,7 +27,9 @@ struct DesktopPlatform::Pieces {
     X11FrontApp frontApp;
     X11AppActivator activator;
     X11AccessibilityTrust trust;
-    X11SecureInput secureInput;
+    // The keyboard grab a held summon or ring key gives us is not a password
+    // prompt's.
+    X11SecureInput secureInput{[this] { return X11SecureInput::ownPopupShown() || hotKeys.holdsKeyboard(); }};
     // AT-SPI where the desktop runs its bus, else nothing but the clipboard.
     std::unique_ptr<Accessibility> accessibility = X11Accessibility::make(frontApp);
     SystemClipboard clipboard;

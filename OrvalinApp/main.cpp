@@ -4,12 +4,14 @@
 #include "OrvalinAppKit/ServiceCommandLine.h"
 #include "OrvalinAppKit/SingleInstance.h"
 #include "OrvalinAppKit/VoiceCommandLine.h"
+#include "OrvalinCore/Support/Log.h"
 #include "OrvalinServices/OrvalinService.h"
 #include "OrvalinUI/OwnerPasswordDialog.h"
 #include "OrvalinUI/TextDirection.h"
 #include "Platform/Linux/PamOwnerCheck.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <cstdio>
 #include <optional>
@@ -56,6 +58,17 @@ int main(int argc, char** argv)
 {
     if (const std::optional<int> status = askTheRunningApp(argc, argv))
         return *status;
+
+    // With the debug log on, the milliseconds of each stage of start-up.
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    Log::Values stages;
+    auto stageDone = [&stages, &sinceMain, last = qint64(0)](const char* stage) mutable {
+        const qint64 now = sinceMain.nsecsElapsed();
+        stages[QString::fromUtf8(stage)] = double(now - last) / 1e6;
+        last = now;
+    };
+
     preferX11();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvalin"));
@@ -65,6 +78,7 @@ int main(int argc, char** argv)
     // A tray app: closing its last window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     TextDirection::applyForLaunchLanguage();
+    stageDone("application");
 
     const QStringList arguments = QApplication::arguments().mid(1);
     SingleInstance instance;
@@ -77,15 +91,20 @@ int main(int argc, char** argv)
     case SingleInstance::Role::first:
         break;
     }
+    stageDone("instance");
 
     DesktopPlatform platform;
     platform.ownerCheck().askPassword = OwnerPasswordDialog::ask;
+    stageDone("platform");
     AppDelegate delegate(platform.view());
+    stageDone("delegate");
     instance.onArguments = [&delegate](const QStringList& later) { delegate.handleArguments(later); };
     delegate.relaunch = [&instance, arguments] {
         if (AppRelaunch::start(instance, QCoreApplication::applicationFilePath(), AppRelaunch::argumentsFrom(arguments)))
             QCoreApplication::quit();
     };
     delegate.applicationDidFinishLaunching(arguments);
+    stageDone("launch");
+    Log::event(QStringLiteral("started"), stages);
     return QApplication::exec();
 }

@@ -42,6 +42,7 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
@@ -130,8 +131,16 @@ const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
 void AppDelegate::applicationDidFinishLaunching(const QStringList& arguments)
 {
     m_arguments = arguments;
-    for (const LaunchStep& step : launchSteps())
+    // With the debug log on, what each step took, so that a slow start can be
+    // traced to its step.
+    Log::Values took;
+    for (const LaunchStep& step : launchSteps()) {
+        QElapsedTimer elapsed;
+        elapsed.start();
         (this->*step.run)();
+        took[QString::fromUtf8(step.name).replace(u' ', u'_')] = double(elapsed.nsecsElapsed()) / 1e6;
+    }
+    Log::event(QStringLiteral("launch_steps"), took);
     // Loading may already have set an unreadable file aside.
     tellAboutKeptAsideCopies();
 }
@@ -224,6 +233,10 @@ void AppDelegate::buildFlower()
         auto alive = self.lock();
         return alive && *alive ? (*alive)->m_clipboard->history().items() : QStringList();
     };
+    // Where the flower stands, for looking at from outside; only with the
+    // debug log on, in the app's own folder.
+    if (Log::isEnabled())
+        m_flower->controller().runtimeStore = JSONFileStore();
     m_flower->start();
 }
 

@@ -6,15 +6,17 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QFileSystemWatcher;
 class Scheduler;
 
 // Tells the app that other programs wrote to the store folder: a burst of
-// changes ends in one call, a quiet period after the last of them. Only the
-// folder itself is watched, which is enough, since every store write replaces
-// its file by a rename. A folder that cannot be watched (missing, no
+// changes ends in one call, a quiet period after the last of them. The folder
+// is watched for files replaced by a rename, as the store's own programs write
+// them, and each store file for writes in place, as editors, scripts and sync
+// tools may make them. A folder that cannot be watched (missing, no
 // permission) leaves the watcher idle, without a word.
 class StoreWatcher {
 public:
@@ -29,9 +31,13 @@ public:
 
 private:
     void changed();
+    void watchStoreFiles();
 
+    QString m_directory;
     std::function<void()> m_onChange;
     GuardedSteps m_pending;
     std::unique_ptr<QFileSystemWatcher> m_watcher;
     bool m_watching = false;
+    // The file each watched path named when its watch was made.
+    std::map<QString, quint64> m_watchedFiles;
 };

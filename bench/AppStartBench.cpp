@@ -1,19 +1,21 @@
 #include "bench/ManyVanels.h"
-#include "tests/Support/AppHome.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
+#include "tests/Support/AppHome.h"
+#include "tests/Support/PrivateSessionBus.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
 
-#include <sys/stat.h>
+#include <map>
+#include <memory>
 
 namespace {
 
@@ -30,14 +32,29 @@ double residentMiB(qint64 pid)
     return 0;
 }
 
-QProcessEnvironment appEnvironment(const QTemporaryDir& home)
+// The milliseconds of each stage the app's "started" line names.
+std::map<QString, double> stagesOf(const QByteArray& log)
 {
-    return appHomeEnvironment(home.path());
+    std::map<QString, double> stages;
+    const qsizetype at = log.indexOf("[orvalin] started ");
+    if (at < 0)
+        return stages;
+    const QString line = QString::fromUtf8(log.mid(at, log.indexOf('\n', at) - at));
+    static const QRegularExpression pair(QStringLiteral("(\\w+)=([0-9.]+)"));
+    for (auto match = pair.globalMatch(line); match.hasNext();) {
+        const auto m = match.next();
+        stages[m.captured(1)] = m.captured(2).toDouble();
+    }
+    return stages;
 }
 
 // From starting `orvalin` on a 1,000-vanel store to the end of its start-up
-// (its "launch" event), on the X server that DISPLAY names; after the last
-// start, the app's resident memory once it has idled for two seconds.
+// (its "started" line), on the X server that DISPLAY names, with no session
+// bus or with one of its own (range 1), where the accessibility bus is started
+// on demand by the first start and found running by the later ones, as on a
+// desktop. Counters: the mean milliseconds of each stage the app reports
+// ("before_main" is the rest: loading the program and its libraries) and,
+// after the last start, its resident memory once it has idled for two seconds.
 void appStartUp(benchmark::State& state)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -45,9 +62,21 @@ void appStartUp(benchmark::State& state)
         return;
     }
     QTemporaryDir home;
-    const QProcessEnvironment environment = appEnvironment(home);
+    QProcessEnvironment environment = appHomeEnvironment(home.path());
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.remove(QStringLiteral("AT_SPI_BUS_ADDRESS"));
+    std::unique_ptr<PrivateSessionBus> bus;
+    if (state.range(1) == 1) {
+        bus = std::make_unique<PrivateSessionBus>();
+        if (bus->address().isEmpty()) {
+            state.SkipWithError(qPrintable(bus->failure()));
+            return;
+        }
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus->address());
+    }
     storeManyVanels(JSONFileStore(home.filePath(QStringLiteral("store"))), int(state.range(0)));
     double idle = 0;
+    std::map<QString, double> stageTotals;
     for (auto _ : state) {
         QProcess app;
         app.setProcessEnvironment(environment);
@@ -57,23 +86,38 @@ void appStartUp(benchmark::State& state)
         app.start(QStringLiteral(ORVALIN_APP_PROGRAM), {});
         QByteArray log;
         const QDeadlineTimer deadline(30'000);
-        while (!log.contains("[orvalin] launch ") && !deadline.hasExpired() && app.state() != QProcess::NotRunning) {
+        while (!log.contains("[orvalin] started ") && !deadline.hasExpired() && app.state() != QProcess::NotRunning) {
             app.waitForReadyRead(100);
             log += app.readAllStandardError();
         }
-        state.SetIterationTime(double(elapsed.nsecsElapsed()) / 1e9);
-        if (!log.contains("[orvalin] launch ")) {
+        const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        if (!log.contains("[orvalin] started ")) {
             state.SkipWithError("the app did not start");
             return;
         }
+        double inMain = 0;
+        for (const auto& [stage, ms] : stagesOf(log)) {
+            stageTotals[stage] += ms;
+            inMain += ms;
+        }
+        stageTotals[QStringLiteral("before_main")] += seconds * 1000 - inMain;
         QThread::sleep(2);
         idle = residentMiB(app.processId());
         app.terminate();
         app.waitForFinished(5000);
     }
+    for (const auto& [stage, total] : stageTotals)
+        state.counters[stage.toStdString() + "_ms"] = total / double(state.iterations());
     state.counters["idle_resident_MiB"] = idle;
 }
 
 } // namespace
 
-BENCHMARK(appStartUp)->Arg(1000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(appStartUp)
+    ->ArgNames({"vanels", "session_bus"})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);

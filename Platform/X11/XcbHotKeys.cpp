@@ -161,6 +161,7 @@ void XcbHotKeys::releaseKeyboard()
     if (!c)
         return;
     xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+    m_heldKeycode.reset();
     // A round trip, so that the server has let go before keys from another
     // connection arrive.
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
@@ -204,6 +205,10 @@ void XcbHotKeys::handle(const std::vector<xcb_generic_event_t*>& events)
                 continue;
         }
         const Grab* grab = grabFor(key->detail, key->state, pressed);
+        if (grab && pressed)
+            m_heldKeycode = key->detail;
+        else if (!pressed && m_heldKeycode == key->detail)
+            m_heldKeycode.reset();
         if (grab && onEvent)
             onEvent(grab->id, pressed);
     }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct _XCBKeySymbols;
@@ -24,6 +25,10 @@ public:
     void unregisterHotKey(quint64 ref) override;
     bool isKeyDown(quint32 keysym) override;
     void releaseKeyboard() override;
+    // While a key of ours is held down, the server gives this connection the
+    // whole keyboard: the grab another client probing for one then meets is
+    // our own.
+    bool holdsKeyboard() const { return m_heldKeycode.has_value(); }
 
 private:
     struct Grab {
@@ -44,4 +49,5 @@ private:
     quint16 m_numLockMask = 0;
     std::map<quint64, Grab> m_grabs;
     quint64 m_nextRef = 1;
+    std::optional<quint8> m_heldKeycode;
 };

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,22 @@ struct StoreWatcherTest : ::testing::Test {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         ASSERT_TRUE(file.commit());
+    }
+
+    // Writes into the file itself, as an editor or a script may.
+    void overwrite(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    // Lets the notices of one write that came apart all arrive.
+    void settle()
+    {
+        QDeadlineTimer deadline(100);
+        while (!deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
     // The folder's notices come through the event loop.
@@ -55,6 +72,43 @@ TEST_F(StoreWatcherTest, ABurstOfWritesEndsInOneCallAfterTheQuietPeriod)
     hear(scheduler.requestedDelays().size() + 1);
     scheduler.advance(StoreWatcher::quietPeriod);
     EXPECT_EQ(calls, 2);
+}
+
+// A write in place changes no entry of the folder; the file's own notice
+// tells of it, also for a file that a rename put there or replaced after the
+// watcher started.
+TEST_F(StoreWatcherTest, AWriteIntoAFileInPlaceIsHeardToo)
+{
+    save(QStringLiteral("vanels.json"), "[]");
+    StoreWatcher watcher(folder.path(), [this] { ++calls; }, scheduler);
+
+    const struct {
+        const char* name;
+        // Replaced by a rename first, and heard, when set.
+        const char* renamedBefore;
+        const char* writtenInPlace;
+    } cases[] = {
+        {"a file there from the start", nullptr, "vanels.json"},
+        {"the same file again", nullptr, "vanels.json"},
+        {"a file that came by a rename", "boards.json", "boards.json"},
+        {"a file replaced by a rename", "vanels.json", "vanels.json"},
+    };
+    int write = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.renamedBefore) {
+            save(QString::fromUtf8(c.renamedBefore), QByteArray::number(++write));
+            hear(scheduler.requestedDelays().size() + 1);
+            settle();
+            scheduler.advance(StoreWatcher::quietPeriod);
+        }
+        const int before = calls;
+        overwrite(QString::fromUtf8(c.writtenInPlace), QByteArray::number(++write));
+        hear(scheduler.requestedDelays().size() + 1);
+        settle();
+        scheduler.advance(StoreWatcher::quietPeriod);
+        EXPECT_EQ(calls, before + 1);
+    }
 }
 
 TEST_F(StoreWatcherTest, AFolderThatIsNotThereIsNeverHeard)

@@ -3,6 +3,7 @@
 #include "OrvalinCore/Storage/InsertSecret.h"
 #include "OrvalinServices/OrvalinService.h"
 #include "tests/Platform/AppRoadTest.h"
+#include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/Support/PrivateSessionBus.h"
 
@@ -29,7 +30,7 @@ struct Finished {
 // The running app on a session bus of the test's own, reached from outside
 // the way a script, a voice tool, a desktop key or the widget reaches it: by
 // starting `orvalin` again with words for it.
-class AppEntryRoadTest : public AppRoad::AppRoadTest {
+class AppEntryRoadTest : public AppRoadTest {
 protected:
     void SetUp() override
     {

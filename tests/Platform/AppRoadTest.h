@@ -1,94 +1,58 @@
 #pragma once
 
-#include "tests/Platform/EventLoopWait.h"
-#include "tests/Platform/ProgramOutput.h"
-#include "tests/Support/AppHome.h"
+#include "OrvalinAppKit/RuntimeSnapshot.h"
+#include "OrvalinCore/Models/Settings.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
 #include "tests/Support/TemporaryFolder.h"
 
-#include <QDir>
-#include <QFile>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
-namespace AppRoad {
-
-using namespace std::chrono_literals;
-
 // The built app on the test X server, beside a tray of the XEmbed kind from
-// Debian, with a store, state and runtime folder of its own.
+// Debian, with a store, state and runtime folder of its own and the debug log
+// on. It is summoned with Ctrl+Alt+Space: the window manager keeps Alt+Space.
 class AppRoadTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        environment = appHomeEnvironment(home.path());
-        ASSERT_FALSE(environment.isEmpty());
+    // The summon shortcut the app is given, in xdotool's words.
+    static const QString summonKey;
 
-        tray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                                              QStringLiteral("right"), QStringLiteral("--widthtype"),
-                                              QStringLiteral("pixel"), QStringLiteral("--width"), QStringLiteral("120"),
-                                              QStringLiteral("--heighttype"), QStringLiteral("pixel"),
-                                              QStringLiteral("--height"), QStringLiteral("28")});
-        ASSERT_TRUE(tray.waitForStarted());
-        ASSERT_TRUE(waitUntil([&] { return trayWindow().has_value(); }, 10s)) << "the tray did not come up";
-    }
+    void SetUp() override;
+    void TearDown() override;
 
-    void TearDown() override
-    {
-        for (QProcess* process : {&app, &tray}) {
-            if (process->state() == QProcess::NotRunning)
-                continue;
-            process->terminate();
-            if (!process->waitForFinished(5000)) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-        }
-    }
-
-    std::optional<QString> trayWindow()
-    {
-        const QStringList found =
-            programOutput(QStringLiteral("xdotool"),
-                          {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("^trayer$")})
-                .split(u'\n', Qt::SkipEmptyParts);
-        if (found.isEmpty())
-            return std::nullopt;
-        return found.last();
-    }
-
-    // The tray holds a window of the app once its icon is shown there.
-    bool trayHoldsTheIcon()
-    {
-        const auto window = trayWindow();
-        return window
-               && programOutput(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), *window})
-                      .contains(QStringLiteral("\"Orvalin\")"));
-    }
-
-    void startApp(const QStringList& arguments = {})
-    {
-        app.setProcessEnvironment(environment);
-        app.setProcessChannelMode(QProcess::SeparateChannels);
-        app.start(QStringLiteral(ORVALIN_APP_PROGRAM), arguments);
-        ASSERT_TRUE(app.waitForStarted());
-    }
-
+    // Before the app starts: changes the settings it will find in the store.
+    void storeSettings(const std::function<void(Settings&)>& change);
+    void startApp(const QStringList& arguments = {});
+    // Starts the app and waits until its start-up has run to the end.
+    bool startAppAndWait();
     // What the app wrote to its error output so far.
-    QString appLog()
-    {
-        log += QString::fromUtf8(app.readAllStandardError());
-        return log;
-    }
+    QString appLog();
+
+    std::optional<QString> trayWindow();
+    // The tray holds a window of the app once its icon is shown there.
+    bool trayHoldsTheIcon();
+
+    // Where the app says its flower stands (written with the debug log on).
+    std::optional<RuntimeSnapshot> flowerSnapshot();
+    // Summons the ring; the ring once it is open on screen, or nothing when it
+    // does not open.
+    std::optional<RuntimeSnapshot> openRing();
+    // Closes the ring and waits until the flower is back to its button.
+    bool closeRing();
+    // A point of the snapshot on the X server's screen, which counts y downwards.
+    static QPoint onScreen(const RuntimeSnapshot& snapshot, const RuntimeSnapshot::Slot& point);
+    // Whether the flower's window is shown on the X server.
+    bool flowerIsShown();
 
     TemporaryFolder home;
+    JSONFileStore store{home.filePath(QStringLiteral("store"))};
     QProcessEnvironment environment;
     QProcess tray;
     QProcess app;
     QString log;
 };
-
-} // namespace AppRoad

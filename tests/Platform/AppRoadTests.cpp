@@ -1,14 +1,51 @@
+#include "OrvalinCore/Models/DefaultVanels.h"
 #include "tests/Platform/AppRoadTest.h"
+#include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/FrontAppWait.h"
+#include "tests/Platform/TextFieldWindow.h"
+#include "tests/Platform/Xdotool.h"
 
 #include <QFile>
-#include <QProcess>
+#include <QThread>
 
-#include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
 using namespace std::chrono_literals;
-using AppRoad::AppRoadTest;
+
+const QString fieldText = QStringLiteral("Please fix teh spelling");
+
+// The field's text once a vanel ran on its selected "teh".
+QString afterRun(const Vanel& vanel)
+{
+    return QStringLiteral("Please fix ") + QString(vanel.templateText).replace(QStringLiteral("{{selection}}"),
+                                                                              QStringLiteral("teh"))
+           + QStringLiteral(" spelling");
+}
+
+std::vector<Vanel> bySlot(std::vector<Vanel> vanels)
+{
+    std::erase_if(vanels, [](const Vanel& v) { return !v.isVisible(); });
+    std::stable_sort(vanels.begin(), vanels.end(), [](const Vanel& a, const Vanel& b) { return a.slot < b.slot; });
+    return vanels;
+}
+
+// The field with its typo selected, in front, and the pointer where the ring
+// will open.
+void prepareField(TextFieldWindow& window)
+{
+    ASSERT_TRUE(window.isReady());
+    window.select(fieldText, 11, 14);
+    ASSERT_TRUE(frontWhenItIs(window.pid()));
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("400")});
+}
+
+void click(QPoint point)
+{
+    xdotool({QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+}
 
 TEST_F(AppRoadTest, StartsWithItsTrayIconAndTakesTheArgumentsOfALaterCopy)
 {
@@ -28,6 +65,97 @@ TEST_F(AppRoadTest, StartsWithItsTrayIconAndTakesTheArgumentsOfALaterCopy)
                           10s))
         << qPrintable(appLog());
     EXPECT_EQ(app.state(), QProcess::Running);
+}
+
+TEST_F(AppRoadTest, TheSummonKeyOpensTheRingAndAClickedStarterWritesIntoTheWindowInFront)
+{
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    const std::vector<Vanel> starters = bySlot(store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value());
+    ASSERT_EQ(starters.size(), DefaultVanels::starters().size());
+    TextFieldWindow window;
+    ASSERT_NO_FATAL_FAILURE(prepareField(window));
+
+    const std::optional<RuntimeSnapshot> ring = openRing();
+    ASSERT_TRUE(ring) << qPrintable(appLog());
+    ASSERT_EQ(ring->count, int(starters.size()));
+    EXPECT_NEAR(ring->ringX, 640, 1);
+    EXPECT_NEAR(ring->mainScreenHeight - ring->ringY, 400, 1);
+
+    const std::size_t chosen = 2;
+    ASSERT_TRUE(DefaultVanels::isUntouchedStarter(starters[chosen]));
+    click(onScreen(*ring, ring->vanelSlots[chosen]));
+    EXPECT_EQ(window.settledText(afterRun(starters[chosen])), afterRun(starters[chosen])) << qPrintable(appLog());
+    EXPECT_TRUE(waitUntil([&] { return flowerSnapshot() && flowerSnapshot()->radius == 0; }, 5s));
+}
+
+// Another program writes vanels.json in place, as a plain write; after the
+// app's quiet period the ring holds the new vanel, which runs like the others.
+TEST_F(AppRoadTest, AVanelAnotherProgramWritesShowsInTheRing)
+{
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    TextFieldWindow window;
+    ASSERT_NO_FATAL_FAILURE(prepareField(window));
+    const std::optional<RuntimeSnapshot> before = openRing();
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(closeRing());
+
+    std::vector<Vanel> vanels = store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value();
+    Vanel added = vanels.front();
+    added.id = QUuid::createUuid();
+    added.name = QStringLiteral("Written elsewhere");
+    added.templateText = QStringLiteral("[elsewhere: {{selection}}]");
+    added.slot = std::ranges::max(vanels, {}, &Vanel::slot).slot + 1;
+    added.revision = 1;
+    vanels.push_back(added);
+    QFile file(store.filePath(QStringLiteral("vanels")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_GT(file.write(JSONFileStore::encode(vanels)), 0);
+    file.close();
+
+    // Until the app has taken the file in, a summon still shows the old ring.
+    std::optional<RuntimeSnapshot> after;
+    EXPECT_TRUE(waitUntil([&] {
+        after = openRing();
+        if (after && after->count == before->count + 1)
+            return true;
+        closeRing();
+        QThread::msleep(200);
+        return false;
+    }, 15s)) << qPrintable(appLog());
+    ASSERT_TRUE(after && after->count == before->count + 1);
+
+    click(onScreen(*after, after->vanelSlots.back()));
+    EXPECT_EQ(window.settledText(afterRun(added)), afterRun(added)) << qPrintable(appLog());
+}
+
+// A window that fills the screen sends the closed flower out of the way when
+// the settings ask for it, and brings it back when it leaves full screen.
+TEST_F(AppRoadTest, AFullScreenWindowHidesTheFlowerOnlyWhenTheChoiceSaysSo)
+{
+    for (const bool hide : {true, false}) {
+        SCOPED_TRACE(hide ? "hide in full screen" : "stay in full screen");
+        storeSettings([hide](Settings& s) { s.hideFlowerInFullScreen = hide; });
+        ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+        ASSERT_TRUE(waitUntil([&] { return flowerIsShown(); }, 5s));
+        TextFieldWindow window;
+        ASSERT_TRUE(window.isReady());
+        ASSERT_TRUE(frontWhenItIs(window.pid()));
+
+        window.showFullScreen(true);
+        if (hide) {
+            EXPECT_TRUE(waitUntil([&] { return !flowerIsShown(); }, 5s));
+        } else {
+            // Nothing to wait for: give the app the time it takes when it hides.
+            waitUntil([] { return false; }, 1500ms);
+            EXPECT_TRUE(flowerIsShown());
+        }
+        window.showFullScreen(false);
+        EXPECT_TRUE(waitUntil([&] { return flowerIsShown(); }, 5s));
+
+        app.terminate();
+        ASSERT_TRUE(app.waitForFinished(5000));
+        log.clear();
+    }
 }
 
 } // namespace

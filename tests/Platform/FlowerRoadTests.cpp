@@ -59,6 +59,7 @@ struct FlowerRoadTest : ::testing::Test {
     FlowerRoadTest()
     {
         desk.releaseGrabs = [this] { hotkeys.releaseForSyntheticKeys(); };
+        desk.holdsOwnKey = [this] { return hotKeys.holdsKeyboard(); };
         Settings s = repository.settings();
         s.summonShortcut = SummonShortcut::controlOptionSpace;
         repository.update(s);

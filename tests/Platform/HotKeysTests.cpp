@@ -1,6 +1,7 @@
 #include "OrvalinAppKit/HotkeyCoordinator.h"
 #include "OrvalinServices/GrabReleasingKeySender.h"
 #include "OrvalinServices/KeyCode.h"
+#include "Platform/X11/X11SecureInput.h"
 #include "Platform/X11/XTestKeySender.h"
 #include "Platform/X11/XcbHotKeys.h"
 #include "tests/Platform/EventLoopWait.h"
@@ -75,6 +76,30 @@ TEST_F(HotKeysTest, AKeyAnotherClientHoldsIsRefusedAndStaysTheirs)
 
     other.unregisterHotKey(theirs.ref);
     EXPECT_FALSE(platform.registerHotKey(0xffc2, HotKeys::control, 8).refusal);
+}
+
+// A person holds the summon key for a moment, and the ring opens while it is
+// still down: the server has given our connection the keyboard meanwhile,
+// which the probe for a password prompt's grab must not take for one.
+TEST_F(HotKeysTest, AHeldKeyOfOursIsNotAnotherProgramsKeyboardGrab)
+{
+    coordinator.registerSummon(SummonShortcut::controlOptionSpace);
+    ASSERT_FALSE(coordinator.summonProblem());
+    X11SecureInput secureInput([this] { return X11SecureInput::ownPopupShown() || platform.holdsKeyboard(); });
+    X11SecureInput blind([] { return false; });
+    std::optional<bool> secureWhenSummoned;
+    coordinator.onSummon = [&] { secureWhenSummoned = secureInput.isActive(); };
+
+    xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+space")});
+    ASSERT_TRUE(waitUntil([&] { return secureWhenSummoned.has_value(); }, std::chrono::seconds(5)));
+    EXPECT_FALSE(*secureWhenSummoned);
+    EXPECT_TRUE(platform.holdsKeyboard());
+    // The grab is there all the same: a probe that knows nothing of ours meets it.
+    EXPECT_TRUE(blind.isActive());
+
+    xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+space")});
+    EXPECT_TRUE(waitUntil([&] { return !platform.holdsKeyboard(); }, std::chrono::seconds(5)));
+    EXPECT_FALSE(blind.isActive());
 }
 
 TEST_F(HotKeysTest, NavigationKeysWorkWhileTheRingIsShownOnly)

@@ -17,6 +17,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 // The selection and insertion services on the test X server: the real front
 // app, keys and clipboard, and no accessibility interface, as in an app that
 // offers none, so text is read by a synthetic copy and put in by a paste.
@@ -26,7 +28,11 @@ struct X11TextDesk {
     X11FrontApp frontApp;
     X11AppActivator activator;
     X11AccessibilityTrust trust;
-    X11SecureInput secureInput;
+    // Tells whether a hot key of the test's own is held, whose keyboard grab
+    // is then ours, as the app wires it.
+    std::function<bool()> holdsOwnKey;
+    X11SecureInput secureInput{
+        [this] { return X11SecureInput::ownPopupShown() || (holdsOwnKey && holdsOwnKey()); }};
     UnavailableAccessibility accessibility;
     SystemClipboard clipboard;
     XTestKeySender xtest;

@@ -1,0 +1,47 @@
+#include "Platform/DeferredAccessibility.h"
+
+#include "Platform/UnavailableAccessibility.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+DeferredAccessibility::DeferredAccessibility(Connect connect)
+    : m_connecting(QtConcurrent::run(std::move(connect)))
+{
+}
+
+// The worker holds nothing of this object, but what it makes is ours to free.
+DeferredAccessibility::~DeferredAccessibility()
+{
+    if (!m_connected)
+        m_connecting.waitForFinished();
+}
+
+Accessibility& DeferredAccessibility::connected()
+{
+    if (!m_connected) {
+        m_connected = m_connecting.takeResult();
+        if (!m_connected)
+            m_connected = std::make_unique<UnavailableAccessibility>();
+    }
+    return *m_connected;
+}
+
+bool DeferredAccessibility::hasFocusedElement()
+{
+    return connected().hasFocusedElement();
+}
+
+bool DeferredAccessibility::focusedElementIsSecure()
+{
+    return connected().focusedElementIsSecure();
+}
+
+bool DeferredAccessibility::setFocusedSelectedText(const QString& text)
+{
+    return connected().setFocusedSelectedText(text);
+}
+
+std::optional<QString> DeferredAccessibility::focusedSelectedText()
+{
+    return connected().focusedSelectedText();
+}

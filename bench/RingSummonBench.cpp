@@ -1,0 +1,261 @@
+#include "bench/ManyVanels.h"
+#include "OrvalinAppKit/FlowerAssembly.h"
+#include "OrvalinAppKit/HotkeyCoordinator.h"
+#include "OrvalinAppKit/LockGate.h"
+#include "OrvalinAppKit/VanelHostingView.h"
+#include "OrvalinAppKit/VanelPanel.h"
+#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Support/Clock.h"
+#include "OrvalinCore/Support/Scheduler.h"
+#include "OrvalinServices/AIKeyStore.h"
+#include "OrvalinServices/ActiveApplicationService.h"
+#include "OrvalinServices/ExecutionCoordinator.h"
+#include "OrvalinServices/GrabReleasingKeySender.h"
+#include "OrvalinServices/InsertionService.h"
+#include "OrvalinServices/PermissionsManager.h"
+#include "OrvalinServices/RecentStore.h"
+#include "OrvalinServices/SelectionService.h"
+#include "Platform/Fakes/FakeKeychain.h"
+#include "Platform/Fakes/FakeOwnerCheck.h"
+#include "Platform/Fakes/FakeWorkspace.h"
+#include "Platform/QtScreens.h"
+#include "Platform/SystemClipboard.h"
+#include "Platform/UnavailableAccessibility.h"
+#include "Platform/X11/X11AccessibilityTrust.h"
+#include "Platform/X11/X11AppActivator.h"
+#include "Platform/X11/X11ClickMonitor.h"
+#include "Platform/X11/X11FrontApp.h"
+#include "Platform/X11/X11ScreenWindows.h"
+#include "Platform/X11/X11SecureInput.h"
+#include "Platform/X11/XTestKeySender.h"
+#include "Platform/X11/XcbHotKeys.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The widgets need an application on the X server that DISPLAY names; one for
+// the whole run.
+bool haveApplication()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    if (!qApp) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        static int argc = 1;
+        static char name[] = "OrvalinBenchmarks";
+        static char* argv[] = {name, nullptr};
+        static QApplication application(argc, argv);
+    }
+    return true;
+}
+
+// Ctrl+Alt+Space as the keyboard sends it, through the X server's test
+// extension on a connection of its own.
+class SummonKeyPresser {
+public:
+    SummonKeyPresser() : m_display(XOpenDisplay(nullptr)) {}
+    ~SummonKeyPresser()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    SummonKeyPresser(const SummonKeyPresser&) = delete;
+    SummonKeyPresser& operator=(const SummonKeyPresser&) = delete;
+
+    void press()
+    {
+        const KeyCode keys[] = {XKeysymToKeycode(m_display, XK_Control_L), XKeysymToKeycode(m_display, XK_Alt_L),
+                                XKeysymToKeycode(m_display, XK_space)};
+        for (KeyCode key : keys)
+            XTestFakeKeyEvent(m_display, key, True, CurrentTime);
+        for (int i = 2; i >= 0; --i)
+            XTestFakeKeyEvent(m_display, keys[i], False, CurrentTime);
+        XFlush(m_display);
+    }
+
+private:
+    Display* m_display;
+};
+
+// Everything the flower is built from in the app, on the real desktop; text
+// goes by the clipboard, and no AI service is reached.
+struct SummonDesk {
+    QTemporaryDir folder;
+    X11FrontApp frontApp;
+    X11AppActivator activator;
+    X11AccessibilityTrust trust;
+    X11SecureInput secureInput{[this] { return X11SecureInput::ownPopupShown() || hotKeys.holdsKeyboard(); }};
+    UnavailableAccessibility accessibility;
+    SystemClipboard clipboard;
+    XTestKeySender xtest;
+    XcbHotKeys hotKeys;
+    HotkeyCoordinator hotkeys{hotKeys};
+    GrabReleasingKeySender keys{xtest, [this] { hotkeys.releaseForSyntheticKeys(); }};
+    TimerScheduler scheduler;
+    ActiveApplicationService activeApp{frontApp, activator};
+    PermissionsManager permissions{true, trust, secureInput};
+    SelectionService selection{permissions, JSONFileStore(folder.filePath(QStringLiteral("state"))), true,
+                               {accessibility, clipboard, keys, scheduler, Clock::system()}};
+    InsertionService insertion{permissions, activeApp, true, {accessibility, clipboard, keys, scheduler}};
+    FakeKeychain keychain;
+    AIKeyStore aiKeys{keychain};
+    QNetworkAccessManager network;
+    FakeWorkspace workspace;
+    FakeOwnerCheck ownerCheck;
+    QSettings appSettings{folder.filePath(QStringLiteral("app.ini")), QSettings::IniFormat};
+    RecentStore recent{appSettings};
+    QtScreens screens;
+    X11ClickMonitor clicks;
+    X11ScreenWindows screenWindows;
+    std::unique_ptr<VanelRepository> repository;
+    std::unique_ptr<ExecutionCoordinator> execution;
+    std::unique_ptr<LockGate> gate;
+
+    explicit SummonDesk(int vanels)
+    {
+        const JSONFileStore store(folder.filePath(QStringLiteral("store")));
+        storeManyVanels(store, vanels);
+        Settings settings;
+        settings.defaultBoardID = DefaultVanels::boardID;
+        settings.summonShortcut = SummonShortcut::controlOptionSpace;
+        store.save(settings, QStringLiteral("settings"));
+        repository = std::make_unique<VanelRepository>(store);
+        execution = std::make_unique<ExecutionCoordinator>(ExecutionCoordinator::Services{
+            *repository, selection, insertion, activeApp, aiKeys, network, workspace, scheduler, Clock::system()});
+        gate = std::make_unique<LockGate>(*repository, ownerCheck);
+    }
+
+    std::unique_ptr<FlowerAssembly> buildFlower()
+    {
+        auto flower = std::make_unique<FlowerAssembly>(FlowerAssembly::Parts{
+            *repository, permissions, *gate, *execution, activeApp, recent, hotkeys, screens, clicks, frontApp,
+            screenWindows, scheduler});
+        flower->start();
+        return flower;
+    }
+};
+
+// Notes the first frame the ring paints once it is open.
+class FirstOpenFrame : public QObject {
+public:
+    explicit FirstOpenFrame(FlowerAssembly& flower) : m_flower(flower) { qApp->installEventFilter(this); }
+    ~FirstOpenFrame() override { qApp->removeEventFilter(this); }
+
+    bool painted = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && m_flower.view().model().isOpen()) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window() == &m_flower.panel())
+                painted = true;
+        }
+        return false;
+    }
+
+private:
+    FlowerAssembly& m_flower;
+};
+
+// Presses the summon key and serves the event loop until the open ring's first
+// frame is painted and handed to the X server; the seconds it took, or
+// nothing when no frame came.
+std::optional<double> summonToFirstFrame(FlowerAssembly& flower, SummonKeyPresser& presser)
+{
+    FirstOpenFrame frame(flower);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    presser.press();
+    const QDeadlineTimer deadline(5000);
+    while (!frame.painted && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
+    return frame.painted ? std::optional(seconds) : std::nullopt;
+}
+
+bool closeAndSettle(FlowerAssembly& flower)
+{
+    flower.controller().close();
+    const QDeadlineTimer deadline(5000);
+    while (flower.controller().machine().state().value() != MenuState::Case::closed && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The button's own repaints after closing are not part of the next open.
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return !deadline.hasExpired();
+}
+
+// One timed open, then the ring closed again outside the timing; false when
+// the ring did not open.
+bool timeOneOpen(benchmark::State& state, FlowerAssembly& flower, SummonKeyPresser& presser)
+{
+    const auto seconds = summonToFirstFrame(flower, presser);
+    if (!seconds) {
+        state.SkipWithError("the ring did not open");
+        return false;
+    }
+    state.SetIterationTime(*seconds);
+    state.PauseTiming();
+    closeAndSettle(flower);
+    state.ResumeTiming();
+    return true;
+}
+
+// The first open of a flower just built: its ring's widgets, fonts and
+// layouts are made on the way.
+void ringSummonCold(benchmark::State& state)
+{
+    if (!haveApplication()) {
+        state.SkipWithError("needs an X server in DISPLAY");
+        return;
+    }
+    SummonDesk desk(int(state.range(0)));
+    SummonKeyPresser presser;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto flower = desk.buildFlower();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (!timeOneOpen(state, *flower, presser))
+            return;
+    }
+}
+
+// The same ring opened again, as it is every time after the first.
+void ringSummonWarm(benchmark::State& state)
+{
+    if (!haveApplication()) {
+        state.SkipWithError("needs an X server in DISPLAY");
+        return;
+    }
+    SummonDesk desk(int(state.range(0)));
+    SummonKeyPresser presser;
+    auto flower = desk.buildFlower();
+    if (!summonToFirstFrame(*flower, presser) || !closeAndSettle(*flower)) {
+        state.SkipWithError("the ring did not open");
+        return;
+    }
+    for (auto _ : state) {
+        if (!timeOneOpen(state, *flower, presser))
+            return;
+    }
+}
+
+} // namespace
+
+BENCHMARK(ringSummonCold)->Arg(5)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ringSummonWarm)->Arg(5)->Arg(1000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);

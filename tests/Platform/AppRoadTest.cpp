@@ -1,0 +1,138 @@
+#include "tests/Platform/AppRoadTest.h"
+
+#include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/ProgramOutput.h"
+#include "tests/Platform/Xdotool.h"
+#include "tests/Support/AppHome.h"
+
+
+namespace {
+
+using namespace std::chrono_literals;
+
+QStringList lines(const QString& text)
+{
+    return text.split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+const QString AppRoadTest::summonKey = QStringLiteral("ctrl+alt+space");
+
+void AppRoadTest::SetUp()
+{
+    environment = appHomeEnvironment(home.path());
+    storeSettings([](Settings& s) { s.summonShortcut = SummonShortcut::controlOptionSpace; });
+
+    tray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                          QStringLiteral("right"), QStringLiteral("--widthtype"),
+                                          QStringLiteral("pixel"), QStringLiteral("--width"), QStringLiteral("120"),
+                                          QStringLiteral("--heighttype"), QStringLiteral("pixel"),
+                                          QStringLiteral("--height"), QStringLiteral("28")});
+    ASSERT_TRUE(tray.waitForStarted());
+    ASSERT_TRUE(waitUntil([&] { return trayWindow().has_value(); }, 10s)) << "the tray did not come up";
+}
+
+void AppRoadTest::TearDown()
+{
+    for (QProcess* process : {&app, &tray}) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->terminate();
+        if (!process->waitForFinished(5000)) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+}
+
+void AppRoadTest::storeSettings(const std::function<void(Settings&)>& change)
+{
+    Settings settings = store.load<Settings>(QStringLiteral("settings")).value_or(Settings{});
+    change(settings);
+    ASSERT_EQ(store.save(settings, QStringLiteral("settings")), std::nullopt);
+}
+
+void AppRoadTest::startApp(const QStringList& arguments)
+{
+    app.setProcessEnvironment(environment);
+    app.setProcessChannelMode(QProcess::SeparateChannels);
+    app.start(QStringLiteral(ORVALIN_APP_PROGRAM), arguments);
+    ASSERT_TRUE(app.waitForStarted());
+}
+
+bool AppRoadTest::startAppAndWait()
+{
+    startApp();
+    return waitUntil([&] { return appLog().contains(QStringLiteral("[orvalin] started ")); }, 20s);
+}
+
+QString AppRoadTest::appLog()
+{
+    log += QString::fromUtf8(app.readAllStandardError());
+    return log;
+}
+
+std::optional<QString> AppRoadTest::trayWindow()
+{
+    const QStringList found =
+        lines(programOutput(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("^trayer$")}));
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.last();
+}
+
+bool AppRoadTest::trayHoldsTheIcon()
+{
+    const auto window = trayWindow();
+    return window && programOutput(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), *window})
+                         .contains(QStringLiteral("\"Orvalin\")"));
+}
+
+std::optional<RuntimeSnapshot> AppRoadTest::flowerSnapshot()
+{
+    return JSONFileStore(home.filePath(QStringLiteral("state/Orvalin")))
+        .load<RuntimeSnapshot>(RuntimeSnapshot::fileName);
+}
+
+// Held down until the ring is open, as a person's finger stays on the key for
+// a moment after the press.
+std::optional<RuntimeSnapshot> AppRoadTest::openRing()
+{
+    xdotool({QStringLiteral("keydown"), summonKey});
+    std::optional<RuntimeSnapshot> snapshot;
+    waitUntil([&] {
+        snapshot = flowerSnapshot();
+        return snapshot && snapshot->radius > 0 && snapshot->count > 0;
+    }, 5s);
+    xdotool({QStringLiteral("keyup"), summonKey});
+    if (!snapshot || snapshot->radius <= 0)
+        return std::nullopt;
+    return snapshot;
+}
+
+bool AppRoadTest::closeRing()
+{
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    return waitUntil([&] {
+        const auto snapshot = flowerSnapshot();
+        return snapshot && snapshot->radius == 0;
+    }, 5s);
+}
+
+QPoint AppRoadTest::onScreen(const RuntimeSnapshot& snapshot, const RuntimeSnapshot::Slot& point)
+{
+    return QPointF(point.x, snapshot.mainScreenHeight - point.y).toPoint();
+}
+
+bool AppRoadTest::flowerIsShown()
+{
+    const QString pid = QString::number(app.processId());
+    for (const QString& window : lines(programOutput(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                                        QStringLiteral("--pid"), pid}))) {
+        if (programOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+                .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")))
+            return true;
+    }
+    return false;
+}
