@@ -1,14 +1,8 @@
 #pragma once
 
 #include "OrvalinAppKit/AppPlatform.h"
-#include "Platform/Fakes/FakeAccessibility.h"
-#include "Platform/Fakes/FakeAccessibilityTrust.h"
-#include "Platform/Fakes/FakeAppActivator.h"
 #include "Platform/Fakes/FakeClickMonitor.h"
-#include "Platform/Fakes/FakeClipboard.h"
-#include "Platform/Fakes/FakeFrontApp.h"
 #include "Platform/Fakes/FakeHotKeys.h"
-#include "Platform/Fakes/FakeKeySender.h"
 #include "Platform/Fakes/FakeKeychain.h"
 #include "Platform/Fakes/FakeLinkOpener.h"
 #include "Platform/Fakes/FakeLoginItem.h"
@@ -16,8 +10,8 @@
 #include "Platform/Fakes/FakeOwnerCheck.h"
 #include "Platform/Fakes/FakeScreenWindows.h"
 #include "Platform/Fakes/FakeScreens.h"
-#include "Platform/Fakes/FakeSecureInput.h"
 #include "Platform/Fakes/FakeWorkspace.h"
+#include "tests/Support/FakeTextDevices.h"
 #include "tests/Support/ManualClock.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/TemporaryFolder.h"
@@ -26,15 +20,8 @@
 
 // Every desktop piece the app delegate takes, as recording fakes, with time
 // that moves only when the test moves it.
-struct FakeAppPlatform {
+struct FakeAppPlatform : FakeTextDevices {
     TemporaryFolder defaultsFolder;
-    FakeFrontApp frontApp;
-    FakeAppActivator activator;
-    FakeAccessibilityTrust trust;
-    FakeSecureInput secureInput;
-    FakeAccessibility accessibility;
-    FakeClipboard clipboard;
-    FakeKeySender keys;
     FakeHotKeys hotKeys;
     FakeKeychain keychain;
     FakeOwnerCheck ownerCheck;
