@@ -16,6 +16,7 @@
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinServices/SelectionService.h"
 #include "Platform/Fakes/FakeKeychain.h"
+#include "Platform/Fakes/FakeMotionPreference.h"
 #include "Platform/Fakes/FakeOwnerCheck.h"
 #include "Platform/Fakes/FakeWorkspace.h"
 #include "Platform/QtScreens.h"
@@ -116,6 +117,7 @@ struct SummonDesk {
     QNetworkAccessManager network;
     FakeWorkspace workspace;
     FakeOwnerCheck ownerCheck;
+    FakeMotionPreference motion;
     QSettings appSettings{folder.filePath(QStringLiteral("app.ini")), QSettings::IniFormat};
     RecentStore recent{appSettings};
     QtScreens screens;
@@ -143,7 +145,7 @@ struct SummonDesk {
     {
         auto flower = std::make_unique<FlowerAssembly>(FlowerAssembly::Parts{
             *repository, permissions, *gate, *execution, activeApp, recent, hotkeys, screens, clicks, frontApp,
-            screenWindows, scheduler});
+            screenWindows, scheduler, motion});
         flower->start();
         return flower;
     }
