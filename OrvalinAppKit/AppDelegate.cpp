@@ -36,7 +36,7 @@
 #include "OrvalinServices/PermissionsManager.h"
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinServices/SelectionService.h"
-#include "OrvalinServices/StoreWatcher.h"
+#include "OrvalinCore/Storage/StoreWatcher.h"
 #include "OrvalinUI/Settings/PreferencesModel.h"
 #include "OrvalinUI/TextScale.h"
 #include "Platform/Linux/XdgApplications.h"

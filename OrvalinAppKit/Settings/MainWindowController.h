@@ -4,7 +4,7 @@
 #include "OrvalinAppKit/Settings/SettingsQuestion.h"
 #include "OrvalinAppKit/VanelEditor/VanelEditorServices.h"
 #include "OrvalinCore/Models/Vanel.h"
-#include "OrvalinServices/GuardedSteps.h"
+#include "OrvalinCore/Support/GuardedSteps.h"
 
 #include <QPointer>
 #include <QRectF>
