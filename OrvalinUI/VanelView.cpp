@@ -123,11 +123,22 @@ double VanelView::iconSize(double diameter, bool showsName)
     return std::min(diameter * (showsName ? 0.19 : 0.24), 21.0);
 }
 
+double VanelView::groupMarkSize(double diameter)
+{
+    return std::min(diameter * 0.13, 11.0);
+}
+
 QPointF VanelView::stackOffset(const Look& look)
 {
     const bool named = look.name.has_value();
     const double r = look.nameShift + look.diameter * (named ? 0.16 : 0.26);
-    const double lift = named && look.showsIcon ? (std::min(look.diameter * 0.19, 21.0) + 2) / 2 : 0;
+    // The name's centre stands where its box was fitted: the icon above it
+    // raises the stack, a group's mark below it lowers the stack.
+    double lift = 0;
+    if (named && look.showsIcon)
+        lift += (iconSize(look.diameter, true) + stackSpacing) / 2;
+    if (named && look.vanel.isGroup())
+        lift -= (groupMarkSize(look.diameter) + stackSpacing) / 2;
     const double s = std::sin(look.angle);
     const double c = std::cos(look.angle);
     return {c * look.nameSide + s * r, s * look.nameSide - c * r - lift};
@@ -136,17 +147,17 @@ QPointF VanelView::stackOffset(const Look& look)
 VanelView::ShownText VanelView::shownText(const Look& look)
 {
     const QString name = look.name.value_or(QString());
-    auto room = [&](int lines) {
-        return nameRoom(look.bloom.kind, look.siblings, look.diameter, look.angle, look.nameShift, look.textScale,
-                        lines, look.showsIcon);
-    };
-    const double fitted = fittedRoom(name, look.bloom.kind, look.siblings, look.diameter, look.angle,
-                                     look.nameShift, look.textScale, look.showsIcon);
     // A name placed clear beside the axis already has its own room.
     if (look.nameClear && look.nameSide != 0) {
         const QString plain = QString(name).remove(softHyphen);
         return {plain, nameWidth(plain, look.textScale) * look.nameScale + 2};
     }
+    auto room = [&](int lines) {
+        return nameRoom(look.bloom.kind, look.siblings, look.diameter, look.angle, look.nameShift, look.textScale,
+                        lines, look.showsIcon, look.nameSide);
+    };
+    const double fitted = fittedRoom(name, look.bloom.kind, look.siblings, look.diameter, look.angle,
+                                     look.nameShift, look.textScale, look.showsIcon, look.nameSide);
     const QString text = shownName(name, fitted, look.textScale);
     return {text, text.contains(QLatin1Char('\n')) ? room(2) : fitted};
 }
@@ -169,7 +180,7 @@ void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square)
     const QColor colour = FlowerColors::labelColor(look.style, look.bloom, look.colorScheme);
     const bool named = look.name.has_value();
     const double icon = look.showsIcon ? iconSize(look.diameter, named) : 0;
-    const double mark = look.vanel.isGroup() ? std::min(look.diameter * 0.13, 11.0) : 0;
+    const double mark = look.vanel.isGroup() ? groupMarkSize(look.diameter) : 0;
 
     NameLines name;
     double nameWidthLimit = 0;
