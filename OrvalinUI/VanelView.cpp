@@ -150,7 +150,8 @@ VanelView::ShownText VanelView::shownText(const Look& look)
     // A name placed clear beside the axis already has its own room.
     if (look.nameClear && look.nameSide != 0) {
         const QString plain = QString(name).remove(softHyphen);
-        return {plain, nameWidth(plain, look.textScale) * look.nameScale + 2};
+        const bool mayWrap = plain.contains(QLatin1Char(' ')) || plain.contains(QLatin1Char('\n'));
+        return {plain, nameWidth(plain, look.textScale) * look.nameScale + 2, mayWrap ? 2 : 1};
     }
     auto room = [&](int lines) {
         return nameRoom(look.bloom.kind, look.siblings, look.diameter, look.angle, look.nameShift, look.textScale,
@@ -159,7 +160,16 @@ VanelView::ShownText VanelView::shownText(const Look& look)
     const double fitted = fittedRoom(name, look.bloom.kind, look.siblings, look.diameter, look.angle,
                                      look.nameShift, look.textScale, look.showsIcon, look.nameSide);
     const QString text = shownName(name, fitted, look.textScale);
-    return {text, text.contains(QLatin1Char('\n')) ? room(2) : fitted};
+    const bool twoLines = text.contains(QLatin1Char('\n'));
+    const double width = twoLines ? room(2) : fitted;
+    // Two lines that no box holds would draw nothing where one line still
+    // has room: the name then stays on that line, cut where it must be.
+    if (width <= 0 && !name.contains(QLatin1Char('\n'))) {
+        if (const double oneLine = room(1); oneLine > 0)
+            return {QString(name).remove(softHyphen), oneLine, 1};
+    }
+    const bool mayWrap = twoLines || text.contains(QLatin1Char(' '));
+    return {text, width, mayWrap ? 2 : 1};
 }
 
 void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square)
@@ -187,8 +197,7 @@ void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square)
     if (named) {
         const ShownText shown = shownText(look);
         nameWidthLimit = std::max(shown.maximumWidth, 1.0);
-        const bool mayWrap = shown.text.contains(QLatin1Char(' ')) || shown.text.contains(QLatin1Char('\n'));
-        name = fitName(shown.text, look.textScale, nameWidthLimit, mayWrap ? 2 : 1);
+        name = fitName(shown.text, look.textScale, nameWidthLimit, shown.lineLimit);
     }
 
     // The stack of icon, name and group mark, centred on the offset point.

@@ -85,10 +85,11 @@ public:
     // Where the stack of icon, name and group mark is centred, from the
     // square's centre.
     static QPointF stackOffset(const Look& look);
-    // The text written and the widest it may be drawn.
+    // The text written, the widest it may be drawn and on how many lines.
     struct ShownText {
         QString text;
         double maximumWidth = 0;
+        int lineLimit = 1;
     };
     static ShownText shownText(const Look& look);
     // A name laid out in lines no wider than a width, at most `lineLimit`

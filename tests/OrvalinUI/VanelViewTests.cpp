@@ -113,6 +113,37 @@ TEST(VanelViewTest, ClearNameBesideTheAxisIsNeverHyphenBroken)
     EXPECT_DOUBLE_EQ(onAxis.maximumWidth, VanelView::nameRoom(FlowerKind::daisy, 5, 40, 0, 0, 1, 2, true));
 }
 
+// A daisy's vanel where a box of two lines fits nowhere on the axis but one
+// of one line does: two lines would draw nothing, so the name stays on one
+// line in the one-line room, cut where it must be.
+TEST(VanelViewTest, NameStaysOnOneLineWhereTwoLinesHaveNoRoom)
+{
+    const struct {
+        const char* what;
+        QString name;
+        double angle;
+        QString shown;
+    } cases[] = {
+        {"a hyphen break", QStringLiteral("Zusammen") + shy + QStringLiteral("fassung") + shy + QStringLiteral("schreiben"),
+         2.513, QStringLiteral("Zusammenfassungschreiben")},
+        {"words", QStringLiteral("Rewrite everything far more politely please"), 1.1,
+         QStringLiteral("Rewrite everything far more politely please")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VanelView::Look look = lookNamed(c.name);
+        look.diameter = 117;
+        look.angle = c.angle;
+        const double oneLine = VanelView::nameRoom(FlowerKind::daisy, 5, 117, c.angle, 0, 1, 1, true);
+        ASSERT_EQ(VanelView::nameRoom(FlowerKind::daisy, 5, 117, c.angle, 0, 1, 2, true), 0);
+        ASSERT_GT(oneLine, 0);
+        const VanelView::ShownText shown = VanelView::shownText(look);
+        EXPECT_EQ(shown.text, c.shown);
+        EXPECT_DOUBLE_EQ(shown.maximumWidth, oneLine);
+        EXPECT_EQ(shown.lineLimit, 1);
+    }
+}
+
 TEST(VanelViewTest, ShownTextWidthIsTheFittedRoom)
 {
     VanelView::Look look = lookNamed(QStringLiteral("Fix"));
