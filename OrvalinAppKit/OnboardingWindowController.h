@@ -2,7 +2,7 @@
 
 #include "OrvalinCore/AI/HttpRequest.h"
 #include "OrvalinServices/BiometricLock.h"
-#include "OrvalinServices/GuardedSteps.h"
+#include "OrvalinCore/Support/GuardedSteps.h"
 
 #include <QObject>
 #include <QPointer>
