@@ -10,6 +10,7 @@
 #include "OrvalinAppKit/HotkeyCoordinator.h"
 #include "OrvalinAppKit/LockGate.h"
 #include "OrvalinAppKit/MainMenu.h"
+#include "OrvalinAppKit/OnboardingWindowController.h"
 #include "OrvalinAppKit/ServiceRequests.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/StatusItem.h"
@@ -54,6 +55,8 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -128,6 +131,7 @@ const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
         {"status item", &AppDelegate::showStatusItem},
         {"screens", &AppDelegate::watchScreens},
         {"crash report", &AppDelegate::reportCrashIfAny},
+        {"walkthrough", &AppDelegate::makeWalkthrough},
         {"first window", &AppDelegate::chooseFirstWindow},
         {"permission watch", &AppDelegate::watchPermissionIfNeeded},
         {"links given at start", &AppDelegate::openLaunchLinks},
@@ -499,6 +503,26 @@ void AppDelegate::reportCrashIfAny()
     showNotice(QStringLiteral("Orvalin quit unexpectedly"), report->summary);
 }
 
+void AppDelegate::makeWalkthrough()
+{
+    m_onboarding = std::make_unique<OnboardingWindowController>(
+        *m_repository, *m_permissions,
+        OnboardingWindowController::Services{m_platform.ownerCheck, m_platform.scheduler, m_network});
+    m_onboarding->onBloomChanged = [self = std::weak_ptr(m_self)] {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->applyBloom();
+    };
+    m_onboarding->onFinished = [self = std::weak_ptr(m_self)] {
+        auto alive = self.lock();
+        if (!alive || !*alive)
+            return;
+        AppDelegate& app = **alive;
+        if (std::exchange(app.m_walkthroughLeadsToWhatsNew, false))
+            return;
+        app.showSettingsWindow(std::nullopt);
+    };
+}
+
 void AppDelegate::chooseFirstWindow()
 {
     const Settings settings = m_repository->settings();
@@ -506,6 +530,10 @@ void AppDelegate::chooseFirstWindow()
         settings.walkthroughVersion, settings.hasCompletedOnboarding, m_arguments, isActive && isActive());
     if (choice.showsSettings)
         showSettingsWindow(choice.settingsTab);
+    if (choice.walkthroughOnlyNew && m_onboarding) {
+        m_walkthroughLeadsToWhatsNew = choice.afterWalkthrough.offersWhatsNew;
+        m_onboarding->show(*choice.walkthroughOnlyNew);
+    }
 }
 
 void AppDelegate::watchPermissionIfNeeded()
@@ -628,6 +656,10 @@ StatusMenu& AppDelegate::statusMenu()
     hooks.openRing = [this] {
         if (m_flower)
             m_flower->open();
+    };
+    hooks.openOnboarding = [this] {
+        if (m_onboarding)
+            m_onboarding->show(false);
     };
     hooks.quit = [] { QCoreApplication::quit(); };
     hooks.setLanguage = [this](const std::optional<QString>& code) { setLanguage(code); };

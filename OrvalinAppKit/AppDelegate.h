@@ -31,6 +31,7 @@ class MainWindowController;
 class InstalledApplications;
 class OnDeviceModel;
 class AISessionStore;
+class OnboardingWindowController;
 class OrvalinService;
 class PermissionsManager;
 class QMenu;
@@ -122,6 +123,8 @@ public:
     StatusItem* statusItem() const { return m_statusItem.get(); }
     MainMenu* mainMenu() const { return m_mainMenu.get(); }
     MainWindowController* settingsWindow() const { return m_settingsWindow.get(); }
+    // The walkthrough, made at launch and kept for the app's life.
+    OnboardingWindowController* onboarding() const { return m_onboarding.get(); }
     RecentStore& recent() const { return *m_recent; }
     // Built at launch.
     FlowerAssembly& flower() const { return *m_flower; }
@@ -151,6 +154,7 @@ private:
     void showStatusItem();
     void watchScreens();
     void reportCrashIfAny();
+    void makeWalkthrough();
     void chooseFirstWindow();
     void watchPermissionIfNeeded();
     void openLaunchLinks();
@@ -204,6 +208,9 @@ private:
     std::unique_ptr<StatusMenuActions> m_menuActions;
     std::unique_ptr<StatusMenu> m_statusMenu;
     std::unique_ptr<StatusItem> m_statusItem;
+    std::unique_ptr<OnboardingWindowController> m_onboarding;
+    // The walkthrough shown at this launch leads to what's new, not the settings.
+    bool m_walkthroughLeadsToWhatsNew = false;
     // Last, so that it goes before the services it drives.
     std::unique_ptr<FlowerAssembly> m_flower;
 

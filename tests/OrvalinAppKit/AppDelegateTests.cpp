@@ -1,5 +1,6 @@
 #include "OrvalinAppKit/AppDelegate.h"
 #include "OrvalinAppKit/FlowerAssembly.h"
+#include "OrvalinAppKit/OnboardingWindowController.h"
 #include "OrvalinAppKit/StatusItem.h"
 #include "OrvalinCore/Models/AppLanguage.h"
 #include "OrvalinCore/Models/DefaultVanels.h"
@@ -9,6 +10,7 @@
 #include "OrvalinServices/CrashReporter.h"
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinCore/Storage/StoreWatcher.h"
+#include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "tests/OrvalinAppKit/FakeAppPlatform.h"
 #include "tests/Support/EnvironmentOverride.h"
 #include "tests/Support/TemporaryStore.h"
@@ -20,6 +22,7 @@
 #include <QMenu>
 #include <QSaveFile>
 #include <QSystemTrayIcon>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -340,6 +343,59 @@ TEST_F(AppDelegateTest, TheFirstWindowIsTheSettingsOnlyWhenAskedOrInFront)
     active = true;
     launch({QStringLiteral("--settings"), QStringLiteral("AI")});
     EXPECT_EQ(settingsShown, std::vector<std::optional<QString>>{QStringLiteral("AI")});
+}
+
+TEST_F(AppDelegateTest, TheWalkthroughOpensAtLaunchUntilItsPagesWereSeen)
+{
+    struct Case {
+        qint64 version;
+        bool completed;
+        std::optional<std::vector<OnboardingModel::Step>> shown;
+        // What closing it brings: the settings, or nothing yet.
+        bool settingsAfter;
+    };
+    using Step = OnboardingModel::Step;
+    const std::vector<Step> firstRun{Step::what,        Step::permission, Step::tryIt, Step::makeItYours,
+                                     Step::widgets,     Step::lock,       Step::heard};
+    const Case cases[] = {
+        {0, false, firstRun, true},
+        {3, true, std::vector<Step>{Step::lock}, false},
+        {4, true, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        {
+            VanelRepository earlier(store.store);
+            Settings settings = earlier.settings();
+            settings.walkthroughVersion = c.version;
+            settings.hasCompletedOnboarding = c.completed;
+            ASSERT_EQ(earlier.update(settings), std::nullopt);
+        }
+        active = false;
+        settingsShown.clear();
+        launch();
+        OnboardingWindowController* onboarding = app->onboarding();
+        ASSERT_TRUE(onboarding);
+        const bool open = onboarding->window() && onboarding->window()->isVisible();
+        EXPECT_EQ(open, c.shown.has_value()) << c.version;
+        if (open) {
+            EXPECT_EQ(onboarding->model().steps(), *c.shown) << c.version;
+            onboarding->window()->close();
+            EXPECT_EQ(app->repository().settings().walkthroughVersion, 4);
+            EXPECT_EQ(settingsShown.size(), c.settingsAfter ? 1u : 0u) << c.version;
+        }
+        app.reset();
+    }
+}
+
+TEST_F(AppDelegateTest, APickedFlowerRedrawsTheTrayIconAtOnce)
+{
+    launch();
+    ASSERT_NE(app->statusItem(), nullptr);
+    const QIcon before = app->statusItem()->tray().icon();
+    const Bloom picked{FlowerKind::sunflower, FlowerTint::purple};
+    app->onboarding()->model().onPickBloom(picked);
+    EXPECT_EQ(app->repository().settings().bloom, picked);
+    EXPECT_NE(app->statusItem()->tray().icon().pixmap(18).toImage(), before.pixmap(18).toImage());
 }
 
 } // namespace
