@@ -15,6 +15,9 @@
 #include "OrvalinAppKit/StatusMenu.h"
 #include "OrvalinAppKit/StatusMenuActions.h"
 #include "OrvalinAppKit/UrlEntryPoints.h"
+#include "OrvalinAppKit/UsageCoordinator.h"
+#include "OrvalinAppKit/UsageMenuItems.h"
+#include "OrvalinAppKit/UsageTrayIcons.h"
 #include "OrvalinAppKit/VanelRunner.h"
 #include "OrvalinAppKit/VoiceIntents.h"
 #include "OrvalinAppKit/VoiceRequests.h"
@@ -23,8 +26,10 @@
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinCore/Support/Log.h"
 #include "OrvalinServices/AIKeyStore.h"
+#include "OrvalinServices/AISessionStore.h"
 #include "OrvalinServices/ActiveApplicationService.h"
 #include "OrvalinServices/Capabilities.h"
+#include "OrvalinServices/ClaudeRefresher.h"
 #include "OrvalinServices/ClipboardWatcher.h"
 #include "OrvalinServices/CrashReporter.h"
 #include "OrvalinServices/ExecutionCoordinator.h"
@@ -35,13 +40,17 @@
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinServices/SelectionService.h"
 #include "OrvalinServices/StoreWatcher.h"
+#include "OrvalinServices/UsageService.h"
 #include "OrvalinUI/TextScale.h"
 #include "Platform/Screens.h"
+#include "Platform/UnavailableHiddenBrowser.h"
+#include "Platform/UnavailableOnDeviceModel.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QMenu>
@@ -83,6 +92,8 @@ AppDelegate::AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecki
     , m_keys(std::make_unique<GrabReleasingKeySender>(platform.keys, [hotkeys = m_hotkeys.get()] {
         hotkeys->releaseForSyntheticKeys();
     }))
+    , m_hiddenBrowser(std::make_unique<UnavailableHiddenBrowser>())
+    , m_onDeviceModel(std::make_unique<UnavailableOnDeviceModel>())
     , m_permissionTicks(platform.scheduler)
     , m_self(std::make_shared<AppDelegate*>(this))
 {
@@ -114,6 +125,7 @@ const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
         {"clipboard history", &AppDelegate::startClipboardHistory},
         {"launch event", &AppDelegate::logLaunch},
         {"store watcher", &AppDelegate::watchStore},
+        {"usage coordinator", &AppDelegate::startUsage},
         {"text service", &AppDelegate::offerTextService},
         {"voice access", &AppDelegate::offerVoiceAccess},
         {"link entry points", &AppDelegate::makeLinkEntryPoints},
@@ -277,8 +289,42 @@ void AppDelegate::storeChanged()
         onVanelsChanged();
     if (m_flower)
         m_flower->reloadSettings();
+    // The tray's flowers follow the settings as they now stand.
+    applyBloom();
     // A merge of another program's write may have set an unreadable file aside.
     tellAboutKeptAsideCopies();
+}
+
+// The AI services' status and the user's plan usage, read now and every five
+// minutes for the tray until the app ends.
+void AppDelegate::startUsage()
+{
+    if (!m_usageReader) {
+        m_aiSessions = std::make_unique<AISessionStore>(m_platform.keychain);
+        m_ownUsageReader = std::make_unique<UsageService>(
+            m_network, *m_aiSessions, ClaudeRefresher::renewal(*m_hiddenBrowser, m_platform.scheduler),
+            QDir::homePath(), m_platform.clock);
+        m_usageReader = m_ownUsageReader.get();
+    }
+    m_usage = std::make_unique<UsageCoordinator>(*m_repository, *m_usageReader, *m_onDeviceModel,
+                                                 m_platform.scheduler, m_platform.defaults,
+                                                 Capabilities::isSandboxed(), m_platform.clock);
+    m_usageIcons = std::make_unique<UsageTrayIcons>();
+    m_usageIcons->populate = [self = std::weak_ptr(m_self)](QMenu& menu, AIService focus) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->fillStatusMenu(menu, focus);
+    };
+    m_usage->setOnChange([self = std::weak_ptr(m_self)] {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->usageChanged();
+    });
+    m_usage->start();
+}
+
+void AppDelegate::usageChanged()
+{
+    applyBloom();
+    rebuildStatusMenu();
 }
 
 void AppDelegate::offerTextService()
@@ -521,11 +567,11 @@ void AppDelegate::applyMenuBarPresence()
     m_statusItem->rebuildMenu();
 }
 
-void AppDelegate::fillStatusMenu(QMenu& menu)
+void AppDelegate::fillStatusMenu(QMenu& menu, std::optional<AIService> focus)
 {
     if (populateStatusMenu)
         return populateStatusMenu(menu);
-    statusMenu().populate(menu);
+    statusMenu().populate(menu, focus);
 }
 
 // The status menu's parts are made when it is first filled; items whose
@@ -555,9 +601,15 @@ StatusMenu& AppDelegate::statusMenu()
     };
     hooks.quit = [] { QCoreApplication::quit(); };
     hooks.setLanguage = [this](const std::optional<QString>& code) { setLanguage(code); };
+    if (m_usage) {
+        m_usageMenu = std::make_unique<UsageMenuItems>(
+            UsageMenuItems::Sources{*m_usage, *m_repository, m_platform.clock, Capabilities::isSandboxed()},
+            *m_menuActions);
+    }
     m_statusMenu = std::make_unique<StatusMenu>(
         StatusMenu::Sources{*m_repository, *m_recent, *m_permissions, *m_gate, m_platform.loginItem, m_updates,
-                            QCoreApplication::applicationVersion(), QString(), Log::isEnabled(), {}},
+                            QCoreApplication::applicationVersion(), QString(), Log::isEnabled(), {},
+                            m_usageMenu.get()},
         *m_menuActions);
     return *m_statusMenu;
 }
@@ -577,9 +629,15 @@ void AppDelegate::setLanguage(const std::optional<QString>& code)
 void AppDelegate::applyBloom()
 {
     const Bloom bloom = m_repository->settings().bloom;
-    const auto image = BloomIcons::render(bloom, 18, false);
-    if (image && m_statusItem)
-        m_statusItem->setImage(*image, QStringLiteral("Orvalin"));
+    if (m_statusItem) {
+        // The flower shows the main service's usage while the meter is on.
+        if (const auto meter = m_usage ? m_usage->mainFlowerImage(bloom) : std::nullopt)
+            m_statusItem->setImage(meter->image, meter->description);
+        else if (const auto image = BloomIcons::render(bloom, 18, false))
+            m_statusItem->setImage(*image, QStringLiteral("Orvalin"));
+    }
+    if (m_usage)
+        m_usageIcons->apply(*m_usage);
     // The windows' icon: the flower when chosen, else the installed icon.
     const auto windowIcon = m_repository->settings().appIcon == AppIconChoice::flower
                                 ? BloomIcons::render(bloom, 128, false)
