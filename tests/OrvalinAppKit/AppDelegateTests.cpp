@@ -8,7 +8,7 @@
 #include "OrvalinServices/ClipboardWatcher.h"
 #include "OrvalinServices/CrashReporter.h"
 #include "OrvalinServices/RecentStore.h"
-#include "OrvalinServices/StoreWatcher.h"
+#include "OrvalinCore/Storage/StoreWatcher.h"
 #include "OrvalinAppKit/UsageCoordinator.h"
 #include "OrvalinAppKit/UsageTrayIcons.h"
 #include "tests/OrvalinAppKit/FakeAppPlatform.h"
