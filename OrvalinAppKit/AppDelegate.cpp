@@ -11,6 +11,7 @@
 #include "OrvalinAppKit/LockGate.h"
 #include "OrvalinAppKit/MainMenu.h"
 #include "OrvalinAppKit/ServiceRequests.h"
+#include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/StatusItem.h"
 #include "OrvalinAppKit/StatusMenu.h"
 #include "OrvalinAppKit/StatusMenuActions.h"
@@ -41,7 +42,11 @@
 #include "OrvalinServices/SelectionService.h"
 #include "OrvalinCore/Storage/StoreWatcher.h"
 #include "OrvalinServices/UsageService.h"
+#include "OrvalinUI/Settings/PreferencesModel.h"
 #include "OrvalinUI/TextScale.h"
+#include "Platform/Linux/XdgApplications.h"
+#include "Platform/UnavailableOnDeviceModel.h"
+#include "Platform/Clipboard.h"
 #include "Platform/Screens.h"
 #include "Platform/UnavailableHiddenBrowser.h"
 #include "Platform/UnavailableOnDeviceModel.h"
@@ -124,6 +129,7 @@ const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
         {"flower", &AppDelegate::buildFlower},
         {"clipboard history", &AppDelegate::startClipboardHistory},
         {"launch event", &AppDelegate::logLaunch},
+        {"settings window", &AppDelegate::makeSettingsWindow},
         {"store watcher", &AppDelegate::watchStore},
         {"usage coordinator", &AppDelegate::startUsage},
         {"text service", &AppDelegate::offerTextService},
@@ -272,6 +278,73 @@ void AppDelegate::logLaunch()
                {{QStringLiteral("accessibility_trusted"), m_permissions->isAccessibilityTrusted() ? 1 : 0}});
 }
 
+// The settings window: its controller is made at launch and kept; the
+// window itself is made the first time it is shown.
+void AppDelegate::makeSettingsWindow()
+{
+    m_onDevice = std::make_unique<UnavailableOnDeviceModel>();
+    m_applications = std::make_unique<XdgApplications>();
+    m_aiSessions = std::make_unique<AISessionStore>(m_platform.keychain);
+    m_settingsWindow = std::make_unique<MainWindowController>(
+        MainWindowController::Services{
+            SettingsCopy::Services{*m_repository, *m_permissions, *m_gate, *m_aiKeys, *m_aiSessions,
+                                   m_platform.loginItem, *m_onDevice, MCPAppFiles::standard(),
+                                   Capabilities::isSandboxed()},
+            VanelEditorServices{DocumentReader(), *m_aiKeys, m_network, *m_onDevice, *m_applications, {}},
+            m_platform.clipboard, m_platform.scheduler, m_platform.defaults},
+        MainWindowController::Sides{});
+    MainWindowController& settings = *m_settingsWindow;
+    std::weak_ptr<AppDelegate*> self = m_self;
+    auto reach = [self](auto&& action) {
+        return [self, action](auto&&... arguments) {
+            if (auto alive = self.lock(); alive && *alive)
+                action(**alive, arguments...);
+        };
+    };
+    settings.onSettingsChanged = reach([](AppDelegate& app) {
+        app.applyDisplayChoices();
+        app.applyClipboardChoices();
+        app.applyMenuBarPresence();
+        if (app.m_flower)
+            app.m_flower->reloadSettings();
+        app.rebuildStatusMenu();
+    });
+    settings.onBloomChanged = reach([](AppDelegate& app) { app.applyBloom(); });
+    settings.clipboardItems = [self] {
+        auto alive = self.lock();
+        return alive && *alive ? (*alive)->m_clipboard->history().items() : QStringList();
+    };
+    settings.onCopyClipboardItem = reach([](AppDelegate& app, const QString& text) {
+        app.m_platform.clipboard.replace({ClipboardItem{{QStringLiteral("text/plain"), text.toUtf8()}}});
+        app.m_clipboard->record(text);
+    });
+    settings.onRemoveClipboardItem = reach([](AppDelegate& app, const QString& text) { app.m_clipboard->forget(text); });
+    settings.onClearClipboard = reach([](AppDelegate& app) { app.m_clipboard->forget(); });
+    settings.relaunchQuietly = reach([](AppDelegate& app) {
+        if (app.relaunch)
+            app.relaunch();
+    });
+    if (!showSettings) {
+        showSettings = reach([](AppDelegate& app, const std::optional<QString>& tab) { app.openSettings(tab); });
+    }
+}
+
+void AppDelegate::openSettings(const std::optional<QString>& tab, const std::optional<QString>& scrollTarget)
+{
+    PreferencesModel& model = m_settingsWindow->model();
+    if (tab) {
+        for (const auto& [value, raw] : EnumTraits<PreferencesModel::Tab>::cases) {
+            if (*tab == QLatin1String(raw))
+                model.setTab(value);
+        }
+    }
+    m_settingsWindow->show([self = std::weak_ptr(m_self), scrollTarget] {
+        auto alive = self.lock();
+        if (alive && *alive && scrollTarget)
+            (*alive)->m_settingsWindow->model().setScrollTarget(scrollTarget);
+    });
+}
+
 void AppDelegate::watchStore()
 {
     m_storeWatcher = std::make_unique<StoreWatcher>(
@@ -289,6 +362,8 @@ void AppDelegate::storeChanged()
         onVanelsChanged();
     if (m_flower)
         m_flower->reloadSettings();
+    if (m_settingsWindow)
+        m_settingsWindow->refreshFromStore();
     // The tray's flowers follow the settings as they now stand.
     applyBloom();
     // A merge of another program's write may have set an unreadable file aside.
@@ -601,6 +676,13 @@ StatusMenu& AppDelegate::statusMenu()
     };
     hooks.quit = [] { QCoreApplication::quit(); };
     hooks.setLanguage = [this](const std::optional<QString>& code) { setLanguage(code); };
+    if (m_settingsWindow) {
+        hooks.refreshSettingsWindow = [this] { m_settingsWindow->refreshFromStore(); };
+        hooks.openMainWindow = [this] { openSettings(std::nullopt); };
+        hooks.openAccount = [this] { openSettings(QStringLiteral("General"), QStringLiteral("account")); };
+        hooks.openUsageSettings = [this] { openSettings(QStringLiteral("AI")); };
+        hooks.openNewPrompts = [this] { openSettings(QStringLiteral("Packs")); };
+    }
     if (m_usage) {
         m_usageMenu = std::make_unique<UsageMenuItems>(
             UsageMenuItems::Sources{*m_usage, *m_repository, m_platform.clock, Capabilities::isSandboxed()},
@@ -608,7 +690,10 @@ StatusMenu& AppDelegate::statusMenu()
     }
     m_statusMenu = std::make_unique<StatusMenu>(
         StatusMenu::Sources{*m_repository, *m_recent, *m_permissions, *m_gate, m_platform.loginItem, m_updates,
-                            QCoreApplication::applicationVersion(), QString(), Log::isEnabled(), {},
+                            QCoreApplication::applicationVersion(), QString(), Log::isEnabled(),
+                            [this] {
+                                return m_settingsWindow ? m_settingsWindow->newPromptsMenuTitle() : std::nullopt;
+                            },
                             m_usageMenu.get()},
         *m_menuActions);
     return *m_statusMenu;
