@@ -375,7 +375,6 @@ void AppDelegate::storeChanged()
 void AppDelegate::startUsage()
 {
     if (!m_usageReader) {
-        m_aiSessions = std::make_unique<AISessionStore>(m_platform.keychain);
         m_ownUsageReader = std::make_unique<UsageService>(
             m_network, *m_aiSessions, ClaudeRefresher::renewal(*m_hiddenBrowser, m_platform.scheduler),
             QDir::homePath(), m_platform.clock);

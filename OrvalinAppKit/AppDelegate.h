@@ -16,7 +16,6 @@
 
 class ActiveApplicationService;
 class AIKeyStore;
-class AISessionStore;
 class HiddenBrowser;
 class OnDeviceModel;
 class ClipboardWatcher;
@@ -215,7 +214,6 @@ private:
     std::unique_ptr<FeedbackRequest> m_feedback;
     std::unique_ptr<OnDeviceModel> m_onDevice;
     std::unique_ptr<InstalledApplications> m_applications;
-    std::unique_ptr<AISessionStore> m_aiSessions;
     std::unique_ptr<MainWindowController> m_settingsWindow;
     std::unique_ptr<StoreWatcher> m_storeWatcher;
     std::unique_ptr<ServiceRequests> m_serviceRequests;
