@@ -17,6 +17,9 @@
 #include "OrvalinAppKit/StatusMenu.h"
 #include "OrvalinAppKit/StatusMenuActions.h"
 #include "OrvalinAppKit/UrlEntryPoints.h"
+#include "OrvalinAppKit/UsageCoordinator.h"
+#include "OrvalinAppKit/UsageMenuItems.h"
+#include "OrvalinAppKit/UsageTrayIcons.h"
 #include "OrvalinAppKit/VanelRunner.h"
 #include "OrvalinAppKit/VoiceIntents.h"
 #include "OrvalinAppKit/VoiceRequests.h"
@@ -28,6 +31,7 @@
 #include "OrvalinServices/AISessionStore.h"
 #include "OrvalinServices/ActiveApplicationService.h"
 #include "OrvalinServices/Capabilities.h"
+#include "OrvalinServices/ClaudeRefresher.h"
 #include "OrvalinServices/ClipboardWatcher.h"
 #include "OrvalinServices/CrashReporter.h"
 #include "OrvalinServices/ExecutionCoordinator.h"
@@ -38,17 +42,21 @@
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinServices/SelectionService.h"
 #include "OrvalinCore/Storage/StoreWatcher.h"
+#include "OrvalinServices/UsageService.h"
 #include "OrvalinUI/Settings/PreferencesModel.h"
 #include "OrvalinUI/TextScale.h"
 #include "Platform/Linux/XdgApplications.h"
 #include "Platform/UnavailableOnDeviceModel.h"
 #include "Platform/Clipboard.h"
 #include "Platform/Screens.h"
+#include "Platform/UnavailableHiddenBrowser.h"
+#include "Platform/UnavailableOnDeviceModel.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QMenu>
@@ -92,6 +100,8 @@ AppDelegate::AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecki
     , m_keys(std::make_unique<GrabReleasingKeySender>(platform.keys, [hotkeys = m_hotkeys.get()] {
         hotkeys->releaseForSyntheticKeys();
     }))
+    , m_hiddenBrowser(std::make_unique<UnavailableHiddenBrowser>())
+    , m_onDeviceModel(std::make_unique<UnavailableOnDeviceModel>())
     , m_permissionTicks(platform.scheduler)
     , m_self(std::make_shared<AppDelegate*>(this))
 {
@@ -124,6 +134,7 @@ const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
         {"launch event", &AppDelegate::logLaunch},
         {"settings window", &AppDelegate::makeSettingsWindow},
         {"store watcher", &AppDelegate::watchStore},
+        {"usage coordinator", &AppDelegate::startUsage},
         {"text service", &AppDelegate::offerTextService},
         {"voice access", &AppDelegate::offerVoiceAccess},
         {"link entry points", &AppDelegate::makeLinkEntryPoints},
@@ -357,8 +368,41 @@ void AppDelegate::storeChanged()
         m_flower->reloadSettings();
     if (m_settingsWindow)
         m_settingsWindow->refreshFromStore();
+    // The tray's flowers follow the settings as they now stand.
+    applyBloom();
     // A merge of another program's write may have set an unreadable file aside.
     tellAboutKeptAsideCopies();
+}
+
+// The AI services' status and the user's plan usage, read now and every five
+// minutes for the tray until the app ends.
+void AppDelegate::startUsage()
+{
+    if (!m_usageReader) {
+        m_ownUsageReader = std::make_unique<UsageService>(
+            m_network, *m_aiSessions, ClaudeRefresher::renewal(*m_hiddenBrowser, m_platform.scheduler),
+            QDir::homePath(), m_platform.clock);
+        m_usageReader = m_ownUsageReader.get();
+    }
+    m_usage = std::make_unique<UsageCoordinator>(*m_repository, *m_usageReader, *m_onDeviceModel,
+                                                 m_platform.scheduler, m_platform.defaults,
+                                                 Capabilities::isSandboxed(), m_platform.clock);
+    m_usageIcons = std::make_unique<UsageTrayIcons>();
+    m_usageIcons->populate = [self = std::weak_ptr(m_self)](QMenu& menu, AIService focus) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->fillStatusMenu(menu, focus);
+    };
+    m_usage->setOnChange([self = std::weak_ptr(m_self)] {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->usageChanged();
+    });
+    m_usage->start();
+}
+
+void AppDelegate::usageChanged()
+{
+    applyBloom();
+    rebuildStatusMenu();
 }
 
 void AppDelegate::offerTextService()
@@ -625,11 +669,11 @@ void AppDelegate::applyMenuBarPresence()
     m_statusItem->rebuildMenu();
 }
 
-void AppDelegate::fillStatusMenu(QMenu& menu)
+void AppDelegate::fillStatusMenu(QMenu& menu, std::optional<AIService> focus)
 {
     if (populateStatusMenu)
         return populateStatusMenu(menu);
-    statusMenu().populate(menu);
+    statusMenu().populate(menu, focus);
 }
 
 // The status menu's parts are made when it is first filled; items whose
@@ -670,12 +714,18 @@ StatusMenu& AppDelegate::statusMenu()
         hooks.openUsageSettings = [this] { openSettings(QStringLiteral("AI")); };
         hooks.openNewPrompts = [this] { openSettings(QStringLiteral("Packs")); };
     }
+    if (m_usage) {
+        m_usageMenu = std::make_unique<UsageMenuItems>(
+            UsageMenuItems::Sources{*m_usage, *m_repository, m_platform.clock, Capabilities::isSandboxed()},
+            *m_menuActions);
+    }
     m_statusMenu = std::make_unique<StatusMenu>(
         StatusMenu::Sources{*m_repository, *m_recent, *m_permissions, *m_gate, m_platform.loginItem, m_updates,
                             QCoreApplication::applicationVersion(), QString(), Log::isEnabled(),
                             [this] {
                                 return m_settingsWindow ? m_settingsWindow->newPromptsMenuTitle() : std::nullopt;
-                            }},
+                            },
+                            m_usageMenu.get()},
         *m_menuActions);
     return *m_statusMenu;
 }
@@ -695,9 +745,15 @@ void AppDelegate::setLanguage(const std::optional<QString>& code)
 void AppDelegate::applyBloom()
 {
     const Bloom bloom = m_repository->settings().bloom;
-    const auto image = BloomIcons::render(bloom, 18, false);
-    if (image && m_statusItem)
-        m_statusItem->setImage(*image, QStringLiteral("Orvalin"));
+    if (m_statusItem) {
+        // The flower shows the main service's usage while the meter is on.
+        if (const auto meter = m_usage ? m_usage->mainFlowerImage(bloom) : std::nullopt)
+            m_statusItem->setImage(meter->image, meter->description);
+        else if (const auto image = BloomIcons::render(bloom, 18, false))
+            m_statusItem->setImage(*image, QStringLiteral("Orvalin"));
+    }
+    if (m_usage)
+        m_usageIcons->apply(*m_usage);
     // The windows' icon: the flower when chosen, else the installed icon.
     const auto windowIcon = m_repository->settings().appIcon == AppIconChoice::flower
                                 ? BloomIcons::render(bloom, 128, false)

@@ -11,7 +11,11 @@
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinCore/Storage/StoreWatcher.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
+#include "OrvalinAppKit/UsageCoordinator.h"
+#include "OrvalinAppKit/UsageTrayIcons.h"
 #include "tests/OrvalinAppKit/FakeAppPlatform.h"
+#include "tests/OrvalinAppKit/FakeUsageReading.h"
+#include "tests/OrvalinAppKit/MenuTitles.h"
 #include "tests/Support/EnvironmentOverride.h"
 #include "tests/Support/TemporaryStore.h"
 
@@ -40,11 +44,14 @@ protected:
     void launch(const QStringList& arguments = {})
     {
         app.emplace(platform.view(), store.store);
+        app->useUsageReader(usageReader);
         app->showNotice = [this](const QString& title, const QString& text) { notices.push_back({title, text}); };
         app->showSettings = [this](const std::optional<QString>& tab) { settingsShown.push_back(tab); };
         app->isActive = [this] { return active; };
         app->onVanelsChanged = [this] { ++vanelsChanged; };
         app->applicationDidFinishLaunching(arguments);
+        // Launching sets timers of its own (the usage poll's).
+        delaysBefore = platform.scheduler.requestedDelays().size();
     }
 
     void changeSettings(const std::function<void(Settings&)>& change)
@@ -76,6 +83,7 @@ protected:
 
     TemporaryStore store;
     FakeAppPlatform platform;
+    FakeUsageReading usageReader;
     std::optional<AppDelegate> app;
     std::vector<Notice> notices;
     std::vector<std::optional<QString>> settingsShown;
@@ -278,6 +286,57 @@ TEST_F(AppDelegateTest, TheTrayIconFollowsThePresenceAndItsMenuIsFilledBeforeItO
     changeSettings([](Settings& settings) { settings.presence.menuBar = false; });
     app->applyMenuBarPresence();
     EXPECT_EQ(app->statusItem(), nullptr);
+}
+
+TEST_F(AppDelegateTest, UsageIsPolledAtLaunchAndEveryFiveMinutesUntilTheAppEnds)
+{
+    const auto polls = [this] { return usageReader.calls.count(QStringLiteral("status claude")); };
+    launch();
+    ASSERT_NE(app->usage(), nullptr);
+    EXPECT_EQ(polls(), 1);
+    platform.scheduler.advance(UsageCoordinator::pollInterval - std::chrono::seconds(1));
+    EXPECT_EQ(polls(), 1);
+    platform.scheduler.advance(std::chrono::seconds(1));
+    EXPECT_EQ(polls(), 2);
+
+    app.reset();
+    platform.scheduler.advance(UsageCoordinator::pollInterval * 3);
+    EXPECT_EQ(polls(), 2);
+}
+
+TEST_F(AppDelegateTest, UsageReadingsReachTheTrayIconsAndTheMenuAfterEachPoll)
+{
+    using Reading = UsageReading::Reading;
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        settings.usageMeterOn = true;
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
+    usageReader.readings = {{AIService::claude, Reading::of({{UsageWindow::Span::session, 30}})},
+                             {AIService::chatgpt, Reading::of({{UsageWindow::Span::session, 70}})}};
+    launch();
+    ASSERT_NE(app->statusItem(), nullptr);
+    EXPECT_EQ(app->statusItem()->tray().toolTip(), QStringLiteral("Orvalin. Claude. 30% used"));
+    QMenu& menu = app->statusItem()->menu();
+    EXPECT_EQ(MenuTitles::shownTitle(menu.actions().front()), QStringLiteral("[Claude]"));
+    // The main service shows in the app's own icon; ChatGPT has one of its own.
+    ASSERT_EQ(app->usageIcons()->items().size(), 1u);
+    StatusItem& chatgpt = *app->usageIcons()->items().at(AIService::chatgpt);
+    EXPECT_EQ(chatgpt.tray().toolTip(), QStringLiteral("ChatGPT. 70% used"));
+    emit chatgpt.menu().aboutToShow();
+    EXPECT_EQ(MenuTitles::titles(chatgpt.menu()).mid(0, 2),
+              (QStringList{QStringLiteral("[ChatGPT]"), QStringLiteral("[Claude]")}));
+    EXPECT_EQ(MenuTitles::titles(chatgpt.menu()).back(), QStringLiteral("Quit Orvalin"));
+
+    // The next poll finds both signed out: the plain flower, no extra icon,
+    // and the menu rebuilt with the way to sign in.
+    usageReader.readings = {{AIService::claude, Reading::notSignedIn()},
+                            {AIService::chatgpt, Reading::notSignedIn()}};
+    platform.scheduler.advance(UsageCoordinator::pollInterval);
+    EXPECT_EQ(app->statusItem()->tray().toolTip(), QStringLiteral("Orvalin"));
+    EXPECT_TRUE(app->usageIcons()->items().empty());
+    EXPECT_EQ(MenuTitles::shownTitle(menu.actions().front()), QStringLiteral("Sign in to Claude to see usage"));
 }
 
 TEST_F(AppDelegateTest, ArgumentsOfALaterCopyOpenLinksOrTheSettings)
