@@ -18,6 +18,7 @@ public:
     bool isUnlocked() const override { return code.has_value(); }
     std::optional<QString> status() const override { return statusLine; }
     std::optional<int> progress() const override { return percent; }
+    const std::function<void()>& onStatusChanged() const override { return statusChanged; }
     void setOnStatusChanged(std::function<void()> changed) override { statusChanged = std::move(changed); }
     std::optional<QString> iCloudProblem() const override { return problem; }
     bool iCloudIsBuiltIn() const override { return builtIn; }
