@@ -27,6 +27,10 @@ class InsertionService;
 class JSONFileStore;
 class LockGate;
 class MainMenu;
+class MainWindowController;
+class InstalledApplications;
+class OnDeviceModel;
+class AISessionStore;
 class OrvalinService;
 class PermissionsManager;
 class QMenu;
@@ -117,6 +121,7 @@ public:
     UrlEntryPoints* linkEntryPoints() const { return m_links.get(); }
     StatusItem* statusItem() const { return m_statusItem.get(); }
     MainMenu* mainMenu() const { return m_mainMenu.get(); }
+    MainWindowController* settingsWindow() const { return m_settingsWindow.get(); }
     RecentStore& recent() const { return *m_recent; }
     // Built at launch.
     FlowerAssembly& flower() const { return *m_flower; }
@@ -137,6 +142,7 @@ private:
     void buildFlower();
     void startClipboardHistory();
     void logLaunch();
+    void makeSettingsWindow();
     void watchStore();
     void offerTextService();
     void offerVoiceAccess();
@@ -161,6 +167,8 @@ private:
     void fillStatusMenu(QMenu& menu);
     StatusMenu& statusMenu();
     void showSettingsWindow(const std::optional<QString>& tab);
+    // Shows the settings window on a tab (or its current one), scrolled to a place.
+    void openSettings(const std::optional<QString>& tab, const std::optional<QString>& scrollTarget = std::nullopt);
 
     AppPlatform m_platform;
     UpdateChecking* m_updates;
@@ -183,6 +191,10 @@ private:
     std::unique_ptr<ExecutionCoordinator> m_coordinator;
     std::unique_ptr<LockGate> m_gate;
     std::unique_ptr<FeedbackRequest> m_feedback;
+    std::unique_ptr<OnDeviceModel> m_onDevice;
+    std::unique_ptr<InstalledApplications> m_applications;
+    std::unique_ptr<AISessionStore> m_aiSessions;
+    std::unique_ptr<MainWindowController> m_settingsWindow;
     std::unique_ptr<StoreWatcher> m_storeWatcher;
     std::unique_ptr<ServiceRequests> m_serviceRequests;
     std::unique_ptr<VoiceRequests> m_voice;

@@ -1,20 +1,7 @@
 #include "OrvalinAppKit/Settings/SettingsCopy.h"
 
-#include "OrvalinAppKit/LockGate.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
-#include "OrvalinServices/AIKeyStore.h"
-#include "OrvalinServices/AISessionStore.h"
-#include "OrvalinServices/PermissionsManager.h"
 #include "OrvalinUI/Settings/PreferencesModel.h"
-#include "Platform/Fakes/FakeAccessibilityTrust.h"
-#include "Platform/Fakes/FakeKeychain.h"
-#include "Platform/Fakes/FakeLoginItem.h"
-#include "Platform/Fakes/FakeOnDeviceModel.h"
-#include "Platform/Fakes/FakeOwnerCheck.h"
-#include "Platform/Fakes/FakeSecureInput.h"
-#include "tests/Support/ManualMonotonicClock.h"
-#include "tests/Support/TemporaryFolder.h"
-#include "tests/Support/TemporaryStore.h"
+#include "tests/OrvalinAppKit/Settings/SettingsDesk.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,21 +13,7 @@ namespace {
 
 using Outcome = OwnerCheck::Outcome;
 
-struct SettingsCopyTest : ::testing::Test {
-    TemporaryStore t;
-    VanelRepository repository{t.store};
-    FakeOwnerCheck ownerCheck;
-    ManualMonotonicClock clock;
-    LockGate gate{repository, ownerCheck, clock};
-    FakeAccessibilityTrust trust;
-    FakeSecureInput secureInput;
-    PermissionsManager permissions{true, trust, secureInput};
-    FakeKeychain keychain;
-    AIKeyStore keys{keychain};
-    AISessionStore sessions{keychain};
-    FakeLoginItem loginItem;
-    FakeOnDeviceModel onDeviceModel;
-    TemporaryFolder home;
+struct SettingsCopyTest : ::testing::Test, SettingsDesk {
     PreferencesModel model{46, 0.96, SelectionFallback::insertBare, false, {}, false};
     std::optional<SettingsCopy> copy;
     QStringList told;
@@ -49,12 +22,7 @@ struct SettingsCopyTest : ::testing::Test {
 
     void makeCopy(bool sandboxed = false)
     {
-        const MCPAppFiles files{home.filePath(QStringLiteral("claude.json")),
-                                home.filePath(QStringLiteral("cursor.json")),
-                                {home.filePath(QStringLiteral("vscode-mcp.json")),
-                                 home.filePath(QStringLiteral("vscode-settings.json"))}};
-        copy.emplace(model, SettingsCopy::Services{repository, permissions, gate, keys, sessions, loginItem,
-                                                   onDeviceModel, files, sandboxed});
+        copy.emplace(model, services(sandboxed));
         copy->onBloomChanged = [this] { told.append(QStringLiteral("bloom")); };
         copy->onSettingsChanged = [this] { told.append(QStringLiteral("settings")); };
     }
