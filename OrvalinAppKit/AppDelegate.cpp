@@ -29,6 +29,7 @@
 #include "OrvalinCore/Support/Log.h"
 #include "OrvalinServices/AIKeyStore.h"
 #include "OrvalinServices/AISessionStore.h"
+#include "OrvalinServices/Account/KeychainTokenVault.h"
 #include "OrvalinServices/ActiveApplicationService.h"
 #include "OrvalinServices/Capabilities.h"
 #include "OrvalinServices/ClaudeRefresher.h"
@@ -83,6 +84,10 @@ JSONFileStore AppDelegate::chooseStore()
 AppDelegate::AppDelegate(AppPlatform platform, UpdateChecking* updates)
     : AppDelegate(platform, chooseStore(), updates)
 {
+    // Only the shared store keeps its session token in the keyring; a store
+    // chosen by environment variable never touches it.
+    if (!JSONFileStore::fromEnvironment())
+        m_repository->adopt(std::make_shared<KeychainTokenVault>(platform.keychain));
 }
 
 AppDelegate::AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecking* updates)
