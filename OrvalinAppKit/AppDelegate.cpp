@@ -11,6 +11,7 @@
 #include "OrvalinAppKit/LockGate.h"
 #include "OrvalinAppKit/MainMenu.h"
 #include "OrvalinAppKit/ServiceRequests.h"
+#include "OrvalinAppKit/Settings/PackActions.h"
 #include "OrvalinAppKit/StatusItem.h"
 #include "OrvalinAppKit/StatusMenu.h"
 #include "OrvalinAppKit/StatusMenuActions.h"
@@ -31,6 +32,8 @@
 #include "OrvalinServices/GrabReleasingKeySender.h"
 #include "OrvalinServices/InsertionService.h"
 #include "OrvalinServices/OrvalinService.h"
+#include "OrvalinServices/Packs/PackCoordinator.h"
+#include "OrvalinServices/Packs/PackService.h"
 #include "OrvalinServices/PermissionsManager.h"
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinServices/SelectionService.h"
@@ -118,6 +121,7 @@ const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
         {"voice access", &AppDelegate::offerVoiceAccess},
         {"link entry points", &AppDelegate::makeLinkEntryPoints},
         {"main menu", &AppDelegate::installMainMenu},
+        {"pack checks", &AppDelegate::startPackChecks},
         {"status item", &AppDelegate::showStatusItem},
         {"screens", &AppDelegate::watchScreens},
         {"crash report", &AppDelegate::reportCrashIfAny},
@@ -395,6 +399,13 @@ void AppDelegate::installMainMenu()
         m_updates, m_platform.links, Capabilities::isSandboxed());
 }
 
+void AppDelegate::startPackChecks()
+{
+    auto service = std::make_unique<PackService>(PackService::configuredBase(m_platform.defaults), m_network);
+    m_packs = std::make_unique<PackCoordinator>(*m_repository, std::move(service), m_platform.scheduler);
+    m_packs->start();
+}
+
 void AppDelegate::showStatusItem()
 {
     applyMenuBarPresence();
@@ -496,6 +507,15 @@ void AppDelegate::showSettingsWindow(const std::optional<QString>& tab)
         showSettings(tab);
 }
 
+// The packs are named once: the item goes once the user has looked.
+void AppDelegate::openNewPrompts()
+{
+    showSettingsWindow(QStringLiteral("Packs"));
+    if (m_packs)
+        m_packs->setArrived({});
+    rebuildStatusMenu();
+}
+
 void AppDelegate::applyDisplayChoices()
 {
     const Settings settings = m_repository->settings();
@@ -554,10 +574,14 @@ StatusMenu& AppDelegate::statusMenu()
             m_flower->open();
     };
     hooks.quit = [] { QCoreApplication::quit(); };
+    hooks.openNewPrompts = [this] { openNewPrompts(); };
     hooks.setLanguage = [this](const std::optional<QString>& code) { setLanguage(code); };
     m_statusMenu = std::make_unique<StatusMenu>(
         StatusMenu::Sources{*m_repository, *m_recent, *m_permissions, *m_gate, m_platform.loginItem, m_updates,
-                            QCoreApplication::applicationVersion(), QString(), Log::isEnabled(), {}},
+                            QCoreApplication::applicationVersion(), QString(), Log::isEnabled(),
+                            [this]() -> std::optional<QString> {
+                                return m_packs ? PackActions::newPromptsMenuTitle(m_packs->arrived()) : std::nullopt;
+                            }},
         *m_menuActions);
     return *m_statusMenu;
 }

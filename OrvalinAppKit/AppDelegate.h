@@ -28,6 +28,7 @@ class JSONFileStore;
 class LockGate;
 class MainMenu;
 class OrvalinService;
+class PackCoordinator;
 class PermissionsManager;
 class QMenu;
 class RecentStore;
@@ -117,6 +118,8 @@ public:
     UrlEntryPoints* linkEntryPoints() const { return m_links.get(); }
     StatusItem* statusItem() const { return m_statusItem.get(); }
     MainMenu* mainMenu() const { return m_mainMenu.get(); }
+    // Keeps the prompt packs current; made at launch.
+    PackCoordinator* packs() const { return m_packs.get(); }
     RecentStore& recent() const { return *m_recent; }
     // Built at launch.
     FlowerAssembly& flower() const { return *m_flower; }
@@ -142,6 +145,7 @@ private:
     void offerVoiceAccess();
     void makeLinkEntryPoints();
     void installMainMenu();
+    void startPackChecks();
     void showStatusItem();
     void watchScreens();
     void reportCrashIfAny();
@@ -161,6 +165,7 @@ private:
     void fillStatusMenu(QMenu& menu);
     StatusMenu& statusMenu();
     void showSettingsWindow(const std::optional<QString>& tab);
+    void openNewPrompts();
 
     AppPlatform m_platform;
     UpdateChecking* m_updates;
@@ -189,6 +194,7 @@ private:
     std::unique_ptr<VoiceIntents> m_voiceIntents;
     std::unique_ptr<UrlEntryPoints> m_links;
     std::unique_ptr<MainMenu> m_mainMenu;
+    std::unique_ptr<PackCoordinator> m_packs;
     std::unique_ptr<StatusMenuActions> m_menuActions;
     std::unique_ptr<StatusMenu> m_statusMenu;
     std::unique_ptr<StatusItem> m_statusItem;

@@ -3,21 +3,12 @@
 #include "OrvalinCore/Storage/StoreFileError.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinCore/Support/Scheduler.h"
+#include "OrvalinCore/Support/WhileAlive.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
-
-template <class Step>
-auto PackCoordinator::whileAlive(Step step)
-{
-    return [weak = std::weak_ptr<PackCoordinator*>(m_self), step = std::move(step)](auto&&... values) mutable {
-        const auto alive = weak.lock();
-        if (alive && *alive)
-            step(**alive, std::forward<decltype(values)>(values)...);
-    };
-}
 
 PackCoordinator::PackCoordinator(VanelRepository& repository, std::unique_ptr<PackCatalogue> service,
                                  Scheduler& scheduler)
@@ -41,7 +32,7 @@ void PackCoordinator::start()
 
 void PackCoordinator::scheduleDailyCheck(quint64 timer)
 {
-    m_scheduler.after(checkInterval, whileAlive([timer](PackCoordinator& self) {
+    m_scheduler.after(checkInterval, whileAlive(m_self, [timer](PackCoordinator& self) {
         if (self.m_timer != timer)
             return;
         self.check(false);
@@ -57,7 +48,7 @@ void PackCoordinator::check(bool /*force*/, Answer done)
         return;
     }
     m_checking = true;
-    m_service->catalog(whileAlive([done = std::move(done)](PackCoordinator& self,
+    m_service->catalog(whileAlive(m_self, [done = std::move(done)](PackCoordinator& self,
                                                            PackCatalogue::Result<std::vector<PackSummary>> fetched) {
         if (!fetched.ok()) {
             self.m_checking = false;
@@ -82,7 +73,7 @@ void PackCoordinator::updateFrom(std::size_t index, std::vector<PackSubscription
             continue;
         const QString packID = subscription.packID;
         const QString name = entry->name;
-        m_service->pack(packID, whileAlive([index, followed = std::move(followed), message, done, packID,
+        m_service->pack(packID, whileAlive(m_self, [index, followed = std::move(followed), message, done, packID,
                                             name](PackCoordinator& self, PackCatalogue::Result<Pack> fetched) mutable {
             std::optional<QString> failure = fetched.ok() ? self.install(fetched.value())
                                                           : self.m_service->message(*fetched.error());
@@ -120,7 +111,7 @@ std::optional<QString> PackCoordinator::install(const Pack& pack)
 
 void PackCoordinator::subscribe(const PackSummary& pack, Answer done)
 {
-    m_service->pack(pack.id, whileAlive([done = std::move(done)](PackCoordinator& self,
+    m_service->pack(pack.id, whileAlive(m_self, [done = std::move(done)](PackCoordinator& self,
                                                                  PackCatalogue::Result<Pack> fetched) {
         std::optional<QString> failure = fetched.ok() ? self.install(fetched.value())
                                                       : self.m_service->message(*fetched.error());

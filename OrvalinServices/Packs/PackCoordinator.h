@@ -61,9 +61,6 @@ private:
                     std::optional<QString> message, Answer done);
     std::optional<QString> install(const Pack& pack);
     void finishCheck(std::optional<QString> message, const Answer& done);
-    // Wraps a step so that it does nothing once this coordinator is gone.
-    template <class Step>
-    auto whileAlive(Step step);
 
     VanelRepository& m_repository;
     std::unique_ptr<PackCatalogue> m_service;

@@ -7,6 +7,7 @@
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinServices/ClipboardWatcher.h"
 #include "OrvalinServices/CrashReporter.h"
+#include "OrvalinServices/Packs/PackCoordinator.h"
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinServices/StoreWatcher.h"
 #include "tests/OrvalinAppKit/FakeAppPlatform.h"
@@ -42,6 +43,8 @@ protected:
         app->isActive = [this] { return active; };
         app->onVanelsChanged = [this] { ++vanelsChanged; };
         app->applicationDidFinishLaunching(arguments);
+        // Timers the launch itself set (the daily pack check) are no notice.
+        delaysBefore = platform.scheduler.requestedDelays().size();
     }
 
     void changeSettings(const std::function<void(Settings&)>& change)
@@ -275,6 +278,36 @@ TEST_F(AppDelegateTest, TheTrayIconFollowsThePresenceAndItsMenuIsFilledBeforeItO
     changeSettings([](Settings& settings) { settings.presence.menuBar = false; });
     app->applyMenuBarPresence();
     EXPECT_EQ(app->statusItem(), nullptr);
+}
+
+TEST_F(AppDelegateTest, ArrivedPacksAreOfferedInTheMenuUntilTheUserOpensThem)
+{
+    launch();
+    ASSERT_NE(app->packs(), nullptr);
+    // The launch check is under way against the configured catalogue.
+    EXPECT_TRUE(app->packs()->isChecking());
+    ASSERT_NE(app->statusItem(), nullptr);
+    QMenu& menu = app->statusItem()->menu();
+    const auto newPromptsItem = [&]() -> QAction* {
+        app->rebuildStatusMenu();
+        for (QAction* action : menu.actions()) {
+            if (action->text().startsWith(QStringLiteral("New Prompts in")))
+                return action;
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(newPromptsItem(), nullptr);
+
+    app->packs()->setArrived({QStringLiteral("Writing")});
+    QAction* item = newPromptsItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("New Prompts in Writing…"));
+    settingsShown.clear();
+    item->trigger();
+
+    EXPECT_EQ(settingsShown, std::vector<std::optional<QString>>{QStringLiteral("Packs")});
+    EXPECT_TRUE(app->packs()->arrived().isEmpty());
+    EXPECT_EQ(newPromptsItem(), nullptr);
 }
 
 TEST_F(AppDelegateTest, ArgumentsOfALaterCopyOpenLinksOrTheSettings)
