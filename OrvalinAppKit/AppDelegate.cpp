@@ -37,7 +37,7 @@
 #include "OrvalinServices/PermissionsManager.h"
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinServices/SelectionService.h"
-#include "OrvalinServices/StoreWatcher.h"
+#include "OrvalinCore/Storage/StoreWatcher.h"
 #include "OrvalinUI/TextScale.h"
 #include "Platform/Screens.h"
 

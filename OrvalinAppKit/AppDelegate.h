@@ -2,7 +2,7 @@
 
 #include "OrvalinAppKit/AppPlatform.h"
 #include "OrvalinCore/Models/Vanel.h"
-#include "OrvalinServices/GuardedSteps.h"
+#include "OrvalinCore/Support/GuardedSteps.h"
 
 #include <QNetworkAccessManager>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinServices/GuardedSteps.h"
+#include "OrvalinCore/Support/GuardedSteps.h"
 #include "Platform/Clipboard.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OrvalinCore/Models/ClipboardHistory.h"
-#include "OrvalinServices/GuardedSteps.h"
+#include "OrvalinCore/Support/GuardedSteps.h"
 
 #include <QString>
 

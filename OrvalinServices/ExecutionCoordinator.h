@@ -4,7 +4,7 @@
 #include "OrvalinCore/State/ExecutionContext.h"
 #include "OrvalinCore/Templating/TemplateEngine.h"
 #include "OrvalinServices/DocumentReader.h"
-#include "OrvalinServices/GuardedSteps.h"
+#include "OrvalinCore/Support/GuardedSteps.h"
 #include "OrvalinServices/InsertionError.h"
 #include "OrvalinServices/TargetApp.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinServices/GuardedSteps.h"
+#include "OrvalinCore/Support/GuardedSteps.h"
 #include "OrvalinServices/InsertionError.h"
 #include "OrvalinServices/PasteboardGuard.h"
 #include "OrvalinServices/SyntheticEvents.h"

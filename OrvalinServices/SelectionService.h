@@ -2,7 +2,7 @@
 
 #include "OrvalinCore/Models/AppCapability.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
-#include "OrvalinServices/GuardedSteps.h"
+#include "OrvalinCore/Support/GuardedSteps.h"
 #include "OrvalinServices/PasteboardGuard.h"
 #include "OrvalinServices/SelectionResult.h"
 #include "OrvalinServices/SyntheticEvents.h"

@@ -1,7 +1,6 @@
 #include "OrvalinWidget/TimelineReloads.h"
 
 #include <QDBusMessage>
-#include <QDir>
 
 TimelineReloads::TimelineReloads(const QDBusConnection& bus, QString storeFolder, QObject* parent)
     : QObject(parent)
@@ -11,10 +10,6 @@ TimelineReloads::TimelineReloads(const QDBusConnection& bus, QString storeFolder
         QDBusConnection listener(bus);
         m_listening = listener.connect(QString(), objectPath, interfaceName, signalName, this, SLOT(storeChanged()));
     }
-    m_quiet.setSingleShot(true);
-    m_quiet.setInterval(quietMilliseconds);
-    connect(&m_quiet, &QTimer::timeout, this, &TimelineReloads::reloadRequested);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &TimelineReloads::folderChanged);
     watchFolder();
 }
 
@@ -33,12 +28,7 @@ void TimelineReloads::storeChanged()
 // next change on.
 void TimelineReloads::watchFolder()
 {
-    if (!m_watcher.directories().contains(m_storeFolder) && QDir(m_storeFolder).exists())
-        m_watcher.addPath(m_storeFolder);
-}
-
-void TimelineReloads::folderChanged()
-{
-    watchFolder();
-    m_quiet.start();
+    if (m_watcher && m_watcher->isWatching())
+        return;
+    m_watcher = std::make_unique<StoreWatcher>(m_storeFolder, [this] { emit reloadRequested(); }, m_scheduler);
 }

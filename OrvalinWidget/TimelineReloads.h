@@ -1,15 +1,18 @@
 #pragma once
 
+#include "OrvalinCore/Storage/StoreWatcher.h"
+#include "OrvalinCore/Support/Scheduler.h"
+
 #include <QDBusConnection>
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
-#include <QTimer>
+
+#include <memory>
 
 // When the widget reads the store again: when a program of the app says on
 // the session bus that the store changed (the app after each write, a widget
-// after each copy), and when files in the store folder change, after a short
-// quiet spell, since a save is a write and a rename.
+// after each copy), and when the store folder's watcher hears the other
+// programs write, once they are quiet.
 class TimelineReloads final : public QObject {
     Q_OBJECT
 
@@ -17,7 +20,6 @@ public:
     static inline const QString objectPath = QStringLiteral("/Glance");
     static inline const QString interfaceName = QStringLiteral("com.orvalin.Glance");
     static inline const QString signalName = QStringLiteral("StoreChanged");
-    static constexpr int quietMilliseconds = 400;
 
     // A bus that is not connected is not listened to.
     TimelineReloads(const QDBusConnection& bus, QString storeFolder, QObject* parent = nullptr);
@@ -35,10 +37,9 @@ private slots:
 
 private:
     void watchFolder();
-    void folderChanged();
 
     QString m_storeFolder;
-    QFileSystemWatcher m_watcher;
-    QTimer m_quiet;
+    TimerScheduler m_scheduler;
+    std::unique_ptr<StoreWatcher> m_watcher;
     bool m_listening = false;
 };

@@ -9,7 +9,7 @@
 #include "OrvalinServices/CrashReporter.h"
 #include "OrvalinServices/Packs/PackCoordinator.h"
 #include "OrvalinServices/RecentStore.h"
-#include "OrvalinServices/StoreWatcher.h"
+#include "OrvalinCore/Storage/StoreWatcher.h"
 #include "tests/OrvalinAppKit/FakeAppPlatform.h"
 #include "tests/Support/EnvironmentOverride.h"
 #include "tests/Support/TemporaryStore.h"

@@ -92,8 +92,11 @@ void LocalHttpServer::serve(QTcpSocket* socket)
 
 void LocalHttpServer::answer(QTcpSocket* socket, const Request& request)
 {
+    const auto handler = m_handlers.find(request.path);
     const auto found = m_replies.find(request.path);
-    const Reply reply = found == m_replies.end() ? Reply{404, {}, "{}"} : found->second;
+    const Reply reply = handler != m_handlers.end() ? handler->second(request)
+        : found == m_replies.end()                  ? Reply{404, {}, "{}"}
+                                                    : found->second;
     if (reply.silent)
         return;
     if (reply.hangUp) {

@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -36,10 +37,14 @@ public:
         bool hasHeader(const QByteArray& name) const;
     };
 
+    using Handler = std::function<Reply(const Request&)>;
+
     LocalHttpServer();
 
     QUrl url(const QString& path) const;
     void route(const QByteArray& path, Reply reply) { m_replies[path] = std::move(reply); }
+    // Answers the path with what the handler makes of each request, ahead of a set reply.
+    void handle(const QByteArray& path, Handler handler) { m_handlers[path] = std::move(handler); }
 
     std::vector<Request> requests;
 
@@ -49,4 +54,5 @@ private:
 
     QTcpServer m_server;
     std::map<QByteArray, Reply> m_replies;
+    std::map<QByteArray, Handler> m_handlers;
 };

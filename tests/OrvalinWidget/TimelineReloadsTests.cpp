@@ -3,6 +3,8 @@
 #include "tests/Support/TemporaryFolder.h"
 
 #include <QDBusMessage>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
@@ -54,6 +56,7 @@ TEST_F(TimelineReloadsTest, AWriteInTheStoreFolderAsksForOneReloadOnceItIsQuiet)
     TimelineReloads reloads(QDBusConnection(QStringLiteral("not-connected")), store.path());
     EXPECT_FALSE(reloads.listensOnBus());
     QSignalSpy spy(&reloads, &TimelineReloads::reloadRequested);
+    const int quiet = int(StoreWatcher::quietPeriod.count());
 
     QElapsedTimer elapsed;
     elapsed.start();
@@ -61,9 +64,32 @@ TEST_F(TimelineReloadsTest, AWriteInTheStoreFolderAsksForOneReloadOnceItIsQuiet)
     ASSERT_TRUE(QFile::rename(store.filePath(QStringLiteral("vanels.json.tmp")),
                               store.filePath(QStringLiteral("vanels.json"))));
     ASSERT_TRUE(spy.wait(5000));
-    EXPECT_GE(elapsed.elapsed(), TimelineReloads::quietMilliseconds - 50);
-    EXPECT_FALSE(spy.wait(TimelineReloads::quietMilliseconds * 2));
+    EXPECT_GE(elapsed.elapsed(), quiet - 50);
+    EXPECT_FALSE(spy.wait(quiet * 2));
     EXPECT_EQ(spy.count(), 1);
+
+    // Written in place, as an editor or a sync tool may: the widget hears it as the app does.
+    QFile file(store.filePath(QStringLiteral("vanels.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[ ]");
+    file.close();
+    ASSERT_TRUE(spy.wait(5000));
+    EXPECT_EQ(spy.count(), 2);
+}
+
+// The widget may start before any program made the store folder.
+TEST_F(TimelineReloadsTest, AFolderMadeAfterTheStartIsWatchedOnceTheAppSpeaks)
+{
+    const QString later = store.filePath(QStringLiteral("later"));
+    TimelineReloads reloads(widgetBus(), later);
+    QSignalSpy spy(&reloads, &TimelineReloads::reloadRequested);
+    ASSERT_TRUE(QDir().mkpath(later));
+    ASSERT_TRUE(TimelineReloads::announce(appBus()));
+    ASSERT_TRUE(spy.wait(5000));
+
+    store.write(QStringLiteral("later/vanels.json"), "[]");
+    ASSERT_TRUE(spy.wait(5000));
+    EXPECT_EQ(spy.count(), 2);
 }
 
 TEST(TimelineReloadsAnnounceTest, SaysSoWhenThereIsNoBus)

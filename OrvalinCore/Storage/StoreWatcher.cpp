@@ -1,4 +1,4 @@
-#include "OrvalinServices/StoreWatcher.h"
+#include "OrvalinCore/Storage/StoreWatcher.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +12,7 @@ StoreWatcher::StoreWatcher(const QString& directory, std::function<void()> onCha
     , m_pending(scheduler)
     , m_watcher(std::make_unique<QFileSystemWatcher>())
 {
-    m_watching = m_watcher->addPath(directory);
-    if (!m_watching)
+    if (!m_watcher->addPath(directory))
         return;
     watchStoreFiles();
     QObject::connect(m_watcher.get(), &QFileSystemWatcher::directoryChanged, m_watcher.get(), [this] {
@@ -27,6 +26,11 @@ StoreWatcher::StoreWatcher(const QString& directory, std::function<void()> onCha
 }
 
 StoreWatcher::~StoreWatcher() = default;
+
+bool StoreWatcher::isWatching() const
+{
+    return m_watcher->directories().contains(m_directory);
+}
 
 // A file replaced by a rename is a new file under the old name; a watch
 // follows the old one, which may linger while someone holds it open.

@@ -1,4 +1,4 @@
-#include "OrvalinServices/StoreWatcher.h"
+#include "OrvalinCore/Storage/StoreWatcher.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/TemporaryFolder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinServices/GuardedSteps.h"
+#include "OrvalinCore/Support/GuardedSteps.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@
 class QFileSystemWatcher;
 class Scheduler;
 
-// Tells the app that other programs wrote to the store folder: a burst of
+// Tells a program that others wrote to the store folder: a burst of
 // changes ends in one call, a quiet period after the last of them. The folder
 // is watched for files replaced by a rename, as the store's own programs write
 // them, and each store file for writes in place, as editors, scripts and sync
@@ -27,7 +27,8 @@ public:
     StoreWatcher(const StoreWatcher&) = delete;
     StoreWatcher& operator=(const StoreWatcher&) = delete;
 
-    bool isWatching() const { return m_watching; }
+    // False once the folder is gone: a folder made again is not followed.
+    bool isWatching() const;
 
 private:
     void changed();
@@ -37,7 +38,6 @@ private:
     std::function<void()> m_onChange;
     GuardedSteps m_pending;
     std::unique_ptr<QFileSystemWatcher> m_watcher;
-    bool m_watching = false;
     // The file each watched path named when its watch was made.
     std::map<QString, quint64> m_watchedFiles;
 };

@@ -1,0 +1,30 @@
+#include "OrvalinServices/Sync/SyncServerFailure.h"
+
+#include "OrvalinCore/Models/Server.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+QString message(SyncServerFailure failure)
+{
+    switch (failure) {
+    case SyncServerFailure::offline:
+        //: Shown to the customer
+        return QCoreApplication::translate("SyncServerFailure", "We could not reach %1.")
+            .arg(QUrl(Server::root()).host());
+    case SyncServerFailure::signedOut:
+        //: Shown to the customer
+        return QCoreApplication::translate("SyncServerFailure",
+                                           "You have been signed out. Sign in again to carry on.");
+    case SyncServerFailure::server:
+        //: Shown to the customer
+        return QCoreApplication::translate("SyncServerFailure",
+                                           "Something went wrong at our end. Try again in a minute.");
+    }
+    return {};
+}
+
+SyncFailure syncFailure(SyncServerFailure failure)
+{
+    return SyncFailure::ofRoute(message(failure));
+}

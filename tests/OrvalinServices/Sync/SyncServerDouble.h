@@ -1,0 +1,84 @@
+#pragma once
+
+#include "OrvalinCore/Support/JsonValue.h"
+#include "OrvalinCore/Support/JsonWriter.h"
+#include "tests/OrvalinServices/LocalHttpServer.h"
+
+#include <QSet>
+
+#include <map>
+
+// A sync server in the test's own process, on a LocalHttpServer: it keeps the
+// last pushed object of each record id, numbers every write, and answers pulls
+// with what was written after the asked cursor. A token it does not know is
+// answered "signed_out".
+class SyncServerDouble {
+public:
+    QSet<QString> tokens;
+
+    explicit SyncServerDouble(LocalHttpServer& http)
+    {
+        http.handle("/api/sync/pull", [this](const LocalHttpServer::Request& r) { return pull(r); });
+        http.handle("/api/sync/push", [this](const LocalHttpServer::Request& r) { return push(r); });
+    }
+
+    qint64 sequence() const { return m_sequence; }
+    std::size_t recordCount() const { return m_records.size(); }
+
+private:
+    struct Stored {
+        qint64 sequence = 0;
+        JsonValue object;
+    };
+
+    static LocalHttpServer::Reply reply(const JsonValue& body)
+    {
+        return LocalHttpServer::Reply{200, {{"Content-Type", "application/json"}}, JsonWriter::write(body)};
+    }
+
+    // The request's body, when its token is known.
+    std::optional<JsonValue> admitted(const LocalHttpServer::Request& request) const
+    {
+        auto body = JsonValue::parse(request.body);
+        if (!body || !tokens.contains(body->stringMember(u"token").value_or(QString())))
+            return std::nullopt;
+        return body;
+    }
+
+    LocalHttpServer::Reply pull(const LocalHttpServer::Request& request) const
+    {
+        const auto body = admitted(request);
+        if (!body)
+            return reply(JsonObject{{QStringLiteral("error"), "signed_out"}});
+        const qint64 since = body->member(u"since") ? body->member(u"since")->toInteger().value_or(0) : 0;
+        std::map<qint64, JsonValue> after;
+        for (const auto& [id, stored] : m_records) {
+            if (stored.sequence > since)
+                after.emplace(stored.sequence, stored.object);
+        }
+        JsonArray records;
+        for (const auto& [sequence, object] : after)
+            records.push_back(object);
+        return reply(JsonObject{{QStringLiteral("records"), records},
+                                {QStringLiteral("cursor"), m_sequence},
+                                {QStringLiteral("more"), false}});
+    }
+
+    LocalHttpServer::Reply push(const LocalHttpServer::Request& request)
+    {
+        const auto body = admitted(request);
+        if (!body)
+            return reply(JsonObject{{QStringLiteral("error"), "signed_out"}});
+        JsonArray accepted;
+        const JsonValue* records = body->member(u"records");
+        for (const JsonValue& record : records ? records->array() : JsonArray()) {
+            const QString id = record.stringMember(u"id").value_or(QString());
+            m_records[id] = Stored{++m_sequence, record};
+            accepted.push_back(JsonObject{{QStringLiteral("id"), id}});
+        }
+        return reply(JsonObject{{QStringLiteral("accepted"), accepted}, {QStringLiteral("cursor"), m_sequence}});
+    }
+
+    std::map<QString, Stored> m_records;
+    qint64 m_sequence = 0;
+};
