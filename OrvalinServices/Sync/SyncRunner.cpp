@@ -2,16 +2,26 @@
 
 #include "OrvalinCore/Models/SiteLink.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Sync/OpenBox.h"
 #include "OrvalinCore/Sync/SyncBox.h"
+#include "OrvalinServices/Sync/HTTPSyncTransport.h"
+#include "OrvalinServices/Sync/KeyValueSyncTransport.h"
 
 #include <QCoreApplication>
+#include <QNetworkAccessManager>
 #include <QUrl>
 
+const QString SyncRunner::boardKind = QStringLiteral("board");
+const QString SyncRunner::vanelKind = QStringLiteral("vanel");
+const QString SyncRunner::subscriptionKind = QStringLiteral("subscription");
+
 SyncRunner::SyncRunner(VanelRepository& repository, std::shared_ptr<CloudKeyValueStore> cloud,
-                       QString deviceName)
-    : m_repository(repository), m_cloud(std::move(cloud)), m_deviceName(std::move(deviceName))
+                       QString deviceName, const Clock& clock)
+    : m_repository(repository), m_cloud(std::move(cloud)), m_deviceName(std::move(deviceName)), m_clock(clock)
 {
 }
+
+SyncRunner::~SyncRunner() = default;
 
 SyncPath SyncRunner::path() const
 {
@@ -56,4 +66,37 @@ void SyncRunner::lock()
     m_box.reset();
     m_recoveryCode.reset();
     m_pending.clear();
+}
+
+std::optional<SyncRunner::Route> SyncRunner::route(std::shared_ptr<SyncTransport> given, std::optional<QString>& why)
+{
+    if (given) {
+        std::shared_ptr<const SyncSealing> sealer = m_box;
+        if (!sealer)
+            sealer = std::make_shared<OpenBox>();
+        return Route{std::move(given), std::move(sealer), false};
+    }
+    const SyncPath now = path();
+    switch (now.route()) {
+    case SyncPath::Route::ours:
+        // The path is the server only while unlocked; checked again for a share.
+        if (!m_box)
+            return std::nullopt;
+        return Route{serverTransport(now.token()), m_box, false};
+    case SyncPath::Route::iCloud:
+        return Route{std::make_shared<KeyValueSyncTransport>(m_cloud), std::make_shared<OpenBox>(), true};
+    case SyncPath::Route::none:
+        why = now.reason();
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<SyncTransport> SyncRunner::serverTransport(const QString& token)
+{
+    if (m_serverTransport)
+        return m_serverTransport(token);
+    if (!m_network)
+        m_network = std::make_unique<QNetworkAccessManager>();
+    return std::make_shared<HTTPSyncTransport>(HTTPSyncTransport::endpoint(), [token] { return token; }, *m_network);
 }

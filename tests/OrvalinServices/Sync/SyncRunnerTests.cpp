@@ -3,6 +3,7 @@
 #include "OrvalinCore/Sync/SyncBox.h"
 #include "OrvalinServices/Sync/SyncRunner.h"
 #include "Platform/Fakes/FakeCloudKeyValueStore.h"
+#include "tests/OrvalinServices/Sync/SyncComputer.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/TemporaryStore.h"
 
@@ -14,11 +15,6 @@ const QString installMessage = QStringLiteral(
     "Install Orvalin from orvalin.app or your software store to carry your prompts through your sync folder.");
 const QString chooseFolderMessage =
     QStringLiteral("Choose your sync folder in Settings to carry your prompts between your computers.");
-
-RecoveryCode code(const char* text)
-{
-    return *RecoveryCode::fromText(QString::fromLatin1(text));
-}
 
 class SyncRunnerTest : public ::testing::Test {
 protected:
@@ -68,7 +64,7 @@ TEST_F(SyncRunnerTest, ChoosesTheRouteFromTheAccountTheLockAndTheFolderSwitch)
             signIn();
         runner.lock();
         if (c.unlocked)
-            runner.unlock(code("0123456789ABCDEFGHJKMNPQRS"));
+            runner.unlock(recoveryCode("0123456789ABCDEFGHJKMNPQRS"));
         switchFolderSync(c.switchedOn);
         cloud->available = c.available;
         cloud->entitled = c.entitled;
@@ -98,11 +94,11 @@ TEST_F(SyncRunnerTest, UnlockingKeepsTheLastCodeAndLockingForgetsIt)
     EXPECT_EQ(runner.thisDevice(), u"On this computer");
 
     const QByteArray payload = R"({"name":"Daily"})";
-    runner.unlock(code("0123456789ABCDEFGHJKMNPQRS"));
-    runner.unlock(code("ZYXWVTSRQPNMKJHGFEDCBA9876"));
+    runner.unlock(recoveryCode("0123456789ABCDEFGHJKMNPQRS"));
+    runner.unlock(recoveryCode("ZYXWVTSRQPNMKJHGFEDCBA9876"));
     ASSERT_TRUE(runner.isUnlocked());
-    EXPECT_EQ(runner.recoveryCode(), code("ZYXWVTSRQPNMKJHGFEDCBA9876"));
-    EXPECT_EQ(runner.box()->version(payload), SyncBox(code("ZYXWVTSRQPNMKJHGFEDCBA9876")).version(payload));
+    EXPECT_EQ(runner.recoveryCode(), recoveryCode("ZYXWVTSRQPNMKJHGFEDCBA9876"));
+    EXPECT_EQ(runner.box()->version(payload), SyncBox(recoveryCode("ZYXWVTSRQPNMKJHGFEDCBA9876")).version(payload));
 
     runner.lock();
     EXPECT_FALSE(runner.isUnlocked());

@@ -9,9 +9,9 @@
 #include <map>
 
 // A sync server in the test's own process, on a LocalHttpServer: it keeps the
-// last pushed object of each record id, numbers every write, and answers pulls
-// with what was written after the asked cursor. A token it does not know is
-// answered "signed_out".
+// pushed object of each record id while no higher revision comes (refusing the
+// others), numbers every write, and answers pulls with what was written after
+// the asked cursor. A token it does not know is answered "signed_out".
 class SyncServerDouble {
 public:
     QSet<QString> tokens;
@@ -45,6 +45,12 @@ private:
         return body;
     }
 
+    static qint64 revisionOf(const JsonValue& record)
+    {
+        const JsonValue* revision = record.member(u"revision");
+        return revision ? revision->toInteger().value_or(0) : 0;
+    }
+
     LocalHttpServer::Reply pull(const LocalHttpServer::Request& request) const
     {
         const auto body = admitted(request);
@@ -70,13 +76,21 @@ private:
         if (!body)
             return reply(JsonObject{{QStringLiteral("error"), "signed_out"}});
         JsonArray accepted;
+        JsonArray rejected;
         const JsonValue* records = body->member(u"records");
         for (const JsonValue& record : records ? records->array() : JsonArray()) {
             const QString id = record.stringMember(u"id").value_or(QString());
+            const auto stored = m_records.find(id);
+            if (stored != m_records.end() && revisionOf(record) <= revisionOf(stored->second.object)) {
+                rejected.push_back(JsonObject{{QStringLiteral("id"), id}});
+                continue;
+            }
             m_records[id] = Stored{++m_sequence, record};
             accepted.push_back(JsonObject{{QStringLiteral("id"), id}});
         }
-        return reply(JsonObject{{QStringLiteral("accepted"), accepted}, {QStringLiteral("cursor"), m_sequence}});
+        return reply(JsonObject{{QStringLiteral("accepted"), accepted},
+                                {QStringLiteral("rejected"), rejected},
+                                {QStringLiteral("cursor"), m_sequence}});
     }
 
     std::map<QString, Stored> m_records;

@@ -1,0 +1,203 @@
+#include "OrvalinCore/Sync/OpenBox.h"
+#include "OrvalinCore/Sync/SyncBox.h"
+#include "Platform/Fakes/FakeCloudKeyValueStore.h"
+#include "tests/OrvalinServices/Sync/SyncComputer.h"
+#include "tests/Support/FakeSyncTransport.h"
+#include "tests/Support/HeldSyncTransport.h"
+#include "tests/Support/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString upToDate = QStringLiteral("Up to date.");
+const QString synced = QStringLiteral("Synced.");
+const QString wrongCode = QStringLiteral("That recovery code does not open these prompts.");
+
+qint64 envelopesPushed(const FakeSyncTransport& transport)
+{
+    qint64 count = 0;
+    for (const auto& push : transport.pushes)
+        count += qint64(push.size());
+    return count;
+}
+
+class SyncRunnerRunTest : public ::testing::Test {
+protected:
+    std::shared_ptr<FakeCloudKeyValueStore> cloud = std::make_shared<FakeCloudKeyValueStore>();
+    SyncComputer computer{cloud};
+    SyncRunner& runner = computer.runner;
+    std::shared_ptr<FakeSyncTransport> route = std::make_shared<FakeSyncTransport>();
+    std::vector<int> progress;
+
+    void SetUp() override
+    {
+        runner.setOnProgress([this](int percent) { progress.push_back(percent); });
+    }
+
+    // Every record this computer offers, refused, so that nothing counts as sent.
+    void refuseEverything()
+    {
+        for (const Board& board : computer.repository.everyBoard())
+            route->refused.insert(board.id);
+        for (const Vanel& vanel : computer.repository.everyOwnVanel())
+            route->refused.insert(vanel.id);
+        route->refused.insert(computer.repository.settings().synced().id);
+    }
+
+    // `record` as another device sealed it with `box`.
+    template <class R>
+    static SyncEnvelope from(const R& record, const QString& kind, const SyncSealing& box)
+    {
+        return SyncEnvelope::seal(kind, record, box).value();
+    }
+};
+
+TEST_F(SyncRunnerRunTest, ARunReportsEachStepAndSavesItsLedgerAndCursor)
+{
+    computer.write(u"Summary"_qs, u"Sum this up."_qs);
+    route->pulled.cursor = 10;
+    route->startCursorAt(10);
+
+    const auto first = computer.sync(route);
+    EXPECT_EQ(first.status, synced);
+    EXPECT_FALSE(first.changed);
+    EXPECT_EQ(progress, (std::vector<int>{10, 40, 55, 75, 85, 100}));
+    EXPECT_EQ(route->pulls, std::vector<qint64>{0});
+    // Boards, vanels and settings each push; each push lands right after the
+    // one before, so the cursor follows them.
+    EXPECT_EQ(route->pushes.size(), 3u);
+    const SyncLedger saved = computer.repository.syncLedger();
+    EXPECT_EQ(saved.cursor, 10 + envelopesPushed(*route));
+    EXPECT_EQ(saved.agreed.size(), envelopesPushed(*route));
+    EXPECT_TRUE(computer.repository.iCloudSyncLedger().agreed.isEmpty());
+    EXPECT_FALSE(runner.isRunning());
+
+    refuseEverything();
+    route->pulled.cursor = 20;
+    const auto second = computer.sync(route);
+    EXPECT_EQ(route->pulls.back(), saved.cursor);
+    EXPECT_EQ(second.status, upToDate);
+    EXPECT_EQ(computer.repository.syncLedger().cursor, 20);
+}
+
+TEST_F(SyncRunnerRunTest, APushThatLandsFurtherOnKeepsThePulledCursor)
+{
+    const struct {
+        const char* name;
+        std::optional<qint64> pushCursor;
+        // Below 0: the pulled cursor moved on by every record pushed.
+        qint64 saved;
+    } cases[] = {
+        {"pushes land right after the pull", std::nullopt, -1},
+        {"another device wrote in between", 50, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SyncComputer fresh{cloud};
+        auto transport = std::make_shared<FakeSyncTransport>();
+        transport->pulled.cursor = 5;
+        transport->startCursorAt(5);
+        transport->pushCursor = c.pushCursor;
+        fresh.sync(transport);
+        const qint64 expected = c.saved < 0 ? 5 + envelopesPushed(*transport) : c.saved;
+        EXPECT_EQ(fresh.repository.syncLedger().cursor, expected);
+    }
+}
+
+TEST_F(SyncRunnerRunTest, TakesRecordsSealedWithItsCodeAndLocksOnAnotherCode)
+{
+    const RecoveryCode ours = recoveryCode("0123456789ABCDEFGHJKMNPQRS");
+    runner.unlock(ours);
+    Vanel arriving;
+    arriving.id = QUuid::createUuid();
+    arriving.boardID = computer.repository.defaultBoard().id;
+    arriving.name = u"Arrived"_qs;
+    arriving.templateText = u"From the other computer"_qs;
+    arriving.revision = 3;
+    arriving.createdAt = arriving.updatedAt = computer.clock.now();
+    route->pulled.records = {from(arriving, SyncRunner::vanelKind, SyncBox(ours))};
+    route->pulled.cursor = 1;
+
+    const auto taken = computer.sync(route);
+    EXPECT_TRUE(taken.changed);
+    EXPECT_EQ(computer.templateOf(arriving.id), u"From the other computer"_qs);
+    EXPECT_EQ(computer.repository.vanel(arriving.id)->revision, 3);
+
+    route->pulled.records = {from(arriving, SyncRunner::vanelKind, SyncBox(recoveryCode("ZYXWVTSRQPNMKJHGFEDCBA9876")))};
+    const qint64 cursorBefore = computer.repository.syncLedger().cursor;
+    const auto refused = computer.sync(route);
+    EXPECT_EQ(refused.status, wrongCode);
+    EXPECT_FALSE(refused.changed);
+    EXPECT_FALSE(runner.isUnlocked());
+    EXPECT_EQ(runner.recoveryCode(), std::nullopt);
+    EXPECT_EQ(computer.repository.syncLedger().cursor, cursorBefore);
+}
+
+TEST_F(SyncRunnerRunTest, AFailedRunSaysWhyAndSavesNothing)
+{
+    const struct {
+        const char* name;
+        std::optional<SyncFailure> pull;
+        std::optional<SyncFailure> push;
+        QString status;
+    } cases[] = {
+        {"the pull fails with a message", SyncFailure::ofRoute(u"You have been signed out."_qs), std::nullopt,
+         u"You have been signed out."_qs},
+        {"the pull fails without one", SyncFailure::ofRoute(std::nullopt), std::nullopt,
+         u"We could not reach orvalin.app."_qs},
+        {"a pass's push fails", std::nullopt, SyncFailure(SyncSealingError::malformed),
+         u"One of your synced prompts arrived damaged. We will look into it."_qs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        route->pullFailure = c.pull;
+        route->pushFailure = c.push;
+        route->pulled.cursor = 9;
+        progress.clear();
+        const auto outcome = computer.sync(route);
+        EXPECT_EQ(outcome, (SyncRunner::Outcome{false, {}, c.status}));
+        EXPECT_EQ(computer.repository.syncLedger().cursor, 0);
+        EXPECT_TRUE(computer.repository.syncLedger().agreed.isEmpty());
+        EXPECT_FALSE(runner.isRunning());
+    }
+}
+
+TEST_F(SyncRunnerRunTest, WithoutARouteOrWhileRunningARunDoesNothing)
+{
+    computer.repository.update(Account{u"acc-1"_qs, u"ada@example.com"_qs, u"token"_qs, computer.clock.now()});
+    const auto locked = computer.sync();
+    EXPECT_EQ(locked, SyncRunner::Outcome{});
+    EXPECT_TRUE(progress.empty());
+
+    auto held = std::make_shared<HeldSyncTransport>();
+    std::optional<SyncRunner::Outcome> first;
+    runner.run(held, [&](SyncRunner::Outcome o) { first = std::move(o); });
+    ASSERT_TRUE(runner.isRunning());
+    progress.clear();
+    const auto second = computer.sync(route);
+    EXPECT_EQ(second, SyncRunner::Outcome{});
+    EXPECT_TRUE(progress.empty());
+    EXPECT_TRUE(route->pulls.empty());
+
+    held->held(SyncTransport::Pulled{});
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->status, upToDate);
+    EXPECT_FALSE(runner.isRunning());
+}
+
+TEST_F(SyncRunnerRunTest, KeepsOnlyTheNewestUsageReadingOfTheOtherComputers)
+{
+    const OpenBox open;
+    const QDateTime now = computer.clock.now();
+    const UsageWindow window(UsageWindow::Span::session, 40);
+    const SharedUsage older(QUuid::createUuid(), SharedUsage::Computer::mac, {window}, {}, now.addSecs(-600));
+    const SharedUsage newer(QUuid::createUuid(), SharedUsage::Computer::windows, {}, {window}, now.addSecs(-60));
+    const SharedUsage empty(QUuid::createUuid(), SharedUsage::Computer::mac, {}, {}, now);
+    route->pulled.records = {from(older, SharedUsage::kind, open), from(newer, SharedUsage::kind, open),
+                             from(empty, SharedUsage::kind, open)};
+    computer.sync(route);
+    EXPECT_EQ(computer.repository.sharedUsage(), newer);
+}
+
+} // namespace
