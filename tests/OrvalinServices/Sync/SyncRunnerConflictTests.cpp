@@ -176,10 +176,16 @@ TEST_F(SyncRunnerConflictTest, AnEmptyAnswerOrPuttingOffStoresNothingAndDropsThe
     }
 }
 
-TEST_F(SyncRunnerConflictTest, LockingDropsThePendingConflicts)
+TEST_F(SyncRunnerConflictTest, LockingOrARunWithoutConflictsDropsThePendingOnes)
 {
     conflictOverAVanel();
     runner.lock();
+    EXPECT_TRUE(runner.pending().empty());
+
+    conflictOverAVanel();
+    ASSERT_FALSE(runner.pending().empty());
+    route->pulled.records.clear();
+    EXPECT_TRUE(computer.sync(route).conflicts.empty());
     EXPECT_TRUE(runner.pending().empty());
 }
 
