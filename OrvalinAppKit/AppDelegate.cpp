@@ -11,7 +11,8 @@
 #include "OrvalinAppKit/LockGate.h"
 #include "OrvalinAppKit/MainMenu.h"
 #include "OrvalinAppKit/ServiceRequests.h"
-#include "OrvalinAppKit/Settings/PackActions.h"
+#include "OrvalinAppKit/Settings/MainWindowController.h"
+#include "OrvalinAppKit/Settings/PackCoordinatorSide.h"
 #include "OrvalinAppKit/StatusItem.h"
 #include "OrvalinAppKit/StatusMenu.h"
 #include "OrvalinAppKit/StatusMenuActions.h"
@@ -24,6 +25,7 @@
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinCore/Support/Log.h"
 #include "OrvalinServices/AIKeyStore.h"
+#include "OrvalinServices/AISessionStore.h"
 #include "OrvalinServices/ActiveApplicationService.h"
 #include "OrvalinServices/Capabilities.h"
 #include "OrvalinServices/ClipboardWatcher.h"
@@ -38,7 +40,11 @@
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinServices/SelectionService.h"
 #include "OrvalinCore/Storage/StoreWatcher.h"
+#include "OrvalinUI/Settings/PreferencesModel.h"
 #include "OrvalinUI/TextScale.h"
+#include "Platform/Linux/XdgApplications.h"
+#include "Platform/UnavailableOnDeviceModel.h"
+#include "Platform/Clipboard.h"
 #include "Platform/Screens.h"
 
 #include <QApplication>
@@ -116,12 +122,13 @@ const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
         {"flower", &AppDelegate::buildFlower},
         {"clipboard history", &AppDelegate::startClipboardHistory},
         {"launch event", &AppDelegate::logLaunch},
+        {"packs", &AppDelegate::makePacks},
+        {"settings window", &AppDelegate::makeSettingsWindow},
         {"store watcher", &AppDelegate::watchStore},
         {"text service", &AppDelegate::offerTextService},
         {"voice access", &AppDelegate::offerVoiceAccess},
         {"link entry points", &AppDelegate::makeLinkEntryPoints},
         {"main menu", &AppDelegate::installMainMenu},
-        {"pack checks", &AppDelegate::startPackChecks},
         {"status item", &AppDelegate::showStatusItem},
         {"screens", &AppDelegate::watchScreens},
         {"crash report", &AppDelegate::reportCrashIfAny},
@@ -264,6 +271,73 @@ void AppDelegate::logLaunch()
                {{QStringLiteral("accessibility_trusted"), m_permissions->isAccessibilityTrusted() ? 1 : 0}});
 }
 
+// The settings window: its controller is made at launch and kept; the
+// window itself is made the first time it is shown.
+void AppDelegate::makeSettingsWindow()
+{
+    m_onDevice = std::make_unique<UnavailableOnDeviceModel>();
+    m_applications = std::make_unique<XdgApplications>();
+    m_aiSessions = std::make_unique<AISessionStore>(m_platform.keychain);
+    m_settingsWindow = std::make_unique<MainWindowController>(
+        MainWindowController::Services{
+            SettingsCopy::Services{*m_repository, *m_permissions, *m_gate, *m_aiKeys, *m_aiSessions,
+                                   m_platform.loginItem, *m_onDevice, MCPAppFiles::standard(),
+                                   Capabilities::isSandboxed()},
+            VanelEditorServices{DocumentReader(), *m_aiKeys, m_network, *m_onDevice, *m_applications, {}},
+            m_platform.clipboard, m_platform.scheduler, m_platform.defaults},
+        MainWindowController::Sides{m_packSide.get()});
+    MainWindowController& settings = *m_settingsWindow;
+    std::weak_ptr<AppDelegate*> self = m_self;
+    auto reach = [self](auto&& action) {
+        return [self, action](auto&&... arguments) {
+            if (auto alive = self.lock(); alive && *alive)
+                action(**alive, arguments...);
+        };
+    };
+    settings.onSettingsChanged = reach([](AppDelegate& app) {
+        app.applyDisplayChoices();
+        app.applyClipboardChoices();
+        app.applyMenuBarPresence();
+        if (app.m_flower)
+            app.m_flower->reloadSettings();
+        app.rebuildStatusMenu();
+    });
+    settings.onBloomChanged = reach([](AppDelegate& app) { app.applyBloom(); });
+    settings.clipboardItems = [self] {
+        auto alive = self.lock();
+        return alive && *alive ? (*alive)->m_clipboard->history().items() : QStringList();
+    };
+    settings.onCopyClipboardItem = reach([](AppDelegate& app, const QString& text) {
+        app.m_platform.clipboard.replace({ClipboardItem{{QStringLiteral("text/plain"), text.toUtf8()}}});
+        app.m_clipboard->record(text);
+    });
+    settings.onRemoveClipboardItem = reach([](AppDelegate& app, const QString& text) { app.m_clipboard->forget(text); });
+    settings.onClearClipboard = reach([](AppDelegate& app) { app.m_clipboard->forget(); });
+    settings.relaunchQuietly = reach([](AppDelegate& app) {
+        if (app.relaunch)
+            app.relaunch();
+    });
+    if (!showSettings) {
+        showSettings = reach([](AppDelegate& app, const std::optional<QString>& tab) { app.openSettings(tab); });
+    }
+}
+
+void AppDelegate::openSettings(const std::optional<QString>& tab, const std::optional<QString>& scrollTarget)
+{
+    PreferencesModel& model = m_settingsWindow->model();
+    if (tab) {
+        for (const auto& [value, raw] : EnumTraits<PreferencesModel::Tab>::cases) {
+            if (*tab == QLatin1String(raw))
+                model.setTab(value);
+        }
+    }
+    m_settingsWindow->show([self = std::weak_ptr(m_self), scrollTarget] {
+        auto alive = self.lock();
+        if (alive && *alive && scrollTarget)
+            (*alive)->m_settingsWindow->model().setScrollTarget(scrollTarget);
+    });
+}
+
 void AppDelegate::watchStore()
 {
     m_storeWatcher = std::make_unique<StoreWatcher>(
@@ -281,6 +355,8 @@ void AppDelegate::storeChanged()
         onVanelsChanged();
     if (m_flower)
         m_flower->reloadSettings();
+    if (m_settingsWindow)
+        m_settingsWindow->refreshFromStore();
     // A merge of another program's write may have set an unreadable file aside.
     tellAboutKeptAsideCopies();
 }
@@ -399,11 +475,12 @@ void AppDelegate::installMainMenu()
         m_updates, m_platform.links, Capabilities::isSandboxed());
 }
 
-void AppDelegate::startPackChecks()
+// The settings window starts the checks once it listens for their changes.
+void AppDelegate::makePacks()
 {
     auto service = std::make_unique<PackService>(PackService::configuredBase(m_platform.defaults), m_network);
     m_packs = std::make_unique<PackCoordinator>(*m_repository, std::move(service), m_platform.scheduler);
-    m_packs->start();
+    m_packSide = std::make_unique<PackCoordinatorSide>(*m_packs, *m_repository);
 }
 
 void AppDelegate::showStatusItem()
@@ -576,11 +653,17 @@ StatusMenu& AppDelegate::statusMenu()
     hooks.quit = [] { QCoreApplication::quit(); };
     hooks.openNewPrompts = [this] { openNewPrompts(); };
     hooks.setLanguage = [this](const std::optional<QString>& code) { setLanguage(code); };
+    if (m_settingsWindow) {
+        hooks.refreshSettingsWindow = [this] { m_settingsWindow->refreshFromStore(); };
+        hooks.openMainWindow = [this] { openSettings(std::nullopt); };
+        hooks.openAccount = [this] { openSettings(QStringLiteral("General"), QStringLiteral("account")); };
+        hooks.openUsageSettings = [this] { openSettings(QStringLiteral("AI")); };
+    }
     m_statusMenu = std::make_unique<StatusMenu>(
         StatusMenu::Sources{*m_repository, *m_recent, *m_permissions, *m_gate, m_platform.loginItem, m_updates,
                             QCoreApplication::applicationVersion(), QString(), Log::isEnabled(),
-                            [this]() -> std::optional<QString> {
-                                return m_packs ? PackActions::newPromptsMenuTitle(m_packs->arrived()) : std::nullopt;
+                            [this] {
+                                return m_settingsWindow ? m_settingsWindow->newPromptsMenuTitle() : std::nullopt;
                             }},
         *m_menuActions);
     return *m_statusMenu;

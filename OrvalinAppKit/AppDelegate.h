@@ -27,8 +27,13 @@ class InsertionService;
 class JSONFileStore;
 class LockGate;
 class MainMenu;
+class MainWindowController;
+class InstalledApplications;
+class OnDeviceModel;
+class AISessionStore;
 class OrvalinService;
 class PackCoordinator;
+class PackCoordinatorSide;
 class PermissionsManager;
 class QMenu;
 class RecentStore;
@@ -120,6 +125,7 @@ public:
     MainMenu* mainMenu() const { return m_mainMenu.get(); }
     // Keeps the prompt packs current; made at launch.
     PackCoordinator* packs() const { return m_packs.get(); }
+    MainWindowController* settingsWindow() const { return m_settingsWindow.get(); }
     RecentStore& recent() const { return *m_recent; }
     // Built at launch.
     FlowerAssembly& flower() const { return *m_flower; }
@@ -140,12 +146,13 @@ private:
     void buildFlower();
     void startClipboardHistory();
     void logLaunch();
+    void makeSettingsWindow();
     void watchStore();
     void offerTextService();
     void offerVoiceAccess();
     void makeLinkEntryPoints();
     void installMainMenu();
-    void startPackChecks();
+    void makePacks();
     void showStatusItem();
     void watchScreens();
     void reportCrashIfAny();
@@ -166,6 +173,8 @@ private:
     StatusMenu& statusMenu();
     void showSettingsWindow(const std::optional<QString>& tab);
     void openNewPrompts();
+    // Shows the settings window on a tab (or its current one), scrolled to a place.
+    void openSettings(const std::optional<QString>& tab, const std::optional<QString>& scrollTarget = std::nullopt);
 
     AppPlatform m_platform;
     UpdateChecking* m_updates;
@@ -188,13 +197,19 @@ private:
     std::unique_ptr<ExecutionCoordinator> m_coordinator;
     std::unique_ptr<LockGate> m_gate;
     std::unique_ptr<FeedbackRequest> m_feedback;
+    std::unique_ptr<OnDeviceModel> m_onDevice;
+    std::unique_ptr<InstalledApplications> m_applications;
+    std::unique_ptr<AISessionStore> m_aiSessions;
+    // The window's side of the packs: it goes after the window, before the coordinator.
+    std::unique_ptr<PackCoordinator> m_packs;
+    std::unique_ptr<PackCoordinatorSide> m_packSide;
+    std::unique_ptr<MainWindowController> m_settingsWindow;
     std::unique_ptr<StoreWatcher> m_storeWatcher;
     std::unique_ptr<ServiceRequests> m_serviceRequests;
     std::unique_ptr<VoiceRequests> m_voice;
     std::unique_ptr<VoiceIntents> m_voiceIntents;
     std::unique_ptr<UrlEntryPoints> m_links;
     std::unique_ptr<MainMenu> m_mainMenu;
-    std::unique_ptr<PackCoordinator> m_packs;
     std::unique_ptr<StatusMenuActions> m_menuActions;
     std::unique_ptr<StatusMenu> m_statusMenu;
     std::unique_ptr<StatusItem> m_statusItem;

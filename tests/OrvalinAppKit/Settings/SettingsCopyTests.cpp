@@ -1,24 +1,7 @@
 #include "OrvalinAppKit/Settings/SettingsCopy.h"
 
-#include "OrvalinAppKit/LockGate.h"
-#include "OrvalinAppKit/Settings/PackActions.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
-#include "OrvalinServices/AIKeyStore.h"
-#include "OrvalinServices/AISessionStore.h"
-#include "OrvalinServices/PermissionsManager.h"
-#include "OrvalinServices/Packs/PackCoordinator.h"
 #include "OrvalinUI/Settings/PreferencesModel.h"
-#include "Platform/Fakes/FakeAccessibilityTrust.h"
-#include "Platform/Fakes/FakeKeychain.h"
-#include "Platform/Fakes/FakeLoginItem.h"
-#include "Platform/Fakes/FakeOnDeviceModel.h"
-#include "Platform/Fakes/FakeOwnerCheck.h"
-#include "Platform/Fakes/FakeSecureInput.h"
-#include "tests/OrvalinServices/Packs/FakePackCatalogue.h"
-#include "tests/Support/ManualScheduler.h"
-#include "tests/Support/ManualMonotonicClock.h"
-#include "tests/Support/TemporaryFolder.h"
-#include "tests/Support/TemporaryStore.h"
+#include "tests/OrvalinAppKit/Settings/SettingsDesk.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,21 +13,7 @@ namespace {
 
 using Outcome = OwnerCheck::Outcome;
 
-struct SettingsCopyTest : ::testing::Test {
-    TemporaryStore t;
-    VanelRepository repository{t.store};
-    FakeOwnerCheck ownerCheck;
-    ManualMonotonicClock clock;
-    LockGate gate{repository, ownerCheck, clock};
-    FakeAccessibilityTrust trust;
-    FakeSecureInput secureInput;
-    PermissionsManager permissions{true, trust, secureInput};
-    FakeKeychain keychain;
-    AIKeyStore keys{keychain};
-    AISessionStore sessions{keychain};
-    FakeLoginItem loginItem;
-    FakeOnDeviceModel onDeviceModel;
-    TemporaryFolder home;
+struct SettingsCopyTest : ::testing::Test, SettingsDesk {
     PreferencesModel model{46, 0.96, SelectionFallback::insertBare, false, {}, false};
     std::optional<SettingsCopy> copy;
     QStringList told;
@@ -53,12 +22,7 @@ struct SettingsCopyTest : ::testing::Test {
 
     void makeCopy(bool sandboxed = false)
     {
-        const MCPAppFiles files{home.filePath(QStringLiteral("claude.json")),
-                                home.filePath(QStringLiteral("cursor.json")),
-                                {home.filePath(QStringLiteral("vscode-mcp.json")),
-                                 home.filePath(QStringLiteral("vscode-settings.json"))}};
-        copy.emplace(model, SettingsCopy::Services{repository, permissions, gate, keys, sessions, loginItem,
-                                                   onDeviceModel, files, sandboxed});
+        copy.emplace(model, services(sandboxed));
         copy->onBloomChanged = [this] { told.append(QStringLiteral("bloom")); };
         copy->onSettingsChanged = [this] { told.append(QStringLiteral("settings")); };
     }
@@ -181,27 +145,6 @@ TEST_F(SettingsCopyTest, RefreshListsTheBoardsTheirVanelsThePacksAndTheClipboard
     EXPECT_EQ(model.appVanels().at(defaultBoard.id), model.vanels());
     EXPECT_EQ(model.packs(), std::vector<PackStatus>{pack});
     EXPECT_EQ(model.clipboardItems(), (QStringList{QStringLiteral("newest"), QStringLiteral("older")}));
-}
-
-TEST_F(SettingsCopyTest, PackRowsComeFromThePackCoordinator)
-{
-    auto service = std::make_unique<FakePackCatalogue>();
-    const PackSummary row{QStringLiteral("writing"), QStringLiteral("Writing"), QStringLiteral("Prose"),
-                          QStringLiteral("pencil"), 2, 1, QDateTime::fromSecsSinceEpoch(0, Qt::UTC)};
-    service->catalogAnswer = std::vector<PackSummary>{row};
-    service->packAnswers.insert_or_assign(row.id, Pack{row.id, row.name, row.summary, row.iconSystemName,
-                                                       row.version, row.updatedAt, {}});
-    ManualScheduler scheduler;
-    PackCoordinator packs(repository, std::move(service), scheduler);
-    PackActions::feedRows(*copy, packs);
-    packs.check(false);
-    packs.subscribe(row);
-
-    copy->refreshFromStore();
-    ASSERT_EQ(model.packs().size(), 1u);
-    EXPECT_EQ(model.packs()[0].pack, row);
-    ASSERT_TRUE(model.packs()[0].subscription);
-    EXPECT_EQ(model.packs()[0].subscription->installedVersion, 2);
 }
 
 TEST_F(SettingsCopyTest, SavedKeysAndWebSignInsArriveWhenTheKeyringAnswers)

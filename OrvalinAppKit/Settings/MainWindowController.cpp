@@ -1,0 +1,580 @@
+#include "OrvalinAppKit/Settings/MainWindowController.h"
+
+#include "OrvalinAppKit/LockGate.h"
+#include "OrvalinAppKit/Settings/SettingsAccountSide.h"
+#include "OrvalinAppKit/Settings/SettingsPackSide.h"
+#include "OrvalinAppKit/Settings/SettingsSyncSide.h"
+#include "OrvalinAppKit/Settings/SettingsWindow.h"
+#include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
+#include "OrvalinCore/Storage/PromptLink.h"
+#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinServices/AISessionStore.h"
+#include "OrvalinServices/PermissionsManager.h"
+#include "OrvalinUI/Account/AccountModel.h"
+#include "OrvalinUI/Account/ThisDevice.h"
+#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "OrvalinUI/WindowFit.h"
+#include "Platform/Clipboard.h"
+#include "Platform/LoginItem.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+using Area = LockGate::Area;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MainWindowController", text);
+}
+
+int askWithMessageBox(const SettingsQuestion& question)
+{
+    QMessageBox box(question.warning ? QMessageBox::Warning : QMessageBox::Question, QStringLiteral("Orvalin"),
+                    question.message);
+    box.setInformativeText(question.informative);
+    std::vector<QAbstractButton*> buttons;
+    for (qsizetype i = 0; i < question.buttons.size(); ++i)
+        buttons.push_back(box.addButton(question.buttons[i], i == 0 ? QMessageBox::AcceptRole
+                                                                     : QMessageBox::RejectRole));
+    if (!buttons.empty())
+        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+    box.exec();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (box.clickedButton() == buttons[i])
+            return int(i);
+    }
+    return -1;
+}
+
+std::optional<QRectF> primaryVisibleFrame()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return QRectF(screen->availableGeometry());
+    return std::nullopt;
+}
+
+} // namespace
+
+// Hands out a closure that reaches this controller only while it lives.
+template <class Action>
+auto MainWindowController::weakly(Action action) const
+{
+    return [self = std::weak_ptr(m_self), action](auto&&... arguments) {
+        if (auto alive = self.lock(); alive && *alive)
+            action(**alive, std::forward<decltype(arguments)>(arguments)...);
+    };
+}
+
+const QString MainWindowController::heightKey = QStringLiteral("settingsWindowHeight");
+const QRectF MainWindowController::fallbackScreen{0, 0, 1440, 900};
+
+QString MainWindowController::unavailableText()
+{
+    return tr("This part of Orvalin is not available in this build.");
+}
+
+MainWindowController::MainWindowController(Services services, Sides sides)
+    : m_services(std::move(services))
+    , m_sides(sides)
+    , m_steps(m_services.scheduler)
+    , m_self(std::make_shared<MainWindowController*>(this))
+{
+    ask = askWithMessageBox;
+    visibleFrame = primaryVisibleFrame;
+    m_editor = std::make_unique<VanelEditorWindowController>(m_services.settings.repository, m_services.editor);
+    listenToAccounts();
+
+    VanelRepository& repository = m_services.settings.repository;
+    const Settings settings = repository.settings();
+    m_model = std::make_unique<PreferencesModel>(
+        settings.buttonDiameter, settings.opacity, settings.selectionFallback, m_services.settings.loginItem.isEnabled(),
+        repository.allVanelsIn(repository.defaultBoard().id), m_services.settings.permissions.isAccessibilityTrusted());
+    m_copy = std::make_unique<SettingsCopy>(*m_model, m_services.settings);
+    m_copy->onBloomChanged = weakly([](MainWindowController& c) {
+        if (c.onBloomChanged)
+            c.onBloomChanged();
+    });
+    m_copy->onSettingsChanged = weakly([](MainWindowController& c) {
+        if (c.onSettingsChanged)
+            c.onSettingsChanged();
+    });
+    m_copy->clipboardItems = [self = std::weak_ptr(m_self)] {
+        auto alive = self.lock();
+        return alive && *alive && (*alive)->clipboardItems ? (*alive)->clipboardItems() : QStringList();
+    };
+    m_copy->packRows = [self = std::weak_ptr(m_self)] {
+        auto alive = self.lock();
+        return alive && *alive && (*alive)->m_sides.packs ? (*alive)->m_sides.packs->rows()
+                                                          : std::vector<PackStatus>();
+    };
+
+    seedModel();
+    setModelActions();
+    listenToPacks();
+    if (m_sides.accounts) {
+        m_model->setAccount(m_sides.accounts->model());
+        m_sides.accounts->refresh();
+    }
+    listenToSync();
+    setPackActions();
+    listenToEditor();
+}
+
+MainWindowController::~MainWindowController()
+{
+    *m_self = nullptr;
+    if (m_sides.packs)
+        m_sides.packs->onChanged = nullptr;
+    if (m_sides.sync) {
+        m_sides.sync->onChanged = nullptr;
+        m_sides.sync->onNeedsAnAnswer = nullptr;
+        m_sides.sync->onAnswered = nullptr;
+    }
+    if (m_sides.accounts)
+        m_sides.accounts->confirmDelete = nullptr;
+    delete m_window.data();
+}
+
+void MainWindowController::seedModel()
+{
+    m_model->setIsSandboxed(m_services.settings.isSandboxed);
+    m_copy->refreshFromStore();
+}
+
+void MainWindowController::refreshFromStore()
+{
+    m_copy->refreshFromStore();
+}
+
+void MainWindowController::applyToStore()
+{
+    m_copy->applyToStore();
+}
+
+void MainWindowController::setModelActions()
+{
+    PreferencesModel& model = *m_model;
+    model.onSignOutAI = weakly([](MainWindowController& c, AIService service) {
+        c.m_services.settings.sessions.remove(service, [self = std::weak_ptr(c.m_self)] {
+            auto alive = self.lock();
+            if (!alive || !*alive)
+                return;
+            (*alive)->m_copy->refreshSignedIn();
+            if ((*alive)->onSettingsChanged)
+                (*alive)->onSettingsChanged();
+        });
+    });
+    model.onSetLanguage = weakly([](MainWindowController& c, const std::optional<QString>& code) {
+        c.setLanguage(code);
+    });
+    model.onContentHeightDelta = weakly([](MainWindowController& c, double delta) { c.growWindow(delta); });
+    model.onChange = weakly([](MainWindowController& c) { c.applyToStore(); });
+    model.onCopyClipboardItem = weakly([](MainWindowController& c, const QString& text) {
+        c.onCopyClipboardItem(text);
+    });
+    model.onRemoveClipboardItem = weakly([](MainWindowController& c, const QString& text) {
+        c.onRemoveClipboardItem(text);
+    });
+    model.onClearClipboard = weakly([](MainWindowController& c) { c.onClearClipboard(); });
+    setVanelActions();
+    model.onGrantAccessibility = weakly([](MainWindowController& c) {
+        c.m_services.settings.permissions.requestAccessibility();
+        c.m_services.settings.permissions.openAccessibilitySettings();
+    });
+    model.onAddVanel = weakly([](MainWindowController& c) {
+        c.m_services.settings.gate.perform({Area::changes}, tr("add a prompt"), [self = std::weak_ptr(c.m_self)] {
+            if (auto alive = self.lock(); alive && *alive)
+                (*alive)->m_editor->edit(std::nullopt);
+        });
+    });
+    model.onAddWorkflow = weakly([](MainWindowController& c) {
+        c.m_services.settings.gate.perform({Area::changes}, tr("add a workflow"), [self = std::weak_ptr(c.m_self)] {
+            if (auto alive = self.lock(); alive && *alive)
+                (*alive)->m_editor->edit(std::nullopt, ActionType(ActionType::openURL));
+        });
+    });
+}
+
+void MainWindowController::setVanelActions()
+{
+    m_model->onToggleVanel = weakly([](MainWindowController& c, const Vanel& vanel) { c.toggleVanel(vanel); });
+    m_model->onShareVanel = weakly([](MainWindowController& c, const Vanel& vanel) { c.shareVanel(vanel); });
+    m_model->onEditVanel = weakly([](MainWindowController& c, const Vanel& vanel) { c.editVanel(vanel); });
+}
+
+void MainWindowController::setPackActions()
+{
+    PreferencesModel& model = *m_model;
+    model.onSubscribePack = weakly([](MainWindowController& c, const PackSummary& pack) { c.subscribeToPack(pack); });
+    model.onUnsubscribePack = weakly([](MainWindowController& c, const PackSummary& pack) { c.removePack(pack); });
+    model.onRefreshPacks = weakly([](MainWindowController& c) { c.checkForNewPrompts(); });
+    model.onImportPrompts = [&model] { model.onImportMarkdown(); };
+    model.onWelcomeGuide = weakly([](MainWindowController& c) {
+        if (c.onWelcomeGuide)
+            c.onWelcomeGuide();
+    });
+}
+
+void MainWindowController::subscribeToPack(const PackSummary& pack)
+{
+    if (!m_sides.packs)
+        return m_model->setPacksError(unavailableText());
+    m_model->setPacksAreLoading(true);
+    m_sides.packs->subscribe(pack, weakly([](MainWindowController& c, std::optional<QString> message) {
+        c.m_model->setPacksError(std::move(message));
+        c.m_model->setPacksAreLoading(false);
+        c.refreshFromStore();
+    }));
+}
+
+void MainWindowController::removePack(const PackSummary& pack)
+{
+    if (!m_sides.packs)
+        return m_model->setPacksError(unavailableText());
+    if (ask(removalQuestion(pack)) != 0)
+        return;
+    // A removal the store refused must not look done: the row would come back
+    // at the next start.
+    if (std::optional<QString> failure = m_sides.packs->unsubscribe(pack))
+        m_model->setPacksError(std::move(failure));
+    packsChanged();
+}
+
+void MainWindowController::checkForNewPrompts()
+{
+    if (!m_sides.packs)
+        return m_model->setPacksError(unavailableText());
+    m_model->setPacksAreLoading(true);
+    m_sides.packs->check(true, weakly([](MainWindowController& c, std::optional<QString> message) {
+        std::optional<QString> notice = c.m_sides.packs->arrivedNotice();
+        if (!notice && !message) {
+            //: Notice on the Packs tab after a check that found nothing new
+            notice = tr("You have the latest prompts.");
+        }
+        c.m_model->setPacksError(std::move(message));
+        c.m_model->setPacksNotice(std::move(notice));
+        c.m_model->setPacksAreLoading(false);
+        c.refreshFromStore();
+    }));
+}
+
+SettingsQuestion MainWindowController::removalQuestion(const PackSummary& pack)
+{
+    return {false, tr("Remove %1?").arg(pack.name),
+            tr("The %1 prompts from %2 go too. Prompts you wrote stay where they are. You can add %2 back later.")
+                .arg(pack.count)
+                .arg(pack.name),
+            {tr("Remove"), tr("Keep")}};
+}
+
+// The coordinator's own checks announce only what arrived; an earlier
+// notice stays until then.
+void MainWindowController::packsChanged()
+{
+    if (std::optional<QString> notice = m_sides.packs->arrivedNotice())
+        m_model->setPacksNotice(std::move(notice));
+    refreshFromStore();
+    if (onSettingsChanged)
+        onSettingsChanged();
+}
+
+void MainWindowController::listenToPacks()
+{
+    if (!m_sides.packs)
+        return;
+    m_sides.packs->onChanged = weakly([](MainWindowController& c) { c.packsChanged(); });
+    m_sides.packs->start();
+}
+
+void MainWindowController::listenToAccounts()
+{
+    if (!m_sides.accounts)
+        return;
+    m_sides.accounts->confirmDelete = weakly([](MainWindowController& c, const QString& email,
+                                                const std::function<void()>& proceed) {
+        const SettingsQuestion question{true, tr("Delete the account for %1?").arg(email),
+                                        deletionWarning(ThisDevice::mac), {tr("Delete"), tr("Cancel")}};
+        if (c.ask(question) == 0 && proceed)
+            proceed();
+    });
+}
+
+void MainWindowController::listenToSync()
+{
+    SettingsSyncSide* sync = m_sides.sync;
+    if (!sync)
+        return;
+    sync->onChanged = weakly([](MainWindowController& c) {
+        c.refreshFromStore();
+        if (c.onSettingsChanged)
+            c.onSettingsChanged();
+        if (c.m_sides.packs) {
+            QTimer::singleShot(0, [self = std::weak_ptr(c.m_self)] {
+                if (auto alive = self.lock(); alive && *alive && (*alive)->m_sides.packs)
+                    (*alive)->m_sides.packs->check(false, {});
+            });
+        }
+    });
+    sync->onNeedsAnAnswer = weakly([](MainWindowController& c) { c.m_sides.sync->showConflictWindow(); });
+    sync->onAnswered = weakly([](MainWindowController& c) { c.m_sides.sync->closeConflictWindow(); });
+    sync->onLater = [earlier = sync->onLater, later = weakly([](MainWindowController& c) {
+                         c.m_sides.sync->closeConflictWindow();
+                     })] {
+        if (earlier)
+            earlier();
+        later();
+    };
+}
+
+void MainWindowController::listenToEditor()
+{
+    m_editor->onChanged = weakly([](MainWindowController& c) {
+        c.refreshFromStore();
+        if (c.onSettingsChanged)
+            c.onSettingsChanged();
+        c.runSyncPass();
+    });
+}
+
+void MainWindowController::runSyncPass()
+{
+    if (m_sides.sync && m_sides.sync->hasRoute())
+        m_sides.sync->run();
+}
+
+SettingsWindow* MainWindowController::window() const
+{
+    return m_window.data();
+}
+
+QRectF MainWindowController::screenFrame() const
+{
+    if (visibleFrame) {
+        if (const std::optional<QRectF> frame = visibleFrame())
+            return *frame;
+    }
+    return fallbackScreen;
+}
+
+void MainWindowController::show(std::function<void()> then)
+{
+    if (m_window && m_window->isVisible()) {
+        present();
+        if (then)
+            then();
+        return;
+    }
+    m_services.settings.gate.perform({Area::prompts}, tr("open Orvalin settings"),
+                            [self = std::weak_ptr(m_self), then = std::move(then)] {
+                                auto alive = self.lock();
+                                if (!alive || !*alive)
+                                    return;
+                                (*alive)->present();
+                                if (then)
+                                    then();
+                            });
+}
+
+void MainWindowController::present()
+{
+    refreshFromStore();
+    if (!m_window)
+        makeWindow();
+    if (!m_window->isVisible())
+        centre();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    if (onVisibilityChanged)
+        onVisibilityChanged(true);
+}
+
+void MainWindowController::makeWindow()
+{
+    m_window = new SettingsWindow(*m_model);
+    m_window->setWindowTitle(QStringLiteral("Orvalin"));
+    m_window->setMinimumSize(int(minimumWidth), int(minimumHeight));
+    m_window->onCloseRequested = weakly([](MainWindowController& c) { c.hide(); });
+    m_window->onUserResized = weakly([](MainWindowController& c, double height) { c.userResized(height); });
+    const double opening = WindowFit::openingHeight(idealHeight, screenFrame());
+    m_window->resizeOurselves(QSize(int(contentWidth), int(std::lround(opening))));
+    centre();
+    const double remembered = m_services.defaults.value(heightKey).toDouble();
+    if (remembered > 0) {
+        m_window->resizeOurselves(QSize(m_window->width(), int(std::lround(remembered))));
+        m_sizedByHand = true;
+    }
+}
+
+// A tall window keeps its title bar on the screen.
+void MainWindowController::centre()
+{
+    const QRectF visible = screenFrame();
+    const QSize size = m_window->frameGeometry().size();
+    const double x = std::round(visible.center().x() - size.width() / 2.0);
+    const double y = std::max(visible.top(), std::round(visible.center().y() - size.height() / 2.0));
+    m_window->move(int(x), int(y));
+}
+
+void MainWindowController::hide()
+{
+    if (m_window)
+        m_window->hide();
+    if (onVisibilityChanged)
+        onVisibilityChanged(false);
+    runSyncPass();
+}
+
+void MainWindowController::growWindow(double delta)
+{
+    const bool wasPending = m_pendingHeightDelta.has_value();
+    m_pendingHeightDelta = delta;
+    if (wasPending)
+        return;
+    QTimer::singleShot(0, [self = std::weak_ptr(m_self)] {
+        auto alive = self.lock();
+        if (!alive || !*alive)
+            return;
+        MainWindowController& c = **alive;
+        const double change = c.m_pendingHeightDelta.value_or(0);
+        c.m_pendingHeightDelta.reset();
+        c.applyGrowth(change);
+    });
+}
+
+void MainWindowController::applyGrowth(double delta)
+{
+    if (m_sizedByHand || !m_window || !std::isfinite(delta) || std::abs(delta) < 1)
+        return;
+    const QRectF current = m_window->geometry();
+    const QRectF grown = WindowFit::grown(current, current.height(), delta, minimumHeight, screenFrame());
+    if (std::abs(grown.height() - current.height()) < 1 && std::abs(grown.bottom() - current.bottom()) < 1)
+        return;
+    m_resizingOurselves = true;
+    m_window->setGeometryOurselves(grown.toRect());
+    m_resizingOurselves = false;
+}
+
+void MainWindowController::userResized(double contentHeight)
+{
+    if (m_resizingOurselves)
+        return;
+    m_sizedByHand = true;
+    m_services.defaults.setValue(heightKey, contentHeight);
+}
+
+void MainWindowController::setLanguage(const std::optional<QString>& code)
+{
+    Settings settings = m_services.settings.repository.settings();
+    settings.language = code;
+    if (const auto problem = m_services.settings.repository.update(settings)) {
+        ask({true, tr("The language was not changed"), message(*problem), {tr("OK")}});
+        return;
+    }
+    m_model->setLanguage(code);
+    if (relaunchQuietly)
+        relaunchQuietly();
+}
+
+void MainWindowController::editVanel(const Vanel& vanel)
+{
+    if (vanel.sourceID)
+        return offerCopy(vanel);
+    const bool visible = m_window && m_window->isVisible();
+    const std::set<Area> areas = visible ? std::set<Area>{Area::changes} : std::set<Area>{Area::prompts, Area::changes};
+    m_services.settings.gate.perform(areas, tr("edit your prompts"), [self = std::weak_ptr(m_self), vanel] {
+        auto alive = self.lock();
+        if (!alive || !*alive)
+            return;
+        (*alive)->present();
+        (*alive)->m_editor->edit(vanel);
+    });
+}
+
+void MainWindowController::offerCopy(const Vanel& vanel)
+{
+    const SettingsQuestion question{
+        false, tr("%1 belongs to a pack").arg(vanel.name),
+        tr("Pack prompts refresh whenever we improve them. Make a copy of your own and you can change it however "
+           "you like."),
+        {tr("Make a Copy"), tr("Cancel")}};
+    if (ask(question) != 0)
+        return;
+    VanelRepository& repository = m_services.settings.repository;
+    const QUuid board = repository.defaultBoard().id;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    Vanel copy = vanel;
+    copy.id = QUuid::createUuid();
+    copy.boardID = board;
+    copy.sourceID.reset();
+    copy.slot = repository.nextFreeSlotIn(board);
+    copy.createdAt = now;
+    copy.updatedAt = now;
+    copy.revision = 0;
+    if (const auto problem = repository.upsert(copy, true)) {
+        ask({true, tr("The copy was not made"), message(*problem), {tr("OK")}});
+        return;
+    }
+    refreshFromStore();
+    if (onSettingsChanged)
+        onSettingsChanged();
+    m_editor->edit(repository.vanel(copy.id).value_or(copy));
+}
+
+void MainWindowController::toggleVanel(const Vanel& vanel)
+{
+    m_services.settings.gate.perform({Area::changes}, tr("change your prompts"), [self = std::weak_ptr(m_self), vanel] {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->setEnabled(vanel);
+    });
+    // A switch the user flipped shows the stored state until the change is made.
+    const VanelRepository& repository = m_services.settings.repository;
+    m_model->setVanels(repository.allVanelsIn(repository.defaultBoard().id));
+}
+
+void MainWindowController::setEnabled(const Vanel& toggling)
+{
+    VanelRepository& repository = m_services.settings.repository;
+    Vanel flipped = toggling;
+    flipped.isEnabled = !toggling.isEnabled;
+    const auto problem = repository.upsert(flipped, true);
+    m_model->setVanels(repository.allVanelsIn(repository.defaultBoard().id));
+    if (problem) {
+        ask({true, tr("The vanel was not changed"), message(*problem), {tr("OK")}});
+        return;
+    }
+    if (onSettingsChanged)
+        onSettingsChanged();
+}
+
+void MainWindowController::shareVanel(const Vanel& vanel)
+{
+    const std::optional<QString> text = PromptLink::shareText(vanel);
+    if (!text)
+        return;
+    m_services.clipboard.replace({ClipboardItem{{QStringLiteral("text/plain"), text->toUtf8()}}});
+    m_model->setSharedVanelID(vanel.id);
+    m_steps.after(shareMarkTime, [this, id = vanel.id] {
+        if (m_model->sharedVanelID() == id)
+            m_model->setSharedVanelID(std::nullopt);
+    });
+}
+
+std::optional<QString> MainWindowController::newPromptsMenuTitle() const
+{
+    const QStringList names = m_sides.packs ? m_sides.packs->arrived() : QStringList();
+    if (names.isEmpty())
+        return std::nullopt;
+    //: Menu item. %1 is a list of pack names, already joined and translated by the system
+    return tr("New Prompts in %1…").arg(QLocale().createSeparatedList(names));
+}

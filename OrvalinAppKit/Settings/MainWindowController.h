@@ -1,0 +1,152 @@
+#pragma once
+
+#include "OrvalinAppKit/Settings/SettingsCopy.h"
+#include "OrvalinAppKit/Settings/SettingsQuestion.h"
+#include "OrvalinAppKit/VanelEditor/VanelEditorServices.h"
+#include "OrvalinCore/Models/PackSummary.h"
+#include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/Support/GuardedSteps.h"
+
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Clipboard;
+class PreferencesModel;
+class QSettings;
+class Scheduler;
+class SettingsAccountSide;
+class SettingsPackSide;
+class SettingsSyncSide;
+class SettingsWindow;
+class VanelEditorWindowController;
+
+// The controller of the settings window: it owns the window's model, copies
+// the stored settings into it and back, performs what the window's pages ask
+// for, and presents, sizes and hides the window. The packs, syncing and the
+// account come in through their sides; without one, what it feeds stays
+// empty and its actions say the feature is unavailable. Main thread only.
+class MainWindowController {
+public:
+    struct Services {
+        // The repository, the lock gate and the rest that the settings copy uses.
+        SettingsCopy::Services settings;
+        VanelEditorServices editor;
+        Clipboard& clipboard;
+        Scheduler& scheduler;
+        // The app's own defaults: the height the user gave the window.
+        QSettings& defaults;
+    };
+    // Each may be absent; each given one outlives the controller.
+    struct Sides {
+        SettingsPackSide* packs = nullptr;
+        SettingsSyncSide* sync = nullptr;
+        SettingsAccountSide* accounts = nullptr;
+    };
+
+    static constexpr double contentWidth = 600;
+    static constexpr double idealHeight = 640;
+    static constexpr double minimumWidth = 580;
+    static constexpr double minimumHeight = 300;
+    static constexpr auto shareMarkTime = std::chrono::milliseconds(2500);
+    static const QString heightKey;
+    static const QRectF fallbackScreen;
+
+    MainWindowController(Services services, Sides sides);
+    ~MainWindowController();
+    MainWindowController(const MainWindowController&) = delete;
+    MainWindowController& operator=(const MainWindowController&) = delete;
+
+    // Set by the app after construction.
+    std::function<void()> onSettingsChanged;
+    std::function<void()> onWelcomeGuide;
+    std::function<void()> onBloomChanged;
+    std::function<void(bool visible)> onVisibilityChanged;
+    std::function<QStringList()> clipboardItems = [] { return QStringList(); };
+    std::function<void(const QString&)> onCopyClipboardItem = [](const QString&) {};
+    std::function<void(const QString&)> onRemoveClipboardItem = [](const QString&) {};
+    std::function<void()> onClearClipboard = [] {};
+    // Starts the app anew and ends this copy; unset, a new language waits
+    // for the next start.
+    std::function<void()> relaunchQuietly;
+    // Runs a modal alert and answers the index of the button chosen, -1 when
+    // it was closed; a message box unless replaced.
+    std::function<int(const SettingsQuestion&)> ask;
+    // The part of the screen windows may take, absent when no screen is
+    // known; the primary screen's unless replaced.
+    std::function<std::optional<QRectF>()> visibleFrame;
+
+    PreferencesModel& model() const { return *m_model; }
+    VanelEditorWindowController& editor() const { return *m_editor; }
+    // Absent until first presented, then kept.
+    SettingsWindow* window() const;
+    bool sizedByHand() const { return m_sizedByHand; }
+
+    void refreshFromStore();
+    void applyToStore();
+
+    // Brings the window forward behind the app lock, then runs `then`.
+    void show(std::function<void()> then = {});
+    // Brings the window forward without asking the lock.
+    void present();
+    void hide();
+    // A change of the page's height; changes within one turn of the event
+    // loop make one growth, by the newest change.
+    void growWindow(double delta);
+    void applyGrowth(double delta);
+    // Stores the interface language (absent: the desktop's) and starts the
+    // app again in it.
+    void setLanguage(const std::optional<QString>& code);
+
+    void editVanel(const Vanel& vanel);
+    void offerCopy(const Vanel& vanel);
+    void toggleVanel(const Vanel& vanel);
+    void setEnabled(const Vanel& toggling);
+    void shareVanel(const Vanel& vanel);
+    // The status menu's item for newly arrived pack prompts; absent when none arrived.
+    std::optional<QString> newPromptsMenuTitle() const;
+
+    // The text when a feature's part of the app is missing from this build.
+    static QString unavailableText();
+    // Asked before a pack and its prompts are removed: "Remove" or "Keep".
+    static SettingsQuestion removalQuestion(const PackSummary& pack);
+
+private:
+    void setModelActions();
+    void setVanelActions();
+    void setPackActions();
+    void subscribeToPack(const PackSummary& pack);
+    // Asks first; the pack's prompts go with it.
+    void removePack(const PackSummary& pack);
+    void checkForNewPrompts();
+    void packsChanged();
+    void listenToPacks();
+    void listenToSync();
+    void listenToAccounts();
+    void listenToEditor();
+    void seedModel();
+    void runSyncPass();
+    void makeWindow();
+    void centre();
+    QRectF screenFrame() const;
+    void userResized(double contentHeight);
+    template <class Action>
+    auto weakly(Action action) const;
+
+    Services m_services;
+    Sides m_sides;
+    std::unique_ptr<PreferencesModel> m_model;
+    std::unique_ptr<SettingsCopy> m_copy;
+    std::unique_ptr<VanelEditorWindowController> m_editor;
+    QPointer<SettingsWindow> m_window;
+    GuardedSteps m_steps;
+    bool m_sizedByHand = false;
+    bool m_resizingOurselves = false;
+    std::optional<double> m_pendingHeightDelta;
+    std::shared_ptr<MainWindowController*> m_self;
+};

@@ -1,0 +1,55 @@
+#include "OrvalinAppKit/Settings/SettingsWindow.h"
+
+#include "OrvalinUI/FollowsTextSize.h"
+#include "OrvalinUI/Settings/PacksTab.h"
+#include "OrvalinUI/Settings/PreferencesView.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+SettingsWindow::SettingsWindow(PreferencesModel& model, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_view(new PreferencesView(model, this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    m_view->setPage(PreferencesView::Tab::packs,
+                    [](PreferencesModel& shown, PreferencesView&) -> QWidget* { return new PacksTab(shown); });
+    QPalette tinted = palette();
+    tinted.setColor(QPalette::Highlight, PreferencesView::tint());
+    setPalette(tinted);
+    FollowsTextSize::apply(*this);
+}
+
+void SettingsWindow::resizeOurselves(const QSize& size)
+{
+    m_sizeWeSet = size;
+    resize(size);
+}
+
+void SettingsWindow::setGeometryOurselves(const QRect& geometry)
+{
+    m_sizeWeSet = geometry.size();
+    setGeometry(geometry);
+}
+
+void SettingsWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (onCloseRequested)
+        onCloseRequested();
+}
+
+// Qt also delivers the sizes the controller set, some only when the window
+// first shows; those are not the user's.
+void SettingsWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size() == m_sizeWeSet || !isVisible())
+        return;
+    m_sizeWeSet = event->size();
+    if (onUserResized)
+        onUserResized(event->size().height());
+}
