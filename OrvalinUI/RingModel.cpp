@@ -138,6 +138,9 @@ void RingModel::setIsOpen(bool value)
 
 void RingModel::setPlaced(const std::vector<Placed>& value)
 {
+    // A ring larger than the limit would otherwise place every name afresh
+    // at each opening.
+    m_placementCache.setMaxCost(std::max(placementCacheLimit, int(value.size())));
     publish(m_placed, value, &RingModel::placedChanged);
 }
 

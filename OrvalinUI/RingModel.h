@@ -65,8 +65,8 @@ public:
         bool operator==(const NamePlacement&) const = default;
     };
 
-    // Name placements are kept for this many keys at most, the least
-    // recently used leaving first.
+    // Name placements are kept for this many keys at most, or for every
+    // vanel placed when there are more, the least recently used leaving first.
     static constexpr int placementCacheLimit = 400;
 
     explicit RingModel(QObject* parent = nullptr);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 const QChar VanelView::softHyphen(0x00AD);
@@ -64,14 +65,22 @@ QFont VanelView::nameFont(double textScale)
     return GlanceStyle::exactFont(nameSize * textScale, QFont::DemiBold);
 }
 
-double VanelView::nameWidth(const QString& name, double textScale)
+namespace {
+
+double widestLine(const QString& name, const QFontMetricsF& metrics)
 {
-    assertMainThread();
-    const QFontMetricsF metrics(nameFont(textScale));
     double widest = 0;
     for (const QString& line : withoutSoftHyphens(name).split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     return widest;
+}
+
+} // namespace
+
+double VanelView::nameWidth(const QString& name, double textScale)
+{
+    assertMainThread();
+    return widestLine(name, QFontMetricsF(nameFont(textScale)));
 }
 
 namespace {
@@ -190,27 +199,78 @@ QString VanelView::shownName(const QString& name, double room, double textScale)
     return plain;
 }
 
-double VanelView::lengthToFit(const QStringList& names, FlowerKind kind, int siblings, double base,
-                              double textScale, bool showsIcon)
+namespace {
+
+// What one name asks of a vanel: a box that wide on one line, or else on two.
+struct NameNeed {
+    double oneLine = 0;
+    std::optional<double> twoLines;
+};
+
+// The fit test at one length and angle for box widths of one line count,
+// remembering the widest width seen to fit and the narrowest seen not to: a
+// wider box fits nowhere a narrower one does not (the room search relies on
+// the same), so most names are answered without testing the outline.
+class WidthFits {
+public:
+    WidthFits(const QPainterPath& shape, int lines, double length, double angle, double textScale, bool showsIcon)
+        : m_shape(shape), m_lines(lines), m_length(length), m_angle(angle), m_textScale(textScale),
+          m_showsIcon(showsIcon)
+    {
+    }
+
+    bool operator()(double width)
+    {
+        if (width <= m_widestFitting)
+            return true;
+        if (width >= m_narrowestFailing)
+            return false;
+        const bool fits = fitsIn(m_shape, width, m_lines, m_length, m_angle, 0, m_textScale, m_showsIcon);
+        (fits ? m_widestFitting : m_narrowestFailing) = width;
+        return fits;
+    }
+
+private:
+    const QPainterPath& m_shape;
+    int m_lines;
+    double m_length;
+    double m_angle;
+    double m_textScale;
+    bool m_showsIcon;
+    double m_widestFitting = -std::numeric_limits<double>::infinity();
+    double m_narrowestFailing = std::numeric_limits<double>::infinity();
+};
+
+std::vector<NameNeed> nameNeeds(const QStringList& names, double textScale)
 {
-    struct Need {
-        double oneLine;
-        std::optional<double> twoLines;
-    };
-    std::vector<Need> needs;
+    assertMainThread();
+    const QFontMetricsF metrics(VanelView::nameFont(textScale));
+    std::vector<NameNeed> needs;
+    needs.reserve(size_t(names.size()));
     for (const QString& name : names) {
-        Need need{nameWidth(name, textScale) + 2, std::nullopt};
+        NameNeed need{widestLine(name, metrics) + 2, std::nullopt};
         const QStringList parts = words(name);
         if (parts.size() >= 2) {
             double widest = 0;
             for (const QString& word : parts)
-                widest = std::max(widest, nameWidth(word, textScale));
+                widest = std::max(widest, widestLine(word, metrics));
             need.twoLines = widest + 2;
-        } else if (auto broken = hyphenBreak(name, textScale)) {
-            need.twoLines = nameWidth(*broken, textScale) + 2;
+        } else if (auto broken = VanelView::hyphenBreak(name, textScale)) {
+            need.twoLines = VanelView::nameWidth(*broken, textScale) + 2;
         }
         needs.push_back(need);
     }
+    // The widest first: once it fits, every narrower name is known to.
+    std::sort(needs.begin(), needs.end(), [](const NameNeed& a, const NameNeed& b) { return a.oneLine > b.oneLine; });
+    return needs;
+}
+
+} // namespace
+
+double VanelView::lengthToFit(const QStringList& names, FlowerKind kind, int siblings, double base,
+                              double textScale, bool showsIcon)
+{
+    const std::vector<NameNeed> needs = nameNeeds(names, textScale);
 
     auto fitsAt = [&](double length) {
         if (needs.empty())
@@ -220,11 +280,10 @@ double VanelView::lengthToFit(const QStringList& names, FlowerKind kind, int sib
         for (int i = 0; i <= 5; ++i) {
             const double angle = i * std::numbers::pi / 5;
             const QPainterPath shape = outline(kind, siblings, angle, length);
-            for (const Need& need : needs) {
-                auto fits = [&](double width, int lines) {
-                    return fitsIn(shape, width, lines, length, angle, 0, textScale, showsIcon);
-                };
-                if (!fits(need.oneLine, 1) && !(need.twoLines && fits(*need.twoLines, 2)))
+            WidthFits oneLine(shape, 1, length, angle, textScale, showsIcon);
+            WidthFits twoLines(shape, 2, length, angle, textScale, showsIcon);
+            for (const NameNeed& need : needs) {
+                if (!oneLine(need.oneLine) && !(need.twoLines && twoLines(*need.twoLines)))
                     return false;
             }
         }

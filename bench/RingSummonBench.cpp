@@ -259,5 +259,5 @@ void ringSummonWarm(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(ringSummonCold)->Arg(5)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(ringSummonWarm)->Arg(5)->Arg(1000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(ringSummonCold)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ringSummonWarm)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);

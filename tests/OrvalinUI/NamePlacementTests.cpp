@@ -302,4 +302,21 @@ TEST(NamePlacementTest, CacheStaysBoundedWhenTheClipboardRingOpensAThousandTimes
     EXPECT_EQ(model.placementCacheCount(), RingModel::placementCacheLimit);
 }
 
+// A ring with more vanels than the limit keeps every one of its names placed,
+// so that opening it again places none afresh.
+TEST(NamePlacementTest, CacheHoldsEveryNameOfARingLargerThanTheLimit)
+{
+    const Placed first = RingSamples::lay(RingSamples::vanelsNamed({QStringLiteral("Fix")}), centre).front();
+    std::vector<Placed> ring;
+    for (int i = 0; i <= RingModel::placementCacheLimit; ++i) {
+        const Vanel vanel = RingSamples::vanelNamed(QStringLiteral("Name ") + QString::number(i));
+        ring.emplace_back(vanel.id, vanel, first.point, first.angle, first.length, first.siblings, i, 0);
+    }
+    RingModel model;
+    model.setPlaced(ring);
+    for (const Placed& placed : model.placed())
+        model.namePlacement(placed);
+    EXPECT_EQ(model.placementCacheCount(), int(ring.size()));
+}
+
 } // namespace

@@ -178,4 +178,65 @@ TEST(VanelNameFittingTest, LengthToFitIsTheFirstStepWhereEveryNameFits)
     EXPECT_GT(VanelView::lengthToFit(names, daisy, 8, 40, 20.0 / 14, true), VanelView::lengthToFit(names, daisy, 8, 40, 1, true));
 }
 
+// Every name fits at every test angle on one line, or else on two: broken
+// between words, or at its best soft hyphen.
+bool everyNameFitsAt(const QStringList& names, FlowerKind kind, int siblings, double length, double textScale)
+{
+    for (int i = 0; i <= 5; ++i) {
+        const double angle = i * std::numbers::pi / 5;
+        for (const QString& name : names) {
+            auto fits = [&](double width, int lines) {
+                return VanelView::nameFits(width + 2, lines, kind, siblings, length, angle, 0, textScale, true);
+            };
+            if (fits(VanelView::nameWidth(name, textScale), 1))
+                continue;
+            const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            double twoLines = -1;
+            if (words.size() >= 2) {
+                for (const QString& word : words)
+                    twoLines = std::max(twoLines, VanelView::nameWidth(word, textScale));
+            } else if (const auto broken = VanelView::hyphenBreak(name, textScale)) {
+                twoLines = VanelView::nameWidth(*broken, textScale);
+            }
+            if (twoLines < 0 || !fits(twoLines, 2))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Many names of different widths and scripts, as a large store holds them:
+// the narrowest length found is still one where each of them fits.
+TEST(VanelNameFittingTest, LengthToFitHoldsForEveryNameOfALargeSet)
+{
+    const QStringList stems{QStringLiteral("要約"), QStringLiteral("ترجمة"), QStringLiteral("Fix"),
+                            QStringLiteral("Explain simply"), QStringLiteral("Tighten it up"),
+                            QStringLiteral("Über") + shy + QStringLiteral("setzen"), QStringLiteral("Ελέγξε")};
+    QStringList many;
+    for (int i = 0; i < 150; ++i)
+        many << stems[i % stems.size()] + QString::number(i % 10);
+    const struct {
+        const char* name;
+        QStringList names;
+        FlowerKind kind;
+        int siblings;
+        double textScale;
+    } cases[] = {
+        {"many, daisy of 8", many, FlowerKind::daisy, 8, 1},
+        {"many, tulip of 5", many, FlowerKind::tulip, 5, 1},
+        {"many, larger text", many, FlowerKind::rose, 8, 20.0 / 14},
+        {"words that need two lines", {QStringLiteral("Explain simply"), QStringLiteral("Fix"),
+                                       QStringLiteral("Tighten it up")}, FlowerKind::daisy, 5, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double length = VanelView::lengthToFit(c.names, c.kind, c.siblings, 40, c.textScale, true);
+        ASSERT_LT(length, VanelView::lengthCap);
+        EXPECT_TRUE(everyNameFitsAt(c.names, c.kind, c.siblings, length, c.textScale));
+        if (length - 4 >= 40) {
+            EXPECT_FALSE(everyNameFitsAt(c.names, c.kind, c.siblings, length - 4, c.textScale));
+        }
+    }
+}
+
 } // namespace
