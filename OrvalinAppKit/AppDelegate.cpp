@@ -13,6 +13,7 @@
 #include "OrvalinAppKit/OnboardingWindowController.h"
 #include "OrvalinAppKit/ServiceRequests.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
+#include "OrvalinAppKit/Settings/PackCoordinatorSide.h"
 #include "OrvalinAppKit/StatusItem.h"
 #include "OrvalinAppKit/StatusMenu.h"
 #include "OrvalinAppKit/StatusMenuActions.h"
@@ -39,6 +40,8 @@
 #include "OrvalinServices/GrabReleasingKeySender.h"
 #include "OrvalinServices/InsertionService.h"
 #include "OrvalinServices/OrvalinService.h"
+#include "OrvalinServices/Packs/PackCoordinator.h"
+#include "OrvalinServices/Packs/PackService.h"
 #include "OrvalinServices/PermissionsManager.h"
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinServices/SelectionService.h"
@@ -137,6 +140,7 @@ const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
         {"flower", &AppDelegate::buildFlower},
         {"clipboard history", &AppDelegate::startClipboardHistory},
         {"launch event", &AppDelegate::logLaunch},
+        {"packs", &AppDelegate::makePacks},
         {"settings window", &AppDelegate::makeSettingsWindow},
         {"store watcher", &AppDelegate::watchStore},
         {"usage coordinator", &AppDelegate::startUsage},
@@ -301,7 +305,7 @@ void AppDelegate::makeSettingsWindow()
                                    Capabilities::isSandboxed()},
             VanelEditorServices{DocumentReader(), *m_aiKeys, m_network, *m_onDevice, *m_applications, {}},
             m_platform.clipboard, m_platform.scheduler, m_platform.defaults},
-        MainWindowController::Sides{});
+        MainWindowController::Sides{m_packSide.get()});
     MainWindowController& settings = *m_settingsWindow;
     std::weak_ptr<AppDelegate*> self = m_self;
     auto reach = [self](auto&& action) {
@@ -524,6 +528,14 @@ void AppDelegate::installMainMenu()
         m_updates, m_platform.links, Capabilities::isSandboxed());
 }
 
+// The settings window starts the checks once it listens for their changes.
+void AppDelegate::makePacks()
+{
+    auto service = std::make_unique<PackService>(PackService::configuredBase(m_platform.defaults), m_network);
+    m_packs = std::make_unique<PackCoordinator>(*m_repository, std::move(service), m_platform.scheduler);
+    m_packSide = std::make_unique<PackCoordinatorSide>(*m_packs, *m_repository);
+}
+
 void AppDelegate::showStatusItem()
 {
     applyMenuBarPresence();
@@ -649,6 +661,15 @@ void AppDelegate::showSettingsWindow(const std::optional<QString>& tab)
         showSettings(tab);
 }
 
+// The packs are named once: the item goes once the user has looked.
+void AppDelegate::openNewPrompts()
+{
+    showSettingsWindow(QStringLiteral("Packs"));
+    if (m_packs)
+        m_packs->setArrived({});
+    rebuildStatusMenu();
+}
+
 void AppDelegate::applyDisplayChoices()
 {
     const Settings settings = m_repository->settings();
@@ -711,13 +732,13 @@ StatusMenu& AppDelegate::statusMenu()
             m_onboarding->show(false);
     };
     hooks.quit = [] { QCoreApplication::quit(); };
+    hooks.openNewPrompts = [this] { openNewPrompts(); };
     hooks.setLanguage = [this](const std::optional<QString>& code) { setLanguage(code); };
     if (m_settingsWindow) {
         hooks.refreshSettingsWindow = [this] { m_settingsWindow->refreshFromStore(); };
         hooks.openMainWindow = [this] { openSettings(std::nullopt); };
         hooks.openAccount = [this] { openSettings(QStringLiteral("General"), QStringLiteral("account")); };
         hooks.openUsageSettings = [this] { openSettings(QStringLiteral("AI")); };
-        hooks.openNewPrompts = [this] { openSettings(QStringLiteral("Packs")); };
     }
     if (m_usage) {
         m_usageMenu = std::make_unique<UsageMenuItems>(

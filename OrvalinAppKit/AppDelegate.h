@@ -36,6 +36,8 @@ class OnDeviceModel;
 class AISessionStore;
 class OnboardingWindowController;
 class OrvalinService;
+class PackCoordinator;
+class PackCoordinatorSide;
 class PermissionsManager;
 class QMenu;
 class RecentStore;
@@ -135,6 +137,8 @@ public:
     // The usage flowers beside the app's own tray icon.
     UsageTrayIcons* usageIcons() const { return m_usageIcons.get(); }
     MainMenu* mainMenu() const { return m_mainMenu.get(); }
+    // Keeps the prompt packs current; made at launch.
+    PackCoordinator* packs() const { return m_packs.get(); }
     MainWindowController* settingsWindow() const { return m_settingsWindow.get(); }
     // The walkthrough, made at launch and kept for the app's life.
     OnboardingWindowController* onboarding() const { return m_onboarding.get(); }
@@ -165,6 +169,7 @@ private:
     void offerVoiceAccess();
     void makeLinkEntryPoints();
     void installMainMenu();
+    void makePacks();
     void showStatusItem();
     void watchScreens();
     void reportCrashIfAny();
@@ -186,6 +191,7 @@ private:
     void fillStatusMenu(QMenu& menu, std::optional<AIService> focus = std::nullopt);
     StatusMenu& statusMenu();
     void showSettingsWindow(const std::optional<QString>& tab);
+    void openNewPrompts();
     // Shows the settings window on a tab (or its current one), scrolled to a place.
     void openSettings(const std::optional<QString>& tab, const std::optional<QString>& scrollTarget = std::nullopt);
 
@@ -218,6 +224,9 @@ private:
     std::unique_ptr<FeedbackRequest> m_feedback;
     std::unique_ptr<OnDeviceModel> m_onDevice;
     std::unique_ptr<InstalledApplications> m_applications;
+    // The window's side of the packs: it goes after the window, before the coordinator.
+    std::unique_ptr<PackCoordinator> m_packs;
+    std::unique_ptr<PackCoordinatorSide> m_packSide;
     std::unique_ptr<MainWindowController> m_settingsWindow;
     std::unique_ptr<StoreWatcher> m_storeWatcher;
     std::unique_ptr<ServiceRequests> m_serviceRequests;

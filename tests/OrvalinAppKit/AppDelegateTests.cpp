@@ -8,6 +8,7 @@
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinServices/ClipboardWatcher.h"
 #include "OrvalinServices/CrashReporter.h"
+#include "OrvalinServices/Packs/PackCoordinator.h"
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinCore/Storage/StoreWatcher.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
@@ -50,7 +51,7 @@ protected:
         app->isActive = [this] { return active; };
         app->onVanelsChanged = [this] { ++vanelsChanged; };
         app->applicationDidFinishLaunching(arguments);
-        // Launching sets timers of its own (the usage poll's).
+        // Timers the launch itself set (the usage poll, the daily pack check) are no notice.
         delaysBefore = platform.scheduler.requestedDelays().size();
     }
 
@@ -337,6 +338,36 @@ TEST_F(AppDelegateTest, UsageReadingsReachTheTrayIconsAndTheMenuAfterEachPoll)
     EXPECT_EQ(app->statusItem()->tray().toolTip(), QStringLiteral("Orvalin"));
     EXPECT_TRUE(app->usageIcons()->items().empty());
     EXPECT_EQ(MenuTitles::shownTitle(menu.actions().front()), QStringLiteral("Sign in to Claude to see usage"));
+}
+
+TEST_F(AppDelegateTest, ArrivedPacksAreOfferedInTheMenuUntilTheUserOpensThem)
+{
+    launch();
+    ASSERT_NE(app->packs(), nullptr);
+    // The launch check is under way against the configured catalogue.
+    EXPECT_TRUE(app->packs()->isChecking());
+    ASSERT_NE(app->statusItem(), nullptr);
+    QMenu& menu = app->statusItem()->menu();
+    const auto newPromptsItem = [&]() -> QAction* {
+        app->rebuildStatusMenu();
+        for (QAction* action : menu.actions()) {
+            if (action->text().startsWith(QStringLiteral("New Prompts in")))
+                return action;
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(newPromptsItem(), nullptr);
+
+    app->packs()->setArrived({QStringLiteral("Writing")});
+    QAction* item = newPromptsItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("New Prompts in Writing…"));
+    settingsShown.clear();
+    item->trigger();
+
+    EXPECT_EQ(settingsShown, std::vector<std::optional<QString>>{QStringLiteral("Packs")});
+    EXPECT_TRUE(app->packs()->arrived().isEmpty());
+    EXPECT_EQ(newPromptsItem(), nullptr);
 }
 
 TEST_F(AppDelegateTest, ArgumentsOfALaterCopyOpenLinksOrTheSettings)
