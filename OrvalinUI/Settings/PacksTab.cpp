@@ -7,6 +7,7 @@
 #include "OrvalinUI/Settings/PreferencesModel.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -92,6 +93,13 @@ void PacksTab::modelChanged()
         return;
     m_shown = std::move(now);
     rebuild();
+}
+
+void PacksTab::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_shown)
+        rebuild();
 }
 
 void PacksTab::rebuild()

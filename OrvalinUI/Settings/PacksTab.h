@@ -29,6 +29,10 @@ public:
     // "12 prompts", with its own wording for one.
     static QString promptCount(qint64 count);
 
+protected:
+    // The rows' symbols are tinted from the palette when built.
+    void changeEvent(QEvent* event) override;
+
 private:
     struct Shown {
         std::vector<PackStatus> packs;
