@@ -295,15 +295,14 @@ void AppDelegate::logLaunch()
 // window itself is made the first time it is shown.
 void AppDelegate::makeSettingsWindow()
 {
-    m_onDevice = std::make_unique<UnavailableOnDeviceModel>();
     m_applications = std::make_unique<XdgApplications>();
     m_aiSessions = std::make_unique<AISessionStore>(m_platform.keychain);
     m_settingsWindow = std::make_unique<MainWindowController>(
         MainWindowController::Services{
             SettingsCopy::Services{*m_repository, *m_permissions, *m_gate, *m_aiKeys, *m_aiSessions,
-                                   m_platform.loginItem, *m_onDevice, MCPAppFiles::standard(),
+                                   m_platform.loginItem, *m_onDeviceModel, MCPAppFiles::standard(),
                                    Capabilities::isSandboxed()},
-            VanelEditorServices{DocumentReader(), *m_aiKeys, m_network, *m_onDevice, *m_applications, {}},
+            VanelEditorServices{DocumentReader(), *m_aiKeys, m_network, *m_onDeviceModel, *m_applications, {}},
             m_platform.clipboard, m_platform.scheduler, m_platform.defaults},
         MainWindowController::Sides{m_packSide.get()});
     MainWindowController& settings = *m_settingsWindow;

@@ -222,7 +222,6 @@ private:
     std::unique_ptr<ExecutionCoordinator> m_coordinator;
     std::unique_ptr<LockGate> m_gate;
     std::unique_ptr<FeedbackRequest> m_feedback;
-    std::unique_ptr<OnDeviceModel> m_onDevice;
     std::unique_ptr<InstalledApplications> m_applications;
     // The window's side of the packs: it goes after the window, before the coordinator.
     std::unique_ptr<PackCoordinator> m_packs;

@@ -8,6 +8,7 @@
 #include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
 #include "OrvalinCore/Storage/PromptLink.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Support/WhileAlive.h"
 #include "OrvalinServices/AISessionStore.h"
 #include "OrvalinServices/PermissionsManager.h"
 #include "OrvalinUI/Account/AccountModel.h"
@@ -69,10 +70,7 @@ std::optional<QRectF> primaryVisibleFrame()
 template <class Action>
 auto MainWindowController::weakly(Action action) const
 {
-    return [self = std::weak_ptr(m_self), action](auto&&... arguments) {
-        if (auto alive = self.lock(); alive && *alive)
-            action(**alive, std::forward<decltype(arguments)>(arguments)...);
-    };
+    return whileAlive(m_self, std::move(action));
 }
 
 const QString MainWindowController::heightKey = QStringLiteral("settingsWindowHeight");
@@ -329,7 +327,7 @@ void MainWindowController::listenToSync()
     sync->onAnswered = weakly([](MainWindowController& c) { c.m_sides.sync->closeConflictWindow(); });
     sync->onLater = [earlier = sync->onLater, later = weakly([](MainWindowController& c) {
                          c.m_sides.sync->closeConflictWindow();
-                     })] {
+                     })]() mutable {
         if (earlier)
             earlier();
         later();
