@@ -620,6 +620,9 @@ void AppDelegate::chooseFirstWindow()
         m_walkthroughLeadsToWhatsNew = choice.afterWalkthrough.offersWhatsNew;
         m_onboarding->show(*choice.walkthroughOnlyNew);
     }
+    // Copies that came in before this start are asked about once the walkthrough is behind.
+    if (settings.hasCompletedOnboarding)
+        m_syncing->twins().checkAndAsk();
 }
 
 void AppDelegate::watchPermissionIfNeeded()

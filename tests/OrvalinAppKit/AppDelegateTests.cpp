@@ -16,6 +16,7 @@
 #include "OrvalinAppKit/UsageTrayIcons.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
+#include "OrvalinAppKit/Sync/SyncCoordinator.h"
 #include "OrvalinUI/Settings/PreferencesModel.h"
 #include "Platform/FolderKeyValueStore.h"
 #include "tests/OrvalinServices/Sync/SyncComputer.h"
@@ -544,4 +545,24 @@ TEST_F(AppDelegateTest, SyncNowInTheMenuRunsOverTheChosenFolder)
     ASSERT_TRUE(syncNow->isEnabled());
     syncNow->trigger();
     EXPECT_TRUE(waitUntil([&] { return app->repository().vanel(theirs.id).has_value(); }));
+}
+
+TEST_F(AppDelegateTest, CopiesOfAVanelAreAskedAboutAtLaunchOnceTheWalkthroughIsDone)
+{
+    for (const bool completed : {false, true}) {
+        SCOPED_TRACE(completed);
+        app.reset();
+        {
+            VanelRepository earlier(store.store);
+            Settings settings = earlier.settings();
+            settings.hasCompletedOnboarding = completed;
+            ASSERT_EQ(earlier.update(settings), std::nullopt);
+            Vanel copy = earlier.allVanelsIn(DefaultVanels::boardID).front();
+            copy.id = QUuid::createUuid();
+            copy.slot = earlier.nextFreeSlotIn(DefaultVanels::boardID);
+            ASSERT_EQ(earlier.upsert(copy, true), std::nullopt);
+        }
+        launch();
+        EXPECT_EQ(app->syncing()->sync().conflicts().twins().has_value(), completed);
+    }
 }
