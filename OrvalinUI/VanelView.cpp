@@ -151,7 +151,27 @@ VanelView::ShownText VanelView::shownText(const Look& look)
     return {text, text.contains(QLatin1Char('\n')) ? room(2) : fitted};
 }
 
+VanelView::Drawing VanelView::drawing(const Look& look, const QRectF& square)
+{
+    Drawing drawing;
+    drawing.surfaceOutline = VanelSurface(look.bloom.kind, look.bloom.tint, look.siblings, look.angle,
+                                          look.diameter, look.style.fill, false)
+                                 .outline(square);
+    if (look.name) {
+        const ShownText shown = shownText(look);
+        drawing.nameWidthLimit = std::max(shown.maximumWidth, 1.0);
+        const bool mayWrap = shown.text.contains(QLatin1Char(' ')) || shown.text.contains(QLatin1Char('\n'));
+        drawing.name = fitName(shown.text, look.textScale, drawing.nameWidthLimit, mayWrap ? 2 : 1);
+    }
+    return drawing;
+}
+
 void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square)
+{
+    paint(painter, look, square, drawing(look, square));
+}
+
+void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square, const Drawing& drawing)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -164,21 +184,15 @@ void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square)
 
     VanelSurface(look.bloom.kind, look.bloom.tint, look.siblings, look.angle, look.diameter, look.style.fill,
                  look.isHighlighted || look.isExecuting)
-        .paint(painter, square, look.colorScheme);
+        .paint(painter, square, look.colorScheme, drawing.surfaceOutline);
 
     const QColor colour = FlowerColors::labelColor(look.style, look.bloom, look.colorScheme);
     const bool named = look.name.has_value();
     const double icon = look.showsIcon ? iconSize(look.diameter, named) : 0;
     const double mark = look.vanel.isGroup() ? std::min(look.diameter * 0.13, 11.0) : 0;
 
-    NameLines name;
-    double nameWidthLimit = 0;
-    if (named) {
-        const ShownText shown = shownText(look);
-        nameWidthLimit = std::max(shown.maximumWidth, 1.0);
-        const bool mayWrap = shown.text.contains(QLatin1Char(' ')) || shown.text.contains(QLatin1Char('\n'));
-        name = fitName(shown.text, look.textScale, nameWidthLimit, mayWrap ? 2 : 1);
-    }
+    const NameLines& name = drawing.name;
+    const double nameWidthLimit = drawing.nameWidthLimit;
 
     // The stack of icon, name and group mark, centred on the offset point.
     std::vector<double> heights;

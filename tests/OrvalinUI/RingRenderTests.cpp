@@ -55,11 +55,16 @@ std::vector<Scene> scenes()
     for (const char* text : {"Meeting moved to 3 pm", "https://example.org/report", "Thanks, that works for me"})
         clips.push_back(Vanel::clipboardEntry(QString::fromUtf8(text), board, slot++));
     Vanel clipboard = Vanel::clipboardOpener(board, 0);
+    const std::vector<Vanel> worldwide = RingSamples::vanelsNamed(
+        {QStringLiteral("Rewrite this paragraph for a formal letter"), QStringLiteral("日本語に翻訳"),
+         QStringLiteral("Переписать вежливо"), QStringLiteral("ترجمة إلى العربية"),
+         QStringLiteral("Ελέγξτε την ορθογραφία"), QStringLiteral("Zusammenfassung")});
     return {
         {"one-ring", five, std::nullopt, FlowerTint::blue},
         {"two-rings", eight, std::nullopt, FlowerTint::purple},
         {"group-ring", RingSamples::vanelsNamed(names.mid(5, 3)), group, FlowerTint::green},
         {"clipboard-ring", clips, clipboard, FlowerTint::orange},
+        {"long-and-worldwide-names", worldwide, std::nullopt, FlowerTint::pink},
     };
 }
 
