@@ -10,12 +10,17 @@
 #include "OrvalinAppKit/HotkeyCoordinator.h"
 #include "OrvalinAppKit/LockGate.h"
 #include "OrvalinAppKit/MainMenu.h"
+#include "OrvalinAppKit/OnboardingWindowController.h"
 #include "OrvalinAppKit/ServiceRequests.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
+#include "OrvalinAppKit/Settings/PackCoordinatorSide.h"
 #include "OrvalinAppKit/StatusItem.h"
 #include "OrvalinAppKit/StatusMenu.h"
 #include "OrvalinAppKit/StatusMenuActions.h"
 #include "OrvalinAppKit/UrlEntryPoints.h"
+#include "OrvalinAppKit/UsageCoordinator.h"
+#include "OrvalinAppKit/UsageMenuItems.h"
+#include "OrvalinAppKit/UsageTrayIcons.h"
 #include "OrvalinAppKit/VanelRunner.h"
 #include "OrvalinAppKit/VoiceIntents.h"
 #include "OrvalinAppKit/VoiceRequests.h"
@@ -25,35 +30,45 @@
 #include "OrvalinCore/Support/Log.h"
 #include "OrvalinServices/AIKeyStore.h"
 #include "OrvalinServices/AISessionStore.h"
+#include "OrvalinServices/Account/KeychainTokenVault.h"
 #include "OrvalinServices/ActiveApplicationService.h"
 #include "OrvalinServices/Capabilities.h"
+#include "OrvalinServices/ClaudeRefresher.h"
 #include "OrvalinServices/ClipboardWatcher.h"
 #include "OrvalinServices/CrashReporter.h"
 #include "OrvalinServices/ExecutionCoordinator.h"
 #include "OrvalinServices/GrabReleasingKeySender.h"
 #include "OrvalinServices/InsertionService.h"
 #include "OrvalinServices/OrvalinService.h"
+#include "OrvalinServices/Packs/PackCoordinator.h"
+#include "OrvalinServices/Packs/PackService.h"
 #include "OrvalinServices/PermissionsManager.h"
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinServices/SelectionService.h"
 #include "OrvalinCore/Storage/StoreWatcher.h"
+#include "OrvalinServices/UsageService.h"
 #include "OrvalinUI/Settings/PreferencesModel.h"
 #include "OrvalinUI/TextScale.h"
 #include "Platform/Linux/XdgApplications.h"
 #include "Platform/UnavailableOnDeviceModel.h"
 #include "Platform/Clipboard.h"
 #include "Platform/Screens.h"
+#include "Platform/UnavailableHiddenBrowser.h"
+#include "Platform/UnavailableOnDeviceModel.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QUrl>
+
+#include <utility>
 
 namespace {
 
@@ -72,6 +87,10 @@ JSONFileStore AppDelegate::chooseStore()
 AppDelegate::AppDelegate(AppPlatform platform, UpdateChecking* updates)
     : AppDelegate(platform, chooseStore(), updates)
 {
+    // Only the shared store keeps its session token in the keyring; a store
+    // chosen by environment variable never touches it.
+    if (!JSONFileStore::fromEnvironment())
+        m_repository->adopt(std::make_shared<KeychainTokenVault>(platform.keychain));
 }
 
 AppDelegate::AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecking* updates)
@@ -89,6 +108,8 @@ AppDelegate::AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecki
     , m_keys(std::make_unique<GrabReleasingKeySender>(platform.keys, [hotkeys = m_hotkeys.get()] {
         hotkeys->releaseForSyntheticKeys();
     }))
+    , m_hiddenBrowser(std::make_unique<UnavailableHiddenBrowser>())
+    , m_onDeviceModel(std::make_unique<UnavailableOnDeviceModel>())
     , m_permissionTicks(platform.scheduler)
     , m_self(std::make_shared<AppDelegate*>(this))
 {
@@ -119,8 +140,10 @@ const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
         {"flower", &AppDelegate::buildFlower},
         {"clipboard history", &AppDelegate::startClipboardHistory},
         {"launch event", &AppDelegate::logLaunch},
+        {"packs", &AppDelegate::makePacks},
         {"settings window", &AppDelegate::makeSettingsWindow},
         {"store watcher", &AppDelegate::watchStore},
+        {"usage coordinator", &AppDelegate::startUsage},
         {"text service", &AppDelegate::offerTextService},
         {"voice access", &AppDelegate::offerVoiceAccess},
         {"link entry points", &AppDelegate::makeLinkEntryPoints},
@@ -128,6 +151,7 @@ const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
         {"status item", &AppDelegate::showStatusItem},
         {"screens", &AppDelegate::watchScreens},
         {"crash report", &AppDelegate::reportCrashIfAny},
+        {"walkthrough", &AppDelegate::makeWalkthrough},
         {"first window", &AppDelegate::chooseFirstWindow},
         {"permission watch", &AppDelegate::watchPermissionIfNeeded},
         {"links given at start", &AppDelegate::openLaunchLinks},
@@ -271,17 +295,16 @@ void AppDelegate::logLaunch()
 // window itself is made the first time it is shown.
 void AppDelegate::makeSettingsWindow()
 {
-    m_onDevice = std::make_unique<UnavailableOnDeviceModel>();
     m_applications = std::make_unique<XdgApplications>();
     m_aiSessions = std::make_unique<AISessionStore>(m_platform.keychain);
     m_settingsWindow = std::make_unique<MainWindowController>(
         MainWindowController::Services{
             SettingsCopy::Services{*m_repository, *m_permissions, *m_gate, *m_aiKeys, *m_aiSessions,
-                                   m_platform.loginItem, *m_onDevice, MCPAppFiles::standard(),
+                                   m_platform.loginItem, *m_onDeviceModel, MCPAppFiles::standard(),
                                    Capabilities::isSandboxed()},
-            VanelEditorServices{DocumentReader(), *m_aiKeys, m_network, *m_onDevice, *m_applications, {}},
+            VanelEditorServices{DocumentReader(), *m_aiKeys, m_network, *m_onDeviceModel, *m_applications, {}},
             m_platform.clipboard, m_platform.scheduler, m_platform.defaults},
-        MainWindowController::Sides{});
+        MainWindowController::Sides{m_packSide.get()});
     MainWindowController& settings = *m_settingsWindow;
     std::weak_ptr<AppDelegate*> self = m_self;
     auto reach = [self](auto&& action) {
@@ -353,8 +376,41 @@ void AppDelegate::storeChanged()
         m_flower->reloadSettings();
     if (m_settingsWindow)
         m_settingsWindow->refreshFromStore();
+    // The tray's flowers follow the settings as they now stand.
+    applyBloom();
     // A merge of another program's write may have set an unreadable file aside.
     tellAboutKeptAsideCopies();
+}
+
+// The AI services' status and the user's plan usage, read now and every five
+// minutes for the tray until the app ends.
+void AppDelegate::startUsage()
+{
+    if (!m_usageReader) {
+        m_ownUsageReader = std::make_unique<UsageService>(
+            m_network, *m_aiSessions, ClaudeRefresher::renewal(*m_hiddenBrowser, m_platform.scheduler),
+            QDir::homePath(), m_platform.clock);
+        m_usageReader = m_ownUsageReader.get();
+    }
+    m_usage = std::make_unique<UsageCoordinator>(*m_repository, *m_usageReader, *m_onDeviceModel,
+                                                 m_platform.scheduler, m_platform.defaults,
+                                                 Capabilities::isSandboxed(), m_platform.clock);
+    m_usageIcons = std::make_unique<UsageTrayIcons>();
+    m_usageIcons->populate = [self = std::weak_ptr(m_self)](QMenu& menu, AIService focus) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->fillStatusMenu(menu, focus);
+    };
+    m_usage->setOnChange([self = std::weak_ptr(m_self)] {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->usageChanged();
+    });
+    m_usage->start();
+}
+
+void AppDelegate::usageChanged()
+{
+    applyBloom();
+    rebuildStatusMenu();
 }
 
 void AppDelegate::offerTextService()
@@ -471,6 +527,14 @@ void AppDelegate::installMainMenu()
         m_updates, m_platform.links, Capabilities::isSandboxed());
 }
 
+// The settings window starts the checks once it listens for their changes.
+void AppDelegate::makePacks()
+{
+    auto service = std::make_unique<PackService>(PackService::configuredBase(m_platform.defaults), m_network);
+    m_packs = std::make_unique<PackCoordinator>(*m_repository, std::move(service), m_platform.scheduler);
+    m_packSide = std::make_unique<PackCoordinatorSide>(*m_packs, *m_repository);
+}
+
 void AppDelegate::showStatusItem()
 {
     applyMenuBarPresence();
@@ -499,6 +563,26 @@ void AppDelegate::reportCrashIfAny()
     showNotice(QStringLiteral("Orvalin quit unexpectedly"), report->summary);
 }
 
+void AppDelegate::makeWalkthrough()
+{
+    m_onboarding = std::make_unique<OnboardingWindowController>(
+        *m_repository, *m_permissions,
+        OnboardingWindowController::Services{m_platform.ownerCheck, m_platform.scheduler, m_network});
+    m_onboarding->onBloomChanged = [self = std::weak_ptr(m_self)] {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->applyBloom();
+    };
+    m_onboarding->onFinished = [self = std::weak_ptr(m_self)] {
+        auto alive = self.lock();
+        if (!alive || !*alive)
+            return;
+        AppDelegate& app = **alive;
+        if (std::exchange(app.m_walkthroughLeadsToWhatsNew, false))
+            return;
+        app.showSettingsWindow(std::nullopt);
+    };
+}
+
 void AppDelegate::chooseFirstWindow()
 {
     const Settings settings = m_repository->settings();
@@ -506,6 +590,10 @@ void AppDelegate::chooseFirstWindow()
         settings.walkthroughVersion, settings.hasCompletedOnboarding, m_arguments, isActive && isActive());
     if (choice.showsSettings)
         showSettingsWindow(choice.settingsTab);
+    if (choice.walkthroughOnlyNew && m_onboarding) {
+        m_walkthroughLeadsToWhatsNew = choice.afterWalkthrough.offersWhatsNew;
+        m_onboarding->show(*choice.walkthroughOnlyNew);
+    }
 }
 
 void AppDelegate::watchPermissionIfNeeded()
@@ -572,6 +660,15 @@ void AppDelegate::showSettingsWindow(const std::optional<QString>& tab)
         showSettings(tab);
 }
 
+// The packs are named once: the item goes once the user has looked.
+void AppDelegate::openNewPrompts()
+{
+    showSettingsWindow(QStringLiteral("Packs"));
+    if (m_packs)
+        m_packs->setArrived({});
+    rebuildStatusMenu();
+}
+
 void AppDelegate::applyDisplayChoices()
 {
     const Settings settings = m_repository->settings();
@@ -597,11 +694,11 @@ void AppDelegate::applyMenuBarPresence()
     m_statusItem->rebuildMenu();
 }
 
-void AppDelegate::fillStatusMenu(QMenu& menu)
+void AppDelegate::fillStatusMenu(QMenu& menu, std::optional<AIService> focus)
 {
     if (populateStatusMenu)
         return populateStatusMenu(menu);
-    statusMenu().populate(menu);
+    statusMenu().populate(menu, focus);
 }
 
 // The status menu's parts are made when it is first filled; items whose
@@ -629,21 +726,31 @@ StatusMenu& AppDelegate::statusMenu()
         if (m_flower)
             m_flower->open();
     };
+    hooks.openOnboarding = [this] {
+        if (m_onboarding)
+            m_onboarding->show(false);
+    };
     hooks.quit = [] { QCoreApplication::quit(); };
+    hooks.openNewPrompts = [this] { openNewPrompts(); };
     hooks.setLanguage = [this](const std::optional<QString>& code) { setLanguage(code); };
     if (m_settingsWindow) {
         hooks.refreshSettingsWindow = [this] { m_settingsWindow->refreshFromStore(); };
         hooks.openMainWindow = [this] { openSettings(std::nullopt); };
         hooks.openAccount = [this] { openSettings(QStringLiteral("General"), QStringLiteral("account")); };
         hooks.openUsageSettings = [this] { openSettings(QStringLiteral("AI")); };
-        hooks.openNewPrompts = [this] { openSettings(QStringLiteral("Packs")); };
+    }
+    if (m_usage) {
+        m_usageMenu = std::make_unique<UsageMenuItems>(
+            UsageMenuItems::Sources{*m_usage, *m_repository, m_platform.clock, Capabilities::isSandboxed()},
+            *m_menuActions);
     }
     m_statusMenu = std::make_unique<StatusMenu>(
         StatusMenu::Sources{*m_repository, *m_recent, *m_permissions, *m_gate, m_platform.loginItem, m_updates,
                             QCoreApplication::applicationVersion(), QString(), Log::isEnabled(),
                             [this] {
                                 return m_settingsWindow ? m_settingsWindow->newPromptsMenuTitle() : std::nullopt;
-                            }},
+                            },
+                            m_usageMenu.get()},
         *m_menuActions);
     return *m_statusMenu;
 }
@@ -663,9 +770,15 @@ void AppDelegate::setLanguage(const std::optional<QString>& code)
 void AppDelegate::applyBloom()
 {
     const Bloom bloom = m_repository->settings().bloom;
-    const auto image = BloomIcons::render(bloom, 18, false);
-    if (image && m_statusItem)
-        m_statusItem->setImage(*image, QStringLiteral("Orvalin"));
+    if (m_statusItem) {
+        // The flower shows the main service's usage while the meter is on.
+        if (const auto meter = m_usage ? m_usage->mainFlowerImage(bloom) : std::nullopt)
+            m_statusItem->setImage(meter->image, meter->description);
+        else if (const auto image = BloomIcons::render(bloom, 18, false))
+            m_statusItem->setImage(*image, QStringLiteral("Orvalin"));
+    }
+    if (m_usage)
+        m_usageIcons->apply(*m_usage);
     // The windows' icon: the flower when chosen, else the installed icon.
     const auto windowIcon = m_repository->settings().appIcon == AppIconChoice::flower
                                 ? BloomIcons::render(bloom, 128, false)

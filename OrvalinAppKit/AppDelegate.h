@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvalinAppKit/AppPlatform.h"
+#include "OrvalinCore/Models/AIService.h"
 #include "OrvalinCore/Models/Vanel.h"
 #include "OrvalinCore/Support/GuardedSteps.h"
 
@@ -15,6 +16,8 @@
 
 class ActiveApplicationService;
 class AIKeyStore;
+class HiddenBrowser;
+class OnDeviceModel;
 class ClipboardWatcher;
 class ExecutionCoordinator;
 class FeedbackRequest;
@@ -31,7 +34,10 @@ class MainWindowController;
 class InstalledApplications;
 class OnDeviceModel;
 class AISessionStore;
+class OnboardingWindowController;
 class OrvalinService;
+class PackCoordinator;
+class PackCoordinatorSide;
 class PermissionsManager;
 class QMenu;
 class RecentStore;
@@ -41,6 +47,10 @@ class StatusItem;
 class StoreWatcher;
 class UpdateChecking;
 class UrlEntryPoints;
+class UsageCoordinator;
+class UsageMenuItems;
+class UsageReading;
+class UsageTrayIcons;
 class VanelRepository;
 struct VanelRunner;
 class VoiceIntents;
@@ -65,6 +75,9 @@ public:
     ~AppDelegate();
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
+
+    // Reads the AI services through this instead of the web; set before launching.
+    void useUsageReader(UsageReading& reader) { m_usageReader = &reader; }
 
     // The start-up sequence; `arguments` is the command line without the
     // program's name.
@@ -120,8 +133,15 @@ public:
     VoiceRequests* voiceRequests() const { return m_voice.get(); }
     UrlEntryPoints* linkEntryPoints() const { return m_links.get(); }
     StatusItem* statusItem() const { return m_statusItem.get(); }
+    UsageCoordinator* usage() const { return m_usage.get(); }
+    // The usage flowers beside the app's own tray icon.
+    UsageTrayIcons* usageIcons() const { return m_usageIcons.get(); }
     MainMenu* mainMenu() const { return m_mainMenu.get(); }
+    // Keeps the prompt packs current; made at launch.
+    PackCoordinator* packs() const { return m_packs.get(); }
     MainWindowController* settingsWindow() const { return m_settingsWindow.get(); }
+    // The walkthrough, made at launch and kept for the app's life.
+    OnboardingWindowController* onboarding() const { return m_onboarding.get(); }
     RecentStore& recent() const { return *m_recent; }
     // Built at launch.
     FlowerAssembly& flower() const { return *m_flower; }
@@ -144,13 +164,16 @@ private:
     void logLaunch();
     void makeSettingsWindow();
     void watchStore();
+    void startUsage();
     void offerTextService();
     void offerVoiceAccess();
     void makeLinkEntryPoints();
     void installMainMenu();
+    void makePacks();
     void showStatusItem();
     void watchScreens();
     void reportCrashIfAny();
+    void makeWalkthrough();
     void chooseFirstWindow();
     void watchPermissionIfNeeded();
     void openLaunchLinks();
@@ -164,9 +187,11 @@ private:
     // Runs a vanel from outside the flower: nothing is recorded as recently used.
     VanelRunner outsideRunner();
     void permissionTick();
-    void fillStatusMenu(QMenu& menu);
+    void usageChanged();
+    void fillStatusMenu(QMenu& menu, std::optional<AIService> focus = std::nullopt);
     StatusMenu& statusMenu();
     void showSettingsWindow(const std::optional<QString>& tab);
+    void openNewPrompts();
     // Shows the settings window on a tab (or its current one), scrolled to a place.
     void openSettings(const std::optional<QString>& tab, const std::optional<QString>& scrollTarget = std::nullopt);
 
@@ -185,15 +210,22 @@ private:
     std::unique_ptr<HotkeyCoordinator> m_hotkeys;
     std::unique_ptr<GrabReleasingKeySender> m_keys;
     QNetworkAccessManager m_network;
+    std::unique_ptr<HiddenBrowser> m_hiddenBrowser;
+    std::unique_ptr<OnDeviceModel> m_onDeviceModel;
+    std::unique_ptr<AISessionStore> m_aiSessions;
+    std::unique_ptr<UsageReading> m_ownUsageReader;
+    UsageReading* m_usageReader = nullptr;
+    std::unique_ptr<UsageCoordinator> m_usage;
 
     std::unique_ptr<SelectionService> m_selection;
     std::unique_ptr<InsertionService> m_insertion;
     std::unique_ptr<ExecutionCoordinator> m_coordinator;
     std::unique_ptr<LockGate> m_gate;
     std::unique_ptr<FeedbackRequest> m_feedback;
-    std::unique_ptr<OnDeviceModel> m_onDevice;
     std::unique_ptr<InstalledApplications> m_applications;
-    std::unique_ptr<AISessionStore> m_aiSessions;
+    // The window's side of the packs: it goes after the window, before the coordinator.
+    std::unique_ptr<PackCoordinator> m_packs;
+    std::unique_ptr<PackCoordinatorSide> m_packSide;
     std::unique_ptr<MainWindowController> m_settingsWindow;
     std::unique_ptr<StoreWatcher> m_storeWatcher;
     std::unique_ptr<ServiceRequests> m_serviceRequests;
@@ -202,8 +234,13 @@ private:
     std::unique_ptr<UrlEntryPoints> m_links;
     std::unique_ptr<MainMenu> m_mainMenu;
     std::unique_ptr<StatusMenuActions> m_menuActions;
+    std::unique_ptr<UsageMenuItems> m_usageMenu;
     std::unique_ptr<StatusMenu> m_statusMenu;
     std::unique_ptr<StatusItem> m_statusItem;
+    std::unique_ptr<OnboardingWindowController> m_onboarding;
+    // The walkthrough shown at this launch leads to what's new, not the settings.
+    bool m_walkthroughLeadsToWhatsNew = false;
+    std::unique_ptr<UsageTrayIcons> m_usageIcons;
     // Last, so that it goes before the services it drives.
     std::unique_ptr<FlowerAssembly> m_flower;
 

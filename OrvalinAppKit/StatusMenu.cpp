@@ -4,6 +4,7 @@
 #include "OrvalinAppKit/LockGate.h"
 #include "OrvalinAppKit/StatusMenuActions.h"
 #include "OrvalinAppKit/TextSizeRow.h"
+#include "OrvalinAppKit/UsageMenuItems.h"
 #include "OrvalinCore/Models/AppAppearance.h"
 #include "OrvalinCore/Models/AppLanguage.h"
 #include "OrvalinCore/Models/Localized.h"
@@ -158,10 +159,12 @@ QMenu* StatusMenu::choices(const std::vector<std::pair<QString, QString>>& optio
     return submenu;
 }
 
-void StatusMenu::populate(QMenu& menu) const
+void StatusMenu::populate(QMenu& menu, std::optional<AIService> focus) const
 {
     Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
     empty(menu);
+    if (m_sources.usage)
+        m_sources.usage->addRows(menu, focus);
     addStatusSection(menu);
     addFlowerSection(menu);
     addOptionsSection(menu);
@@ -215,6 +218,8 @@ void StatusMenu::addFlowerSection(QMenu& menu) const
     const Settings settings = m_sources.repository.settings();
     QAction* open = addItem(menu, tr(QStringLiteral("Open Vanels")), opener(m_actions.hooks.openRing));
     showKeys(open, summonKeys(settings.summonShortcut));
+    if (m_sources.usage)
+        m_sources.usage->addSubmenu(menu);
     addRecentVanels(menu);
     addHiddenVanels(menu);
     if (m_sources.newPromptsTitle) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OrvalinCore/Models/AIService.h"
 #include "OrvalinCore/Models/TextSize.h"
 
 #include <QString>
@@ -18,6 +19,7 @@ class QMenu;
 class RecentStore;
 class StatusMenuActions;
 class UpdateChecking;
+class UsageMenuItems;
 class VanelRepository;
 
 // The tray menu: whether the app can type, the version and the account, the
@@ -42,12 +44,15 @@ public:
         bool logEnabled = false;
         // The title of the item for newly arrived pack prompts, when there are some.
         std::function<std::optional<QString>()> newPromptsTitle;
+        // None while the app reads no AI usage.
+        const UsageMenuItems* usage = nullptr;
     };
 
     StatusMenu(Sources sources, StatusMenuActions& actions);
 
-    // Empties the menu and fills it again.
-    void populate(QMenu& menu) const;
+    // Empties the menu and fills it again; a focused service's usage row
+    // comes first.
+    void populate(QMenu& menu, std::optional<AIService> focus = std::nullopt) const;
     // Fills the menu each time it is about to open.
     void keepFilled(QMenu& menu) const;
     // Fills the menu again once the current event (such as the item just

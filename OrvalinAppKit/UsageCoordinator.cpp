@@ -79,6 +79,11 @@ void UsageCoordinator::start()
     poll();
 }
 
+void UsageCoordinator::stop()
+{
+    ++m_generation;
+}
+
 // A repeating timer: each firing polls and sets the next, until start() is
 // called again or the coordinator is gone.
 void UsageCoordinator::scheduleTick(int generation)
@@ -215,7 +220,7 @@ QString UsageCoordinator::reading(const UsageWindow& window) const
 QString UsageCoordinator::statusWord(AIService service) const
 {
     const auto trouble = entry(m_troubleLines, service);
-    switch (entry(m_statuses, service).value_or(ServiceStatus::unknown)) {
+    switch (status(service)) {
     case ServiceStatus::up:
         //: AI service status
         return localized("Working");
@@ -229,6 +234,11 @@ QString UsageCoordinator::statusWord(AIService service) const
     }
     //: AI service status
     return localized("Status unknown");
+}
+
+ServiceStatus UsageCoordinator::status(AIService service) const
+{
+    return entry(m_statuses, service).value_or(ServiceStatus::unknown);
 }
 
 std::vector<UsageWindow> UsageCoordinator::windows(AIService service) const
@@ -251,7 +261,7 @@ UsageBloomView::Dot UsageCoordinator::dot(AIService service) const
         return UsageBloomView::Dot::none;
     if (entry(m_maintenance, service).value_or(false))
         return UsageBloomView::Dot::maintenance;
-    switch (entry(m_statuses, service).value_or(ServiceStatus::unknown)) {
+    switch (status(service)) {
     case ServiceStatus::degraded: return UsageBloomView::Dot::minor;
     case ServiceStatus::down: return UsageBloomView::Dot::major;
     default: return UsageBloomView::Dot::none;
@@ -325,17 +335,10 @@ std::optional<UsageCoordinator::Image> UsageCoordinator::menuBarImage(AIService 
 
 std::optional<QImage> UsageCoordinator::renderFlower(const Bloom& bloom, double percentUsed, AIService service) const
 {
-    const int scale = 2;
-    QImage image(imagePoints * scale, imagePoints * scale, QImage::Format_ARGB32_Premultiplied);
+    const QImage image = UsageBloomView(bloom, percentUsed, dot(service), m_repository.settings().usageCountsDown)
+                             .image(imagePoints, imageScale);
     if (image.isNull())
         return std::nullopt;
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    const UsageBloomView view(bloom, percentUsed, dot(service), m_repository.settings().usageCountsDown);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    view.paint(painter, QRectF(0, 0, imagePoints, imagePoints));
-    painter.end();
     return image;
 }
 

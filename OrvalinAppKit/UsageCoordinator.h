@@ -48,6 +48,7 @@ public:
     static constexpr std::chrono::seconds pollInterval{300};
     // Of the tray's flower images, in points; they are drawn at twice that.
     static constexpr int imagePoints = 18;
+    static constexpr int imageScale = 2;
     static constexpr int dotPoints = 10;
     static const QString recordIDKey;
 
@@ -66,11 +67,15 @@ public:
 
     // Polls now and then every five minutes; calling it again starts over.
     void start();
+    // No more timed polls; answers of a poll under way are still taken in.
+    void stop();
     // One poll; `done` runs after it has told its owner.
     void poll(std::function<void()> done = {});
 
     QString line(AIService service) const;
     QString statusWord(AIService service) const;
+    // The last status its page gave; unknown before the first.
+    ServiceStatus status(AIService service) const;
     // The session window before the week window.
     std::vector<UsageWindow> windows(AIService service) const;
     UsageBloomView::Dot dot(AIService service) const;

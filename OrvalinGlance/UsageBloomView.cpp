@@ -104,6 +104,19 @@ void UsageBloomView::paint(QPainter& painter, const QRectF& rect) const
     painter.restore();
 }
 
+QImage UsageBloomView::image(int points, int scale) const
+{
+    QImage picture(points * scale, points * scale, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return picture;
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter, QRectF(0, 0, points, points));
+    return picture;
+}
+
 void UsageBloomView::paintDot(QPainter& painter, const QRectF& square) const
 {
     const auto colour = color(m_dot);

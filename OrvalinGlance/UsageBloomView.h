@@ -3,6 +3,7 @@
 #include "OrvalinCore/Models/Bloom.h"
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 #include <optional>
@@ -43,6 +44,9 @@ public:
 
     // Draws into the square of the rectangle's smaller side at its top-left corner.
     void paint(QPainter& painter, const QRectF& rect) const;
+    // The view drawn alone into a square picture of `points` at `scale`
+    // pixels a point; a null image when none can be made.
+    QImage image(int points, int scale) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

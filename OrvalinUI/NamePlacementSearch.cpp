@@ -210,43 +210,92 @@ NamePlacementSearch::NamePlacement NamePlacementSearch::outerPlacement(const Pla
     return {fallbackShift, 0, false, std::nullopt, 1};
 }
 
-double NamePlacementSearch::room(const Placed& placed, double shift) const
+NamePlacementSearch::FrontName NamePlacementSearch::frontName(const Placed& placed) const
+{
+    const QString name = displayName(placed);
+    const bool brokenByHand = name.contains(QLatin1Char('\n'));
+    return {VanelView::nameWidth(name, m_textScale), brokenByHand || name.contains(QLatin1Char(' ')), brokenByHand};
+}
+
+double NamePlacementSearch::room(const Placed& placed, const FrontName& name, double shift, double side) const
 {
     auto roomFor = [&](int lines) {
         return VanelView::nameRoom(m_kind, placed.siblings, placed.length, placed.angle, shift, m_textScale,
-                                   lines, true);
+                                   lines, true, side);
     };
-    const QString name = displayName(placed);
     const double oneLine = roomFor(1);
-    const bool spaced = name.contains(QLatin1Char(' ')) || name.contains(QLatin1Char('\n'));
-    const bool needsTwo = name.contains(QLatin1Char('\n'))
-                          || VanelView::nameWidth(name, m_textScale) * VanelView::smallestNameScale > oneLine;
-    return spaced && needsTwo ? roomFor(2) : oneLine;
+    const bool needsTwo = name.brokenByHand || name.width * VanelView::smallestNameScale > oneLine;
+    return name.spaced && needsTwo ? roomFor(2) : oneLine;
+}
+
+std::vector<double> NamePlacementSearch::axisShifts(double length)
+{
+    std::vector<double> shifts{0};
+    const int n = int(std::trunc(length * 0.15 * 0.25));
+    for (int k = 1; k <= n; ++k) {
+        shifts.push_back(-4.0 * k);
+        shifts.push_back(4.0 * k);
+    }
+    return shifts;
+}
+
+std::vector<std::pair<double, double>> NamePlacementSearch::acrossOffsets(double length)
+{
+    std::vector<std::pair<double, double>> offsets;
+    const std::vector<double> shifts = axisShifts(length);
+    const int n = int(std::trunc(length * 0.3 * 0.25));
+    for (int k = 1; k <= n; ++k) {
+        for (const double side : {-4.0 * k, 4.0 * k}) {
+            for (const double shift : shifts)
+                offsets.emplace_back(shift, side);
+        }
+    }
+    return offsets;
+}
+
+NamePlacementSearch::Roomiest NamePlacementSearch::roomiest(const Placed& placed, const FrontName& name,
+                                                           const std::vector<std::pair<double, double>>& offsets,
+                                                           Roomiest best) const
+{
+    const double want = name.width * VanelView::smallestNameScale;
+    for (const auto& [shift, side] : offsets) {
+        // Most offsets matter not at all: a box as wide as what the offset
+        // must beat does not fit there, on one line or on two. One fit test
+        // tells, where measuring the room takes a dozen or more.
+        const double mustBeat = std::min(want, best.room + 4);
+        if (!VanelView::nameFits(mustBeat, 1, m_kind, placed.siblings, placed.length, placed.angle, shift, m_textScale,
+                                 true, side))
+            continue;
+        const double r = room(placed, name, shift, side);
+        if (r >= want)
+            return {shift, side, r, true};
+        // A later offset wins only when it gives clearly more room.
+        if (r > best.room + 4)
+            best = {shift, side, r, false};
+    }
+    return best;
 }
 
 NamePlacementSearch::NamePlacement NamePlacementSearch::frontPlacement(const Placed& placed) const
 {
-    const double want = VanelView::nameWidth(displayName(placed), m_textScale) * VanelView::smallestNameScale;
-    double best = 0;
-    double bestRoom = room(placed, 0);
-    const int n = int(std::trunc(placed.length * 0.15 * 0.25));
-    if (bestRoom < want) {
-        bool found = false;
-        for (int k = 1; k <= n && !found; ++k) {
-            for (const double offset : {-4.0 * k, 4.0 * k}) {
-                const double r = room(placed, offset);
-                if (r >= want) {
-                    best = offset;
-                    found = true;
-                    break;
-                }
-                // A later offset wins only when it gives clearly more room.
-                if (r > bestRoom + 4) {
-                    best = offset;
-                    bestRoom = r;
-                }
-            }
-        }
+    const FrontName name = frontName(placed);
+    Roomiest best{0, 0, room(placed, name, 0, 0), false};
+    if (best.room >= name.width * VanelView::smallestNameScale)
+        return {0, 0, true, std::nullopt, 1};
+    std::vector<std::pair<double, double>> along;
+    for (const double shift : axisShifts(placed.length)) {
+        if (shift != 0)
+            along.emplace_back(shift, 0);
     }
-    return {best, 0, true, std::nullopt, 1};
+    best = roomiest(placed, name, along, best);
+    if (best.room > 0)
+        return {best.shift, 0, true, std::nullopt, 1};
+    // A vanel lying nearly flat may have no room on its axis at all: the icon
+    // row above the name leaves its upper edge at every shift, and the name
+    // would not show. Across the axis it shows as much of the name as the
+    // vanel holds; the view fits the name into the room found there.
+    const Roomiest across = roomiest(placed, name, acrossOffsets(placed.length), best);
+    if (across.side == 0)
+        return {best.shift, 0, true, std::nullopt, 1};
+    return {across.shift, across.side, false, std::nullopt, 1};
 }

@@ -35,8 +35,15 @@ public:
     // The first clear candidate, else the fallback shift along the axis.
     NamePlacement outerPlacement(const Placed& placed, double fallbackShift) const;
     // The first shift along the axis, in the order 0, −4, +4, −8, +8, …, that
-    // gives the name room, else the one with the most room.
+    // gives the name room, else the one with the most room. When no shift
+    // leaves any room, the name moves across the axis as well, to the first
+    // offset that gives it room, else the one with the most; such a placement
+    // is not clear.
     NamePlacement frontPlacement(const Placed& placed) const;
+    // Shifts along the axis of the front placement, in the order tried.
+    static std::vector<double> axisShifts(double length);
+    // (shift, side) offsets tried across the axis, nearest the axis first.
+    static std::vector<std::pair<double, double>> acrossOffsets(double length);
 
     // (shift, side) offsets of the outer-ring search, in the order tried.
     static std::vector<std::pair<double, double>> candidates(double length);
@@ -60,7 +67,22 @@ private:
     bool nameIsClear(const Placed& placed, const Outlines& shapes, double shift, double side, double margin,
                      double textWidth, int lines, double scale) const;
     QPainterPath outline(const Placed& placed) const;
-    double room(const Placed& placed, double shift) const;
+    // What the front placement asks of the display name, measured once.
+    struct FrontName {
+        double width = 0;
+        bool spaced = false;
+        bool brokenByHand = false;
+    };
+    struct Roomiest {
+        double shift = 0;
+        double side = 0;
+        double room = 0;
+        bool enough = false;
+    };
+    FrontName frontName(const Placed& placed) const;
+    double room(const Placed& placed, const FrontName& name, double shift, double side) const;
+    Roomiest roomiest(const Placed& placed, const FrontName& name,
+                      const std::vector<std::pair<double, double>>& offsets, Roomiest best) const;
 
     const std::vector<Placed>& m_placed;
     FlowerKind m_kind;

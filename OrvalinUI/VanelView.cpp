@@ -123,11 +123,22 @@ double VanelView::iconSize(double diameter, bool showsName)
     return std::min(diameter * (showsName ? 0.19 : 0.24), 21.0);
 }
 
+double VanelView::groupMarkSize(double diameter)
+{
+    return std::min(diameter * 0.13, 11.0);
+}
+
 QPointF VanelView::stackOffset(const Look& look)
 {
     const bool named = look.name.has_value();
     const double r = look.nameShift + look.diameter * (named ? 0.16 : 0.26);
-    const double lift = named && look.showsIcon ? (std::min(look.diameter * 0.19, 21.0) + 2) / 2 : 0;
+    // The name's centre stands where its box was fitted: the icon above it
+    // raises the stack, a group's mark below it lowers the stack.
+    double lift = 0;
+    if (named && look.showsIcon)
+        lift += (iconSize(look.diameter, true) + stackSpacing) / 2;
+    if (named && look.vanel.isGroup())
+        lift -= (groupMarkSize(look.diameter) + stackSpacing) / 2;
     const double s = std::sin(look.angle);
     const double c = std::cos(look.angle);
     return {c * look.nameSide + s * r, s * look.nameSide - c * r - lift};
@@ -136,19 +147,29 @@ QPointF VanelView::stackOffset(const Look& look)
 VanelView::ShownText VanelView::shownText(const Look& look)
 {
     const QString name = look.name.value_or(QString());
-    auto room = [&](int lines) {
-        return nameRoom(look.bloom.kind, look.siblings, look.diameter, look.angle, look.nameShift, look.textScale,
-                        lines, look.showsIcon);
-    };
-    const double fitted = fittedRoom(name, look.bloom.kind, look.siblings, look.diameter, look.angle,
-                                     look.nameShift, look.textScale, look.showsIcon);
     // A name placed clear beside the axis already has its own room.
     if (look.nameClear && look.nameSide != 0) {
         const QString plain = QString(name).remove(softHyphen);
-        return {plain, nameWidth(plain, look.textScale) * look.nameScale + 2};
+        const bool mayWrap = plain.contains(QLatin1Char(' ')) || plain.contains(QLatin1Char('\n'));
+        return {plain, nameWidth(plain, look.textScale) * look.nameScale + 2, mayWrap ? 2 : 1};
     }
+    auto room = [&](int lines) {
+        return nameRoom(look.bloom.kind, look.siblings, look.diameter, look.angle, look.nameShift, look.textScale,
+                        lines, look.showsIcon, look.nameSide);
+    };
+    const double fitted = fittedRoom(name, look.bloom.kind, look.siblings, look.diameter, look.angle,
+                                     look.nameShift, look.textScale, look.showsIcon, look.nameSide);
     const QString text = shownName(name, fitted, look.textScale);
-    return {text, text.contains(QLatin1Char('\n')) ? room(2) : fitted};
+    const bool twoLines = text.contains(QLatin1Char('\n'));
+    const double width = twoLines ? room(2) : fitted;
+    // Two lines that no box holds would draw nothing where one line still
+    // has room: the name then stays on that line, cut where it must be.
+    if (width <= 0 && !name.contains(QLatin1Char('\n'))) {
+        if (const double oneLine = room(1); oneLine > 0)
+            return {QString(name).remove(softHyphen), oneLine, 1};
+    }
+    const bool mayWrap = twoLines || text.contains(QLatin1Char(' '));
+    return {text, width, mayWrap ? 2 : 1};
 }
 
 VanelView::Drawing VanelView::drawing(const Look& look, const QRectF& square)
@@ -160,8 +181,7 @@ VanelView::Drawing VanelView::drawing(const Look& look, const QRectF& square)
     if (look.name) {
         const ShownText shown = shownText(look);
         drawing.nameWidthLimit = std::max(shown.maximumWidth, 1.0);
-        const bool mayWrap = shown.text.contains(QLatin1Char(' ')) || shown.text.contains(QLatin1Char('\n'));
-        drawing.name = fitName(shown.text, look.textScale, drawing.nameWidthLimit, mayWrap ? 2 : 1);
+        drawing.name = fitName(shown.text, look.textScale, drawing.nameWidthLimit, shown.lineLimit);
     }
     return drawing;
 }
@@ -189,7 +209,7 @@ void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square,
     const QColor colour = FlowerColors::labelColor(look.style, look.bloom, look.colorScheme);
     const bool named = look.name.has_value();
     const double icon = look.showsIcon ? iconSize(look.diameter, named) : 0;
-    const double mark = look.vanel.isGroup() ? std::min(look.diameter * 0.13, 11.0) : 0;
+    const double mark = look.vanel.isGroup() ? groupMarkSize(look.diameter) : 0;
 
     const NameLines& name = drawing.name;
     const double nameWidthLimit = drawing.nameWidthLimit;

@@ -85,13 +85,16 @@ public:
     static double displayScale(const Look& look);
     // The icon's size: smaller when a name shares the surface.
     static double iconSize(double diameter, bool showsName);
+    // The height of a group's mark below its name.
+    static double groupMarkSize(double diameter);
     // Where the stack of icon, name and group mark is centred, from the
     // square's centre.
     static QPointF stackOffset(const Look& look);
-    // The text written and the widest it may be drawn.
+    // The text written, the widest it may be drawn and on how many lines.
     struct ShownText {
         QString text;
         double maximumWidth = 0;
+        int lineLimit = 1;
     };
     static ShownText shownText(const Look& look);
     // A name laid out in lines no wider than a width, at most `lineLimit`
@@ -124,15 +127,17 @@ public:
     // Width of the widest line of a name, soft hyphens removed.
     static double nameWidth(const QString& name, double textScale);
     // Whether a name box of that width and that many lines, with the icon
-    // above it when shown, lies inside the outline.
+    // above it when shown, lies inside the outline. The box is centred on the
+    // axis moved by `nameShift`, then by `nameSide` across the axis.
     static bool nameFits(double width, int lines, FlowerKind kind, int siblings, double length,
-                         double angle, double nameShift, double textScale, bool showsIcon);
+                         double angle, double nameShift, double textScale, bool showsIcon, double nameSide = 0);
     // The widest name box that fits for that many lines; 0 when none does.
     static double nameRoom(FlowerKind kind, int siblings, double length, double angle, double nameShift,
-                           double textScale, int lines, bool showsIcon);
+                           double textScale, int lines, bool showsIcon, double nameSide = 0);
     // The room for this name on one line, or on two when it needs them.
     static double fittedRoom(const QString& name, FlowerKind kind, int siblings, double length,
-                             double angle, double nameShift, double textScale, bool showsIcon);
+                             double angle, double nameShift, double textScale, bool showsIcon,
+                             double nameSide = 0);
     // The name without soft hyphens, or its best hyphen break when the room
     // is short.
     static QString shownName(const QString& name, double room, double textScale);

@@ -87,13 +87,13 @@ namespace {
 
 // The fit test against an outline already built for the length and angle.
 bool fitsIn(const QPainterPath& shape, double width, int lines, double length, double angle, double nameShift,
-            double textScale, bool showsIcon)
+            double nameSide, double textScale, bool showsIcon)
 {
     if (length <= 0)
         return false;
     const double r = 0.16 * length + nameShift;
-    const double cx = length / 2 + std::sin(angle) * r;
-    const double cy = length / 2 - std::cos(angle) * r;
+    const double cx = length / 2 + std::sin(angle) * r + std::cos(angle) * nameSide;
+    const double cy = length / 2 - std::cos(angle) * r + std::sin(angle) * nameSide;
     const double left = cx - width / 2 - 3;
     const double span = width + 6;
     const double half = VanelView::nameSize * textScale * lineHeightFactor * lines / 2 + 1;
@@ -124,22 +124,22 @@ bool fitsIn(const QPainterPath& shape, double width, int lines, double length, d
 } // namespace
 
 bool VanelView::nameFits(double width, int lines, FlowerKind kind, int siblings, double length, double angle,
-                         double nameShift, double textScale, bool showsIcon)
+                         double nameShift, double textScale, bool showsIcon, double nameSide)
 {
     if (length <= 0)
         return false;
-    return fitsIn(outline(kind, siblings, angle, length), width, lines, length, angle, nameShift, textScale,
-                  showsIcon);
+    return fitsIn(outline(kind, siblings, angle, length), width, lines, length, angle, nameShift, nameSide,
+                  textScale, showsIcon);
 }
 
 double VanelView::nameRoom(FlowerKind kind, int siblings, double length, double angle, double nameShift,
-                           double textScale, int lines, bool showsIcon)
+                           double textScale, int lines, bool showsIcon, double nameSide)
 {
     if (length <= 0)
         return 0;
     const QPainterPath shape = outline(kind, siblings, angle, length);
     auto fits = [&](double width) {
-        return fitsIn(shape, width, lines, length, angle, nameShift, textScale, showsIcon);
+        return fitsIn(shape, width, lines, length, angle, nameShift, nameSide, textScale, showsIcon);
     };
     if (!fits(0))
         return 0;
@@ -153,10 +153,10 @@ double VanelView::nameRoom(FlowerKind kind, int siblings, double length, double 
 }
 
 double VanelView::fittedRoom(const QString& name, FlowerKind kind, int siblings, double length, double angle,
-                             double nameShift, double textScale, bool showsIcon)
+                             double nameShift, double textScale, bool showsIcon, double nameSide)
 {
     auto room = [&](int lines) {
-        return nameRoom(kind, siblings, length, angle, nameShift, textScale, lines, showsIcon);
+        return nameRoom(kind, siblings, length, angle, nameShift, textScale, lines, showsIcon, nameSide);
     };
     const bool hasSpace = name.contains(QLatin1Char(' '));
     const bool hasLineFeed = name.contains(QLatin1Char('\n'));
@@ -225,7 +225,7 @@ public:
             return true;
         if (width >= m_narrowestFailing)
             return false;
-        const bool fits = fitsIn(m_shape, width, m_lines, m_length, m_angle, 0, m_textScale, m_showsIcon);
+        const bool fits = fitsIn(m_shape, width, m_lines, m_length, m_angle, 0, 0, m_textScale, m_showsIcon);
         (fits ? m_widestFitting : m_narrowestFailing) = width;
         return fits;
     }

@@ -8,6 +8,7 @@
 #include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
 #include "OrvalinCore/Storage/PromptLink.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Support/WhileAlive.h"
 #include "OrvalinServices/AISessionStore.h"
 #include "OrvalinServices/PermissionsManager.h"
 #include "OrvalinUI/Account/AccountModel.h"
@@ -69,10 +70,7 @@ std::optional<QRectF> primaryVisibleFrame()
 template <class Action>
 auto MainWindowController::weakly(Action action) const
 {
-    return [self = std::weak_ptr(m_self), action](auto&&... arguments) {
-        if (auto alive = self.lock(); alive && *alive)
-            action(**alive, std::forward<decltype(arguments)>(arguments)...);
-    };
+    return whileAlive(m_self, std::move(action));
 }
 
 const QString MainWindowController::heightKey = QStringLiteral("settingsWindowHeight");
@@ -215,21 +213,9 @@ void MainWindowController::setVanelActions()
 void MainWindowController::setPackActions()
 {
     PreferencesModel& model = *m_model;
-    model.onSubscribePack = weakly([](MainWindowController& c, const PackSummary& pack) {
-        if (!c.m_sides.packs)
-            return c.m_model->setPacksError(unavailableText());
-        c.m_sides.packs->subscribe(pack);
-    });
-    model.onUnsubscribePack = weakly([](MainWindowController& c, const PackSummary& pack) {
-        if (!c.m_sides.packs)
-            return c.m_model->setPacksError(unavailableText());
-        c.m_sides.packs->unsubscribe(pack);
-    });
-    model.onRefreshPacks = weakly([](MainWindowController& c) {
-        if (!c.m_sides.packs)
-            return c.m_model->setPacksError(unavailableText());
-        c.m_sides.packs->check(true);
-    });
+    model.onSubscribePack = weakly([](MainWindowController& c, const PackSummary& pack) { c.subscribeToPack(pack); });
+    model.onUnsubscribePack = weakly([](MainWindowController& c, const PackSummary& pack) { c.removePack(pack); });
+    model.onRefreshPacks = weakly([](MainWindowController& c) { c.checkForNewPrompts(); });
     model.onImportPrompts = [&model] { model.onImportMarkdown(); };
     model.onWelcomeGuide = weakly([](MainWindowController& c) {
         if (c.onWelcomeGuide)
@@ -237,17 +223,74 @@ void MainWindowController::setPackActions()
     });
 }
 
+void MainWindowController::subscribeToPack(const PackSummary& pack)
+{
+    if (!m_sides.packs)
+        return m_model->setPacksError(unavailableText());
+    m_model->setPacksAreLoading(true);
+    m_sides.packs->subscribe(pack, weakly([](MainWindowController& c, std::optional<QString> message) {
+        c.m_model->setPacksError(std::move(message));
+        c.m_model->setPacksAreLoading(false);
+        c.refreshFromStore();
+    }));
+}
+
+void MainWindowController::removePack(const PackSummary& pack)
+{
+    if (!m_sides.packs)
+        return m_model->setPacksError(unavailableText());
+    if (ask(removalQuestion(pack)) != 0)
+        return;
+    // A removal the store refused must not look done: the row would come back
+    // at the next start.
+    if (std::optional<QString> failure = m_sides.packs->unsubscribe(pack))
+        m_model->setPacksError(std::move(failure));
+    packsChanged();
+}
+
+void MainWindowController::checkForNewPrompts()
+{
+    if (!m_sides.packs)
+        return m_model->setPacksError(unavailableText());
+    m_model->setPacksAreLoading(true);
+    m_sides.packs->check(true, weakly([](MainWindowController& c, std::optional<QString> message) {
+        std::optional<QString> notice = c.m_sides.packs->arrivedNotice();
+        if (!notice && !message) {
+            //: Notice on the Packs tab after a check that found nothing new
+            notice = tr("You have the latest prompts.");
+        }
+        c.m_model->setPacksError(std::move(message));
+        c.m_model->setPacksNotice(std::move(notice));
+        c.m_model->setPacksAreLoading(false);
+        c.refreshFromStore();
+    }));
+}
+
+SettingsQuestion MainWindowController::removalQuestion(const PackSummary& pack)
+{
+    return {false, tr("Remove %1?").arg(pack.name),
+            tr("The %1 prompts from %2 go too. Prompts you wrote stay where they are. You can add %2 back later.")
+                .arg(pack.count)
+                .arg(pack.name),
+            {tr("Remove"), tr("Keep")}};
+}
+
+// The coordinator's own checks announce only what arrived; an earlier
+// notice stays until then.
+void MainWindowController::packsChanged()
+{
+    if (std::optional<QString> notice = m_sides.packs->arrivedNotice())
+        m_model->setPacksNotice(std::move(notice));
+    refreshFromStore();
+    if (onSettingsChanged)
+        onSettingsChanged();
+}
+
 void MainWindowController::listenToPacks()
 {
     if (!m_sides.packs)
         return;
-    m_sides.packs->onChanged = weakly([](MainWindowController& c) {
-        if (const std::optional<QString> notice = c.m_sides.packs->arrivedNotice())
-            c.m_model->setPacksNotice(*notice);
-        c.refreshFromStore();
-        if (c.onSettingsChanged)
-            c.onSettingsChanged();
-    });
+    m_sides.packs->onChanged = weakly([](MainWindowController& c) { c.packsChanged(); });
     m_sides.packs->start();
 }
 
@@ -276,7 +319,7 @@ void MainWindowController::listenToSync()
         if (c.m_sides.packs) {
             QTimer::singleShot(0, [self = std::weak_ptr(c.m_self)] {
                 if (auto alive = self.lock(); alive && *alive && (*alive)->m_sides.packs)
-                    (*alive)->m_sides.packs->check(false);
+                    (*alive)->m_sides.packs->check(false, {});
             });
         }
     });
@@ -284,7 +327,7 @@ void MainWindowController::listenToSync()
     sync->onAnswered = weakly([](MainWindowController& c) { c.m_sides.sync->closeConflictWindow(); });
     sync->onLater = [earlier = sync->onLater, later = weakly([](MainWindowController& c) {
                          c.m_sides.sync->closeConflictWindow();
-                     })] {
+                     })]() mutable {
         if (earlier)
             earlier();
         later();

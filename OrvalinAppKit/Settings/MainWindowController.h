@@ -3,6 +3,7 @@
 #include "OrvalinAppKit/Settings/SettingsCopy.h"
 #include "OrvalinAppKit/Settings/SettingsQuestion.h"
 #include "OrvalinAppKit/VanelEditor/VanelEditorServices.h"
+#include "OrvalinCore/Models/PackSummary.h"
 #include "OrvalinCore/Models/Vanel.h"
 #include "OrvalinCore/Support/GuardedSteps.h"
 
@@ -112,11 +113,18 @@ public:
 
     // The text when a feature's part of the app is missing from this build.
     static QString unavailableText();
+    // Asked before a pack and its prompts are removed: "Remove" or "Keep".
+    static SettingsQuestion removalQuestion(const PackSummary& pack);
 
 private:
     void setModelActions();
     void setVanelActions();
     void setPackActions();
+    void subscribeToPack(const PackSummary& pack);
+    // Asks first; the pack's prompts go with it.
+    void removePack(const PackSummary& pack);
+    void checkForNewPrompts();
+    void packsChanged();
     void listenToPacks();
     void listenToSync();
     void listenToAccounts();

@@ -1,6 +1,7 @@
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 
 #include "OrvalinUI/FollowsTextSize.h"
+#include "OrvalinUI/Settings/PacksTab.h"
 #include "OrvalinUI/Settings/PreferencesView.h"
 
 #include <QCloseEvent>
@@ -14,6 +15,8 @@ SettingsWindow::SettingsWindow(PreferencesModel& model, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
+    m_view->setPage(PreferencesView::Tab::packs,
+                    [](PreferencesModel& shown, PreferencesView&) -> QWidget* { return new PacksTab(shown); });
     QPalette tinted = palette();
     tinted.setColor(QPalette::Highlight, PreferencesView::tint());
     setPalette(tinted);

@@ -1,5 +1,6 @@
 #include "OrvalinAppKit/AppDelegate.h"
 #include "OrvalinAppKit/FlowerAssembly.h"
+#include "OrvalinAppKit/OnboardingWindowController.h"
 #include "OrvalinAppKit/StatusItem.h"
 #include "OrvalinCore/Models/AppLanguage.h"
 #include "OrvalinCore/Models/DefaultVanels.h"
@@ -7,9 +8,15 @@
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinServices/ClipboardWatcher.h"
 #include "OrvalinServices/CrashReporter.h"
+#include "OrvalinServices/Packs/PackCoordinator.h"
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinCore/Storage/StoreWatcher.h"
+#include "OrvalinUI/OnboardingView/OnboardingModel.h"
+#include "OrvalinAppKit/UsageCoordinator.h"
+#include "OrvalinAppKit/UsageTrayIcons.h"
 #include "tests/OrvalinAppKit/FakeAppPlatform.h"
+#include "tests/OrvalinAppKit/FakeUsageReading.h"
+#include "tests/OrvalinAppKit/MenuTitles.h"
 #include "tests/Support/EnvironmentOverride.h"
 #include "tests/Support/TemporaryStore.h"
 
@@ -20,6 +27,7 @@
 #include <QMenu>
 #include <QSaveFile>
 #include <QSystemTrayIcon>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -37,11 +45,14 @@ protected:
     void launch(const QStringList& arguments = {})
     {
         app.emplace(platform.view(), store.store);
+        app->useUsageReader(usageReader);
         app->showNotice = [this](const QString& title, const QString& text) { notices.push_back({title, text}); };
         app->showSettings = [this](const std::optional<QString>& tab) { settingsShown.push_back(tab); };
         app->isActive = [this] { return active; };
         app->onVanelsChanged = [this] { ++vanelsChanged; };
         app->applicationDidFinishLaunching(arguments);
+        // Timers the launch itself set (the usage poll, the daily pack check) are no notice.
+        delaysBefore = platform.scheduler.requestedDelays().size();
     }
 
     void changeSettings(const std::function<void(Settings&)>& change)
@@ -73,6 +84,7 @@ protected:
 
     TemporaryStore store;
     FakeAppPlatform platform;
+    FakeUsageReading usageReader;
     std::optional<AppDelegate> app;
     std::vector<Notice> notices;
     std::vector<std::optional<QString>> settingsShown;
@@ -277,6 +289,87 @@ TEST_F(AppDelegateTest, TheTrayIconFollowsThePresenceAndItsMenuIsFilledBeforeItO
     EXPECT_EQ(app->statusItem(), nullptr);
 }
 
+TEST_F(AppDelegateTest, UsageIsPolledAtLaunchAndEveryFiveMinutesUntilTheAppEnds)
+{
+    const auto polls = [this] { return usageReader.calls.count(QStringLiteral("status claude")); };
+    launch();
+    ASSERT_NE(app->usage(), nullptr);
+    EXPECT_EQ(polls(), 1);
+    platform.scheduler.advance(UsageCoordinator::pollInterval - std::chrono::seconds(1));
+    EXPECT_EQ(polls(), 1);
+    platform.scheduler.advance(std::chrono::seconds(1));
+    EXPECT_EQ(polls(), 2);
+
+    app.reset();
+    platform.scheduler.advance(UsageCoordinator::pollInterval * 3);
+    EXPECT_EQ(polls(), 2);
+}
+
+TEST_F(AppDelegateTest, UsageReadingsReachTheTrayIconsAndTheMenuAfterEachPoll)
+{
+    using Reading = UsageReading::Reading;
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        settings.usageMeterOn = true;
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
+    usageReader.readings = {{AIService::claude, Reading::of({{UsageWindow::Span::session, 30}})},
+                             {AIService::chatgpt, Reading::of({{UsageWindow::Span::session, 70}})}};
+    launch();
+    ASSERT_NE(app->statusItem(), nullptr);
+    EXPECT_EQ(app->statusItem()->tray().toolTip(), QStringLiteral("Orvalin. Claude. 30% used"));
+    QMenu& menu = app->statusItem()->menu();
+    EXPECT_EQ(MenuTitles::shownTitle(menu.actions().front()), QStringLiteral("[Claude]"));
+    // The main service shows in the app's own icon; ChatGPT has one of its own.
+    ASSERT_EQ(app->usageIcons()->items().size(), 1u);
+    StatusItem& chatgpt = *app->usageIcons()->items().at(AIService::chatgpt);
+    EXPECT_EQ(chatgpt.tray().toolTip(), QStringLiteral("ChatGPT. 70% used"));
+    emit chatgpt.menu().aboutToShow();
+    EXPECT_EQ(MenuTitles::titles(chatgpt.menu()).mid(0, 2),
+              (QStringList{QStringLiteral("[ChatGPT]"), QStringLiteral("[Claude]")}));
+    EXPECT_EQ(MenuTitles::titles(chatgpt.menu()).back(), QStringLiteral("Quit Orvalin"));
+
+    // The next poll finds both signed out: the plain flower, no extra icon,
+    // and the menu rebuilt with the way to sign in.
+    usageReader.readings = {{AIService::claude, Reading::notSignedIn()},
+                            {AIService::chatgpt, Reading::notSignedIn()}};
+    platform.scheduler.advance(UsageCoordinator::pollInterval);
+    EXPECT_EQ(app->statusItem()->tray().toolTip(), QStringLiteral("Orvalin"));
+    EXPECT_TRUE(app->usageIcons()->items().empty());
+    EXPECT_EQ(MenuTitles::shownTitle(menu.actions().front()), QStringLiteral("Sign in to Claude to see usage"));
+}
+
+TEST_F(AppDelegateTest, ArrivedPacksAreOfferedInTheMenuUntilTheUserOpensThem)
+{
+    launch();
+    ASSERT_NE(app->packs(), nullptr);
+    // The launch check is under way against the configured catalogue.
+    EXPECT_TRUE(app->packs()->isChecking());
+    ASSERT_NE(app->statusItem(), nullptr);
+    QMenu& menu = app->statusItem()->menu();
+    const auto newPromptsItem = [&]() -> QAction* {
+        app->rebuildStatusMenu();
+        for (QAction* action : menu.actions()) {
+            if (action->text().startsWith(QStringLiteral("New Prompts in")))
+                return action;
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(newPromptsItem(), nullptr);
+
+    app->packs()->setArrived({QStringLiteral("Writing")});
+    QAction* item = newPromptsItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("New Prompts in Writing…"));
+    settingsShown.clear();
+    item->trigger();
+
+    EXPECT_EQ(settingsShown, std::vector<std::optional<QString>>{QStringLiteral("Packs")});
+    EXPECT_TRUE(app->packs()->arrived().isEmpty());
+    EXPECT_EQ(newPromptsItem(), nullptr);
+}
+
 TEST_F(AppDelegateTest, ArgumentsOfALaterCopyOpenLinksOrTheSettings)
 {
     launch();
@@ -340,6 +433,59 @@ TEST_F(AppDelegateTest, TheFirstWindowIsTheSettingsOnlyWhenAskedOrInFront)
     active = true;
     launch({QStringLiteral("--settings"), QStringLiteral("AI")});
     EXPECT_EQ(settingsShown, std::vector<std::optional<QString>>{QStringLiteral("AI")});
+}
+
+TEST_F(AppDelegateTest, TheWalkthroughOpensAtLaunchUntilItsPagesWereSeen)
+{
+    struct Case {
+        qint64 version;
+        bool completed;
+        std::optional<std::vector<OnboardingModel::Step>> shown;
+        // What closing it brings: the settings, or nothing yet.
+        bool settingsAfter;
+    };
+    using Step = OnboardingModel::Step;
+    const std::vector<Step> firstRun{Step::what,        Step::permission, Step::tryIt, Step::makeItYours,
+                                     Step::widgets,     Step::lock,       Step::heard};
+    const Case cases[] = {
+        {0, false, firstRun, true},
+        {3, true, std::vector<Step>{Step::lock}, false},
+        {4, true, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        {
+            VanelRepository earlier(store.store);
+            Settings settings = earlier.settings();
+            settings.walkthroughVersion = c.version;
+            settings.hasCompletedOnboarding = c.completed;
+            ASSERT_EQ(earlier.update(settings), std::nullopt);
+        }
+        active = false;
+        settingsShown.clear();
+        launch();
+        OnboardingWindowController* onboarding = app->onboarding();
+        ASSERT_TRUE(onboarding);
+        const bool open = onboarding->window() && onboarding->window()->isVisible();
+        EXPECT_EQ(open, c.shown.has_value()) << c.version;
+        if (open) {
+            EXPECT_EQ(onboarding->model().steps(), *c.shown) << c.version;
+            onboarding->window()->close();
+            EXPECT_EQ(app->repository().settings().walkthroughVersion, 4);
+            EXPECT_EQ(settingsShown.size(), c.settingsAfter ? 1u : 0u) << c.version;
+        }
+        app.reset();
+    }
+}
+
+TEST_F(AppDelegateTest, APickedFlowerRedrawsTheTrayIconAtOnce)
+{
+    launch();
+    ASSERT_NE(app->statusItem(), nullptr);
+    const QIcon before = app->statusItem()->tray().icon();
+    const Bloom picked{FlowerKind::sunflower, FlowerTint::purple};
+    app->onboarding()->model().onPickBloom(picked);
+    EXPECT_EQ(app->repository().settings().bloom, picked);
+    EXPECT_NE(app->statusItem()->tray().icon().pixmap(18).toImage(), before.pixmap(18).toImage());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "Platform/Fakes/FakeWorkspace.h"
 #include "tests/Support/FakeTextDevices.h"
 #include "tests/Support/ManualClock.h"
+#include "OrvalinServices/Packs/PackService.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/TemporaryFolder.h"
 
@@ -35,6 +36,9 @@ struct FakeAppPlatform : FakeTextDevices {
     ManualScheduler scheduler;
     ManualClock clock;
     QSettings defaults{defaultsFolder.path() + QStringLiteral("/defaults.ini"), QSettings::IniFormat};
+
+    // The app's pack checks go to a local port with no server, never out.
+    FakeAppPlatform() { defaults.setValue(PackService::baseSettingKey, QStringLiteral("http://127.0.0.1:9/api/packs")); }
 
     AppPlatform view()
     {

@@ -14,6 +14,7 @@
 #include "Platform/Fakes/FakeOwnerCheck.h"
 #include "Platform/Fakes/FakeSecureInput.h"
 #include "tests/OrvalinAppKit/MenuServices.h"
+#include "tests/OrvalinAppKit/MenuTitles.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/TemporaryStore.h"
 #include "tests/Support/ViewRender.h"
@@ -28,8 +29,7 @@
 
 namespace {
 
-const QString separator = QStringLiteral("---");
-const QString textSizeRow = QStringLiteral("[text size]");
+using namespace MenuTitles;
 
 class StubUpdater final : public UpdateChecking {
 public:
@@ -37,33 +37,6 @@ public:
     bool canCheck() const override { return can; }
     void checkForUpdates() override {}
 };
-
-// The titles as a person reads them: "&&" is one "&".
-QString shownTitle(const QAction* action)
-{
-    if (action->isSeparator())
-        return separator;
-    if (auto* widgetAction = qobject_cast<const QWidgetAction*>(action))
-        return qobject_cast<TextSizeRow*>(widgetAction->defaultWidget()) ? textSizeRow : QStringLiteral("[view]");
-    return QString(action->text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
-QStringList titles(const QMenu& menu)
-{
-    QStringList result;
-    for (const QAction* action : menu.actions())
-        result.append(shownTitle(action));
-    return result;
-}
-
-QAction* itemTitled(const QMenu& menu, const QString& title)
-{
-    for (QAction* action : menu.actions()) {
-        if (shownTitle(action) == title)
-            return action;
-    }
-    return nullptr;
-}
 
 struct StatusMenuTest : ::testing::Test, MenuServices {
     FakeAccessibilityTrust trust;

@@ -4,7 +4,7 @@
 
 #include "OrvalinCore/Storage/VanelRepository.h"
 
-#include "tests/OrvalinAppKit/FakeUsageReading.h"
+#include "tests/OrvalinAppKit/UsageDesk.h"
 #include "tests/Support/ManualClock.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/TemporaryStore.h"
@@ -24,7 +24,7 @@ using Dot = UsageBloomView::Dot;
 // 2026-01-01 is a Thursday; 15:45 UTC on it.
 const QDateTime quarterToFour = QDateTime::fromSecsSinceEpoch(1767282300, Qt::UTC);
 
-class UsageCoordinatorTest : public ::testing::Test {
+class UsageCoordinatorTest : public ::testing::Test, public UsageDesk {
 protected:
     UsageCoordinatorTest()
     {
@@ -52,14 +52,6 @@ protected:
         ASSERT_TRUE(done);
     }
 
-    TemporaryStore store;
-    ManualClock clock;
-    VanelRepository repository{store.store, clock};
-    FakeUsageReading reader;
-    FakeOnDeviceModel onDeviceModel;
-    ManualScheduler scheduler;
-    QSettings defaults{store.folder.filePath(QStringLiteral("orvalin.conf")), QSettings::IniFormat};
-    UsageCoordinator coordinator{repository, reader, onDeviceModel, scheduler, defaults, false, clock};
 };
 
 TEST_F(UsageCoordinatorTest, APollReadsStatusesThenUsageThenTellsItsOwner)
@@ -297,7 +289,7 @@ TEST_F(UsageCoordinatorTest, TheSharedRecordCarriesThisComputersReadingUnderOneI
     EXPECT_EQ(coordinator.shared(), std::nullopt);
 }
 
-TEST_F(UsageCoordinatorTest, PollsAtStartAndEveryFiveMinutesUntilStartedAgainOrGone)
+TEST_F(UsageCoordinatorTest, PollsAtStartAndEveryFiveMinutesUntilStartedAgainStoppedOrGone)
 {
     auto polls = [&] { return reader.calls.count(QStringLiteral("status claude")); };
     auto coordinator2 = std::make_unique<UsageCoordinator>(repository, reader, onDeviceModel, scheduler, defaults,
@@ -320,9 +312,15 @@ TEST_F(UsageCoordinatorTest, PollsAtStartAndEveryFiveMinutesUntilStartedAgainOrG
     scheduler.advance(1s);
     EXPECT_EQ(polls(), 6);
 
-    coordinator2.reset();
+    coordinator2->stop();
     scheduler.advance(900s);
     EXPECT_EQ(polls(), 6);
+    coordinator2->start();
+    EXPECT_EQ(polls(), 7);
+
+    coordinator2.reset();
+    scheduler.advance(900s);
+    EXPECT_EQ(polls(), 7);
 }
 
 TEST_F(UsageCoordinatorTest, ASandboxedAppReadsNoUsage)

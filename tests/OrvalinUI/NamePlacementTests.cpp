@@ -123,6 +123,53 @@ TEST(NamePlacementTest, FrontPlacementMovesAlongTheAxisInItsOrder)
     EXPECT_EQ(rings.model.namePlacement(rings.at(2)).shift, 0);
 }
 
+// A daisy's inner vanel lying nearly flat has no room on its axis: the icon
+// row above a box on the axis leaves the vanel's upper edge at every shift.
+// A long name that needs two lines finds none on the axis at more angles.
+// Such a name moves across the axis instead; a name that has room somewhere
+// on the axis keeps its place there.
+TEST(NamePlacementTest, NameWithNoRoomOnTheAxisMovesAcrossIt)
+{
+    const double length = 117;
+    const QString shortName = QStringLiteral("Fix");
+    const QString longName = QStringLiteral("Rewrite everything far more politely please");
+    const struct {
+        double angle;
+        const QString& name;
+        bool across;
+    } cases[] = {
+        {1.1, shortName, false},   {1.2, shortName, true},    {1.2566, shortName, true}, {1.3, shortName, true},
+        {1.4, shortName, false},   {4.88, shortName, false},  {4.98, shortName, true},   {5.0265, shortName, true},
+        {5.18, shortName, false},  {0, longName, false},      {1.1, longName, true},     {1.2566, longName, true},
+        {5.0265, longName, true},  {5.18, longName, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.angle << " " << c.name.toStdString());
+        auto roomAt = [&](double shift, double side) {
+            return VanelView::fittedRoom(c.name, FlowerKind::daisy, 5, length, c.angle, shift, 1, true, side);
+        };
+        bool axisHasRoom = false;
+        for (const double shift : NamePlacementSearch::axisShifts(length))
+            axisHasRoom |= roomAt(shift, 0) > 0;
+        ASSERT_EQ(axisHasRoom, !c.across);
+
+        RingModel model;
+        const Vanel vanel = RingSamples::vanelNamed(c.name);
+        const Placed placed(vanel.id, vanel, centre, c.angle, length, 5, 0, 0);
+        model.setPlaced({placed});
+        const NamePlacement found = model.namePlacement(placed);
+        const double room = roomAt(found.shift, found.side);
+        EXPECT_GT(room, 0) << "the name shows";
+        if (&c.name == &shortName) {
+            EXPECT_GE(room, VanelView::nameWidth(c.name, 1) * VanelView::smallestNameScale) << "whole";
+        }
+        EXPECT_EQ(found.side != 0, c.across);
+        EXPECT_EQ(found.clear, !c.across) << "a name moved across the axis is fitted by the view";
+        EXPECT_FALSE(found.text);
+        EXPECT_EQ(found.scale, 1);
+    }
+}
+
 TEST(NamePlacementTest, ShortNameOfAnOuterVanelIsClearAtTheFirstCandidate)
 {
     TwoRings rings(96);

@@ -69,6 +69,19 @@ VanelView::Look lookFor(RingModel& model, const Placed& placed, ColorScheme sche
     return look;
 }
 
+// Where two pictures of the same size differ.
+std::vector<QPoint> differingPixels(const QImage& a, const QImage& b)
+{
+    std::vector<QPoint> points;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                points.emplace_back(x, y);
+        }
+    }
+    return points;
+}
+
 QRectF squareOf(const Placed& placed)
 {
     return {placed.point.x() - placed.length / 2, placed.point.y() - placed.length / 2, placed.length, placed.length};
@@ -119,11 +132,14 @@ TEST(VanelRenderTest, FullRingOfMixedNames)
         EXPECT_GT(ViewRender::coveredPixels(image), 0);
         EXPECT_FALSE(ViewRender::savePng(image, QString::fromLatin1(p.file)).isEmpty());
     }
-    RingModel hard;
-    const QImage image = ringPicture(ringOf(hard, hardNames(), {RingStyle::Fill::color, RingStyle::Label::automatic},
-                                            {FlowerKind::daisy, FlowerTint::blue}),
-                                     ColorScheme::light, 2);
-    EXPECT_FALSE(ViewRender::savePng(image, QStringLiteral("ring-hard-names")).isEmpty());
+    for (const auto& [file, scheme] : {std::pair{"ring-hard-names", ColorScheme::light},
+                                       std::pair{"ring-hard-names-dark", ColorScheme::dark}}) {
+        RingModel hard;
+        const QImage image = ringPicture(ringOf(hard, hardNames(), {RingStyle::Fill::color, RingStyle::Label::automatic},
+                                                {FlowerKind::daisy, FlowerTint::blue}),
+                                         scheme, 2);
+        EXPECT_FALSE(ViewRender::savePng(image, QString::fromLatin1(file)).isEmpty());
+    }
 }
 
 // Vanels grown until every name fits, as the panel sizes them.
@@ -162,22 +178,44 @@ TEST(VanelRenderTest, NoNameIsDrawnOutsideItsVanel)
             const QImage without = ViewRender::painting(size, [&](QPainter& p) { VanelView::paint(p, bare, square); });
             const QPainterPath outline =
                 SingleVanelShape(named.bloom.kind, std::max(placed.siblings, 5), placed.angle).path(square);
-            int differing = 0;
+            const std::vector<QPoint> differing = differingPixels(with, without);
             int outside = 0;
-            for (int y = 0; y < size.height(); ++y) {
-                for (int x = 0; x < size.width(); ++x) {
-                    if (with.pixel(x, y) == without.pixel(x, y))
-                        continue;
-                    ++differing;
-                    // Antialiased edges may touch the pixel next to the outline.
-                    const QRectF pixel(x - 0.5, y - 0.5, 2, 2);
-                    outside += !outline.intersects(pixel) && !outline.contains(pixel);
-                }
+            for (const QPoint& at : differing) {
+                // Antialiased edges may touch the pixel next to the outline.
+                const QRectF pixel(at.x() - 0.5, at.y() - 0.5, 2, 2);
+                outside += !outline.intersects(pixel) && !outline.contains(pixel);
             }
-            EXPECT_GT(differing, 0) << "the name is drawn";
+            EXPECT_FALSE(differing.empty()) << "the name is drawn";
             EXPECT_EQ(outside, 0);
         }
     }
+}
+
+// A group's mark goes below the name without moving it: beside the same
+// vanel that is no group, the pictures differ only below the name's box.
+TEST(VanelRenderTest, GroupMarkLeavesTheNameWhereItWasFitted)
+{
+    VanelView::Look plain;
+    plain.vanel = RingSamples::vanelNamed(QStringLiteral("Work"), QStringLiteral("folder"));
+    plain.bloom = {FlowerKind::daisy, FlowerTint::orange};
+    plain.diameter = 96;
+    plain.name = plain.vanel.name;
+    plain.style = {RingStyle::Fill::color, RingStyle::Label::black};
+    VanelView::Look group = plain;
+    group.vanel.actionType = ActionType(ActionType::group);
+
+    const QRectF square(20, 20, 96, 96);
+    const QSize size(136, 136);
+    const QImage withoutMark = ViewRender::painting(size, [&](QPainter& p) { VanelView::paint(p, plain, square); });
+    const QImage withMark = ViewRender::painting(size, [&](QPainter& p) { VanelView::paint(p, group, square); });
+    // The fitted box: centred 0.16 × the length out along the axis (up),
+    // one line of 1.2 × 11.5 points with a point above and below.
+    const double boxBottom = square.center().y() - 0.16 * 96 + 11.5 * 1.2 / 2 + 1;
+    const std::vector<QPoint> differing = differingPixels(withoutMark, withMark);
+    const auto aboveBoxBottom =
+        std::count_if(differing.begin(), differing.end(), [&](const QPoint& at) { return at.y() < boxBottom; });
+    EXPECT_FALSE(differing.empty()) << "the mark is drawn";
+    EXPECT_EQ(aboveBoxBottom, 0) << "the icon and the name stay where they were fitted";
 }
 
 TEST(VanelRenderTest, SingleVanelLooks)

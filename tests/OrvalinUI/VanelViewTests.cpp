@@ -36,7 +36,7 @@ TEST(VanelViewTest, ScaleGrowsWhileHighlightedAndMoreWhileRunning)
     }
 }
 
-TEST(VanelViewTest, StackStandsOnTheAxisRaisedByHalfTheIcon)
+TEST(VanelViewTest, StackPutsTheNameOnTheAxisPointWithTheIconAboveAndTheMarkBelow)
 {
     const double pi = std::numbers::pi;
     const struct {
@@ -48,6 +48,7 @@ TEST(VanelViewTest, StackStandsOnTheAxisRaisedByHalfTheIcon)
         double shift;
         double side;
         QPointF offset;
+        bool group = false;
     } cases[] = {
         // 0.16 × 96 = 15.36 outward; the lift is (min(18.24, 21) + 2) / 2 = 10.12.
         {"up, icon and name", 0, 96, true, true, 0, 0, {0, -15.36 - 10.12}},
@@ -59,10 +60,18 @@ TEST(VanelViewTest, StackStandsOnTheAxisRaisedByHalfTheIcon)
         {"up, icon only", 0, 58, false, true, 0, 0, {0, -0.26 * 58}},
         // The icon is capped at 21: (21 + 2) / 2.
         {"large", 0, 160, true, true, 0, 0, {0, -0.16 * 160 - 11.5}},
+        // A group's mark below the name lowers the stack by half its
+        // height and spacing, (min(12.48, 11) + 2) / 2 = 6.5, so that the
+        // name stays where it was fitted.
+        {"group, icon and name", 0, 96, true, true, 0, 0, {0, -15.36 - 10.12 + 6.5}, true},
+        {"group, name only", pi, 96, true, false, 0, 0, {0, 15.36 + 6.5}, true},
+        {"group, icon only", 0, 58, false, true, 0, 0, {0, -0.26 * 58}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         VanelView::Look look;
+        if (c.group)
+            look.vanel.actionType = ActionType(ActionType::group);
         look.angle = c.angle;
         look.diameter = c.diameter;
         look.showsIcon = c.icon;
@@ -102,6 +111,37 @@ TEST(VanelViewTest, ClearNameBesideTheAxisIsNeverHyphenBroken)
     const VanelView::ShownText onAxis = VanelView::shownText(look);
     EXPECT_EQ(onAxis.text, QStringLiteral("Zusammen-\nfassung"));
     EXPECT_DOUBLE_EQ(onAxis.maximumWidth, VanelView::nameRoom(FlowerKind::daisy, 5, 40, 0, 0, 1, 2, true));
+}
+
+// A daisy's vanel where a box of two lines fits nowhere on the axis but one
+// of one line does: two lines would draw nothing, so the name stays on one
+// line in the one-line room, cut where it must be.
+TEST(VanelViewTest, NameStaysOnOneLineWhereTwoLinesHaveNoRoom)
+{
+    const struct {
+        const char* what;
+        QString name;
+        double angle;
+        QString shown;
+    } cases[] = {
+        {"a hyphen break", QStringLiteral("Zusammen") + shy + QStringLiteral("fassung") + shy + QStringLiteral("schreiben"),
+         2.513, QStringLiteral("Zusammenfassungschreiben")},
+        {"words", QStringLiteral("Rewrite everything far more politely please"), 1.1,
+         QStringLiteral("Rewrite everything far more politely please")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        VanelView::Look look = lookNamed(c.name);
+        look.diameter = 117;
+        look.angle = c.angle;
+        const double oneLine = VanelView::nameRoom(FlowerKind::daisy, 5, 117, c.angle, 0, 1, 1, true);
+        ASSERT_EQ(VanelView::nameRoom(FlowerKind::daisy, 5, 117, c.angle, 0, 1, 2, true), 0);
+        ASSERT_GT(oneLine, 0);
+        const VanelView::ShownText shown = VanelView::shownText(look);
+        EXPECT_EQ(shown.text, c.shown);
+        EXPECT_DOUBLE_EQ(shown.maximumWidth, oneLine);
+        EXPECT_EQ(shown.lineLimit, 1);
+    }
 }
 
 TEST(VanelViewTest, ShownTextWidthIsTheFittedRoom)

@@ -22,7 +22,12 @@ const QString AppRoadTest::summonKey = QStringLiteral("ctrl+alt+space");
 void AppRoadTest::SetUp()
 {
     environment = appHomeEnvironment(home.path());
-    storeSettings([](Settings& s) { s.summonShortcut = SummonShortcut::controlOptionSpace; });
+    // A user past the walkthrough: its window would take the focus the roads type into.
+    storeSettings([](Settings& s) {
+        s.summonShortcut = SummonShortcut::controlOptionSpace;
+        s.walkthroughVersion = 4;
+        s.hasCompletedOnboarding = true;
+    });
 
     tray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
                                           QStringLiteral("right"), QStringLiteral("--widthtype"),

@@ -242,9 +242,12 @@ TEST_F(MainWindowControllerTest, APackChangeShowsItsNoticeAndRefreshes)
     const PackSummary pack{QStringLiteral("writing")};
     model().onSubscribePack(pack);
     model().onUnsubscribePack(pack);
+    answers = {0};
+    model().onUnsubscribePack(pack);
     model().onRefreshPacks();
     EXPECT_EQ(log.mid(1), (QStringList{QStringLiteral("subscribe writing"), QStringLiteral("unsubscribe writing"),
-                                       QStringLiteral("packs check forced")}));
+                                       QStringLiteral("settings changed"), QStringLiteral("packs check forced")}))
+        << "only the answered question removes the pack";
 }
 
 TEST_F(MainWindowControllerTest, WithoutSidesTheirRowsStayEmptyAndTheirActionsSaySo)

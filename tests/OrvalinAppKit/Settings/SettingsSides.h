@@ -12,12 +12,26 @@
 struct FakePackSide final : SettingsPackSide {
     explicit FakePackSide(QStringList& log) : log(log) {}
     void start() override { log << QStringLiteral("packs start"); }
-    void check(bool force) override { log << (force ? QStringLiteral("packs check forced") : QStringLiteral("packs check")); }
+    void check(bool force, Answer done) override
+    {
+        log << (force ? QStringLiteral("packs check forced") : QStringLiteral("packs check"));
+        if (done)
+            done(std::nullopt);
+    }
     std::vector<PackStatus> rows() const override { return packRows; }
     std::optional<QString> arrivedNotice() const override { return notice; }
     QStringList arrived() const override { return arrivedNames; }
-    void subscribe(const PackSummary& pack) override { log << QStringLiteral("subscribe ") + pack.id; }
-    void unsubscribe(const PackSummary& pack) override { log << QStringLiteral("unsubscribe ") + pack.id; }
+    void subscribe(const PackSummary& pack, Answer done) override
+    {
+        log << QStringLiteral("subscribe ") + pack.id;
+        if (done)
+            done(std::nullopt);
+    }
+    std::optional<QString> unsubscribe(const PackSummary& pack) override
+    {
+        log << QStringLiteral("unsubscribe ") + pack.id;
+        return std::nullopt;
+    }
 
     QStringList& log;
     std::vector<PackStatus> packRows;

@@ -1,0 +1,79 @@
+#include "OrvalinAppKit/Account/AccountCoordinator.h"
+
+#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinServices/Account/RecoveryCodeStore.h"
+#include "OrvalinServices/Sync/AccountSyncing.h"
+
+#include <QCoreApplication>
+
+void AccountCoordinator::signOut()
+{
+    const auto account = storedAccount();
+    if (!account)
+        return;
+    m_sync->lock();
+    m_codes.delete_(account->id);
+    m_repository.update(std::nullopt);
+    showCurrentState();
+    // This computer is signed out whatever the server answers.
+    m_service.signOut(*account, this, {});
+}
+
+void AccountCoordinator::askToDelete()
+{
+    const auto account = storedAccount();
+    if (!account)
+        return;
+    m_confirmDelete(account->email, [self = QPointer(this), account = *account] {
+        if (self)
+            self->deleteAccount(account);
+    });
+}
+
+void AccountCoordinator::deleteAccount(const Account& account)
+{
+    m_service.deleteAccount(account, this, [this, account](std::optional<AccountFailure> failure) {
+        if (failure) {
+            m_model->setMessage(failure->message());
+            return;
+        }
+        m_sync->lock();
+        m_codes.delete_(account.id);
+        m_repository.update(std::nullopt);
+        showCurrentState();
+        m_model->setMessage(std::nullopt);
+    });
+}
+
+void AccountCoordinator::refresh()
+{
+    const auto account = storedAccount();
+    if (!account)
+        return;
+    m_service.refresh(*account, this, [this](std::optional<AccountFailure> failure) {
+        if (!failure) {
+            showCurrentState();
+            m_sync->run();
+            return;
+        }
+        if (failure->kind() != AccountFailure::Kind::signedOut)
+            return;
+        // Sync stays unlocked and the code stays in the keyring, so signing in
+        // again to the same account unlocks at once.
+        m_repository.update(std::nullopt);
+        showCurrentState();
+        //: Message when the server has signed this device out
+        m_model->setMessage(
+            QCoreApplication::translate("AccountCoordinator", "You were signed out. Sign in again to carry on."));
+    });
+}
+
+void AccountCoordinator::signOutFromMenu()
+{
+    signOut();
+}
+
+void AccountCoordinator::syncNowFromMenu()
+{
+    m_sync->run();
+}

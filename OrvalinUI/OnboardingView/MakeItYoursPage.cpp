@@ -1,0 +1,185 @@
+#include "OrvalinUI/OnboardingView/MakeItYoursPage.h"
+
+#include "OrvalinGlance/FlowerColors.h"
+#include "OrvalinGlance/FlowerView.h"
+#include "OrvalinUI/OnboardingView/OnboardingModel.h"
+#include "OrvalinUI/OnboardingView/OnboardingStyle.h"
+#include "OrvalinUI/ScaledFont.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int gridColumns = 5;
+
+// A flower kind: its small flower in the shown colour over its name.
+class KindTile final : public QAbstractButton {
+public:
+    KindTile(const Bloom& bloom, bool selected, QWidget* parent = nullptr)
+        : QAbstractButton(parent)
+    {
+        setCheckable(true);
+        setChecked(selected);
+        setFixedSize(66, 72);
+        setAccessibleName(bloom.kind.displayName());
+        setCursor(Qt::PointingHandCursor);
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(3, 6, 3, 4);
+        column->setSpacing(4);
+        auto* flower = new FlowerView(bloom);
+        flower->setFixedSize(34, 34);
+        flower->setAttribute(Qt::WA_TransparentForMouseEvents);
+        column->addWidget(flower, 0, Qt::AlignHCenter);
+        auto* name = OnboardingStyle::text(bloom.kind.displayName(), 10.5, QFont::Normal, Qt::AlignHCenter);
+        name->setAttribute(Qt::WA_TransparentForMouseEvents);
+        column->addWidget(name, 1, Qt::AlignTop);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const bool selected = isChecked();
+        QColor fill = selected ? FlowerColors::vanelOrange() : OnboardingStyle::primary(1);
+        fill.setAlphaF(selected ? 0.12f : 0.03f);
+        const double line = selected ? 1.5 : 1;
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 10, 10);
+        painter.fillPath(shape, fill);
+        painter.setPen(QPen(selected ? FlowerColors::vanelOrange() : OnboardingStyle::primary(0.10), line));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2), 10 - line / 2,
+                                10 - line / 2);
+    }
+    // A click picks, it does not toggle: the page redraws from the model.
+    void nextCheckState() override {}
+};
+
+// A colour: a filled circle, ringed white and outlined when it is the shown one.
+class Swatch final : public QAbstractButton {
+public:
+    Swatch(FlowerTint tint, bool selected, QWidget* parent = nullptr)
+        : QAbstractButton(parent)
+        , m_tint(tint)
+    {
+        setCheckable(true);
+        setChecked(selected);
+        setFixedSize(34, 34);
+        setAccessibleName(tint.displayName());
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF swatch(3, 3, 28, 28);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(FlowerColors::color(m_tint));
+        painter.drawEllipse(swatch);
+        if (!isChecked())
+            return;
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 3));
+        painter.drawEllipse(swatch.adjusted(1.5, 1.5, -1.5, -1.5));
+        painter.setPen(QPen(OnboardingStyle::primary(0.6), 1.5));
+        painter.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
+    }
+    bool hitButton(const QPoint& pos) const override
+    {
+        QPainterPath circle;
+        circle.addEllipse(QRectF(3, 3, 28, 28));
+        return circle.contains(QPointF(pos));
+    }
+    void nextCheckState() override {}
+
+private:
+    FlowerTint m_tint;
+};
+
+} // namespace
+
+MakeItYoursPage::MakeItYoursPage(OnboardingModel& model, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+{
+    using namespace OnboardingStyle;
+    const Bloom shown = model.bloom().showcase();
+    QVBoxLayout* column = pageColumn(*this);
+    m_preview = new FlowerView(shown);
+    m_preview->setFixedSize(150, 150);
+    column->addWidget(m_preview, 0, Qt::AlignHCenter);
+    column->addWidget(title(localised("Make it yours")));
+    column->addWidget(lede(localised("Pick a flower and a color. You can change them any time in Settings.")));
+    column->addWidget(kindGrid(shown), 0, Qt::AlignHCenter);
+    column->addWidget(colourRow(shown), 0, Qt::AlignHCenter);
+}
+
+std::vector<FlowerTint> MakeItYoursPage::offeredTints()
+{
+    std::vector<FlowerTint> tints;
+    for (const FlowerTint& tint : FlowerTint::allCases())
+        if (tint != FlowerTint::graphite)
+            tints.push_back(tint);
+    return tints;
+}
+
+Bloom MakeItYoursPage::picking(const Bloom& shown, FlowerKind kind)
+{
+    return {kind, shown.tint};
+}
+
+Bloom MakeItYoursPage::picking(const Bloom& shown, FlowerTint tint)
+{
+    return {shown.kind, tint};
+}
+
+QWidget* MakeItYoursPage::kindGrid(const Bloom& shown)
+{
+    auto* grid = new QWidget;
+    auto* layout = new QGridLayout(grid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setHorizontalSpacing(10);
+    layout->setVerticalSpacing(10);
+    int index = 0;
+    for (const FlowerKind& kind : FlowerKind::allCases()) {
+        auto* tile = new KindTile(Bloom{kind, shown.tint}, kind == shown.kind);
+        connect(tile, &QAbstractButton::clicked, this, [this, kind] {
+            pick(picking(m_model.bloom().showcase(), kind));
+        });
+        layout->addWidget(tile, index / gridColumns, index % gridColumns);
+        m_tiles.push_back(tile);
+        ++index;
+    }
+    return grid;
+}
+
+QWidget* MakeItYoursPage::colourRow(const Bloom& shown)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The swatches sit 12 points apart; their outer rings reach 3 into that.
+    layout->setSpacing(12 - 6);
+    for (const FlowerTint& tint : offeredTints()) {
+        auto* swatch = new Swatch(tint, tint == shown.tint);
+        connect(swatch, &QAbstractButton::clicked, this, [this, tint] {
+            pick(picking(m_model.bloom().showcase(), tint));
+        });
+        layout->addWidget(swatch);
+        m_swatches.push_back(swatch);
+    }
+    return row;
+}
+
+void MakeItYoursPage::pick(const Bloom& bloom)
+{
+    m_model.setBloom(bloom);
+    m_model.onPickBloom(bloom);
+}

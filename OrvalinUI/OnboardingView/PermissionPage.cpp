@@ -1,0 +1,69 @@
+#include "OrvalinUI/OnboardingView/PermissionPage.h"
+
+#include "OrvalinGlance/FlowerColors.h"
+#include "OrvalinUI/OnboardingView/OnboardingModel.h"
+#include "OrvalinUI/OnboardingView/OnboardingStyle.h"
+#include "OrvalinUI/OnboardingView/SandboxedUsage.h"
+#include "OrvalinUI/ScaledFont.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PermissionPage::PermissionPage(OnboardingModel& model, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+{
+    if (model.isSandboxed())
+        buildSandboxed();
+    else
+        buildAccessibility();
+}
+
+void PermissionPage::buildSandboxed()
+{
+    using namespace OnboardingStyle;
+    QVBoxLayout* column = pageColumn(*this);
+    column->addWidget(stepIcon(QStringLiteral("checkmark.circle.fill"), systemGreen()), 0, Qt::AlignHCenter);
+    column->addWidget(title(SandboxedUsage::title()));
+    column->addWidget(lede(localised("Orvalin works through two plain desktop features: the Services menu and the "
+                                     "clipboard.")));
+    auto* steps = new QVBoxLayout;
+    steps->setSpacing(14);
+    steps->addWidget(numbered(1, SandboxedUsage::servicesStep()));
+    steps->addWidget(numbered(2, SandboxedUsage::flowerStep()));
+    column->addLayout(steps);
+    column->addWidget(note(localised("Give Open in Orvalin its own shortcut in your desktop's keyboard settings, to "
+                                     "open your vanels from the keyboard.")));
+}
+
+void PermissionPage::buildAccessibility()
+{
+    using namespace OnboardingStyle;
+    const bool granted = m_model.isAccessibilityTrusted();
+    const PermissionCopy& copy = m_model.permissionCopy();
+    QVBoxLayout* column = pageColumn(*this);
+    column->addWidget(granted ? stepIcon(QStringLiteral("checkmark.circle.fill"), systemGreen())
+                              : stepIcon(QStringLiteral("lock.open"), FlowerColors::vanelOrange()),
+                      0, Qt::AlignHCenter);
+    column->addWidget(title(granted ? copy.grantedTitle : copy.title));
+    column->addWidget(lede(granted ? copy.granted : copy.needed));
+
+    auto* promises = new QVBoxLayout;
+    promises->setSpacing(7);
+    promises->addWidget(promise(localised("What you select and type goes only to the app you are in.")));
+    promises->addWidget(
+        promise(localised("Your prompts stay on this computer, or sync encrypted with a code only you have.")));
+    promises->addWidget(promise(localised("Orvalin steps aside whenever a password field is open.")));
+    column->addLayout(promises);
+
+    if (granted)
+        return;
+    m_grant = new QPushButton(localised("Open Privacy Settings"));
+    ScaledFont::apply(*m_grant, {15, QFont::Normal});
+    m_grant->setMinimumHeight(32);
+    m_grant->setAutoDefault(false);
+    connect(m_grant, &QPushButton::clicked, this, [this] { m_model.onGrant(); });
+    column->addSpacing(2);
+    column->addWidget(m_grant, 0, Qt::AlignHCenter);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "OrvalinCore/Models/Bloom.h"
+#include "OrvalinCore/Models/RingStyle.h"
+#include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/Models/VanelLabels.h"
+#include "OrvalinUI/RingModel.h"
+
+#include <QImage>
+#include <QUuid>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class RingPreview;
+
+// An open ring of vanels as a picture in a square, shrunk to fit and never
+// enlarged. With a tap handler, a click within 80 % of a vanel's length of its
+// centre names that vanel.
+class WalkthroughFlower final : public QWidget {
+    Q_OBJECT
+public:
+    struct Look {
+        Bloom bloom;
+        VanelLabels labels = VanelLabels::iconAndText;
+        RingStyle style;
+    };
+
+    WalkthroughFlower(const std::vector<Vanel>& vanels, const Look& look, double height,
+                      std::function<void(const QUuid&)> onTap = {}, QWidget* parent = nullptr);
+    ~WalkthroughFlower() override;
+
+    const RingModel& ring() const;
+    // The factor the ring is drawn at: at most 1.
+    double scale() const;
+    // A point of the ring's panel in this view's coordinates.
+    QPointF toView(const QPointF& panelPoint) const;
+    // The vanel whose tap target holds the point, if any.
+    std::optional<QUuid> vanelAt(const QPointF& point) const;
+
+    static double scaleFor(const QSizeF& panel, double height);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture() const;
+
+    // Not a child: it is drawn into the picture, never shown.
+    std::unique_ptr<RingPreview> m_preview;
+    double m_height;
+    std::function<void(const QUuid&)> m_onTap;
+    mutable QImage m_picture;
+};

@@ -1,0 +1,52 @@
+#include "OrvalinAppKit/Settings/SettingsWindow.h"
+
+#include "OrvalinUI/Settings/PacksTab.h"
+#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "OrvalinUI/Settings/PreferencesView.h"
+#include "tests/Support/ViewRender.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window's Packs tab is the packs page, not the view's placeholder;
+// rendered light and dark for a person to look at.
+TEST(SettingsWindowTest, ThePacksTabShowsThePacksPage)
+{
+    PreferencesModel model{46, 0.96, SelectionFallback::insertBare, false, {}, true};
+    model.setPacks({{PackSummary{QStringLiteral("writing"), QStringLiteral("Writing"),
+                                 QStringLiteral("Tighten prose and keep a steady voice."), QStringLiteral("pencil"), 3,
+                                 12, QDateTime(QDate(2026, 11, 1), QTime(), Qt::UTC)},
+                     std::nullopt}});
+    model.setPacksNotice(QStringLiteral("New prompts arrived in Writing."));
+    model.setTab(PreferencesModel::Tab::packs);
+    SettingsWindow window(model);
+    for (const bool dark : {false, true}) {
+        QPalette palette = QApplication::palette();
+        if (dark) {
+            palette.setColor(QPalette::Window, QColor(40, 40, 44));
+            palette.setColor(QPalette::WindowText, QColor(235, 235, 240));
+            palette.setColor(QPalette::ButtonText, QColor(235, 235, 240));
+            palette.setColor(QPalette::Button, QColor(60, 60, 66));
+            palette.setColor(QPalette::PlaceholderText, QColor(152, 152, 157));
+        }
+        window.view().setPalette(palette);
+        window.view().rebuildNow();
+        ASSERT_NE(qobject_cast<PacksTab*>(window.view().page()), nullptr);
+        const auto* name = window.view().page()->findChild<QLabel*>(QStringLiteral("packName"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), QStringLiteral("Writing"));
+        const auto* symbol = window.view().page()->findChild<QLabel*>(QStringLiteral("packSymbol"));
+        ASSERT_NE(symbol, nullptr);
+        EXPECT_EQ(symbol->property("tint").value<QColor>().lightness() > 128, dark)
+            << "the symbol follows the window's palette";
+        const QImage image = ViewRender::widget(window, QSize(600, 520));
+        EXPECT_GT(ViewRender::coveredPixels(image), 600 * 480);
+        ViewRender::savePng(image, dark ? QStringLiteral("settings-packs-dark") : QStringLiteral("settings-packs-light"));
+    }
+}
+
+} // namespace
