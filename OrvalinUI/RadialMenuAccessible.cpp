@@ -35,9 +35,13 @@ QAccessibleInterface* RadialMenuAccessible::childAt(int x, int y) const
 {
     // What a press there would land on.
     const auto* view = static_cast<const RadialMenuView*>(widget());
-    const std::optional<RadialMenuView::Hit> hit = view->hitAt(view->mapFromGlobal(QPointF(x, y)));
-    if (!hit)
-        return nullptr;
+    const QPointF point = view->mapFromGlobal(QPointF(x, y));
+    const std::optional<RadialMenuView::Hit> hit = view->hitAt(point);
+    if (!hit || hit->layer == RadialMenuView::Layer::catcher) {
+        // The outer rings lie under the catcher, yet they are what is seen there.
+        RingVanelItem* seen = topVanelAt(point);
+        return seen ? QAccessible::queryAccessibleInterface(seen) : nullptr;
+    }
     QObject* part = nullptr;
     switch (hit->layer) {
     case RadialMenuView::Layer::vanel: part = view->item(hit->id); break;
@@ -48,4 +52,15 @@ QAccessibleInterface* RadialMenuAccessible::childAt(int x, int y) const
     case RadialMenuView::Layer::catcher: break;
     }
     return part ? QAccessible::queryAccessibleInterface(part) : nullptr;
+}
+
+RingVanelItem* RadialMenuAccessible::topVanelAt(const QPointF& point) const
+{
+    const QObjectList shown = parts();
+    for (auto part = shown.rbegin(); part != shown.rend(); ++part) {
+        auto* item = qobject_cast<RingVanelItem*>(*part);
+        if (item && !item->isLeaving() && item->outline().contains(point))
+            return item;
+    }
+    return nullptr;
 }

@@ -2,7 +2,9 @@
 
 #include <QAccessibleWidget>
 
+class QPointF;
 class RadialMenuView;
+class RingVanelItem;
 
 // The radial menu view to assistive technology: its children are what it
 // shows, the centre button, the card, the pills and each vanel of the ring,
@@ -18,4 +20,6 @@ public:
 
 private:
     QObjectList parts() const;
+    // The uppermost vanel drawn at a point of the view, whatever layer takes presses there.
+    RingVanelItem* topVanelAt(const QPointF& point) const;
 };

@@ -59,12 +59,17 @@ std::vector<Scene> scenes()
         {QStringLiteral("Rewrite this paragraph for a formal letter"), QStringLiteral("日本語に翻訳"),
          QStringLiteral("Переписать вежливо"), QStringLiteral("ترجمة إلى العربية"),
          QStringLiteral("Ελέγξτε την ορθογραφία"), QStringLiteral("Zusammenfassung")});
+    // Enough vanels for several rings, so that they overlap one another.
+    QStringList crowd;
+    for (int i = 0; i < 40; ++i)
+        crowd << QStringLiteral("%1 %2").arg(names[i % names.size()]).arg(i + 1);
     return {
         {"one-ring", five, std::nullopt, FlowerTint::blue},
         {"two-rings", eight, std::nullopt, FlowerTint::purple},
         {"group-ring", RingSamples::vanelsNamed(names.mid(5, 3)), group, FlowerTint::green},
         {"clipboard-ring", clips, clipboard, FlowerTint::orange},
         {"long-and-worldwide-names", worldwide, std::nullopt, FlowerTint::pink},
+        {"many-vanels", RingSamples::vanelsNamed(crowd), std::nullopt, FlowerTint::blue},
     };
 }
 
