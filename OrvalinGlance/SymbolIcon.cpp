@@ -19,6 +19,7 @@ const QHash<QString, QStringList>& table()
         {QStringLiteral("arrow.down.right.and.arrow.up.left"), {QStringLiteral("view-restore-symbolic"), QStringLiteral("view-restore")}},
         {QStringLiteral("lightbulb"), {QStringLiteral("dialog-information-symbolic"), QStringLiteral("dialog-information")}},
         {QStringLiteral("text.alignleft"), {QStringLiteral("format-justify-left-symbolic"), QStringLiteral("format-justify-left")}},
+        {QStringLiteral("checkmark"), {QStringLiteral("object-select-symbolic"), QStringLiteral("object-select")}},
         {QStringLiteral("checkmark.seal"), {QStringLiteral("emblem-ok-symbolic"), QStringLiteral("emblem-default")}},
         {QStringLiteral("checkmark.circle.fill"), {QStringLiteral("emblem-ok-symbolic"), QStringLiteral("emblem-default")}},
         {QStringLiteral("exclamationmark.triangle"), {QStringLiteral("dialog-warning-symbolic"), QStringLiteral("dialog-warning")}},
