@@ -59,6 +59,7 @@
 #include "Platform/Linux/XdgApplications.h"
 #include "Platform/UnavailableOnDeviceModel.h"
 #include "Platform/Clipboard.h"
+#include "Platform/LinkOpener.h"
 #include "Platform/Screens.h"
 #include "Platform/UnavailableHiddenBrowser.h"
 #include "Platform/UnavailableOnDeviceModel.h"
@@ -346,6 +347,7 @@ void AppDelegate::makeSettingsWindow()
     });
     settings.onRemoveClipboardItem = reach([](AppDelegate& app, const QString& text) { app.m_clipboard->forget(text); });
     settings.onClearClipboard = reach([](AppDelegate& app) { app.m_clipboard->forget(); });
+    settings.openLink = [&links = m_platform.links](const QUrl& link) { return links.open(link); };
     settings.relaunchQuietly = reach([](AppDelegate& app) {
         if (app.relaunch)
             app.relaunch();

@@ -22,6 +22,8 @@ const QHash<QString, QStringList>& table()
         {QStringLiteral("checkmark"), {QStringLiteral("object-select-symbolic"), QStringLiteral("object-select")}},
         {QStringLiteral("checkmark.seal"), {QStringLiteral("emblem-ok-symbolic"), QStringLiteral("emblem-default")}},
         {QStringLiteral("checkmark.circle.fill"), {QStringLiteral("emblem-ok-symbolic"), QStringLiteral("emblem-default")}},
+        {QStringLiteral("checkmark"), {QStringLiteral("object-select-symbolic"), QStringLiteral("emblem-ok-symbolic"), QStringLiteral("emblem-default")}},
+        {QStringLiteral("square.dashed"), {QStringLiteral("application-x-executable-symbolic"), QStringLiteral("application-x-executable")}},
         {QStringLiteral("exclamationmark.triangle"), {QStringLiteral("dialog-warning-symbolic"), QStringLiteral("dialog-warning")}},
         {QStringLiteral("exclamationmark.triangle.fill"), {QStringLiteral("dialog-warning-symbolic"), QStringLiteral("dialog-warning")}},
         {QStringLiteral("exclamationmark.circle.fill"), {QStringLiteral("dialog-error-symbolic"), QStringLiteral("dialog-error")}},

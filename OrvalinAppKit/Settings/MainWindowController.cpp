@@ -185,6 +185,7 @@ void MainWindowController::setModelActions()
     });
     model.onClearClipboard = weakly([](MainWindowController& c) { c.onClearClipboard(); });
     setVanelActions();
+    setAIActions();
     model.onGrantAccessibility = weakly([](MainWindowController& c) {
         c.m_services.settings.permissions.requestAccessibility();
         c.m_services.settings.permissions.openAccessibilitySettings();

@@ -3,14 +3,19 @@
 #include "OrvalinAppKit/Settings/SettingsCopy.h"
 #include "OrvalinAppKit/Settings/SettingsQuestion.h"
 #include "OrvalinAppKit/VanelEditor/VanelEditorServices.h"
+#include "OrvalinCore/AI/AIProvider.h"
+#include "OrvalinCore/MCP/MCPSetup.h"
+#include "OrvalinCore/Models/AIService.h"
 #include "OrvalinCore/Models/PackSummary.h"
 #include "OrvalinCore/Models/Vanel.h"
 #include "OrvalinCore/Support/GuardedSteps.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -19,6 +24,7 @@
 class Clipboard;
 class PreferencesModel;
 class QSettings;
+class QWidget;
 class Scheduler;
 class SettingsAccountSide;
 class SettingsPackSide;
@@ -82,6 +88,15 @@ public:
     // The part of the screen windows may take, absent when no screen is
     // known; the primary screen's unless replaced.
     std::function<std::optional<QRectF>()> visibleFrame;
+    // The AI tab's links (install links, key pages); false when nothing
+    // handles the link. Unset, those actions say they are unavailable.
+    std::function<bool(const QUrl&)> openLink;
+    // The folder that holds the MCP server; the program's own unless replaced.
+    QString mcpProgramFolder = QCoreApplication::applicationDirPath();
+    // Shows the web sign-in sheet for a service on the settings window and
+    // calls back, signed in or not, once it closes. Unset, signing in says
+    // it is unavailable.
+    std::function<void(AIService, QWidget* window, std::function<void(bool signedIn)> done)> showAISignIn;
 
     PreferencesModel& model() const { return *m_model; }
     VanelEditorWindowController& editor() const { return *m_editor; }
@@ -122,6 +137,19 @@ private:
     void setModelActions();
     void setVanelActions();
     void setPackActions();
+    void setAIActions();
+    void setMCPActions();
+    // The installed MCP server; absent after saying where to get it.
+    std::optional<MCPSetup> mcpSetup();
+    void addToClaude();
+    void openInstallLink(const QString& url, const QString& app);
+    void copyCodexCommand();
+    void copyMCPSetup();
+    void saveKey(AIProvider provider, const QString& typed);
+    void removeKey(AIProvider provider);
+    void loadModels(AIProvider provider);
+    void signInAI(AIService service);
+    void beginAISignIn(AIService service);
     void subscribeToPack(const PackSummary& pack);
     // Asks first; the pack's prompts go with it.
     void removePack(const PackSummary& pack);
@@ -148,6 +176,8 @@ private:
     QPointer<SettingsWindow> m_window;
     GuardedSteps m_steps;
     bool m_sizedByHand = false;
+    // A web sign-in sheet is up; a second is refused.
+    bool m_aiSignInOpen = false;
     bool m_resizingOurselves = false;
     std::optional<double> m_pendingHeightDelta;
     std::shared_ptr<MainWindowController*> m_self;

@@ -2,6 +2,7 @@
 
 #include "OrvalinUI/FollowsTextSize.h"
 #include "OrvalinUI/Settings/DesignTab.h"
+#include "OrvalinUI/Settings/AITab.h"
 #include "OrvalinUI/Settings/PacksTab.h"
 #include "OrvalinUI/Settings/PreferencesView.h"
 
@@ -20,6 +21,7 @@ SettingsWindow::SettingsWindow(PreferencesModel& model, QWidget* parent)
                     [](PreferencesModel& shown, PreferencesView&) -> QWidget* { return new PacksTab(shown); });
     m_view->setLivePage(PreferencesView::Tab::design,
                         [](PreferencesModel& shown, PreferencesView&) -> QWidget* { return new DesignTab(shown); });
+    m_view->setPage(PreferencesView::Tab::ai, AITab::maker());
     QPalette tinted = palette();
     tinted.setColor(QPalette::Highlight, PreferencesView::tint());
     setPalette(tinted);

@@ -3,6 +3,7 @@
 #include "OrvalinCore/Models/Localized.h"
 #include "OrvalinGlance/FlowerColors.h"
 #include "OrvalinGlance/SymbolIcon.h"
+#include "OrvalinUI/RetireLater.h"
 #include "OrvalinUI/ScaledFont.h"
 #include "OrvalinUI/Settings/PreferencesModel.h"
 
@@ -104,14 +105,7 @@ void PacksTab::changeEvent(QEvent* event)
 
 void PacksTab::rebuild()
 {
-    // The old rows go later: a click on one of their buttons may be what
-    // changed the model.
-    if (m_content) {
-        m_items->removeWidget(m_content);
-        m_content->hide();
-        m_content->setParent(nullptr);
-        m_content->deleteLater();
-    }
+    retireLater(*m_items, m_content);
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("packsContent"));
     auto* column = new QVBoxLayout(m_content);

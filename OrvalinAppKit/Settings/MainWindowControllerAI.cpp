@@ -1,0 +1,221 @@
+#include "OrvalinAppKit/Settings/MainWindowController.h"
+
+#include "OrvalinAppKit/Settings/SettingsWindow.h"
+#include "OrvalinCore/AI/AIModels.h"
+#include "OrvalinCore/MCP/ClaudeDesktopConfigFile.h"
+#include "OrvalinCore/Models/SiteLink.h"
+#include "OrvalinCore/Support/EnumTraits.h"
+#include "OrvalinCore/Support/WhileAlive.h"
+#include "OrvalinServices/AIKeyStore.h"
+#include "OrvalinServices/HttpClient.h"
+#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "Platform/Clipboard.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MainWindowController", text);
+}
+
+ClipboardItem plainText(const QString& text)
+{
+    return {{QStringLiteral("text/plain"), text.toUtf8()}};
+}
+
+} // namespace
+
+// The AI tab's actions: registering the MCP server with AI apps, the user's
+// own API keys and the model lists they unlock, and the web sign-ins.
+void MainWindowController::setAIActions()
+{
+    PreferencesModel& model = *m_model;
+    setMCPActions();
+    model.onOpenKeyPage = whileAlive(m_self, [](MainWindowController& c, AIProvider provider) {
+        if (c.openLink)
+            c.openLink(keyPage(provider));
+    });
+    model.onSaveAIKey = whileAlive(m_self, [](MainWindowController& c, const QString& typed) {
+        if (const std::optional<AIProvider> provider = c.m_model->aiProvider())
+            c.saveKey(*provider, typed);
+    });
+    model.onRemoveAIKey = whileAlive(m_self, [](MainWindowController& c) {
+        if (const std::optional<AIProvider> provider = c.m_model->aiProvider())
+            c.removeKey(*provider);
+    });
+    model.onSaveKey = whileAlive(m_self, [](MainWindowController& c, AIProvider provider, const QString& typed) {
+        c.saveKey(provider, typed);
+    });
+    model.onRemoveKey = whileAlive(m_self, [](MainWindowController& c, AIProvider provider) {
+        c.removeKey(provider);
+    });
+    model.onLoadModels = whileAlive(m_self, [](MainWindowController& c, AIProvider provider) {
+        c.loadModels(provider);
+    });
+    model.onSignInAI = whileAlive(m_self, [](MainWindowController& c, AIService service) { c.signInAI(service); });
+}
+
+void MainWindowController::setMCPActions()
+{
+    PreferencesModel& model = *m_model;
+    model.onAddToClaude = whileAlive(m_self, [](MainWindowController& c) { c.addToClaude(); });
+    model.onAddToCursor = whileAlive(m_self, [](MainWindowController& c) {
+        if (const std::optional<MCPSetup> setup = c.mcpSetup())
+            c.openInstallLink(setup->cursorInstallURL(), QStringLiteral("Cursor"));
+    });
+    model.onAddToVSCode = whileAlive(m_self, [](MainWindowController& c) {
+        if (const std::optional<MCPSetup> setup = c.mcpSetup())
+            c.openInstallLink(setup->vsCodeInstallURL(), QStringLiteral("VS Code"));
+    });
+    model.onCopyCodexCommand = whileAlive(m_self, [](MainWindowController& c) { c.copyCodexCommand(); });
+    model.onCopyMCPSetup = whileAlive(m_self, [](MainWindowController& c) { c.copyMCPSetup(); });
+}
+
+std::optional<MCPSetup> MainWindowController::mcpSetup()
+{
+    if (std::optional<MCPSetup> setup = MCPSetup::installed(mcpProgramFolder))
+        return setup;
+    m_model->setMcpStatus(tr("The MCP server comes with the download from %1.").arg(QUrl(SiteLink::base()).host()));
+    return std::nullopt;
+}
+
+void MainWindowController::addToClaude()
+{
+    const std::optional<MCPSetup> setup = mcpSetup();
+    if (!setup)
+        return;
+    const SettingsQuestion question{
+        false, tr("Add Orvalin to Claude Desktop?"),
+        tr("Claude Desktop will be able to list your prompts and use them. Its settings file is changed, and a "
+           "copy of it as it was is kept beside it. Quit and reopen Claude Desktop afterwards."),
+        {tr("Add"), tr("Cancel")}};
+    if (ask(question) != 0)
+        return;
+    const ClaudeDesktopConfigFile file(m_services.settings.mcpAppFiles.claude);
+    const ClaudeDesktopConfigFile::Result result = file.add(*setup);
+    switch (result.outcome) {
+    case ClaudeDesktopConfigFile::Outcome::added:
+        m_model->setMcpStatus(tr("Added. Quit and reopen Claude Desktop, then your prompts are in its prompt list."));
+        m_copy->refreshAIKeys();
+        return;
+    case ClaudeDesktopConfigFile::Outcome::layoutLeftAlone:
+        m_model->setMcpStatus(tr("Claude Desktop's settings file has a layout Orvalin leaves alone. Use Copy Setup "
+                                 "for Other Apps instead."));
+        return;
+    case ClaudeDesktopConfigFile::Outcome::failed:
+        m_model->setMcpStatus(tr("Could not change Claude Desktop's settings: %1").arg(result.error));
+        return;
+    }
+}
+
+void MainWindowController::openInstallLink(const QString& url, const QString& app)
+{
+    if (!openLink) {
+        m_model->setMcpStatus(unavailableText());
+        return;
+    }
+    if (!openLink(QUrl(url))) {
+        m_model->setMcpStatus(tr("%1 is not installed on this computer. Install it, then press this again.").arg(app));
+        return;
+    }
+    m_model->setMcpStatus(tr("%1 is asking to add Orvalin. Say yes there.").arg(app));
+}
+
+void MainWindowController::copyCodexCommand()
+{
+    const std::optional<MCPSetup> setup = mcpSetup();
+    if (!setup)
+        return;
+    m_services.clipboard.replace({plainText(setup->codexCommand(false))});
+    m_model->setMcpStatus(tr("Copied. Paste it into a terminal, then start Codex."));
+}
+
+void MainWindowController::copyMCPSetup()
+{
+    const QString copied = tr("Paste it into your AI's chat and send it.");
+    if (const std::optional<MCPSetup> setup = mcpSetup()) {
+        m_services.clipboard.replace(
+            {plainText(tr("Add Orvalin to your MCP servers so you can use my prompts. Here is the setup:")
+                       + QStringLiteral("\n\n") + setup->otherAppsJSON())});
+        m_model->setMcpStatus(copied);
+    }
+    std::set<QString> added = m_model->mcpAdded();
+    added.insert(QStringLiteral("copied"));
+    m_model->setMcpAdded(std::move(added));
+}
+
+// The key is kept as typed but for white space at its ends, and never shown.
+void MainWindowController::saveKey(AIProvider provider, const QString& typed)
+{
+    m_services.settings.keys.save(
+        typed.trimmed(), provider, whileAlive(m_self, [provider](MainWindowController& c, std::optional<QString> error) {
+            c.m_copy->refreshAIKeys();
+            if (error) {
+                c.m_model->setAiStatus(
+                    tr("Your %1 key could not be saved in the keyring: %2").arg(title(provider), *error));
+                return;
+            }
+            c.m_model->setAiStatus(tr("Your %1 key is saved in this computer's keyring.").arg(title(provider)));
+            c.loadModels(provider);
+        }));
+}
+
+void MainWindowController::removeKey(AIProvider provider)
+{
+    m_services.settings.keys.remove(provider, whileAlive(m_self, [provider](MainWindowController& c) {
+        std::map<QString, std::vector<AIModelInfo>> lists = c.m_model->aiModelLists();
+        lists.erase(rawValue(provider));
+        c.m_model->setAiModelLists(std::move(lists));
+        c.m_copy->refreshAIKeys();
+        c.m_model->setAiStatus(tr("Your %1 key is removed.").arg(title(provider)));
+    }));
+}
+
+void MainWindowController::loadModels(AIProvider provider)
+{
+    m_services.settings.keys.load(provider, whileAlive(m_self, [provider](MainWindowController& c,
+                                                                         std::optional<QString> key) {
+        if (!key)
+            return;
+        HttpClient::send(c.m_services.editor.network, AIModels::request(provider, *key), c.m_model.get(),
+                         whileAlive(c.m_self, [provider](MainWindowController& owner, const HttpResult& result) {
+                             const auto* reply = std::get_if<HttpReply>(&result);
+                             if (!reply || reply->status != 200) {
+                                 owner.m_model->setAiStatus(
+                                     tr("%1 did not accept that key. Check it and save it again.")
+                                         .arg(title(provider)));
+                                 return;
+                             }
+                             std::map<QString, std::vector<AIModelInfo>> lists = owner.m_model->aiModelLists();
+                             lists[rawValue(provider)] = AIModels::parse(provider, reply->body);
+                             owner.m_model->setAiModelLists(std::move(lists));
+                         }));
+    }));
+}
+
+void MainWindowController::signInAI(AIService service)
+{
+    if (m_aiSignInOpen)
+        return;
+    m_model->setTab(PreferencesModel::Tab::ai);
+    show(whileAlive(m_self, [service](MainWindowController& c) { c.beginAISignIn(service); }));
+}
+
+void MainWindowController::beginAISignIn(AIService service)
+{
+    if (m_aiSignInOpen || !m_window)
+        return;
+    if (!showAISignIn) {
+        m_model->setAiStatus(unavailableText());
+        return;
+    }
+    m_aiSignInOpen = true;
+    showAISignIn(service, m_window.data(), whileAlive(m_self, [](MainWindowController& c, bool) {
+                     c.m_aiSignInOpen = false;
+                     c.m_copy->refreshSignedIn();
+                     if (c.onSettingsChanged)
+                         c.onSettingsChanged();
+                 }));
+}

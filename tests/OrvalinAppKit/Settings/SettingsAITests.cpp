@@ -1,0 +1,273 @@
+#include "OrvalinAppKit/Settings/MainWindowController.h"
+#include "OrvalinAppKit/Settings/SettingsWindow.h"
+#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "Platform/Fakes/FakeClipboard.h"
+#include "Platform/Fakes/FakeInstalledApplications.h"
+#include "tests/OrvalinAppKit/Settings/SettingsDesk.h"
+#include "tests/OrvalinServices/LoopbackNetwork.h"
+#include "tests/Support/ManualScheduler.h"
+#include "tests/Support/QStringPrinter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray anthropicModelsPath = "/v1/models?limit=100";
+
+// The controller's AI actions over fakes of the desktop: the AI apps' files
+// and the MCP server live in the test's own folders, and every request for
+// a provider's API reaches the test's local server.
+struct SettingsAITest : ::testing::Test, SettingsDesk {
+    FakeInstalledApplications applications;
+    LocalHttpServer server;
+    LoopbackNetwork network{server};
+    FakeClipboard clipboard;
+    ManualScheduler scheduler;
+    QSettings defaults{home.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat};
+    TemporaryFolder program;
+    std::optional<MainWindowController> controller;
+    std::vector<SettingsQuestion> questions;
+    std::vector<int> answers;
+    std::vector<QUrl> opened;
+    bool linksHandled = true;
+    int settingsChanged = 0;
+
+    void SetUp() override
+    {
+        VanelEditorServices editor{DocumentReader(), keys, network, onDeviceModel, applications, {}};
+        controller.emplace(MainWindowController::Services{services(), editor, clipboard, scheduler, defaults},
+                           MainWindowController::Sides{});
+        controller->ask = [this](const SettingsQuestion& question) {
+            questions.push_back(question);
+            const int answer = answers.empty() ? -1 : answers.front();
+            if (!answers.empty())
+                answers.erase(answers.begin());
+            return answer;
+        };
+        controller->visibleFrame = [] { return std::optional<QRectF>(QRectF(0, 0, 1440, 900)); };
+        controller->openLink = [this](const QUrl& link) {
+            opened.push_back(link);
+            return linksHandled;
+        };
+        controller->mcpProgramFolder = program.path();
+        controller->onSettingsChanged = [this] { ++settingsChanged; };
+        settle();
+    }
+
+    void TearDown() override { controller.reset(); }
+
+    PreferencesModel& model() { return controller->model(); }
+
+    QString serverPath() const { return QDir(program.path()).filePath(QStringLiteral("orvalin-mcp")); }
+
+    void installServer()
+    {
+        QFile file(serverPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 4; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    // Waits for the keyring and the local server.
+    template <class Done>
+    static bool waitFor(Done done)
+    {
+        return QTest::qWaitFor(done, 5000);
+    }
+
+    QString claudeFile() const { return home.filePath(QStringLiteral("claude.json")); }
+
+    static QByteArray read(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+
+TEST_F(SettingsAITest, AddingToClaudeDesktopAsksThenMergesTheServerKeepingOtherServers)
+{
+    installServer();
+    write(claudeFile(), R"({"mcpServers":{"files":{"command":"/usr/bin/files-mcp"}},"theme":"dark"})");
+    answers = {0};
+    model().onAddToClaude();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].message, QStringLiteral("Add Orvalin to Claude Desktop?"));
+    EXPECT_EQ(questions[0].buttons, (QStringList{QStringLiteral("Add"), QStringLiteral("Cancel")}));
+    const QByteArray merged = read(claudeFile());
+    EXPECT_TRUE(merged.contains("/usr/bin/files-mcp"));
+    EXPECT_TRUE(merged.contains("\"theme\""));
+    EXPECT_TRUE(merged.contains(serverPath().toUtf8()));
+    EXPECT_EQ(model().mcpStatus(),
+              QStringLiteral("Added. Quit and reopen Claude Desktop, then your prompts are in its prompt list."));
+    EXPECT_EQ(model().mcpAdded().count(QStringLiteral("claude")), 1u);
+}
+
+TEST_F(SettingsAITest, ClaudeDesktopIsLeftAloneWhenCancelledOrOfAnotherLayout)
+{
+    installServer();
+    write(claudeFile(), "[1, 2]");
+    answers = {1};
+    model().onAddToClaude();
+    EXPECT_EQ(model().mcpStatus(), std::nullopt);
+    answers = {0};
+    model().onAddToClaude();
+    EXPECT_EQ(read(claudeFile()), QByteArray("[1, 2]"));
+    EXPECT_EQ(model().mcpStatus(), QStringLiteral("Claude Desktop's settings file has a layout Orvalin leaves alone. "
+                                                  "Use Copy Setup for Other Apps instead."));
+}
+
+TEST_F(SettingsAITest, WithoutTheServerEveryMCPActionSaysWhereToGetIt)
+{
+    clipboard.copyFromAnotherProgram({{{QStringLiteral("text/plain"), QByteArray("mine")}}});
+    const std::function<void()> actions[] = {model().onAddToClaude, model().onAddToCursor, model().onAddToVSCode,
+                                             model().onCopyCodexCommand, model().onCopyMCPSetup};
+    for (const auto& action : actions) {
+        model().setMcpStatus(std::nullopt);
+        action();
+        ASSERT_TRUE(model().mcpStatus());
+        EXPECT_TRUE(model().mcpStatus()->startsWith(QStringLiteral("The MCP server comes with the download from ")));
+    }
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(clipboard.plainText(), QStringLiteral("mine"));
+    EXPECT_EQ(model().mcpAdded().count(QStringLiteral("copied")), 1u);
+    EXPECT_FALSE(QFile::exists(claudeFile()));
+}
+
+TEST_F(SettingsAITest, TheCopiedSetUpsNameTheInstalledServer)
+{
+    installServer();
+    model().onCopyCodexCommand();
+    EXPECT_EQ(clipboard.plainText(), QStringLiteral("codex mcp add orvalin -- '") + serverPath() + u'\'');
+    EXPECT_EQ(model().mcpStatus(), QStringLiteral("Copied. Paste it into a terminal, then start Codex."));
+
+    model().onCopyMCPSetup();
+    const QString request = clipboard.plainText().value_or(QString());
+    EXPECT_TRUE(request.startsWith(
+        QStringLiteral("Add Orvalin to your MCP servers so you can use my prompts. Here is the setup:\n\n{")));
+    EXPECT_TRUE(request.contains(serverPath()));
+    EXPECT_EQ(model().mcpStatus(), QStringLiteral("Paste it into your AI's chat and send it."));
+    EXPECT_EQ(model().mcpAdded().count(QStringLiteral("copied")), 1u);
+}
+
+TEST_F(SettingsAITest, InstallLinksOpenTheEditorOrSayItIsMissing)
+{
+    installServer();
+    model().onAddToCursor();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].scheme(), QStringLiteral("cursor"));
+    EXPECT_EQ(model().mcpStatus(), QStringLiteral("Cursor is asking to add Orvalin. Say yes there."));
+    linksHandled = false;
+    model().onAddToVSCode();
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].scheme(), QStringLiteral("vscode"));
+    EXPECT_EQ(model().mcpStatus(),
+              QStringLiteral("VS Code is not installed on this computer. Install it, then press this again."));
+    controller->openLink = nullptr;
+    model().onAddToCursor();
+    EXPECT_EQ(model().mcpStatus(), MainWindowController::unavailableText());
+}
+
+TEST_F(SettingsAITest, ASavedKeyIsTrimmedKeptInTheKeyringAndUnlocksTheModelList)
+{
+    server.route(anthropicModelsPath,
+                 {200, {}, R"({"data":[{"id":"claude-sonnet-4-5","display_name":"Claude Sonnet 4.5",)"
+                           R"("created_at":"2025-09-29T00:00:00Z"}]})"});
+    model().onSaveKey(AIProvider::anthropic, QStringLiteral("  sk-ant-1\n"));
+    ASSERT_TRUE(waitFor([&] { return model().aiModelLists().count(QStringLiteral("anthropic")) > 0; }));
+    EXPECT_EQ(keychain.items.at({AIKeyStore::service, QStringLiteral("anthropic")}), QByteArray("sk-ant-1"));
+    EXPECT_EQ(model().aiKeysSaved(), std::set<QString>{QStringLiteral("anthropic")});
+    EXPECT_EQ(model().aiStatus(), QStringLiteral("Your Claude key is saved in this computer's keyring."));
+    ASSERT_EQ(server.requests.size(), 1u);
+    EXPECT_EQ(server.requests[0].header("x-api-key"), QByteArray("sk-ant-1"));
+    EXPECT_EQ(model().aiModelLists().at(QStringLiteral("anthropic")).at(0).id, QStringLiteral("claude-sonnet-4-5"));
+    EXPECT_FALSE(model().aiStatus()->contains(QStringLiteral("sk-ant")));
+}
+
+TEST_F(SettingsAITest, AKeyTheProviderRefusesSaysSoAndKeepsTheList)
+{
+    const std::vector<AIModelInfo> earlier{{QStringLiteral("claude-haiku-4"), QStringLiteral("Haiku"), 1}};
+    model().setAiModelLists({{QStringLiteral("anthropic"), earlier}});
+    server.route(anthropicModelsPath, {401, {}, R"({"error":{"type":"authentication_error"}})"});
+    model().onSaveKey(AIProvider::anthropic, QStringLiteral("sk-wrong"));
+    ASSERT_TRUE(waitFor([&] {
+        return model().aiStatus() == QStringLiteral("Claude did not accept that key. Check it and save it again.");
+    }));
+    EXPECT_EQ(model().aiModelLists().at(QStringLiteral("anthropic")), earlier);
+}
+
+TEST_F(SettingsAITest, RemovingAKeyDropsItsModelList)
+{
+    keychain.items[{AIKeyStore::service, QStringLiteral("openai")}] = "sk-open";
+    model().setAiModelLists({{QStringLiteral("openai"), {{QStringLiteral("gpt-5"), QStringLiteral("GPT-5"), 1}}},
+                             {QStringLiteral("gemini"), {{QStringLiteral("gemini-2.5-pro"), QStringLiteral("Pro"), 1}}}});
+    model().onRemoveKey(AIProvider::openai);
+    ASSERT_TRUE(waitFor([&] { return model().aiStatus() == QStringLiteral("Your OpenAI key is removed."); }));
+    EXPECT_EQ(keychain.items.count({AIKeyStore::service, QStringLiteral("openai")}), 0u);
+    EXPECT_EQ(model().aiModelLists().count(QStringLiteral("openai")), 0u);
+    EXPECT_EQ(model().aiModelLists().count(QStringLiteral("gemini")), 1u);
+}
+
+TEST_F(SettingsAITest, ModelsAreNotAskedForWithoutAKey)
+{
+    model().onLoadModels(AIProvider::gemini);
+    settle();
+    QTest::qWait(50);
+    EXPECT_TRUE(server.requests.empty());
+    EXPECT_EQ(model().aiStatus(), std::nullopt);
+}
+
+TEST_F(SettingsAITest, OneSignInSheetAtATimeThenTheSignInsAreReadAgain)
+{
+    std::vector<std::pair<AIService, std::function<void(bool)>>> sheets;
+    controller->showAISignIn = [&](AIService service, QWidget* window, std::function<void(bool)> done) {
+        EXPECT_EQ(window, controller->window());
+        sheets.emplace_back(service, std::move(done));
+    };
+    model().setTab(PreferencesModel::Tab::packs);
+    model().onSignInAI(AIService::claude);
+    settle();
+    model().onSignInAI(AIService::chatgpt);
+    settle();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].first, AIService::claude);
+    EXPECT_EQ(model().tab(), PreferencesModel::Tab::ai);
+
+    sessions.save(AISession{{{QStringLiteral("sessionKey"), QStringLiteral("s")}}, QStringLiteral("UA"), std::nullopt},
+                  AIService::claude, [](std::optional<QString>) {});
+    settle();
+    sheets[0].second(false);
+    ASSERT_TRUE(waitFor([&] { return model().aiSignedIn().count(QStringLiteral("claude")) > 0; }));
+    EXPECT_EQ(settingsChanged, 1);
+    model().onSignInAI(AIService::chatgpt);
+    settle();
+    EXPECT_EQ(sheets.size(), 2u);
+}
+
+TEST_F(SettingsAITest, WithoutASignInSheetSigningInSaysItIsUnavailable)
+{
+    model().onSignInAI(AIService::chatgpt);
+    settle();
+    EXPECT_EQ(model().aiStatus(), MainWindowController::unavailableText());
+}
+
+} // namespace
