@@ -1,6 +1,8 @@
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 
 #include "OrvalinUI/FollowsTextSize.h"
+#include "OrvalinUI/Settings/AppsTab.h"
+#include "OrvalinUI/Settings/ClipboardTab.h"
 #include "OrvalinUI/Settings/PacksTab.h"
 #include "OrvalinUI/Settings/PreferencesView.h"
 
@@ -17,6 +19,12 @@ SettingsWindow::SettingsWindow(PreferencesModel& model, QWidget* parent)
     layout->addWidget(m_view);
     m_view->setPage(PreferencesView::Tab::packs,
                     [](PreferencesModel& shown, PreferencesView&) -> QWidget* { return new PacksTab(shown); });
+    m_view->setPage(PreferencesView::Tab::apps, [](PreferencesModel&, PreferencesView& view) -> QWidget* {
+        return new AppsTab(view);
+    });
+    m_view->setPage(PreferencesView::Tab::clipboard, [](PreferencesModel&, PreferencesView& view) -> QWidget* {
+        return new ClipboardTab(view);
+    });
     QPalette tinted = palette();
     tinted.setColor(QPalette::Highlight, PreferencesView::tint());
     setPalette(tinted);

@@ -52,6 +52,10 @@ public:
 
     // Shows `make`'s page for the tab in place of the built-in one.
     void setPage(Tab tab, PageMaker make);
+    // A plain button in the accent tint: the symbol, then the title.
+    QWidget* addButton(const QString& title, const QString& symbol, std::function<void()> action) const;
+    // Times the pages' short-lived marks; it outlives every page.
+    Scheduler& scheduler() const { return *m_scheduler; }
 
     PreferencesModel& model() const { return m_model; }
     // View state shared by the pages.
@@ -88,7 +92,6 @@ private:
     QWidget* workflowsSection();
     QWidget* generalPage();
     QWidget* missingPage() const;
-    QWidget* addButton(const QString& title, const QString& symbol, std::function<void()> action) const;
     void rebuildLater();
     void scrollLater();
     void openPreview(const Vanel& vanel, QWidget& row);
