@@ -14,6 +14,8 @@ const QHash<QString, QStringList>& table()
         {QStringLiteral("magnifyingglass"), {QStringLiteral("edit-find-symbolic"), QStringLiteral("edit-find")}},
         {QStringLiteral("pencil.line"), {QStringLiteral("document-edit-symbolic"), QStringLiteral("document-edit")}},
         {QStringLiteral("pencil"), {QStringLiteral("document-edit-symbolic"), QStringLiteral("document-edit")}},
+        {QStringLiteral("trash"), {QStringLiteral("user-trash-symbolic"), QStringLiteral("user-trash")}},
+        {QStringLiteral("xmark"), {QStringLiteral("window-close-symbolic"), QStringLiteral("window-close")}},
         {QStringLiteral("plus"), {QStringLiteral("list-add-symbolic"), QStringLiteral("list-add")}},
         {QStringLiteral("arrow.up.arrow.down"), {QStringLiteral("view-sort-ascending-symbolic"), QStringLiteral("view-sort-ascending")}},
         {QStringLiteral("arrow.down.right.and.arrow.up.left"), {QStringLiteral("view-restore-symbolic"), QStringLiteral("view-restore")}},

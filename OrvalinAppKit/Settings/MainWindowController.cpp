@@ -89,6 +89,7 @@ MainWindowController::MainWindowController(Services services, Sides sides)
 {
     ask = askWithMessageBox;
     visibleFrame = primaryVisibleFrame;
+    chooseApplication = [this] { return chooseInstalledApplication(); };
     m_editor = std::make_unique<VanelEditorWindowController>(m_services.settings.repository, m_services.editor);
     listenToAccounts();
 
@@ -186,6 +187,7 @@ void MainWindowController::setModelActions()
     model.onClearClipboard = weakly([](MainWindowController& c) { c.onClearClipboard(); });
     setVanelActions();
     setAIActions();
+    setAppActions();
     model.onGrantAccessibility = weakly([](MainWindowController& c) {
         c.m_services.settings.permissions.requestAccessibility();
         c.m_services.settings.permissions.openAccessibilitySettings();

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "OrvalinAppKit/Settings/ChosenApplication.h"
 #include "OrvalinAppKit/Settings/SettingsCopy.h"
 #include "OrvalinAppKit/Settings/SettingsQuestion.h"
 #include "OrvalinAppKit/VanelEditor/VanelEditorServices.h"
 #include "OrvalinCore/AI/AIProvider.h"
 #include "OrvalinCore/MCP/MCPSetup.h"
 #include "OrvalinCore/Models/AIService.h"
+#include "OrvalinCore/Models/Board.h"
+#include "OrvalinCore/Models/AppReach.h"
 #include "OrvalinCore/Models/PackSummary.h"
 #include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/Storage/StoreFileError.h"
 #include "OrvalinCore/Support/GuardedSteps.h"
 
 #include <QCoreApplication>
@@ -97,6 +101,9 @@ public:
     // calls back, signed in or not, once it closes. Unset, signing in says
     // it is unavailable.
     std::function<void(AIService, QWidget* window, std::function<void(bool signedIn)> done)> showAISignIn;
+    // Asks the user for an installed app; nothing when cancelled. A list of
+    // the desktop's applications unless replaced.
+    std::function<std::optional<ChosenApplication>()> chooseApplication;
 
     PreferencesModel& model() const { return *m_model; }
     VanelEditorWindowController& editor() const { return *m_editor; }
@@ -132,6 +139,21 @@ public:
     static QString unavailableText();
     // Asked before a pack and its prompts are removed: "Remove" or "Keep".
     static SettingsQuestion removalQuestion(const PackSummary& pack);
+    // Asked before an app's board and its `vanels` vanels go: "Delete" or "Keep".
+    static SettingsQuestion deletionQuestion(const Board& board, qint64 vanels);
+    // A desktop entry's name as the app's name: without a trailing ".app".
+    static QString applicationName(const QString& displayName);
+
+    void addApp();
+    // Maps the chosen app to the board in place of the apps it had.
+    void chooseApp(const Board& board);
+    void renameBoard(const Board& board, const QString& name);
+    void setReach(const Board& board, AppReach reach);
+    // Asks first; the board's vanels go with it.
+    void deleteBoard(const Board& board);
+    void addAppVanel(const Board& board);
+    // The clipboard opener's place among the ids becomes its ring slot.
+    void arrange(const std::vector<QUuid>& ids);
 
 private:
     void setModelActions();
@@ -150,6 +172,11 @@ private:
     void loadModels(AIProvider provider);
     void signInAI(AIService service);
     void beginAISignIn(AIService service);
+    void setAppActions();
+    std::optional<ChosenApplication> chooseInstalledApplication() const;
+    // Refreshes the model from the store and tells the app, or warns when
+    // the write failed.
+    void boardsWritten(const std::optional<StoreFileError>& failure);
     void subscribeToPack(const PackSummary& pack);
     // Asks first; the pack's prompts go with it.
     void removePack(const PackSummary& pack);

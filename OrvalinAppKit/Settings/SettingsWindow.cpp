@@ -3,6 +3,8 @@
 #include "OrvalinUI/FollowsTextSize.h"
 #include "OrvalinUI/Settings/DesignTab.h"
 #include "OrvalinUI/Settings/AITab.h"
+#include "OrvalinUI/Settings/AppsTab.h"
+#include "OrvalinUI/Settings/ClipboardTab.h"
 #include "OrvalinUI/Settings/PacksTab.h"
 #include "OrvalinUI/Settings/PreferencesView.h"
 
@@ -22,6 +24,12 @@ SettingsWindow::SettingsWindow(PreferencesModel& model, QWidget* parent)
     m_view->setLivePage(PreferencesView::Tab::design,
                         [](PreferencesModel& shown, PreferencesView&) -> QWidget* { return new DesignTab(shown); });
     m_view->setPage(PreferencesView::Tab::ai, AITab::maker());
+    m_view->setPage(PreferencesView::Tab::apps, [](PreferencesModel&, PreferencesView& view) -> QWidget* {
+        return new AppsTab(view);
+    });
+    m_view->setPage(PreferencesView::Tab::clipboard, [](PreferencesModel&, PreferencesView& view) -> QWidget* {
+        return new ClipboardTab(view);
+    });
     QPalette tinted = palette();
     tinted.setColor(QPalette::Highlight, PreferencesView::tint());
     setPalette(tinted);

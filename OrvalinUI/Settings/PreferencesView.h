@@ -56,6 +56,10 @@ public:
     // The same for a page that follows the model itself: it is kept while its
     // tab shows, so that a slider or a drag on it outlives a change it makes.
     void setLivePage(Tab tab, PageMaker make);
+    // A plain button in the accent tint: the symbol, then the title.
+    QWidget* addButton(const QString& title, const QString& symbol, std::function<void()> action) const;
+    // Times the pages' short-lived marks; it outlives every page.
+    Scheduler& scheduler() const { return *m_scheduler; }
 
     PreferencesModel& model() const { return m_model; }
     // View state shared by the pages.
@@ -92,7 +96,6 @@ private:
     QWidget* workflowsSection();
     QWidget* generalPage();
     QWidget* missingPage() const;
-    QWidget* addButton(const QString& title, const QString& symbol, std::function<void()> action) const;
     void rebuildLater();
     void scrollLater();
     void openPreview(const Vanel& vanel, QWidget& row);

@@ -4,6 +4,7 @@
 #include "OrvalinUI/MiddleElidedLabel.h"
 #include "OrvalinUI/Settings/VanelList.h"
 #include "OrvalinUI/TabSegments.h"
+#include "tests/Support/DarkPalette.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
@@ -54,18 +55,6 @@ std::vector<Vanel> sampleVanels()
             off, vanel(QStringLiteral("ترجم إلى العربية"), 3),
             vanel(QStringLiteral("Open the team's weekly planning board"), 4, ActionType::openURL,
                   QStringLiteral("link"))};
-}
-
-QPalette darkPalette()
-{
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Window, QColor(40, 40, 44));
-    palette.setColor(QPalette::WindowText, QColor(235, 235, 240));
-    palette.setColor(QPalette::Text, QColor(235, 235, 240));
-    palette.setColor(QPalette::ButtonText, QColor(235, 235, 240));
-    palette.setColor(QPalette::Base, QColor(30, 30, 34));
-    palette.setColor(QPalette::Button, QColor(60, 60, 66));
-    return palette;
 }
 
 struct PreferencesViewTest : ::testing::Test {
