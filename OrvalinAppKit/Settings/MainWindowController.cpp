@@ -89,6 +89,7 @@ MainWindowController::MainWindowController(Services services, Sides sides)
 {
     ask = askWithMessageBox;
     visibleFrame = primaryVisibleFrame;
+    choosePath = FilePanelRequest::showDialog;
     m_editor = std::make_unique<VanelEditorWindowController>(m_services.settings.repository, m_services.editor);
     listenToAccounts();
 
@@ -146,6 +147,7 @@ MainWindowController::~MainWindowController()
 void MainWindowController::seedModel()
 {
     m_model->setIsSandboxed(m_services.settings.isSandboxed);
+    m_model->setBiometryName(m_services.settings.gate.lock().biometryName());
     m_copy->refreshFromStore();
 }
 
@@ -185,6 +187,8 @@ void MainWindowController::setModelActions()
     });
     model.onClearClipboard = weakly([](MainWindowController& c) { c.onClearClipboard(); });
     setVanelActions();
+    setBackupActions();
+    setSyncFolderActions();
     model.onGrantAccessibility = weakly([](MainWindowController& c) {
         c.m_services.settings.permissions.requestAccessibility();
         c.m_services.settings.permissions.openAccessibilitySettings();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "OrvalinAppKit/Settings/FilePanelRequest.h"
 #include "OrvalinAppKit/Settings/SettingsCopy.h"
 #include "OrvalinAppKit/Settings/SettingsQuestion.h"
 #include "OrvalinAppKit/VanelEditor/VanelEditorServices.h"
 #include "OrvalinCore/Models/PackSummary.h"
 #include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/Storage/PromptImport.h"
 #include "OrvalinCore/Support/GuardedSteps.h"
 
 #include <QPointer>
@@ -80,6 +82,9 @@ public:
     // The part of the screen windows may take, absent when no screen is
     // known; the primary screen's unless replaced.
     std::function<std::optional<QRectF>()> visibleFrame;
+    // Runs a modal save, open or folder panel and answers the chosen path,
+    // absent when cancelled; a file dialog unless replaced.
+    std::function<std::optional<QString>(const FilePanelRequest&)> choosePath;
 
     PreferencesModel& model() const { return *m_model; }
     VanelEditorWindowController& editor() const { return *m_editor; }
@@ -115,11 +120,27 @@ public:
     static QString unavailableText();
     // Asked before a pack and its prompts are removed: "Remove" or "Keep".
     static SettingsQuestion removalQuestion(const PackSummary& pack);
+    // Told after a backup was put back or added alongside.
+    static SettingsQuestion backupReport(int vanels, bool replaced);
+    // Told after prompts were imported.
+    static SettingsQuestion importReport(int vanels, int groups);
 
 private:
     void setModelActions();
     void setVanelActions();
     void setPackActions();
+    void setBackupActions();
+    void setSyncFolderActions();
+    void exportVanels();
+    void importVanels();
+    void exportMarkdown();
+    void importPrompts();
+    void importFromFile();
+    void importFromClipboard();
+    void finishImport(const std::vector<PromptImport::Item>& items);
+    void chooseSyncFolder();
+    void warn(const QString& title, const QString& body);
+    void refreshAndNotify();
     void subscribeToPack(const PackSummary& pack);
     // Asks first; the pack's prompts go with it.
     void removePack(const PackSummary& pack);

@@ -1,6 +1,7 @@
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 
 #include "OrvalinUI/FollowsTextSize.h"
+#include "OrvalinUI/Settings/GeneralTab.h"
 #include "OrvalinUI/Settings/PacksTab.h"
 #include "OrvalinUI/Settings/PreferencesView.h"
 
@@ -17,6 +18,9 @@ SettingsWindow::SettingsWindow(PreferencesModel& model, QWidget* parent)
     layout->addWidget(m_view);
     m_view->setPage(PreferencesView::Tab::packs,
                     [](PreferencesModel& shown, PreferencesView&) -> QWidget* { return new PacksTab(shown); });
+    m_view->setPage(PreferencesView::Tab::general, [](PreferencesModel& shown, PreferencesView& view) -> QWidget* {
+        return new GeneralTab(shown, view.makeAccountView);
+    });
     QPalette tinted = palette();
     tinted.setColor(QPalette::Highlight, PreferencesView::tint());
     setPalette(tinted);
