@@ -53,6 +53,8 @@ const QHash<QString, QStringList>& table()
         {QStringLiteral("square.and.arrow.up"), {QStringLiteral("document-send-symbolic"), QStringLiteral("document-send")}},
         {QStringLiteral("square.and.arrow.down"), {QStringLiteral("document-save-symbolic"), QStringLiteral("document-save")}},
         {QStringLiteral("lock.fill"), {QStringLiteral("system-lock-screen-symbolic"), QStringLiteral("system-lock-screen")}},
+        {QStringLiteral("lock"), {QStringLiteral("system-lock-screen-symbolic"), QStringLiteral("system-lock-screen")}},
+        {QStringLiteral("ladybug"), {QStringLiteral("dialog-warning-symbolic"), QStringLiteral("dialog-warning")}},
         {QStringLiteral("link"), {QStringLiteral("insert-link-symbolic"), QStringLiteral("insert-link")}},
         {QStringLiteral("folder"), {QStringLiteral("folder-symbolic"), QStringLiteral("folder")}},
         {QStringLiteral("terminal"), {QStringLiteral("utilities-terminal-symbolic"), QStringLiteral("utilities-terminal")}},

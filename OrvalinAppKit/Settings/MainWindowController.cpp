@@ -90,6 +90,7 @@ MainWindowController::MainWindowController(Services services, Sides sides)
     ask = askWithMessageBox;
     visibleFrame = primaryVisibleFrame;
     chooseApplication = [this] { return chooseInstalledApplication(); };
+    choosePath = FilePanelRequest::showDialog;
     m_editor = std::make_unique<VanelEditorWindowController>(m_services.settings.repository, m_services.editor);
     listenToAccounts();
 
@@ -147,6 +148,7 @@ MainWindowController::~MainWindowController()
 void MainWindowController::seedModel()
 {
     m_model->setIsSandboxed(m_services.settings.isSandboxed);
+    m_model->setBiometryName(m_services.settings.gate.lock().biometryName());
     m_copy->refreshFromStore();
 }
 
@@ -188,6 +190,8 @@ void MainWindowController::setModelActions()
     setVanelActions();
     setAIActions();
     setAppActions();
+    setBackupActions();
+    setSyncFolderActions();
     model.onGrantAccessibility = weakly([](MainWindowController& c) {
         c.m_services.settings.permissions.requestAccessibility();
         c.m_services.settings.permissions.openAccessibilitySettings();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvalinAppKit/Settings/ChosenApplication.h"
+#include "OrvalinAppKit/Settings/FilePanelRequest.h"
 #include "OrvalinAppKit/Settings/SettingsCopy.h"
 #include "OrvalinAppKit/Settings/SettingsQuestion.h"
 #include "OrvalinAppKit/VanelEditor/VanelEditorServices.h"
@@ -12,6 +13,7 @@
 #include "OrvalinCore/Models/PackSummary.h"
 #include "OrvalinCore/Models/Vanel.h"
 #include "OrvalinCore/Storage/StoreFileError.h"
+#include "OrvalinCore/Storage/PromptImport.h"
 #include "OrvalinCore/Support/GuardedSteps.h"
 
 #include <QCoreApplication>
@@ -104,6 +106,9 @@ public:
     // Asks the user for an installed app; nothing when cancelled. A list of
     // the desktop's applications unless replaced.
     std::function<std::optional<ChosenApplication>()> chooseApplication;
+    // Runs a modal save, open or folder panel and answers the chosen path,
+    // absent when cancelled; a file dialog unless replaced.
+    std::function<std::optional<QString>(const FilePanelRequest&)> choosePath;
 
     PreferencesModel& model() const { return *m_model; }
     VanelEditorWindowController& editor() const { return *m_editor; }
@@ -154,6 +159,10 @@ public:
     void addAppVanel(const Board& board);
     // The clipboard opener's place among the ids becomes its ring slot.
     void arrange(const std::vector<QUuid>& ids);
+    // Told after a backup was put back or added alongside.
+    static SettingsQuestion backupReport(int vanels, bool replaced);
+    // Told after prompts were imported.
+    static SettingsQuestion importReport(int vanels, int groups);
 
 private:
     void setModelActions();
@@ -177,6 +186,18 @@ private:
     // Refreshes the model from the store and tells the app, or warns when
     // the write failed.
     void boardsWritten(const std::optional<StoreFileError>& failure);
+    void setBackupActions();
+    void setSyncFolderActions();
+    void exportVanels();
+    void importVanels();
+    void exportMarkdown();
+    void importPrompts();
+    void importFromFile();
+    void importFromClipboard();
+    void finishImport(const std::vector<PromptImport::Item>& items);
+    void chooseSyncFolder();
+    void warn(const QString& title, const QString& body);
+    void refreshAndNotify();
     void subscribeToPack(const PackSummary& pack);
     // Asks first; the pack's prompts go with it.
     void removePack(const PackSummary& pack);

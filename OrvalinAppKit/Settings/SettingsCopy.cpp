@@ -12,6 +12,7 @@
 #include "Platform/LoginItem.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -121,6 +122,7 @@ void SettingsCopy::refreshFromStore()
     model.setMenuBarIcon(settings.presence.menuBar);
     model.setFloatingButton(settings.presence.floatingButton);
     model.setLanguage(settings.language);
+    model.setSyncFolder(settings.syncFolder);
 }
 
 void SettingsCopy::applyToStore()
@@ -171,6 +173,8 @@ void SettingsCopy::applyToStore()
 
     applyPresence(settings);
     settings.clipboardHistoryEnabled = model.clipboardHistory();
+    settings.syncFolder = storedSyncFolder(model.syncFolder(), stored.syncFolder);
+    model.setSyncFolder(settings.syncFolder);
     settings.requireBiometricsForSettings = model.requireBiometrics() && m_services.gate.lock().isAvailable();
     model.setRequireBiometrics(settings.requireBiometricsForSettings);
 
@@ -180,6 +184,16 @@ void SettingsCopy::applyToStore()
     applyLaunchAtLogin();
     if (onSettingsChanged)
         onSettingsChanged();
+}
+
+QString SettingsCopy::storedSyncFolder(const QString& chosen, const QString& stored)
+{
+    if (chosen.isEmpty())
+        return {};
+    // A relative path would name another folder from every working directory.
+    if (!QDir::isAbsolutePath(chosen))
+        return stored;
+    return QDir::cleanPath(chosen);
 }
 
 bool SettingsCopy::turnsALockOff(const Settings& stored) const

@@ -73,6 +73,9 @@ public:
     // The model name as stored: spaces and tabs cut from both ends, line
     // breaks kept; nothing when that leaves it empty.
     static std::optional<QString> storedModelName(const QString& typed);
+    // The sync folder as stored: empty for none, the cleaned path when it is
+    // absolute, else the stored one.
+    static QString storedSyncFolder(const QString& chosen, const QString& stored);
 
 private:
     bool turnsALockOff(const Settings& stored) const;

@@ -5,6 +5,7 @@
 #include "OrvalinUI/Settings/AITab.h"
 #include "OrvalinUI/Settings/AppsTab.h"
 #include "OrvalinUI/Settings/ClipboardTab.h"
+#include "OrvalinUI/Settings/GeneralTab.h"
 #include "OrvalinUI/Settings/PacksTab.h"
 #include "OrvalinUI/Settings/PreferencesView.h"
 
@@ -29,6 +30,9 @@ SettingsWindow::SettingsWindow(PreferencesModel& model, QWidget* parent)
     });
     m_view->setPage(PreferencesView::Tab::clipboard, [](PreferencesModel&, PreferencesView& view) -> QWidget* {
         return new ClipboardTab(view);
+    });
+    m_view->setPage(PreferencesView::Tab::general, [](PreferencesModel& shown, PreferencesView& view) -> QWidget* {
+        return new GeneralTab(shown, view.makeAccountView);
     });
     QPalette tinted = palette();
     tinted.setColor(QPalette::Highlight, PreferencesView::tint());

@@ -69,7 +69,7 @@ const QStringList& Settings::codingKeys()
         "schemaVersion", "syncRevision", "syncUpdatedAt", "language", "walkthroughVersion",
         "clickPeeks", "keepsFlowerOpen", "usageMeterOn", "usageFlowers", "usageMeterSpan",
         "usageOneFlower", "usageMainService", "usageSameEverywhere", "usageCountsDown", "usageStyle",
-        "usageSyncCarried",
+        "usageSyncCarried", "syncFolder",
     };
     return keys;
 }
@@ -166,7 +166,8 @@ const JsonRecord<Settings>& Settings::jsonRecord()
         .field("usageSameEverywhere", &S::usageSameEverywhere, lenient)
         .field("usageCountsDown", &S::usageCountsDown, lenient)
         .field("usageStyle", &S::usageStyle, lenient)
-        .field("usageSyncCarried", &S::usageSyncCarried, lenient);
+        .field("usageSyncCarried", &S::usageSyncCarried, lenient)
+        .field("syncFolder", &S::syncFolder, lenient);
     return record;
 }
 

@@ -105,13 +105,17 @@ struct Settings {
     UsageStyle usageStyle = UsageStyle::flowers;
     // The usage text last received with the synced settings.
     std::optional<QString> usageSyncCarried;
+    // The absolute path of the folder the user's own file-sync tool shares
+    // between computers; empty: none chosen. It names a folder of this
+    // computer, so it never travels with the synced settings.
+    QString syncFolder;
 
     // A record built in code, as `Settings::withFields({.clipboardHistoryLimit = 25})`:
     // like the reader, it turns a clipboard-history limit that is not allowed
     // into the default one. Setting a field later stores the value as given.
     static Settings withFields(Settings fields);
 
-    // The fifty JSON keys, in declaration order.
+    // The fifty-one JSON keys, in declaration order.
     static const QStringList& codingKeys();
     // The services whose flowers the usage text carries.
     static const std::vector<AIService>& usageSyncServices();

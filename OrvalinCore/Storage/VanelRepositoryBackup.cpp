@@ -81,6 +81,8 @@ std::optional<ArchiveCounts> VanelRepository::restore(const QByteArray& data, Tr
     if (archive.settings && failure != StoreFileError::wouldBeTooLarge) {
         Settings restored = *archive.settings;
         restored.hasCompletedOnboarding = true;
+        // The sync folder is a path on this computer, not the backed-up one's.
+        restored.syncFolder = m_settings.syncFolder;
         m_settings = restored;
         if (const auto settingsFailure = writeSettings(); !failure)
             failure = settingsFailure;

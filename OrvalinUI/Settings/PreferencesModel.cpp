@@ -120,3 +120,4 @@ void PreferencesModel::setPacksNotice(std::optional<QString> value) { publish(m_
 void PreferencesModel::setRequireBiometrics(bool value) { publish(m_requireBiometrics, std::move(value)); }
 void PreferencesModel::setBiometryName(QString value) { publish(m_biometryName, std::move(value)); }
 void PreferencesModel::setBiometricsAvailable(bool value) { publish(m_biometricsAvailable, std::move(value)); }
+void PreferencesModel::setSyncFolder(QString value) { publish(m_syncFolder, std::move(value)); }

@@ -217,6 +217,8 @@ public:
     void setBiometryName(QString value);
     bool biometricsAvailable() const { return m_biometricsAvailable; }
     void setBiometricsAvailable(bool value);
+    const QString& syncFolder() const { return m_syncFolder; }
+    void setSyncFolder(QString value);
 
     // The service's stored usage flower, else its standard one.
     UsageFlower usageFlower(AIService service) const;
@@ -275,6 +277,7 @@ public:
     std::function<void(QWidget* anchor)> onShare = [](QWidget*) {};
     std::function<void()> onReportBug = [] {};
     std::function<void()> onFeatureRequest = [] {};
+    std::function<void()> onChooseSyncFolder = [] {};
 
 private:
     Tab m_tab = Tab::vanels; // the tab page shown
@@ -349,6 +352,7 @@ private:
     bool m_requireBiometrics = false; // the app lock is on
     QString m_biometryName; // name of the owner check, for the Lock page
     bool m_biometricsAvailable = false; // the computer can check its owner
+    QString m_syncFolder; // absolute path of the shared sync folder; empty: none chosen
 };
 
 template <>

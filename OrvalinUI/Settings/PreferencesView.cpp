@@ -5,6 +5,7 @@
 #include "OrvalinUI/Account/AccountModel.h"
 #include "OrvalinUI/ScaledFont.h"
 #include "OrvalinUI/Settings/ArrangeSheet.h"
+#include "OrvalinUI/Settings/GeneralChoices.h"
 #include "OrvalinUI/Settings/PreferencesMetrics.h"
 #include "OrvalinUI/Settings/RingMark.h"
 #include "OrvalinUI/Settings/VanelList.h"
@@ -27,8 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char* scrollIDProperty = "scrollID";
 
 QLabel* text(const QString& words, const ScaledFont::Style& style, QWidget* parent = nullptr)
 {
@@ -316,8 +315,6 @@ QWidget* PreferencesView::makePage()
                        tr("A workflow opens a link, opens an app or runs a Shortcut when you click its vanel. It "
                           "sits on your flower with your prompts."),
                        {workflowsSection()});
-    case Tab::general:
-        return generalPage();
     default:
         return missingPage();
     }
@@ -328,18 +325,6 @@ QWidget* PreferencesView::missingPage() const
     QLabel* missing = text(tr("This page is not available in this build yet."), {14});
     missing->setObjectName(QStringLiteral("missingPage"));
     return missing;
-}
-
-// The General sections come from other parts of the app; the account block
-// is the one place a scroll target names.
-QWidget* PreferencesView::generalPage()
-{
-    auto* page = new QWidget;
-    auto* layout = column(page, int(pageSpacing));
-    auto* account = section(tr("Your account"), std::nullopt, {missingPage()});
-    account->setProperty(scrollIDProperty, QStringLiteral("account"));
-    layout->addWidget(account);
-    return page;
 }
 
 QWidget* PreferencesView::addButton(const QString& title, const QString& symbol, std::function<void()> action) const
@@ -382,20 +367,8 @@ QWidget* PreferencesView::vanelsSection()
     buttonLayout->addStretch(1);
     layout->addWidget(buttons);
 
-    auto* rightAway = new QWidget(block);
-    auto* rightAwayLayout = column(rightAway, 3);
-    rightAwayLayout->setContentsMargins(0, 14, 0, 0);
-    auto* toggle = new QCheckBox(tr("Send prompts right away"), rightAway);
-    toggle->setObjectName(QStringLiteral("sendsRightAway"));
-    toggle->setChecked(m_model.sendsRightAway());
-    ScaledFont::apply(*toggle, {14});
-    connect(toggle, &QCheckBox::toggled, rightAway, [&model = m_model](bool on) {
-        model.setSendsRightAway(on);
-        model.onChange();
-    });
-    rightAwayLayout->addWidget(toggle);
-    rightAwayLayout->addWidget(text(tr("Presses Return after a vanel puts its text in, so a chat sends it at once."),
-                                    {12.5}, rightAway));
+    QWidget* rightAway = GeneralChoices::sendRightAwayToggle(m_model);
+    rightAway->setContentsMargins(0, 14, 0, 0);
     layout->addWidget(rightAway);
     return block;
 }
@@ -543,6 +516,12 @@ void PreferencesView::rebuildNow()
         m_pageTab = m_model.tab();
         m_columnLayout->addWidget(m_page);
     }
+    // Shown at once: a layout would show them a turn later, and the page
+    // would be empty for one layout pass, which scrolls back to the top.
+    for (QWidget* made : {m_card, m_page}) {
+        if (made)
+            made->show();
+    }
     m_scroll->verticalScrollBar()->setValue(scrolled);
     measure();
 }
@@ -579,6 +558,10 @@ void PreferencesView::scrollLater()
             return;
         if (view.m_rebuildQueued)
             view.rebuildNow();
+        // A page built on this turn has its place, and the scroll bar its
+        // range, only once laid out.
+        view.m_column->layout()->activate();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         for (QWidget* block : view.m_column->findChildren<QWidget*>()) {
             if (block->isVisibleTo(view.m_column) && block->property(scrollIDProperty).toString() == *target) {
                 const int top = block->mapTo(view.m_column, QPoint(0, 0)).y();

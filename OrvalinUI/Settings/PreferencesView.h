@@ -36,6 +36,8 @@ public:
     static constexpr double pageSpacing = 24;
     static constexpr double minimumScrollHeight = 160;
     static constexpr auto previewDelay = std::chrono::milliseconds(450);
+    // The property that names a block a scroll target can bring into view.
+    static constexpr const char* scrollIDProperty = "scrollID";
 
     // The scheduler times the hover preview; Qt's timers when none is given.
     explicit PreferencesView(PreferencesModel& model, QWidget* parent = nullptr, Scheduler* scheduler = nullptr);
@@ -60,6 +62,9 @@ public:
     QWidget* addButton(const QString& title, const QString& symbol, std::function<void()> action) const;
     // Times the pages' short-lived marks; it outlives every page.
     Scheduler& scheduler() const { return *m_scheduler; }
+    // Makes the account screen the General tab shows; unset, the tab says
+    // the screen is not available.
+    std::function<QWidget*(AccountModel&)> makeAccountView;
 
     PreferencesModel& model() const { return m_model; }
     // View state shared by the pages.
@@ -94,7 +99,6 @@ private:
     QWidget* makePage();
     QWidget* vanelsSection();
     QWidget* workflowsSection();
-    QWidget* generalPage();
     QWidget* missingPage() const;
     void rebuildLater();
     void scrollLater();

@@ -92,6 +92,7 @@ TEST(SettingsTest, StrictAndLenientFields)
         {"usageCountsDown", R"("1")", false},
         {"usageStyle", R"("dots")", false},
         {"usageSyncCarried", "[]", false},
+        {"syncFolder", "7", false},
     };
     ASSERT_EQ(std::size(cases), size_t(Settings::codingKeys().size()));
     for (const Case& c : cases) {
@@ -174,7 +175,7 @@ TEST(SettingsTest, TheInitializerAllowsOnlyTheOfferedClipboardLimits)
 
 TEST(SettingsTest, WritesEveryFieldAndReadsItBack)
 {
-    EXPECT_EQ(Json::toValue(Settings()).object().size(), 43u);
+    EXPECT_EQ(Json::toValue(Settings()).object().size(), 44u);
 
     Settings s;
     s.buttonAnchor = {QStringLiteral("2"), 0.25, 0.75};
@@ -200,8 +201,9 @@ TEST(SettingsTest, WritesEveryFieldAndReadsItBack)
     s.usageMainService = AIService::chatgpt;
     s.usageStyle = UsageStyle::both;
     s.usageSyncCarried = QStringLiteral("style:bars");
+    s.syncFolder = QStringLiteral("/home/ana/Dropbox/Orvalin");
     const QByteArray written = Json::encode(s, JsonWriter::storeFile());
-    EXPECT_EQ(Json::toValue(s).object().size(), 50u);
+    EXPECT_EQ(Json::toValue(s).object().size(), 51u);
     for (const QString& key : Settings::codingKeys())
         EXPECT_TRUE(written.contains('"' + key.toUtf8() + "\":")) << key.toStdString();
     EXPECT_EQ(Json::decode<Settings>(written), s);

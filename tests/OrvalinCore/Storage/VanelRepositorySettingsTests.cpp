@@ -108,16 +108,21 @@ TEST(VanelRepositorySettingsTest, BackupsCarryTheSettingsAndRestoreMarksOnboardi
     Settings exported;
     exported.buttonDiameter = 50;
     exported.hasCompletedOnboarding = false;
+    exported.syncFolder = QStringLiteral("/home/ana/Sync/Orvalin");
     RepositoryFixture source = homeStore(exported);
     const QByteArray archive = source->exportArchive();
     const auto read = VanelTransfer().read(archive, source.clock.now());
     ASSERT_TRUE(std::holds_alternative<VanelArchive>(read));
     EXPECT_EQ(std::get<VanelArchive>(read).settings, exported);
 
-    RepositoryFixture fresh({}, {});
+    // The sync folder names a folder of the computer that made the backup.
+    Settings here;
+    here.syncFolder = QStringLiteral("/home/ben/Nextcloud/Orvalin");
+    RepositoryFixture fresh({}, {}, here);
     ASSERT_TRUE(fresh->restore(archive));
     Settings restored = exported;
     restored.hasCompletedOnboarding = true;
+    restored.syncFolder = here.syncFolder;
     EXPECT_EQ(fresh->settings(), restored);
     EXPECT_EQ(settingsOnDisk(fresh.t.store), restored);
 

@@ -2,6 +2,7 @@
 
 #include "OrvalinGlance/FlowerColors.h"
 #include "OrvalinUI/Settings/PreferencesModel.h"
+#include "tests/Support/AppearancePalette.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 
@@ -222,12 +223,7 @@ TEST_F(PacksTabTest, RendersInLightAndDark)
 {
     for (const bool dark : {false, true}) {
         QWidget host;
-        QPalette palette = host.palette();
-        palette.setColor(QPalette::Window, dark ? QColor(0x26, 0x26, 0x28) : QColor(0xf5, 0xf5, 0xf5));
-        palette.setColor(QPalette::WindowText, dark ? QColor(0xf2, 0xf2, 0xf2) : QColor(0x1d, 0x1d, 0x1f));
-        palette.setColor(QPalette::PlaceholderText, dark ? QColor(0x98, 0x98, 0x9d) : QColor(0x86, 0x86, 0x8b));
-        palette.setColor(QPalette::Button, dark ? QColor(0x3a, 0x3a, 0x3c) : QColor(0xff, 0xff, 0xff));
-        palette.setColor(QPalette::ButtonText, dark ? QColor(0xf2, 0xf2, 0xf2) : QColor(0x1d, 0x1d, 0x1f));
+        const QPalette palette = appearancePalette(host.palette(), dark);
         host.setPalette(palette);
         PreferencesModel shownModel{46, 0.96, SelectionFallback::insertBare, false, {}, false};
         shownModel.setPacks(

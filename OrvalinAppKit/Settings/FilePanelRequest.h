@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A modal save, open or folder panel of the settings window: what it says,
+// what it offers and where it starts.
+struct FilePanelRequest {
+    enum class Kind { save, open, folder };
+
+    Kind kind = Kind::open;
+    // The window title; the message stands in when empty.
+    QString title;
+    QString message;
+    // The file name a save panel suggests.
+    QString suggestedName;
+    // Qt name filters, such as "JSON (*.json)"; none allows every file.
+    QStringList nameFilters;
+    // Empty: the user's home folder.
+    QString startFolder;
+
+    // Shows the request as a file dialog; the chosen path, absent when
+    // cancelled.
+    static std::optional<QString> showDialog(const FilePanelRequest& request);
+};
