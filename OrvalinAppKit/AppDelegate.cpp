@@ -392,6 +392,7 @@ void AppDelegate::storeChanged()
         m_flower->reloadSettings();
     if (m_settingsWindow)
         m_settingsWindow->refreshFromStore();
+    m_syncing->followSyncFolder();
     // The tray's flowers follow the settings as they now stand.
     applyBloom();
     // A merge of another program's write may have set an unreadable file aside.

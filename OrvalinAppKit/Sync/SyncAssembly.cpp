@@ -10,11 +10,10 @@
 #include "OrvalinServices/Account/RecoveryCodeStore.h"
 #include "OrvalinServices/Sync/HTTPSyncTransport.h"
 #include "Platform/FolderKeyValueStore.h"
+#include "OrvalinCore/Storage/VanelRepository.h"
 #include "Platform/LinkOpener.h"
 
 #include <QSettings>
-
-const QString SyncAssembly::syncFolderKey = QStringLiteral("syncFolder");
 
 SyncAssembly::SyncAssembly(Services services)
     : m_services(services)
@@ -55,7 +54,7 @@ SyncAssembly::~SyncAssembly()
 
 QString SyncAssembly::syncFolder() const
 {
-    return m_services.defaults.value(syncFolderKey).toString();
+    return m_services.repository.settings().syncFolder;
 }
 
 void SyncAssembly::followSyncFolder()

@@ -24,8 +24,7 @@ class VanelRepository;
 // Sync and the account as the app runs them: the sync folder this computer
 // chose, the sync coordinator over it and the account server, the Sync window
 // with its conflict and duplicate pages, the account coordinator, and their
-// sides for the settings window. The folder is this computer's own choice, so
-// it is kept in the app's defaults, not in the synced settings. Main thread only.
+// sides for the settings window. Main thread only.
 class SyncAssembly {
 public:
     struct Services {
@@ -37,9 +36,6 @@ public:
         QNetworkAccessManager& network;
         const Clock& clock = Clock::system();
     };
-
-    // The absolute path of the sync folder; absent or empty when none is chosen.
-    static const QString syncFolderKey;
 
     explicit SyncAssembly(Services services);
     ~SyncAssembly();
@@ -53,8 +49,9 @@ public:
     SyncCoordinatorSide& syncSide() const { return *m_syncSide; }
     AccountCoordinatorSide& accountSide() const { return *m_accountSide; }
 
+    // The folder the settings name; empty when none is chosen.
     QString syncFolder() const;
-    // Takes up the folder the defaults name now, when it changed.
+    // Takes up the folder the settings name now, when it changed.
     void followSyncFolder();
 
 private:

@@ -560,7 +560,7 @@ TEST_F(AppDelegateTest, TheChosenSyncFolderCarriesVanelsBothWays)
     ASSERT_EQ(app->repository().upsert(mine, true), std::nullopt);
 
     // Choosing the folder in the settings runs sync over it at once.
-    platform.defaults.setValue(SyncAssembly::syncFolderKey, shared.path());
+    changeSettings([&](Settings& settings) { settings.syncFolder = shared.path(); });
     app->settingsWindow()->onSettingsChanged();
     ASSERT_TRUE(waitUntil([&] {
         other.sync();
@@ -581,7 +581,12 @@ TEST_F(AppDelegateTest, TheChosenSyncFolderCarriesVanelsBothWays)
 TEST_F(AppDelegateTest, SyncNowInTheMenuRunsOverTheChosenFolder)
 {
     TemporaryFolder shared;
-    platform.defaults.setValue(SyncAssembly::syncFolderKey, shared.path());
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        settings.syncFolder = shared.path();
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
     SyncComputer other{std::make_shared<FolderKeyValueStore>(shared.path())};
     const Vanel theirs = other.write(QStringLiteral("Written elsewhere"), QStringLiteral("Their words"));
     other.sync();
