@@ -1,5 +1,6 @@
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 
+#include "OrvalinAppKit/CrashReportWindowController.h"
 #include "OrvalinAppKit/LockGate.h"
 #include "OrvalinAppKit/Settings/SettingsAccountSide.h"
 #include "OrvalinAppKit/Settings/SettingsPackSide.h"
@@ -185,6 +186,7 @@ void MainWindowController::setModelActions()
     });
     model.onClearClipboard = weakly([](MainWindowController& c) { c.onClearClipboard(); });
     setVanelActions();
+    setHelpActions();
     model.onGrantAccessibility = weakly([](MainWindowController& c) {
         c.m_services.settings.permissions.requestAccessibility();
         c.m_services.settings.permissions.openAccessibilitySettings();
