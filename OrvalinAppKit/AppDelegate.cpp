@@ -12,6 +12,7 @@
 #include "OrvalinAppKit/MainMenu.h"
 #include "OrvalinAppKit/OnboardingWindowController.h"
 #include "OrvalinAppKit/ServiceRequests.h"
+#include "OrvalinAppKit/SharedPromptWindowController.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/Settings/PackCoordinatorSide.h"
 #include "OrvalinAppKit/Account/AccountCoordinator.h"
@@ -42,6 +43,7 @@
 #include "OrvalinServices/Capabilities.h"
 #include "OrvalinServices/ClaudeRefresher.h"
 #include "OrvalinServices/ClipboardWatcher.h"
+#include "OrvalinServices/CrashReportService.h"
 #include "OrvalinServices/CrashReporter.h"
 #include "OrvalinServices/ExecutionCoordinator.h"
 #include "OrvalinServices/GrabReleasingKeySender.h"
@@ -337,6 +339,7 @@ void AppDelegate::makeSettingsWindow()
         app.m_settingsWindow->refreshFromStore();
         app.applyBloom();
     });
+    settings.links = &m_platform.links;
     settings.clipboardItems = [self] {
         auto alive = self.lock();
         return alive && *alive ? (*alive)->m_clipboard->history().items() : QStringList();
@@ -525,6 +528,10 @@ void AppDelegate::makeLinkEntryPoints()
         if (auto alive = self.lock(); alive && *alive)
             (*alive)->showNotice(title, text);
     };
+    m_links->showSharedLink = [self = std::weak_ptr(m_self)](const QString& link) {
+        auto alive = self.lock();
+        return alive && *alive && (*alive)->sharedPrompt().show(link);
+    };
     openLinks = [self = std::weak_ptr(m_self)](const QStringList& links) {
         if (auto alive = self.lock(); alive && *alive)
             (*alive)->m_links->open(links);
@@ -584,13 +591,48 @@ void AppDelegate::watchScreens()
 
 void AppDelegate::reportCrashIfAny()
 {
-    const QString version = QCoreApplication::applicationVersion();
     const auto report = CrashReporter::takeCrashReport(
-        Capabilities::isSandboxed() ? QStringLiteral("linux-store") : QStringLiteral("linux"),
-        version.isEmpty() ? QStringLiteral("?") : version, QStringLiteral("?"), CrashReporter::systemDescription());
+        CrashReportWindowController::platformTag(Capabilities::isSandboxed()), CrashReportWindowController::appVersion(),
+        QStringLiteral("?"), CrashReporter::systemDescription());
     if (!report)
         return;
-    showNotice(QStringLiteral("Orvalin quit unexpectedly"), report->summary);
+    CrashReport offered = *report;
+    offered.email = CrashReportWindowController::accountEmail(*m_repository);
+    m_crashReportWindow = std::make_unique<CrashReportWindowController>(offered, reportServices());
+    m_crashReportWindow->show();
+}
+
+CrashReportWindowController::Services AppDelegate::reportServices()
+{
+    return {m_network, CrashReportService::endpoint(m_platform.defaults), Capabilities::isSandboxed()};
+}
+
+void AppDelegate::openFeedback(CrashReportMode mode)
+{
+    m_feedbackWindow = std::make_unique<CrashReportWindowController>(
+        mode, CrashReportWindowController::accountEmail(*m_repository), reportServices());
+    m_feedbackWindow->show();
+}
+
+SharedPromptWindowController& AppDelegate::sharedPrompt()
+{
+    if (m_sharedPrompt)
+        return *m_sharedPrompt;
+    m_sharedPrompt = std::make_unique<SharedPromptWindowController>(*m_repository, *m_applications, m_platform.clock);
+    m_sharedPrompt->onChanged = [self = std::weak_ptr(m_self)] {
+        auto alive = self.lock();
+        if (!alive || !*alive)
+            return;
+        if ((*alive)->m_flower)
+            (*alive)->m_flower->reloadSettings();
+        if ((*alive)->m_settingsWindow)
+            (*alive)->m_settingsWindow->refreshFromStore();
+    };
+    m_sharedPrompt->showAlert = [self = std::weak_ptr(m_self)](const QString& title, const QString& text) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->showNotice(title, text);
+    };
+    return *m_sharedPrompt;
 }
 
 void AppDelegate::makeWalkthrough()
@@ -775,6 +817,8 @@ StatusMenu& AppDelegate::statusMenu()
             m_whatsNew->showFull();
     };
     hooks.quit = [] { QCoreApplication::quit(); };
+    hooks.reportBug = [this] { openFeedback(CrashReportMode::bug); };
+    hooks.requestFeature = [this] { openFeedback(CrashReportMode::idea); };
     hooks.openNewPrompts = [this] { openNewPrompts(); };
     hooks.setLanguage = [this](const std::optional<QString>& code) { setLanguage(code); };
     if (m_settingsWindow) {

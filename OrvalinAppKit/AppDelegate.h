@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvalinAppKit/AppPlatform.h"
+#include "OrvalinAppKit/CrashReportWindowController.h"
 #include "OrvalinCore/Models/AIService.h"
 #include "OrvalinCore/Models/Vanel.h"
 #include "OrvalinCore/Support/GuardedSteps.h"
@@ -43,6 +44,7 @@ class PermissionsManager;
 class QMenu;
 class RecentStore;
 class SelectionService;
+class SharedPromptWindowController;
 class ServiceRequests;
 class StatusItem;
 class StoreWatcher;
@@ -149,6 +151,14 @@ public:
     // The release notes: the launch popup and the status menu's full list.
     WhatsNewWindowController* whatsNew() const { return m_whatsNew.get(); }
     RecentStore& recent() const { return *m_recent; }
+    // The report of the last crash, offered at launch; absent when there was none.
+    CrashReportWindowController* crashReportWindow() const { return m_crashReportWindow.get(); }
+    // The last bug report or feature request opened from the menus.
+    CrashReportWindowController* feedbackWindow() const { return m_feedbackWindow.get(); }
+    // A new report window for a bug or an idea, in place of the last one.
+    void openFeedback(CrashReportMode mode);
+    // The sheet for received share links, made on the first and kept.
+    SharedPromptWindowController& sharedPrompt();
     // Built at launch.
     FlowerAssembly& flower() const { return *m_flower; }
     const AppPlatform& platform() const { return m_platform; }
@@ -180,6 +190,8 @@ private:
     void showStatusItem();
     void watchScreens();
     void reportCrashIfAny();
+    // Where and how the report windows send.
+    CrashReportWindowController::Services reportServices();
     void makeWalkthrough();
     void chooseFirstWindow();
     void watchPermissionIfNeeded();
@@ -246,6 +258,9 @@ private:
     std::unique_ptr<StatusMenu> m_statusMenu;
     std::unique_ptr<StatusItem> m_statusItem;
     std::unique_ptr<OnboardingWindowController> m_onboarding;
+    std::unique_ptr<CrashReportWindowController> m_crashReportWindow;
+    std::unique_ptr<CrashReportWindowController> m_feedbackWindow;
+    std::unique_ptr<SharedPromptWindowController> m_sharedPrompt;
     // The walkthrough shown at this launch leads to what's new, not the settings.
     bool m_walkthroughLeadsToWhatsNew = false;
     std::unique_ptr<WhatsNewWindowController> m_whatsNew;

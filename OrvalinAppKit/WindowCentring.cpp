@@ -26,3 +26,12 @@ void WindowCentring::centreOnScreen(QWidget& window)
     const QPointF origin = centredOrigin(QRectF(screen->availableGeometry()), QSizeF(frame.size()));
     window.move(QPoint(int(origin.x()), int(origin.y())));
 }
+
+void WindowCentring::bringForward(QWidget& window)
+{
+    if (!window.isVisible())
+        centreOnScreen(window);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}

@@ -19,4 +19,8 @@ QPointF centredOrigin(const QRectF& available, const QSizeF& window);
 // is when there is no screen.
 void centreOnScreen(QWidget& window);
 
+// Shows the window in front and active; a hidden one is centred first, one
+// already on screen stays where the user put it.
+void bringForward(QWidget& window);
+
 } // namespace WindowCentring

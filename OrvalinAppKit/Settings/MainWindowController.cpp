@@ -1,5 +1,6 @@
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 
+#include "OrvalinAppKit/CrashReportWindowController.h"
 #include "OrvalinAppKit/LockGate.h"
 #include "OrvalinAppKit/Settings/SettingsAccountSide.h"
 #include "OrvalinAppKit/Settings/SettingsPackSide.h"
@@ -192,6 +193,7 @@ void MainWindowController::setModelActions()
     setAppActions();
     setBackupActions();
     setSyncFolderActions();
+    setHelpActions();
     model.onGrantAccessibility = weakly([](MainWindowController& c) {
         c.m_services.settings.permissions.requestAccessibility();
         c.m_services.settings.permissions.openAccessibilitySettings();

@@ -28,6 +28,9 @@
 #include <optional>
 
 class Clipboard;
+class CrashReportMode;
+class CrashReportWindowController;
+class LinkOpener;
 class PreferencesModel;
 class QSettings;
 class QWidget;
@@ -109,6 +112,12 @@ public:
     // Runs a modal save, open or folder panel and answers the chosen path,
     // absent when cancelled; a file dialog unless replaced.
     std::function<std::optional<QString>(const FilePanelRequest&)> choosePath;
+    // Windows other parts of the app make; unset, asking for one says the
+    // part is unavailable.
+    std::function<void()> onShowWhatsNew;
+    std::function<void()> onShowSync;
+    // Opens the site's pages; unset, its links lead nowhere.
+    LinkOpener* links = nullptr;
 
     PreferencesModel& model() const { return *m_model; }
     VanelEditorWindowController& editor() const { return *m_editor; }
@@ -137,6 +146,13 @@ public:
     void toggleVanel(const Vanel& vanel);
     void setEnabled(const Vanel& toggling);
     void shareVanel(const Vanel& vanel);
+    // A new report window for a bug or an idea, in place of the last one.
+    void openFeedback(CrashReportMode mode);
+    // The last report window opened here; absent before the first.
+    CrashReportWindowController* feedbackWindow() const { return m_feedbackWindow.get(); }
+    void syncDevices();
+    // The conflict chooser over made-up versions of the first two vanels.
+    void showSampleConflict();
     // The status menu's item for newly arrived pack prompts; absent when none arrived.
     std::optional<QString> newPromptsMenuTitle() const;
 
@@ -167,6 +183,8 @@ public:
 private:
     void setModelActions();
     void setVanelActions();
+    void setHelpActions();
+    void tellUnavailable();
     void setPackActions();
     void setAIActions();
     void setMCPActions();
@@ -221,6 +239,7 @@ private:
     std::unique_ptr<PreferencesModel> m_model;
     std::unique_ptr<SettingsCopy> m_copy;
     std::unique_ptr<VanelEditorWindowController> m_editor;
+    std::unique_ptr<CrashReportWindowController> m_feedbackWindow;
     QPointer<SettingsWindow> m_window;
     GuardedSteps m_steps;
     bool m_sizedByHand = false;

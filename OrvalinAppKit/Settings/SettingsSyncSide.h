@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class ConflictModel;
+
 // What the settings window needs of syncing: a pass, whether any route is
 // set up, and the conflict window. The sync coordinator gives it; the window
 // works without one.
@@ -16,6 +18,8 @@ public:
     virtual void showConflictWindow() = 0;
     // Orders the conflict window out, when it exists.
     virtual void closeConflictWindow() = 0;
+    // The questions the conflict window puts; absent when the side has none.
+    virtual ConflictModel* conflicts() { return nullptr; }
 
     // Set by the settings window.
     std::function<void()> onChanged;

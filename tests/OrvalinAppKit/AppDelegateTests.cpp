@@ -1,17 +1,22 @@
 #include "OrvalinAppKit/AppDelegate.h"
+#include "OrvalinAppKit/CrashReportWindowController.h"
+#include "OrvalinAppKit/SharedPromptWindowController.h"
 #include "OrvalinAppKit/FlowerAssembly.h"
 #include "OrvalinAppKit/OnboardingWindowController.h"
 #include "OrvalinAppKit/StatusItem.h"
 #include "OrvalinCore/Models/AppLanguage.h"
 #include "OrvalinCore/Models/DefaultVanels.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
+#include "OrvalinCore/Storage/PromptLink.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinServices/ClipboardWatcher.h"
 #include "OrvalinServices/CrashReporter.h"
 #include "OrvalinServices/Packs/PackCoordinator.h"
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinCore/Storage/StoreWatcher.h"
+#include "OrvalinUI/CrashReportView/CrashReportModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
+#include "OrvalinUI/SharedPromptView/SharedPromptModel.h"
 #include "OrvalinAppKit/UsageCoordinator.h"
 #include "OrvalinAppKit/UsageTrayIcons.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
@@ -246,9 +251,52 @@ TEST_F(AppDelegateTest, APreviousCrashIsReportedOnceAtLaunch)
     record.close();
 
     launch();
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices.front().text, QStringLiteral("Orvalin quit unexpectedly (SIGSEGV)."));
+    EXPECT_TRUE(notices.empty());
+    CrashReportWindowController* offered = app->crashReportWindow();
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered->model().mode(), CrashReportMode::crash);
+    const CrashReport draft = offered->model().draft();
+    EXPECT_EQ(draft.summary, QStringLiteral("Orvalin quit unexpectedly (SIGSEGV)."));
+    EXPECT_EQ(draft.platform, QStringLiteral("linux"));
+    ASSERT_NE(offered->window(), nullptr);
+    EXPECT_TRUE(offered->window()->isVisible());
     EXPECT_FALSE(QFileInfo::exists(CrashReporter::reportPath()));
+}
+
+TEST_F(AppDelegateTest, TheMenusReportItemsOpenANewReportWindowEachTime)
+{
+    launch();
+    EXPECT_EQ(app->crashReportWindow(), nullptr);
+    ASSERT_NE(app->statusItem(), nullptr);
+    QMenu& menu = app->statusItem()->menu();
+    app->rebuildStatusMenu();
+    QAction* bug = MenuTitles::itemTitled(menu, QStringLiteral("Report a Bug…"));
+    QAction* idea = MenuTitles::itemTitled(menu, QStringLiteral("Feature Request…"));
+    ASSERT_TRUE(bug && idea);
+    EXPECT_TRUE(bug->isEnabled());
+    bug->trigger();
+    ASSERT_NE(app->feedbackWindow(), nullptr);
+    EXPECT_EQ(app->feedbackWindow()->model().mode(), CrashReportMode::bug);
+    idea->trigger();
+    EXPECT_EQ(app->feedbackWindow()->model().mode(), CrashReportMode::idea);
+    EXPECT_TRUE(app->feedbackWindow()->window()->isVisible());
+}
+
+TEST_F(AppDelegateTest, AShareLinkOpensTheSheetAndABrokenOneExplainsWhy)
+{
+    launch();
+    const QString payload = *PromptLink::encode({QStringLiteral("Polite"), QStringLiteral("bolt"),
+                                                 QStringLiteral("Rewrite politely"), ActionType::insertTemplate});
+    app->openLinks({QStringLiteral("orvalin://p#") + payload});
+    EXPECT_TRUE(notices.empty());
+    ASSERT_NE(app->sharedPrompt().window(), nullptr);
+    EXPECT_TRUE(app->sharedPrompt().window()->isVisible());
+    EXPECT_EQ(app->sharedPrompt().model().shared()->name, QStringLiteral("Polite"));
+
+    app->openLinks({QStringLiteral("orvalin://p#") + payload.left(payload.size() / 2)});
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices.front().title, QStringLiteral("That link does not hold a prompt"));
+    EXPECT_EQ(app->sharedPrompt().model().shared()->name, QStringLiteral("Polite"));
 }
 
 TEST_F(AppDelegateTest, ThePermissionWatchRunsUntilAccessibilityIsGranted)

@@ -45,9 +45,11 @@ struct FakeSyncSide final : SettingsSyncSide {
     void run() override { log << QStringLiteral("sync run"); }
     void showConflictWindow() override { log << QStringLiteral("conflicts shown"); }
     void closeConflictWindow() override { log << QStringLiteral("conflicts closed"); }
+    ConflictModel* conflicts() override { return conflictModel; }
 
     QStringList& log;
     bool route = true;
+    ConflictModel* conflictModel = nullptr;
 };
 
 struct FakeAccountSide final : SettingsAccountSide {
