@@ -20,6 +20,7 @@
 #include "OrvalinAppKit/Settings/SyncCoordinatorSide.h"
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
 #include "OrvalinAppKit/Sync/SyncCoordinator.h"
+#include "OrvalinAppKit/Sync/SyncStepsWindowController.h"
 #include "OrvalinAppKit/Sync/TwinVanelsWindowController.h"
 #include "OrvalinAppKit/StatusItem.h"
 #include "OrvalinAppKit/StatusMenu.h"
@@ -335,6 +336,11 @@ void AppDelegate::makeSettingsWindow()
     });
     settings.onBloomChanged = reach([](AppDelegate& app) { app.applyBloom(); });
     settings.onSynced = reach([](AppDelegate& app) { app.m_syncing->twins().checkAndAsk(); });
+    settings.onShowSync = reach([](AppDelegate& app) { app.m_syncing->syncSteps().show(); });
+    settings.onShowWhatsNew = reach([](AppDelegate& app) {
+        if (app.m_whatsNew)
+            app.m_whatsNew->showFull();
+    });
     m_syncing->twins().onChanged = reach([](AppDelegate& app) {
         app.m_settingsWindow->refreshFromStore();
         app.applyBloom();
@@ -826,6 +832,8 @@ StatusMenu& AppDelegate::statusMenu()
         hooks.openMainWindow = [this] { openSettings(std::nullopt); };
         hooks.openAccount = [this] { openSettings(QStringLiteral("General"), QStringLiteral("account")); };
         hooks.openUsageSettings = [this] { openSettings(QStringLiteral("AI")); };
+        hooks.syncDevices = [this] { m_settingsWindow->syncDevices(); };
+        hooks.openSampleConflict = [this] { m_settingsWindow->showSampleConflict(); };
     }
     hooks.signOut = [this] { m_syncing->accounts().signOutFromMenu(); };
     hooks.syncNow = [this] { m_syncing->accounts().syncNowFromMenu(); };

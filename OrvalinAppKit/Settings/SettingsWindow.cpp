@@ -1,5 +1,6 @@
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 
+#include "OrvalinUI/Account/AccountView.h"
 #include "OrvalinUI/FollowsTextSize.h"
 #include "OrvalinUI/Settings/DesignTab.h"
 #include "OrvalinUI/Settings/AITab.h"
@@ -20,6 +21,7 @@ SettingsWindow::SettingsWindow(PreferencesModel& model, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
+    m_view->makeAccountView = [](AccountModel& account) -> QWidget* { return new AccountView(account); };
     m_view->setPage(PreferencesView::Tab::packs,
                     [](PreferencesModel& shown, PreferencesView&) -> QWidget* { return new PacksTab(shown); });
     m_view->setLivePage(PreferencesView::Tab::design,

@@ -53,3 +53,8 @@ void SyncCoordinatorSide::closeConflictWindow()
 {
     m_window.hide();
 }
+
+ConflictModel* SyncCoordinatorSide::conflicts()
+{
+    return &m_coordinator.conflicts();
+}

@@ -20,6 +20,7 @@ public:
     void run() override;
     void showConflictWindow() override;
     void closeConflictWindow() override;
+    ConflictModel* conflicts() override;
 
 private:
     SyncCoordinator& m_coordinator;

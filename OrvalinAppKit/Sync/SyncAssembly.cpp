@@ -5,6 +5,8 @@
 #include "OrvalinAppKit/Settings/SyncCoordinatorSide.h"
 #include "OrvalinAppKit/Sync/ConflictWindowController.h"
 #include "OrvalinAppKit/Sync/SyncCoordinator.h"
+#include "OrvalinAppKit/Sync/SyncStepsWindowController.h"
+#include "OrvalinServices/Capabilities.h"
 #include "OrvalinAppKit/Sync/TwinVanelsWindowController.h"
 #include "OrvalinServices/Account/AccountServer.h"
 #include "OrvalinServices/Account/RecoveryCodeStore.h"
@@ -41,12 +43,15 @@ SyncAssembly::SyncAssembly(Services services)
     m_accountSide = std::make_unique<AccountCoordinatorSide>(*m_accounts);
     m_accounts->openSignInPage = [&links = services.links](const QUrl& page) { links.open(page); };
     m_syncSide = std::make_unique<SyncCoordinatorSide>(*m_sync, *m_conflictWindow);
+    m_syncSteps = std::make_unique<SyncStepsWindowController>(*m_accounts, services.repository,
+                                                              Capabilities::isSandboxed());
     watchFolder();
 }
 
 // The sides go first: they hand the coordinators' callbacks back.
 SyncAssembly::~SyncAssembly()
 {
+    m_syncSteps.reset();
     m_syncSide.reset();
     m_accounts.reset();
     m_accountSide.reset();

@@ -18,6 +18,7 @@ class RecoveryCodeStore;
 class Scheduler;
 class SyncCoordinator;
 class SyncCoordinatorSide;
+class SyncStepsWindowController;
 class TwinVanelsWindowController;
 class VanelRepository;
 
@@ -48,6 +49,8 @@ public:
     TwinVanelsWindowController& twins() const { return *m_twins; }
     SyncCoordinatorSide& syncSide() const { return *m_syncSide; }
     AccountCoordinatorSide& accountSide() const { return *m_accountSide; }
+    // The steps for bringing another device into sync, with the account screen.
+    SyncStepsWindowController& syncSteps() const { return *m_syncSteps; }
 
     // The folder the settings name; empty when none is chosen.
     QString syncFolder() const;
@@ -66,4 +69,5 @@ private:
     std::unique_ptr<AccountCoordinatorSide> m_accountSide;
     std::unique_ptr<AccountCoordinator> m_accounts;
     std::unique_ptr<SyncCoordinatorSide> m_syncSide;
+    std::unique_ptr<SyncStepsWindowController> m_syncSteps;
 };
