@@ -130,6 +130,15 @@ void DesignPreview::paintEvent(QPaintEvent*)
     painter.fillPath(shape, gradient);
 }
 
+// A large ring's picture ends at the backdrop's rounded corners.
+void DesignPreview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
+    m_view->setMask(QRegion(shape.toFillPolygon().toPolygon()));
+}
+
 void DesignPreview::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);

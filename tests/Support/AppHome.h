@@ -19,6 +19,14 @@ inline QProcessEnvironment appHomeEnvironment(const QString& home)
             return {};
     }
     ::chmod(QFile::encodeName(root.filePath(QStringLiteral("runtime"))).constData(), 0700);
+    // A user who switched the release notes off: their sheet would come up
+    // over the windows the roads type into.
+    if (!root.mkpath(QStringLiteral("config/Orvalin")))
+        return {};
+    QFile defaults(root.filePath(QStringLiteral("config/Orvalin/Orvalin.conf")));
+    if (!defaults.open(QIODevice::WriteOnly) || defaults.write("[General]\nwhatsNewDontShow=true\n") < 0)
+        return {};
+    defaults.close();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("ORVALIN_STORE"), root.filePath(QStringLiteral("store")));
