@@ -482,7 +482,7 @@ QPushButton* AccountView::linkButton(const QString& title, const char* name, std
     made->setFlat(true);
     made->setCursor(Qt::PointingHandCursor);
     made->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    QPalette palette = made->palette();
+    QPalette palette = this->palette();
     palette.setColor(QPalette::ButtonText, linkColour(palette));
     made->setPalette(palette);
     made->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 2px 0px; text-align: left; }"));

@@ -42,7 +42,7 @@ QWidget* AccountView::signedInStep()
     QPushButton* remove = button(text("Delete my account"), "deleteAccountButton", [this] { m_model.onDelete(); });
     remove->setFlat(true);
     remove->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 2px 0px; }"));
-    QPalette red = remove->palette();
+    QPalette red = palette();
     red.setColor(QPalette::ButtonText, QColor(0xff, 0x3b, 0x30));
     remove->setPalette(red);
     ScaledFont::apply(*remove, style(Words::lead));

@@ -7,6 +7,7 @@
 #include "tests/Support/ViewRender.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,12 @@ TEST(AccountViewRenderTest, EveryStepStaysWithinItsWidthInBothAppearances)
             for (QWidget* shown : view->findChildren<QWidget*>()) {
                 if (!shown->isVisibleTo(view))
                     continue;
+                // Link-style buttons read on the dark background too.
+                auto* link = qobject_cast<QPushButton*>(shown);
+                if (dark && link && link->isFlat()) {
+                    EXPECT_GT(link->palette().color(QPalette::ButtonText).lightness(), 120)
+                        << link->objectName().toStdString();
+                }
                 EXPECT_LE(shown->mapTo(view, QPoint(shown->width(), 0)).x(), view->width())
                     << shown->objectName().toStdString();
                 if (!qobject_cast<QLabel*>(shown))

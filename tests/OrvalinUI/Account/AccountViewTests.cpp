@@ -324,6 +324,17 @@ TEST_F(AccountViewTest, CopyPutsTheGroupedCodeOnTheClipboardConcealed)
                                     AccountView::passwordManagerHintType}));
 }
 
+TEST_F(AccountViewTest, TheRecoveryCodeCanBeSelectedAndCopiedWithTheKeyboard)
+{
+    model.setStep(SignInStep::recovery(sampleCode()));
+    QGuiApplication::clipboard()->clear();
+    auto* code = find<QLabel>("recoveryCode");
+    ASSERT_NE(code, nullptr);
+    code->setSelection(0, int(code->text().size()));
+    QTest::keyClick(code, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("0123-4567-89AB-CDEF-GHJK-MNPQ-RS"));
+}
+
 TEST_F(AccountViewTest, CopiedLastsFromTheFirstClickAndASecondClickDoesNotExtendIt)
 {
     using std::chrono::milliseconds;
