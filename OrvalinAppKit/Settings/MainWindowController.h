@@ -21,6 +21,7 @@
 #include <optional>
 
 class Clipboard;
+class InstalledApplications;
 class PreferencesModel;
 class QSettings;
 class Scheduler;
@@ -128,6 +129,10 @@ public:
     static SettingsQuestion deletionQuestion(const Board& board, qint64 vanels);
     // A desktop entry's name as the app's name: without a trailing ".app".
     static QString applicationName(const QString& displayName);
+    // The installed application with that desktop-file id as a board's app;
+    // nothing when none has it.
+    static std::optional<ChosenApplication> chosenApplication(const QString& id,
+                                                              const InstalledApplications& installed);
 
     void addApp();
     // Maps the chosen app to the board in place of the apps it had.
