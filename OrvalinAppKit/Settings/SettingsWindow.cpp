@@ -3,6 +3,7 @@
 #include "OrvalinUI/FollowsTextSize.h"
 #include "OrvalinUI/Settings/AppsTab.h"
 #include "OrvalinUI/Settings/ClipboardTab.h"
+#include "OrvalinUI/Settings/DesignTab.h"
 #include "OrvalinUI/Settings/PacksTab.h"
 #include "OrvalinUI/Settings/PreferencesView.h"
 
@@ -25,6 +26,8 @@ SettingsWindow::SettingsWindow(PreferencesModel& model, QWidget* parent)
     m_view->setPage(PreferencesView::Tab::clipboard, [](PreferencesModel&, PreferencesView& view) -> QWidget* {
         return new ClipboardTab(view);
     });
+    m_view->setLivePage(PreferencesView::Tab::design,
+                        [](PreferencesModel& shown, PreferencesView&) -> QWidget* { return new DesignTab(shown); });
     QPalette tinted = palette();
     tinted.setColor(QPalette::Highlight, PreferencesView::tint());
     setPalette(tinted);
