@@ -31,6 +31,7 @@ class Clipboard;
 class CrashReportMode;
 class CrashReportWindowController;
 class LinkOpener;
+class InstalledApplications;
 class PreferencesModel;
 class QSettings;
 class QWidget;
@@ -164,6 +165,10 @@ public:
     static SettingsQuestion deletionQuestion(const Board& board, qint64 vanels);
     // A desktop entry's name as the app's name: without a trailing ".app".
     static QString applicationName(const QString& displayName);
+    // The installed application with that desktop-file id as a board's app;
+    // nothing when none has it.
+    static std::optional<ChosenApplication> chosenApplication(const QString& id,
+                                                              const InstalledApplications& installed);
 
     void addApp();
     // Maps the chosen app to the board in place of the apps it had.

@@ -52,16 +52,20 @@ QString MainWindowController::applicationName(const QString& displayName)
     return displayName;
 }
 
-// The app is known by its desktop entry's id without ".desktop", which is
-// how most applications name their windows' class.
 std::optional<ChosenApplication> MainWindowController::chooseInstalledApplication() const
 {
     const InstalledApplications& installed = m_services.editor.applications;
     const std::optional<QString> id = ApplicationChooser::choose(installed.applications(), m_window.data());
-    if (!id)
-        return std::nullopt;
-    const std::optional<DesktopApplication> application = installed.application(*id);
-    const QString bundleID = id->endsWith(desktopSuffix) ? id->chopped(desktopSuffix.size()) : *id;
+    return id ? chosenApplication(*id, installed) : std::nullopt;
+}
+
+// The app is known by its desktop entry's id without ".desktop", which is
+// how most applications name their windows' class.
+std::optional<ChosenApplication> MainWindowController::chosenApplication(const QString& id,
+                                                                         const InstalledApplications& installed)
+{
+    const std::optional<DesktopApplication> application = installed.application(id);
+    const QString bundleID = id.endsWith(desktopSuffix) ? id.chopped(desktopSuffix.size()) : id;
     if (!application || bundleID.isEmpty())
         return std::nullopt;
     return ChosenApplication{bundleID, applicationName(application->name)};

@@ -321,4 +321,26 @@ TEST(SettingsApplicationNameTest, DropsATrailingAppOnly)
         EXPECT_EQ(MainWindowController::applicationName(c.shown), c.name) << c.shown.toStdString();
 }
 
+TEST(SettingsChosenApplicationTest, TheDesktopEntryGivesTheAppsIdentifierAndName)
+{
+    FakeInstalledApplications installed;
+    installed.installed = {{QStringLiteral("org.gnome.TextEditor.desktop"), QStringLiteral("Text Editor"), {}},
+                           {QStringLiteral("firefox-esr.desktop"), QStringLiteral("Firefox ESR"), {}},
+                           {QStringLiteral("old-tool"), QStringLiteral("Old Tool.app"), {}},
+                           {QStringLiteral(".desktop"), QStringLiteral("Nameless"), {}}};
+    const struct {
+        QString id;
+        std::optional<ChosenApplication> chosen;
+    } cases[] = {
+        {QStringLiteral("org.gnome.TextEditor.desktop"),
+         ChosenApplication{QStringLiteral("org.gnome.TextEditor"), QStringLiteral("Text Editor")}},
+        {QStringLiteral("firefox-esr.desktop"), ChosenApplication{QStringLiteral("firefox-esr"), QStringLiteral("Firefox ESR")}},
+        {QStringLiteral("old-tool"), ChosenApplication{QStringLiteral("old-tool"), QStringLiteral("Old Tool")}},
+        {QStringLiteral(".desktop"), std::nullopt},
+        {QStringLiteral("gone.desktop"), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MainWindowController::chosenApplication(c.id, installed), c.chosen) << c.id.toStdString();
+}
+
 } // namespace

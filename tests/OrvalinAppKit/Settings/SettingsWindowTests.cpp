@@ -1,5 +1,7 @@
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 
+#include "OrvalinUI/Settings/AppsTab.h"
+#include "OrvalinUI/Settings/ClipboardTab.h"
 #include "OrvalinUI/Settings/PacksTab.h"
 #include "OrvalinUI/Settings/PreferencesModel.h"
 #include "OrvalinUI/Settings/PreferencesView.h"
@@ -47,6 +49,18 @@ TEST(SettingsWindowTest, ThePacksTabShowsThePacksPage)
         EXPECT_GT(ViewRender::coveredPixels(image), 600 * 480);
         ViewRender::savePng(image, dark ? QStringLiteral("settings-packs-dark") : QStringLiteral("settings-packs-light"));
     }
+}
+
+TEST(SettingsWindowTest, TheAppsAndClipboardTabsShowTheirPages)
+{
+    PreferencesModel model{46, 0.96, SelectionFallback::insertBare, false, {}, true};
+    SettingsWindow window(model);
+    model.setTab(PreferencesModel::Tab::apps);
+    window.view().rebuildNow();
+    EXPECT_NE(qobject_cast<AppsTab*>(window.view().page()), nullptr);
+    model.setTab(PreferencesModel::Tab::clipboard);
+    window.view().rebuildNow();
+    EXPECT_NE(qobject_cast<ClipboardTab*>(window.view().page()), nullptr);
 }
 
 } // namespace
