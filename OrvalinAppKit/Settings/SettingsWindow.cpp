@@ -2,6 +2,7 @@
 
 #include "OrvalinUI/FollowsTextSize.h"
 #include "OrvalinUI/Settings/AITab.h"
+#include "OrvalinUI/Settings/DesignTab.h"
 #include "OrvalinUI/Settings/PacksTab.h"
 #include "OrvalinUI/Settings/PreferencesView.h"
 
@@ -19,6 +20,8 @@ SettingsWindow::SettingsWindow(PreferencesModel& model, QWidget* parent)
     m_view->setPage(PreferencesView::Tab::packs,
                     [](PreferencesModel& shown, PreferencesView&) -> QWidget* { return new PacksTab(shown); });
     m_view->setPage(PreferencesView::Tab::ai, AITab::maker());
+    m_view->setLivePage(PreferencesView::Tab::design,
+                        [](PreferencesModel& shown, PreferencesView&) -> QWidget* { return new DesignTab(shown); });
     QPalette tinted = palette();
     tinted.setColor(QPalette::Highlight, PreferencesView::tint());
     setPalette(tinted);
