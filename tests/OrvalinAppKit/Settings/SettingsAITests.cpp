@@ -1,6 +1,7 @@
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 #include "OrvalinUI/Settings/PreferencesModel.h"
+#include "OrvalinUI/Settings/PreferencesView.h"
 #include "Platform/Fakes/FakeClipboard.h"
 #include "Platform/Fakes/FakeInstalledApplications.h"
 #include "tests/OrvalinAppKit/Settings/SettingsDesk.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 
@@ -261,6 +263,28 @@ TEST_F(SettingsAITest, OneSignInSheetAtATimeThenTheSignInsAreReadAgain)
     model().onSignInAI(AIService::chatgpt);
     settle();
     EXPECT_EQ(sheets.size(), 2u);
+}
+
+// The window's AI page reaches the controller: its Copy Request button copies the set-up.
+TEST_F(SettingsAITest, TheWindowsAIPageCallsTheControllersActions)
+{
+    installServer();
+    model().setTab(PreferencesModel::Tab::ai);
+    controller->present();
+    settle();
+    ASSERT_TRUE(controller->window());
+    QWidget* page = controller->window()->view().page();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->objectName(), QStringLiteral("aiTab"));
+    QPushButton* copy = nullptr;
+    for (QWidget* row : page->findChildren<QWidget*>(QStringLiteral("aiAppRow"))) {
+        if (row->property("title") == QStringLiteral("Ask your AI to add Orvalin"))
+            copy = row->findChild<QPushButton*>(QStringLiteral("aiAppButton"));
+    }
+    ASSERT_TRUE(copy);
+    copy->click();
+    EXPECT_TRUE(clipboard.plainText().value_or(QString()).contains(serverPath()));
+    EXPECT_EQ(model().mcpAdded().count(QStringLiteral("copied")), 1u);
 }
 
 TEST_F(SettingsAITest, WithoutASignInSheetSigningInSaysItIsUnavailable)
