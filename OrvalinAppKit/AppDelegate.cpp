@@ -15,6 +15,12 @@
 #include "OrvalinAppKit/SharedPromptWindowController.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/Settings/PackCoordinatorSide.h"
+#include "OrvalinAppKit/Account/AccountCoordinator.h"
+#include "OrvalinAppKit/Settings/AccountCoordinatorSide.h"
+#include "OrvalinAppKit/Settings/SyncCoordinatorSide.h"
+#include "OrvalinAppKit/Sync/SyncAssembly.h"
+#include "OrvalinAppKit/Sync/SyncCoordinator.h"
+#include "OrvalinAppKit/Sync/TwinVanelsWindowController.h"
 #include "OrvalinAppKit/StatusItem.h"
 #include "OrvalinAppKit/StatusMenu.h"
 #include "OrvalinAppKit/StatusMenuActions.h"
@@ -143,6 +149,7 @@ const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
         {"clipboard history", &AppDelegate::startClipboardHistory},
         {"launch event", &AppDelegate::logLaunch},
         {"packs", &AppDelegate::makePacks},
+        {"sync and account", &AppDelegate::makeSync},
         {"settings window", &AppDelegate::makeSettingsWindow},
         {"store watcher", &AppDelegate::watchStore},
         {"usage coordinator", &AppDelegate::startUsage},
@@ -306,7 +313,7 @@ void AppDelegate::makeSettingsWindow()
                                    Capabilities::isSandboxed()},
             VanelEditorServices{DocumentReader(), *m_aiKeys, m_network, *m_onDeviceModel, *m_applications, {}},
             m_platform.clipboard, m_platform.scheduler, m_platform.defaults},
-        MainWindowController::Sides{m_packSide.get()});
+        MainWindowController::Sides{m_packSide.get(), &m_syncing->syncSide(), &m_syncing->accountSide()});
     MainWindowController& settings = *m_settingsWindow;
     std::weak_ptr<AppDelegate*> self = m_self;
     auto reach = [self](auto&& action) {
@@ -316,6 +323,7 @@ void AppDelegate::makeSettingsWindow()
         };
     };
     settings.onSettingsChanged = reach([](AppDelegate& app) {
+        app.m_syncing->followSyncFolder();
         app.applyDisplayChoices();
         app.applyClipboardChoices();
         app.applyMenuBarPresence();
@@ -325,6 +333,11 @@ void AppDelegate::makeSettingsWindow()
     });
     settings.onBloomChanged = reach([](AppDelegate& app) { app.applyBloom(); });
     settings.links = &m_platform.links;
+    settings.onSynced = reach([](AppDelegate& app) { app.m_syncing->twins().checkAndAsk(); });
+    m_syncing->twins().onChanged = reach([](AppDelegate& app) {
+        app.m_settingsWindow->refreshFromStore();
+        app.applyBloom();
+    });
     settings.clipboardItems = [self] {
         auto alive = self.lock();
         return alive && *alive ? (*alive)->m_clipboard->history().items() : QStringList();
@@ -406,6 +419,10 @@ void AppDelegate::startUsage()
     m_usage->setOnChange([self = std::weak_ptr(m_self)] {
         if (auto alive = self.lock(); alive && *alive)
             (*alive)->usageChanged();
+    });
+    m_usage->setOnShare([self = std::weak_ptr(m_self)](const SharedUsage& usage) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->m_syncing->sync().share(usage);
     });
     m_usage->start();
 }
@@ -534,6 +551,15 @@ void AppDelegate::installMainMenu()
         m_updates, m_platform.links, Capabilities::isSandboxed());
 }
 
+// Sync runs over the chosen folder or the account server; the settings
+// window listens to it through its sides.
+void AppDelegate::makeSync()
+{
+    m_syncing = std::make_unique<SyncAssembly>(SyncAssembly::Services{
+        *m_repository, m_platform.defaults, m_platform.keychain, m_platform.links, m_platform.scheduler, m_network,
+        m_platform.clock});
+}
+
 // The settings window starts the checks once it listens for their changes.
 void AppDelegate::makePacks()
 {
@@ -636,6 +662,9 @@ void AppDelegate::chooseFirstWindow()
         m_walkthroughLeadsToWhatsNew = choice.afterWalkthrough.offersWhatsNew;
         m_onboarding->show(*choice.walkthroughOnlyNew);
     }
+    // Copies that came in before this start are asked about once the walkthrough is behind.
+    if (settings.hasCompletedOnboarding)
+        m_syncing->twins().checkAndAsk();
 }
 
 void AppDelegate::watchPermissionIfNeeded()
@@ -782,7 +811,11 @@ StatusMenu& AppDelegate::statusMenu()
         hooks.openMainWindow = [this] { openSettings(std::nullopt); };
         hooks.openAccount = [this] { openSettings(QStringLiteral("General"), QStringLiteral("account")); };
         hooks.openUsageSettings = [this] { openSettings(QStringLiteral("AI")); };
+        hooks.openSampleConflict = [this] { m_settingsWindow->showSampleConflict(); };
     }
+    hooks.signOut = [this] { m_syncing->accounts().signOutFromMenu(); };
+    hooks.syncNow = [this] { m_syncing->accounts().syncNowFromMenu(); };
+    hooks.syncIsUnlocked = [this] { return m_syncing->accounts().syncIsUnlocked(); };
     if (m_usage) {
         m_usageMenu = std::make_unique<UsageMenuItems>(
             UsageMenuItems::Sources{*m_usage, *m_repository, m_platform.clock, Capabilities::isSandboxed()},
