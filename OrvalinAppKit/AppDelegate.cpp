@@ -334,6 +334,10 @@ void AppDelegate::makeSettingsWindow()
     });
     settings.onBloomChanged = reach([](AppDelegate& app) { app.applyBloom(); });
     settings.links = &m_platform.links;
+    settings.onShowWhatsNew = reach([](AppDelegate& app) {
+        if (app.m_whatsNew)
+            app.m_whatsNew->showFull();
+    });
     settings.onSynced = reach([](AppDelegate& app) { app.m_syncing->twins().checkAndAsk(); });
     m_syncing->twins().onChanged = reach([](AppDelegate& app) {
         app.m_settingsWindow->refreshFromStore();
