@@ -570,6 +570,10 @@ TEST_F(AppDelegateTest, WhatsNewIsRecordedOnAFirstRunOfferedAfterAnUpdateAndOpen
     ASSERT_NE(app->whatsNew()->window(), nullptr);
     EXPECT_TRUE(app->whatsNew()->window()->isVisible());
     app->whatsNew()->window()->close();
+    // So does the settings window's help action.
+    app->settingsWindow()->model().onWhatsNew();
+    EXPECT_TRUE(app->whatsNew()->window()->isVisible());
+    app->whatsNew()->window()->close();
     app.reset();
 
     // An update from an older version offers the shipped notes once.
