@@ -38,6 +38,7 @@ class OnboardingWindowController;
 class OrvalinService;
 class PackCoordinator;
 class PackCoordinatorSide;
+class SyncAssembly;
 class PermissionsManager;
 class QMenu;
 class RecentStore;
@@ -140,6 +141,8 @@ public:
     // Keeps the prompt packs current; made at launch.
     PackCoordinator* packs() const { return m_packs.get(); }
     MainWindowController* settingsWindow() const { return m_settingsWindow.get(); }
+    // Sync and the account; made at launch.
+    SyncAssembly* syncing() const { return m_syncing.get(); }
     // The walkthrough, made at launch and kept for the app's life.
     OnboardingWindowController* onboarding() const { return m_onboarding.get(); }
     RecentStore& recent() const { return *m_recent; }
@@ -170,6 +173,7 @@ private:
     void makeLinkEntryPoints();
     void installMainMenu();
     void makePacks();
+    void makeSync();
     void showStatusItem();
     void watchScreens();
     void reportCrashIfAny();
@@ -226,6 +230,7 @@ private:
     // The window's side of the packs: it goes after the window, before the coordinator.
     std::unique_ptr<PackCoordinator> m_packs;
     std::unique_ptr<PackCoordinatorSide> m_packSide;
+    std::unique_ptr<SyncAssembly> m_syncing;
     std::unique_ptr<MainWindowController> m_settingsWindow;
     std::unique_ptr<StoreWatcher> m_storeWatcher;
     std::unique_ptr<ServiceRequests> m_serviceRequests;
