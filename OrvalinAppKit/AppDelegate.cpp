@@ -30,6 +30,7 @@
 #include "OrvalinAppKit/VanelRunner.h"
 #include "OrvalinAppKit/VoiceIntents.h"
 #include "OrvalinAppKit/VoiceRequests.h"
+#include "OrvalinAppKit/WhatsNewWindowController.h"
 #include "OrvalinCore/Storage/InsertSecret.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
@@ -603,8 +604,10 @@ void AppDelegate::makeWalkthrough()
         if (!alive || !*alive)
             return;
         AppDelegate& app = **alive;
-        if (std::exchange(app.m_walkthroughLeadsToWhatsNew, false))
+        if (std::exchange(app.m_walkthroughLeadsToWhatsNew, false)) {
+            app.m_whatsNew->showAtLaunchIfNeeded(false);
             return;
+        }
         app.showSettingsWindow(std::nullopt);
     };
 }
@@ -614,6 +617,11 @@ void AppDelegate::chooseFirstWindow()
     const Settings settings = m_repository->settings();
     const FirstWindowChoice choice = FirstWindowChoice::decide(
         settings.walkthroughVersion, settings.hasCompletedOnboarding, m_arguments, isActive && isActive());
+    WhatsNewWindowController::Bundle notes = WhatsNewWindowController::Bundle::running();
+    notes.language = settings.language.value_or(notes.language);
+    m_whatsNew = std::make_unique<WhatsNewWindowController>(m_platform.defaults, notes);
+    if (choice.whatsNewFirstRun)
+        m_whatsNew->showAtLaunchIfNeeded(*choice.whatsNewFirstRun);
     if (choice.showsSettings)
         showSettingsWindow(choice.settingsTab);
     if (choice.walkthroughOnlyNew && m_onboarding) {
@@ -758,6 +766,10 @@ StatusMenu& AppDelegate::statusMenu()
     hooks.openOnboarding = [this] {
         if (m_onboarding)
             m_onboarding->show(false);
+    };
+    hooks.openWhatsNew = [this] {
+        if (m_whatsNew)
+            m_whatsNew->showFull();
     };
     hooks.quit = [] { QCoreApplication::quit(); };
     hooks.openNewPrompts = [this] { openNewPrompts(); };

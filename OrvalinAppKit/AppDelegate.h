@@ -56,6 +56,7 @@ class VanelRepository;
 struct VanelRunner;
 class VoiceIntents;
 class VoiceRequests;
+class WhatsNewWindowController;
 
 // The tray app's spine: it owns, for the process's life, the repository, the
 // services and the windows it makes at launch, and wires them together in
@@ -145,6 +146,8 @@ public:
     SyncAssembly* syncing() const { return m_syncing.get(); }
     // The walkthrough, made at launch and kept for the app's life.
     OnboardingWindowController* onboarding() const { return m_onboarding.get(); }
+    // The release notes: the launch popup and the status menu's full list.
+    WhatsNewWindowController* whatsNew() const { return m_whatsNew.get(); }
     RecentStore& recent() const { return *m_recent; }
     // Built at launch.
     FlowerAssembly& flower() const { return *m_flower; }
@@ -245,6 +248,7 @@ private:
     std::unique_ptr<OnboardingWindowController> m_onboarding;
     // The walkthrough shown at this launch leads to what's new, not the settings.
     bool m_walkthroughLeadsToWhatsNew = false;
+    std::unique_ptr<WhatsNewWindowController> m_whatsNew;
     std::unique_ptr<UsageTrayIcons> m_usageIcons;
     // Last, so that it goes before the services it drives.
     std::unique_ptr<FlowerAssembly> m_flower;

@@ -20,6 +20,7 @@
 #include "OrvalinUI/Settings/PreferencesModel.h"
 #include "Platform/FolderKeyValueStore.h"
 #include "tests/OrvalinServices/Sync/SyncComputer.h"
+#include "OrvalinAppKit/WhatsNewWindowController.h"
 #include "tests/OrvalinAppKit/FakeAppPlatform.h"
 #include "tests/OrvalinAppKit/FakeUsageReading.h"
 #include "tests/OrvalinAppKit/MenuTitles.h"
@@ -28,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -59,6 +61,14 @@ protected:
         app->applicationDidFinishLaunching(arguments);
         // Timers the launch itself set (the usage poll, the daily pack check) are no notice.
         delaysBefore = platform.scheduler.requestedDelays().size();
+    }
+
+    void changeSettingsBeforeLaunch(const std::function<void(Settings&)>& change)
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        change(settings);
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
     }
 
     void changeSettings(const std::function<void(Settings&)>& change)
@@ -481,6 +491,47 @@ TEST_F(AppDelegateTest, TheWalkthroughOpensAtLaunchUntilItsPagesWereSeen)
         }
         app.reset();
     }
+}
+
+TEST_F(AppDelegateTest, WhatsNewIsRecordedOnAFirstRunOfferedAfterAnUpdateAndOpenedFromTheMenu)
+{
+    const QString before = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+    const auto lastSeen = [this] {
+        return platform.defaults.value(QLatin1String(WhatsNewWindowController::lastSeenKey)).toString();
+    };
+    changeSettingsBeforeLaunch([](Settings& settings) {
+        settings.walkthroughVersion = 4;
+        settings.hasCompletedOnboarding = false;
+    });
+    active = false;
+    launch();
+    ASSERT_NE(app->whatsNew(), nullptr);
+    EXPECT_EQ(app->whatsNew()->window(), nullptr) << "a first run shows no notes";
+    EXPECT_EQ(lastSeen(), QStringLiteral("0.1.0"));
+
+    // The status menu's item opens every release's notes.
+    ASSERT_NE(app->statusItem(), nullptr);
+    QAction* item = nullptr;
+    for (QAction* action : app->statusItem()->menu().actions()) {
+        if (action->text() == QStringLiteral("What's New"))
+            item = action;
+    }
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_NE(app->whatsNew()->window(), nullptr);
+    EXPECT_TRUE(app->whatsNew()->window()->isVisible());
+    app->whatsNew()->window()->close();
+    app.reset();
+
+    // An update from an older version offers the shipped notes once.
+    platform.defaults.setValue(QLatin1String(WhatsNewWindowController::lastSeenKey), QStringLiteral("0.0.9"));
+    changeSettingsBeforeLaunch([](Settings& settings) { settings.hasCompletedOnboarding = true; });
+    launch();
+    QDialog* popup = app->whatsNew()->window();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    QCoreApplication::setApplicationVersion(before);
 }
 
 TEST_F(AppDelegateTest, APickedFlowerRedrawsTheTrayIconAtOnce)
