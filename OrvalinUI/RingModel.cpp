@@ -139,8 +139,8 @@ void RingModel::setIsOpen(bool value)
 void RingModel::setPlaced(const std::vector<Placed>& value)
 {
     // A ring larger than the limit would otherwise place every name afresh
-    // at each opening.
-    m_placementCache.setMaxCost(std::max(placementCacheLimit, int(value.size())));
+    // at each opening; the closed ring, placing nothing, keeps them too.
+    m_placementCache.setMaxCost(std::max(int(m_placementCache.maxCost()), int(value.size())));
     publish(m_placed, value, &RingModel::placedChanged);
 }
 

@@ -364,6 +364,10 @@ TEST(NamePlacementTest, CacheHoldsEveryNameOfARingLargerThanTheLimit)
     for (const Placed& placed : model.placed())
         model.namePlacement(placed);
     EXPECT_EQ(model.placementCacheCount(), int(ring.size()));
+    // Closed in between, as every opening is.
+    model.setPlaced({});
+    model.setPlaced(ring);
+    EXPECT_EQ(model.placementCacheCount(), int(ring.size()));
 }
 
 } // namespace
