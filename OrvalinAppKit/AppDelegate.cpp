@@ -14,6 +14,12 @@
 #include "OrvalinAppKit/ServiceRequests.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/Settings/PackCoordinatorSide.h"
+#include "OrvalinAppKit/Account/AccountCoordinator.h"
+#include "OrvalinAppKit/Settings/AccountCoordinatorSide.h"
+#include "OrvalinAppKit/Settings/SyncCoordinatorSide.h"
+#include "OrvalinAppKit/Sync/SyncAssembly.h"
+#include "OrvalinAppKit/Sync/SyncCoordinator.h"
+#include "OrvalinAppKit/Sync/TwinVanelsWindowController.h"
 #include "OrvalinAppKit/StatusItem.h"
 #include "OrvalinAppKit/StatusMenu.h"
 #include "OrvalinAppKit/StatusMenuActions.h"
@@ -24,6 +30,7 @@
 #include "OrvalinAppKit/VanelRunner.h"
 #include "OrvalinAppKit/VoiceIntents.h"
 #include "OrvalinAppKit/VoiceRequests.h"
+#include "OrvalinAppKit/WhatsNewWindowController.h"
 #include "OrvalinCore/Storage/InsertSecret.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
@@ -141,6 +148,7 @@ const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
         {"clipboard history", &AppDelegate::startClipboardHistory},
         {"launch event", &AppDelegate::logLaunch},
         {"packs", &AppDelegate::makePacks},
+        {"sync and account", &AppDelegate::makeSync},
         {"settings window", &AppDelegate::makeSettingsWindow},
         {"store watcher", &AppDelegate::watchStore},
         {"usage coordinator", &AppDelegate::startUsage},
@@ -304,7 +312,7 @@ void AppDelegate::makeSettingsWindow()
                                    Capabilities::isSandboxed()},
             VanelEditorServices{DocumentReader(), *m_aiKeys, m_network, *m_onDeviceModel, *m_applications, {}},
             m_platform.clipboard, m_platform.scheduler, m_platform.defaults},
-        MainWindowController::Sides{m_packSide.get()});
+        MainWindowController::Sides{m_packSide.get(), &m_syncing->syncSide(), &m_syncing->accountSide()});
     MainWindowController& settings = *m_settingsWindow;
     std::weak_ptr<AppDelegate*> self = m_self;
     auto reach = [self](auto&& action) {
@@ -314,6 +322,7 @@ void AppDelegate::makeSettingsWindow()
         };
     };
     settings.onSettingsChanged = reach([](AppDelegate& app) {
+        app.m_syncing->followSyncFolder();
         app.applyDisplayChoices();
         app.applyClipboardChoices();
         app.applyMenuBarPresence();
@@ -322,6 +331,11 @@ void AppDelegate::makeSettingsWindow()
         app.rebuildStatusMenu();
     });
     settings.onBloomChanged = reach([](AppDelegate& app) { app.applyBloom(); });
+    settings.onSynced = reach([](AppDelegate& app) { app.m_syncing->twins().checkAndAsk(); });
+    m_syncing->twins().onChanged = reach([](AppDelegate& app) {
+        app.m_settingsWindow->refreshFromStore();
+        app.applyBloom();
+    });
     settings.clipboardItems = [self] {
         auto alive = self.lock();
         return alive && *alive ? (*alive)->m_clipboard->history().items() : QStringList();
@@ -403,6 +417,10 @@ void AppDelegate::startUsage()
     m_usage->setOnChange([self = std::weak_ptr(m_self)] {
         if (auto alive = self.lock(); alive && *alive)
             (*alive)->usageChanged();
+    });
+    m_usage->setOnShare([self = std::weak_ptr(m_self)](const SharedUsage& usage) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->m_syncing->sync().share(usage);
     });
     m_usage->start();
 }
@@ -527,6 +545,15 @@ void AppDelegate::installMainMenu()
         m_updates, m_platform.links, Capabilities::isSandboxed());
 }
 
+// Sync runs over the chosen folder or the account server; the settings
+// window listens to it through its sides.
+void AppDelegate::makeSync()
+{
+    m_syncing = std::make_unique<SyncAssembly>(SyncAssembly::Services{
+        *m_repository, m_platform.defaults, m_platform.keychain, m_platform.links, m_platform.scheduler, m_network,
+        m_platform.clock});
+}
+
 // The settings window starts the checks once it listens for their changes.
 void AppDelegate::makePacks()
 {
@@ -577,8 +604,10 @@ void AppDelegate::makeWalkthrough()
         if (!alive || !*alive)
             return;
         AppDelegate& app = **alive;
-        if (std::exchange(app.m_walkthroughLeadsToWhatsNew, false))
+        if (std::exchange(app.m_walkthroughLeadsToWhatsNew, false)) {
+            app.m_whatsNew->showAtLaunchIfNeeded(false);
             return;
+        }
         app.showSettingsWindow(std::nullopt);
     };
 }
@@ -588,12 +617,20 @@ void AppDelegate::chooseFirstWindow()
     const Settings settings = m_repository->settings();
     const FirstWindowChoice choice = FirstWindowChoice::decide(
         settings.walkthroughVersion, settings.hasCompletedOnboarding, m_arguments, isActive && isActive());
+    WhatsNewWindowController::Bundle notes = WhatsNewWindowController::Bundle::running();
+    notes.language = settings.language.value_or(notes.language);
+    m_whatsNew = std::make_unique<WhatsNewWindowController>(m_platform.defaults, notes);
+    if (choice.whatsNewFirstRun)
+        m_whatsNew->showAtLaunchIfNeeded(*choice.whatsNewFirstRun);
     if (choice.showsSettings)
         showSettingsWindow(choice.settingsTab);
     if (choice.walkthroughOnlyNew && m_onboarding) {
         m_walkthroughLeadsToWhatsNew = choice.afterWalkthrough.offersWhatsNew;
         m_onboarding->show(*choice.walkthroughOnlyNew);
     }
+    // Copies that came in before this start are asked about once the walkthrough is behind.
+    if (settings.hasCompletedOnboarding)
+        m_syncing->twins().checkAndAsk();
 }
 
 void AppDelegate::watchPermissionIfNeeded()
@@ -730,6 +767,10 @@ StatusMenu& AppDelegate::statusMenu()
         if (m_onboarding)
             m_onboarding->show(false);
     };
+    hooks.openWhatsNew = [this] {
+        if (m_whatsNew)
+            m_whatsNew->showFull();
+    };
     hooks.quit = [] { QCoreApplication::quit(); };
     hooks.openNewPrompts = [this] { openNewPrompts(); };
     hooks.setLanguage = [this](const std::optional<QString>& code) { setLanguage(code); };
@@ -739,6 +780,9 @@ StatusMenu& AppDelegate::statusMenu()
         hooks.openAccount = [this] { openSettings(QStringLiteral("General"), QStringLiteral("account")); };
         hooks.openUsageSettings = [this] { openSettings(QStringLiteral("AI")); };
     }
+    hooks.signOut = [this] { m_syncing->accounts().signOutFromMenu(); };
+    hooks.syncNow = [this] { m_syncing->accounts().syncNowFromMenu(); };
+    hooks.syncIsUnlocked = [this] { return m_syncing->accounts().syncIsUnlocked(); };
     if (m_usage) {
         m_usageMenu = std::make_unique<UsageMenuItems>(
             UsageMenuItems::Sources{*m_usage, *m_repository, m_platform.clock, Capabilities::isSandboxed()},

@@ -38,6 +38,7 @@ class OnboardingWindowController;
 class OrvalinService;
 class PackCoordinator;
 class PackCoordinatorSide;
+class SyncAssembly;
 class PermissionsManager;
 class QMenu;
 class RecentStore;
@@ -55,6 +56,7 @@ class VanelRepository;
 struct VanelRunner;
 class VoiceIntents;
 class VoiceRequests;
+class WhatsNewWindowController;
 
 // The tray app's spine: it owns, for the process's life, the repository, the
 // services and the windows it makes at launch, and wires them together in
@@ -140,8 +142,12 @@ public:
     // Keeps the prompt packs current; made at launch.
     PackCoordinator* packs() const { return m_packs.get(); }
     MainWindowController* settingsWindow() const { return m_settingsWindow.get(); }
+    // Sync and the account; made at launch.
+    SyncAssembly* syncing() const { return m_syncing.get(); }
     // The walkthrough, made at launch and kept for the app's life.
     OnboardingWindowController* onboarding() const { return m_onboarding.get(); }
+    // The release notes: the launch popup and the status menu's full list.
+    WhatsNewWindowController* whatsNew() const { return m_whatsNew.get(); }
     RecentStore& recent() const { return *m_recent; }
     // Built at launch.
     FlowerAssembly& flower() const { return *m_flower; }
@@ -170,6 +176,7 @@ private:
     void makeLinkEntryPoints();
     void installMainMenu();
     void makePacks();
+    void makeSync();
     void showStatusItem();
     void watchScreens();
     void reportCrashIfAny();
@@ -226,6 +233,7 @@ private:
     // The window's side of the packs: it goes after the window, before the coordinator.
     std::unique_ptr<PackCoordinator> m_packs;
     std::unique_ptr<PackCoordinatorSide> m_packSide;
+    std::unique_ptr<SyncAssembly> m_syncing;
     std::unique_ptr<MainWindowController> m_settingsWindow;
     std::unique_ptr<StoreWatcher> m_storeWatcher;
     std::unique_ptr<ServiceRequests> m_serviceRequests;
@@ -240,6 +248,7 @@ private:
     std::unique_ptr<OnboardingWindowController> m_onboarding;
     // The walkthrough shown at this launch leads to what's new, not the settings.
     bool m_walkthroughLeadsToWhatsNew = false;
+    std::unique_ptr<WhatsNewWindowController> m_whatsNew;
     std::unique_ptr<UsageTrayIcons> m_usageIcons;
     // Last, so that it goes before the services it drives.
     std::unique_ptr<FlowerAssembly> m_flower;

@@ -9,6 +9,7 @@
 #include "OrvalinUI/RingAccessible.h"
 #include "OrvalinUI/RingModel.h"
 #include "OrvalinUI/RingVanelItem.h"
+#include "OrvalinUI/RingVanelLayer.h"
 #include "OrvalinUI/VanelPreviewView.h"
 
 #include <QContextMenuEvent>
@@ -35,6 +36,8 @@ ColorScheme schemeOf(const QWidget& widget)
 RadialMenuView::RadialMenuView(RingModel& model, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
+    , m_ringLayer(new RingVanelLayer(this))
+    , m_draggedLayer(new RingVanelLayer(this))
     , m_centre(new CenterButton([this] { if (m_callbacks.onCenterTap) m_callbacks.onCenterTap(); },
                                 [this](QPointF p) { if (m_callbacks.onCenterDragBegan) m_callbacks.onCenterDragBegan(p); },
                                 [this](QPointF p) { if (m_callbacks.onCenterDragMoved) m_callbacks.onCenterDragMoved(p); },
@@ -67,6 +70,8 @@ void RadialMenuView::refresh()
     m_refreshQueued = false;
     const QSizeF panel = m_model.panelSize();
     setFixedSize(int(std::ceil(panel.width())), int(std::ceil(panel.height())));
+    m_ringLayer->setGeometry(rect());
+    m_draggedLayer->setGeometry(rect());
     m_showsCatcher = m_model.isOpen() && !m_model.isPicture();
     refreshVanels();
     refreshCentreButton();
@@ -121,7 +126,6 @@ void RadialMenuView::refreshVanels()
                 item = new RingVanelItem(record.id, this);
                 item->place(look, centre);
                 item->appear(response, delay);
-                item->show();
             } else if (dragged) {
                 item->place(look, centre);
             } else {
@@ -137,7 +141,7 @@ void RadialMenuView::refreshVanels()
                 if (m_callbacks.onVanelTap)
                     m_callbacks.onVanelTap(vanel);
             });
-            item->setProperty("orvalinZ", dragged ? draggedZ : -record.ring);
+            item->setOrder(dragged ? draggedZ : -record.ring);
             kept.push_back(item);
         }
     }
@@ -270,9 +274,8 @@ std::vector<RingVanelItem*> RadialMenuView::itemsTopDown() const
     for (const QPointer<RingVanelItem>& item : m_items)
         if (item && !item->isLeaving())
             items.push_back(item);
-    std::stable_sort(items.begin(), items.end(), [](RingVanelItem* a, RingVanelItem* b) {
-        return a->property("orvalinZ").toInt() < b->property("orvalinZ").toInt();
-    });
+    std::stable_sort(items.begin(), items.end(),
+                     [](RingVanelItem* a, RingVanelItem* b) { return a->order() < b->order(); });
     std::reverse(items.begin(), items.end());
     return items;
 }
@@ -281,18 +284,19 @@ void RadialMenuView::restack()
 {
     // Drawn bottom up: leaving vanels, outer rings, the innermost ring, the
     // button, the card, the pills, and a dragged vanel above everything.
-    std::vector<RingVanelItem*> bottomUp = itemsTopDown();
-    std::reverse(bottomUp.begin(), bottomUp.end());
+    std::vector<RingVanelItem*> ring;
     for (const QPointer<RingVanelItem>& item : m_items)
         if (item && item->isLeaving())
-            item->raise();
-    RingVanelItem* dragged = nullptr;
-    for (RingVanelItem* item : bottomUp) {
-        if (item->property("orvalinZ").toInt() == draggedZ)
-            dragged = item;
-        else
-            item->raise();
-    }
+            ring.push_back(item);
+    std::vector<RingVanelItem*> dragged;
+    std::vector<RingVanelItem*> bottomUp = itemsTopDown();
+    std::reverse(bottomUp.begin(), bottomUp.end());
+    for (RingVanelItem* item : bottomUp)
+        (item->order() == draggedZ ? dragged : ring).push_back(item);
+    m_ringLayer->setItems(ring);
+    m_draggedLayer->setItems(dragged);
+
+    m_ringLayer->raise();
     m_centre->raise();
     // A layer's transition is drawn where the layer lies.
     const std::pair<QWidget*, Layer> layers[] = {
@@ -303,16 +307,23 @@ void RadialMenuView::restack()
         for (LayerTransition* transition : transitions(layer))
             transition->raise();
     }
-    if (dragged)
-        dragged->raise();
+    m_draggedLayer->raise();
 }
 
-QWidgetList RadialMenuView::drawingOrder() const
+QObjectList RadialMenuView::drawingOrder() const
 {
-    QWidgetList order;
-    for (QObject* child : children())
-        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isHidden() && !widget->isWindow())
+    QObjectList order;
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isHidden() || widget->isWindow())
+            continue;
+        if (auto* layer = qobject_cast<RingVanelLayer*>(widget)) {
+            for (RingVanelItem* item : layer->items())
+                order << item;
+        } else {
             order << widget;
+        }
+    }
     return order;
 }
 
@@ -341,13 +352,15 @@ std::vector<QUuid> RadialMenuView::shownVanels() const
 std::optional<RadialMenuView::Hit> RadialMenuView::hitAt(const QPointF& point) const
 {
     const std::vector<RingVanelItem*> items = itemsTopDown();
-    auto vanelHit = [&point](RingVanelItem* item) { return item->outline().contains(point); };
+    auto vanelHit = [&point](RingVanelItem* item) {
+        return item->geometry().contains(point.toPoint()) && item->outline().contains(point);
+    };
     auto inWidget = [&point](const QWidget* widget, const QPainterPath& shape) {
         return widget && shape.contains(point - QPointF(widget->pos()));
     };
 
     for (RingVanelItem* item : items)
-        if (item->property("orvalinZ").toInt() > 0 && vanelHit(item))
+        if (item->order() > 0 && vanelHit(item))
             return Hit{Layer::vanel, item->id()};
     if (m_errorPill && inWidget(m_errorPill, m_errorPill->hitShape()))
         return Hit{Layer::errorPill, {}};
@@ -358,12 +371,12 @@ std::optional<RadialMenuView::Hit> RadialMenuView::hitAt(const QPointF& point) c
     if (inWidget(m_centre, m_centre->hitShape()))
         return Hit{Layer::centreButton, {}};
     for (RingVanelItem* item : items)
-        if (item->property("orvalinZ").toInt() == 0 && vanelHit(item))
+        if (item->order() == 0 && vanelHit(item))
             return Hit{Layer::vanel, item->id()};
     if (m_showsCatcher && rect().contains(point.toPoint()))
         return Hit{Layer::catcher, {}};
     for (RingVanelItem* item : items)
-        if (item->property("orvalinZ").toInt() < 0 && vanelHit(item))
+        if (item->order() < 0 && vanelHit(item))
             return Hit{Layer::vanel, item->id()};
     return std::nullopt;
 }

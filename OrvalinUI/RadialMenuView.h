@@ -20,6 +20,7 @@ class PeekCard;
 
 class RingModel;
 class RingVanelItem;
+class RingVanelLayer;
 
 // The whole content of the flower panel: the open ring of vanels, the centre
 // button, the peek card and the two message pills, drawn from the ring model
@@ -99,8 +100,9 @@ public:
     MessagePill* errorPill() const { return m_errorPill; }
     // The show and hide effects of a layer still playing.
     std::vector<LayerTransition*> transitions(Layer layer) const;
-    // The children from the bottom up, as they are drawn.
-    QWidgetList drawingOrder() const;
+    // What it shows from the bottom up, as it is drawn: the child widgets
+    // and the vanels, which are painted on surfaces of their own.
+    QObjectList drawingOrder() const;
 
     // A vanel's context menu; the caller owns it.
     QMenu* contextMenu(const Vanel& vanel, QWidget* parent);
@@ -146,6 +148,9 @@ private:
     bool m_refreshQueued = false;
     bool m_showsCatcher = false;
     std::vector<QPointer<RingVanelItem>> m_items;
+    // The ring's vanels under the button, and a dragged one above everything.
+    RingVanelLayer* m_ringLayer;
+    RingVanelLayer* m_draggedLayer;
     CenterButton* m_centre;
     PeekCard* m_peek = nullptr;
     MessagePill* m_blockedPill = nullptr;

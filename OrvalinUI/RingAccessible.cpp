@@ -1,11 +1,22 @@
 #include "OrvalinUI/RingAccessible.h"
 
+#include "OrvalinUI/RadialMenuAccessible.h"
+#include "OrvalinUI/RadialMenuView.h"
+#include "OrvalinUI/RingVanelAccessible.h"
+#include "OrvalinUI/RingVanelItem.h"
+
 #include <QMetaObject>
 
 namespace {
 QAccessibleInterface* ringFactory(const QString& className, QObject* object)
 {
-    if ((className == u"RingVanelItem" || className == u"CenterButton") && object && object->isWidgetType())
+    if (!object)
+        return nullptr;
+    if (className == u"RingVanelItem")
+        return new RingVanelAccessible(static_cast<RingVanelItem*>(object));
+    if (className == u"RadialMenuView")
+        return new RadialMenuAccessible(static_cast<RadialMenuView*>(object));
+    if (className == u"CenterButton" && object->isWidgetType())
         return new RingAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }

@@ -2,20 +2,21 @@
 
 #include "OrvalinUI/FlowerSpring.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPauseAnimation>
 #include <QSequentialAnimationGroup>
 #include <QVariantAnimation>
+#include <QWidget>
 
 #include <cmath>
 
-RingVanelItem::RingVanelItem(const QUuid& id, QWidget* parent)
-    : QWidget(parent)
+RingVanelItem::RingVanelItem(const QUuid& id, QObject* parent)
+    : QObject(parent)
     , m_id(id)
     , m_animation(new QSequentialAnimationGroup(this))
     , m_motion(new QVariantAnimation(this))
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     m_motion->setStartValue(0.0);
     m_motion->setEndValue(1.0);
     m_motion->setEasingCurve(FlowerSpring::curve());
@@ -28,11 +29,41 @@ RingVanelItem::RingVanelItem(const QUuid& id, QWidget* parent)
     });
 }
 
-RingVanelItem::~RingVanelItem() = default;
+RingVanelItem::~RingVanelItem()
+{
+    repaint(m_geometry);
+}
 
 bool RingVanelItem::isAnimating() const
 {
     return m_animation->state() == QAbstractAnimation::Running;
+}
+
+void RingVanelItem::setSurface(QWidget* surface)
+{
+    if (surface == m_surface)
+        return;
+    repaint(m_geometry);
+    m_surface = surface;
+    repaint(m_geometry);
+}
+
+void RingVanelItem::setAccessibleName(const QString& name)
+{
+    if (name == m_accessibleName)
+        return;
+    m_accessibleName = name;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void RingVanelItem::setAccessibleDescription(const QString& description)
+{
+    if (description == m_accessibleDescription)
+        return;
+    m_accessibleDescription = description;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void RingVanelItem::place(const VanelView::Look& look, const QPointF& centre)
@@ -42,8 +73,7 @@ void RingVanelItem::place(const VanelView::Look& look, const QPointF& centre)
     m_fromCentre = m_toCentre = m_centre = centre;
     m_fromLength = m_toLength = look.diameter;
     m_fromAppearance = m_toAppearance = m_appearance = 1;
-    fitGeometry();
-    update();
+    changed();
 }
 
 void RingVanelItem::moveTo(const VanelView::Look& look, const QPointF& centre, double response, double delay)
@@ -54,7 +84,7 @@ void RingVanelItem::moveTo(const VanelView::Look& look, const QPointF& centre, d
             // Keep the running motion; only the look changes.
             m_look = look;
             m_look.diameter = m_toLength;
-            update();
+            changed();
             return;
         }
         place(look, centre);
@@ -69,6 +99,7 @@ void RingVanelItem::moveTo(const VanelView::Look& look, const QPointF& centre, d
     m_toLength = look.diameter;
     m_toAppearance = 1;
     m_leaving = false;
+    changed();
     start(response, delay);
 }
 
@@ -90,8 +121,9 @@ void RingVanelItem::leave(double response, double delay)
     setAccessibleName(QString());
     if (response <= 0) {
         m_animation->stop();
+        m_appearance = 0;
+        repaint(m_geometry);
         deleteLater();
-        hide();
         return;
     }
     m_fromCentre = m_centre;
@@ -124,22 +156,52 @@ void RingVanelItem::start(double response, double delay)
 
 void RingVanelItem::showProgress(double progress)
 {
-    m_centre = m_fromCentre + (m_toCentre - m_fromCentre) * progress;
-    m_look.diameter = m_fromLength + (m_toLength - m_fromLength) * progress;
+    const QPointF centre = m_fromCentre + (m_toCentre - m_fromCentre) * progress;
+    const double length = m_fromLength + (m_toLength - m_fromLength) * progress;
+    const bool moved = centre != m_centre || length != m_look.diameter;
+    m_centre = centre;
+    m_look.diameter = length;
     m_appearance = std::clamp(m_fromAppearance + (m_toAppearance - m_fromAppearance) * progress, 0.0, 1.0);
+    if (moved) {
+        changed();
+    } else {
+        repaint(m_geometry);
+    }
+}
+
+void RingVanelItem::changed()
+{
+    m_outline.reset();
+    m_drawing.reset();
+    const QRect before = m_geometry;
     fitGeometry();
-    update();
+    repaint(before | m_geometry);
 }
 
 void RingVanelItem::fitGeometry()
 {
-    setGeometry(VanelView::frame(m_centre, std::max(m_look.diameter, 1.0)).toAlignedRect());
+    m_geometry = VanelView::frame(m_centre, std::max(m_look.diameter, 1.0)).toAlignedRect();
 }
 
-QPainterPath RingVanelItem::outline() const
+void RingVanelItem::repaint(const QRect& area) const
+{
+    if (m_surface && !area.isEmpty())
+        m_surface->update(area);
+}
+
+const QPainterPath& RingVanelItem::outline() const
+{
+    if (!m_outline) {
+        const double d = m_look.diameter;
+        m_outline = VanelView::outlineOf(m_look, QRectF(m_centre.x() - d / 2, m_centre.y() - d / 2, d, d));
+    }
+    return *m_outline;
+}
+
+QRectF RingVanelItem::paintedSquare() const
 {
     const double d = m_look.diameter;
-    return VanelView::outlineOf(m_look, QRectF(m_centre.x() - d / 2, m_centre.y() - d / 2, d, d));
+    return {-d / 2, -d / 2, d, d};
 }
 
 void RingVanelItem::press()
@@ -148,17 +210,20 @@ void RingVanelItem::press()
         m_onPress();
 }
 
-void RingVanelItem::paintEvent(QPaintEvent*)
+void RingVanelItem::paint(QPainter& painter) const
 {
     if (m_appearance <= 0)
         return;
-    QPainter painter(this);
+    if (!m_drawing)
+        m_drawing = VanelView::drawing(m_look, paintedSquare());
+    painter.save();
+    // Nothing reaches beyond its own area, as when each vanel was a widget.
+    painter.setClipRect(m_geometry, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double d = m_look.diameter;
-    const QPointF middle = m_centre - QPointF(pos());
     const double scale = entryScale + (1 - entryScale) * m_appearance;
     painter.setOpacity(m_appearance);
-    painter.translate(middle);
+    painter.translate(m_centre);
     painter.scale(scale, scale);
-    VanelView::paint(painter, m_look, QRectF(-d / 2, -d / 2, d, d));
+    VanelView::paint(painter, m_look, paintedSquare(), *m_drawing);
+    painter.restore();
 }

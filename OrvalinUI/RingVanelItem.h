@@ -2,27 +2,34 @@
 
 #include "OrvalinUI/VanelView.h"
 
+#include <QObject>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPointer>
+#include <QRect>
+#include <QString>
 #include <QUuid>
-#include <QWidget>
 
 #include <functional>
+#include <optional>
 
+class QPainter;
 class QSequentialAnimationGroup;
 class QVariantAnimation;
+class QWidget;
 
 // One vanel of the open ring as the radial menu view shows it: drawn as a
 // VanelView, coming in faded and scaled from 0.2, leaving the same way, and
-// moving with the flower's spring when its place changes. It takes no mouse
-// events itself: the radial menu view hit-tests through its outline. To
-// assistive technology it is a button named after the vanel.
-class RingVanelItem : public QWidget {
+// moving with the flower's spring when its place changes. It is no widget:
+// the surface it is given paints it with the ring's other vanels, and the
+// radial menu view hit-tests through its outline. To assistive technology it
+// is a button named after the vanel.
+class RingVanelItem : public QObject {
     Q_OBJECT
 public:
     static constexpr double entryScale = 0.2;
 
-    RingVanelItem(const QUuid& id, QWidget* parent);
+    RingVanelItem(const QUuid& id, QObject* parent);
     ~RingVanelItem() override;
 
     const QUuid& id() const { return m_id; }
@@ -48,23 +55,52 @@ public:
     double startDelay() const { return m_delay; }
     double response() const { return m_response; }
 
-    // The vanel's outline where it stands now, in the parent's coordinates.
-    QPainterPath outline() const;
+    // The vanel's outline where it stands now, in the surface's coordinates.
+    const QPainterPath& outline() const;
+    // The area it may paint, in the surface's coordinates.
+    QRect geometry() const { return m_geometry; }
+    // Draws it where it stands; nothing once it has faded out.
+    void paint(QPainter& painter) const;
+    // The widget that paints it, asked to repaint where it changes.
+    void setSurface(QWidget* surface);
+    QWidget* surface() const { return m_surface; }
+    // Drawn and hit above the items of lower order.
+    int order() const { return m_order; }
+    void setOrder(int order) { m_order = order; }
+
+    QString toolTip() const { return m_toolTip; }
+    void setToolTip(const QString& toolTip) { m_toolTip = toolTip; }
+    QString accessibleName() const { return m_accessibleName; }
+    void setAccessibleName(const QString& name);
+    QString accessibleDescription() const { return m_accessibleDescription; }
+    void setAccessibleDescription(const QString& description);
 
     // What a press through assistive technology does.
     void setOnPress(std::function<void()> onPress) { m_onPress = std::move(onPress); }
     Q_INVOKABLE void press();
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void start(double response, double delay);
     void showProgress(double progress);
     void fitGeometry();
+    void repaint(const QRect& area) const;
+    // Drops what was built for the old look or place and repaints.
+    void changed();
+    // Its square centred on the origin, as it is painted.
+    QRectF paintedSquare() const;
 
     QUuid m_id;
     int m_ring = 0;
+    int m_order = 0;
+    QRect m_geometry;
+    QPointer<QWidget> m_surface;
+    QString m_toolTip;
+    QString m_accessibleName;
+    QString m_accessibleDescription;
+    // Built once per look and place: outlines and fitted names are costly
+    // to build and to bound.
+    mutable std::optional<QPainterPath> m_outline;
+    mutable std::optional<VanelView::Drawing> m_drawing;
     VanelView::Look m_look;
     QPointF m_centre;
     double m_appearance = 1;

@@ -53,7 +53,11 @@ double VanelSurface::shadowOpacity() const
 
 void VanelSurface::paint(QPainter& painter, const QRectF& frame, ColorScheme scheme) const
 {
-    const QPainterPath shape = outline(frame);
+    paint(painter, frame, scheme, outline(frame));
+}
+
+void VanelSurface::paint(QPainter& painter, const QRectF& frame, ColorScheme scheme, const QPainterPath& shape) const
+{
     if (shape.isEmpty())
         return;
     painter.save();

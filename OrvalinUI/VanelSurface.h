@@ -21,6 +21,8 @@ public:
 
     // Fills the frame (the vanel's square); `length` is not read.
     void paint(QPainter& painter, const QRectF& frame, ColorScheme scheme) const;
+    // The same with the outline already built for the frame.
+    void paint(QPainter& painter, const QRectF& frame, ColorScheme scheme, const QPainterPath& shape) const;
 
     // The vanel's outline in the frame.
     QPainterPath outline(const QRectF& frame) const;

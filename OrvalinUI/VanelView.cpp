@@ -172,7 +172,26 @@ VanelView::ShownText VanelView::shownText(const Look& look)
     return {text, width, mayWrap ? 2 : 1};
 }
 
+VanelView::Drawing VanelView::drawing(const Look& look, const QRectF& square)
+{
+    Drawing drawing;
+    drawing.surfaceOutline = VanelSurface(look.bloom.kind, look.bloom.tint, look.siblings, look.angle,
+                                          look.diameter, look.style.fill, false)
+                                 .outline(square);
+    if (look.name) {
+        const ShownText shown = shownText(look);
+        drawing.nameWidthLimit = std::max(shown.maximumWidth, 1.0);
+        drawing.name = fitName(shown.text, look.textScale, drawing.nameWidthLimit, shown.lineLimit);
+    }
+    return drawing;
+}
+
 void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square)
+{
+    paint(painter, look, square, drawing(look, square));
+}
+
+void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square, const Drawing& drawing)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -185,20 +204,15 @@ void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square)
 
     VanelSurface(look.bloom.kind, look.bloom.tint, look.siblings, look.angle, look.diameter, look.style.fill,
                  look.isHighlighted || look.isExecuting)
-        .paint(painter, square, look.colorScheme);
+        .paint(painter, square, look.colorScheme, drawing.surfaceOutline);
 
     const QColor colour = FlowerColors::labelColor(look.style, look.bloom, look.colorScheme);
     const bool named = look.name.has_value();
     const double icon = look.showsIcon ? iconSize(look.diameter, named) : 0;
     const double mark = look.vanel.isGroup() ? groupMarkSize(look.diameter) : 0;
 
-    NameLines name;
-    double nameWidthLimit = 0;
-    if (named) {
-        const ShownText shown = shownText(look);
-        nameWidthLimit = std::max(shown.maximumWidth, 1.0);
-        name = fitName(shown.text, look.textScale, nameWidthLimit, shown.lineLimit);
-    }
+    const NameLines& name = drawing.name;
+    const double nameWidthLimit = drawing.nameWidthLimit;
 
     // The stack of icon, name and group mark, centred on the offset point.
     std::vector<double> heights;

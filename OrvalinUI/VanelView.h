@@ -75,6 +75,11 @@ public:
 
     // Draws the vanel into its square, scaled about the square's centre.
     static void paint(QPainter& painter, const Look& look, const QRectF& square);
+    // What a drawing needs built from the look and the square; the same for
+    // every frame in which neither changes.
+    struct Drawing;
+    static Drawing drawing(const Look& look, const QRectF& square);
+    static void paint(QPainter& painter, const Look& look, const QRectF& square, const Drawing& drawing);
 
     // 1.1 while running, else 1.05 while highlighted, else 1.
     static double displayScale(const Look& look);
@@ -108,6 +113,11 @@ public:
     // down to the smallest scale, else at the smallest scale and cut short
     // with an ellipsis, never inside a character.
     static FittedName fitName(const QString& text, double textScale, double width, int lineLimit);
+    struct Drawing {
+        QPainterPath surfaceOutline;
+        FittedName name;
+        double nameWidthLimit = 0;
+    };
     // How a line of a name is drawn: centred, in the name's direction, so
     // that a cut right-to-left name shows its ellipsis at its left.
     static QTextOption nameLineOption(Qt::LayoutDirection direction);

@@ -8,6 +8,12 @@
 
 FolderKeyValueStore::FolderKeyValueStore(QString folder) : m_folder(std::move(folder)) {}
 
+void FolderKeyValueStore::setFolder(QString folder)
+{
+    m_folder = std::move(folder);
+    m_failedSinceFlush = false;
+}
+
 QString FolderKeyValueStore::fileName(const QString& key)
 {
     QByteArray encoded = QUrl::toPercentEncoding(key);

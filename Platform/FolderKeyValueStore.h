@@ -21,6 +21,8 @@ public:
     explicit FolderKeyValueStore(QString folder);
 
     const QString& folder() const { return m_folder; }
+    // The user chose another folder (empty: none); later calls use it.
+    void setFolder(QString folder);
 
     std::optional<QByteArray> data(const QString& key) const override;
     // Writes at once, atomically, readable by the user alone.

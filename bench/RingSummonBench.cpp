@@ -257,7 +257,44 @@ void ringSummonWarm(benchmark::State& state)
     }
 }
 
+// The summon key alone, with no flower: from the press through the X server
+// and the window manager to the app's summon call, the part of the ring's
+// first frame that no drawing can save.
+void summonKeyTrip(benchmark::State& state)
+{
+    if (!haveApplication()) {
+        state.SkipWithError("needs an X server in DISPLAY");
+        return;
+    }
+    XcbHotKeys hotKeys;
+    HotkeyCoordinator hotkeys{hotKeys};
+    bool summoned = false;
+    hotkeys.onSummon = [&summoned] { summoned = true; };
+    hotkeys.registerSummon(SummonShortcut::controlOptionSpace);
+    SummonKeyPresser presser;
+    for (auto _ : state) {
+        summoned = false;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        presser.press();
+        const QDeadlineTimer deadline(5000);
+        while (!summoned && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (!summoned) {
+            state.SkipWithError("the summon key did not arrive");
+            return;
+        }
+        state.SetIterationTime(double(elapsed.nsecsElapsed()) / 1e9);
+        state.PauseTiming();
+        // The release of the keys is not part of the next press.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
+BENCHMARK(summonKeyTrip)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonCold)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonWarm)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);

@@ -320,6 +320,8 @@ void MainWindowController::listenToSync()
         c.refreshFromStore();
         if (c.onSettingsChanged)
             c.onSettingsChanged();
+        if (c.onSynced)
+            c.onSynced();
         if (c.m_sides.packs) {
             QTimer::singleShot(0, [self = std::weak_ptr(c.m_self)] {
                 if (auto alive = self.lock(); alive && *alive && (*alive)->m_sides.packs)

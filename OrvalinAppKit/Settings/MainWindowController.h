@@ -68,6 +68,8 @@ public:
     std::function<void()> onSettingsChanged;
     std::function<void()> onWelcomeGuide;
     std::function<void()> onBloomChanged;
+    // After sync changed the store, right after onSettingsChanged.
+    std::function<void()> onSynced;
     std::function<void(bool visible)> onVisibilityChanged;
     std::function<QStringList()> clipboardItems = [] { return QStringList(); };
     std::function<void(const QString&)> onCopyClipboardItem = [](const QString&) {};

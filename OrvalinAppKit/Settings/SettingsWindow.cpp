@@ -1,6 +1,7 @@
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 
 #include "OrvalinUI/FollowsTextSize.h"
+#include "OrvalinUI/Settings/DesignTab.h"
 #include "OrvalinUI/Settings/GeneralTab.h"
 #include "OrvalinUI/Settings/PacksTab.h"
 #include "OrvalinUI/Settings/PreferencesView.h"
@@ -18,7 +19,9 @@ SettingsWindow::SettingsWindow(PreferencesModel& model, QWidget* parent)
     layout->addWidget(m_view);
     m_view->setPage(PreferencesView::Tab::packs,
                     [](PreferencesModel& shown, PreferencesView&) -> QWidget* { return new PacksTab(shown); });
-    m_view->setPage(PreferencesView::Tab::general, [](PreferencesModel& shown, PreferencesView& view) -> QWidget* {
+    m_view->setLivePage(PreferencesView::Tab::design,
+                        [](PreferencesModel& shown, PreferencesView&) -> QWidget* { return new DesignTab(shown); });
+    m_view->setLivePage(PreferencesView::Tab::general, [](PreferencesModel& shown, PreferencesView& view) -> QWidget* {
         return new GeneralTab(shown, view.makeAccountView);
     });
     QPalette tinted = palette();

@@ -51,6 +51,10 @@ void SyncCoordinator::run()
 
 void SyncCoordinator::watchSyncFolder(const QString& folder)
 {
+    if (folder.isEmpty()) {
+        m_folderChanges.reset();
+        return;
+    }
     m_folderChanges = std::make_unique<SyncFolderChanges>(folder, [this] { cloudChangedExternally(); }, m_scheduler);
 }
 

@@ -34,7 +34,8 @@ public:
     void share(const SharedUsage& usage);
     // The shared store changed on another device.
     void cloudChangedExternally() { run(); }
-    // Runs whenever another computer's writes reach the sync folder.
+    // Runs whenever another computer's writes reach the sync folder; an
+    // empty folder stops the watch.
     void watchSyncFolder(const QString& folder);
 
     // The store changed through sync; the app reloads what it shows.

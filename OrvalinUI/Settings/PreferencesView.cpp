@@ -237,7 +237,17 @@ QWidget* PreferencesView::labeled(const QString& label, const QString& value, QW
 
 void PreferencesView::setPage(Tab tab, PageMaker make)
 {
+    m_livePages.erase(tab);
     m_pages[tab] = std::move(make);
+    m_pageTab.reset();
+    rebuildNow();
+}
+
+void PreferencesView::setLivePage(Tab tab, PageMaker make)
+{
+    m_livePages.insert(tab);
+    m_pages[tab] = std::move(make);
+    m_pageTab.reset();
     rebuildNow();
 }
 
@@ -491,7 +501,8 @@ void PreferencesView::rebuildNow()
     m_tabs->apply(tabTitles(), tabIndex(m_model.tab()));
     if (m_page && m_previewedVanelID)
         closePreview();
-    for (QWidget* old : {m_card, m_page}) {
+    const bool keepsPage = m_page && m_pageTab == m_model.tab() && m_livePages.count(m_model.tab());
+    for (QWidget* old : {m_card, keepsPage ? nullptr : m_page}) {
         if (!old)
             continue;
         old->hide();
@@ -499,9 +510,12 @@ void PreferencesView::rebuildNow()
     }
     m_card = makeCard();
     if (m_card)
-        m_columnLayout->addWidget(m_card);
-    m_page = makePage();
-    m_columnLayout->addWidget(m_page);
+        m_columnLayout->insertWidget(0, m_card);
+    if (!keepsPage) {
+        m_page = makePage();
+        m_pageTab = m_model.tab();
+        m_columnLayout->addWidget(m_page);
+    }
     // Shown at once: a layout would show them a turn later, and the page
     // would be empty for one layout pass, which scrolls back to the top.
     for (QWidget* made : {m_card, m_page}) {

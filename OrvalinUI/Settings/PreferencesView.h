@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 class QScrollArea;
 class QVBoxLayout;
@@ -54,6 +55,9 @@ public:
 
     // Shows `make`'s page for the tab in place of the built-in one.
     void setPage(Tab tab, PageMaker make);
+    // The same for a page that follows the model itself: it is kept while its
+    // tab shows, so that a slider or a drag on it outlives a change it makes.
+    void setLivePage(Tab tab, PageMaker make);
     // Makes the account screen the General tab shows; unset, the tab says
     // the screen is not available.
     std::function<QWidget*(AccountModel&)> makeAccountView;
@@ -103,6 +107,8 @@ private:
     Scheduler* m_scheduler;
     std::unique_ptr<Scheduler> m_ownScheduler;
     std::map<Tab, PageMaker> m_pages;
+    std::set<Tab> m_livePages;
+    std::optional<Tab> m_pageTab;
     RingMark* m_mark = nullptr;
     TabSegments* m_tabs = nullptr;
     QScrollArea* m_scroll = nullptr;

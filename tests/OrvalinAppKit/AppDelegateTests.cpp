@@ -14,6 +14,13 @@
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinAppKit/UsageCoordinator.h"
 #include "OrvalinAppKit/UsageTrayIcons.h"
+#include "OrvalinAppKit/Settings/MainWindowController.h"
+#include "OrvalinAppKit/Sync/SyncAssembly.h"
+#include "OrvalinAppKit/Sync/SyncCoordinator.h"
+#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "Platform/FolderKeyValueStore.h"
+#include "tests/OrvalinServices/Sync/SyncComputer.h"
+#include "OrvalinAppKit/WhatsNewWindowController.h"
 #include "tests/OrvalinAppKit/FakeAppPlatform.h"
 #include "tests/OrvalinAppKit/FakeUsageReading.h"
 #include "tests/OrvalinAppKit/MenuTitles.h"
@@ -22,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -53,6 +61,14 @@ protected:
         app->applicationDidFinishLaunching(arguments);
         // Timers the launch itself set (the usage poll, the daily pack check) are no notice.
         delaysBefore = platform.scheduler.requestedDelays().size();
+    }
+
+    void changeSettingsBeforeLaunch(const std::function<void(Settings&)>& change)
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        change(settings);
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
     }
 
     void changeSettings(const std::function<void(Settings&)>& change)
@@ -477,6 +493,47 @@ TEST_F(AppDelegateTest, TheWalkthroughOpensAtLaunchUntilItsPagesWereSeen)
     }
 }
 
+TEST_F(AppDelegateTest, WhatsNewIsRecordedOnAFirstRunOfferedAfterAnUpdateAndOpenedFromTheMenu)
+{
+    const QString before = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+    const auto lastSeen = [this] {
+        return platform.defaults.value(QLatin1String(WhatsNewWindowController::lastSeenKey)).toString();
+    };
+    changeSettingsBeforeLaunch([](Settings& settings) {
+        settings.walkthroughVersion = 4;
+        settings.hasCompletedOnboarding = false;
+    });
+    active = false;
+    launch();
+    ASSERT_NE(app->whatsNew(), nullptr);
+    EXPECT_EQ(app->whatsNew()->window(), nullptr) << "a first run shows no notes";
+    EXPECT_EQ(lastSeen(), QStringLiteral("0.1.0"));
+
+    // The status menu's item opens every release's notes.
+    ASSERT_NE(app->statusItem(), nullptr);
+    QAction* item = nullptr;
+    for (QAction* action : app->statusItem()->menu().actions()) {
+        if (action->text() == QStringLiteral("What's New"))
+            item = action;
+    }
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_NE(app->whatsNew()->window(), nullptr);
+    EXPECT_TRUE(app->whatsNew()->window()->isVisible());
+    app->whatsNew()->window()->close();
+    app.reset();
+
+    // An update from an older version offers the shipped notes once.
+    platform.defaults.setValue(QLatin1String(WhatsNewWindowController::lastSeenKey), QStringLiteral("0.0.9"));
+    changeSettingsBeforeLaunch([](Settings& settings) { settings.hasCompletedOnboarding = true; });
+    launch();
+    QDialog* popup = app->whatsNew()->window();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    QCoreApplication::setApplicationVersion(before);
+}
+
 TEST_F(AppDelegateTest, APickedFlowerRedrawsTheTrayIconAtOnce)
 {
     launch();
@@ -489,3 +546,74 @@ TEST_F(AppDelegateTest, APickedFlowerRedrawsTheTrayIconAtOnce)
 }
 
 } // namespace
+
+// The user's file-sync tool keeps one folder on both computers; here both
+// read and write the same folder.
+TEST_F(AppDelegateTest, TheChosenSyncFolderCarriesVanelsBothWays)
+{
+    TemporaryFolder shared;
+    SyncComputer other{std::make_shared<FolderKeyValueStore>(shared.path())};
+    launch();
+    Vanel mine = link(QStringLiteral("https://example.com/mine"));
+    mine.name = QStringLiteral("Made here");
+    mine.slot = app->repository().nextFreeSlotIn(DefaultVanels::boardID);
+    ASSERT_EQ(app->repository().upsert(mine, true), std::nullopt);
+
+    // Choosing the folder in the settings runs sync over it at once.
+    platform.defaults.setValue(SyncAssembly::syncFolderKey, shared.path());
+    app->settingsWindow()->onSettingsChanged();
+    ASSERT_TRUE(waitUntil([&] {
+        other.sync();
+        return other.repository.vanel(mine.id).has_value();
+    }));
+    EXPECT_EQ(other.repository.vanel(mine.id)->name, QStringLiteral("Made here"));
+
+    // The other computer's write reaches this one when the folder has been quiet.
+    const Vanel theirs = other.write(QStringLiteral("Written elsewhere"), QStringLiteral("Their words"));
+    other.sync();
+    letTheWatcherHear();
+    ASSERT_TRUE(waitUntil([&] { return app->repository().vanel(theirs.id).has_value(); }));
+    EXPECT_EQ(app->repository().vanel(theirs.id)->templateText, QStringLiteral("Their words"));
+    const auto shown = app->settingsWindow()->model().vanels();
+    EXPECT_TRUE(std::ranges::any_of(shown, [&](const Vanel& vanel) { return vanel.id == theirs.id; }));
+}
+
+TEST_F(AppDelegateTest, SyncNowInTheMenuRunsOverTheChosenFolder)
+{
+    TemporaryFolder shared;
+    platform.defaults.setValue(SyncAssembly::syncFolderKey, shared.path());
+    SyncComputer other{std::make_shared<FolderKeyValueStore>(shared.path())};
+    const Vanel theirs = other.write(QStringLiteral("Written elsewhere"), QStringLiteral("Their words"));
+    other.sync();
+    launch();
+    ASSERT_FALSE(app->repository().vanel(theirs.id));
+
+    app->applyMenuBarPresence();
+    ASSERT_NE(app->statusItem(), nullptr);
+    QMenu& menu = app->statusItem()->menu();
+    QAction* syncNow = MenuTitles::itemTitled(menu, QStringLiteral("Sync Now"));
+    ASSERT_NE(syncNow, nullptr);
+    ASSERT_TRUE(syncNow->isEnabled());
+    syncNow->trigger();
+    EXPECT_TRUE(waitUntil([&] { return app->repository().vanel(theirs.id).has_value(); }));
+}
+
+TEST_F(AppDelegateTest, CopiesOfAVanelAreAskedAboutAtLaunchOnceTheWalkthroughIsDone)
+{
+    for (const bool completed : {false, true}) {
+        SCOPED_TRACE(completed);
+        app.reset();
+        {
+            VanelRepository earlier(store.store);
+            Settings settings = earlier.settings();
+            settings.hasCompletedOnboarding = completed;
+            ASSERT_EQ(earlier.update(settings), std::nullopt);
+            Vanel copy = earlier.allVanelsIn(DefaultVanels::boardID).front();
+            copy.id = QUuid::createUuid();
+            copy.slot = earlier.nextFreeSlotIn(DefaultVanels::boardID);
+            ASSERT_EQ(earlier.upsert(copy, true), std::nullopt);
+        }
+        launch();
+        EXPECT_EQ(app->syncing()->sync().conflicts().twins().has_value(), completed);
+    }
+}

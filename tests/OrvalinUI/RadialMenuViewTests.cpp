@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -198,14 +200,14 @@ TEST(RadialMenuViewTest, ADraggedVanelIsDrawnAndHitAboveEverything)
     shown.settle();
     RingVanelItem* dragged = shown.view->item(vanels[3].id);
     ASSERT_TRUE(dragged);
-    EXPECT_EQ(shown.view->drawingOrder().last(), static_cast<QWidget*>(dragged));
+    EXPECT_EQ(shown.view->drawingOrder().last(), static_cast<QObject*>(dragged));
     EXPECT_TRUE(dragged->look().isHighlighted);
     EXPECT_EQ(dragged->centre(), shown.model->ringCenter());
     EXPECT_EQ(shown.view->hitAt(shown.model->ringCenter()), (RadialMenuView::Hit{Layer::vanel, vanels[3].id}));
     // Without the drag the peek card sits above the button and the ring.
     shown.model->setDraggingVanelID(std::nullopt);
     shown.settle();
-    const QWidgetList order = shown.view->drawingOrder();
+    const QObjectList order = shown.view->drawingOrder();
     EXPECT_GT(order.indexOf(shown.view->errorPill()), order.indexOf(shown.view->peekCard()));
     EXPECT_GT(order.indexOf(shown.view->peekCard()), order.indexOf(shown.view->centreButton()));
     EXPECT_GT(order.indexOf(shown.view->centreButton()), order.indexOf(shown.view->item(vanels[3].id)));
@@ -520,6 +522,69 @@ TEST(RadialMenuViewTest, IsLaidOutLeftToRightInEveryLanguage)
     EXPECT_GT(second.x(), first.x());
     EXPECT_EQ(shown.view->item(shown.placed(1).id)->centre(), second);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// Along each vanel's axis, from its middle out past its tip, a press lands on
+// the vanel exactly as far as it is drawn: the vanels are painted on a
+// surface of their own, and their outlines must stay where they are seen.
+TEST(RadialMenuViewTest, APressAtAVanelsEdgeLandsWhereTheVanelIsDrawn)
+{
+    const auto vanels = sampleVanels(5);
+    Shown shown(liveModel(vanels));
+    shown.model->setReduceMotion([] { return true; });
+    shown.model->setIsOpen(false);
+    shown.settle();
+    shown.model->setIsOpen(true);
+    shown.settle();
+    const QImage drawn = ViewRender::widget(*shown.view, shown.view->size());
+    for (int i = 0; i < int(vanels.size()); ++i) {
+        SCOPED_TRACE(i);
+        const RingModel::Placed& placed = shown.placed(i);
+        const QPointF outward(std::sin(placed.angle), -std::cos(placed.angle));
+        // The last step along the axis that the drawing covers.
+        double tip = 0;
+        for (double r = 0; r < placed.length; r += 1) {
+            const QPoint pixel = (placed.point + outward * r).toPoint();
+            if (qAlpha(drawn.pixel(pixel)) >= 200)
+                tip = r;
+        }
+        ASSERT_GT(tip, placed.length * 0.3);
+        const auto hit = [&](double r) { return shown.view->hitAt(placed.point + outward * r); };
+        const RadialMenuView::Hit vanel{Layer::vanel, placed.id};
+        EXPECT_EQ(hit(0), vanel);
+        EXPECT_EQ(hit(tip - 2), vanel);
+        EXPECT_NE(hit(tip + 3), vanel);
+    }
+}
+
+// To assistive technology every vanel of the open ring is a button inside
+// the view, found under its own place on the screen.
+TEST(RadialMenuViewTest, EachShownVanelIsAnAccessibleButtonOfTheView)
+{
+    const auto vanels = sampleVanels(7);
+    Shown shown(liveModel(vanels));
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(shown.view.get());
+    ASSERT_TRUE(view);
+    std::map<QString, QAccessibleInterface*> buttons;
+    for (int i = 0; i < view->childCount(); ++i) {
+        QAccessibleInterface* child = view->child(i);
+        ASSERT_TRUE(child);
+        EXPECT_EQ(view->indexOfChild(child), i);
+        if (child->role() == QAccessible::Button)
+            buttons[child->text(QAccessible::Name)] = child;
+    }
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Orvalin")));
+    for (int i = 0; i < int(vanels.size()); ++i) {
+        SCOPED_TRACE(i);
+        const auto found = buttons.find(vanels[size_t(i)].name);
+        ASSERT_NE(found, buttons.end());
+        QAccessibleInterface* button = found->second;
+        EXPECT_EQ(button->parent(), view);
+        EXPECT_FALSE(button->state().invisible);
+        const QPoint onScreen = shown.view->mapToGlobal(shown.placed(i).point.toPoint());
+        EXPECT_TRUE(button->rect().contains(onScreen));
+        EXPECT_EQ(view->childAt(onScreen.x(), onScreen.y()), button);
+    }
 }
 
 } // namespace

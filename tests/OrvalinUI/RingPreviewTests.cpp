@@ -148,7 +148,7 @@ TEST(RingPreviewTest, TheDraggedVanelFollowsThePointerAndMarksTheSlotUnderIt)
     QApplication::processEvents();
     shown.preview->menuView()->refresh();
     EXPECT_EQ(shown.preview->menuView()->drawingOrder().last(),
-              static_cast<QWidget*>(shown.preview->menuView()->item(vanels[0].id)));
+              static_cast<QObject*>(shown.preview->menuView()->item(vanels[0].id)));
     shown.preview->dragEnded();
     EXPECT_EQ(shown.arranged.size(), 1u);
     // Taps, the button and the ring's menu do nothing in a preview.

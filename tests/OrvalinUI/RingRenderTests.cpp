@@ -55,11 +55,21 @@ std::vector<Scene> scenes()
     for (const char* text : {"Meeting moved to 3 pm", "https://example.org/report", "Thanks, that works for me"})
         clips.push_back(Vanel::clipboardEntry(QString::fromUtf8(text), board, slot++));
     Vanel clipboard = Vanel::clipboardOpener(board, 0);
+    const std::vector<Vanel> worldwide = RingSamples::vanelsNamed(
+        {QStringLiteral("Rewrite this paragraph for a formal letter"), QStringLiteral("日本語に翻訳"),
+         QStringLiteral("Переписать вежливо"), QStringLiteral("ترجمة إلى العربية"),
+         QStringLiteral("Ελέγξτε την ορθογραφία"), QStringLiteral("Zusammenfassung")});
+    // Enough vanels for several rings, so that they overlap one another.
+    QStringList crowd;
+    for (int i = 0; i < 40; ++i)
+        crowd << QStringLiteral("%1 %2").arg(names[i % names.size()]).arg(i + 1);
     return {
         {"one-ring", five, std::nullopt, FlowerTint::blue},
         {"two-rings", eight, std::nullopt, FlowerTint::purple},
         {"group-ring", RingSamples::vanelsNamed(names.mid(5, 3)), group, FlowerTint::green},
         {"clipboard-ring", clips, clipboard, FlowerTint::orange},
+        {"long-and-worldwide-names", worldwide, std::nullopt, FlowerTint::pink},
+        {"many-vanels", RingSamples::vanelsNamed(crowd), std::nullopt, FlowerTint::blue},
     };
 }
 

@@ -125,7 +125,8 @@ TEST_F(AppRoadTest, AVanelAnotherProgramWritesShowsInTheRing)
     ASSERT_TRUE(after && after->count == before->count + 1);
 
     click(onScreen(*after, after->vanelSlots.back()));
-    EXPECT_EQ(window.settledText(afterRun(added)), afterRun(added)) << qPrintable(appLog());
+    EXPECT_EQ(window.settledText(afterRun(added)).toStdString(), afterRun(added).toStdString())
+        << qPrintable(appLog());
 }
 
 // A window that fills the screen sends the closed flower out of the way when

@@ -1,5 +1,8 @@
 #include "OrvalinAppKit/Sync/SyncCoordinator.h"
 
+#include "OrvalinAppKit/Settings/SyncCoordinatorSide.h"
+#include "OrvalinAppKit/Sync/ConflictWindowController.h"
+
 #include "OrvalinCore/Models/Vanel.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinCore/Sync/OpenBox.h"
@@ -15,6 +18,8 @@
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/TemporaryFolder.h"
 #include "tests/Support/TemporaryStore.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -255,3 +260,38 @@ TEST(SyncCoordinatorFolderTest, AnotherComputersWritesInTheSyncFolderStartARunAn
 }
 
 } // namespace
+
+// The settings window hears the coordinator through its side, and its own
+// step after "later" runs once the conflicts are put off.
+TEST_F(SyncCoordinatorTest, TheSettingsSideForwardsTheCoordinatorAndPutsOffFirst)
+{
+    ConflictWindowController window(coordinator.conflicts());
+    SyncCoordinatorSide side(coordinator, window);
+    QStringList heard;
+    side.onNeedsAnAnswer = [&] {
+        heard << u"asked"_qs;
+        side.showConflictWindow();
+    };
+    side.onChanged = [&] { heard << u"changed"_qs; };
+    side.onLater = [&, earlier = side.onLater] {
+        earlier();
+        heard << u"later, %1 left"_qs.arg(coordinator.conflicts().items().size());
+        side.closeConflictWindow();
+    };
+
+    syncThroughTheFolder(false);
+    EXPECT_FALSE(side.hasRoute());
+    const QUuid id = editedOnBothSides();
+    ASSERT_TRUE(side.hasRoute());
+    side.run();
+    ASSERT_NE(window.window(), nullptr);
+    EXPECT_TRUE(window.window()->isVisible());
+    coordinator.conflicts().onLater();
+    EXPECT_FALSE(window.window()->isVisible());
+    EXPECT_TRUE(coordinator.runner().pending().empty());
+
+    side.run();
+    coordinator.conflicts().onKeep({{id, false}});
+    EXPECT_EQ(heard, (QStringList{u"asked"_qs, u"later, 0 left"_qs, u"asked"_qs, u"changed"_qs}));
+    EXPECT_EQ(changed, 0);
+}

@@ -1,0 +1,38 @@
+#include "OrvalinUI/Settings/DesignTab.h"
+
+#include "OrvalinUI/Settings/ButtonSection.h"
+#include "OrvalinUI/Settings/DesignPreview.h"
+#include "OrvalinUI/Settings/FlowerLookSection.h"
+#include "OrvalinUI/Settings/PreferencesView.h"
+#include "OrvalinUI/Settings/VanelStyleSection.h"
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+namespace {
+
+QString text(const char* english)
+{
+    return QCoreApplication::translate("DesignTab", english);
+}
+
+} // namespace
+
+DesignTab::DesignTab(PreferencesModel& model, QWidget* parent)
+    : QWidget(parent)
+    , m_preview(new DesignPreview(model))
+    , m_look(new FlowerLookSection(model))
+    , m_vanelStyle(new VanelStyleSection(model))
+    , m_button(new ButtonSection(model))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(int(PreferencesView::pageSpacing));
+    layout->addWidget(m_preview);
+    //: Section title on the Design page, shown upper-case
+    layout->addWidget(PreferencesView::section(text("Your flower"), std::nullopt, {m_look}));
+    //: Section title on the Design page, shown upper-case
+    layout->addWidget(PreferencesView::section(text("Vanels"), std::nullopt, {m_vanelStyle}));
+    //: Section title on the Design page, shown upper-case
+    layout->addWidget(PreferencesView::section(text("The button"), std::nullopt, {m_button}));
+}
