@@ -33,7 +33,7 @@ SettingsWindow::SettingsWindow(PreferencesModel& model, QWidget* parent)
     m_view->setPage(PreferencesView::Tab::clipboard, [](PreferencesModel&, PreferencesView& view) -> QWidget* {
         return new ClipboardTab(view);
     });
-    m_view->setPage(PreferencesView::Tab::general, [](PreferencesModel& shown, PreferencesView& view) -> QWidget* {
+    m_view->setLivePage(PreferencesView::Tab::general, [](PreferencesModel& shown, PreferencesView& view) -> QWidget* {
         return new GeneralTab(shown, view.makeAccountView);
     });
     QPalette tinted = palette();
