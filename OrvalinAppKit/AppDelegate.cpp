@@ -356,7 +356,6 @@ void AppDelegate::makeSettingsWindow()
     });
     settings.onRemoveClipboardItem = reach([](AppDelegate& app, const QString& text) { app.m_clipboard->forget(text); });
     settings.onClearClipboard = reach([](AppDelegate& app) { app.m_clipboard->forget(); });
-    settings.openLink = [&links = m_platform.links](const QUrl& link) { return links.open(link); };
     settings.relaunchQuietly = reach([](AppDelegate& app) {
         if (app.relaunch)
             app.relaunch();

@@ -98,9 +98,6 @@ public:
     // The part of the screen windows may take, absent when no screen is
     // known; the primary screen's unless replaced.
     std::function<std::optional<QRectF>()> visibleFrame;
-    // The AI tab's links (install links, key pages); false when nothing
-    // handles the link. Unset, those actions say they are unavailable.
-    std::function<bool(const QUrl&)> openLink;
     // The folder that holds the MCP server; the program's own unless replaced.
     QString mcpProgramFolder = QCoreApplication::applicationDirPath();
     // Shows the web sign-in sheet for a service on the settings window and
@@ -117,7 +114,9 @@ public:
     // part is unavailable.
     std::function<void()> onShowWhatsNew;
     std::function<void()> onShowSync;
-    // Opens the site's pages; unset, its links lead nowhere.
+    // Opens the site's pages and the AI tab's install links and key pages;
+    // unset, the site's links lead nowhere and the AI tab's say they are
+    // unavailable.
     LinkOpener* links = nullptr;
 
     PreferencesModel& model() const { return *m_model; }

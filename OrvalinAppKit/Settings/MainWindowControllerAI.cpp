@@ -1,5 +1,7 @@
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 
+#include "Platform/LinkOpener.h"
+
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 #include "OrvalinCore/AI/AIModels.h"
 #include "OrvalinCore/MCP/ClaudeDesktopConfigFile.h"
@@ -34,8 +36,8 @@ void MainWindowController::setAIActions()
     PreferencesModel& model = *m_model;
     setMCPActions();
     model.onOpenKeyPage = whileAlive(m_self, [](MainWindowController& c, AIProvider provider) {
-        if (c.openLink)
-            c.openLink(keyPage(provider));
+        if (c.links)
+            c.links->open(keyPage(provider));
     });
     model.onSaveAIKey = whileAlive(m_self, [](MainWindowController& c, const QString& typed) {
         if (const std::optional<AIProvider> provider = c.m_model->aiProvider())
@@ -112,11 +114,11 @@ void MainWindowController::addToClaude()
 
 void MainWindowController::openInstallLink(const QString& url, const QString& app)
 {
-    if (!openLink) {
+    if (!links) {
         m_model->setMcpStatus(unavailableText());
         return;
     }
-    if (!openLink(QUrl(url))) {
+    if (!links->open(QUrl(url))) {
         m_model->setMcpStatus(tr("%1 is not installed on this computer. Install it, then press this again.").arg(app));
         return;
     }

@@ -4,6 +4,7 @@
 #include "OrvalinUI/Settings/PreferencesView.h"
 #include "Platform/Fakes/FakeClipboard.h"
 #include "Platform/Fakes/FakeInstalledApplications.h"
+#include "Platform/Fakes/FakeLinkOpener.h"
 #include "tests/OrvalinAppKit/Settings/SettingsDesk.h"
 #include "tests/OrvalinServices/LoopbackNetwork.h"
 #include "tests/Support/ManualScheduler.h"
@@ -36,8 +37,8 @@ struct SettingsAITest : ::testing::Test, SettingsDesk {
     std::optional<MainWindowController> controller;
     std::vector<SettingsQuestion> questions;
     std::vector<int> answers;
-    std::vector<QUrl> opened;
-    bool linksHandled = true;
+    FakeLinkOpener links;
+    std::vector<QUrl>& opened = links.opened;
     int settingsChanged = 0;
 
     void SetUp() override
@@ -53,10 +54,7 @@ struct SettingsAITest : ::testing::Test, SettingsDesk {
             return answer;
         };
         controller->visibleFrame = [] { return std::optional<QRectF>(QRectF(0, 0, 1440, 900)); };
-        controller->openLink = [this](const QUrl& link) {
-            opened.push_back(link);
-            return linksHandled;
-        };
+        controller->links = &links;
         controller->mcpProgramFolder = program.path();
         controller->onSettingsChanged = [this] { ++settingsChanged; };
         settle();
@@ -178,13 +176,13 @@ TEST_F(SettingsAITest, InstallLinksOpenTheEditorOrSayItIsMissing)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].scheme(), QStringLiteral("cursor"));
     EXPECT_EQ(model().mcpStatus(), QStringLiteral("Cursor is asking to add Orvalin. Say yes there."));
-    linksHandled = false;
+    links.accepts = false;
     model().onAddToVSCode();
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1].scheme(), QStringLiteral("vscode"));
     EXPECT_EQ(model().mcpStatus(),
               QStringLiteral("VS Code is not installed on this computer. Install it, then press this again."));
-    controller->openLink = nullptr;
+    controller->links = nullptr;
     model().onAddToCursor();
     EXPECT_EQ(model().mcpStatus(), MainWindowController::unavailableText());
 }
