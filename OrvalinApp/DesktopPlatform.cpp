@@ -9,6 +9,8 @@
 #include "Platform/DesktopWorkspace.h"
 #include "Platform/Linux/PamOwnerCheck.h"
 #include "Platform/Linux/PortalMotionPreference.h"
+#include "Platform/ModuleHiddenBrowser.h"
+#include "Platform/ModuleSignInBrowser.h"
 #include "Platform/AutostartLoginItem.h"
 #include "Platform/QtScreens.h"
 #include "Platform/SecretServiceKeychain.h"
@@ -46,6 +48,9 @@ struct DesktopPlatform::Pieces {
     X11ClickMonitor clicks;
     TimerScheduler scheduler;
     PortalMotionPreference motion;
+    WebEngineModule webEngine{WebEngineModule::besideProgram()};
+    ModuleHiddenBrowser hiddenBrowser{webEngine};
+    ModuleSignInBrowser signInBrowser{webEngine};
 };
 
 DesktopPlatform::DesktopPlatform()
@@ -62,7 +67,8 @@ AppPlatform DesktopPlatform::view()
     return AppPlatform{p.frontApp, p.activator, p.trust, p.secureInput, *p.accessibility, p.clipboard,
                        &p.primary,  p.keys,      p.hotKeys, p.keychain,  p.ownerCheck,     p.workspace,
                        p.links,     p.loginItem, p.screens,   p.screenWindows, p.clicks, p.scheduler,   Clock::system(),
-                       m_defaults,  m_sessionBus.isConnected() ? &m_sessionBus : nullptr, p.motion};
+                       m_defaults,  m_sessionBus.isConnected() ? &m_sessionBus : nullptr, p.motion,
+                       p.hiddenBrowser, p.signInBrowser};
 }
 
 PamOwnerCheck& DesktopPlatform::ownerCheck()

@@ -9,6 +9,7 @@
 #include "OrvalinUI/OwnerPasswordDialog.h"
 #include "OrvalinUI/TextDirection.h"
 #include "Platform/Linux/PamOwnerCheck.h"
+#include "Platform/X11/SharedMemoryImages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -70,6 +71,9 @@ int main(int argc, char** argv)
     };
 
     preferX11();
+    SharedMemoryImages::turnOffUnlessChosen();
+    // The browser engine of the web sign-in draws with the app's GL contexts.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvalin"));
     QApplication::setApplicationName(QStringLiteral("Orvalin"));

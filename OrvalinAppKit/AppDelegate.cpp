@@ -13,6 +13,8 @@
 #include "OrvalinAppKit/OnboardingWindowController.h"
 #include "OrvalinAppKit/ServiceRequests.h"
 #include "OrvalinAppKit/SharedPromptWindowController.h"
+#include "OrvalinAppKit/AISignInWindowController.h"
+#include "Platform/SignInBrowser.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/Settings/PackCoordinatorSide.h"
 #include "OrvalinAppKit/Account/AccountCoordinator.h"
@@ -57,14 +59,15 @@
 #include "OrvalinServices/SelectionService.h"
 #include "OrvalinCore/Storage/StoreWatcher.h"
 #include "OrvalinServices/UsageService.h"
+#include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/Settings/PreferencesModel.h"
 #include "OrvalinUI/TextScale.h"
 #include "Platform/Linux/XdgApplications.h"
 #include "Platform/UnavailableOnDeviceModel.h"
 #include "Platform/Clipboard.h"
 #include "Platform/LinkOpener.h"
+#include "Platform/MotionPreference.h"
 #include "Platform/Screens.h"
-#include "Platform/UnavailableHiddenBrowser.h"
 #include "Platform/UnavailableOnDeviceModel.h"
 
 #include <QApplication>
@@ -119,7 +122,6 @@ AppDelegate::AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecki
     , m_keys(std::make_unique<GrabReleasingKeySender>(platform.keys, [hotkeys = m_hotkeys.get()] {
         hotkeys->releaseForSyntheticKeys();
     }))
-    , m_hiddenBrowser(std::make_unique<UnavailableHiddenBrowser>())
     , m_onDeviceModel(std::make_unique<UnavailableOnDeviceModel>())
     , m_permissionTicks(platform.scheduler)
     , m_self(std::make_shared<AppDelegate*>(this))
@@ -363,6 +365,28 @@ void AppDelegate::makeSettingsWindow()
     if (!showSettings) {
         showSettings = reach([](AppDelegate& app, const std::optional<QString>& tab) { app.openSettings(tab); });
     }
+    if (m_platform.signInBrowser.isAvailable()) {
+        settings.showAISignIn = reach([](AppDelegate& app, AIService service, QWidget* window,
+                                         const std::function<void(bool)>& done) {
+            app.showAISignIn(service, window, done);
+        });
+    }
+}
+
+void AppDelegate::showAISignIn(AIService service, QWidget* window, std::function<void(bool)> done)
+{
+    m_aiSignIn = std::make_unique<AISignInWindowController>(
+        service,
+        AISignInWindowController::Services{m_platform.signInBrowser, m_platform.scheduler, *m_aiSessions,
+                                           AISignInWindowController::usageReaderLookup(m_network, *m_aiSessions)},
+        [self = std::weak_ptr(m_self), done = std::move(done)](bool saved) {
+            // Called from inside the sheet's controller: it goes once that call is over.
+            if (auto alive = self.lock(); alive && *alive && (*alive)->m_aiSignIn)
+                (*alive)->m_aiSignIn.release()->deleteLater();
+            if (done)
+                done(saved);
+        });
+    m_aiSignIn->show(window);
 }
 
 void AppDelegate::openSettings(const std::optional<QString>& tab, const std::optional<QString>& scrollTarget)
@@ -413,7 +437,7 @@ void AppDelegate::startUsage()
 {
     if (!m_usageReader) {
         m_ownUsageReader = std::make_unique<UsageService>(
-            m_network, *m_aiSessions, ClaudeRefresher::renewal(*m_hiddenBrowser, m_platform.scheduler),
+            m_network, *m_aiSessions, ClaudeRefresher::renewal(m_platform.hiddenBrowser, m_platform.scheduler),
             QDir::homePath(), m_platform.clock);
         m_usageReader = m_ownUsageReader.get();
     }
@@ -645,6 +669,7 @@ void AppDelegate::makeWalkthrough()
     m_onboarding = std::make_unique<OnboardingWindowController>(
         *m_repository, *m_permissions,
         OnboardingWindowController::Services{m_platform.ownerCheck, m_platform.scheduler, m_network});
+    m_onboarding->model().reducesMotion = [&motion = m_platform.motion] { return motion.reducesMotion(); };
     m_onboarding->onBloomChanged = [self = std::weak_ptr(m_self)] {
         if (auto alive = self.lock(); alive && *alive)
             (*alive)->applyBloom();
@@ -833,6 +858,7 @@ StatusMenu& AppDelegate::statusMenu()
         hooks.openUsageSettings = [this] { openSettings(QStringLiteral("AI")); };
         hooks.syncDevices = [this] { m_settingsWindow->syncDevices(); };
         hooks.openSampleConflict = [this] { m_settingsWindow->showSampleConflict(); };
+        hooks.signInToClaude = [this] { m_settingsWindow->model().onSignInAI(AIService::claude); };
     }
     hooks.signOut = [this] { m_syncing->accounts().signOutFromMenu(); };
     hooks.syncNow = [this] { m_syncing->accounts().syncNowFromMenu(); };

@@ -17,7 +17,6 @@
 
 class ActiveApplicationService;
 class AIKeyStore;
-class HiddenBrowser;
 class OnDeviceModel;
 class ClipboardWatcher;
 class ExecutionCoordinator;
@@ -35,6 +34,7 @@ class MainWindowController;
 class InstalledApplications;
 class OnDeviceModel;
 class AISessionStore;
+class AISignInWindowController;
 class OnboardingWindowController;
 class OrvalinService;
 class PackCoordinator;
@@ -213,6 +213,7 @@ private:
     void openNewPrompts();
     // Shows the settings window on a tab (or its current one), scrolled to a place.
     void openSettings(const std::optional<QString>& tab, const std::optional<QString>& scrollTarget = std::nullopt);
+    void showAISignIn(AIService service, QWidget* window, std::function<void(bool)> done);
 
     AppPlatform m_platform;
     UpdateChecking* m_updates;
@@ -229,7 +230,6 @@ private:
     std::unique_ptr<HotkeyCoordinator> m_hotkeys;
     std::unique_ptr<GrabReleasingKeySender> m_keys;
     QNetworkAccessManager m_network;
-    std::unique_ptr<HiddenBrowser> m_hiddenBrowser;
     std::unique_ptr<OnDeviceModel> m_onDeviceModel;
     std::unique_ptr<AISessionStore> m_aiSessions;
     std::unique_ptr<UsageReading> m_ownUsageReader;
@@ -247,6 +247,8 @@ private:
     std::unique_ptr<PackCoordinatorSide> m_packSide;
     std::unique_ptr<SyncAssembly> m_syncing;
     std::unique_ptr<MainWindowController> m_settingsWindow;
+    // The AI sign-in sheet while it is up; it goes before the window it sits on.
+    std::unique_ptr<AISignInWindowController> m_aiSignIn;
     std::unique_ptr<StoreWatcher> m_storeWatcher;
     std::unique_ptr<ServiceRequests> m_serviceRequests;
     std::unique_ptr<VoiceRequests> m_voice;

@@ -7,6 +7,7 @@ class ClickMonitor;
 class Clipboard;
 class Clock;
 class FrontApp;
+class HiddenBrowser;
 class HotKeys;
 class KeySender;
 class Keychain;
@@ -19,6 +20,7 @@ class QSettings;
 class Scheduler;
 class ScreenWindows;
 class Screens;
+class SignInBrowser;
 class SecureInput;
 class Workspace;
 
@@ -52,4 +54,8 @@ struct AppPlatform {
     QDBusConnection* sessionBus;
     // Whether the desktop asks for less motion; the flower's animations follow it.
     const MotionPreference& motion;
+    // Web pages out of sight (the Claude session's renewal) and in sight (the
+    // AI services' sign-in), where the desktop has a browser engine.
+    HiddenBrowser& hiddenBrowser;
+    SignInBrowser& signInBrowser;
 };

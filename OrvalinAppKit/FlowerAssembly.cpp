@@ -10,11 +10,14 @@
 #include "OrvalinServices/FullScreenWatcher.h"
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinUI/VanelLabel.h"
-#include "OrvalinUI/VanelView.h"
+#include "OrvalinUI/VanelLengthMemo.h"
 #include "Platform/DesktopSpace.h"
 #include "Platform/MotionPreference.h"
 
 #include <QMouseEvent>
+#include <QTimer>
+
+#include <utility>
 
 FlowerAssembly::FlowerAssembly(Parts parts)
     : m_parts(parts)
@@ -53,6 +56,18 @@ FlowerAssembly::~FlowerAssembly()
 void FlowerAssembly::start()
 {
     m_parts.hotkeys.registerSummon(m_parts.repository.settings().summonShortcut);
+    // Fitting a large ring's lengths takes a while: not while the app starts.
+    if (std::exchange(m_preparationDue, true))
+        return;
+    QTimer::singleShot(0, m_view, [this] {
+        m_preparationDue = false;
+        m_controller->prepareRing();
+    });
+}
+
+bool FlowerAssembly::isPreparingRing() const
+{
+    return m_preparationDue || m_view->isPreparingRing();
 }
 
 void FlowerAssembly::reloadSettings()
@@ -88,13 +103,15 @@ void FlowerAssembly::wireLayoutMeasures()
 {
     VanelPanelController& c = *m_controller;
     const VanelHostingView* view = m_view;
-    c.nameReach = [view](const std::vector<Vanel>& vanels, int siblings, double base) {
+    auto memo = std::make_shared<VanelLengthMemo>();
+    c.nameReach = [view, memo](const std::vector<Vanel>& vanels, int siblings, double base) {
         QStringList names;
+        names.reserve(qsizetype(vanels.size()));
         for (const Vanel& v : vanels)
             names << StarterText::name(v);
         const RingModel& model = view->model();
-        return VanelView::lengthToFit(names, model.bloom().kind, siblings, base, model.textScale(),
-                                      model.vanelLabels() != VanelLabels::textOnly);
+        return memo->lengthToFit(names, model.bloom().kind, siblings, base, model.textScale(),
+                                 model.vanelLabels() != VanelLabels::textOnly);
     };
     c.labelMeasure = [](const QString& name) {
         const QSizeF size = VanelLabel::size(name, VanelLabel::maximumWidth);

@@ -69,8 +69,11 @@ public:
     FlowerAssembly(const FlowerAssembly&) = delete;
     FlowerAssembly& operator=(const FlowerAssembly&) = delete;
 
-    // Registers the summon key of the settings.
+    // Registers the summon key of the settings, and prepares the ring once
+    // the event loop is idle.
     void start();
+    // Until the ring's names are placed ahead of the first summon.
+    bool isPreparingRing() const;
     void open() { m_controller->open(); }
     void summon() { m_controller->summon(); }
     // The settings changed: the flower's look, place and summon key follow.
@@ -102,5 +105,6 @@ private:
     std::unique_ptr<VanelPanel> m_panel;
     VanelHostingView* m_view;
     std::unique_ptr<VanelPanelController> m_controller;
+    bool m_preparationDue = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -120,8 +120,10 @@ void HotkeyCoordinator::beginRingNavigation()
     if (!m_navigationTokens.empty())
         return;
     m_hotkeys.finishPendingReleases();
-    for (NavigationKey& key : navigationKeys()) {
-        const auto registered = m_hotkeys.registerKey(key.keyCode, 0, std::move(key.press));
+    std::vector<HotkeyService::KeyRequest> requests;
+    for (NavigationKey& key : navigationKeys())
+        requests.push_back({key.keyCode, 0, std::move(key.press)});
+    for (const HotkeyService::Registration& registered : m_hotkeys.registerKeys(std::move(requests))) {
         if (registered.token)
             m_navigationTokens.push_back(*registered.token);
     }

@@ -3,6 +3,8 @@
 #include "OrvalinUI/RadialMenuView.h"
 #include "OrvalinUI/VanelLabel.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 VanelHostingView::VanelHostingView(QWidget* parent)
@@ -105,14 +107,50 @@ void VanelHostingView::placeRing(const FlowerPlacement::RingLayout& layout, cons
     m_model.setButtonPoint(layout.ringCenter);
     m_model.setRingRadius(layout.radius);
     m_model.setRings(layout.rings);
+    m_preparing.clear();
+    m_model.setPlaced(placedOf(layout, vanels));
+}
+
+void VanelHostingView::prepareRings(const std::vector<FlowerPlacement::RingLayout>& layouts,
+                                    const std::vector<Vanel>& vanels)
+{
+    const bool idle = m_preparing.empty();
+    m_preparing.clear();
+    for (const FlowerPlacement::RingLayout& layout : layouts)
+        m_preparing.push_back(placedOf(layout, vanels));
+    m_prepared = 0;
+    if (idle && !m_preparing.empty())
+        QTimer::singleShot(0, this, &VanelHostingView::prepareSomeNames);
+}
+
+void VanelHostingView::prepareSomeNames()
+{
+    // About a frame's work on a slow machine.
+    constexpr std::size_t namesAtOnce = 16;
+    if (m_preparing.empty())
+        return;
+    m_model.placeNamesAhead(m_preparing.front(), m_prepared, namesAtOnce);
+    m_prepared += namesAtOnce;
+    if (m_prepared >= m_preparing.front().size()) {
+        m_preparing.erase(m_preparing.begin());
+        m_prepared = 0;
+    }
+    if (!m_preparing.empty())
+        QTimer::singleShot(0, this, &VanelHostingView::prepareSomeNames);
+}
+
+std::vector<RingModel::Placed> VanelHostingView::placedOf(const FlowerPlacement::RingLayout& layout,
+                                                          const std::vector<Vanel>& vanels)
+{
     std::vector<RingModel::Placed> placed;
     const size_t count = std::min(vanels.size(), layout.placements.size());
+    placed.reserve(count);
     for (size_t j = 0; j < count; ++j) {
         const RingArrangement::Placement& p = layout.placements[j];
         const Vanel& v = vanels[j];
         placed.emplace_back(v.id, v, layout.panelPoint(int(j)), p.angle, p.length, p.siblings, int(j), p.ring);
     }
-    m_model.setPlaced(placed);
+    return placed;
 }
 
 void VanelHostingView::setOpen(bool open, double)

@@ -36,6 +36,11 @@ public:
     void setBoardName(const std::optional<QString>& name) override;
     void setHasSelection(bool hasSelection) override;
     void placeRing(const FlowerPlacement::RingLayout& layout, const std::vector<Vanel>& vanels) override;
+    // Places the vanels' names a few at a time while the event loop is idle,
+    // so that windows stay responsive meanwhile; showing a ring ends it.
+    void prepareRings(const std::vector<FlowerPlacement::RingLayout>& layouts,
+                      const std::vector<Vanel>& vanels) override;
+    bool isPreparingRing() const { return !m_preparing.empty(); }
     void setOpen(bool open, double seconds) override;
     void setErrorMessage(const std::optional<QString>& message) override;
     void setExecutingVanel(const std::optional<QUuid>& id) override;
@@ -60,6 +65,14 @@ public:
     double vanelDiameter() const override;
 
 private:
+    static std::vector<RingModel::Placed> placedOf(const FlowerPlacement::RingLayout& layout,
+                                                   const std::vector<Vanel>& vanels);
+
+    void prepareSomeNames();
+
     RingModel m_model;
+    // Rings still to prepare, the first under way.
+    std::vector<std::vector<RingModel::Placed>> m_preparing;
+    std::size_t m_prepared = 0;
     RadialMenuView* m_menu;
 };

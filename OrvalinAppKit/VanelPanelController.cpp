@@ -358,25 +358,14 @@ void VanelPanelController::applyOpenFrame(const std::vector<Vanel>& vanels)
 {
     const Settings s = m_repository.settings();
     const int count = static_cast<int>(vanels.size());
-    const double buttonDiameter = m_surface.buttonDiameter();
     if (s.vanelLabels == VanelLabels::iconOnly) {
         applyVanelSize(s);
     } else {
-        const double diameter = s.ringVanelDiameter();
-        const RadialGeometry base = baseGeometry(diameter);
-        const auto rings = base.rings(count);
-        const int siblings = rings.empty() ? count : static_cast<int>(rings.front().angles.size());
-        double reach = nameReach ? nameReach(vanels, siblings, diameter) : 0;
-        if (std::any_of(vanels.begin(), vanels.end(), [](const Vanel& v) { return v.isCopiedLine(); }))
-            reach = std::min(reach, copiedLineReach);
-        m_geometry = base.grown(reach, count, buttonDiameter);
+        m_geometry = fittedGeometry(s, vanels);
         m_surface.setVanelDiameter(m_geometry.vanelDiameter);
     }
-    const QPointF center = m_summonPoint.value_or(m_buttonScreenPoint);
-    const RingArrangement::Measure measure =
-        labelMeasure ? labelMeasure : [](const QString& name) { return RingArrangement::estimate(name, labelWidth); };
-    const FlowerPlacement::RingLayout layout = m_placement.openRing(
-        m_geometry, count, center, m_buttonScreenPoint, buttonDiameter, m_geometry.vanelDiameter, measure);
+    const FlowerPlacement::RingLayout layout =
+        ringLayout(m_geometry, count, m_summonPoint.value_or(m_buttonScreenPoint));
     m_environment.panel.setFrame(layout.frame);
     m_surface.placeRing(layout, vanels);
     Log::event(QStringLiteral("panel_frame"),
@@ -387,6 +376,44 @@ void VanelPanelController::applyOpenFrame(const std::vector<Vanel>& vanels)
                 {QStringLiteral("r"), layout.radius},
                 {QStringLiteral("rings"), static_cast<double>(layout.rings.size())}});
     writeRuntimeSnapshot(layout.screenCenter, layout.radius, layout.slotPoints);
+}
+
+RadialGeometry VanelPanelController::fittedGeometry(const Settings& settings, const std::vector<Vanel>& vanels) const
+{
+    const int count = static_cast<int>(vanels.size());
+    const double diameter = settings.ringVanelDiameter();
+    const RadialGeometry base = baseGeometry(diameter);
+    const auto rings = base.rings(count);
+    const int siblings = rings.empty() ? count : static_cast<int>(rings.front().angles.size());
+    double reach = nameReach ? nameReach(vanels, siblings, diameter) : 0;
+    if (std::any_of(vanels.begin(), vanels.end(), [](const Vanel& v) { return v.isCopiedLine(); }))
+        reach = std::min(reach, copiedLineReach);
+    return base.grown(reach, count, m_surface.buttonDiameter());
+}
+
+void VanelPanelController::prepareRing()
+{
+    const Settings s = m_repository.settings();
+    if (m_machine.state().value() != MenuState::Case::closed || s.vanelLabels == VanelLabels::iconOnly)
+        return;
+    const std::vector<Vanel> vanels = m_innerRings.ringVanels(activeBoard());
+    if (vanels.empty())
+        return;
+    const RadialGeometry geometry = fittedGeometry(s, vanels);
+    const int count = static_cast<int>(vanels.size());
+    std::vector<FlowerPlacement::RingLayout> layouts{ringLayout(geometry, count, m_buttonScreenPoint)};
+    if (const auto screen = m_placement.screenHolding(m_buttonScreenPoint))
+        layouts.push_back(ringLayout(geometry, count, screen->frame.center()));
+    m_surface.prepareRings(layouts, vanels);
+}
+
+FlowerPlacement::RingLayout VanelPanelController::ringLayout(const RadialGeometry& geometry, int count,
+                                                             const QPointF& centre) const
+{
+    const RingArrangement::Measure measure =
+        labelMeasure ? labelMeasure : [](const QString& name) { return RingArrangement::estimate(name, labelWidth); };
+    return m_placement.openRing(geometry, count, centre, m_buttonScreenPoint, m_surface.buttonDiameter(),
+                                geometry.vanelDiameter, measure);
 }
 
 void VanelPanelController::screensChanged()

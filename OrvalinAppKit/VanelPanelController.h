@@ -76,6 +76,11 @@ public:
     void summon();
     void screensChanged();
     void reloadSettings();
+    // Lays out the ring of the app in front while the flower is closed, at the
+    // button and where a ring has room all round (a summon at the pointer
+    // away from the screen's edges), so that its names are placed before the
+    // summon that shows them.
+    void prepareRing();
     void refreshBlockState();
     // Absent means the run succeeded.
     void finishExecution(const std::optional<QString>& error);
@@ -150,6 +155,10 @@ private:
     void applyPresence();
     void applyButtonFrame();
     void applyOpenFrame(const std::vector<Vanel>& vanels);
+    // The geometry grown to fit the vanels' names.
+    RadialGeometry fittedGeometry(const Settings& settings, const std::vector<Vanel>& vanels) const;
+    // The open ring's layout around `centre`, in screen points.
+    FlowerPlacement::RingLayout ringLayout(const RadialGeometry& geometry, int count, const QPointF& centre) const;
     void persistAnchor();
     Board activeBoard() const;
     void hidePeekCard();

@@ -26,7 +26,7 @@ std::optional<TargetApp> ActiveApplicationService::frontmost() const
     // The flower's own windows carry this process's id whatever their class.
     if (front->pid != 0 && front->pid == QCoreApplication::applicationPid())
         return std::nullopt;
-    return TargetApp{front->appID, front->name, front->pid, front->window};
+    return TargetApp{front->appID, front->name, front->pid, front->window, front->windowClass};
 }
 
 bool ActiveApplicationService::isStillFrontmost(const TargetApp& target) const

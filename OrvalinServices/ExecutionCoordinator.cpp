@@ -243,7 +243,7 @@ void ExecutionCoordinator::selectionFor(const QString& templateText, const Targe
         case SelectionFallback::insertBare:
             return ready(QString());
         }
-    }));
+    }), target.windowClass);
 }
 
 std::optional<QString> ExecutionCoordinator::peeked() const
@@ -314,7 +314,7 @@ void ExecutionCoordinator::askAIWithKey(const Vanel& vanel, const TargetApp& tar
         return send(*seen);
     m_services.selection.capture(target.bundleID, guarded([send](SelectionResult captured) {
         send(captured.text.value_or(QString()));
-    }));
+    }), target.windowClass);
 }
 
 void ExecutionCoordinator::runWorkflow(const Vanel& vanel, Done done)

@@ -14,13 +14,31 @@ HotkeyService::~HotkeyService()
 
 HotkeyService::Registration HotkeyService::registerKey(quint32 keyCode, quint32 modifiers, Handler handler)
 {
-    const quint32 id = m_nextID++;
-    const HotKeys::Registration registered = m_platform.registerHotKey(keyCode, modifiers, id);
+    return registerKeys({{keyCode, modifiers, std::move(handler)}}).front();
+}
+
+std::vector<HotkeyService::Registration> HotkeyService::registerKeys(std::vector<KeyRequest> requests)
+{
+    std::vector<HotKeys::Request> asked;
+    asked.reserve(requests.size());
+    for (const KeyRequest& request : requests)
+        asked.push_back({request.keyCode, request.modifiers, m_nextID++});
+    const std::vector<HotKeys::Registration> registered = m_platform.registerHotKeys(asked);
+    std::vector<Registration> registrations;
+    registrations.reserve(requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        registrations.push_back(keep(asked[i].id, registered[i], std::move(requests[i])));
+    return registrations;
+}
+
+HotkeyService::Registration HotkeyService::keep(quint32 id, const HotKeys::Registration& registered,
+                                                KeyRequest request)
+{
     if (registered.refusal)
         return {std::nullopt, registered.refusal};
     m_refs[id] = registered.ref;
-    m_handlers[id] = std::move(handler);
-    m_keyCodes[id] = keyCode;
+    m_handlers[id] = std::move(request.handler);
+    m_keyCodes[id] = request.keyCode;
     return {Token{id}, std::nullopt};
 }
 

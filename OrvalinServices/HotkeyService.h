@@ -34,7 +34,15 @@ public:
     HotkeyService(const HotkeyService&) = delete;
     HotkeyService& operator=(const HotkeyService&) = delete;
 
+    struct KeyRequest {
+        quint32 keyCode = 0;
+        quint32 modifiers = 0;
+        Handler handler;
+    };
+
     Registration registerKey(quint32 keyCode, quint32 modifiers, Handler handler);
+    // Several keys in one request to the desktop, answered in order.
+    std::vector<Registration> registerKeys(std::vector<KeyRequest> requests);
     // An id that is not registered does nothing.
     void unregister(Token token);
     void unregisterAll();
@@ -58,6 +66,7 @@ public:
 private:
     void dispatch(quint32 id, bool pressed);
     void dropRegistration(quint32 id);
+    Registration keep(quint32 id, const HotKeys::Registration& registered, KeyRequest request);
 
     HotKeys& m_platform;
     std::map<quint32, Handler> m_handlers;

@@ -93,7 +93,7 @@ void InsertionService::insertViaPaste(const QString& text, const TargetApp& targ
 {
     Borrowed borrowed{m_guardian.snapshot(), std::nullopt, &m_desktop.clipboard};
     m_guardian.writeTransient(text);
-    if (TerminalEmulators::pasteKeyFor(target.bundleID) == TerminalEmulators::PasteKey::shiftInsert
+    if (TerminalEmulators::pasteKeyFor(target.windowClass) == TerminalEmulators::PasteKey::shiftInsert
         && m_primaryGuardian) {
         borrowed.primary = m_primaryGuardian->snapshot();
         m_primaryGuardian->writeTransient(text);
@@ -112,9 +112,9 @@ void InsertionService::insertViaPaste(const QString& text, const TargetApp& targ
 // Ctrl+V types a control character in a terminal; each takes its own key.
 void InsertionService::postPasteKey(const TargetApp& target)
 {
-    switch (TerminalEmulators::pasteKeyFor(target.bundleID).value_or(TerminalEmulators::PasteKey::controlShiftV)) {
+    switch (TerminalEmulators::pasteKeyFor(target.windowClass).value_or(TerminalEmulators::PasteKey::controlShiftV)) {
     case TerminalEmulators::PasteKey::controlShiftV:
-        if (TerminalEmulators::isTerminal(target.bundleID))
+        if (TerminalEmulators::isTerminal(target.windowClass))
             return m_events.postKey(SyntheticEvents::keyV, KeySender::Modifier::controlShift);
         return m_events.postControlKey(SyntheticEvents::keyV);
     case TerminalEmulators::PasteKey::shiftInsert:
@@ -158,7 +158,7 @@ void InsertionService::typeFrom(QStringList characters, qsizetype index, const T
         });
     };
     const QString& character = characters.at(index);
-    if (character == u"\t" && !TerminalEmulators::isTerminal(target.bundleID))
+    if (character == u"\t" && !TerminalEmulators::isTerminal(target.windowClass))
         return typeTab(target, typeNext);
     if (character == u"\n" || character == u"\r\n")
         m_events.postKey(SyntheticEvents::keyReturn);

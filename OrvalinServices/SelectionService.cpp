@@ -60,12 +60,13 @@ SelectionService::PeekOutcome SelectionService::peekOutcome()
     return {PeekOutcome::Kind::text, TextRules::unifiedLineEnds(*selection)};
 }
 
-void SelectionService::capture(const std::optional<QString>& bundleID, Completion done)
+void SelectionService::capture(const std::optional<QString>& bundleID, Completion done,
+                               const std::optional<QString>& windowClass)
 {
     if (!m_canUseAccessibilityAPI || m_permissions.isSecureInputActive())
         return done({});
     if (bundleID && knownCapability(*bundleID) == AppCapability::Path::clipboard)
-        return copyOrNothing(bundleID, done);
+        return copyOrNothing(bundleID, windowClass, done);
     const PeekOutcome outcome = peekOutcome();
     switch (outcome.kind) {
     case PeekOutcome::Kind::text:
@@ -78,12 +79,13 @@ void SelectionService::capture(const std::optional<QString>& bundleID, Completio
     case PeekOutcome::Kind::unknown:
         break;
     }
-    copyOrNothing(bundleID, done);
+    copyOrNothing(bundleID, windowClass, done);
 }
 
-void SelectionService::copyOrNothing(const std::optional<QString>& bundleID, const Completion& done)
+void SelectionService::copyOrNothing(const std::optional<QString>& bundleID,
+                                     const std::optional<QString>& windowClass, const Completion& done)
 {
-    if (TerminalEmulators::isTerminal(bundleID))
+    if (TerminalEmulators::isTerminal(windowClass))
         return done(terminalSelection());
     syntheticCopy([this, bundleID, done](std::optional<QString> text) {
         if (!text || text->isEmpty())

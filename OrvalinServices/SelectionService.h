@@ -39,7 +39,9 @@ public:
         Clipboard* primary = nullptr;
     };
 
-    static constexpr std::chrono::milliseconds copyDeadline{150};
+    // The copy crosses three programs through the X selection protocol; on a
+    // busy machine an app that does copy takes well over 0.15 s to answer.
+    static constexpr std::chrono::milliseconds copyDeadline{450};
     static constexpr std::chrono::milliseconds copyPollStep{15};
     static const QString capabilitiesName;
 
@@ -54,7 +56,9 @@ public:
     SelectionResult peek();
     // Finishes later, on the main loop, and never fails: every dead end gives
     // no text with source none.
-    void capture(const std::optional<QString>& bundleID, Completion done);
+    // The window class tells a terminal, which is never sent Ctrl+C.
+    void capture(const std::optional<QString>& bundleID, Completion done,
+                 const std::optional<QString>& windowClass = std::nullopt);
     std::optional<AppCapability::Path> knownCapability(const QString& bundleID) const;
     std::optional<QString> currentClipboard() const;
 
@@ -78,7 +82,8 @@ private:
 
     void load();
     PeekOutcome peekOutcome();
-    void copyOrNothing(const std::optional<QString>& bundleID, const Completion& done);
+    void copyOrNothing(const std::optional<QString>& bundleID, const std::optional<QString>& windowClass,
+                       const Completion& done);
     SelectionResult terminalSelection() const;
     void syntheticCopy(std::function<void(std::optional<QString>)> done);
     void pollCopy();

@@ -12,6 +12,8 @@ struct TargetApp {
     std::optional<QString> name;
     qint32 pid = 0;
     quint64 window = 0;
+    // The window's class, which tells terminals apart.
+    std::optional<QString> windowClass;
 
     bool operator==(const TargetApp&) const = default;
 };

@@ -13,10 +13,12 @@
 #include "OrvalinUI/VanelPreviewView.h"
 
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 #include <QToolTip>
 
 #include <algorithm>
@@ -88,6 +90,13 @@ void RadialMenuView::refreshVanels()
     const double response = m_model.effectiveDuration();
     const ColorScheme scheme = schemeOf(*this);
     std::vector<QPointer<RingVanelItem>> kept;
+    // Looked up once each: a search of the list per vanel grows with the
+    // square of a large ring.
+    std::erase_if(m_items, [](const QPointer<RingVanelItem>& item) { return !item; });
+    QHash<QUuid, RingVanelItem*> live;
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (!item->isLeaving())
+            live.insert(item->id(), item);
 
     if (m_model.isOpen()) {
         for (int i = 0; i < count; ++i) {
@@ -121,22 +130,28 @@ void RadialMenuView::refreshVanels()
             const QPointF centre = dragged ? m_model.dragPoint() : record.point;
             const double delay = m_model.delay(i, count);
 
-            RingVanelItem* item = liveItem(record.id);
+            const QString hint = accessibleHint(record.vanel);
+            RingVanelItem* item = live.value(record.id);
             if (!item) {
                 item = new RingVanelItem(record.id, this);
+                // Nothing has seen it yet: no change to announce.
+                item->describe(displayName, hint);
                 item->place(look, centre);
                 item->appear(response, delay);
-            } else if (dragged) {
-                item->place(look, centre);
             } else {
-                item->moveTo(look, centre, response, delay);
+                if (dragged)
+                    item->place(look, centre);
+                else
+                    item->moveTo(look, centre, response, delay);
+                item->setAccessibleName(displayName);
+                item->setAccessibleDescription(hint);
             }
             item->setRing(record.ring);
-            item->setAccessibleName(displayName);
-            item->setAccessibleDescription(accessibleHint(record.vanel));
-            const bool tip = m_model.showsPreviewOnHover() && !record.vanel.isGroup();
-            item->setToolTip(tip ? previewText(record.vanel) : QString());
             const Vanel vanel = record.vanel;
+            if (m_model.showsPreviewOnHover() && !vanel.isGroup())
+                item->setToolTip([this, vanel] { return previewText(vanel); });
+            else
+                item->setToolTip(nullptr);
             item->setOnPress([this, vanel] {
                 if (m_callbacks.onVanelTap)
                     m_callbacks.onVanelTap(vanel);
@@ -145,10 +160,11 @@ void RadialMenuView::refreshVanels()
             kept.push_back(item);
         }
     }
+    const QSet<const RingVanelItem*> stays(kept.begin(), kept.end());
     for (const QPointer<RingVanelItem>& item : m_items) {
         if (!item || item->isLeaving())
             continue;
-        if (std::find(kept.begin(), kept.end(), item) == kept.end()) {
+        if (!stays.contains(item)) {
             const auto index = std::find_if(placed.begin(), placed.end(),
                                              [&item](const RingModel::Placed& p) { return p.id == item->id(); });
             const int i = index == placed.end() ? 0 : int(index - placed.begin());

@@ -96,15 +96,32 @@ void RingModel::remember(const QString& key, const NamePlacement& placement)
 RingModel::NamePlacement RingModel::namePlacement(const Placed& placed)
 {
     assertMainThread();
-    const auto inner = std::find_if(m_placed.begin(), m_placed.end(),
+    return namePlacementAmong(m_placed, placed);
+}
+
+void RingModel::placeNamesAhead(const std::vector<Placed>& ring, std::size_t first, std::size_t count)
+{
+    assertMainThread();
+    if (!namesInside())
+        return;
+    m_placementCache.setMaxCost(std::max(int(m_placementCache.maxCost()), int(ring.size())));
+    for (std::size_t i = first; i < std::min(first + count, ring.size()); ++i)
+        namePlacementAmong(ring, ring[i]);
+}
+
+RingModel::NamePlacement RingModel::namePlacementAmong(const std::vector<Placed>& all, const Placed& placed)
+{
+    if (placed.ring < 1)
+        return frontPlacement(all, placed);
+    const auto inner = std::find_if(all.begin(), all.end(),
                                     [&](const Placed& other) { return other.ring == placed.ring - 1; });
-    if (placed.ring < 1 || inner == m_placed.end())
-        return frontPlacement(placed);
+    if (inner == all.end())
+        return frontPlacement(all, placed);
     const double fallbackShift = inner->length * 0.15;
     if (!namesInside())
         return {fallbackShift, 0, false, std::nullopt, 1};
 
-    const NamePlacementSearch search(m_placed, m_bloom.kind, m_vanelLabels, m_textScale);
+    const NamePlacementSearch search(all, m_bloom.kind, m_vanelLabels, m_textScale);
     const QString key = search.outerKey(placed);
     if (auto found = cached(key))
         return *found;
@@ -113,11 +130,11 @@ RingModel::NamePlacement RingModel::namePlacement(const Placed& placed)
     return result;
 }
 
-RingModel::NamePlacement RingModel::frontPlacement(const Placed& placed)
+RingModel::NamePlacement RingModel::frontPlacement(const std::vector<Placed>& all, const Placed& placed)
 {
     if (m_vanelLabels != VanelLabels::iconAndText)
         return {0, 0, true, std::nullopt, 1};
-    const NamePlacementSearch search(m_placed, m_bloom.kind, m_vanelLabels, m_textScale);
+    const NamePlacementSearch search(all, m_bloom.kind, m_vanelLabels, m_textScale);
     const QString key = search.frontKey(placed);
     if (auto found = cached(key))
         return *found;

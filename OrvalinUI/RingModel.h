@@ -159,6 +159,11 @@ public:
 
     // Where the placed vanel's name stands inside it.
     NamePlacement namePlacement(const Placed& placed);
+    // Places the names of a ring that is not shown yet, so that showing it
+    // finds them ready: a large ring's first opening spends nearly all its
+    // time placing names.
+    // The names of ring[first, first + count).
+    void placeNamesAhead(const std::vector<Placed>& ring, std::size_t first, std::size_t count);
     // Placements remembered now.
     int placementCacheCount() const { return int(m_placementCache.count()); }
 
@@ -199,7 +204,9 @@ private:
     void publish(T& field, const T& value, Signal changed);
     static void assertMainThread();
 
-    NamePlacement frontPlacement(const Placed& placed);
+    NamePlacement frontPlacement(const std::vector<Placed>& all, const Placed& placed);
+    // The placement of one of `all`, the ring it stands in.
+    NamePlacement namePlacementAmong(const std::vector<Placed>& all, const Placed& placed);
     std::optional<NamePlacement> cached(const QString& key);
     void remember(const QString& key, const NamePlacement& placement);
 

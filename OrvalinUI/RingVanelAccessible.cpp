@@ -1,6 +1,7 @@
 #include "OrvalinUI/RingVanelAccessible.h"
 
 #include "OrvalinUI/RingVanelItem.h"
+#include "OrvalinUI/RingVanelLayer.h"
 
 #include <QWidget>
 #include <QWindow>

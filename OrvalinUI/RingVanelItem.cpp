@@ -1,6 +1,7 @@
 #include "OrvalinUI/RingVanelItem.h"
 
 #include "OrvalinUI/FlowerSpring.h"
+#include "OrvalinUI/RingVanelLayer.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -39,7 +40,12 @@ bool RingVanelItem::isAnimating() const
     return m_animation->state() == QAbstractAnimation::Running;
 }
 
-void RingVanelItem::setSurface(QWidget* surface)
+RingVanelLayer* RingVanelItem::surface() const
+{
+    return m_surface;
+}
+
+void RingVanelItem::setSurface(RingVanelLayer* surface)
 {
     if (surface == m_surface)
         return;
@@ -55,6 +61,12 @@ void RingVanelItem::setAccessibleName(const QString& name)
     m_accessibleName = name;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+void RingVanelItem::describe(const QString& name, const QString& description)
+{
+    m_accessibleName = name;
+    m_accessibleDescription = description;
 }
 
 void RingVanelItem::setAccessibleDescription(const QString& description)
@@ -186,7 +198,7 @@ void RingVanelItem::fitGeometry()
 void RingVanelItem::repaint(const QRect& area) const
 {
     if (m_surface && !area.isEmpty())
-        m_surface->update(area);
+        m_surface->repaintArea(area);
 }
 
 const QPainterPath& RingVanelItem::outline() const

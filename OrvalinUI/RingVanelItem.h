@@ -17,6 +17,7 @@ class QPainter;
 class QSequentialAnimationGroup;
 class QVariantAnimation;
 class QWidget;
+class RingVanelLayer;
 
 // One vanel of the open ring as the radial menu view shows it: drawn as a
 // VanelView, coming in faded and scaled from 0.2, leaving the same way, and
@@ -62,18 +63,22 @@ public:
     // Draws it where it stands; nothing once it has faded out.
     void paint(QPainter& painter) const;
     // The widget that paints it, asked to repaint where it changes.
-    void setSurface(QWidget* surface);
-    QWidget* surface() const { return m_surface; }
+    void setSurface(RingVanelLayer* surface);
+    RingVanelLayer* surface() const;
     // Drawn and hit above the items of lower order.
     int order() const { return m_order; }
     void setOrder(int order) { m_order = order; }
 
-    QString toolTip() const { return m_toolTip; }
-    void setToolTip(const QString& toolTip) { m_toolTip = toolTip; }
+    // Made only when asked: a ring of many vanels opens without rendering
+    // each one's preview.
+    QString toolTip() const { return m_toolTip ? m_toolTip() : QString(); }
+    void setToolTip(std::function<QString()> toolTip) { m_toolTip = std::move(toolTip); }
     QString accessibleName() const { return m_accessibleName; }
     void setAccessibleName(const QString& name);
     QString accessibleDescription() const { return m_accessibleDescription; }
     void setAccessibleDescription(const QString& description);
+    // Names a new item without announcing a change.
+    void describe(const QString& name, const QString& description);
 
     // What a press through assistive technology does.
     void setOnPress(std::function<void()> onPress) { m_onPress = std::move(onPress); }
@@ -93,8 +98,8 @@ private:
     int m_ring = 0;
     int m_order = 0;
     QRect m_geometry;
-    QPointer<QWidget> m_surface;
-    QString m_toolTip;
+    QPointer<RingVanelLayer> m_surface;
+    std::function<QString()> m_toolTip;
     QString m_accessibleName;
     QString m_accessibleDescription;
     // Built once per look and place: outlines and fitted names are costly

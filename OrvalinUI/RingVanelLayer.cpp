@@ -5,6 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <utility>
+
 RingVanelLayer::RingVanelLayer(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -29,6 +31,18 @@ std::vector<RingVanelItem*> RingVanelLayer::items() const
         if (item)
             items.push_back(item);
     return items;
+}
+
+void RingVanelLayer::repaintArea(const QRect& area)
+{
+    if (m_pending.isEmpty())
+        QMetaObject::invokeMethod(this, &RingVanelLayer::repaintPending, Qt::QueuedConnection);
+    m_pending |= area;
+}
+
+void RingVanelLayer::repaintPending()
+{
+    update(std::exchange(m_pending, QRect()));
 }
 
 void RingVanelLayer::paintEvent(QPaintEvent* event)

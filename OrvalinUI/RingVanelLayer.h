@@ -19,10 +19,17 @@ public:
     // Bottom up; each item is told that this layer paints it.
     void setItems(const std::vector<RingVanelItem*>& items);
     std::vector<RingVanelItem*> items() const;
+    // Repaints the area soon. Hundreds of vanels move on the same animation
+    // step: joined into one rectangle, their areas keep the window system's
+    // dirty region from splitting into thousands of pieces to clear and test.
+    void repaintArea(const QRect& area);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void repaintPending();
+
     std::vector<QPointer<RingVanelItem>> m_items;
+    QRect m_pending;
 };

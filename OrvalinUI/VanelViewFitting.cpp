@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 const QChar VanelView::softHyphen(0x00AD);
 
@@ -31,11 +32,27 @@ QString withoutSoftHyphens(QString name)
     return name.remove(VanelView::softHyphen);
 }
 
+// The searches ask for one vanel's outline many times in a row (each offset
+// tried, each step of measuring the room), and building it cost as much as
+// all the tests against it; the last one built is kept. Main thread only, as
+// all measuring here.
 QPainterPath outline(FlowerKind kind, int siblings, double angle, double length)
 {
+    struct Built {
+        FlowerKind::Case kind;
+        int siblings;
+        double angle;
+        double length;
+        QPainterPath path;
+    };
+    static std::optional<Built> last;
+    assertMainThread();
+    if (last && last->kind == kind && last->siblings == siblings && last->angle == angle && last->length == length)
+        return last->path;
     QPainterPath path =
         SingleVanelShape(kind, std::max(siblings, 5), angle).path(QRectF(0, 0, length, length));
     path.setFillRule(Qt::WindingFill);
+    last = Built{kind, siblings, angle, length, path};
     return path;
 }
 

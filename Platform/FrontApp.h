@@ -6,10 +6,15 @@
 
 // An application as the desktop shows it: the process behind a window.
 struct RunningApp {
+    // The id of the application's desktop entry without ".desktop", as the
+    // list of applications names it; the window class when no entry claims
+    // the window.
     std::optional<QString> appID;
     std::optional<QString> name;
     qint32 pid = 0; // 0 when the window does not say
     quint64 window = 0;
+    // The window's WM_CLASS class, which tells terminals apart.
+    std::optional<QString> windowClass;
 };
 
 // Which application has the window in front, and which one we are.

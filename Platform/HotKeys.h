@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Keys that reach this program whichever window has the keyboard focus. A key
 // is an X keysym; modifiers are the bits of `Modifier`. Presses and releases
@@ -22,9 +23,25 @@ public:
         std::optional<Refusal> refusal;
     };
 
+    struct Request {
+        quint32 keysym = 0;
+        quint32 modifiers = 0;
+        quint32 id = 0;
+    };
+
     virtual ~HotKeys() = default;
 
     virtual Registration registerHotKey(quint32 keysym, quint32 modifiers, quint32 id) = 0;
+    // Several keys at once, answered in order; a desktop that can answer
+    // them together need not wait for each in turn.
+    virtual std::vector<Registration> registerHotKeys(const std::vector<Request>& requests)
+    {
+        std::vector<Registration> registrations;
+        registrations.reserve(requests.size());
+        for (const Request& request : requests)
+            registrations.push_back(registerHotKey(request.keysym, request.modifiers, request.id));
+        return registrations;
+    }
     // An unknown reference does nothing.
     virtual void unregisterHotKey(quint64 ref) = 0;
     // Whether the key is held down on the keyboard now.

@@ -15,6 +15,7 @@
 #include "OrvalinServices/PermissionsManager.h"
 #include "OrvalinServices/RecentStore.h"
 #include "OrvalinServices/SelectionService.h"
+#include "OrvalinUI/RingVanelLayer.h"
 #include "Platform/Fakes/FakeKeychain.h"
 #include "Platform/Fakes/FakeMotionPreference.h"
 #include "Platform/Fakes/FakeOwnerCheck.h"
@@ -22,6 +23,7 @@
 #include "Platform/QtScreens.h"
 #include "Platform/SystemClipboard.h"
 #include "Platform/UnavailableAccessibility.h"
+#include "Platform/X11/SharedMemoryImages.h"
 #include "Platform/X11/X11AccessibilityTrust.h"
 #include "Platform/X11/X11AppActivator.h"
 #include "Platform/X11/X11ClickMonitor.h"
@@ -37,6 +39,7 @@
 #include <QNetworkAccessManager>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -44,6 +47,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -56,6 +60,7 @@ bool haveApplication()
         return false;
     if (!qApp) {
         qputenv("QT_QPA_PLATFORM", "xcb");
+        SharedMemoryImages::turnOffUnlessChosen();
         static int argc = 1;
         static char name[] = "OrvalinBenchmarks";
         static char* argv[] = {name, nullptr};
@@ -151,7 +156,8 @@ struct SummonDesk {
     }
 };
 
-// Notes the first frame the ring paints once it is open.
+// Notes the first frame that paints the open ring's vanels (a frame of the
+// panel painted before they are laid out shows no ring yet).
 class FirstOpenFrame : public QObject {
 public:
     explicit FirstOpenFrame(FlowerAssembly& flower) : m_flower(flower) { qApp->installEventFilter(this); }
@@ -162,8 +168,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && m_flower.view().model().isOpen()) {
-            auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && widget->window() == &m_flower.panel())
+            auto* layer = qobject_cast<RingVanelLayer*>(watched);
+            if (layer && layer->window() == &m_flower.panel() && !layer->items().empty())
                 painted = true;
         }
         return false;
@@ -172,6 +178,19 @@ public:
 private:
     FlowerAssembly& m_flower;
 };
+
+// Serves the event loop one batch of events at a time until done() holds, so
+// that the clock is read right after the batch that did it (a timed
+// processEvents would go on serving animation frames); false on timeout.
+bool serveUntil(const std::function<bool()>& done)
+{
+    QTimer wake;
+    wake.start(20);
+    const QDeadlineTimer deadline(5000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
 
 // Presses the summon key and serves the event loop until the open ring's first
 // frame is painted and handed to the X server; the seconds it took, or
@@ -182,9 +201,7 @@ std::optional<double> summonToFirstFrame(FlowerAssembly& flower, SummonKeyPresse
     QElapsedTimer elapsed;
     elapsed.start();
     presser.press();
-    const QDeadlineTimer deadline(5000);
-    while (!frame.painted && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    serveUntil([&frame] { return frame.painted; });
     const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
     return frame.painted ? std::optional(seconds) : std::nullopt;
 }
@@ -217,9 +234,9 @@ bool timeOneOpen(benchmark::State& state, FlowerAssembly& flower, SummonKeyPress
     return true;
 }
 
-// The first open of a flower just built: its ring's widgets, fonts and
-// layouts are made on the way.
-void ringSummonCold(benchmark::State& state)
+// Times the first open of a flower built afresh for each iteration, once
+// `settled` holds (served with the event loop outside the timing).
+void timeFirstOpens(benchmark::State& state, const std::function<bool(FlowerAssembly&)>& settled)
 {
     if (!haveApplication()) {
         state.SkipWithError("needs an X server in DISPLAY");
@@ -231,10 +248,26 @@ void ringSummonCold(benchmark::State& state)
         state.PauseTiming();
         auto flower = desk.buildFlower();
         QCoreApplication::processEvents();
+        serveUntil([&flower, &settled] { return settled(*flower); });
         state.ResumeTiming();
         if (!timeOneOpen(state, *flower, presser))
             return;
     }
+}
+
+// The first open of a flower just built: its ring's widgets, fonts and
+// layouts are made on the way, and the names it had no time to place yet.
+void ringSummonCold(benchmark::State& state)
+{
+    timeFirstOpens(state, [](FlowerAssembly&) { return true; });
+}
+
+// The first open of a flower built a moment before, once it has placed its
+// names while idle: the first summon after the app starts or the vanels
+// change.
+void ringSummonFirst(benchmark::State& state)
+{
+    timeFirstOpens(state, [](FlowerAssembly& flower) { return !flower.isPreparingRing(); });
 }
 
 // The same ring opened again, as it is every time after the first.
@@ -277,10 +310,7 @@ void summonKeyTrip(benchmark::State& state)
         QElapsedTimer elapsed;
         elapsed.start();
         presser.press();
-        const QDeadlineTimer deadline(5000);
-        while (!summoned && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        if (!summoned) {
+        if (!serveUntil([&summoned] { return summoned; })) {
             state.SkipWithError("the summon key did not arrive");
             return;
         }
@@ -297,4 +327,5 @@ void summonKeyTrip(benchmark::State& state)
 
 BENCHMARK(summonKeyTrip)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonCold)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ringSummonFirst)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonWarm)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);

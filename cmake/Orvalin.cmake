@@ -28,6 +28,12 @@ function(orvalin_add_library name)
   cmake_parse_arguments(ARG "" "" "LINKS;PRIVATE_LINKS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # A subfolder with a CMakeLists.txt of its own is a library of its own.
+  file(GLOB_RECURSE ownLists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(ownList ${ownLists})
+    get_filename_component(ownFolder ${ownList} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${ownFolder}/")
+  endforeach()
   # A library folder that holds no sources yet is skipped, with its tests, so
   # that its first files can land without touching the project's lists.
   if(NOT sources)

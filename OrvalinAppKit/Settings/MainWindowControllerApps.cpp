@@ -59,8 +59,8 @@ std::optional<ChosenApplication> MainWindowController::chooseInstalledApplicatio
     return id ? chosenApplication(*id, installed) : std::nullopt;
 }
 
-// The app is known by its desktop entry's id without ".desktop", which is
-// how most applications name their windows' class.
+// The app is known by its desktop entry's id without ".desktop", the id the
+// app in front is known by too.
 std::optional<ChosenApplication> MainWindowController::chosenApplication(const QString& id,
                                                                          const InstalledApplications& installed)
 {

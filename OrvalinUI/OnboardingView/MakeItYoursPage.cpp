@@ -2,6 +2,7 @@
 
 #include "OrvalinGlance/FlowerColors.h"
 #include "OrvalinGlance/FlowerView.h"
+#include "OrvalinUI/AnimatedFlowerView.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 #include "OrvalinUI/ScaledFont.h"
@@ -22,6 +23,7 @@ class KindTile final : public QAbstractButton {
 public:
     KindTile(const Bloom& bloom, bool selected, QWidget* parent = nullptr)
         : QAbstractButton(parent)
+        , m_kind(bloom.kind)
     {
         setCheckable(true);
         setChecked(selected);
@@ -31,13 +33,20 @@ public:
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(3, 6, 3, 4);
         column->setSpacing(4);
-        auto* flower = new FlowerView(bloom);
-        flower->setFixedSize(34, 34);
-        flower->setAttribute(Qt::WA_TransparentForMouseEvents);
-        column->addWidget(flower, 0, Qt::AlignHCenter);
+        m_flower = new FlowerView(bloom);
+        m_flower->setFixedSize(34, 34);
+        m_flower->setAttribute(Qt::WA_TransparentForMouseEvents);
+        column->addWidget(m_flower, 0, Qt::AlignHCenter);
         auto* name = OnboardingStyle::text(bloom.kind.displayName(), 10.5, QFont::Normal, Qt::AlignHCenter);
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
         column->addWidget(name, 1, Qt::AlignTop);
+    }
+
+    // Its kind in the shown colour, selected when it is the shown kind.
+    void follow(const Bloom& shown)
+    {
+        setChecked(m_kind == shown.kind);
+        m_flower->setBloom({m_kind, shown.tint});
     }
 
 protected:
@@ -56,8 +65,12 @@ protected:
         painter.drawRoundedRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2), 10 - line / 2,
                                 10 - line / 2);
     }
-    // A click picks, it does not toggle: the page redraws from the model.
+    // A click picks, it does not toggle: the page follows the model.
     void nextCheckState() override {}
+
+private:
+    FlowerKind m_kind;
+    FlowerView* m_flower = nullptr;
 };
 
 // A colour: a filled circle, ringed white and outlined when it is the shown one.
@@ -73,6 +86,8 @@ public:
         setAccessibleName(tint.displayName());
         setCursor(Qt::PointingHandCursor);
     }
+
+    void follow(const Bloom& shown) { setChecked(m_tint == shown.tint); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -108,17 +123,18 @@ private:
 MakeItYoursPage::MakeItYoursPage(OnboardingModel& model, QWidget* parent)
     : QWidget(parent)
     , m_model(model)
+    , m_shown(model.bloom().showcase())
 {
     using namespace OnboardingStyle;
-    const Bloom shown = model.bloom().showcase();
     QVBoxLayout* column = pageColumn(*this);
-    m_preview = new FlowerView(shown);
+    m_preview = new AnimatedFlowerView(m_shown);
     m_preview->setFixedSize(150, 150);
     column->addWidget(m_preview, 0, Qt::AlignHCenter);
     column->addWidget(title(localised("Make it yours")));
     column->addWidget(lede(localised("Pick a flower and a color. You can change them any time in Settings.")));
-    column->addWidget(kindGrid(shown), 0, Qt::AlignHCenter);
-    column->addWidget(colourRow(shown), 0, Qt::AlignHCenter);
+    column->addWidget(kindGrid(m_shown), 0, Qt::AlignHCenter);
+    column->addWidget(colourRow(m_shown), 0, Qt::AlignHCenter);
+    connect(&m_model, &ObservableModel::changed, this, &MakeItYoursPage::follow);
 }
 
 std::vector<FlowerTint> MakeItYoursPage::offeredTints()
@@ -182,4 +198,17 @@ void MakeItYoursPage::pick(const Bloom& bloom)
 {
     m_model.setBloom(bloom);
     m_model.onPickBloom(bloom);
+}
+
+void MakeItYoursPage::follow()
+{
+    const Bloom shown = m_model.bloom().showcase();
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    m_preview->animateTo(shown, m_model.reducesMotion() ? 0 : previewSeconds);
+    for (QAbstractButton* tile : m_tiles)
+        static_cast<KindTile*>(tile)->follow(shown);
+    for (QAbstractButton* swatch : m_swatches)
+        static_cast<Swatch*>(swatch)->follow(shown);
 }

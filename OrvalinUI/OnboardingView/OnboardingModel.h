@@ -70,6 +70,8 @@ public:
     // Called right after a picked bloom is in `bloom`.
     std::function<void(const Bloom&)> onPickBloom = [](const Bloom&) {};
     std::function<void(const QString&)> onHeard = [](const QString&) {};
+    // Whether the desktop asks for less motion, asked afresh at every change.
+    std::function<bool()> reducesMotion = [] { return false; };
 
     // The pages of this showing, computed afresh on each call.
     std::vector<Step> steps() const;

@@ -83,17 +83,16 @@ QWidget* OnboardingView::makePage()
     return new QWidget;
 }
 
+bool OnboardingView::pageFollowsModel() const
+{
+    // The make-it-yours page keeps its preview, which moves between looks.
+    return m_page && m_pageStep == m_model.step() && qobject_cast<MakeItYoursPage*>(m_page);
+}
+
 void OnboardingView::refresh()
 {
-    // The old page may be the sender of the change (a click on it), so it is
-    // let go once its handler has returned.
-    if (m_page) {
-        m_pageArea->removeWidget(m_page);
-        m_page->hide();
-        m_page->deleteLater();
-    }
-    m_page = makePage();
-    m_pageArea->addWidget(m_page, 0, Qt::AlignTop);
+    if (!pageFollowsModel())
+        replacePage();
 
     m_button->setText(m_model.isLast() ? OnboardingStyle::localised("Done") : OnboardingStyle::localised("Continue"));
     m_button->setEnabled(canContinue(m_model));
@@ -102,6 +101,20 @@ void OnboardingView::refresh()
     m_dots->setDots(int(steps.size()), current == steps.end() ? -1 : int(current - steps.begin()));
     updateGeometry();
     update();
+}
+
+void OnboardingView::replacePage()
+{
+    // The old page may be the sender of the change (a click on it), so it is
+    // let go once its handler has returned.
+    if (m_page) {
+        m_pageArea->removeWidget(m_page);
+        m_page->hide();
+        m_page->deleteLater();
+    }
+    m_pageStep = m_model.step();
+    m_page = makePage();
+    m_pageArea->addWidget(m_page, 0, Qt::AlignTop);
 }
 
 void OnboardingView::keyPressEvent(QKeyEvent* event)

@@ -12,7 +12,8 @@ class QVBoxLayout;
 // The walkthrough window's root view: the page of the model's step on top,
 // the main button and the progress dots below, on a wash of the user's flower
 // colour. It keeps no state of its own and redraws the page whenever the
-// model changes; every action goes through the model.
+// model changes (a page that follows the model itself is kept while its step
+// lasts); every action goes through the model.
 class OnboardingView final : public QWidget {
     Q_OBJECT
 public:
@@ -39,11 +40,14 @@ protected:
 private:
     QWidget* footer();
     QWidget* makePage();
+    bool pageFollowsModel() const;
+    void replacePage();
     void refresh();
 
     OnboardingModel& m_model;
     QVBoxLayout* m_pageArea = nullptr;
     QPointer<QWidget> m_page;
+    OnboardingModel::Step m_pageStep = OnboardingModel::Step::what;
     BigCapsuleButton* m_button = nullptr;
     ProgressDots* m_dots = nullptr;
 };

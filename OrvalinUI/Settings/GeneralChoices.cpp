@@ -4,6 +4,7 @@
 #include "OrvalinUI/Settings/PageText.h"
 #include "OrvalinUI/Settings/PreferencesModel.h"
 #include "OrvalinUI/Settings/PreferencesView.h"
+#include "OrvalinUI/Settings/SegmentedPicker.h"
 #include "OrvalinUI/TabSegments.h"
 
 #include <QBoxLayout>
@@ -56,12 +57,14 @@ template <class Enum>
 QWidget* enumPicker(PreferencesModel& model, const QString& title, QString (*caseTitle)(Enum), Enum current,
                     void (PreferencesModel::*set)(Enum), const char* name)
 {
-    return GeneralChoices::segmentedPicker(title, titles(caseTitle), indexOf(current), [&model, set](int index) {
+    auto* picker = new SegmentedPicker(title, titles(caseTitle), indexOf(current), [&model, set](int index) {
         if (const std::optional<Enum> chosen = caseAt<Enum>(index)) {
             (model.*set)(*chosen);
             model.onChange();
         }
-    }, name);
+    });
+    picker->segments().setObjectName(QString::fromLatin1(name));
+    return picker;
 }
 
 // A checkbox over one of the model's switches, with a note below when given.
@@ -89,21 +92,6 @@ QWidget* toggle(PreferencesModel& model, const QString& title, bool on, void (Pr
 }
 
 } // namespace
-
-QWidget* GeneralChoices::segmentedPicker(const QString& title, const QStringList& titles, int selected,
-                                         std::function<void(int)> choose, const char* name)
-{
-    auto* segments = new TabSegments(titles, selected, {});
-    segments->setObjectName(QString::fromLatin1(name));
-    segments->setAccessibleName(title);
-    segments->setOnSelect([choose = std::move(choose), last = selected](int index) mutable {
-        if (index == last)
-            return;
-        last = index;
-        choose(index);
-    });
-    return PreferencesView::labeled(title, QString(), segments);
-}
 
 QWidget* GeneralChoices::displaySection(PreferencesModel& model)
 {

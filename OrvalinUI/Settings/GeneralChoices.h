@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
-
-#include <functional>
 
 class PreferencesModel;
 class QWidget;
@@ -22,11 +19,6 @@ public:
     static QWidget* behaviorSection(PreferencesModel& model);
     // "Send prompts right away" with its note; the Vanels tab shows it too.
     static QWidget* sendRightAwayToggle(PreferencesModel& model);
-
-    // A label row above a segmented control of the titles; a click on another
-    // segment hands its index to `choose`.
-    static QWidget* segmentedPicker(const QString& title, const QStringList& titles, int selected,
-                                    std::function<void(int)> choose, const char* name);
 
 private:
     static QWidget* fallbackPicker(PreferencesModel& model);

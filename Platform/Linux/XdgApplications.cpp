@@ -59,6 +59,9 @@ std::optional<XdgApplications::Entry> XdgApplications::parseEntry(const QByteArr
     Entry entry;
     entry.shownInMenus = value(QStringLiteral("NoDisplay")) != u"true";
     entry.hidden = value(QStringLiteral("Hidden")) == u"true";
+    entry.startupWMClass = value(QStringLiteral("StartupWMClass"));
+    entry.exec = value(QStringLiteral("Exec"));
+    entry.runsInTerminal = value(QStringLiteral("Terminal")) == u"true";
     if (type != u"Application")
         return std::nullopt;
     const QString shownName = !exactName.isEmpty() ? exactName : !languageName.isEmpty() ? languageName : name;
@@ -79,24 +82,38 @@ std::optional<XdgApplications::Entry> XdgApplications::readEntry(const QString& 
     return parseEntry(file.read(maximumEntrySize), id, QLocale().name());
 }
 
-std::vector<DesktopApplication> XdgApplications::applications() const
+std::vector<XdgApplications::Entry> XdgApplications::installedEntries()
 {
     QSet<QString> seen;
-    std::vector<DesktopApplication> result;
+    std::vector<Entry> result;
     for (const QString& folderPath : folders()) {
         const QDir folder(folderPath);
+        std::vector<std::pair<QString, QString>> idsAndPaths;
         QDirIterator files(folderPath, {QStringLiteral("*.desktop")}, QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
-            const QString id = entryID(folder, path);
+            idsAndPaths.emplace_back(entryID(folder, path), path);
+        }
+        std::sort(idsAndPaths.begin(), idsAndPaths.end());
+        for (const auto& [id, path] : idsAndPaths) {
             if (seen.contains(id))
                 continue;
             seen.insert(id);
-            const auto entry = readEntry(path, id);
-            if (entry && entry->shownInMenus && !entry->hidden)
-                result.push_back(entry->application);
+            auto entry = readEntry(path, id);
+            if (entry && !entry->hidden)
+                result.push_back(std::move(*entry));
         }
+    }
+    return result;
+}
+
+std::vector<DesktopApplication> XdgApplications::applications() const
+{
+    std::vector<DesktopApplication> result;
+    for (const Entry& entry : installedEntries()) {
+        if (entry.shownInMenus)
+            result.push_back(entry.application);
     }
     std::sort(result.begin(), result.end(), [](const auto& a, const auto& b) {
         const int byName = QString::localeAwareCompare(a.name, b.name);

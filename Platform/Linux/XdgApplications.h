@@ -23,7 +23,16 @@ public:
         bool shownInMenus = true;
         // Hidden entries count as deleted.
         bool hidden = false;
+        // What windows of the application say they are, when the entry knows.
+        QString startupWMClass;
+        QString exec;
+        // Its program runs inside a terminal, whose window it is.
+        bool runsInTerminal = false;
     };
+    // Every installed application entry, one per id, the earlier folder's
+    // winning, in folder order and by id within a folder; hidden ones drop
+    // out after hiding their namesakes.
+    static std::vector<Entry> installedEntries();
     // Reads one entry's [Desktop Entry] group; nothing when it is no
     // application entry or cannot be read.
     static std::optional<Entry> readEntry(const QString& path, const QString& id);

@@ -3,6 +3,7 @@
 #include "Platform/X11/X11Display.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 std::optional<RunningApp> X11FrontApp::current()
 {
@@ -14,8 +15,10 @@ std::optional<RunningApp> X11FrontApp::current()
     app.window = *window;
     app.pid = static_cast<qint32>(x.cardinalProperty(*window, "_NET_WM_PID").value_or(0));
     if (const auto names = x.windowClass(*window); names && !names->second.isEmpty()) {
-        app.appID = names->second;
-        app.name = names->second;
+        const auto& [instance, windowClass] = *names;
+        app.windowClass = windowClass;
+        app.appID = m_entries.entryFor({windowClass, instance, app.pid}).value_or(windowClass);
+        app.name = windowClass;
     }
     return app;
 }
@@ -25,5 +28,7 @@ std::optional<QString> X11FrontApp::ownAppID() const
     const QString name = QCoreApplication::applicationName();
     if (name.isEmpty())
         return std::nullopt;
-    return name;
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    return m_entries.entryFor({name, program, static_cast<qint32>(QCoreApplication::applicationPid())})
+        .value_or(name);
 }

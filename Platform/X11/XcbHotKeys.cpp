@@ -85,35 +85,68 @@ std::vector<quint16> XcbHotKeys::lockVariants() const
 
 HotKeys::Registration XcbHotKeys::registerHotKey(quint32 keysym, quint32 modifiers, quint32 id)
 {
-    xcb_connection_t* c = m_x->connection();
-    if (!c)
-        return {0, Refusal::noDisplay};
-    Grab grab{id, static_cast<quint16>(modifiers & keyboardModifiers), keycodesOf(keysym)};
-    if (grab.keycodes.empty())
-        return {0, Refusal::keyNotOnKeyboard};
+    return registerHotKeys({{keysym, modifiers, id}}).front();
+}
 
+// Every grab is sent before any answer is read, so the keys of the ring's
+// navigation cost one wait on the server instead of one each.
+std::vector<HotKeys::Registration> XcbHotKeys::registerHotKeys(const std::vector<Request>& requests)
+{
+    std::vector<Registration> registrations(requests.size());
+    if (!m_x->connection()) {
+        for (Registration& registration : registrations)
+            registration.refusal = Refusal::noDisplay;
+        return registrations;
+    }
+    std::vector<Grab> grabs;
+    std::vector<std::vector<xcb_void_cookie_t>> sent;
+    for (const Request& request : requests) {
+        grabs.push_back({request.id, static_cast<quint16>(request.modifiers & keyboardModifiers),
+                         keycodesOf(request.keysym)});
+        sent.push_back(sendGrabs(grabs.back()));
+    }
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const std::optional<Refusal> refusal =
+            grabs[i].keycodes.empty() ? std::optional(Refusal::keyNotOnKeyboard) : checkGrabs(sent[i]);
+        registrations[i] = keep(std::move(grabs[i]), refusal);
+    }
+    m_x->scheduleDrain();
+    return registrations;
+}
+
+std::vector<xcb_void_cookie_t> XcbHotKeys::sendGrabs(const Grab& grab)
+{
     // Checked requests: each error comes back with its own request, so a key
-    // another client holds is known before this returns.
+    // another client holds is known before registering returns.
     std::vector<xcb_void_cookie_t> cookies;
     for (const quint8 keycode : grab.keycodes) {
         for (const quint16 variant : lockVariants()) {
-            cookies.push_back(xcb_grab_key_checked(c, 1, m_x->root(), grab.modifiers | variant, keycode,
-                                                   XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+            cookies.push_back(xcb_grab_key_checked(m_x->connection(), 1, m_x->root(), grab.modifiers | variant,
+                                                   keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         }
     }
+    return cookies;
+}
+
+std::optional<HotKeys::Refusal> XcbHotKeys::checkGrabs(const std::vector<xcb_void_cookie_t>& cookies)
+{
     std::optional<Refusal> refusal;
     for (const xcb_void_cookie_t cookie : cookies) {
-        if (xcb_generic_error_t* error = xcb_request_check(c, cookie)) {
+        if (xcb_generic_error_t* error = xcb_request_check(m_x->connection(), cookie)) {
             if (!refusal)
                 refusal = error->error_code == badAccess ? Refusal::heldByAnotherProgram : Refusal::noDisplay;
             std::free(error);
         }
     }
-    m_x->scheduleDrain();
+    return refusal;
+}
+
+HotKeys::Registration XcbHotKeys::keep(Grab grab, std::optional<Refusal> refusal)
+{
     if (refusal) {
         // The variants that did succeed would catch the key half the time.
         ungrab(grab);
-        xcb_flush(c);
+        xcb_flush(m_x->connection());
         return {0, refusal};
     }
     const quint64 ref = m_nextRef++;

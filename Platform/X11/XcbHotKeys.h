@@ -22,6 +22,7 @@ public:
     XcbHotKeys& operator=(const XcbHotKeys&) = delete;
 
     Registration registerHotKey(quint32 keysym, quint32 modifiers, quint32 id) override;
+    std::vector<Registration> registerHotKeys(const std::vector<Request>& requests) override;
     void unregisterHotKey(quint64 ref) override;
     bool isKeyDown(quint32 keysym) override;
     void releaseKeyboard() override;
@@ -41,6 +42,10 @@ private:
     std::vector<quint16> lockVariants() const;
     void ungrab(const Grab& grab);
     void handle(const std::vector<xcb_generic_event_t*>& events);
+    // Sends the grabs of every variant of the key, to be checked later.
+    std::vector<xcb_void_cookie_t> sendGrabs(const Grab& grab);
+    std::optional<Refusal> checkGrabs(const std::vector<xcb_void_cookie_t>& cookies);
+    Registration keep(Grab grab, std::optional<Refusal> refusal);
     const Grab* grabFor(quint8 keycode, quint16 state, bool pressed) const;
     void readLockMasks();
 

@@ -20,6 +20,7 @@
 #include "OrvalinAppKit/UsageCoordinator.h"
 #include "OrvalinAppKit/UsageTrayIcons.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
+#include "OrvalinAppKit/Settings/SettingsWindow.h"
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
 #include "OrvalinAppKit/Sync/SyncCoordinator.h"
 #include "OrvalinUI/Settings/PreferencesModel.h"
@@ -40,6 +41,7 @@
 #include <QMenu>
 #include <QSaveFile>
 #include <QSystemTrayIcon>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -53,6 +55,20 @@ struct Notice {
 
 // The app made over a temporary store and fake desktop, launched with the
 // given arguments; notices and opened windows are kept for the test to read.
+// The AI sign-in sheet on the settings window once it is shown; none when it
+// does not come.
+QDialog* shownSignInSheet(MainWindowController& settings)
+{
+    QDialog* sheet = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            sheet = settings.window() ? settings.window()->findChild<QDialog*>(QStringLiteral("aiSignInSheet")) : nullptr;
+            return sheet && sheet->isVisible();
+        },
+        3000);
+    return shown ? sheet : nullptr;
+}
+
 class AppDelegateTest : public ::testing::Test {
 protected:
     void launch(const QStringList& arguments = {})
@@ -586,6 +602,49 @@ TEST_F(AppDelegateTest, WhatsNewIsRecordedOnAFirstRunOfferedAfterAnUpdateAndOpen
     QCoreApplication::setApplicationVersion(before);
 }
 
+TEST_F(AppDelegateTest, SigningInFromTheAITabOpensTheSheetOnTheSettingsWindowAndShowsTheSignIn)
+{
+    platform.signInBrowser.available = true;
+    launch();
+    MainWindowController& settings = *app->settingsWindow();
+    settings.model().onSignInAI(AIService::chatgpt);
+    QDialog* sheet = shownSignInSheet(settings);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(settings.model().aiSignedIn().count(QStringLiteral("chatgpt")), 0u);
+
+    platform.signInBrowser.cookies = {
+        WebCookie{QStringLiteral("__Secure-next-auth.session-token"), QStringLiteral("t"), QStringLiteral(".chatgpt.com")}};
+    platform.scheduler.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings.model().aiSignedIn().count(QStringLiteral("chatgpt")) > 0; }, 3000));
+    EXPECT_FALSE(platform.signInBrowser.openedView());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !settings.window()->findChild<QDialog*>(QStringLiteral("aiSignInSheet")); }, 3000));
+}
+
+TEST_F(AppDelegateTest, TheTrayItemThatAsksForClaudesSignInOpensClaudesSheet)
+{
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        settings.usageMeterOn = true;
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
+    usageReader.readings = {{AIService::claude, UsageReading::Reading::notSignedIn()}};
+    platform.signInBrowser.available = true;
+    launch();
+    QMenu& menu = app->statusItem()->menu();
+    QAction* signIn = menu.actions().front();
+    ASSERT_EQ(MenuTitles::shownTitle(signIn), QStringLiteral("Sign in to Claude to see usage"));
+    ASSERT_TRUE(signIn->isEnabled());
+
+    signIn->trigger();
+    MainWindowController& settings = *app->settingsWindow();
+    QDialog* sheet = shownSignInSheet(settings);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Sign in to Claude"));
+}
+
 TEST_F(AppDelegateTest, APickedFlowerRedrawsTheTrayIconAtOnce)
 {
     launch();
@@ -595,6 +654,16 @@ TEST_F(AppDelegateTest, APickedFlowerRedrawsTheTrayIconAtOnce)
     app->onboarding()->model().onPickBloom(picked);
     EXPECT_EQ(app->repository().settings().bloom, picked);
     EXPECT_NE(app->statusItem()->tray().icon().pixmap(18).toImage(), before.pixmap(18).toImage());
+}
+
+TEST_F(AppDelegateTest, TheWalkthroughAsksTheDesktopForLessMotionAtEachChange)
+{
+    launch();
+    const OnboardingModel& walkthrough = app->onboarding()->model();
+    platform.motion.reduces = true;
+    EXPECT_TRUE(walkthrough.reducesMotion());
+    platform.motion.reduces = false;
+    EXPECT_FALSE(walkthrough.reducesMotion());
 }
 
 } // namespace

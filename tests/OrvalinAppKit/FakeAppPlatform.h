@@ -10,7 +10,9 @@
 #include "Platform/Fakes/FakeOwnerCheck.h"
 #include "Platform/Fakes/FakeScreenWindows.h"
 #include "Platform/Fakes/FakeScreens.h"
+#include "Platform/Fakes/FakeSignInBrowser.h"
 #include "Platform/Fakes/FakeWorkspace.h"
+#include "Platform/UnavailableHiddenBrowser.h"
 #include "tests/Support/FakeTextDevices.h"
 #include "tests/Support/ManualClock.h"
 #include "OrvalinServices/Packs/PackService.h"
@@ -33,18 +35,25 @@ struct FakeAppPlatform : FakeTextDevices {
     FakeScreenWindows screenWindows;
     FakeClickMonitor clicks;
     FakeMotionPreference motion;
+    UnavailableHiddenBrowser hiddenBrowser;
+    // Without an engine unless a test gives it one.
+    FakeSignInBrowser signInBrowser;
     ManualScheduler scheduler;
     ManualClock clock;
     QSettings defaults{defaultsFolder.path() + QStringLiteral("/defaults.ini"), QSettings::IniFormat};
 
     // The app's pack checks go to a local port with no server, never out.
-    FakeAppPlatform() { defaults.setValue(PackService::baseSettingKey, QStringLiteral("http://127.0.0.1:9/api/packs")); }
+    FakeAppPlatform()
+    {
+        defaults.setValue(PackService::baseSettingKey, QStringLiteral("http://127.0.0.1:9/api/packs"));
+        signInBrowser.available = false;
+    }
 
     AppPlatform view()
     {
         return AppPlatform{frontApp, activator, trust,     secureInput, accessibility, clipboard,
                            nullptr,  keys,      hotKeys,   keychain,    ownerCheck,    workspace,
                            links,    loginItem, screens,   screenWindows, clicks,  scheduler,     clock,
-                           defaults, nullptr,   motion};
+                           defaults, nullptr,   motion,   hiddenBrowser, signInBrowser};
     }
 };

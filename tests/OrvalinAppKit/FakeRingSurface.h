@@ -29,6 +29,8 @@ public:
     int layouts = 0;
     FlowerPlacement::RingLayout layout;
     std::vector<Vanel> placed;
+    std::vector<FlowerPlacement::RingLayout> prepared;
+    std::vector<Vanel> preparedVanels;
     bool open = false;
     bool everOpened = false;
     std::optional<QString> errorMessage;
@@ -67,6 +69,11 @@ public:
     bool isBlockedPillShown() const override { return pillShown; }
     void setBoardName(const std::optional<QString>& name) override { boardName = name; }
     void setHasSelection(bool value) override { hasSelection = value; }
+    void prepareRings(const std::vector<FlowerPlacement::RingLayout>& rings, const std::vector<Vanel>& vanels) override
+    {
+        prepared = rings;
+        preparedVanels = vanels;
+    }
     void placeRing(const FlowerPlacement::RingLayout& ring, const std::vector<Vanel>& vanels) override
     {
         ++layouts;

@@ -17,6 +17,7 @@
 #include "tests/Support/ViewRender.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QSettings>
 #include <QTest>
@@ -80,6 +81,26 @@ struct FlowerAssemblyTest : ::testing::Test {
         return std::nullopt;
     }
 };
+
+// The flower places the ring's names while it waits for the first summon, a
+// little at a time, and the ring shown then places none of its own.
+TEST_F(FlowerAssemblyTest, TheNamesArePlacedWhileIdleAndTheShownRingReusesThem)
+{
+    EXPECT_TRUE(flower.isPreparingRing());
+    EXPECT_EQ(model().placementCacheCount(), 0) << "nothing is placed before the app is idle";
+    const QDeadlineTimer deadline(10000);
+    while (flower.isPreparingRing() && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(flower.isPreparingRing());
+    const int placedAhead = model().placementCacheCount();
+    EXPECT_GT(placedAhead, 0);
+
+    flower.controller().open();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(model().isOpen());
+    ASSERT_FALSE(model().placed().empty());
+    EXPECT_EQ(model().placementCacheCount(), placedAhead);
+}
 
 TEST_F(FlowerAssemblyTest, TheSummonKeyOpensTheRingWhoseKeysRunTheHighlightedVanelIntoTheFrontApp)
 {

@@ -261,6 +261,40 @@ TEST_F(VanelPanelControllerTest, SummoningCentresTheRingOnThePointerAndAClickOnT
     EXPECT_EQ(surface.layout.screenCenter, QPointF(700, 450));
 }
 
+void expectSamePlacements(const FlowerPlacement::RingLayout& ahead, const FlowerPlacement::RingLayout& shown)
+{
+    ASSERT_EQ(ahead.placements.size(), shown.placements.size());
+    for (size_t i = 0; i < shown.placements.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(ahead.placements[i].angle, shown.placements[i].angle);
+        EXPECT_DOUBLE_EQ(ahead.placements[i].length, shown.placements[i].length);
+        EXPECT_EQ(ahead.placements[i].siblings, shown.placements[i].siblings);
+        EXPECT_EQ(ahead.placements[i].ring, shown.placements[i].ring);
+    }
+}
+
+// What is prepared while the flower is closed is what a click on the button
+// and a summon away from the screen's edges then show.
+TEST_F(VanelPanelControllerTest, TheRingIsLaidOutAheadAtTheButtonAndWhereItHasRoomAllRound)
+{
+    controller->prepareRing();
+    ASSERT_EQ(surface.prepared.size(), 2u);
+    const std::vector<FlowerPlacement::RingLayout> ahead = surface.prepared;
+
+    controller->open();
+    EXPECT_EQ(surface.preparedVanels.size(), surface.placed.size());
+    expectSamePlacements(ahead[0], surface.layout);
+    surface.prepared.clear();
+    controller->prepareRing();
+    EXPECT_TRUE(surface.prepared.empty()) << "nothing is prepared while the ring shows";
+    controller->close();
+    scheduler.advance(closing);
+
+    screens.pointer = laptop.frame.center();
+    controller->summon();
+    expectSamePlacements(ahead[1], surface.layout);
+}
+
 TEST_F(VanelPanelControllerTest, ADraggedButtonIsSavedAndFollowsItsScreenBeingUnplugged)
 {
     controller->moveButton({1440 + 480, 270});

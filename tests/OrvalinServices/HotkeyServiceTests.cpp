@@ -32,6 +32,29 @@ TEST(HotkeyServiceTest, IdsCountFromOneAndARefusedAttemptSpendsOne)
     EXPECT_EQ(platform.live.size(), 2u);
 }
 
+TEST(HotkeyServiceTest, KeysAskedTogetherKeepTheirOrderIdsAndHandlers)
+{
+    FakeHotKeys platform;
+    platform.refused.insert({down, 0});
+    HotkeyService service(platform);
+    std::vector<QString> pressed;
+    const auto answers = service.registerKeys({{up, 0, [&] { pressed.push_back(QStringLiteral("up")); }},
+                                               {down, 0, [&] { pressed.push_back(QStringLiteral("down")); }},
+                                               {enter, 0, [&] { pressed.push_back(QStringLiteral("enter")); }}});
+
+    ASSERT_EQ(answers.size(), 3u);
+    ASSERT_TRUE(answers[0].token);
+    EXPECT_EQ(answers[0].token->id, 1u);
+    EXPECT_EQ(answers[1].refusal, HotKeys::Refusal::heldByAnotherProgram);
+    ASSERT_TRUE(answers[2].token);
+    EXPECT_EQ(answers[2].token->id, 3u);
+    EXPECT_EQ(platform.idOf(enter), 3u);
+
+    platform.press(enter);
+    platform.press(up);
+    EXPECT_EQ(pressed, (std::vector<QString>{QStringLiteral("enter"), QStringLiteral("up")}));
+}
+
 TEST(HotkeyServiceTest, APressCallsTheHandlerOfItsKeyOnly)
 {
     FakeHotKeys platform;

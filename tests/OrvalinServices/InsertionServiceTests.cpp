@@ -59,14 +59,17 @@ protected:
             InsertionService::Desktop{accessibility, clipboard, keys, scheduler});
     }
 
-    // Puts an app of the given window class in front and returns it as the target.
+    // Puts an app of the given window class in front and returns it as the
+    // target; its app id is a desktop entry's, which never names a terminal.
     TargetApp targetInFront(const char* windowClass)
     {
         RunningApp front = editor;
-        front.appID = QString::fromUtf8(windowClass);
+        front.windowClass = QString::fromUtf8(windowClass);
+        front.appID = QStringLiteral("org.example.") + *front.windowClass;
         frontApp.front = front;
         TargetApp into = target;
         into.bundleID = front.appID;
+        into.windowClass = front.windowClass;
         return into;
     }
 

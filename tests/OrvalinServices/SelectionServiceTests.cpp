@@ -74,13 +74,14 @@ protected:
         };
     }
 
-    Outcome capture(SelectionService& service, const std::optional<QString>& bundleID)
+    Outcome capture(SelectionService& service, const std::optional<QString>& bundleID,
+                    const std::optional<QString>& windowClass = std::nullopt)
     {
         Outcome outcome;
         service.capture(bundleID, [&outcome, this](SelectionResult result) {
             EXPECT_FALSE(outcome.finished) << "finished twice";
             outcome = {true, scheduler.now(), result};
-        });
+        }, windowClass);
         scheduler.runAll();
         return outcome;
     }
@@ -257,8 +258,9 @@ TEST_F(SelectionServiceTest, TheSyntheticCopyClearsPollsEvery15msAndAlwaysGivesT
     const Case cases[] = {
         {"answers at once", 0ms, {copied, SelectionSource::clipboard}, 0ms},
         {"answers after 40 ms", 40ms, {copied, SelectionSource::clipboard}, 45ms},
-        {"answers too late", 160ms, {}, 150ms},
-        {"never answers", std::nullopt, {}, 150ms},
+        {"answers after 160 ms, as on a busy machine", 160ms, {copied, SelectionSource::clipboard}, 165ms},
+        {"answers too late", 460ms, {}, 450ms},
+        {"never answers", std::nullopt, {}, 450ms},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -532,14 +534,14 @@ TEST_F(SelectionServiceTest, CapturesInATerminalFromPrimaryNeverWithControlC)
         SelectionService service(permissions, JSONFileStore(folder.path()), true,
                                  {accessibility, clipboard, keys, scheduler, clock,
                                   c.primaryGiven ? &primary : nullptr});
-        const Outcome outcome = capture(service, QStringLiteral("XTerm"));
+        const Outcome outcome = capture(service, QStringLiteral("debian-xterm"), QStringLiteral("XTerm"));
 
         EXPECT_TRUE(outcome.finished);
         EXPECT_EQ(outcome.result, c.expected);
         EXPECT_TRUE(keys.presses.empty());
         EXPECT_TRUE(clipboard.writes.empty());
         EXPECT_TRUE(primary.writes.empty());
-        EXPECT_EQ(service.knownCapability(QStringLiteral("XTerm")), std::nullopt);
+        EXPECT_EQ(service.knownCapability(QStringLiteral("debian-xterm")), std::nullopt);
     }
 }
 

@@ -270,6 +270,27 @@ TEST(NamePlacementTest, IconPointsAreTestedOnlyWhenTheIconShows)
     EXPECT_GT(onlyWithoutIcon, 0);
 }
 
+// Names placed for a ring before it is shown are the ones its showing
+// finds: nothing is placed again, and each is what placing it then gives.
+TEST(NamePlacementTest, NamesPlacedAheadAreTheOnesTheShownRingUses)
+{
+    TwoRings shown;
+    TwoRings ahead;
+    const std::vector<Placed> ring = ahead.model.placed();
+    ahead.model.setPlaced({});
+    ahead.model.placeNamesAhead(ring, 0, 4);
+    EXPECT_EQ(ahead.model.placementCacheCount(), 4);
+    ahead.model.placeNamesAhead(ring, 4, 100);
+    EXPECT_EQ(ahead.model.placementCacheCount(), int(ring.size()));
+
+    ahead.model.setPlaced(ring);
+    for (int slot = 0; slot < int(ring.size()); ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(ahead.model.namePlacement(ahead.at(slot)), shown.model.namePlacement(shown.at(slot)));
+    }
+    EXPECT_EQ(ahead.model.placementCacheCount(), int(ring.size()));
+}
+
 TEST(NamePlacementTest, SameKeyReusesThePlacementAndChangesSearchAfresh)
 {
     TwoRings rings;

@@ -2,6 +2,7 @@
 #include "OrvalinUI/RingModel.h"
 #include "OrvalinUI/RingVanelItem.h"
 #include "tests/OrvalinUI/RingSamples.h"
+#include "tests/Support/AppearancePalette.h"
 #include "tests/Support/ViewRender.h"
 
 #include <QApplication>
@@ -21,14 +22,6 @@ QImage renderOn(RadialMenuView& view, const QColor& backdrop, const QPalette& pa
     QPainter painter(&image);
     painter.drawImage(0, 0, flower);
     return image;
-}
-
-QPalette darkPalette()
-{
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Window, QColor(40, 40, 44));
-    palette.setColor(QPalette::WindowText, QColor(235, 235, 240));
-    return palette;
 }
 
 struct Scene {
@@ -85,7 +78,7 @@ TEST(RingRenderTest, OpenRingsDrawInLightAndDark)
         RadialMenuView view(*model);
         for (const bool dark : {false, true}) {
             const QImage image = renderOn(view, dark ? QColor(30, 30, 34) : QColor(236, 236, 240),
-                                          dark ? darkPalette() : QApplication::palette());
+                                          appearancePalette(QApplication::palette(), dark));
             // Every vanel draws something at its place.
             for (const RingModel::Placed& record : model->placed()) {
                 const QPoint at = record.point.toPoint();

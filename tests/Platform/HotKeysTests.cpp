@@ -78,6 +78,44 @@ TEST_F(HotKeysTest, AKeyAnotherClientHoldsIsRefusedAndStaysTheirs)
     EXPECT_FALSE(platform.registerHotKey(0xffc2, HotKeys::control, 8).refusal);
 }
 
+// Keys asked for together are answered one by one: a key another client
+// holds is refused and stays theirs, a key no keyboard has is refused, and
+// the rest are ours.
+TEST_F(HotKeysTest, KeysAskedTogetherAreEachAnsweredOnTheirOwn)
+{
+    XcbHotKeys other;
+    ASSERT_FALSE(other.registerHotKey(0xffc3 /* F6 */, HotKeys::control, 1).refusal);
+
+    const quint32 noSuchKey = 0x10fffff;
+    const auto answers = platform.registerHotKeys(
+        {{0xffc2 /* F5 */, HotKeys::control, 7}, {0xffc3, HotKeys::control, 8}, {noSuchKey, 0, 9},
+         {0xffc4 /* F7 */, HotKeys::control, 10}});
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_FALSE(answers[0].refusal);
+    EXPECT_EQ(answers[1].refusal, HotKeys::Refusal::heldByAnotherProgram);
+    EXPECT_EQ(answers[2].refusal, HotKeys::Refusal::keyNotOnKeyboard);
+    EXPECT_FALSE(answers[3].refusal);
+    EXPECT_NE(answers[0].ref, answers[3].ref);
+
+    std::vector<quint32> ours;
+    std::vector<quint32> theirs;
+    platform.onEvent = [&](quint32 id, bool pressed) {
+        if (pressed)
+            ours.push_back(id);
+    };
+    other.onEvent = [&](quint32 id, bool pressed) {
+        if (pressed)
+            theirs.push_back(id);
+    };
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F5"), QStringLiteral("ctrl+F6"), QStringLiteral("ctrl+F7")});
+    EXPECT_TRUE(waitUntil([&] { return ours == std::vector<quint32>{7, 10} && theirs == std::vector<quint32>{1}; },
+                          std::chrono::seconds(5)));
+
+    platform.unregisterHotKey(answers[3].ref);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F7"), QStringLiteral("ctrl+F5")});
+    EXPECT_TRUE(waitUntil([&] { return ours == std::vector<quint32>{7, 10, 7}; }, std::chrono::seconds(5)));
+}
+
 // A person holds the summon key for a moment, and the ring opens while it is
 // still down: the server has given our connection the keyboard meanwhile,
 // which the probe for a password prompt's grab must not take for one.

@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(terminal.waitForStarted());
         const auto front = frontWhenItIs(static_cast<qint32>(terminal.processId()));
         ASSERT_TRUE(front && front->pid == terminal.processId());
-        ASSERT_EQ(front->appID, QStringLiteral("XTerm"));
+        ASSERT_EQ(front->windowClass, QStringLiteral("XTerm"));
         target = activeApp.frontmost();
         ASSERT_TRUE(target);
     }
@@ -96,7 +96,7 @@ TEST_F(TerminalRoadTest, CaptureReadsTheTerminalsSelectionAndThePasteArrivesAsTe
     SelectionService selection(permissions, JSONFileStore(folder.path()), true,
                                {accessibility, clipboard, keys, scheduler, Clock::system(), &primary});
     std::optional<SelectionResult> captured;
-    selection.capture(target->bundleID, [&](SelectionResult result) { captured = result; });
+    selection.capture(target->bundleID, [&](SelectionResult result) { captured = result; }, target->windowClass);
     ASSERT_TRUE(waitUntil([&] { return captured.has_value(); }));
     EXPECT_EQ(*captured, (SelectionResult{QStringLiteral("selectme"), SelectionSource::clipboard}));
 

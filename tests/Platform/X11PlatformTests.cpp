@@ -16,7 +16,9 @@ TEST(X11FrontAppTest, NamesTheActiveWindowsProcessAndClass)
     const auto front = frontWhenItIs(window.pid());
     ASSERT_TRUE(front);
     EXPECT_EQ(front->pid, window.pid());
+    // No desktop entry claims the window, so its class stands for the app.
     EXPECT_EQ(front->appID, QStringLiteral("OrvalinTextField"));
+    EXPECT_EQ(front->windowClass, QStringLiteral("OrvalinTextField"));
     EXPECT_NE(front->window, 0u);
 }
 

@@ -9,6 +9,7 @@
 #include "OrvalinServices/SelectionService.h"
 #include "Platform/SystemClipboard.h"
 #include "Platform/UnavailableAccessibility.h"
+#include "Platform/X11/X11Accessibility.h"
 #include "Platform/X11/X11AccessibilityTrust.h"
 #include "Platform/X11/X11AppActivator.h"
 #include "Platform/X11/X11FrontApp.h"
@@ -18,12 +19,23 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 // The selection and insertion services on the test X server: the real front
-// app, keys and clipboard, and no accessibility interface, as in an app that
-// offers none, so text is read by a synthetic copy and put in by a paste.
+// app, keys and clipboard, and by default no accessibility interface, as in an
+// app that offers none, so text is read by a synthetic copy and put in by a
+// paste; or the desktop's accessibility, as the app makes it.
 // Keys go out as the app sends them: `releaseGrabs` runs before each one.
 struct X11TextDesk {
+    enum class Route { clipboard, desktopAccessibility };
+
+    explicit X11TextDesk(Route route = Route::clipboard)
+        : accessibility(route == Route::desktopAccessibility
+                            ? X11Accessibility::make(frontApp)
+                            : std::make_unique<UnavailableAccessibility>())
+    {
+    }
+
     QTemporaryDir state;
     X11FrontApp frontApp;
     X11AppActivator activator;
@@ -33,7 +45,7 @@ struct X11TextDesk {
     std::function<bool()> holdsOwnKey;
     X11SecureInput secureInput{
         [this] { return X11SecureInput::ownPopupShown() || (holdsOwnKey && holdsOwnKey()); }};
-    UnavailableAccessibility accessibility;
+    std::unique_ptr<Accessibility> accessibility;
     SystemClipboard clipboard;
     XTestKeySender xtest;
     std::function<void()> releaseGrabs;
@@ -45,6 +57,6 @@ struct X11TextDesk {
     ActiveApplicationService activeApp{frontApp, activator};
     PermissionsManager permissions{true, trust, secureInput};
     SelectionService selection{permissions, JSONFileStore(state.path()), true,
-                               {accessibility, clipboard, keys, scheduler, Clock::system()}};
-    InsertionService insertion{permissions, activeApp, true, {accessibility, clipboard, keys, scheduler}};
+                               {*accessibility, clipboard, keys, scheduler, Clock::system()}};
+    InsertionService insertion{permissions, activeApp, true, {*accessibility, clipboard, keys, scheduler}};
 };

@@ -1,5 +1,6 @@
 #include "Platform/Linux/XdgApplications.h"
 
+#include "tests/Platform/ApplicationEntryFile.h"
 #include "tests/Support/EnvironmentOverride.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/TemporaryFolder.h"
@@ -11,15 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void writeEntry(const QString& folder, const QString& relativePath, const QByteArray& text)
-{
-    const QString path = folder + QStringLiteral("/applications/") + relativePath;
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
 
 QByteArray entry(const QByteArray& name, const QByteArray& extra = {})
 {
@@ -53,15 +45,15 @@ protected:
 
 TEST_F(XdgApplicationsTest, ListsApplicationsByNameWithTheEarlierFolderWinning)
 {
-    writeEntry(second.path(), QStringLiteral("editor.desktop"), entry("Old Editor"));
-    writeEntry(first.path(), QStringLiteral("editor.desktop"), entry("Editor"));
-    writeEntry(first.path(), QStringLiteral("kde/konsole.desktop"), entry("Konsole"));
-    writeEntry(second.path(), QStringLiteral("browser.desktop"), entry("Browser"));
-    writeEntry(second.path(), QStringLiteral("helper.desktop"), entry("Helper", "NoDisplay=true\n"));
-    writeEntry(second.path(), QStringLiteral("link.desktop"), "[Desktop Entry]\nType=Link\nName=Site\nURL=x\n");
-    writeEntry(second.path(), QStringLiteral("notes.txt"), entry("Not an entry"));
-    writeEntry(home.path(), QStringLiteral("browser.desktop"), entry("Browser", "Hidden=true\n"));
-    writeEntry(second.path(), QStringLiteral("calc.desktop"), entry("Calculator"));
+    writeApplicationEntry(second.path(), QStringLiteral("editor.desktop"), entry("Old Editor"));
+    writeApplicationEntry(first.path(), QStringLiteral("editor.desktop"), entry("Editor"));
+    writeApplicationEntry(first.path(), QStringLiteral("kde/konsole.desktop"), entry("Konsole"));
+    writeApplicationEntry(second.path(), QStringLiteral("browser.desktop"), entry("Browser"));
+    writeApplicationEntry(second.path(), QStringLiteral("helper.desktop"), entry("Helper", "NoDisplay=true\n"));
+    writeApplicationEntry(second.path(), QStringLiteral("link.desktop"), "[Desktop Entry]\nType=Link\nName=Site\nURL=x\n");
+    writeApplicationEntry(second.path(), QStringLiteral("notes.txt"), entry("Not an entry"));
+    writeApplicationEntry(home.path(), QStringLiteral("browser.desktop"), entry("Browser", "Hidden=true\n"));
+    writeApplicationEntry(second.path(), QStringLiteral("calc.desktop"), entry("Calculator"));
 
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Calculator=calc.desktop"), QStringLiteral("Editor=editor.desktop"),
                                     QStringLiteral("Konsole=kde-konsole.desktop")}));
@@ -107,9 +99,9 @@ TEST_F(XdgApplicationsTest, ReadsTheMainGroupItsLocalisedNameAndEscapes)
 
 TEST_F(XdgApplicationsTest, AnEntryTooLargeOrNotAFileIsSkipped)
 {
-    writeEntry(first.path(), QStringLiteral("huge.desktop"),
+    writeApplicationEntry(first.path(), QStringLiteral("huge.desktop"),
                entry("Huge", QByteArray(XdgApplications::maximumEntrySize, '#')));
     QDir().mkpath(first.path() + QStringLiteral("/applications/folder.desktop"));
-    writeEntry(first.path(), QStringLiteral("fine.desktop"), entry("Fine"));
+    writeApplicationEntry(first.path(), QStringLiteral("fine.desktop"), entry("Fine"));
     EXPECT_EQ(names(), QStringList{QStringLiteral("Fine=fine.desktop")});
 }

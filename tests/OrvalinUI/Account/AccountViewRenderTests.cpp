@@ -2,7 +2,7 @@
 
 #include "OrvalinUI/Account/ShrinkingLine.h"
 #include "OrvalinUI/TextScale.h"
-#include "tests/OrvalinUI/DarkPalette.h"
+#include "tests/Support/AppearancePalette.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 
@@ -88,7 +88,7 @@ TEST(AccountViewRenderTest, EveryStepStaysWithinItsWidthInBothAppearances)
         for (const Scene& scene : scenes()) {
             SCOPED_TRACE(std::string(scene.name) + (dark ? " dark" : " light"));
             QWidget host;
-            host.setPalette(dark ? darkPalette() : QPalette());
+            host.setPalette(appearancePalette(QPalette(), dark));
             host.setAutoFillBackground(true);
             auto* layout = new QVBoxLayout(&host);
             layout->setContentsMargins(20, 20, 20, 20);

@@ -2,7 +2,7 @@
 
 #include "OrvalinUI/CrashReportView/CrashReportModel.h"
 #include "OrvalinUI/VanelEditor/RoundedTextBox.h"
-#include "tests/OrvalinUI/DarkPalette.h"
+#include "tests/Support/AppearancePalette.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 
@@ -222,7 +222,7 @@ TEST(CrashReportViewTest, RendersLightAndDarkWithLongAndNonLatinWords)
     for (const Case& c : cases) {
         for (const bool dark : {false, true}) {
             Shown shown(c.mode);
-            shown.view.setPalette(dark ? darkPalette() : QApplication::palette());
+            shown.view.setPalette(appearancePalette(QApplication::palette(), dark));
             shown.model.setNotes(c.notes);
             if (c.screenshot) {
                 QImage picture(1200, 800, QImage::Format_ARGB32);

@@ -7,8 +7,12 @@
 #include "OrvalinUI/OnboardingView/MakeItYoursPage.h"
 #include "OrvalinUI/OnboardingView/OnboardingView.h"
 #include "OrvalinUI/OnboardingView/WidgetsPage.h"
+#include "OrvalinUI/AnimatedFlowerView.h"
 #include "tests/OrvalinUI/StoredVanel.h"
 #include "tests/Support/QStringPrinter.h"
+#include "tests/Support/ViewRender.h"
+
+#include <QVariantAnimation>
 
 #include <QLabel>
 #include <QLayout>
@@ -82,6 +86,12 @@ std::optional<FlowerTint> selectedTint(const MakeItYoursPage& page)
     return selected(page.swatches(), MakeItYoursPage::offeredTints());
 }
 
+QAbstractButton* tileOf(const MakeItYoursPage& page, FlowerKind kind)
+{
+    const auto kinds = FlowerKind::allCases();
+    return page.kindTiles().at(size_t(std::find(kinds.begin(), kinds.end(), kind) - kinds.begin()));
+}
+
 TEST(MakeItYoursPageTest, TheDefaultLookIsOfferedAsItsShowcase)
 {
     OnboardingModel model(false, Step::makeItYours);
@@ -122,9 +132,7 @@ TEST(MakeItYoursPageTest, EachPickKeepsTheOtherHalfOfTheShownLook)
         OnboardingView view(model);
         const auto& page = pageOf<MakeItYoursPage>(view);
         if (c.kind) {
-            const auto kinds = FlowerKind::allCases();
-            const auto at = std::find(kinds.begin(), kinds.end(), *c.kind) - kinds.begin();
-            page.kindTiles().at(size_t(at))->click();
+            tileOf(page, *c.kind)->click();
         } else {
             const auto tints = MakeItYoursPage::offeredTints();
             const auto at = std::find(tints.begin(), tints.end(), *c.tint) - tints.begin();
@@ -139,6 +147,70 @@ TEST(MakeItYoursPageTest, EachPickKeepsTheOtherHalfOfTheShownLook)
         // Every tile's small flower takes the shown colour.
         for (const QAbstractButton* tile : redrawn.kindTiles())
             EXPECT_EQ(tile->findChild<FlowerView*>()->bloom().tint, c.expected.tint);
+    }
+}
+
+QImage previewPicture(QWidget& preview)
+{
+    return ViewRender::widget(preview, preview.size());
+}
+
+QImage stillPicture(const Bloom& bloom)
+{
+    FlowerView flower(bloom);
+    return ViewRender::widget(flower, {150, 150});
+}
+
+TEST(MakeItYoursPageTest, ThePreviewMovesToEachNewLookUnlessMotionIsReduced)
+{
+    struct Case {
+        const char* name;
+        Bloom stored;
+        bool reduced;
+        // A click on this kind's tile, else the bloom set on the model from elsewhere.
+        std::optional<FlowerKind> click;
+        Bloom set;
+        bool moves;
+    };
+    const Bloom lily{FlowerKind::lily, FlowerTint::pink};
+    const Case cases[] = {
+        {"tile", lily, false, FlowerKind::rose, {}, true},
+        {"reduced", lily, true, FlowerKind::rose, {}, false},
+        {"from elsewhere", lily, false, std::nullopt, {FlowerKind::tulip, FlowerTint::green}, true},
+        // The default is already shown as its showcase: nothing to move to.
+        {"showcase", Bloom::default_, false, std::nullopt, {FlowerKind::blossom, FlowerTint::orange}, false},
+    };
+    for (const Case& c : cases) {
+        OnboardingModel model(false, Step::makeItYours);
+        model.setBloom(c.stored);
+        model.reducesMotion = [&c] { return c.reduced; };
+        OnboardingView view(model);
+        ViewRender::widget(view, view.sizeHint());
+        auto& page = pageOf<MakeItYoursPage>(view);
+        const Bloom before = page.preview().bloom();
+        if (c.click)
+            tileOf(page, *c.click)->click();
+        else
+            model.setBloom(c.set);
+        const Bloom after = model.bloom().showcase();
+        ASSERT_EQ(&pageOf<MakeItYoursPage>(view), &page) << c.name;
+        AnimatedFlowerView& preview = page.preview();
+        EXPECT_EQ(preview.bloom(), after) << c.name;
+        EXPECT_EQ(preview.isAnimating(), c.moves) << c.name;
+        if (c.moves) {
+            EXPECT_EQ(preview.animation().duration(), 250) << c.name;
+            preview.animation().setCurrentTime(0);
+            EXPECT_EQ(previewPicture(preview), stillPicture(before)) << c.name;
+            preview.animation().setCurrentTime(125);
+            const QImage middle = previewPicture(preview);
+            EXPECT_NE(middle, stillPicture(before)) << c.name;
+            EXPECT_NE(middle, stillPicture(after)) << c.name;
+            if (c.click)
+                ViewRender::savePng(ViewRender::widget(view, view.size()), QStringLiteral("onboarding-make-it-yours-moving"));
+            preview.animation().setCurrentTime(250);
+        }
+        EXPECT_FALSE(preview.isAnimating()) << c.name;
+        EXPECT_EQ(previewPicture(preview), stillPicture(after)) << c.name;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "OrvalinCore/Models/WalkthroughSample.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 #include "OrvalinUI/OnboardingView/OnboardingView.h"
-#include "tests/OrvalinUI/DarkPalette.h"
+#include "tests/Support/AppearancePalette.h"
 #include "tests/OrvalinUI/StoredVanel.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
@@ -51,7 +51,7 @@ const char* nameOf(Step step)
 TEST(OnboardingRenderTest, EveryPageStaysWithinItsColumnAndLightInBothAppearances)
 {
     for (const bool dark : {false, true}) {
-        QApplication::setPalette(dark ? darkPalette() : QPalette());
+        QApplication::setPalette(appearancePalette(QPalette(), dark));
         for (int raw = 0; raw <= 6; ++raw) {
             const Step step = *OnboardingModel::stepFromRaw(raw);
             OnboardingModel model(false, step);

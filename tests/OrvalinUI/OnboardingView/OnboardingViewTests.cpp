@@ -8,7 +8,7 @@
 #include "OrvalinUI/OnboardingView/SandboxedUsage.h"
 #include "OrvalinUI/OnboardingView/TryItPage.h"
 #include "OrvalinUI/OnboardingView/WalkthroughFlower.h"
-#include "tests/OrvalinUI/DarkPalette.h"
+#include "tests/Support/AppearancePalette.h"
 #include "tests/OrvalinUI/StoredVanel.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
@@ -192,7 +192,7 @@ TEST(OnboardingViewTest, TheSandboxedBuildShowsTheTwoWaysAndAsksNothing)
 
 TEST(OnboardingViewTest, TheWashFollowsTheShownFlowerAndTheRestStaysLight)
 {
-    QApplication::setPalette(darkPalette());
+    QApplication::setPalette(appearancePalette(QApplication::palette(), true));
     Walkthrough walk(Step::what);
     const QImage defaultLook = render(walk.view);
     QApplication::setPalette(QPalette());

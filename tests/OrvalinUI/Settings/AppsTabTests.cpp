@@ -6,7 +6,7 @@
 #include "OrvalinUI/Settings/PreferencesView.h"
 #include "OrvalinUI/TabSegments.h"
 #include "OrvalinUI/FittingSegmentedControl.h"
-#include "tests/Support/DarkPalette.h"
+#include "tests/Support/AppearancePalette.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
@@ -282,7 +282,7 @@ TEST_F(AppsTabTest, RendersInLightAndDark)
                            QStringLiteral("envelope")),
                      off, vanel(QStringLiteral("日本語に翻訳する"), mail)}}});
     for (const bool dark : {false, true}) {
-        view.setPalette(dark ? darkPalette() : QApplication::palette());
+        view.setPalette(appearancePalette(QApplication::palette(), dark));
         view.rebuildNow();
         settle();
         const QImage image = ViewRender::widget(view, QSize(600, 900));

@@ -3,7 +3,7 @@
 #include "OrvalinUI/MiddleElidedLabel.h"
 #include "OrvalinUI/Settings/InsetDivider.h"
 #include "OrvalinUI/Settings/PreferencesView.h"
-#include "tests/Support/DarkPalette.h"
+#include "tests/Support/AppearancePalette.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
@@ -203,7 +203,7 @@ TEST_F(ClipboardTabTest, RendersInLightAndDark)
              QStringLiteral("https://example.org/a/very/long/path")});
     view.copiedItem = QStringLiteral("مرحبا بالعالم");
     for (const bool dark : {false, true}) {
-        view.setPalette(dark ? darkPalette() : QApplication::palette());
+        view.setPalette(appearancePalette(QApplication::palette(), dark));
         view.rebuildNow();
         settle();
         const QImage image = ViewRender::widget(view, QSize(600, 800));

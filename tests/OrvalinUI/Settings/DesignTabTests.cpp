@@ -14,7 +14,7 @@
 #include "OrvalinUI/Settings/SegmentedPicker.h"
 #include "OrvalinUI/Settings/VanelStyleSection.h"
 #include "OrvalinUI/TabSegments.h"
-#include "tests/OrvalinUI/DarkPalette.h"
+#include "tests/Support/AppearancePalette.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 
@@ -385,7 +385,7 @@ TEST(DesignTabPage, RendersInLightAndDark)
     model.setButtonLocked(true);
     for (const bool dark : {false, true}) {
         QWidget host;
-        host.setPalette(dark ? darkPalette() : QApplication::palette());
+        host.setPalette(appearancePalette(QApplication::palette(), dark));
         host.setAutoFillBackground(true);
         auto* page = new DesignTab(model, &host);
         page->move(24, 24);

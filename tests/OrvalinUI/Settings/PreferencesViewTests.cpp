@@ -4,7 +4,7 @@
 #include "OrvalinUI/MiddleElidedLabel.h"
 #include "OrvalinUI/Settings/VanelList.h"
 #include "OrvalinUI/TabSegments.h"
-#include "tests/Support/DarkPalette.h"
+#include "tests/Support/AppearancePalette.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
@@ -333,7 +333,7 @@ TEST_F(PreferencesViewTest, RendersInLightAndDark)
         model.setTab(tab);
         model.setSharedVanelID(model.vanels()[2].id);
         for (const bool dark : {false, true}) {
-            view->setPalette(dark ? darkPalette() : QApplication::palette());
+            view->setPalette(appearancePalette(QApplication::palette(), dark));
             view->rebuildNow();
             const QImage image = ViewRender::widget(*view, QSize(600, 760));
             EXPECT_GT(ViewRender::coveredPixels(image), 600 * 700);

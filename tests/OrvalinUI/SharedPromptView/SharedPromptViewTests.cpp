@@ -4,7 +4,7 @@
 #include "OrvalinUI/SharedPromptView/SharedPromptModel.h"
 #include "OrvalinUI/TextScale.h"
 #include "Platform/Fakes/FakeInstalledApplications.h"
-#include "tests/OrvalinUI/DarkPalette.h"
+#include "tests/Support/AppearancePalette.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 
@@ -147,7 +147,7 @@ TEST(SharedPromptViewTest, RendersLightAndDark)
     for (const PromptLink::Shared& content : contents) {
         for (const bool dark : {false, true}) {
             Sheet sheet;
-            sheet.view.setPalette(dark ? darkPalette() : QApplication::palette());
+            sheet.view.setPalette(appearancePalette(QApplication::palette(), dark));
             sheet.model.setShared(content);
             const QImage image = ViewRender::widget(sheet.view, SharedPromptView::idealSize);
             EXPECT_GT(ViewRender::coveredPixels(image), image.width() * image.height() * 9 / 10);

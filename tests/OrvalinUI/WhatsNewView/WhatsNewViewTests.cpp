@@ -1,7 +1,7 @@
 #include "OrvalinUI/WhatsNewView/WhatsNewView.h"
 
 #include "OrvalinUI/WhatsNewView/WhatsNewModel.h"
-#include "tests/OrvalinUI/DarkPalette.h"
+#include "tests/Support/AppearancePalette.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 
@@ -91,7 +91,7 @@ TEST(WhatsNewViewTest, RendersLightOnLightAndDarkDesktops)
 {
     const QPalette before = QApplication::palette();
     for (const bool dark : {false, true}) {
-        QApplication::setPalette(dark ? darkPalette() : before);
+        QApplication::setPalette(appearancePalette(before, dark));
         for (const bool isPopup : {true, false}) {
             WhatsNewModel model(isPopup ? WhatsNewModel::Mode::popup(release(QStringLiteral("2.4")))
                                         : WhatsNewModel::Mode::full(
