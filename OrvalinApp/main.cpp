@@ -72,8 +72,6 @@ int main(int argc, char** argv)
 
     preferX11();
     SharedMemoryImages::turnOffUnlessChosen();
-    // The browser engine of the web sign-in draws with the app's GL contexts.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvalin"));
     QApplication::setApplicationName(QStringLiteral("Orvalin"));

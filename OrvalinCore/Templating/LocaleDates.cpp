@@ -48,11 +48,8 @@ struct LocaleDates::Formats {
 };
 
 LocaleDates::LocaleDates(const QLocale& locale)
+    : m_locale(locale)
 {
-    const icu::Locale target = icuLocale(locale);
-    m_formats.reset(new Formats{
-        formatter(icu::DateFormat::createDateInstance(icu::DateFormat::kLong, target)),
-        formatter(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, target))});
 }
 
 LocaleDates::~LocaleDates() = default;
@@ -71,12 +68,23 @@ std::shared_ptr<const LocaleDates> LocaleDates::of(const QLocale& locale)
     return std::make_shared<const LocaleDates>(locale);
 }
 
+const LocaleDates::Formats& LocaleDates::formats() const
+{
+    std::call_once(m_made, [this] {
+        const icu::Locale target = icuLocale(m_locale);
+        m_formats.reset(new Formats{
+            formatter(icu::DateFormat::createDateInstance(icu::DateFormat::kLong, target)),
+            formatter(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, target))});
+    });
+    return *m_formats;
+}
+
 QString LocaleDates::longDate(const QDate& date) const
 {
-    return format(m_formats->date.get(), wallClock(date, QTime(12, 0)));
+    return format(formats().date.get(), wallClock(date, QTime(12, 0)));
 }
 
 QString LocaleDates::shortTime(const QTime& time) const
 {
-    return format(m_formats->time.get(), wallClock(QDate(2000, 1, 1), time));
+    return format(formats().time.get(), wallClock(QDate(2000, 1, 1), time));
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 
 // The long date and the short time of a locale, written the way the locale's
 // own data writes them, in the locale's usual calendar. Qt's patterns fall short
@@ -31,5 +32,11 @@ public:
 
 private:
     struct Formats;
-    std::unique_ptr<const Formats> m_formats;
+    const Formats& formats() const;
+
+    QLocale m_locale;
+    // Made at the first date or time asked for: loading the locale's data
+    // takes tens of milliseconds that the app's start need not wait for.
+    mutable std::once_flag m_made;
+    mutable std::unique_ptr<const Formats> m_formats;
 };
