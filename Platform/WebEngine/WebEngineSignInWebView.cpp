@@ -2,6 +2,7 @@
 
 #include "Platform/WebEngine/PlainUserAgent.h"
 #include "Platform/WebEngine/SettledScript.h"
+#include "Platform/WebEngine/SignInPage.h"
 #include "Platform/WebEngine/WebEngineStart.h"
 
 #include <QWebEnginePage>
@@ -18,7 +19,7 @@ WebEngineSignInWebView::WebEngineSignInWebView()
     m_profile = std::make_unique<QWebEngineProfile>();
     m_profile->setHttpUserAgent(PlainUserAgent::from(m_profile->httpUserAgent()));
     m_view = new QWebEngineView;
-    auto* page = new QWebEnginePage(m_profile.get(), m_view);
+    auto* page = new SignInPage(m_profile.get(), m_view);
     m_view->setPage(page);
     m_cookies = std::make_unique<WebEngineCookies>(*m_profile->cookieStore());
     m_load = std::make_unique<TimedLoad>(*page);
@@ -28,7 +29,7 @@ WebEngineSignInWebView::~WebEngineSignInWebView()
 {
     m_load.reset();
     m_cookies.reset();
-    // The view takes its page along, which must go before the profile.
+    // The view takes its page and pop-ups along, which must go before the profile.
     delete m_view.data();
 }
 

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +93,50 @@ TEST_F(WebEngineSignInWebViewTest, ReadsTheCookiesThePageSets)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(cookies = readCookies()).empty(); }, waitMs));
     EXPECT_EQ(cookies.front(), (WebCookie{QStringLiteral("session"), QStringLiteral("abc"), QStringLiteral("127.0.0.1"),
                                           QStringLiteral("/"), false}));
+}
+
+// The view's windows of its own that are on screen.
+std::vector<QWidget*> shownPopUps(QWidget* view)
+{
+    std::vector<QWidget*> shown;
+    for (QWidget* child : view->findChildren<QWidget*>())
+        if (child->isWindow() && child->isVisible())
+            shown.push_back(child);
+    return shown;
+}
+
+// A sign-in through another site's account opens that site in a window of
+// its own, which signs in on the view's profile, tells the page that opened
+// it, and closes.
+TEST_F(WebEngineSignInWebViewTest, APopUpSignsInOnTheViewsCookiesAndClosesWhenDone)
+{
+    server.route("/opener", {200,
+                             {{"Content-Type", "text/html"}},
+                             "<html><body><script>window.addEventListener('message', e => { document.body.dataset.heard = e.data; });"
+                             "window.open('/popup', 'signin', 'width=420,height=520');</script></body></html>"});
+    server.route("/popup", {200,
+                            {{"Content-Type", "text/html"}},
+                            "<html><head><title>Other site</title></head><body><script>"
+                            "document.cookie = 'fromPopUp=1; path=/';"
+                            "window.opener.postMessage('signed in', '*');"
+                            "setTimeout(() => window.close(), 500);</script></body></html>"});
+    view->widget()->show();
+    view->load(server.url(QStringLiteral("/opener")), 10);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPopUps(view->widget()).size() == 1; }, waitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownPopUps(view->widget()).front()->windowTitle() == u"Other site"; },
+                                waitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(QStringLiteral("document.body.dataset.heard")) == QVariant("signed in"); },
+                                waitMs));
+    std::vector<WebCookie> cookies;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            cookies = readCookies();
+            return std::any_of(cookies.begin(), cookies.end(),
+                               [](const WebCookie& cookie) { return cookie.name == u"fromPopUp"; });
+        },
+        waitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownPopUps(view->widget()).empty(); }, waitMs));
 }
 
 TEST_F(WebEngineSignInWebViewTest, ShowsThePageItLoaded)
