@@ -79,9 +79,27 @@ std::optional<AtspiBus::Object> AtspiAccessibility::applicationOf(qint32 pid)
     return std::nullopt;
 }
 
+// The application's own search answers in one call; walking the tree from
+// here takes two calls per element, which in a browser's page adds up to a
+// large part of a second.
+AtspiAccessibility::Search AtspiAccessibility::focusedDescendant(const AtspiBus::Object& root)
+{
+    std::array<quint32, 2> focusedAndShown{};
+    for (const int state : {stateFocused, stateShowing})
+        focusedAndShown[static_cast<size_t>(state / 32)] |= 1u << (state % 32);
+    const AtspiBus::Matches matches = m_bus->descendantsWithStates(root, focusedAndShown, 2);
+    if (matches.unanswered)
+        return {std::nullopt, true};
+    for (const AtspiBus::Object& element : matches.found.value_or(std::vector<AtspiBus::Object>{})) {
+        if (!(element == root))
+            return {element};
+    }
+    return walkToFocusedDescendant(root);
+}
+
 // Depth first, in reading order. Any unanswered call ends the search: an
 // application that hangs would otherwise cost one bound per node.
-AtspiAccessibility::Search AtspiAccessibility::focusedDescendant(const AtspiBus::Object& root)
+AtspiAccessibility::Search AtspiAccessibility::walkToFocusedDescendant(const AtspiBus::Object& root)
 {
     struct Pending {
         AtspiBus::Object element;

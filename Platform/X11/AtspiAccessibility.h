@@ -45,6 +45,7 @@ private:
     std::optional<AtspiBus::Object> applicationOf(qint32 pid);
     struct Search;
     Search focusedDescendant(const AtspiBus::Object& root);
+    Search walkToFocusedDescendant(const AtspiBus::Object& root);
     bool hasState(const AtspiBus::Object& element, int state);
     bool mayBePasswordField(const AtspiBus::Object& element);
     std::optional<std::vector<AtspiBus::Range>> selectionsOf(const AtspiBus::Object& text);

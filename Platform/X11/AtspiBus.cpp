@@ -13,6 +13,12 @@ constexpr std::chrono::seconds busStartBound{2};
 constexpr const char* accessibleInterface = "org.a11y.atspi.Accessible";
 constexpr const char* textInterface = "org.a11y.atspi.Text";
 constexpr const char* editableTextInterface = "org.a11y.atspi.EditableText";
+constexpr const char* collectionInterface = "org.a11y.atspi.Collection";
+
+// The protocol's numbers: a rule's set matches when all of it holds (an empty
+// set always does); results come in reading order.
+constexpr dbus_int32_t matchAll = 1;
+constexpr dbus_uint32_t sortCanonical = 1;
 
 class Error {
 public:
@@ -175,6 +181,56 @@ std::optional<AtspiBus::Object> objectAt(DBusMessageIter* structure)
     return AtspiBus::Object{service, path};
 }
 
+// The objects of a reply whose first argument is an array of them.
+std::optional<std::vector<AtspiBus::Object>> objectsIn(DBusMessage* reply)
+{
+    DBusMessageIter element;
+    if (!enterArrayReply(reply, &element))
+        return std::nullopt;
+    std::vector<AtspiBus::Object> result;
+    while (dbus_message_iter_get_arg_type(&element) != DBUS_TYPE_INVALID) {
+        const auto object = objectAt(&element);
+        if (!object)
+            return std::nullopt;
+        result.push_back(*object);
+        dbus_message_iter_next(&element);
+    }
+    return result;
+}
+
+bool appendEmptyArray(DBusMessageIter* into, const char* elementType)
+{
+    DBusMessageIter array;
+    return dbus_message_iter_open_container(into, DBUS_TYPE_ARRAY, elementType, &array)
+           && dbus_message_iter_close_container(into, &array);
+}
+
+bool appendInt(DBusMessageIter* into, dbus_int32_t value)
+{
+    return dbus_message_iter_append_basic(into, DBUS_TYPE_INT32, &value);
+}
+
+// A match rule that asks for the given states and nothing else:
+// (states, match, attributes, match, roles, match, interfaces, match, invert).
+bool appendStatesRule(DBusMessageIter* into, const std::array<quint32, 2>& states)
+{
+    DBusMessageIter rule;
+    DBusMessageIter words;
+    if (!dbus_message_iter_open_container(into, DBUS_TYPE_STRUCT, nullptr, &rule)
+        || !dbus_message_iter_open_container(&rule, DBUS_TYPE_ARRAY, "i", &words))
+        return false;
+    for (const quint32 word : states) {
+        if (!appendInt(&words, static_cast<dbus_int32_t>(word)))
+            return false;
+    }
+    const dbus_bool_t invert = false;
+    return dbus_message_iter_close_container(&rule, &words) && appendInt(&rule, matchAll)
+           && appendEmptyArray(&rule, "{ss}") && appendInt(&rule, matchAll) && appendEmptyArray(&rule, "i")
+           && appendInt(&rule, matchAll) && appendEmptyArray(&rule, "s") && appendInt(&rule, matchAll)
+           && dbus_message_iter_append_basic(&rule, DBUS_TYPE_BOOLEAN, &invert)
+           && dbus_message_iter_close_container(into, &rule);
+}
+
 } // namespace
 
 void AtspiBus::MessageUnref::operator()(DBusMessage* message) const
@@ -214,13 +270,17 @@ AtspiBus::Object AtspiBus::desktop()
     return {"org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root"};
 }
 
-AtspiBus::Message AtspiBus::call(Message message)
+AtspiBus::Message AtspiBus::call(Message message, bool* unanswered)
 {
     if (!message)
         return nullptr;
     Error error;
     Message reply(dbus_connection_send_with_reply_and_block(m_connection, message.get(),
                                                             static_cast<int>(m_callBound.count()), error.get()));
+    if (unanswered)
+        *unanswered = !reply && (dbus_error_has_name(error.get(), DBUS_ERROR_NO_REPLY)
+                                 || dbus_error_has_name(error.get(), DBUS_ERROR_TIMEOUT)
+                                 || dbus_error_has_name(error.get(), DBUS_ERROR_DISCONNECTED));
     // What arrived meanwhile besides the answer (the bus's own notices) is
     // dropped: nothing here handles it, and it would only pile up.
     while (dbus_connection_dispatch(m_connection) == DBUS_DISPATCH_DATA_REMAINS) {
@@ -255,18 +315,7 @@ AtspiBus::Message AtspiBus::property(const Object& object, const char* interface
 std::optional<std::vector<AtspiBus::Object>> AtspiBus::children(const Object& object)
 {
     const Message reply = call(methodCall(object, accessibleInterface, "GetChildren"));
-    DBusMessageIter element;
-    if (!enterArrayReply(reply.get(), &element))
-        return std::nullopt;
-    std::vector<Object> result;
-    while (dbus_message_iter_get_arg_type(&element) != DBUS_TYPE_INVALID) {
-        const auto child = objectAt(&element);
-        if (!child)
-            return std::nullopt;
-        result.push_back(*child);
-        dbus_message_iter_next(&element);
-    }
-    return result;
+    return objectsIn(reply.get());
 }
 
 std::optional<std::array<quint32, 2>> AtspiBus::states(const Object& object)
@@ -291,6 +340,25 @@ std::optional<quint32> AtspiBus::role(const Object& object)
 {
     const Message reply = call(methodCall(object, accessibleInterface, "GetRole"));
     return firstBasic<dbus_uint32_t, DBUS_TYPE_UINT32>(reply.get());
+}
+
+AtspiBus::Matches AtspiBus::descendantsWithStates(const Object& root, const std::array<quint32, 2>& states,
+                                                  int count)
+{
+    Message message = methodCall(root, collectionInterface, "GetMatches");
+    if (!message)
+        return {};
+    DBusMessageIter arguments;
+    dbus_message_iter_init_append(message.get(), &arguments);
+    const dbus_bool_t traverse = true;
+    if (!appendStatesRule(&arguments, states)
+        || !dbus_message_iter_append_basic(&arguments, DBUS_TYPE_UINT32, &sortCanonical)
+        || !appendInt(&arguments, count) || !dbus_message_iter_append_basic(&arguments, DBUS_TYPE_BOOLEAN, &traverse))
+        return {};
+    Matches matches;
+    const Message reply = call(std::move(message), &matches.unanswered);
+    matches.found = objectsIn(reply.get());
+    return matches;
 }
 
 std::optional<QString> AtspiBus::toolkitName(const Object& application)

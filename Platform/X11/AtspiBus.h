@@ -45,6 +45,15 @@ public:
     std::optional<std::vector<Object>> children(const Object& object);
     std::optional<std::array<quint32, 2>> states(const Object& object);
     std::optional<quint32> role(const Object& object);
+    // Up to `count` descendants of `root` that have every one of `states`, in
+    // reading order, as the application finds them itself: one call however
+    // large its tree. Nothing found also when the application has no such
+    // search (Qt's bridge has none); unanswered only when it did not answer.
+    struct Matches {
+        std::optional<std::vector<Object>> found;
+        bool unanswered = false;
+    };
+    Matches descendantsWithStates(const Object& root, const std::array<quint32, 2>& states, int count);
     std::optional<QString> toolkitName(const Object& application);
     // The process behind a bus name, as the bus itself knows it.
     std::optional<quint32> processOf(const QByteArray& service);
@@ -63,8 +72,9 @@ private:
     using Message = std::unique_ptr<DBusMessage, MessageUnref>;
 
     AtspiBus(DBusConnection* connection, std::chrono::milliseconds callBound);
-    // The reply to a call, or nothing when it failed or went unanswered.
-    Message call(Message message);
+    // The reply to a call, or nothing when it failed or went unanswered;
+    // `unanswered`, when given, tells the two apart.
+    Message call(Message message, bool* unanswered = nullptr);
     Message methodCall(const Object& object, const char* interface, const char* method);
     Message callWithInts(const Object& object, const char* interface, const char* method,
                          std::initializer_list<int> arguments);

@@ -6,6 +6,7 @@
 #include "OrvalinServices/SelectionService.h"
 #include "Platform/SystemClipboard.h"
 #include "Platform/X11/AtspiAccessibility.h"
+#include "Platform/X11/AtspiBus.h"
 #include "Platform/X11/X11Accessibility.h"
 #include "Platform/X11/X11AccessibilityTrust.h"
 #include "Platform/X11/X11AppActivator.h"
@@ -75,6 +76,37 @@ TEST_P(AtspiAccessibilityTest, ReadsTheSelectionOfTheFocusedField)
         window->select(shown, c.anchor, c.cursor);
         EXPECT_EQ(accessibility->focusedSelectedText(), c.expected);
     }
+}
+
+// The application's own search finds the focused field in one call where its
+// toolkit has one (GTK's bridge does); Qt's bridge has none and says so at once.
+TEST_P(AtspiAccessibilityTest, TheApplicationsOwnSearchFindsTheFocusedField)
+{
+    const auto atspi = AtspiBus::connect(callBound);
+    ASSERT_TRUE(atspi);
+    std::optional<AtspiBus::Object> application;
+    for (const AtspiBus::Object& candidate : atspi->children(AtspiBus::desktop()).value_or(std::vector<AtspiBus::Object>{})) {
+        if (atspi->processOf(candidate.service) == static_cast<quint32>(window->pid()))
+            application = candidate;
+    }
+    ASSERT_TRUE(application);
+    constexpr int editable = 7;
+    constexpr int focused = 12;
+    constexpr int showing = 25;
+    const std::array<quint32, 2> focusedAndShown{(1u << focused) | (1u << showing), 0};
+
+    const AtspiBus::Matches matches = atspi->descendantsWithStates(*application, focusedAndShown, 2);
+    EXPECT_FALSE(matches.unanswered);
+    if (GetParam() == TextFieldWindow::Toolkit::qt) {
+        EXPECT_EQ(matches.found, std::nullopt);
+        return;
+    }
+    ASSERT_TRUE(matches.found);
+    ASSERT_FALSE(matches.found->empty());
+    const auto states = atspi->states(matches.found->front());
+    ASSERT_TRUE(states);
+    EXPECT_TRUE(((*states)[0] >> focused) & 1u);
+    EXPECT_TRUE(((*states)[0] >> editable) & 1u);
 }
 
 TEST_P(AtspiAccessibilityTest, ReplacesTheSelectionOrInsertsAtTheCaret)
