@@ -44,11 +44,7 @@ public:
     virtual void placeRing(const FlowerPlacement::RingLayout& layout, const std::vector<Vanel>& vanels) = 0;
     // Does ahead of time, for rings laid out but not shown, the costly part
     // of placing them; a surface with nothing costly does nothing.
-    virtual void prepareRings(const std::vector<FlowerPlacement::RingLayout>& layouts, const std::vector<Vanel>& vanels)
-    {
-        Q_UNUSED(layouts);
-        Q_UNUSED(vanels);
-    }
+    virtual void prepareRings(const std::vector<FlowerPlacement::RingLayout>&, const std::vector<Vanel>&) {}
     // Animated over `seconds`.
     virtual void setOpen(bool open, double seconds) = 0;
     virtual void setErrorMessage(const std::optional<QString>& message) = 0;

@@ -10,8 +10,7 @@
 
 namespace {
 
-// The AT-SPI protocol's numbers for the states and roles asked about.
-enum State { stateEditable = 7, stateFocused = 12, stateShowing = 25, stateManagesDescendants = 31 };
+// The AT-SPI protocol's numbers for the roles asked about.
 enum Role : quint32 { roleInvalid = 0, rolePasswordText = 40 };
 
 // A large application's tree is searched this far at most: each node costs
@@ -22,11 +21,6 @@ constexpr int searchRoundTripsPerBound = 8;
 
 // A selection longer than this is not read through the bus.
 constexpr int selectedTextBound = 1 << 20;
-
-bool contains(const std::array<quint32, 2>& states, int state)
-{
-    return (states[static_cast<size_t>(state / 32)] >> (state % 32)) & 1u;
-}
 
 // Offsets and lengths of a field in its toolkit's units: Qt's bridge counts
 // UTF-16 units, the others count characters (code points).
@@ -84,10 +78,8 @@ std::optional<AtspiBus::Object> AtspiAccessibility::applicationOf(qint32 pid)
 // large part of a second.
 AtspiAccessibility::Search AtspiAccessibility::focusedDescendant(const AtspiBus::Object& root)
 {
-    std::array<quint32, 2> focusedAndShown{};
-    for (const int state : {stateFocused, stateShowing})
-        focusedAndShown[static_cast<size_t>(state / 32)] |= 1u << (state % 32);
-    const AtspiBus::Matches matches = m_bus->descendantsWithStates(root, focusedAndShown, 2);
+    const AtspiBus::Matches matches =
+        m_bus->descendantsWithStates(root, AtspiBus::setOf({AtspiBus::focused, AtspiBus::showing}), 2);
     if (matches.unanswered)
         return {std::nullopt, true};
     for (const AtspiBus::Object& element : matches.found.value_or(std::vector<AtspiBus::Object>{})) {
@@ -116,12 +108,12 @@ AtspiAccessibility::Search AtspiAccessibility::walkToFocusedDescendant(const Ats
         const auto states = m_bus->states(next.element);
         if (!states)
             return {std::nullopt, true};
-        if (next.depth > 0 && contains(*states, stateFocused))
+        if (next.depth > 0 && AtspiBus::has(*states, AtspiBus::focused))
             return {next.element};
         // Hidden parts hold no focus, and a container that manages its own
         // children may have millions of them.
-        if ((next.depth > 1 && !contains(*states, stateShowing))
-            || contains(*states, stateManagesDescendants) || next.depth >= searchedDepthBound)
+        if ((next.depth > 1 && !AtspiBus::has(*states, AtspiBus::showing))
+            || AtspiBus::has(*states, AtspiBus::managesDescendants) || next.depth >= searchedDepthBound)
             continue;
         const auto children = m_bus->children(next.element);
         if (!children)
@@ -152,10 +144,10 @@ AtspiAccessibility::Focus AtspiAccessibility::focus()
     return {application, std::move(search.found)};
 }
 
-bool AtspiAccessibility::hasState(const AtspiBus::Object& element, int state)
+bool AtspiAccessibility::hasState(const AtspiBus::Object& element, AtspiBus::State state)
 {
     const auto states = m_bus->states(element);
-    return states && contains(*states, state);
+    return states && AtspiBus::has(*states, state);
 }
 
 // A field that does not tell its role counts as a password field: nothing is
@@ -216,7 +208,7 @@ bool AtspiAccessibility::setFocusedSelectedText(const QString& text)
 {
     const Focus focused = focus();
     if (!focused.element || mayBePasswordField(*focused.element)
-        || !hasState(*focused.element, stateEditable))
+        || !hasState(*focused.element, AtspiBus::editable))
         return false;
     const AtspiBus::Object& element = *focused.element;
     const auto ranges = selectionsOf(element);

@@ -46,7 +46,7 @@ private:
     struct Search;
     Search focusedDescendant(const AtspiBus::Object& root);
     Search walkToFocusedDescendant(const AtspiBus::Object& root);
-    bool hasState(const AtspiBus::Object& element, int state);
+    bool hasState(const AtspiBus::Object& element, AtspiBus::State state);
     bool mayBePasswordField(const AtspiBus::Object& element);
     std::optional<std::vector<AtspiBus::Range>> selectionsOf(const AtspiBus::Object& text);
     bool showsWritten(const AtspiBus::Object& element, int at, const QString& text, bool utf16Offsets,

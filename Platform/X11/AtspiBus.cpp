@@ -212,7 +212,7 @@ bool appendInt(DBusMessageIter* into, dbus_int32_t value)
 
 // A match rule that asks for the given states and nothing else:
 // (states, match, attributes, match, roles, match, interfaces, match, invert).
-bool appendStatesRule(DBusMessageIter* into, const std::array<quint32, 2>& states)
+bool appendStatesRule(DBusMessageIter* into, const AtspiBus::States& states)
 {
     DBusMessageIter rule;
     DBusMessageIter words;
@@ -263,6 +263,19 @@ std::unique_ptr<AtspiBus> AtspiBus::connect(std::chrono::milliseconds callBound)
         return nullptr;
     bus->m_callBound = callBound;
     return bus;
+}
+
+bool AtspiBus::has(const States& states, State state)
+{
+    return (states[static_cast<size_t>(state / 32)] >> (state % 32)) & 1u;
+}
+
+AtspiBus::States AtspiBus::setOf(std::initializer_list<State> states)
+{
+    States set{};
+    for (const State state : states)
+        set[static_cast<size_t>(state / 32)] |= 1u << (state % 32);
+    return set;
 }
 
 AtspiBus::Object AtspiBus::desktop()
@@ -318,13 +331,13 @@ std::optional<std::vector<AtspiBus::Object>> AtspiBus::children(const Object& ob
     return objectsIn(reply.get());
 }
 
-std::optional<std::array<quint32, 2>> AtspiBus::states(const Object& object)
+std::optional<AtspiBus::States> AtspiBus::states(const Object& object)
 {
     const Message reply = call(methodCall(object, accessibleInterface, "GetState"));
     DBusMessageIter element;
     if (!enterArrayReply(reply.get(), &element))
         return std::nullopt;
-    std::array<quint32, 2> result{};
+    States result{};
     for (quint32& word : result) {
         if (dbus_message_iter_get_arg_type(&element) != DBUS_TYPE_UINT32)
             return std::nullopt;
@@ -342,8 +355,7 @@ std::optional<quint32> AtspiBus::role(const Object& object)
     return firstBasic<dbus_uint32_t, DBUS_TYPE_UINT32>(reply.get());
 }
 
-AtspiBus::Matches AtspiBus::descendantsWithStates(const Object& root, const std::array<quint32, 2>& states,
-                                                  int count)
+AtspiBus::Matches AtspiBus::descendantsWithStates(const Object& root, const States& states, int count)
 {
     Message message = methodCall(root, collectionInterface, "GetMatches");
     if (!message)

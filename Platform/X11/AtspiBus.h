@@ -30,6 +30,12 @@ public:
         int start = 0;
         int end = 0;
     };
+    // The protocol's numbers for the states asked about, and a set of states
+    // as the protocol sends it: one bit per number.
+    enum State { editable = 7, focused = 12, showing = 25, managesDescendants = 31 };
+    using States = std::array<quint32, 2>;
+    static bool has(const States& states, State state);
+    static States setOf(std::initializer_list<State> states);
 
     // Nothing when the desktop announces no accessibility bus, or it does not
     // take the connection within the bound.
@@ -43,7 +49,7 @@ public:
 
     // Each answer is absent when the call went unanswered or failed.
     std::optional<std::vector<Object>> children(const Object& object);
-    std::optional<std::array<quint32, 2>> states(const Object& object);
+    std::optional<States> states(const Object& object);
     std::optional<quint32> role(const Object& object);
     // Up to `count` descendants of `root` that have every one of `states`, in
     // reading order, as the application finds them itself: one call however
@@ -53,7 +59,7 @@ public:
         std::optional<std::vector<Object>> found;
         bool unanswered = false;
     };
-    Matches descendantsWithStates(const Object& root, const std::array<quint32, 2>& states, int count);
+    Matches descendantsWithStates(const Object& root, const States& states, int count);
     std::optional<QString> toolkitName(const Object& application);
     // The process behind a bus name, as the bus itself knows it.
     std::optional<quint32> processOf(const QByteArray& service);

@@ -90,12 +90,8 @@ TEST_P(AtspiAccessibilityTest, TheApplicationsOwnSearchFindsTheFocusedField)
             application = candidate;
     }
     ASSERT_TRUE(application);
-    constexpr int editable = 7;
-    constexpr int focused = 12;
-    constexpr int showing = 25;
-    const std::array<quint32, 2> focusedAndShown{(1u << focused) | (1u << showing), 0};
-
-    const AtspiBus::Matches matches = atspi->descendantsWithStates(*application, focusedAndShown, 2);
+    const AtspiBus::Matches matches =
+        atspi->descendantsWithStates(*application, AtspiBus::setOf({AtspiBus::focused, AtspiBus::showing}), 2);
     EXPECT_FALSE(matches.unanswered);
     if (GetParam() == TextFieldWindow::Toolkit::qt) {
         EXPECT_EQ(matches.found, std::nullopt);
@@ -105,8 +101,8 @@ TEST_P(AtspiAccessibilityTest, TheApplicationsOwnSearchFindsTheFocusedField)
     ASSERT_FALSE(matches.found->empty());
     const auto states = atspi->states(matches.found->front());
     ASSERT_TRUE(states);
-    EXPECT_TRUE(((*states)[0] >> focused) & 1u);
-    EXPECT_TRUE(((*states)[0] >> editable) & 1u);
+    EXPECT_TRUE(AtspiBus::has(*states, AtspiBus::focused));
+    EXPECT_TRUE(AtspiBus::has(*states, AtspiBus::editable));
 }
 
 TEST_P(AtspiAccessibilityTest, ReplacesTheSelectionOrInsertsAtTheCaret)
