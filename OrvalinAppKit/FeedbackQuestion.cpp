@@ -8,10 +8,9 @@
 
 namespace {
 
-QString text(const char* english, const char* comment)
-{
-    return QCoreApplication::translate("Feedback", english, comment);
-}
+struct FeedbackQuestionText {
+    Q_DECLARE_TR_FUNCTIONS(Feedback)
+};
 
 constexpr const char* answerProperty = "feedbackAnswer";
 
@@ -27,13 +26,17 @@ QMessageBox* FeedbackQuestion::make()
 {
     auto* box = new QMessageBox;
     box->setIcon(QMessageBox::NoIcon);
-    box->setText(text("Enjoying Orvalin?", "Alert title, one line, no full stop"));
-    box->setInformativeText(text("Would you share Orvalin with a friend? Tell us anything that needs fixing and "
+    box->setText(FeedbackQuestionText::tr("Enjoying Orvalin?", "Alert title, one line, no full stop"));
+    box->setInformativeText(
+        FeedbackQuestionText::tr("Would you share Orvalin with a friend? Tell us anything that needs fixing and "
                                  "we will fix it right away.",
                                  "Alert body"));
-    addButton(*box, text("Share with a friend", "Alert button"), QMessageBox::AcceptRole, FeedbackAnswer::share);
-    addButton(*box, text("Let us know", "Alert button"), QMessageBox::ActionRole, FeedbackAnswer::write);
-    addButton(*box, text("Not now", "Alert button"), QMessageBox::RejectRole, FeedbackAnswer::notNow);
+    addButton(*box, FeedbackQuestionText::tr("Share with a friend", "Alert button"), QMessageBox::AcceptRole,
+              FeedbackAnswer::share);
+    addButton(*box, FeedbackQuestionText::tr("Let us know", "Alert button"), QMessageBox::ActionRole,
+              FeedbackAnswer::write);
+    addButton(*box, FeedbackQuestionText::tr("Not now", "Alert button"), QMessageBox::RejectRole,
+              FeedbackAnswer::notNow);
     box->setDefaultButton(qobject_cast<QPushButton*>(box->buttons().constFirst()));
     return box;
 }

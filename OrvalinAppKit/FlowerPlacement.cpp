@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double closedMargin = 40;
 constexpr double clampMargin = 2;
 constexpr double pillExtraHeight = 86;
 constexpr double pillGap = 22;

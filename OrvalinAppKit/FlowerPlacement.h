@@ -43,6 +43,8 @@ public:
     };
 
     static constexpr double pillWidth = 430;
+    // The closed panel is the button with this much room around it for its shadow.
+    static constexpr double closedMargin = 40;
 
     explicit FlowerPlacement(const Screens& screens) : m_screens(screens) {}
 

@@ -25,7 +25,7 @@ QString menuText(const char* text)
     return QCoreApplication::translate("Menu", text);
 }
 
-QAction* addItem(QMenu& menu, const QString& title, const QKeySequence& keys, std::function<void()> run)
+QAction* addKeyedItem(QMenu& menu, const QString& title, const QKeySequence& keys, std::function<void()> run)
 {
     QAction* action = menu.addAction(title);
     action->setShortcut(keys);
@@ -79,41 +79,44 @@ QMenuBar* MainMenu::makeMenuBar(QWidget& window) const
     QWidget* target = &window;
 
     QMenu* app = bar->addMenu(QStringLiteral("Orvalin"));
-    addItem(*app, QStringLiteral("About Orvalin"), {}, [target] {
+    addKeyedItem(*app, QStringLiteral("About Orvalin"), {}, [target] {
         QMessageBox::about(target, QStringLiteral("About Orvalin"),
                            QStringLiteral("Orvalin ") + QCoreApplication::applicationVersion());
     });
     if (QAction* check = CheckForUpdatesAction::make(m_updates, app))
         app->addAction(check);
     app->addSeparator();
-    addItem(*app, menuText("Settings..."), QKeySequence(Qt::CTRL | Qt::Key_Comma),
+    addKeyedItem(*app, menuText("Settings..."), QKeySequence(Qt::CTRL | Qt::Key_Comma),
             [settings = m_settings] {
                 if (settings)
                     settings();
             });
     app->addSeparator();
-    addItem(*app, QStringLiteral("Hide Orvalin"), QKeySequence(Qt::CTRL | Qt::Key_H), hideAppWindows);
+    addKeyedItem(*app, QStringLiteral("Hide Orvalin"), QKeySequence(Qt::CTRL | Qt::Key_H), hideAppWindows);
     app->addSeparator();
-    addItem(*app, QStringLiteral("Quit Orvalin"), QKeySequence(Qt::CTRL | Qt::Key_Q), [] { QApplication::quit(); });
+    addKeyedItem(*app, QStringLiteral("Quit Orvalin"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                 [] { QApplication::quit(); });
 
     QMenu* edit = bar->addMenu(menuText("Edit"));
-    addItem(*edit, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [] { sendToFocus("undo"); });
-    addItem(*edit, menuText("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [] { sendToFocus("redo"); });
+    addKeyedItem(*edit, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [] { sendToFocus("undo"); });
+    addKeyedItem(*edit, menuText("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [] { sendToFocus("redo"); });
     edit->addSeparator();
-    addItem(*edit, QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), [] { sendToFocus("cut"); });
-    addItem(*edit, QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [] { sendToFocus("copy"); });
-    addItem(*edit, QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [] { sendToFocus("paste"); });
-    addItem(*edit, QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A), [] { sendToFocus("selectAll"); });
+    addKeyedItem(*edit, QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), [] { sendToFocus("cut"); });
+    addKeyedItem(*edit, QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [] { sendToFocus("copy"); });
+    addKeyedItem(*edit, QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [] { sendToFocus("paste"); });
+    addKeyedItem(*edit, QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A),
+                 [] { sendToFocus("selectAll"); });
 
     QMenu* windows = bar->addMenu(menuText("Window"));
-    addItem(*windows, QStringLiteral("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M), [target] { target->showMinimized(); });
-    addItem(*windows, QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), [target] { target->close(); });
+    addKeyedItem(*windows, QStringLiteral("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                 [target] { target->showMinimized(); });
+    addKeyedItem(*windows, QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), [target] { target->close(); });
 
     QMenu* help = bar->addMenu(menuText("Help"));
     LinkOpener& links = m_links;
     const QUrl helpPage = helpLink(m_sandboxed);
-    addItem(*help, menuText("Orvalin Help"), QKeySequence(Qt::CTRL | Qt::Key_Question),
+    addKeyedItem(*help, menuText("Orvalin Help"), QKeySequence(Qt::CTRL | Qt::Key_Question),
             [&links, helpPage] { links.open(helpPage); });
-    addItem(*help, menuText("Write to Us"), {}, [&links] { links.open(mailLink()); });
+    addKeyedItem(*help, menuText("Write to Us"), {}, [&links] { links.open(mailLink()); });
     return bar;
 }

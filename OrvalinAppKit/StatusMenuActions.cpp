@@ -8,6 +8,7 @@
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinCore/Support/EnumTraits.h"
 #include "OrvalinCore/Support/Log.h"
+#include "OrvalinCore/Support/MainThread.h"
 #include "OrvalinServices/RecentStore.h"
 #include "Platform/LinkOpener.h"
 #include "Platform/LoginItem.h"
@@ -17,11 +18,6 @@
 #include <QUrl>
 
 namespace {
-
-void assertMainThread()
-{
-    Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
-}
 
 void call(const std::function<void()>& hook)
 {
@@ -74,7 +70,7 @@ void StatusMenuActions::rebuildMenu()
 
 void StatusMenuActions::reapply(const std::function<void(Settings&)>& change, bool displayChoices)
 {
-    assertMainThread();
+    Q_ASSERT(MainThread::isCurrent());
     Settings settings = m_services.repository.settings();
     change(settings);
     m_services.repository.update(settings);
@@ -124,7 +120,7 @@ void StatusMenuActions::chooseVanelLabels(const QVariant& value)
 
 void StatusMenuActions::chooseTextSize(TextSize size)
 {
-    assertMainThread();
+    Q_ASSERT(MainThread::isCurrent());
     Settings settings = m_services.repository.settings();
     settings.textSize = size;
     m_services.repository.update(settings);
@@ -135,7 +131,7 @@ void StatusMenuActions::chooseTextSize(TextSize size)
 
 void StatusMenuActions::chooseLanguage(const QVariant& value)
 {
-    assertMainThread();
+    Q_ASSERT(MainThread::isCurrent());
     const std::optional<QString> text = textOf(value);
     if (!hooks.setLanguage)
         return;
@@ -144,7 +140,7 @@ void StatusMenuActions::chooseLanguage(const QVariant& value)
 
 void StatusMenuActions::guardedSwitch(bool Settings::* field, const QString& loosenReason)
 {
-    assertMainThread();
+    Q_ASSERT(MainThread::isCurrent());
     const bool turningOn = !(m_services.repository.settings().*field);
     std::weak_ptr<StatusMenuActions*> self = m_self;
     auto apply = [self, field, turningOn] {
@@ -180,7 +176,7 @@ void StatusMenuActions::toggleRequireUnlock()
 
 void StatusMenuActions::toggleLaunchAtLogin()
 {
-    assertMainThread();
+    Q_ASSERT(MainThread::isCurrent());
     LoginItem& item = m_services.loginItem;
     const bool changed = item.isEnabled() ? item.disable() : item.enable();
     if (!changed)
@@ -191,7 +187,7 @@ void StatusMenuActions::toggleLaunchAtLogin()
 
 void StatusMenuActions::runRecent(const QVariant& value)
 {
-    assertMainThread();
+    Q_ASSERT(MainThread::isCurrent());
     if (value.typeId() != QMetaType::QUuid)
         return;
     const std::optional<Vanel> vanel = m_services.repository.vanel(value.toUuid());
@@ -212,7 +208,7 @@ void StatusMenuActions::runRecent(const QVariant& value)
 
 void StatusMenuActions::restoreHiddenVanels()
 {
-    assertMainThread();
+    Q_ASSERT(MainThread::isCurrent());
     VanelRepository& repository = m_services.repository;
     const std::vector<Vanel> hidden = repository.hiddenVanelsIn(repository.defaultBoard().id);
     for (const Vanel& listed : hidden) {
@@ -232,7 +228,7 @@ void StatusMenuActions::restoreHiddenVanels()
 
 void StatusMenuActions::syncNowFromMenu()
 {
-    assertMainThread();
+    Q_ASSERT(MainThread::isCurrent());
     const bool canSync = m_services.repository.account()
                              ? hooks.syncIsUnlocked && hooks.syncIsUnlocked()
                              : m_services.repository.settings().iCloudSyncEnabled;
@@ -241,7 +237,7 @@ void StatusMenuActions::syncNowFromMenu()
 
 void StatusMenuActions::openStatusPage(const QVariant& value)
 {
-    assertMainThread();
+    Q_ASSERT(MainThread::isCurrent());
     if (const auto service = caseOf<AIService>(value)) {
         if (const auto page = statusPage(*service))
             m_services.links.open(*page);

@@ -4,6 +4,7 @@
 #include "OrvalinCore/Storage/InsertSecret.h"
 #include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinCore/Support/JsonCodec.h"
+#include "OrvalinCore/Support/MainThread.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -14,11 +15,6 @@
 namespace {
 
 const QString schemePrefix = QStringLiteral("orvalin:");
-
-void assertMainThread()
-{
-    Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
-}
 
 } // namespace
 
@@ -58,7 +54,7 @@ QStringList UrlEntryPoints::linksIn(const QStringList& arguments)
 
 void UrlEntryPoints::open(const QStringList& links)
 {
-    assertMainThread();
+    Q_ASSERT(MainThread::isCurrent());
     const auto first = std::find_if(links.begin(), links.end(),
                                     [](const QString& link) { return link.startsWith(schemePrefix); });
     if (first == links.end())
@@ -79,7 +75,7 @@ void UrlEntryPoints::open(const QStringList& links)
 
 void UrlEntryPoints::insertFromWidget(const QString& vanelIDText, const QString& key)
 {
-    assertMainThread();
+    Q_ASSERT(MainThread::isCurrent());
     if (!m_secret || !InsertSecret::matches(*m_secret, key))
         return;
     const std::optional<QUuid> id = JsonCodec<QUuid>::parse(vanelIDText);

@@ -18,10 +18,9 @@
 
 namespace {
 
-QString localized(const char* text)
-{
-    return QCoreApplication::translate("UsageCoordinator", text);
-}
+struct UsageCoordinatorText {
+    Q_DECLARE_TR_FUNCTIONS(UsageCoordinator)
+};
 
 QColor statusColor(ServiceStatus status)
 {
@@ -170,26 +169,26 @@ QString UsageCoordinator::line(AIService service) const
 {
     if (service == AIService::siri) {
         //: AI usage, the Siri flower
-        return m_appleIntelligenceOn ? localized("Apple Intelligence is on.")
+        return m_appleIntelligenceOn ? UsageCoordinatorText::tr("Apple Intelligence is on.")
                                      //: AI usage, the Siri flower
-                                     : localized("Turn on Apple Intelligence in System Settings.");
+                                     : UsageCoordinatorText::tr("Turn on Apple Intelligence in System Settings.");
     }
     if (!reportsUsage(service))
         //: AI usage, a service with no usage number
-        return localized("%1 reports status only.").arg(title(service));
+        return UsageCoordinatorText::tr("%1 reports status only.").arg(title(service));
     const auto kept = entry(m_readings, service);
     if (!kept)
         return {};
     switch (kept->kind) {
     case Reading::Kind::failed:
         //: AI usage
-        return localized("We could not read your usage. Try again in a few minutes.");
+        return UsageCoordinatorText::tr("We could not read your usage. Try again in a few minutes.");
     case Reading::Kind::notSignedIn:
         return service == AIService::claude
             //: AI usage, the whole menu row until Claude is signed in
-            ? localized("Sign in to Claude to see usage")
+            ? UsageCoordinatorText::tr("Sign in to Claude to see usage")
             //: AI usage
-            : localized("Sign in to your ChatGPT account to see your usage.");
+            : UsageCoordinatorText::tr("Sign in to your ChatGPT account to see your usage.");
     case Reading::Kind::windows: break;
     }
     const auto shown = window(service);
@@ -211,9 +210,9 @@ QString UsageCoordinator::reading(const UsageWindow& window) const
     const QString percent = QString::number(UsageText::rounded(window.percentUsed));
     if (!window.resetsAt)
         //: AI usage
-        return localized("%1% used").arg(percent);
+        return UsageCoordinatorText::tr("%1% used").arg(percent);
     //: AI usage, with when the limit resets
-    return localized("%1% used, resets %2")
+    return UsageCoordinatorText::tr("%1% used, resets %2")
         .arg(percent, UsageDateText::resetTime(*window.resetsAt, window.span, QLocale(), m_zone));
 }
 
@@ -223,17 +222,17 @@ QString UsageCoordinator::statusWord(AIService service) const
     switch (status(service)) {
     case ServiceStatus::up:
         //: AI service status
-        return localized("Working");
+        return UsageCoordinatorText::tr("Working");
     case ServiceStatus::degraded:
         //: AI service status, when its status page names nothing
-        return trouble ? *trouble : localized("Slow replies");
+        return trouble ? *trouble : UsageCoordinatorText::tr("Slow replies");
     case ServiceStatus::down:
         //: AI service status
-        return trouble ? *trouble : localized("Offline");
+        return trouble ? *trouble : UsageCoordinatorText::tr("Offline");
     case ServiceStatus::unknown: break;
     }
     //: AI service status
-    return localized("Status unknown");
+    return UsageCoordinatorText::tr("Status unknown");
 }
 
 ServiceStatus UsageCoordinator::status(AIService service) const

@@ -26,7 +26,6 @@ constexpr auto tapAfterDrag = 250ms;
 constexpr auto errorShown = 3000ms;
 constexpr auto pillShown = 6000ms;
 constexpr auto pillFaded = 200ms;
-constexpr double closedMargin = 40;
 constexpr double closeShare = 0.75;
 constexpr double shortestAnimation = 0.001;
 constexpr double copiedLineReach = 150;
@@ -329,7 +328,7 @@ void VanelPanelController::applyPresence()
 void VanelPanelController::applyButtonFrame()
 {
     const double diameter = m_surface.buttonDiameter();
-    const double side = diameter + closedMargin;
+    const double side = diameter + FlowerPlacement::closedMargin;
     m_environment.panel.setFrame(FlowerPlacement::closedFrame(m_buttonScreenPoint, diameter));
     m_surface.showButton({side, side}, {side / 2, side / 2});
     writeRuntimeSnapshot(m_buttonScreenPoint, 0, {});

@@ -13,7 +13,7 @@ const QString listOption = QStringLiteral("--list-prompts");
 const QString insertOption = QStringLiteral("--insert");
 constexpr int answerTimeout = 10'000;
 
-QDBusMessage call(const QDBusConnection& bus, const QString& service, const QString& method,
+QDBusMessage callApp(const QDBusConnection& bus, const QString& service, const QString& method,
                   const QVariantList& arguments = {})
 {
     QDBusMessage message =
@@ -74,7 +74,7 @@ int VoiceCommandLine::run(const QStringList& arguments, QDBusConnection bus, con
         return 2;
     }
     VoiceIntents::registerTypes();
-    const QDBusReply<PromptEntities> listed = call(bus, serviceName, QStringLiteral("ListPrompts"));
+    const QDBusReply<PromptEntities> listed = callApp(bus, serviceName, QStringLiteral("ListPrompts"));
     if (!listed.isValid()) {
         err << AppBusCall::notReached(QDBusMessage::createError(listed.error())) << '\n';
         return 1;
@@ -91,7 +91,7 @@ int VoiceCommandLine::run(const QStringList& arguments, QDBusConnection bus, con
             << '\n';
         return 2;
     }
-    const QDBusReply<QString> used = call(bus, serviceName, QStringLiteral("UsePrompt"), {prompt->id});
+    const QDBusReply<QString> used = callApp(bus, serviceName, QStringLiteral("UsePrompt"), {prompt->id});
     if (!used.isValid()) {
         err << AppBusCall::notReached(QDBusMessage::createError(used.error())) << '\n';
         return 1;

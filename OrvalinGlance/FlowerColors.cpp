@@ -78,3 +78,9 @@ QColor FlowerColors::labelColor(const RingStyle& style, const Bloom& bloom, Colo
     }
     return primaryLabel(scheme);
 }
+
+QColor FlowerColors::withAlpha(QColor colour, double alpha)
+{
+    colour.setAlphaF(float(alpha));
+    return colour;
+}

@@ -34,4 +34,6 @@ public:
     static QColor vanelOrange();
     // The system's primary text colour in an appearance.
     static QColor primaryLabel(ColorScheme scheme);
+    // The colour at this opacity (0...1).
+    static QColor withAlpha(QColor colour, double alpha);
 };

@@ -17,12 +17,6 @@ namespace {
 constexpr double seedDotsFrom = 28;
 constexpr double innerRingDimming = 0.16;
 
-QColor withAlpha(QColor colour, double alpha)
-{
-    colour.setAlphaF(float(alpha));
-    return colour;
-}
-
 double sideOf(const QRectF& rect)
 {
     return std::min(rect.width(), rect.height());
@@ -82,11 +76,11 @@ void FlowerView::paintShadedVanels(QPainter& painter, const QPainterPath& vanels
     painter.fillPath(vanels, depth);
 
     QLinearGradient highlight(frame.topLeft(), frame.center());
-    highlight.setColorAt(0, withAlpha(Qt::white, 0.26));
-    highlight.setColorAt(1, withAlpha(Qt::white, 0));
+    highlight.setColorAt(0, FlowerColors::withAlpha(Qt::white, 0.26));
+    highlight.setColorAt(1, FlowerColors::withAlpha(Qt::white, 0));
     painter.fillPath(vanels, highlight);
 
-    QPen outline(withAlpha(colourAt(0.55), 0.45), outlineWidth(side), Qt::SolidLine, Qt::FlatCap,
+    QPen outline(FlowerColors::withAlpha(colourAt(0.55), 0.45), outlineWidth(side), Qt::SolidLine, Qt::FlatCap,
                  Qt::MiterJoin);
     outline.setMiterLimit(10);
     painter.strokePath(vanels, outline);
@@ -97,7 +91,7 @@ void FlowerView::paintCentre(QPainter& painter, const Bloom& bloom, const QRectF
     const QColor centre = FlowerColors::centreColor(bloom);
     const QPointF light(frame.left() + frame.width() * 0.42, frame.top() + frame.height() * 0.4);
     QRadialGradient glow(light, sideOf(frame) * 0.16);
-    glow.setColorAt(0, withAlpha(centre, 0.75));
+    glow.setColorAt(0, FlowerColors::withAlpha(centre, 0.75));
     glow.setColorAt(1, centre);
     painter.fillPath(FlowerCentreShape(bloom.kind).path(frame), glow);
 }
@@ -117,7 +111,7 @@ void FlowerView::paint(QPainter& painter, const QRectF& rect) const
     }
     paintCentre(painter, m_bloom, rect);
     if (drawsSeedDots(sideOf(rect)))
-        painter.fillPath(FlowerSeedDots(m_bloom.kind).path(rect), withAlpha(Qt::white, 0.28));
+        painter.fillPath(FlowerSeedDots(m_bloom.kind).path(rect), FlowerColors::withAlpha(Qt::white, 0.28));
     painter.restore();
 }
 

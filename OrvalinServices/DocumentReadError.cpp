@@ -6,10 +6,9 @@
 
 namespace {
 
-QString text(const char* sentence)
-{
-    return QCoreApplication::translate("DocumentReader", sentence, "Shown to the customer");
-}
+struct DocumentReadErrorText {
+    Q_DECLARE_TR_FUNCTIONS(DocumentReader)
+};
 
 } // namespace
 
@@ -17,24 +16,31 @@ QString DocumentReadError::message() const
 {
     switch (kind) {
     case Kind::linkedElsewhere:
-        return text("\u201C%1\u201D was linked on another computer. Link it again on this computer "
-                    "to use it here.").arg(fileName);
+        return DocumentReadErrorText::tr(
+                   "\u201C%1\u201D was linked on another computer. Link it again on this computer "
+                   "to use it here.")
+            .arg(fileName);
     case Kind::notAFile:
-        return text("\u201C%1\u201D is not a regular file, so Orvalin does not read it.").arg(fileName);
+        return DocumentReadErrorText::tr("\u201C%1\u201D is not a regular file, so Orvalin does not read it.")
+            .arg(fileName);
     case Kind::tooLarge:
-        return text("\u201C%1\u201D is larger than %2 MB, so Orvalin does not read it.")
+        return DocumentReadErrorText::tr("\u201C%1\u201D is larger than %2 MB, so Orvalin does not read it.")
             .arg(fileName)
             .arg(DocumentReader::maximumFileSize / (1024 * 1024));
     case Kind::unsupportedKind:
-        return text("\u201C%1\u201D is not a kind of document Orvalin reads. Use Markdown, plain text, "
-                    "Word, OpenDocument or rich text.").arg(fileName);
+        return DocumentReadErrorText::tr(
+                   "\u201C%1\u201D is not a kind of document Orvalin reads. Use Markdown, plain text, "
+                   "Word, OpenDocument or rich text.")
+            .arg(fileName);
     case Kind::olderWordFormat:
-        return text("\u201C%1\u201D is in the older Word format, which Orvalin cannot read. Save it as "
-                    ".docx and link it again.").arg(fileName);
+        return DocumentReadErrorText::tr(
+                   "\u201C%1\u201D is in the older Word format, which Orvalin cannot read. Save it as "
+                   ".docx and link it again.")
+            .arg(fileName);
     case Kind::unreadable:
-        return text("\u201C%1\u201D could not be read.").arg(fileName);
+        return DocumentReadErrorText::tr("\u201C%1\u201D could not be read.").arg(fileName);
     case Kind::noText:
-        return text("\u201C%1\u201D holds no text.").arg(fileName);
+        return DocumentReadErrorText::tr("\u201C%1\u201D holds no text.").arg(fileName);
     }
     return {};
 }

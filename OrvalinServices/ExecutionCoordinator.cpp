@@ -19,15 +19,14 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ExecutionCoordinator", text);
-}
+struct ExecutionCoordinatorText {
+    Q_DECLARE_TR_FUNCTIONS(ExecutionCoordinator)
+};
 
 // A sentence about a vanel: its name, then the rest.
 QString aboutVanel(const Vanel& vanel, const char* rest)
 {
-    return tr(rest).arg(vanel.name);
+    return ExecutionCoordinatorText::tr(rest).arg(vanel.name);
 }
 
 QString invalidTemplate(const Vanel& vanel)
@@ -194,7 +193,7 @@ void ExecutionCoordinator::deliverRendered(const Vanel& vanel, const TargetApp& 
     if (vanel.actionType.value() == ActionType::copyToClipboard) {
         copyAndTell(text);
         //: Shown to the customer
-        return done(tr("Copied."));
+        return done(ExecutionCoordinatorText::tr("Copied."));
     }
     if (serviceSelection) {
         if (onServiceText)
@@ -306,7 +305,8 @@ void ExecutionCoordinator::askAIWithKey(const Vanel& vanel, const TargetApp& tar
                                        return done(std::nullopt);
                                    copyAndTell(text);
                                    //: Shown to the customer
-                                   done(tr("The answer is on your clipboard: it could not be typed in."));
+                                   done(ExecutionCoordinatorText::tr(
+                                       "The answer is on your clipboard: it could not be typed in."));
                                }));
                        });
     };

@@ -46,7 +46,7 @@ bool isTransportFailure(const QNetworkReply& reply)
     return !reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
 }
 
-HttpFailure failureOf(const QNetworkReply& reply)
+HttpFailure httpFailureOf(const QNetworkReply& reply)
 {
     const bool timedOut = reply.error() == QNetworkReply::TimeoutError
         || reply.error() == QNetworkReply::OperationCanceledError;
@@ -108,7 +108,7 @@ void finish(const std::shared_ptr<Transfer>& transfer, QNetworkReply& reply)
         return;
     }
     if (isTransportFailure(reply)) {
-        deliver(transfer, failureOf(reply));
+        deliver(transfer, httpFailureOf(reply));
         return;
     }
     if (isRedirect(status) && followRedirect(transfer, reply, status))

@@ -8,12 +8,6 @@
 
 namespace {
 
-QColor withAlpha(QColor colour, double alpha)
-{
-    colour.setAlphaF(float(alpha));
-    return colour;
-}
-
 // Stands in for the platform's glass material under the frost layer.
 constexpr double materialOpacity = 0.55;
 constexpr double frostOpacity = 0.62;
@@ -40,8 +34,8 @@ void GlassShape::paint(QPainter& painter, ColorScheme scheme) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor background = windowBackground(scheme);
-    painter.fillPath(m_shape, withAlpha(background, materialOpacity));
-    painter.fillPath(m_shape, withAlpha(background, frostOpacity));
+    painter.fillPath(m_shape, FlowerColors::withAlpha(background, materialOpacity));
+    painter.fillPath(m_shape, FlowerColors::withAlpha(background, frostOpacity));
 
     painter.setCompositionMode(QPainter::CompositionMode_Plus);
     painter.fillPath(m_shape, QColor::fromRgbF(1, 1, 1, 0.10f));
@@ -53,6 +47,6 @@ void GlassShape::paint(QPainter& painter, ColorScheme scheme) const
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     if (m_highlighted)
-        painter.strokePath(m_shape, QPen(withAlpha(FlowerColors::vanelOrange(), 0.9), 2));
+        painter.strokePath(m_shape, QPen(FlowerColors::withAlpha(FlowerColors::vanelOrange(), 0.9), 2));
     painter.restore();
 }

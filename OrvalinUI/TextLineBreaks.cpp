@@ -38,7 +38,7 @@ std::vector<qsizetype> lineEnds(const QString& text, const std::vector<qsizetype
     return result;
 }
 
-bool fitsIn(const QString& text, const QFontMetricsF& metrics, double width)
+bool lineFits(const QString& text, const QFontMetricsF& metrics, double width)
 {
     return metrics.horizontalAdvance(text) <= width + tolerance;
 }
@@ -55,7 +55,7 @@ std::optional<qsizetype> furthestFitting(const QString& text, qsizetype from, co
     auto hi = ends.end();
     while (lo < hi) {
         const auto mid = lo + (hi - lo) / 2;
-        if (fitsIn(text.mid(from, *mid - from).trimmed(), metrics, width)) {
+        if (lineFits(text.mid(from, *mid - from).trimmed(), metrics, width)) {
             best = *mid;
             lo = mid + 1;
         } else {
@@ -110,12 +110,12 @@ TextLineBreaks::Lines TextLineBreaks::wrap(const QString& text, const QFontMetri
                 rest += paragraphs.mid(p + 1);
                 const QString last = rest.join(QLatin1Char(' ')).trimmed();
                 result.lines << last;
-                result.fits = result.fits && rest.size() == 1 && fitsIn(last, metrics, width);
+                result.fits = result.fits && rest.size() == 1 && lineFits(last, metrics, width);
                 return result;
             }
             const qsizetype end = lineEnd(paragraph, start, ends, characters, metrics, width);
             const QString line = paragraph.mid(start, end - start).trimmed();
-            result.fits = result.fits && fitsIn(line, metrics, width);
+            result.fits = result.fits && lineFits(line, metrics, width);
             result.lines << line;
             start = skipSpaces(paragraph, end);
         } while (start < paragraph.size());
@@ -125,7 +125,7 @@ TextLineBreaks::Lines TextLineBreaks::wrap(const QString& text, const QFontMetri
 
 QString TextLineBreaks::elided(const QString& text, const QFontMetricsF& metrics, double width)
 {
-    if (fitsIn(text, metrics, width))
+    if (lineFits(text, metrics, width))
         return text;
     const std::vector<qsizetype> characters = characterEnds(text);
     qsizetype lo = 0;
@@ -135,14 +135,14 @@ QString TextLineBreaks::elided(const QString& text, const QFontMetricsF& metrics
     while (lo < hi) {
         const qsizetype mid = (lo + hi) / 2;
         const QString candidate = text.left(characters[std::size_t(mid)]).trimmed() + ellipsis;
-        if (fitsIn(candidate, metrics, width)) {
+        if (lineFits(candidate, metrics, width)) {
             best = candidate;
             lo = mid + 1;
         } else {
             hi = mid;
         }
     }
-    if (best.isEmpty() && fitsIn(QString(ellipsis), metrics, width))
+    if (best.isEmpty() && lineFits(QString(ellipsis), metrics, width))
         return QString(ellipsis);
     return best;
 }

@@ -14,12 +14,6 @@
 
 namespace {
 
-QColor withAlpha(QColor colour, double alpha)
-{
-    colour.setAlphaF(float(alpha));
-    return colour;
-}
-
 QPointF unitPoint(const QRectF& frame, double x, double y)
 {
     return {frame.left() + frame.width() * x, frame.top() + frame.height() * y};
@@ -69,12 +63,13 @@ void VanelSurface::paint(QPainter& painter, const QRectF& frame, ColorScheme sch
         paintGlass(painter, shape, frame, scheme);
 
     const bool colour = m_fill == RingStyle::Fill::color;
-    QPen vein(colour ? QColor::fromRgbF(1, 1, 1, 0.32f) : withAlpha(FlowerColors::color(m_tint), 0.22), 1);
+    QPen vein(colour ? QColor::fromRgbF(1, 1, 1, 0.32f) : FlowerColors::withAlpha(FlowerColors::color(m_tint), 0.22),
+              1);
     vein.setCapStyle(Qt::RoundCap);
     painter.strokePath(VanelVein(m_angle).path(frame), vein);
 
     painter.setOpacity(painter.opacity() * highlightOpacity());
-    painter.strokePath(shape, QPen(withAlpha(FlowerColors::vanelOrange(), 0.9), 2));
+    painter.strokePath(shape, QPen(FlowerColors::withAlpha(FlowerColors::vanelOrange(), 0.9), 2));
     painter.restore();
 }
 
@@ -100,7 +95,7 @@ void VanelSurface::paintGlass(QPainter& painter, const QPainterPath& shape, cons
     GlassShape(shape, false).paint(painter, scheme);
     const QLineF line = axis(frame);
     QLinearGradient wash(line.p1(), line.p2());
-    wash.setColorAt(0, withAlpha(FlowerColors::color(m_tint), 0.16));
-    wash.setColorAt(1, withAlpha(FlowerColors::color(m_tint), 0));
+    wash.setColorAt(0, FlowerColors::withAlpha(FlowerColors::color(m_tint), 0.16));
+    wash.setColorAt(1, FlowerColors::withAlpha(FlowerColors::color(m_tint), 0));
     painter.fillPath(shape, wash);
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const QString vanelsFile = QStringLiteral("vanels");
+const QString vanelsFileName = QStringLiteral("vanels");
 
 QString upperID(const QUuid& id)
 {
@@ -40,7 +40,7 @@ std::optional<Vanel> CopyVanelIntent::findVanel(const JSONFileStore& store) cons
 {
     if (!m_vanelID)
         return std::nullopt;
-    const auto vanels = store.load<std::vector<Vanel>>(vanelsFile);
+    const auto vanels = store.load<std::vector<Vanel>>(vanelsFileName);
     if (!vanels)
         return std::nullopt;
     for (const Vanel& vanel : *vanels) {

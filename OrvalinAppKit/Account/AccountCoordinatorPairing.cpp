@@ -8,15 +8,14 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("AccountCoordinator", text);
-}
+struct AccountCoordinatorPairingText {
+    Q_DECLARE_TR_FUNCTIONS(AccountCoordinator)
+};
 
 QString qrDidNotWork()
 {
     //: Message when a scanned QR code could not be read
-    return tr("That QR code did not work. Show a new one and scan it again.");
+    return AccountCoordinatorPairingText::tr("That QR code did not work. Show a new one and scan it again.");
 }
 
 } // namespace
@@ -151,7 +150,7 @@ void AccountCoordinator::receive(const QString& sealed, const QByteArray& secret
     hideQR();
     showCurrentState();
     //: Message after this device unlocks its synced prompts
-    m_model->setMessage(tr("Unlocked. Your synced prompts are here."));
+    m_model->setMessage(AccountCoordinatorPairingText::tr("Unlocked. Your synced prompts are here."));
     m_sync->run();
 }
 
@@ -160,13 +159,14 @@ void AccountCoordinator::scanned(const QString& text)
     const auto invite = PairInvite::fromLink(text);
     if (!invite) {
         //: Message when a scanned QR code is not one of this app's own
-        m_model->setMessage(tr("That is not a Orvalin QR code."));
+        m_model->setMessage(AccountCoordinatorPairingText::tr("That is not a Orvalin QR code."));
         return;
     }
     const auto account = storedAccount();
     if (!account) {
         //: Message when a signed out phone scans a Orvalin QR code
-        m_model->setMessage(tr("Sign in on this phone first, then scan the code again."));
+        m_model->setMessage(
+            AccountCoordinatorPairingText::tr("Sign in on this phone first, then scan the code again."));
         return;
     }
     if (!invite->isSignIn) {
@@ -177,7 +177,8 @@ void AccountCoordinator::scanned(const QString& text)
     m_service.putSignIn(invite->id, sealed, *account, this, [this](std::optional<AccountFailure> failure) {
         //: Message after a phone signs another device in with a QR code
         m_model->setMessage(failure ? failure->message()
-                                    : tr("Sent. The other device signs in to your account in a moment."));
+                                    : AccountCoordinatorPairingText::tr(
+                                        "Sent. The other device signs in to your account in a moment."));
     });
 }
 
@@ -196,14 +197,18 @@ void AccountCoordinator::answerPairingScan(const PairInvite& invite, const Accou
                                const auto sealed = sealedRecoveryCode(invite.secret);
                                if (!sealed) {
                                    //: Message when a device with no recovery code scans a QR code meant to add a new device
-                                   m_model->setMessage(tr("Scan this with a device that is already set up."));
+                                   m_model->setMessage(AccountCoordinatorPairingText::tr(
+                                       "Scan this with a device that is already set up."));
                                    return;
                                }
                                m_service.putHandover(invite.id, *sealed, account, this,
                                                      [this](std::optional<AccountFailure> failure) {
                                                          //: Message after sending the recovery code to another device
-                                                         m_model->setMessage(failure ? failure->message()
-                                                                                     : tr("Sent. The other device unlocks in a moment."));
+                                                         m_model->setMessage(
+                                                             failure
+                                                                 ? failure->message()
+                                                                 : AccountCoordinatorPairingText::tr(
+                                                                     "Sent. The other device unlocks in a moment."));
                                                      });
                            });
 }

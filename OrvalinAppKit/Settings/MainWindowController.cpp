@@ -34,10 +34,9 @@ namespace {
 
 using Area = LockGate::Area;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainWindowController", text);
-}
+struct MainWindowControllerText {
+    Q_DECLARE_TR_FUNCTIONS(MainWindowController)
+};
 
 int askWithMessageBox(const SettingsQuestion& question)
 {
@@ -79,7 +78,7 @@ const QRectF MainWindowController::fallbackScreen{0, 0, 1440, 900};
 
 QString MainWindowController::unavailableText()
 {
-    return tr("This part of Orvalin is not available in this build.");
+    return MainWindowControllerText::tr("This part of Orvalin is not available in this build.");
 }
 
 MainWindowController::MainWindowController(Services services, Sides sides)
@@ -199,16 +198,18 @@ void MainWindowController::setModelActions()
         c.m_services.settings.permissions.openAccessibilitySettings();
     });
     model.onAddVanel = weakly([](MainWindowController& c) {
-        c.m_services.settings.gate.perform({Area::changes}, tr("add a prompt"), [self = std::weak_ptr(c.m_self)] {
-            if (auto alive = self.lock(); alive && *alive)
-                (*alive)->m_editor->edit(std::nullopt);
-        });
+        c.m_services.settings.gate.perform({Area::changes}, MainWindowControllerText::tr("add a prompt"),
+                                           [self = std::weak_ptr(c.m_self)] {
+                                               if (auto alive = self.lock(); alive && *alive)
+                                                   (*alive)->m_editor->edit(std::nullopt);
+                                           });
     });
     model.onAddWorkflow = weakly([](MainWindowController& c) {
-        c.m_services.settings.gate.perform({Area::changes}, tr("add a workflow"), [self = std::weak_ptr(c.m_self)] {
-            if (auto alive = self.lock(); alive && *alive)
-                (*alive)->m_editor->edit(std::nullopt, ActionType(ActionType::openURL));
-        });
+        c.m_services.settings.gate.perform(
+            {Area::changes}, MainWindowControllerText::tr("add a workflow"), [self = std::weak_ptr(c.m_self)] {
+                if (auto alive = self.lock(); alive && *alive)
+                    (*alive)->m_editor->edit(std::nullopt, ActionType(ActionType::openURL));
+            });
     });
 }
 
@@ -266,7 +267,7 @@ void MainWindowController::checkForNewPrompts()
         std::optional<QString> notice = c.m_sides.packs->arrivedNotice();
         if (!notice && !message) {
             //: Notice on the Packs tab after a check that found nothing new
-            notice = tr("You have the latest prompts.");
+            notice = MainWindowControllerText::tr("You have the latest prompts.");
         }
         c.m_model->setPacksError(std::move(message));
         c.m_model->setPacksNotice(std::move(notice));
@@ -277,11 +278,13 @@ void MainWindowController::checkForNewPrompts()
 
 SettingsQuestion MainWindowController::removalQuestion(const PackSummary& pack)
 {
-    return {false, tr("Remove %1?").arg(pack.name),
-            tr("The %1 prompts from %2 go too. Prompts you wrote stay where they are. You can add %2 back later.")
+    return {false,
+            MainWindowControllerText::tr("Remove %1?").arg(pack.name),
+            MainWindowControllerText::tr(
+                "The %1 prompts from %2 go too. Prompts you wrote stay where they are. You can add %2 back later.")
                 .arg(pack.count)
                 .arg(pack.name),
-            {tr("Remove"), tr("Keep")}};
+            {MainWindowControllerText::tr("Remove"), MainWindowControllerText::tr("Keep")}};
 }
 
 // The coordinator's own checks announce only what arrived; an earlier
@@ -307,13 +310,16 @@ void MainWindowController::listenToAccounts()
 {
     if (!m_sides.accounts)
         return;
-    m_sides.accounts->confirmDelete = weakly([](MainWindowController& c, const QString& email,
-                                                const std::function<void()>& proceed) {
-        const SettingsQuestion question{true, tr("Delete the account for %1?").arg(email),
-                                        deletionWarning(ThisDevice::mac), {tr("Delete"), tr("Cancel")}};
-        if (c.ask(question) == 0 && proceed)
-            proceed();
-    });
+    m_sides.accounts->confirmDelete
+        = weakly([](MainWindowController& c, const QString& email, const std::function<void()>& proceed) {
+              const SettingsQuestion question{
+                  true,
+                  MainWindowControllerText::tr("Delete the account for %1?").arg(email),
+                  deletionWarning(ThisDevice::mac),
+                  {MainWindowControllerText::tr("Delete"), MainWindowControllerText::tr("Cancel")}};
+              if (c.ask(question) == 0 && proceed)
+                  proceed();
+          });
 }
 
 void MainWindowController::listenToSync()
@@ -383,7 +389,7 @@ void MainWindowController::show(std::function<void()> then)
             then();
         return;
     }
-    m_services.settings.gate.perform({Area::prompts}, tr("open Orvalin settings"),
+    m_services.settings.gate.perform({Area::prompts}, MainWindowControllerText::tr("open Orvalin settings"),
                             [self = std::weak_ptr(m_self), then = std::move(then)] {
                                 auto alive = self.lock();
                                 if (!alive || !*alive)
@@ -487,7 +493,10 @@ void MainWindowController::setLanguage(const std::optional<QString>& code)
     Settings settings = m_services.settings.repository.settings();
     settings.language = code;
     if (const auto problem = m_services.settings.repository.update(settings)) {
-        ask({true, tr("The language was not changed"), message(*problem), {tr("OK")}});
+        ask({true,
+             MainWindowControllerText::tr("The language was not changed"),
+             message(*problem),
+             {MainWindowControllerText::tr("OK")}});
         return;
     }
     m_model->setLanguage(code);
@@ -501,22 +510,25 @@ void MainWindowController::editVanel(const Vanel& vanel)
         return offerCopy(vanel);
     const bool visible = m_window && m_window->isVisible();
     const std::set<Area> areas = visible ? std::set<Area>{Area::changes} : std::set<Area>{Area::prompts, Area::changes};
-    m_services.settings.gate.perform(areas, tr("edit your prompts"), [self = std::weak_ptr(m_self), vanel] {
-        auto alive = self.lock();
-        if (!alive || !*alive)
-            return;
-        (*alive)->present();
-        (*alive)->m_editor->edit(vanel);
-    });
+    m_services.settings.gate.perform(areas, MainWindowControllerText::tr("edit your prompts"),
+                                     [self = std::weak_ptr(m_self), vanel] {
+                                         auto alive = self.lock();
+                                         if (!alive || !*alive)
+                                             return;
+                                         (*alive)->present();
+                                         (*alive)->m_editor->edit(vanel);
+                                     });
 }
 
 void MainWindowController::offerCopy(const Vanel& vanel)
 {
     const SettingsQuestion question{
-        false, tr("%1 belongs to a pack").arg(vanel.name),
-        tr("Pack prompts refresh whenever we improve them. Make a copy of your own and you can change it however "
-           "you like."),
-        {tr("Make a Copy"), tr("Cancel")}};
+        false,
+        MainWindowControllerText::tr("%1 belongs to a pack").arg(vanel.name),
+        MainWindowControllerText::tr(
+            "Pack prompts refresh whenever we improve them. Make a copy of your own and you can change it however "
+            "you like."),
+        {MainWindowControllerText::tr("Make a Copy"), MainWindowControllerText::tr("Cancel")}};
     if (ask(question) != 0)
         return;
     VanelRepository& repository = m_services.settings.repository;
@@ -531,7 +543,10 @@ void MainWindowController::offerCopy(const Vanel& vanel)
     copy.updatedAt = now;
     copy.revision = 0;
     if (const auto problem = repository.upsert(copy, true)) {
-        ask({true, tr("The copy was not made"), message(*problem), {tr("OK")}});
+        ask({true,
+             MainWindowControllerText::tr("The copy was not made"),
+             message(*problem),
+             {MainWindowControllerText::tr("OK")}});
         return;
     }
     refreshFromStore();
@@ -542,10 +557,11 @@ void MainWindowController::offerCopy(const Vanel& vanel)
 
 void MainWindowController::toggleVanel(const Vanel& vanel)
 {
-    m_services.settings.gate.perform({Area::changes}, tr("change your prompts"), [self = std::weak_ptr(m_self), vanel] {
-        if (auto alive = self.lock(); alive && *alive)
-            (*alive)->setEnabled(vanel);
-    });
+    m_services.settings.gate.perform({Area::changes}, MainWindowControllerText::tr("change your prompts"),
+                                     [self = std::weak_ptr(m_self), vanel] {
+                                         if (auto alive = self.lock(); alive && *alive)
+                                             (*alive)->setEnabled(vanel);
+                                     });
     // A switch the user flipped shows the stored state until the change is made.
     const VanelRepository& repository = m_services.settings.repository;
     m_model->setVanels(repository.allVanelsIn(repository.defaultBoard().id));
@@ -559,7 +575,10 @@ void MainWindowController::setEnabled(const Vanel& toggling)
     const auto problem = repository.upsert(flipped, true);
     m_model->setVanels(repository.allVanelsIn(repository.defaultBoard().id));
     if (problem) {
-        ask({true, tr("The vanel was not changed"), message(*problem), {tr("OK")}});
+        ask({true,
+             MainWindowControllerText::tr("The vanel was not changed"),
+             message(*problem),
+             {MainWindowControllerText::tr("OK")}});
         return;
     }
     if (onSettingsChanged)
@@ -585,5 +604,5 @@ std::optional<QString> MainWindowController::newPromptsMenuTitle() const
     if (names.isEmpty())
         return std::nullopt;
     //: Menu item. %1 is a list of pack names, already joined and translated by the system
-    return tr("New Prompts in %1…").arg(QLocale().createSeparatedList(names));
+    return MainWindowControllerText::tr("New Prompts in %1…").arg(QLocale().createSeparatedList(names));
 }

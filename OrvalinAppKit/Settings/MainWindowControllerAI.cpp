@@ -17,10 +17,9 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainWindowController", text);
-}
+struct MainWindowControllerAIText {
+    Q_DECLARE_TR_FUNCTIONS(MainWindowController)
+};
 
 ClipboardItem plainText(const QString& text)
 {
@@ -79,7 +78,8 @@ std::optional<MCPSetup> MainWindowController::mcpSetup()
 {
     if (std::optional<MCPSetup> setup = MCPSetup::installed(mcpProgramFolder))
         return setup;
-    m_model->setMcpStatus(tr("The MCP server comes with the download from %1.").arg(QUrl(SiteLink::base()).host()));
+    m_model->setMcpStatus(MainWindowControllerAIText::tr("The MCP server comes with the download from %1.")
+                              .arg(QUrl(SiteLink::base()).host()));
     return std::nullopt;
 }
 
@@ -89,25 +89,30 @@ void MainWindowController::addToClaude()
     if (!setup)
         return;
     const SettingsQuestion question{
-        false, tr("Add Orvalin to Claude Desktop?"),
-        tr("Claude Desktop will be able to list your prompts and use them. Its settings file is changed, and a "
-           "copy of it as it was is kept beside it. Quit and reopen Claude Desktop afterwards."),
-        {tr("Add"), tr("Cancel")}};
+        false,
+        MainWindowControllerAIText::tr("Add Orvalin to Claude Desktop?"),
+        MainWindowControllerAIText::tr(
+            "Claude Desktop will be able to list your prompts and use them. Its settings file is changed, and a "
+            "copy of it as it was is kept beside it. Quit and reopen Claude Desktop afterwards."),
+        {MainWindowControllerAIText::tr("Add"), MainWindowControllerAIText::tr("Cancel")}};
     if (ask(question) != 0)
         return;
     const ClaudeDesktopConfigFile file(m_services.settings.mcpAppFiles.claude);
     const ClaudeDesktopConfigFile::Result result = file.add(*setup);
     switch (result.outcome) {
     case ClaudeDesktopConfigFile::Outcome::added:
-        m_model->setMcpStatus(tr("Added. Quit and reopen Claude Desktop, then your prompts are in its prompt list."));
+        m_model->setMcpStatus(MainWindowControllerAIText::tr(
+            "Added. Quit and reopen Claude Desktop, then your prompts are in its prompt list."));
         m_copy->refreshAIKeys();
         return;
     case ClaudeDesktopConfigFile::Outcome::layoutLeftAlone:
-        m_model->setMcpStatus(tr("Claude Desktop's settings file has a layout Orvalin leaves alone. Use Copy Setup "
-                                 "for Other Apps instead."));
+        m_model->setMcpStatus(MainWindowControllerAIText::tr(
+            "Claude Desktop's settings file has a layout Orvalin leaves alone. Use Copy Setup "
+            "for Other Apps instead."));
         return;
     case ClaudeDesktopConfigFile::Outcome::failed:
-        m_model->setMcpStatus(tr("Could not change Claude Desktop's settings: %1").arg(result.error));
+        m_model->setMcpStatus(
+            MainWindowControllerAIText::tr("Could not change Claude Desktop's settings: %1").arg(result.error));
         return;
     }
 }
@@ -119,10 +124,12 @@ void MainWindowController::openInstallLink(const QString& url, const QString& ap
         return;
     }
     if (!links->open(QUrl(url))) {
-        m_model->setMcpStatus(tr("%1 is not installed on this computer. Install it, then press this again.").arg(app));
+        m_model->setMcpStatus(
+            MainWindowControllerAIText::tr("%1 is not installed on this computer. Install it, then press this again.")
+                .arg(app));
         return;
     }
-    m_model->setMcpStatus(tr("%1 is asking to add Orvalin. Say yes there.").arg(app));
+    m_model->setMcpStatus(MainWindowControllerAIText::tr("%1 is asking to add Orvalin. Say yes there.").arg(app));
 }
 
 void MainWindowController::copyCodexCommand()
@@ -131,15 +138,16 @@ void MainWindowController::copyCodexCommand()
     if (!setup)
         return;
     m_services.clipboard.replace({plainText(setup->codexCommand(false))});
-    m_model->setMcpStatus(tr("Copied. Paste it into a terminal, then start Codex."));
+    m_model->setMcpStatus(MainWindowControllerAIText::tr("Copied. Paste it into a terminal, then start Codex."));
 }
 
 void MainWindowController::copyMCPSetup()
 {
-    const QString copied = tr("Paste it into your AI's chat and send it.");
+    const QString copied = MainWindowControllerAIText::tr("Paste it into your AI's chat and send it.");
     if (const std::optional<MCPSetup> setup = mcpSetup()) {
         m_services.clipboard.replace(
-            {plainText(tr("Add Orvalin to your MCP servers so you can use my prompts. Here is the setup:")
+            {plainText(MainWindowControllerAIText::tr(
+                           "Add Orvalin to your MCP servers so you can use my prompts. Here is the setup:")
                        + QStringLiteral("\n\n") + setup->otherAppsJSON())});
         m_model->setMcpStatus(copied);
     }
@@ -156,10 +164,12 @@ void MainWindowController::saveKey(AIProvider provider, const QString& typed)
             c.m_copy->refreshAIKeys();
             if (error) {
                 c.m_model->setAiStatus(
-                    tr("Your %1 key could not be saved in the keyring: %2").arg(title(provider), *error));
+                    MainWindowControllerAIText::tr("Your %1 key could not be saved in the keyring: %2")
+                        .arg(title(provider), *error));
                 return;
             }
-            c.m_model->setAiStatus(tr("Your %1 key is saved in this computer's keyring.").arg(title(provider)));
+            c.m_model->setAiStatus(MainWindowControllerAIText::tr("Your %1 key is saved in this computer's keyring.")
+                                       .arg(title(provider)));
             c.loadModels(provider);
         }));
 }
@@ -171,7 +181,7 @@ void MainWindowController::removeKey(AIProvider provider)
         lists.erase(rawValue(provider));
         c.m_model->setAiModelLists(std::move(lists));
         c.m_copy->refreshAIKeys();
-        c.m_model->setAiStatus(tr("Your %1 key is removed.").arg(title(provider)));
+        c.m_model->setAiStatus(MainWindowControllerAIText::tr("Your %1 key is removed.").arg(title(provider)));
     }));
 }
 
@@ -186,7 +196,8 @@ void MainWindowController::loadModels(AIProvider provider)
                              const auto* reply = std::get_if<HttpReply>(&result);
                              if (!reply || reply->status != 200) {
                                  owner.m_model->setAiStatus(
-                                     tr("%1 did not accept that key. Check it and save it again.")
+                                     MainWindowControllerAIText::tr(
+                                         "%1 did not accept that key. Check it and save it again.")
                                          .arg(title(provider)));
                                  return;
                              }

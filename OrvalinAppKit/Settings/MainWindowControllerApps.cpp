@@ -15,10 +15,9 @@
 
 namespace {
 
-QString tr(const char* text, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("MainWindowController", text, comment);
-}
+struct MainWindowControllerAppsText {
+    Q_DECLARE_TR_FUNCTIONS(MainWindowController)
+};
 
 const QString desktopSuffix = QStringLiteral(".desktop");
 
@@ -75,7 +74,10 @@ void MainWindowController::boardsWritten(const std::optional<StoreFileError>& fa
 {
     refreshFromStore();
     if (failure) {
-        ask({true, tr("Your apps were not changed"), message(*failure), {tr("OK")}});
+        ask({true,
+             MainWindowControllerAppsText::tr("Your apps were not changed"),
+             message(*failure),
+             {MainWindowControllerAppsText::tr("OK")}});
         return;
     }
     if (onSettingsChanged)
@@ -122,16 +124,20 @@ SettingsQuestion MainWindowController::deletionQuestion(const Board& board, qint
     QString body;
     if (vanels == 0) {
         //: Alert body
-        body = tr("This app has no vanels, so only the app goes.");
+        body = MainWindowControllerAppsText::tr("This app has no vanels, so only the app goes.");
     } else if (vanels == 1) {
         //: Alert body
-        body = tr("The 1 vanel on it goes too, for good.");
+        body = MainWindowControllerAppsText::tr("The 1 vanel on it goes too, for good.");
     } else {
         //: Alert body
-        body = tr("The %1 vanels on it go too, for good.").arg(vanels);
+        body = MainWindowControllerAppsText::tr("The %1 vanels on it go too, for good.").arg(vanels);
     }
     //: Alert title, one line, no full stop
-    return {true, tr("Delete %1?").arg(board.name), body, {tr("Delete", "Alert button"), tr("Keep", "Alert button")}};
+    return {true,
+            MainWindowControllerAppsText::tr("Delete %1?").arg(board.name),
+            body,
+            {MainWindowControllerAppsText::tr("Delete", "Alert button"),
+             MainWindowControllerAppsText::tr("Keep", "Alert button")}};
 }
 
 void MainWindowController::deleteBoard(const Board& board)
@@ -151,7 +157,7 @@ void MainWindowController::deleteBoard(const Board& board)
 
 void MainWindowController::addAppVanel(const Board& board)
 {
-    m_services.settings.gate.perform({LockGate::Area::changes}, tr("add a vanel"),
+    m_services.settings.gate.perform({LockGate::Area::changes}, MainWindowControllerAppsText::tr("add a vanel"),
                                      [self = std::weak_ptr(m_self), id = board.id] {
                                          if (auto alive = self.lock(); alive && *alive)
                                              (*alive)->m_editor->edit(std::nullopt, std::nullopt, id);

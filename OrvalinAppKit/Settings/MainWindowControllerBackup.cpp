@@ -20,10 +20,9 @@
 
 namespace {
 
-QString tr(const char* text, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("MainWindowController", text, comment);
-}
+struct MainWindowControllerBackupText {
+    Q_DECLARE_TR_FUNCTIONS(MainWindowController)
+};
 
 const QString& markdownFilter()
 {
@@ -87,7 +86,7 @@ void MainWindowController::setBackupActions()
 
 void MainWindowController::warn(const QString& title, const QString& body)
 {
-    ask({true, title, body, {tr("OK")}});
+    ask({true, title, body, {MainWindowControllerBackupText::tr("OK")}});
 }
 
 void MainWindowController::refreshAndNotify()
@@ -101,14 +100,15 @@ void MainWindowController::exportVanels()
 {
     FilePanelRequest panel;
     panel.kind = FilePanelRequest::Kind::save;
-    panel.suggestedName = tr("Orvalin Backup.json", "Suggested file name");
+    panel.suggestedName = MainWindowControllerBackupText::tr("Orvalin Backup.json", "Suggested file name");
     panel.nameFilters = {QStringLiteral("JSON (*.json)")};
-    panel.message = tr("Your vanels, your apps, and how you have Orvalin set up.");
+    panel.message = MainWindowControllerBackupText::tr("Your vanels, your apps, and how you have Orvalin set up.");
     const std::optional<QString> path = choosePath(panel);
     if (!path)
         return;
     if (const auto failure = writeAtomically(*path, m_services.settings.repository.exportArchive()))
-        warn(tr("We could not save that backup"), tr("Your vanels are untouched. %1").arg(*failure));
+        warn(MainWindowControllerBackupText::tr("We could not save that backup"),
+             MainWindowControllerBackupText::tr("Your vanels are untouched. %1").arg(*failure));
 }
 
 void MainWindowController::importVanels()
@@ -116,7 +116,7 @@ void MainWindowController::importVanels()
     FilePanelRequest panel;
     panel.kind = FilePanelRequest::Kind::open;
     panel.nameFilters = {QStringLiteral("JSON (*.json)")};
-    panel.message = tr("A Orvalin backup, or a file somebody shared with you.");
+    panel.message = MainWindowControllerBackupText::tr("A Orvalin backup, or a file somebody shared with you.");
     const std::optional<QString> path = choosePath(panel);
     if (!path)
         return;
@@ -125,10 +125,13 @@ void MainWindowController::importVanels()
     if (!data)
         return;
     const SettingsQuestion question{
-        false, tr("What should happen to what you have now?"),
-        tr("Putting it back replaces your vanels, your apps and your settings with the ones in this file. Adding "
-           "keeps everything you have and puts the file's vanels alongside it."),
-        {tr("Add Alongside"), tr("Put It Back"), tr("Cancel")}};
+        false,
+        MainWindowControllerBackupText::tr("What should happen to what you have now?"),
+        MainWindowControllerBackupText::tr(
+            "Putting it back replaces your vanels, your apps and your settings with the ones in this file. Adding "
+            "keeps everything you have and puts the file's vanels alongside it."),
+        {MainWindowControllerBackupText::tr("Add Alongside"), MainWindowControllerBackupText::tr("Put It Back"),
+         MainWindowControllerBackupText::tr("Cancel")}};
     const int answer = ask(question);
     if (answer != 0 && answer != 1)
         return;
@@ -140,7 +143,7 @@ void MainWindowController::importVanels()
     if (!counts) {
         // A refused restore may have put back part of the file; the window shows what is there.
         refreshAndNotify();
-        warn(tr("We could not read that file"), error.message());
+        warn(MainWindowControllerBackupText::tr("We could not read that file"), error.message());
         return;
     }
     refreshAndNotify();
@@ -154,21 +157,25 @@ SettingsQuestion MainWindowController::backupReport(int vanels, bool replaced)
         body += QStringLiteral("s");
     body += replaced ? QStringLiteral(", the way they were when you backed them up.")
                      : QStringLiteral(". Everything you already had is still there.");
-    return {false, replaced ? tr("Put back") : tr("Added"), body, {tr("OK")}};
+    return {false,
+            replaced ? MainWindowControllerBackupText::tr("Put back") : MainWindowControllerBackupText::tr("Added"),
+            body,
+            {MainWindowControllerBackupText::tr("OK")}};
 }
 
 void MainWindowController::exportMarkdown()
 {
     FilePanelRequest panel;
     panel.kind = FilePanelRequest::Kind::save;
-    panel.suggestedName = tr("Orvalin Prompts.md", "Suggested file name");
+    panel.suggestedName = MainWindowControllerBackupText::tr("Orvalin Prompts.md", "Suggested file name");
     panel.nameFilters = {markdownFilter()};
-    panel.message = tr("Your prompts, a heading for each, readable by any AI tool.");
+    panel.message = MainWindowControllerBackupText::tr("Your prompts, a heading for each, readable by any AI tool.");
     const std::optional<QString> path = choosePath(panel);
     if (!path)
         return;
     if (const auto failure = writeAtomically(*path, m_services.settings.repository.exportMarkdown().toUtf8()))
-        warn(tr("We could not save those prompts"), tr("Your vanels are untouched. %1").arg(*failure));
+        warn(MainWindowControllerBackupText::tr("We could not save those prompts"),
+             MainWindowControllerBackupText::tr("Your vanels are untouched. %1").arg(*failure));
 }
 
 // The owner is asked after the question whatever the answer, so a guarded
@@ -176,11 +183,14 @@ void MainWindowController::exportMarkdown()
 void MainWindowController::importPrompts()
 {
     const SettingsQuestion question{
-        false, tr("Import your prompts"),
-        tr("Choose a Markdown, text, Word, RTF, OpenDocument, Excel, CSV or JSON file. Or copy a note from "
-           "OneNote, Google Keep or your notes app and paste it here. Put each prompt's name on its own line with "
-           "its words underneath, and a group's name above its prompts."),
-        {tr("Choose a File..."), tr("Paste What I Copied"), tr("Cancel")}};
+        false,
+        MainWindowControllerBackupText::tr("Import your prompts"),
+        MainWindowControllerBackupText::tr(
+            "Choose a Markdown, text, Word, RTF, OpenDocument, Excel, CSV or JSON file. Or copy a note from "
+            "OneNote, Google Keep or your notes app and paste it here. Put each prompt's name on its own line with "
+            "its words underneath, and a group's name above its prompts."),
+        {MainWindowControllerBackupText::tr("Choose a File..."),
+         MainWindowControllerBackupText::tr("Paste What I Copied"), MainWindowControllerBackupText::tr("Cancel")}};
     const int answer = ask(question);
     auto next = whileAlive(m_self, [answer](MainWindowController& c) {
         if (answer == 0)
@@ -191,7 +201,7 @@ void MainWindowController::importPrompts()
     LockGate& gate = m_services.settings.gate;
     if (!gate.isGuarding({LockGate::Area::changes}))
         return next();
-    gate.perform({LockGate::Area::changes}, tr("import prompts"), next);
+    gate.perform({LockGate::Area::changes}, MainWindowControllerBackupText::tr("import prompts"), next);
 }
 
 void MainWindowController::importFromFile()
@@ -199,7 +209,7 @@ void MainWindowController::importFromFile()
     FilePanelRequest panel;
     panel.kind = FilePanelRequest::Kind::open;
     panel.nameFilters = importFilters();
-    panel.message = tr("Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.");
+    panel.message = MainWindowControllerBackupText::tr("Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.");
     const std::optional<QString> path = choosePath(panel);
     if (!path)
         return;
@@ -214,8 +224,9 @@ void MainWindowController::importFromFile()
             items = PromptImport::fromText(*text, fileName);
     }
     if (!items) {
-        warn(tr("That file could not be opened"),
-             tr("Orvalin reads Markdown, text, Word, RTF, OpenDocument, Excel, CSV and JSON."));
+        warn(MainWindowControllerBackupText::tr("That file could not be opened"),
+             MainWindowControllerBackupText::tr(
+                 "Orvalin reads Markdown, text, Word, RTF, OpenDocument, Excel, CSV and JSON."));
         return;
     }
     finishImport(*items);
@@ -225,26 +236,28 @@ void MainWindowController::importFromClipboard()
 {
     const std::optional<QString> copied = m_services.clipboard.plainText();
     if (!copied || copied->trimmed().isEmpty()) {
-        warn(tr("There is nothing copied yet"),
-             tr("Open the note with your prompts, select all of it, copy it, then choose Paste What I Copied."));
+        warn(MainWindowControllerBackupText::tr("There is nothing copied yet"),
+             MainWindowControllerBackupText::tr(
+                 "Open the note with your prompts, select all of it, copy it, then choose Paste What I Copied."));
         return;
     }
-    finishImport(PromptImport::fromText(*copied, tr("Pasted prompts")));
+    finishImport(PromptImport::fromText(*copied, MainWindowControllerBackupText::tr("Pasted prompts")));
 }
 
 void MainWindowController::finishImport(const std::vector<PromptImport::Item>& items)
 {
     if (items.empty()) {
-        warn(tr("There were no prompts in that"),
-             tr("Put each prompt's name on its own line with its words underneath, or give it a heading like ## "
-                "Summarize."));
+        warn(MainWindowControllerBackupText::tr("There were no prompts in that"),
+             MainWindowControllerBackupText::tr(
+                 "Put each prompt's name on its own line with its words underneath, or give it a heading like ## "
+                 "Summarize."));
         return;
     }
     VanelRepository::WriteFailure failure;
     const ArchiveCounts counts = m_services.settings.repository.importPrompts(items, &failure);
     refreshAndNotify();
     if (failure) {
-        warn(tr("Your prompts were not imported"), message(*failure));
+        warn(MainWindowControllerBackupText::tr("Your prompts were not imported"), message(*failure));
         return;
     }
     runSyncPass();
@@ -253,11 +266,12 @@ void MainWindowController::finishImport(const std::vector<PromptImport::Item>& i
 
 SettingsQuestion MainWindowController::importReport(int vanels, int groups)
 {
-    const QString title = vanels == 1 ? tr("Added 1 prompt") : tr("Added %1 prompts").arg(vanels);
+    const QString title = vanels == 1 ? MainWindowControllerBackupText::tr("Added 1 prompt")
+                                      : MainWindowControllerBackupText::tr("Added %1 prompts").arg(vanels);
     QString body;
     if (groups == 1)
-        body = tr("In 1 group.");
+        body = MainWindowControllerBackupText::tr("In 1 group.");
     else if (groups > 1)
-        body = tr("In %1 groups.").arg(groups);
-    return {false, title, body, {tr("OK")}};
+        body = MainWindowControllerBackupText::tr("In %1 groups.").arg(groups);
+    return {false, title, body, {MainWindowControllerBackupText::tr("OK")}};
 }

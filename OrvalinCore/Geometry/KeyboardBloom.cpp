@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double edgeInset = 4;
 // A whole flower may be an ellipse at most this much wider than it is tall.
 constexpr double widestAspect = 1.6;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double fullTurn = 2 * pi;
 constexpr double tieTolerance = 0.000000001;
 

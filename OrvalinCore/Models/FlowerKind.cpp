@@ -37,7 +37,7 @@ constexpr std::array<KindRow, 10> kindRows{{
     {FlowerKind::pansy, "pansy", 5, 0.95, 0.2, 0, 1, Tip::round, 0, Tone::dark},
 }};
 
-const KindRow& rowOf(FlowerKind::Case kind)
+const KindRow& kindRowOf(FlowerKind::Case kind)
 {
     return kindRows[static_cast<size_t>(kind)];
 }
@@ -63,7 +63,7 @@ std::vector<FlowerKind> FlowerKind::allCases()
 
 QString FlowerKind::rawValue() const
 {
-    return QString::fromLatin1(rowOf(m_case).raw);
+    return QString::fromLatin1(kindRowOf(m_case).raw);
 }
 
 QString FlowerKind::displayName() const
@@ -86,14 +86,14 @@ QString FlowerKind::displayName() const
     return {};
 }
 
-int FlowerKind::vanels() const { return rowOf(m_case).vanels; }
-double FlowerKind::fill() const { return rowOf(m_case).fill; }
-double FlowerKind::centre() const { return rowOf(m_case).centre; }
-double FlowerKind::sharpness() const { return rowOf(m_case).sharpness; }
-int FlowerKind::rings() const { return rowOf(m_case).rings; }
-FlowerKind::Tip FlowerKind::tip() const { return rowOf(m_case).tip; }
-double FlowerKind::lean() const { return rowOf(m_case).lean; }
-FlowerKind::CentreTone FlowerKind::centreTone() const { return rowOf(m_case).centreTone; }
+int FlowerKind::vanels() const { return kindRowOf(m_case).vanels; }
+double FlowerKind::fill() const { return kindRowOf(m_case).fill; }
+double FlowerKind::centre() const { return kindRowOf(m_case).centre; }
+double FlowerKind::sharpness() const { return kindRowOf(m_case).sharpness; }
+int FlowerKind::rings() const { return kindRowOf(m_case).rings; }
+FlowerKind::Tip FlowerKind::tip() const { return kindRowOf(m_case).tip; }
+double FlowerKind::lean() const { return kindRowOf(m_case).lean; }
+FlowerKind::CentreTone FlowerKind::centreTone() const { return kindRowOf(m_case).centreTone; }
 
 double FlowerKind::vanelSpan() const
 {

@@ -26,7 +26,7 @@ constexpr std::array<TintRow, 8> tintRows{{
     {FlowerTint::orange, "orange", {0.95, 0.52, 0.2}},
 }};
 
-const TintRow& rowOf(FlowerTint::Case tint)
+const TintRow& tintRowOf(FlowerTint::Case tint)
 {
     return tintRows[static_cast<size_t>(tint)];
 }
@@ -67,7 +67,7 @@ std::vector<FlowerTint> FlowerTint::allCases()
 
 QString FlowerTint::rawValue() const
 {
-    return QString::fromLatin1(rowOf(m_case).raw);
+    return QString::fromLatin1(tintRowOf(m_case).raw);
 }
 
 QString FlowerTint::displayName() const
@@ -90,7 +90,7 @@ QString FlowerTint::displayName() const
 
 FlowerTint::Components FlowerTint::components() const
 {
-    return rowOf(m_case).components;
+    return tintRowOf(m_case).components;
 }
 
 FlowerTint::Components FlowerTint::centreComponents() const

@@ -1,5 +1,6 @@
 #include "OrvalinCore/Storage/InsertSecret.h"
 
+#include "OrvalinCore/Storage/FilePermissions.h"
 #include "OrvalinCore/Support/Crypto.h"
 
 #include <QDir>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+using FilePermissions::ownerOnly;
 
 bool isSecretText(const QString& text)
 {
@@ -31,7 +32,7 @@ std::optional<QString> InsertSecret::make(const QString& folder, RandomSource& r
 {
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return std::nullopt;
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(folder, FilePermissions::ownerOnlyFolder);
     const QString secret = QString::fromLatin1(random.bytes(byteCount).toHex());
     QSaveFile file(folder + u'/' + fileName);
     if (!file.open(QIODevice::WriteOnly))

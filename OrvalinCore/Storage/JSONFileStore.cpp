@@ -1,5 +1,6 @@
 #include "OrvalinCore/Storage/JSONFileStore.h"
 
+#include "OrvalinCore/Storage/FilePermissions.h"
 #include "OrvalinCore/Support/BoundedRead.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@
 #include <cstdlib>
 
 namespace {
-constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+using FilePermissions::ownerOnly;
 
 QString joined(const QString& folder, const QString& child)
 {

@@ -15,7 +15,7 @@ bool endsToken(char16_t c)
     return c == u',' || c == u']' || c == u'}' || c == u' ' || c == u'\n' || c == u'\r' || c == u'\t';
 }
 
-bool isNumber(QStringView token)
+bool isNumberToken(QStringView token)
 {
     static const QRegularExpression number(
         QStringLiteral("^-?(?:0|[1-9][0-9]*)(?:\\.[0-9]+)?(?:[eE][+-]?[0-9]+)?$"));
@@ -202,7 +202,7 @@ std::optional<OrderedJson::Value> OrderedJson::parseToken()
     while (!atEnd() && !endsToken(m_text[m_i].unicode()))
         ++m_i;
     const QStringView token = QStringView(m_text).mid(start, m_i - start);
-    if (token == u"true" || token == u"false" || token == u"null" || isNumber(token))
+    if (token == u"true" || token == u"false" || token == u"null" || isNumberToken(token))
         return Value{Other{}};
     return std::nullopt;
 }

@@ -16,7 +16,7 @@ constexpr qint64 widestColumn = 16384;
 // more cells than it holds; rows past this many cells in all are not read.
 constexpr qint64 mostSheetCells = 1024 * 1024;
 
-QString headingText(QString text)
+QString paragraphHeading(QString text)
 {
     text.replace(u'\n', u' ');
     return TextRules::trimmed(text, TextRules::isSpaceTabOrLineFeed);
@@ -72,7 +72,7 @@ QString cellText(const QString& type, const QString& body, const std::vector<QSt
     return value.value_or(QString());
 }
 
-PromptImport::Row rowOf(const QString& content, const std::vector<QString>& shared)
+PromptImport::Row sheetRowOf(const QString& content, const std::vector<QString>& shared)
 {
     static const QRegularExpression cellPattern =
         XmlText::pattern(QStringLiteral("<c\\b([^>]*?)(?:/>|>(.*?)</c>)"));
@@ -120,7 +120,7 @@ QString PromptImport::docxMarkdown(const QString& xml)
     }
     QStringList lines;
     for (const DocxParagraphs::Paragraph& paragraph : paragraphs) {
-        const QString heading = paragraph.level ? headingText(paragraph.text) : QString();
+        const QString heading = paragraph.level ? paragraphHeading(paragraph.text) : QString();
         if (heading.isEmpty()) {
             lines << paragraph.text;
             continue;
@@ -155,7 +155,7 @@ std::vector<PromptImport::Row> PromptImport::xlsxRows(const std::optional<QStrin
     XmlText::forEachMatch(rowPattern, sheet, [&](const QRegularExpressionMatch& match) {
         if (cellCount > mostSheetCells)
             return;
-        Row row = rowOf(match.captured(1), shared);
+        Row row = sheetRowOf(match.captured(1), shared);
         cellCount += row.size();
         if (cellCount <= mostSheetCells)
             rows.push_back(std::move(row));

@@ -102,7 +102,7 @@ std::optional<AccountFailure> sessionFailure(const JsonValue& reply)
     return has(reply, u"error") ? std::optional(AccountFailure::signedOut()) : std::nullopt;
 }
 
-std::optional<AccountFailure> failureOf(const Outcome<JsonValue, AccountFailure>& replied)
+std::optional<AccountFailure> accountFailureOf(const Outcome<JsonValue, AccountFailure>& replied)
 {
     return replied.ok() ? std::nullopt : replied.error();
 }
@@ -306,7 +306,7 @@ void AccountService::appleSignIn(const QString& idToken, const QString& nonce, Q
 void AccountService::refresh(const Account& account, QObject* context, Finished done) const
 {
     post(QStringLiteral("session"), withToken(account), context, [done = std::move(done)](auto replied) {
-        done(replied.ok() ? sessionFailure(replied.value()) : failureOf(replied));
+        done(replied.ok() ? sessionFailure(replied.value()) : accountFailureOf(replied));
     });
 }
 
@@ -321,7 +321,7 @@ void AccountService::signOut(const Account& account, QObject* context, std::func
 void AccountService::deleteAccount(const Account& account, QObject* context, Finished done) const
 {
     post(QStringLiteral("delete"), withToken(account), context, [done = std::move(done)](auto replied) {
-        done(replied.ok() ? sessionFailure(replied.value()) : failureOf(replied));
+        done(replied.ok() ? sessionFailure(replied.value()) : accountFailureOf(replied));
     });
 }
 
@@ -331,7 +331,7 @@ void AccountService::setPasscode(const QString& passcode, const RecoveryCode& co
     JsonObject body{{QStringLiteral("passcode"), passcode}, {QStringLiteral("recoveryCode"), code.value()}};
     post(QStringLiteral("passcode/set"), withToken(account, std::move(body)), context,
          [done = std::move(done)](auto replied) {
-             done(replied.ok() ? setPasscodeFailure(replied.value()) : failureOf(replied));
+             done(replied.ok() ? setPasscodeFailure(replied.value()) : accountFailureOf(replied));
          });
 }
 
@@ -370,7 +370,7 @@ void AccountService::putHandover(const QString& pairingID, const QString& sealed
     JsonObject body{{QStringLiteral("pairingId"), pairingID}, {QStringLiteral("sealed"), sealed}};
     post(QStringLiteral("pair/put"), withToken(account, std::move(body)), context,
          [done = std::move(done)](auto replied) {
-             done(replied.ok() ? handoverFailure(replied.value()) : failureOf(replied));
+             done(replied.ok() ? handoverFailure(replied.value()) : accountFailureOf(replied));
          });
 }
 
@@ -396,7 +396,7 @@ void AccountService::putSignIn(const QString& pairingID, const QString& sealed, 
                     {QStringLiteral("signIn"), true}};
     post(QStringLiteral("pair/put"), withToken(account, std::move(body)), context,
          [done = std::move(done)](auto replied) {
-             done(replied.ok() ? handoverFailure(replied.value()) : failureOf(replied));
+             done(replied.ok() ? handoverFailure(replied.value()) : accountFailureOf(replied));
          });
 }
 

@@ -8,6 +8,7 @@
 #include "OrvalinUI/Account/ShrinkingLine.h"
 #include "OrvalinUI/FlowLayout.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -21,10 +22,9 @@
 
 namespace {
 
-QString text(const char* english, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("AccountView", english, comment);
-}
+struct AccountViewText {
+    Q_DECLARE_TR_FUNCTIONS(AccountView)
+};
 
 bool onMainThread()
 {
@@ -221,15 +221,15 @@ QWidget* AccountView::emailStep()
     if (const std::optional<QString>& code = m_model.signInCode())
         column->addWidget(signInCodeBox(*code));
 
-    QLabel* orEmail = words(text("or with your email"), Words::note, "orWithEmail");
+    QLabel* orEmail = words(AccountViewText::tr("or with your email"), Words::note, "orWithEmail");
     orEmail->setAlignment(Qt::AlignHCenter);
     orEmail->setContentsMargins(0, 2, 0, 0);
     column->addWidget(orEmail);
 
     QLineEdit* email = boundField(
-        "emailField", text("Email"), [this] { return m_model.email(); },
+        "emailField", AccountViewText::tr("Email"), [this] { return m_model.email(); },
         [this](const QString& typed) { m_model.setEmail(typed); }, false);
-    email->setAccessibleName(text("Email"));
+    email->setAccessibleName(AccountViewText::tr("Email"));
     connect(email, &QLineEdit::returnPressed, this, [this] { m_model.onRequestCode(m_model.email()); });
     follow([this, email] { email->setEnabled(!m_model.isWorking()); });
     column->addWidget(email);
@@ -245,12 +245,13 @@ QWidget* AccountView::emailStep()
     }
     send->setPalette(prominent);
     follow([this, send] {
-        send->setText(m_model.isWorking() ? text("Sending") : text("Send me a code"));
+        send->setText(m_model.isWorking() ? AccountViewText::tr("Sending") : AccountViewText::tr("Send me a code"));
         send->setEnabled(!m_model.isWorking() && !m_model.email().isEmpty());
     });
     column->addWidget(send);
 
-    QLabel* sixDigits = words(text("Signing in is a six digit code we email you."), Words::note, "sixDigitNote");
+    QLabel* sixDigits
+        = words(AccountViewText::tr("Signing in is a six digit code we email you."), Words::note, "sixDigitNote");
     sixDigits->setAlignment(Qt::AlignHCenter);
     column->addWidget(sixDigits);
     column->addWidget(signInQRPart());
@@ -263,7 +264,7 @@ QWidget* AccountView::signInCodeBox(const QString& code)
     box->setObjectName(QStringLiteral("signInCodeBox"));
     QVBoxLayout* column = stack(*box, 4);
     column->setContentsMargins(0, 10, 0, 10);
-    QLabel* title = words(text("Your code"), Words::note, "signInCodeTitle");
+    QLabel* title = words(AccountViewText::tr("Your code"), Words::note, "signInCodeTitle");
     title->setAlignment(Qt::AlignHCenter);
     column->addWidget(title);
     auto* shown = new ShrinkingLine(code, {34, QFont::DemiBold, ScaledFont::Design::monospaced}, 1, 6);
@@ -272,7 +273,8 @@ QWidget* AccountView::signInCodeBox(const QString& code)
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     shown->setAccessibleName(spokenCharacters(code));
     column->addWidget(shown, 0, Qt::AlignHCenter);
-    QLabel* where = words(text("Type this code on the sign in page in your browser."), Words::note, "signInCodeNote");
+    QLabel* where = words(AccountViewText::tr("Type this code on the sign in page in your browser."), Words::note,
+                          "signInCodeNote");
     where->setAlignment(Qt::AlignHCenter);
     column->addWidget(where);
     return box;
@@ -282,11 +284,12 @@ QWidget* AccountView::signInQRPart()
 {
     const auto purpose = AccountModel::QRPurpose::signInThisDevice;
     if (m_model.qrPurpose() == purpose && m_model.qrLink())
-        return shownQRCode(*m_model.qrLink(),
-                           text("On a phone that is already signed in, open Orvalin, go to Your account, and tap "
+        return shownQRCode(
+            *m_model.qrLink(),
+            AccountViewText::tr("On a phone that is already signed in, open Orvalin, go to Your account, and tap "
                                 "Scan a QR Code. This device signs in on its own."),
-                           Qt::AlignHCenter);
-    QPushButton* show = button(text("Sign in with a QR Code"), "qrSignInButton",
+            Qt::AlignHCenter);
+    QPushButton* show = button(AccountViewText::tr("Sign in with a QR Code"), "qrSignInButton",
                                [this, purpose] { m_model.onShowQR(purpose); });
     show->setIcon(QRCodeImage::symbol(16, palette().color(QPalette::ButtonText), 2));
     show->setMinimumHeight(largeControlHeight);
@@ -302,7 +305,7 @@ QWidget* AccountView::codeStep(const QString& sentTo)
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("codeStep"));
     QVBoxLayout* column = stack(*page, 10);
-    column->addWidget(words(text("We sent a code to %1.").arg(sentTo), Words::lead, "sentToLine"));
+    column->addWidget(words(AccountViewText::tr("We sent a code to %1.").arg(sentTo), Words::lead, "sentToLine"));
 
     // The links move to a line of their own when the width runs short.
     auto* controls = new QWidget;
@@ -320,18 +323,18 @@ QWidget* AccountView::codeStep(const QString& sentTo)
 
     QPushButton* signIn = button(QString(), "signInButton", [this] { m_model.onVerify(m_model.code()); });
     follow([this, signIn] {
-        signIn->setText(m_model.isWorking() ? text("Checking") : text("Sign in"));
+        signIn->setText(m_model.isWorking() ? AccountViewText::tr("Checking") : AccountViewText::tr("Sign in"));
         signIn->setEnabled(!m_model.isWorking() && m_model.code().size() >= 6);
     });
     line->addWidget(signIn);
 
-    QPushButton* resend = linkButton(text("Resend code"), "resendCodeButton", [this, sentTo] {
+    QPushButton* resend = linkButton(AccountViewText::tr("Resend code"), "resendCodeButton", [this, sentTo] {
         m_model.setCode(QString());
         m_model.onRequestCode(sentTo);
     });
     follow([this, resend] { resend->setEnabled(!m_model.isWorking()); });
     line->addWidget(resend);
-    line->addWidget(linkButton(text("Use a different address"), "differentAddressButton",
+    line->addWidget(linkButton(AccountViewText::tr("Use a different address"), "differentAddressButton",
                                [this] { m_model.onStartOver(); }));
     column->addWidget(controls);
     return page;
@@ -344,23 +347,27 @@ QWidget* AccountView::protectStep()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("protectStep"));
     QVBoxLayout* column = stack(*page, 14);
-    column->addWidget(words(text("How should your other devices unlock your prompts?"), Words::heading, "protectHeading"));
-    column->addWidget(choice(text("A passcode"),
-                             text("4 to 6 digits, like your phone. Type it once on each new device. We keep your key "
-                                  "locked behind it, and 10 wrong tries erase it."),
-                             passcodeFields()));
-    QPushButton* useQR = button(text("Use QR Codes"), "useQRCodesButton", [this] { m_model.onChooseQRCodes(); });
+    column->addWidget(words(AccountViewText::tr("How should your other devices unlock your prompts?"), Words::heading,
+                            "protectHeading"));
+    column->addWidget(
+        choice(AccountViewText::tr("A passcode"),
+               AccountViewText::tr("4 to 6 digits, like your phone. Type it once on each new device. We keep your key "
+                                   "locked behind it, and 10 wrong tries erase it."),
+               passcodeFields()));
+    QPushButton* useQR
+        = button(AccountViewText::tr("Use QR Codes"), "useQRCodesButton", [this] { m_model.onChooseQRCodes(); });
     auto* qrControls = new QWidget;
     QBoxLayout* qrRow = row(8);
     qrRow->addWidget(useQR);
     qrRow->addStretch(1);
     qrControls->setLayout(qrRow);
-    column->addWidget(choice(text("QR codes"),
-                             text("Your key stays on your devices. To add one, scan a QR code from a device that is "
-                                  "already set up."),
-                             qrControls));
+    column->addWidget(
+        choice(AccountViewText::tr("QR codes"),
+               AccountViewText::tr("Your key stays on your devices. To add one, scan a QR code from a device that is "
+                                   "already set up."),
+               qrControls));
     QBoxLayout* linkRow = row(0);
-    linkRow->addWidget(linkButton(text("Show my recovery code"), "showRecoveryCodeButton",
+    linkRow->addWidget(linkButton(AccountViewText::tr("Show my recovery code"), "showRecoveryCodeButton",
                                   [this] { m_model.onShowRecoveryCode(); }));
     linkRow->addStretch(1);
     column->addLayout(linkRow);
@@ -387,12 +394,12 @@ QWidget* AccountView::passcodeFields()
     fields->setObjectName(QStringLiteral("passcodeFields"));
     QBoxLayout* line = row(8);
     QLineEdit* first = boundField(
-        "newPasscodeField", text("Passcode"), [this] { return m_model.newPasscode(); },
+        "newPasscodeField", AccountViewText::tr("Passcode"), [this] { return m_model.newPasscode(); },
         [this](const QString& typed) { m_model.setNewPasscode(typed); }, true);
     first->setFixedWidth(110);
     line->addWidget(first);
     QLineEdit* again = boundField(
-        "confirmPasscodeField", text("Once more"), [this] { return m_model.confirmPasscode(); },
+        "confirmPasscodeField", AccountViewText::tr("Once more"), [this] { return m_model.confirmPasscode(); },
         [this](const QString& typed) { m_model.setConfirmPasscode(typed); }, true);
     again->setFixedWidth(110);
     connect(again, &QLineEdit::returnPressed, this, [this] { m_model.onSetPasscode(m_model.newPasscode()); });
@@ -400,7 +407,7 @@ QWidget* AccountView::passcodeFields()
     QPushButton* save =
         button(QString(), "savePasscodeButton", [this] { m_model.onSetPasscode(m_model.newPasscode()); });
     follow([this, save] {
-        save->setText(m_model.isWorking() ? text("Saving") : text("Save Passcode"));
+        save->setText(m_model.isWorking() ? AccountViewText::tr("Saving") : AccountViewText::tr("Save Passcode"));
         save->setEnabled(!m_model.isWorking() && UnicodeText::characterCount(m_model.newPasscode()) >= 4);
     });
     line->addWidget(save);
@@ -412,12 +419,14 @@ QWidget* AccountView::passcodeFields()
 QWidget* AccountView::qrSection(AccountModel::QRPurpose purpose)
 {
     if (m_model.qrPurpose() == purpose && m_model.qrLink()) {
-        const QString caption =
-            purpose == AccountModel::QRPurpose::unlockThisDevice
-                ? text("On a phone that is already set up, open Orvalin, go to Your account, and tap Scan a QR Code. "
-                       "This device unlocks on its own.")
-                : text("On your new device, open Orvalin, sign in, and tap Scan a QR Code. This code works for 10 "
-                       "minutes.");
+        const QString caption
+            = purpose == AccountModel::QRPurpose::unlockThisDevice
+                  ? AccountViewText::tr(
+                      "On a phone that is already set up, open Orvalin, go to Your account, and tap Scan a QR Code. "
+                      "This device unlocks on its own.")
+                  : AccountViewText::tr(
+                      "On your new device, open Orvalin, sign in, and tap Scan a QR Code. This code works for 10 "
+                      "minutes.");
         return shownQRCode(*m_model.qrLink(), caption, Qt::AlignLeft);
     }
     return qrButtons(purpose);
@@ -428,8 +437,9 @@ QWidget* AccountView::qrButtons(AccountModel::QRPurpose purpose)
     auto* buttons = new QWidget;
     buttons->setObjectName(QStringLiteral("qrButtons"));
     QBoxLayout* line = row(8);
-    const QString title = purpose == AccountModel::QRPurpose::unlockThisDevice ? text("Show a QR Code")
-                                                                                : text("Add a Device with a QR Code");
+    const QString title = purpose == AccountModel::QRPurpose::unlockThisDevice
+                              ? AccountViewText::tr("Show a QR Code")
+                              : AccountViewText::tr("Add a Device with a QR Code");
     QPushButton* show = button(title, "qrShowButton", [this, purpose] { m_model.onShowQR(purpose); });
     show->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     line->addWidget(show);
@@ -450,7 +460,8 @@ QWidget* AccountView::shownQRCode(const QString& link, const QString& caption, Q
     QLabel* explanation = words(caption, Words::note, "qrCaption");
     explanation->setAlignment(alignment);
     column->addWidget(explanation);
-    column->addWidget(button(text("Done"), "qrDoneButton", [this] { m_model.onHideQR(); }), 0, alignment);
+    column->addWidget(button(AccountViewText::tr("Done"), "qrDoneButton", [this] { m_model.onHideQR(); }), 0,
+                      alignment);
     return shown;
 }
 

@@ -15,10 +15,9 @@
 
 namespace {
 
-QString text(const char* english)
-{
-    return QCoreApplication::translate("AccountView", english);
-}
+struct AccountViewRecoveryText {
+    Q_DECLARE_TR_FUNCTIONS(AccountView)
+};
 
 } // namespace
 
@@ -27,7 +26,8 @@ QWidget* AccountView::recoveryStep(const RecoveryCode& code)
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("recoveryStep"));
     QVBoxLayout* column = stack(*page, 12);
-    column->addWidget(words(text("Write this down before you close this."), Words::heading, "recoveryHeading"));
+    column->addWidget(words(AccountViewRecoveryText::tr("Write this down before you close this."), Words::heading,
+                            "recoveryHeading"));
 
     auto* box = new RoundedPlate(8, [](const QPalette& palette) { return RoundedPlate::quaternaryFill(palette, 0.5); });
     box->setObjectName(QStringLiteral("recoveryCodeBox"));
@@ -41,20 +41,22 @@ QWidget* AccountView::recoveryStep(const RecoveryCode& code)
     inBox->addWidget(shown);
     column->addWidget(box);
 
-    column->addWidget(words(text("Your prompts are encrypted with this code before they leave this device. Only this "
-                                 "code can unlock them, so if you lose it, your synced prompts are gone for good."),
+    column->addWidget(words(AccountViewRecoveryText::tr(
+                                "Your prompts are encrypted with this code before they leave this device. Only this "
+                                "code can unlock them, so if you lose it, your synced prompts are gone for good."),
                             Words::row, "recoveryExplanation"));
-    column->addWidget(words(text("Keep it in a password manager."), Words::note, "recoveryAdvice"));
+    column->addWidget(
+        words(AccountViewRecoveryText::tr("Keep it in a password manager."), Words::note, "recoveryAdvice"));
 
     QBoxLayout* line = row(10);
     QPushButton* copyButton = button(QString(), "copyRecoveryButton", [this, grouped] { copyRecoveryCode(grouped); });
     follow([this, copyButton] {
-        copyButton->setText(m_copied ? text("Copied") : text("Copy"));
+        copyButton->setText(m_copied ? AccountViewRecoveryText::tr("Copied") : AccountViewRecoveryText::tr("Copy"));
         const QString symbol = m_copied ? QStringLiteral("checkmark") : QStringLiteral("doc.on.doc");
         copyButton->setIcon(SymbolIcon::tinted(symbol, 16, palette().color(QPalette::ButtonText), 2));
     });
     line->addWidget(copyButton);
-    auto* writtenDown = new QCheckBox(text("I have written it down"));
+    auto* writtenDown = new QCheckBox(AccountViewRecoveryText::tr("I have written it down"));
     writtenDown->setObjectName(QStringLiteral("writtenDownCheck"));
     connect(writtenDown, &QCheckBox::toggled, this, [this](bool on) {
         if (on != m_model.hasWrittenItDown())
@@ -65,7 +67,8 @@ QWidget* AccountView::recoveryStep(const RecoveryCode& code)
     line->addStretch(1);
     column->addLayout(line);
 
-    QPushButton* done = button(text("Done"), "recoveryDoneButton", [this] { m_model.onFinishedRecovery(); });
+    QPushButton* done
+        = button(AccountViewRecoveryText::tr("Done"), "recoveryDoneButton", [this] { m_model.onFinishedRecovery(); });
     done->setDefault(true);
     follow([this, done] { done->setEnabled(m_model.hasWrittenItDown()); });
     m_recoveryDone = done;

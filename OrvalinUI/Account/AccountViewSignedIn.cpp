@@ -13,10 +13,9 @@
 
 namespace {
 
-QString text(const char* english, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("AccountView", english, comment);
-}
+struct AccountViewSignedInText {
+    Q_DECLARE_TR_FUNCTIONS(AccountView)
+};
 
 } // namespace
 
@@ -26,7 +25,8 @@ QWidget* AccountView::signedInStep()
     page->setObjectName(QStringLiteral("signedInStep"));
     QVBoxLayout* column = stack(*page, 10);
     if (const std::optional<QString>& address = m_model.signedInAs())
-        column->addWidget(words(text("Signed in as %1.").arg(*address), Words::lead, "signedInLine"));
+        column->addWidget(
+            words(AccountViewSignedInText::tr("Signed in as %1.").arg(*address), Words::lead, "signedInLine"));
     addSyncRow(*column);
 
     auto* divider = new QFrame;
@@ -38,8 +38,10 @@ QWidget* AccountView::signedInStep()
     column->addSpacing(2);
 
     QBoxLayout* actions = row(10);
-    actions->addWidget(button(text("Sign out"), "signOutButton", [this] { m_model.onSignOut(); }));
-    QPushButton* remove = button(text("Delete my account"), "deleteAccountButton", [this] { m_model.onDelete(); });
+    actions->addWidget(
+        button(AccountViewSignedInText::tr("Sign out"), "signOutButton", [this] { m_model.onSignOut(); }));
+    QPushButton* remove = button(AccountViewSignedInText::tr("Delete my account"), "deleteAccountButton",
+                                 [this] { m_model.onDelete(); });
     remove->setFlat(true);
     remove->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 2px 0px; }"));
     QPalette red = palette();
@@ -50,8 +52,9 @@ QWidget* AccountView::signedInStep()
     actions->addStretch(1);
     column->addLayout(actions);
 
-    column->addWidget(words(text("Sign out keeps your prompts on this device. Delete my account deletes your account "
-                                 "and the synced copy of your prompts."),
+    column->addWidget(words(AccountViewSignedInText::tr(
+                                "Sign out keeps your prompts on this device. Delete my account deletes your account "
+                                "and the synced copy of your prompts."),
                             Words::note, "signedInFootnote"));
     return page;
 }
@@ -76,7 +79,7 @@ void AccountView::addUnlockedSyncRow(QVBoxLayout& stackOfStep)
         bar->setFixedWidth(90);
         follow([this, syncing, bar] {
             const int percent = m_model.syncProgress().value_or(0);
-            syncing->setText(text("Syncing %1%").arg(percent));
+            syncing->setText(AccountViewSignedInText::tr("Syncing %1%").arg(percent));
             bar->setValue(std::clamp(percent, 0, 100));
         });
         status->addWidget(syncing);
@@ -84,7 +87,8 @@ void AccountView::addUnlockedSyncRow(QVBoxLayout& stackOfStep)
     } else {
         QLabel* shown = words(QString(), Words::row, "syncStatusText");
         follow([this, shown] {
-            shown->setText(m_model.syncStatus().value_or(text("Not synced yet.", "Status line")));
+            shown->setText(
+                m_model.syncStatus().value_or(AccountViewSignedInText::tr("Not synced yet.", "Status line")));
         });
         status->addWidget(shown, 1);
     }
@@ -92,7 +96,7 @@ void AccountView::addUnlockedSyncRow(QVBoxLayout& stackOfStep)
     QPushButton* syncNow = button(QString(), "syncNowButton", [this] { m_model.onSyncNow(); });
     follow([this, syncNow] {
         const bool running = m_model.syncProgress().has_value();
-        syncNow->setText(running ? text("Syncing") : text("Sync now"));
+        syncNow->setText(running ? AccountViewSignedInText::tr("Syncing") : AccountViewSignedInText::tr("Sync now"));
         syncNow->setEnabled(!running);
     });
     status->addWidget(syncNow);
@@ -106,12 +110,14 @@ void AccountView::addUnlockedSyncRow(QVBoxLayout& stackOfStep)
     passcodeRow->setObjectName(QStringLiteral("passcodeRow"));
     QBoxLayout* passcode = row(10);
     passcodeRow->setLayout(passcode);
-    passcode->addWidget(words(hasPasscode ? text("Your other devices unlock with your passcode.")
-                                          : text("Set a passcode so your other devices can unlock."),
+    passcode->addWidget(words(hasPasscode
+                                  ? AccountViewSignedInText::tr("Your other devices unlock with your passcode.")
+                                  : AccountViewSignedInText::tr("Set a passcode so your other devices can unlock."),
                               Words::row, "passcodeLine"),
                         1);
-    passcode->addWidget(button(hasPasscode ? text("Change Passcode") : text("Set a Passcode"), "passcodeButton",
-                               [this] { m_model.setIsSettingPasscode(!m_model.isSettingPasscode()); }));
+    passcode->addWidget(button(
+        hasPasscode ? AccountViewSignedInText::tr("Change Passcode") : AccountViewSignedInText::tr("Set a Passcode"),
+        "passcodeButton", [this] { m_model.setIsSettingPasscode(!m_model.isSettingPasscode()); }));
     stackOfStep.addWidget(passcodeRow);
 
     if (m_model.isSettingPasscode())
@@ -138,10 +144,11 @@ QWidget* AccountView::passcodeUnlock()
     auto* part = new QWidget;
     part->setObjectName(QStringLiteral("passcodeUnlock"));
     QVBoxLayout* column = stack(*part, 8);
-    column->addWidget(words(text("Enter your passcode to see your synced prompts here."), Words::lead));
+    column->addWidget(
+        words(AccountViewSignedInText::tr("Enter your passcode to see your synced prompts here."), Words::lead));
     QBoxLayout* line = row(8);
     QLineEdit* field = boundField(
-        "unlockPasscodeField", text("Passcode"), [this] { return m_model.typedPasscode(); },
+        "unlockPasscodeField", AccountViewSignedInText::tr("Passcode"), [this] { return m_model.typedPasscode(); },
         [this](const QString& typed) { m_model.setTypedPasscode(typed); }, true);
     field->setFixedWidth(120);
     connect(field, &QLineEdit::returnPressed, this, [this] { m_model.onUnlockWithPasscode(m_model.typedPasscode()); });
@@ -149,7 +156,8 @@ QWidget* AccountView::passcodeUnlock()
     QPushButton* unlock = button(QString(), "unlockPasscodeButton",
                                  [this] { m_model.onUnlockWithPasscode(m_model.typedPasscode()); });
     follow([this, unlock] {
-        unlock->setText(m_model.isWorking() ? text("Checking") : text("Unlock"));
+        unlock->setText(m_model.isWorking() ? AccountViewSignedInText::tr("Checking")
+                                            : AccountViewSignedInText::tr("Unlock"));
         unlock->setEnabled(!m_model.isWorking() && UnicodeText::characterCount(m_model.typedPasscode()) >= 4);
     });
     line->addWidget(unlock);
@@ -157,8 +165,8 @@ QWidget* AccountView::passcodeUnlock()
     column->addLayout(line);
     if (!m_model.showsRecoveryField()) {
         QBoxLayout* linkRow = row(0);
-        linkRow->addWidget(linkButton(text("Use your recovery code instead"), "useRecoveryInsteadButton",
-                                      [this] { m_model.setShowsRecoveryField(true); }));
+        linkRow->addWidget(linkButton(AccountViewSignedInText::tr("Use your recovery code instead"),
+                                      "useRecoveryInsteadButton", [this] { m_model.setShowsRecoveryField(true); }));
         linkRow->addStretch(1);
         column->addLayout(linkRow);
     }
@@ -170,12 +178,13 @@ QWidget* AccountView::recoveryUnlock()
     auto* part = new QWidget;
     part->setObjectName(QStringLiteral("recoveryUnlock"));
     QVBoxLayout* column = stack(*part, 8);
-    column->addWidget(words(text("Enter your recovery code to see your synced prompts here."), Words::lead));
+    column->addWidget(
+        words(AccountViewSignedInText::tr("Enter your recovery code to see your synced prompts here."), Words::lead));
     QBoxLayout* line = row(8);
     QLineEdit* field = boundField(
         "recoveryField", QStringLiteral("0000-0000-0000-0000-0000-0000-00"), [this] { return m_model.typedRecovery(); },
         [this](const QString& typed) { m_model.setTypedRecovery(typed); }, false);
-    field->setAccessibleName(text("Recovery code"));
+    field->setAccessibleName(AccountViewSignedInText::tr("Recovery code"));
     ScaledFont::apply(*field, {14, QFont::Normal, ScaledFont::Design::monospaced});
     field->setMinimumWidth(160);
     field->setMaximumWidth(280);
@@ -185,13 +194,14 @@ QWidget* AccountView::recoveryUnlock()
     field->setPalette(primary);
     connect(field, &QLineEdit::returnPressed, this, [this] { m_model.onUnlockSync(m_model.typedRecovery()); });
     line->addWidget(field, 1);
-    QPushButton* unlock =
-        button(text("Unlock"), "unlockRecoveryButton", [this] { m_model.onUnlockSync(m_model.typedRecovery()); });
+    QPushButton* unlock = button(AccountViewSignedInText::tr("Unlock"), "unlockRecoveryButton",
+                                 [this] { m_model.onUnlockSync(m_model.typedRecovery()); });
     follow([this, unlock] { unlock->setEnabled(RecoveryCode::normalize(m_model.typedRecovery()).has_value()); });
     line->addWidget(unlock);
     // The field takes the room first, up to its widest.
     line->addStretch(0);
     column->addLayout(line);
-    column->addWidget(words(text("Your recovery code was shown when you first signed in."), Words::note));
+    column->addWidget(
+        words(AccountViewSignedInText::tr("Your recovery code was shown when you first signed in."), Words::note));
     return part;
 }

@@ -13,10 +13,9 @@
 
 namespace {
 
-QString text(const char* english)
-{
-    return QCoreApplication::translate("ProviderButtons", english);
-}
+struct ProviderButtonsText {
+    Q_DECLARE_TR_FUNCTIONS(ProviderButtons)
+};
 
 QString nameOf(SignInProvider provider)
 {
@@ -32,9 +31,9 @@ ProviderButtons::ProviderButtons(std::function<void(SignInProvider)> action, QWi
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
-    column->addWidget(makeButton(SignInProvider::apple, text("Sign in with Apple")));
-    column->addWidget(makeButton(SignInProvider::google, text("Sign in with Google")));
-    column->addWidget(makeButton(SignInProvider::microsoft, text("Sign in with Microsoft")));
+    column->addWidget(makeButton(SignInProvider::apple, ProviderButtonsText::tr("Sign in with Apple")));
+    column->addWidget(makeButton(SignInProvider::google, ProviderButtonsText::tr("Sign in with Google")));
+    column->addWidget(makeButton(SignInProvider::microsoft, ProviderButtonsText::tr("Sign in with Microsoft")));
     drawMarks();
 }
 

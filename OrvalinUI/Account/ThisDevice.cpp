@@ -4,10 +4,9 @@
 
 namespace {
 
-QString text(const char* english, const char* comment)
-{
-    return QCoreApplication::translate("ThisDevice", english, comment);
-}
+struct ThisDeviceText {
+    Q_DECLARE_TR_FUNCTIONS(ThisDevice)
+};
 
 } // namespace
 
@@ -15,9 +14,12 @@ QString encryptedLine(ThisDevice device)
 {
     const char* comment = "Account screen";
     switch (device) {
-    case ThisDevice::mac: return text("Your prompts are encrypted on this computer before they leave it.", comment);
-    case ThisDevice::iPhone: return text("Your prompts are encrypted on this iPhone before they leave it.", comment);
-    case ThisDevice::iPad: return text("Your prompts are encrypted on this iPad before they leave it.", comment);
+    case ThisDevice::mac:
+        return ThisDeviceText::tr("Your prompts are encrypted on this computer before they leave it.", comment);
+    case ThisDevice::iPhone:
+        return ThisDeviceText::tr("Your prompts are encrypted on this iPhone before they leave it.", comment);
+    case ThisDevice::iPad:
+        return ThisDeviceText::tr("Your prompts are encrypted on this iPad before they leave it.", comment);
     }
     return {};
 }
@@ -26,9 +28,9 @@ QString unlockFirstLine(ThisDevice device)
 {
     const char* comment = "Account message";
     switch (device) {
-    case ThisDevice::mac: return text("Unlock your synced prompts on this computer first.", comment);
-    case ThisDevice::iPhone: return text("Unlock your synced prompts on this iPhone first.", comment);
-    case ThisDevice::iPad: return text("Unlock your synced prompts on this iPad first.", comment);
+    case ThisDevice::mac: return ThisDeviceText::tr("Unlock your synced prompts on this computer first.", comment);
+    case ThisDevice::iPhone: return ThisDeviceText::tr("Unlock your synced prompts on this iPhone first.", comment);
+    case ThisDevice::iPad: return ThisDeviceText::tr("Unlock your synced prompts on this iPad first.", comment);
     }
     return {};
 }
@@ -38,17 +40,20 @@ QString deletionWarning(ThisDevice device)
     const char* comment = "Warning shown before deleting the account";
     switch (device) {
     case ThisDevice::mac:
-        return text("This deletes the account and everything synced under it, on every device, for good. The vanels "
-                    "on this computer stay where they are.",
-                    comment);
+        return ThisDeviceText::tr(
+            "This deletes the account and everything synced under it, on every device, for good. The vanels "
+            "on this computer stay where they are.",
+            comment);
     case ThisDevice::iPhone:
-        return text("This deletes the account and everything synced under it, on every device, for good. The vanels "
-                    "on this iPhone stay where they are.",
-                    comment);
+        return ThisDeviceText::tr(
+            "This deletes the account and everything synced under it, on every device, for good. The vanels "
+            "on this iPhone stay where they are.",
+            comment);
     case ThisDevice::iPad:
-        return text("This deletes the account and everything synced under it, on every device, for good. The vanels "
-                    "on this iPad stay where they are.",
-                    comment);
+        return ThisDeviceText::tr(
+            "This deletes the account and everything synced under it, on every device, for good. The vanels "
+            "on this iPad stay where they are.",
+            comment);
     }
     return {};
 }

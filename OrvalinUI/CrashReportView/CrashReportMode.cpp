@@ -4,10 +4,9 @@
 
 namespace {
 
-QString text(const char* english, const char* comment)
-{
-    return QCoreApplication::translate("CrashReportMode", english, comment);
-}
+struct CrashReportModeText {
+    Q_DECLARE_TR_FUNCTIONS(CrashReportMode)
+};
 
 } // namespace
 
@@ -15,11 +14,11 @@ QString CrashReportMode::windowTitle() const
 {
     switch (m_value) {
     case crash:
-        return text("Send a Report?", "Window title");
+        return CrashReportModeText::tr("Send a Report?", "Window title");
     case bug:
-        return text("Report a Bug", "Window title");
+        return CrashReportModeText::tr("Report a Bug", "Window title");
     case idea:
-        return text("Feature Request", "Window title");
+        return CrashReportModeText::tr("Feature Request", "Window title");
     }
     return {};
 }
@@ -28,11 +27,11 @@ QString CrashReportMode::heading() const
 {
     switch (m_value) {
     case crash:
-        return text("Send a report?", "Heading");
+        return CrashReportModeText::tr("Send a report?", "Heading");
     case bug:
-        return text("Report a Bug", "Heading");
+        return CrashReportModeText::tr("Report a Bug", "Heading");
     case idea:
-        return text("Feature Request", "Heading");
+        return CrashReportModeText::tr("Feature Request", "Heading");
     }
     return {};
 }
@@ -41,11 +40,13 @@ QString CrashReportMode::subtitle() const
 {
     switch (m_value) {
     case crash:
-        return text("Orvalin closed unexpectedly last time. Send a report and we can fix the problem.", "Subtitle");
+        return CrashReportModeText::tr(
+            "Orvalin closed unexpectedly last time. Send a report and we can fix the problem.", "Subtitle");
     case bug:
-        return text("Tell us what happened. Your report comes straight to us.", "Subtitle");
+        return CrashReportModeText::tr("Tell us what happened. Your report comes straight to us.", "Subtitle");
     case idea:
-        return text("Tell us what you would like to see. Your idea comes straight to us.", "Subtitle");
+        return CrashReportModeText::tr("Tell us what you would like to see. Your idea comes straight to us.",
+                                       "Subtitle");
     }
     return {};
 }
@@ -54,11 +55,11 @@ QString CrashReportMode::promptLabel() const
 {
     switch (m_value) {
     case crash:
-        return text("What were you doing? (optional)", "Text box label");
+        return CrashReportModeText::tr("What were you doing? (optional)", "Text box label");
     case bug:
-        return text("What happened?", "Text box label");
+        return CrashReportModeText::tr("What happened?", "Text box label");
     case idea:
-        return text("What should Orvalin do?", "Text box label");
+        return CrashReportModeText::tr("What should Orvalin do?", "Text box label");
     }
     return {};
 }
@@ -66,15 +67,15 @@ QString CrashReportMode::promptLabel() const
 QString CrashReportMode::sentMessage() const
 {
     if (m_value == crash)
-        return text("Thanks. Your report is on its way.", "Sent message");
-    return text("Thanks. It's on its way.", "Sent message");
+        return CrashReportModeText::tr("Thanks. Your report is on its way.", "Sent message");
+    return CrashReportModeText::tr("Thanks. It's on its way.", "Sent message");
 }
 
 QString CrashReportMode::dismissTitle() const
 {
     if (m_value == crash)
-        return text("Don't Send", "Button");
-    return text("Cancel", "Button");
+        return CrashReportModeText::tr("Don't Send", "Button");
+    return CrashReportModeText::tr("Cancel", "Button");
 }
 
 std::optional<QString> CrashReportMode::kind() const

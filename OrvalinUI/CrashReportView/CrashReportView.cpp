@@ -22,10 +22,9 @@
 
 namespace {
 
-QString text(const char* english, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("CrashReportView", english, comment);
-}
+struct CrashReportViewText {
+    Q_DECLARE_TR_FUNCTIONS(CrashReportView)
+};
 
 QColor systemRed(const QWidget& view)
 {
@@ -33,7 +32,7 @@ QColor systemRed(const QWidget& view)
     return dark ? QColor(255, 69, 58) : QColor(215, 0, 21);
 }
 
-QLabel* label(const QString& shown, double size, QFont::Weight weight, const char* name)
+QLabel* reportLabel(const QString& shown, double size, QFont::Weight weight, const char* name)
 {
     auto* made = new QLabel(shown);
     made->setObjectName(QString::fromLatin1(name));
@@ -43,7 +42,7 @@ QLabel* label(const QString& shown, double size, QFont::Weight weight, const cha
     return made;
 }
 
-QPushButton* button(const QString& title, const char* name)
+QPushButton* reportButton(const QString& title, const char* name)
 {
     auto* made = new QPushButton(title);
     made->setObjectName(QString::fromLatin1(name));
@@ -52,7 +51,7 @@ QPushButton* button(const QString& title, const char* name)
     return made;
 }
 
-QVBoxLayout* column(QWidget* owner, int spacing, int margin = 0)
+QVBoxLayout* paddedColumn(QWidget* owner, int spacing, int margin = 0)
 {
     auto* layout = new QVBoxLayout(owner);
     layout->setContentsMargins(margin, margin, margin, margin);
@@ -98,7 +97,7 @@ CrashReportView::CrashReportView(CrashReportModel& model, QWidget* parent)
     setFixedWidth(viewWidth);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
-    QVBoxLayout* layout = column(this, 0);
+    QVBoxLayout* layout = paddedColumn(this, 0);
     layout->addWidget(makeContent());
     layout->addWidget(makeFooter());
     connect(&m_model, &ObservableModel::changed, this, &CrashReportView::refresh);
@@ -108,10 +107,10 @@ CrashReportView::CrashReportView(CrashReportModel& model, QWidget* parent)
 QWidget* CrashReportView::makeContent()
 {
     auto* content = new QWidget;
-    QVBoxLayout* layout = column(content, 0, padding);
+    QVBoxLayout* layout = paddedColumn(content, 0, padding);
     m_asking = makeAsking();
     layout->addWidget(m_asking);
-    m_sent = label(m_model.mode().sentMessage(), 16, QFont::DemiBold, "sentMessage");
+    m_sent = reportLabel(m_model.mode().sentMessage(), 16, QFont::DemiBold, "sentMessage");
     layout->addWidget(m_sent);
     // Wrapped texts ask for a little more height than they take; the spare
     // room goes below the content, not between its parts.
@@ -122,20 +121,21 @@ QWidget* CrashReportView::makeContent()
 QWidget* CrashReportView::makeAsking()
 {
     auto* asking = new QWidget;
-    QVBoxLayout* layout = column(asking, 16);
+    QVBoxLayout* layout = paddedColumn(asking, 16);
     layout->addWidget(makeHeader());
     layout->addWidget(makeWhatIsSent());
     layout->addWidget(makeNotes());
     if (m_model.mode() != CrashReportMode::crash) {
         m_email = new QLineEdit;
         m_email->setObjectName(QStringLiteral("email"));
-        m_email->setPlaceholderText(text("Email, if you'd like a reply", "Placeholder of the reply address"));
+        m_email->setPlaceholderText(
+            CrashReportViewText::tr("Email, if you'd like a reply", "Placeholder of the reply address"));
         ScaledFont::apply(*m_email, {13.5});
         connect(m_email, &QLineEdit::textEdited, this, [this](const QString& typed) { m_model.setEmail(typed); });
         layout->addWidget(m_email);
     }
     layout->addWidget(makeScreenshotRow());
-    m_failure = label(QString(), 13, QFont::Normal, "failure");
+    m_failure = reportLabel(QString(), 13, QFont::Normal, "failure");
     restyleFailure();
     layout->addWidget(m_failure);
     return asking;
@@ -144,19 +144,19 @@ QWidget* CrashReportView::makeAsking()
 QWidget* CrashReportView::makeHeader()
 {
     auto* header = new QWidget;
-    QVBoxLayout* layout = column(header, 6);
-    layout->addWidget(label(m_model.mode().heading(), 18, QFont::DemiBold, "heading"));
-    layout->addWidget(label(m_model.mode().subtitle(), 13.5, QFont::Normal, "subtitle"));
+    QVBoxLayout* layout = paddedColumn(header, 6);
+    layout->addWidget(reportLabel(m_model.mode().heading(), 18, QFont::DemiBold, "heading"));
+    layout->addWidget(reportLabel(m_model.mode().subtitle(), 13.5, QFont::Normal, "subtitle"));
     return header;
 }
 
 QWidget* CrashReportView::makeWhatIsSent()
 {
     auto* group = new QWidget;
-    QVBoxLayout* layout = column(group, 6);
+    QVBoxLayout* layout = paddedColumn(group, 6);
     m_disclosure = new QToolButton;
     m_disclosure->setObjectName(QStringLiteral("whatIsSent"));
-    m_disclosure->setText(text("See what is sent", "Disclosure title"));
+    m_disclosure->setText(CrashReportViewText::tr("See what is sent", "Disclosure title"));
     m_disclosure->setAutoRaise(true);
     m_disclosure->setArrowType(Qt::RightArrow);
     m_disclosure->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -189,8 +189,8 @@ QWidget* CrashReportView::makeWhatIsSent()
 QWidget* CrashReportView::makeNotes()
 {
     auto* notes = new QWidget;
-    QVBoxLayout* layout = column(notes, 6);
-    layout->addWidget(label(m_model.mode().promptLabel(), 13, QFont::DemiBold, "promptLabel"));
+    QVBoxLayout* layout = paddedColumn(notes, 6);
+    layout->addWidget(reportLabel(m_model.mode().promptLabel(), 13, QFont::DemiBold, "promptLabel"));
     m_notes = new RoundedTextBox(13.5, notesHeight + 12);
     m_notes->setObjectName(QStringLiteral("notes"));
     m_notes->editor().setTabChangesFocus(true);
@@ -207,8 +207,8 @@ QWidget* CrashReportView::makeNotes()
 QWidget* CrashReportView::makeScreenshotRow()
 {
     auto* holder = new QWidget;
-    QVBoxLayout* layout = column(holder, 0);
-    m_addScreenshot = button(text("Add a screenshot", "Button"), "addScreenshot");
+    QVBoxLayout* layout = paddedColumn(holder, 0);
+    m_addScreenshot = reportButton(CrashReportViewText::tr("Add a screenshot", "Button"), "addScreenshot");
     connect(m_addScreenshot, &QPushButton::clicked, this, [this] { m_model.onChooseScreenshot(); });
     layout->addWidget(m_addScreenshot, 0, Qt::AlignLeft);
 
@@ -219,10 +219,10 @@ QWidget* CrashReportView::makeScreenshotRow()
     m_thumbnail = new QLabel;
     m_thumbnail->setObjectName(QStringLiteral("thumbnail"));
     row->addWidget(m_thumbnail);
-    row->addWidget(label(text("Screenshot added", "Label beside the picked screenshot"), 13, QFont::Normal,
-                         "screenshotAdded"));
+    row->addWidget(reportLabel(CrashReportViewText::tr("Screenshot added", "Label beside the picked screenshot"), 13,
+                               QFont::Normal, "screenshotAdded"));
     row->addStretch(1);
-    QPushButton* remove = button(text("Remove", "Button"), "removeScreenshot");
+    QPushButton* remove = reportButton(CrashReportViewText::tr("Remove", "Button"), "removeScreenshot");
     connect(remove, &QPushButton::clicked, this, [this] { m_model.removeScreenshot(); });
     row->addWidget(remove);
     layout->addWidget(m_screenshotRow);
@@ -237,9 +237,9 @@ QWidget* CrashReportView::makeFooter()
     row->setContentsMargins(padding, 16, padding, 16);
     row->setSpacing(10);
     row->addStretch(1);
-    m_dismiss = button(m_model.mode().dismissTitle(), "dismiss");
+    m_dismiss = reportButton(m_model.mode().dismissTitle(), "dismiss");
     connect(m_dismiss, &QPushButton::clicked, this, [this] { m_model.onDontSend(); });
-    m_send = button(text("Send", "Button"), "send");
+    m_send = reportButton(CrashReportViewText::tr("Send", "Button"), "send");
     connect(m_send, &QPushButton::clicked, this, [this] { m_model.onSend(); });
     // Qt has no spinning indicator; a bar with no range moves back and forth.
     m_progress = new QProgressBar;
@@ -247,9 +247,10 @@ QWidget* CrashReportView::makeFooter()
     m_progress->setRange(0, 0);
     m_progress->setTextVisible(false);
     m_progress->setFixedSize(40, 8);
-    m_sending = label(text("Sending…", "Shown while the report is sent"), 13, QFont::Normal, "sending");
+    m_sending = reportLabel(CrashReportViewText::tr("Sending…", "Shown while the report is sent"), 13, QFont::Normal,
+                            "sending");
     m_sending->setWordWrap(false);
-    m_done = button(text("Done", "Button"), "done");
+    m_done = reportButton(CrashReportViewText::tr("Done", "Button"), "done");
     connect(m_done, &QPushButton::clicked, this, [this] { m_model.onDone(); });
     for (QWidget* control : {static_cast<QWidget*>(m_dismiss), static_cast<QWidget*>(m_send),
                              static_cast<QWidget*>(m_progress), static_cast<QWidget*>(m_sending),

@@ -8,7 +8,7 @@
 
 namespace {
 
-QPainterPath capsule(const QRectF& rect)
+QPainterPath bigCapsule(const QRectF& rect)
 {
     QPainterPath shape;
     const double radius = rect.height() / 2;
@@ -46,7 +46,7 @@ QSize BigCapsuleButton::minimumSizeHint() const
 
 bool BigCapsuleButton::hitButton(const QPoint& pos) const
 {
-    return capsule(QRectF(rect())).contains(QPointF(pos));
+    return bigCapsule(QRectF(rect())).contains(QPointF(pos));
 }
 
 void BigCapsuleButton::paintEvent(QPaintEvent*)
@@ -54,13 +54,13 @@ void BigCapsuleButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(opacity());
-    painter.fillPath(capsule(QRectF(rect())), FlowerColors::vanelOrange());
+    painter.fillPath(bigCapsule(QRectF(rect())), FlowerColors::vanelOrange());
     painter.setPen(Qt::white);
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, text());
     if (hasFocus()) {
         painter.setPen(QPen(QColor(255, 255, 255, 140), 1.5));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(capsule(QRectF(rect()).adjusted(3, 3, -3, -3)));
+        painter.drawPath(bigCapsule(QRectF(rect()).adjusted(3, 3, -3, -3)));
     }
 }

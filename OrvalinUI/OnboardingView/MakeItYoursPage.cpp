@@ -19,9 +19,9 @@ namespace {
 constexpr int gridColumns = 5;
 
 // A flower kind: its small flower in the shown colour over its name.
-class KindTile final : public QAbstractButton {
+class KindChoiceTile final : public QAbstractButton {
 public:
-    KindTile(const Bloom& bloom, bool selected, QWidget* parent = nullptr)
+    KindChoiceTile(const Bloom& bloom, bool selected, QWidget* parent = nullptr)
         : QAbstractButton(parent)
         , m_kind(bloom.kind)
     {
@@ -165,7 +165,7 @@ QWidget* MakeItYoursPage::kindGrid(const Bloom& shown)
     layout->setVerticalSpacing(10);
     int index = 0;
     for (const FlowerKind& kind : FlowerKind::allCases()) {
-        auto* tile = new KindTile(Bloom{kind, shown.tint}, kind == shown.kind);
+        auto* tile = new KindChoiceTile(Bloom{kind, shown.tint}, kind == shown.kind);
         connect(tile, &QAbstractButton::clicked, this, [this, kind] {
             pick(picking(m_model.bloom().showcase(), kind));
         });
@@ -208,7 +208,7 @@ void MakeItYoursPage::follow()
     m_shown = shown;
     m_preview->animateTo(shown, m_model.reducesMotion() ? 0 : previewSeconds);
     for (QAbstractButton* tile : m_tiles)
-        static_cast<KindTile*>(tile)->follow(shown);
+        static_cast<KindChoiceTile*>(tile)->follow(shown);
     for (QAbstractButton* swatch : m_swatches)
         static_cast<Swatch*>(swatch)->follow(shown);
 }

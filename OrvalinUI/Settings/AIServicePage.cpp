@@ -17,10 +17,9 @@
 
 namespace {
 
-QString text(const char* english, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("AITab", english, comment);
-}
+struct AIServicePageText {
+    Q_DECLARE_TR_FUNCTIONS(AITab)
+};
 
 template <class Value>
 QComboBox* picker(const std::vector<Value>& values, Value chosen, const char* name)
@@ -40,7 +39,7 @@ QComboBox* picker(const std::vector<Value>& values, Value chosen, const char* na
 
 QString AIServicePage::onYourFlower(const QString& flowerName)
 {
-    return text("On your %1",
+    return AIServicePageText::tr("On your %1",
                 "AI page: this AI's usage shows on the app's own flower. The value is a flower name.")
         .arg(flowerName);
 }
@@ -54,7 +53,7 @@ AIServicePage::AIServicePage(AITabState& state, AIService service, QWidget* pare
     layout->setSpacing(itemSpacing);
     layout->addWidget(header());
     if (state.model().usageMeterAvailable()) {
-        layout->addWidget(AITabBlocks::heading(text("Usage")));
+        layout->addWidget(AITabBlocks::heading(AIServicePageText::tr("Usage")));
         layout->addWidget(usageCard());
     }
     if (const std::optional<AIProvider> provider = AITabState::provider(service))
@@ -93,15 +92,15 @@ QWidget* AIServicePage::signInButton()
     PreferencesModel& model = m_state.model();
     const AIService service = m_service;
     if (model.aiSignedIn().count(rawValue(service))) {
-        auto* signOut = new QPushButton(text("Sign Out"));
+        auto* signOut = new QPushButton(AIServicePageText::tr("Sign Out"));
         signOut->setObjectName(QStringLiteral("signOut"));
         connect(signOut, &QPushButton::clicked, this, [&model, service] { model.onSignOutAI(service); });
         return signOut;
     }
-    auto* signIn = new QPushButton(text("Sign In"));
+    auto* signIn = new QPushButton(AIServicePageText::tr("Sign In"));
     signIn->setObjectName(QStringLiteral("signIn"));
-    signIn->setAccessibleName(service == AIService::claude ? text("Sign in to Claude")
-                                                           : text("Sign in to ChatGPT"));
+    signIn->setAccessibleName(service == AIService::claude ? AIServicePageText::tr("Sign in to Claude")
+                                                           : AIServicePageText::tr("Sign in to ChatGPT"));
     connect(signIn, &QPushButton::clicked, this, [&model, service] { model.onSignInAI(service); });
     return signIn;
 }
@@ -114,26 +113,27 @@ QWidget* AIServicePage::usageCard()
     QList<QWidget*> rows;
     if (state.main() == service) {
         const QString shownFlower = state.model().bloom().showcase().kind.displayName().toLower();
-        rows << AITabBlocks::row(text("Show in menu bar"),
+        rows << AITabBlocks::row(AIServicePageText::tr("Show in menu bar"),
                                  AITabBlocks::text(onYourFlower(shownFlower), {13}, "onYourFlower"));
     } else {
-        rows << flowerSwitch(text("Show in menu bar"), &UsageFlower::on, "showInMenuBar");
+        rows << flowerSwitch(AIServicePageText::tr("Show in menu bar"), &UsageFlower::on, "showInMenuBar");
     }
-    rows << AITabBlocks::row(text("Flower"), flowerPickers());
+    rows << AITabBlocks::row(AIServicePageText::tr("Flower"), flowerPickers());
     if (reportsUsage(service)) {
         const std::vector<UsageLimit> limits = allCases<UsageLimit>();
         const auto chosen = int(std::find(limits.begin(), limits.end(), flower.limit) - limits.begin());
-        rows << AITabBlocks::row(text("Limit"),
-                                 AITabBlocks::segments({text("5 hours"), text("This week"), text("Whichever is higher")},
-                                                       chosen,
-                                                       [&state, service, limits](int index) {
-                                                           state.editFlower(service, [&](UsageFlower& f) {
-                                                               f.limit = limits[std::size_t(index)];
-                                                           });
-                                                       },
-                                                       "limit"));
+        rows << AITabBlocks::row(AIServicePageText::tr("Limit"),
+                                 AITabBlocks::segments(
+                                     {AIServicePageText::tr("5 hours"), AIServicePageText::tr("This week"),
+                                      AIServicePageText::tr("Whichever is higher")},
+                                     chosen,
+                                     [&state, service, limits](int index) {
+                                         state.editFlower(
+                                             service, [&](UsageFlower& f) { f.limit = limits[std::size_t(index)]; });
+                                     },
+                                     "limit"));
     }
-    rows << flowerSwitch(text("Status dot"), &UsageFlower::dot, "statusDot");
+    rows << flowerSwitch(AIServicePageText::tr("Status dot"), &UsageFlower::dot, "statusDot");
     return AITabBlocks::card(rows, "usageCard");
 }
 
@@ -180,15 +180,15 @@ void AIServicePage::addDesktopApp()
     PreferencesModel& model = m_state.model();
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     if (m_service == AIService::claude) {
-        layout->addWidget(AITabBlocks::heading(text("Your prompts in Claude Desktop")));
+        layout->addWidget(AITabBlocks::heading(AIServicePageText::tr("Your prompts in Claude Desktop")));
         layout->addWidget(AITabBlocks::card({AITabBlocks::appRow(
-            QStringLiteral("Claude Desktop"), model.mcpAdded().count(QStringLiteral("claude")) > 0, text("Added"),
-            text("Add"), [&model] { model.onAddToClaude(); })}));
+            QStringLiteral("Claude Desktop"), model.mcpAdded().count(QStringLiteral("claude")) > 0,
+            AIServicePageText::tr("Added"), AIServicePageText::tr("Add"), [&model] { model.onAddToClaude(); })}));
     } else if (m_service == AIService::chatgpt) {
-        layout->addWidget(AITabBlocks::heading(text("Your prompts in Codex")));
-        layout->addWidget(AITabBlocks::card({AITabBlocks::appRow(QStringLiteral("Codex"), false, text("Added"),
-                                                                 text("Copy Command"),
-                                                                 [&model] { model.onCopyCodexCommand(); })}));
+        layout->addWidget(AITabBlocks::heading(AIServicePageText::tr("Your prompts in Codex")));
+        layout->addWidget(AITabBlocks::card(
+            {AITabBlocks::appRow(QStringLiteral("Codex"), false, AIServicePageText::tr("Added"),
+                                 AIServicePageText::tr("Copy Command"), [&model] { model.onCopyCodexCommand(); })}));
     }
 }
 
@@ -199,12 +199,12 @@ void AIServicePage::addOnDeviceModel()
     if (m_service != AIService::siri)
         return;
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    layout->addWidget(AITabBlocks::heading(text("Improve any vanel")));
+    layout->addWidget(AITabBlocks::heading(AIServicePageText::tr("Improve any vanel")));
     QWidget* content = nullptr;
     if (m_state.model().builtInAIReady()) {
-        content = AITabBlocks::doneLabel(text("On"), "onDeviceReady");
+        content = AITabBlocks::doneLabel(AIServicePageText::tr("On"), "onDeviceReady");
     } else {
-        auto* open = new QPushButton(text("Open System Settings"));
+        auto* open = new QPushButton(AIServicePageText::tr("Open System Settings"));
         open->setObjectName(QStringLiteral("openSystemSettings"));
         open->setEnabled(false);
         content = open;

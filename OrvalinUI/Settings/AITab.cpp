@@ -27,12 +27,11 @@
 
 namespace {
 
-QString text(const char* english, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("AITab", english, comment);
-}
+struct AITabText {
+    Q_DECLARE_TR_FUNCTIONS(AITab)
+};
 
-QHBoxLayout* line(QWidget* owner, int spacing)
+QHBoxLayout* tabLine(QWidget* owner, int spacing)
 {
     auto* layout = new QHBoxLayout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -96,7 +95,7 @@ PreferencesView::PageMaker AITab::maker()
 
 QString AITab::showsUsageFor(const QString& flowerName)
 {
-    return text("%1 shows usage for",
+    return AITabText::tr("%1 shows usage for",
                 "AI tab: which AI the app's own flower drains for. The value is a flower name.")
         .arg(flowerName);
 }
@@ -153,7 +152,7 @@ void AITab::rebuild()
         column->addWidget(new AIServicePage(m_state, *service));
     } else {
         auto* top = new QWidget;
-        QHBoxLayout* layout = line(top, 8);
+        QHBoxLayout* layout = tabLine(top, 8);
         layout->addStretch(1);
         layout->addWidget(saveButtons());
         column->addWidget(top);
@@ -162,7 +161,7 @@ void AITab::rebuild()
     if (QWidget* status = statusLine())
         column->addWidget(status);
     auto* bottom = new QWidget;
-    QHBoxLayout* layout = line(bottom, 8);
+    QHBoxLayout* layout = tabLine(bottom, 8);
     layout->addStretch(1);
     layout->addWidget(saveButtons());
     column->addWidget(bottom);
@@ -172,9 +171,9 @@ void AITab::rebuild()
 QWidget* AITab::headerRow()
 {
     auto* made = new QWidget;
-    QHBoxLayout* layout = line(made, 8);
+    QHBoxLayout* layout = tabLine(made, 8);
     const QColor accent = PreferencesView::tint();
-    auto* back = new QPushButton(text("AI", "Settings tab"));
+    auto* back = new QPushButton(AITabText::tr("AI", "Settings tab"));
     back->setObjectName(QStringLiteral("aiBack"));
     back->setFlat(true);
     back->setIcon(QIcon(SymbolIcon::tinted(QStringLiteral("chevron.left"), 14, accent, devicePixelRatioF())));
@@ -192,10 +191,10 @@ QWidget* AITab::saveButtons()
 {
     auto* made = new QWidget;
     made->setObjectName(QStringLiteral("aiSaveButtons"));
-    QHBoxLayout* layout = line(made, 8);
-    auto* cancel = new QPushButton(text("Cancel"));
+    QHBoxLayout* layout = tabLine(made, 8);
+    auto* cancel = new QPushButton(AITabText::tr("Cancel"));
     cancel->setObjectName(QStringLiteral("aiCancel"));
-    auto* save = new QPushButton(text("Save"));
+    auto* save = new QPushButton(AITabText::tr("Save"));
     save->setObjectName(QStringLiteral("aiSave"));
     save->setDefault(true);
     connect(cancel, &QPushButton::clicked, this, [this] { m_state.reset(); });
@@ -216,7 +215,7 @@ QWidget* AITab::list()
         layout->addWidget(menuBarPreview());
         layout->addWidget(meterCard());
     }
-    layout->addWidget(AITabBlocks::heading(text("Your AI")));
+    layout->addWidget(AITabBlocks::heading(AITabText::tr("Your AI")));
     layout->addWidget(servicesCard());
     return made;
 }
@@ -229,11 +228,11 @@ QWidget* AITab::menuBarPreview()
     auto* layout = new QVBoxLayout(made);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(AITabBlocks::text(text("Your menu bar"), {12.5}, "menuBarCaption"));
+    layout->addWidget(AITabBlocks::text(AITabText::tr("Your menu bar"), {12.5}, "menuBarCaption"));
 
     QWidget* bar = AITabBlocks::filledShape(8, 0.08);
     bar->setObjectName(QStringLiteral("menuBar"));
-    QHBoxLayout* flowers = line(bar, 12);
+    QHBoxLayout* flowers = tabLine(bar, 12);
     flowers->setContentsMargins(12, 6, 12, 6);
     flowers->addStretch(1);
     const AIService main = m_state.main();
@@ -274,13 +273,13 @@ QWidget* AITab::meterCard()
             state.setMain(*chosen);
     });
     const QString flowerName = state.model().bloom().showcase().kind.displayName();
-    QWidget* count = AITabBlocks::segments({text("Down, what's left"), text("Up, what's used")},
+    QWidget* count = AITabBlocks::segments({AITabText::tr("Down, what's left"), AITabText::tr("Up, what's used")},
                                            state.down() ? 0 : 1,
                                            [&state](int index) { state.setDown(index == 0); }, "countDirection");
     QWidget* same = AITabBlocks::toggle(state.same(), [&state](bool on) { state.setSame(on); }, "sameEverywhere");
     return AITabBlocks::card({AITabBlocks::row(showsUsageFor(flowerName), services),
-                              AITabBlocks::row(text("Count"), count),
-                              AITabBlocks::row(text("Same on all my devices"), same)},
+                              AITabBlocks::row(AITabText::tr("Count"), count),
+                              AITabBlocks::row(AITabText::tr("Same on all my devices"), same)},
                              "meterCard");
 }
 
@@ -291,12 +290,12 @@ QWidget* AITab::servicesCard()
     for (const AIService service : AITabState::services())
         rows << aiRow(service);
     rows << AITabBlocks::appRow(QStringLiteral("Cursor"), model.mcpAdded().count(QStringLiteral("cursor")) > 0,
-                                text("Added"), text("Add"), [&model] { model.onAddToCursor(); });
+                                AITabText::tr("Added"), AITabText::tr("Add"), [&model] { model.onAddToCursor(); });
     rows << AITabBlocks::appRow(QStringLiteral("VS Code"), model.mcpAdded().count(QStringLiteral("vscode")) > 0,
-                                text("Added"), text("Add"), [&model] { model.onAddToVSCode(); });
-    rows << AITabBlocks::appRow(text("Ask your AI to add Orvalin", "AI tab row"),
-                                model.mcpAdded().count(QStringLiteral("copied")) > 0, text("Copied"),
-                                text("Copy Request"), [&model] { model.onCopyMCPSetup(); });
+                                AITabText::tr("Added"), AITabText::tr("Add"), [&model] { model.onAddToVSCode(); });
+    rows << AITabBlocks::appRow(AITabText::tr("Ask your AI to add Orvalin", "AI tab row"),
+                                model.mcpAdded().count(QStringLiteral("copied")) > 0, AITabText::tr("Copied"),
+                                AITabText::tr("Copy Request"), [&model] { model.onCopyMCPSetup(); });
     return AITabBlocks::card(rows, "servicesCard");
 }
 
@@ -307,7 +306,7 @@ QWidget* AITab::aiRow(AIService service)
     made->setObjectName(QStringLiteral("serviceRow"));
     made->setProperty("service", rawValue(service));
     made->setAccessibleName(AITabState::name(service));
-    QHBoxLayout* layout = line(made, 10);
+    QHBoxLayout* layout = tabLine(made, 10);
     layout->setContentsMargins(0, 8, 0, 8);
     if (service == AIService::siri) {
         layout->addWidget(AITabBlocks::symbol(QStringLiteral("sparkles"), 18, 22), 0, Qt::AlignVCenter);
@@ -327,7 +326,7 @@ QWidget* AITab::aiRow(AIService service)
         mark->setObjectName(QStringLiteral("setUpMark"));
         layout->addWidget(mark, 0, Qt::AlignVCenter);
     } else {
-        layout->addWidget(AITabBlocks::text(text("Set up"), {12.5}, "setUpText"), 0, Qt::AlignVCenter);
+        layout->addWidget(AITabBlocks::text(AITabText::tr("Set up"), {12.5}, "setUpText"), 0, Qt::AlignVCenter);
     }
     layout->addWidget(AITabBlocks::symbol(QStringLiteral("chevron.right"), 12, 14), 0, Qt::AlignVCenter);
     return made;

@@ -40,7 +40,7 @@ private:
     double m_opacity;
 };
 
-QHBoxLayout* line(QWidget* owner, int spacing, int vertical)
+QHBoxLayout* blockLine(QWidget* owner, int spacing, int vertical)
 {
     auto* layout = new QHBoxLayout(owner);
     layout->setContentsMargins(0, vertical, 0, vertical);
@@ -129,7 +129,7 @@ QWidget* AITabBlocks::row(const QString& title, QWidget* content)
     auto* made = new QWidget;
     made->setObjectName(QStringLiteral("aiRow"));
     made->setProperty("title", title);
-    QHBoxLayout* layout = line(made, 8, 7);
+    QHBoxLayout* layout = blockLine(made, 8, 7);
     layout->addWidget(text(title, {14}, "aiRowTitle"), 0, Qt::AlignVCenter);
     layout->addStretch(1);
     layout->addWidget(content, 0, Qt::AlignVCenter);
@@ -141,7 +141,7 @@ QWidget* AITabBlocks::doneLabel(const QString& label, const char* name)
     auto* made = new QWidget;
     if (name)
         made->setObjectName(QString::fromLatin1(name));
-    QHBoxLayout* layout = line(made, 4, 0);
+    QHBoxLayout* layout = blockLine(made, 4, 0);
     layout->addWidget(symbol(QStringLiteral("checkmark"), 13, 16, green()));
     QLabel* words = text(label, {13}, "doneText");
     QPalette palette = words->palette();
@@ -157,7 +157,7 @@ QWidget* AITabBlocks::appRow(const QString& name, bool added, const QString& add
     auto* made = new QWidget;
     made->setObjectName(QStringLiteral("aiAppRow"));
     made->setProperty("title", name);
-    QHBoxLayout* layout = line(made, 10, 8);
+    QHBoxLayout* layout = blockLine(made, 10, 8);
     layout->addWidget(symbol(QStringLiteral("square.dashed"), 16, 22), 0, Qt::AlignVCenter);
     layout->addWidget(text(name, {14}, "aiAppName"), 0, Qt::AlignVCenter);
     layout->addStretch(1);
@@ -213,7 +213,7 @@ QWidget* AITabBlocks::segments(const QStringList& labels, int chosen, std::funct
     auto* made = new QWidget;
     if (name)
         made->setObjectName(QString::fromLatin1(name));
-    QHBoxLayout* layout = line(made, 0, 0);
+    QHBoxLayout* layout = blockLine(made, 0, 0);
     // The chosen segment is filled with the accent, as a segmented control shows it.
     const QColor accent = FlowerColors::vanelOrange();
     made->setStyleSheet(QStringLiteral("QPushButton#segment { border: 1px solid rgba(128, 128, 128, 45%); "

@@ -22,10 +22,9 @@
 
 namespace {
 
-QString text(const char* english, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("AppsTab", english, comment);
-}
+struct AppsTabText {
+    Q_DECLARE_TR_FUNCTIONS(AppsTab)
+};
 
 using PageLayout::column;
 using PageLayout::label;
@@ -46,7 +45,7 @@ QToolButton* symbolButton(const QString& symbol, int size, const QString& access
 
 QStringList reachTitles()
 {
-    return {text("Add to my vanels"), text("Only these vanels"), text("In every app")};
+    return {AppsTabText::tr("Add to my vanels"), AppsTabText::tr("Only these vanels"), AppsTabText::tr("In every app")};
 }
 
 int reachIndex(AppReach reach)
@@ -72,13 +71,14 @@ AppsTab::AppsTab(PreferencesView& view, QWidget* parent)
     QVBoxLayout* layout = column(items, cardSpacing);
     const std::vector<Board> boards = appBoards(m_model.boards());
     if (boards.empty())
-        layout->addWidget(label(text("No apps yet."), {14}, "noApps", items));
+        layout->addWidget(label(AppsTabText::tr("No apps yet."), {14}, "noApps", items));
     for (const Board& board : boards)
         layout->addWidget(makeCard(board));
     auto* adding = new QWidget(items);
     QHBoxLayout* addingLayout = row(adding, 0);
     addingLayout->setContentsMargins(0, 8, 0, 0);
-    QWidget* add = m_view.addButton(text("Add App"), QStringLiteral("plus"), [&model = m_model] { model.onAddApp(); });
+    QWidget* add = m_view.addButton(AppsTabText::tr("Add App"), QStringLiteral("plus"),
+                                    [&model = m_model] { model.onAddApp(); });
     add->setObjectName(QStringLiteral("addApp"));
     addingLayout->addWidget(add);
     addingLayout->addStretch(1);
@@ -86,10 +86,11 @@ AppsTab::AppsTab(PreferencesView& view, QWidget* parent)
 
     QVBoxLayout* outer = column(this, 0);
     //: Section title of the Apps page, shown upper-case
-    outer->addWidget(PreferencesView::section(text("Your apps"),
-                                              text("Vanels for one app. When that app is in front, its vanels are "
-                                                   "on your flower."),
-                                              {items}));
+    outer->addWidget(
+        PreferencesView::section(AppsTabText::tr("Your apps"),
+                                 AppsTabText::tr("Vanels for one app. When that app is in front, its vanels are "
+                                                 "on your flower."),
+                                 {items}));
 }
 
 std::vector<Board> AppsTab::appBoards(const std::vector<Board>& boards)
@@ -111,13 +112,13 @@ QString AppsTab::reachExplanation(AppReach reach, const QString& appName)
 {
     switch (reach) {
     case AppReach::everywhere:
-        return text("These vanels are on your flower in every app.");
+        return AppsTabText::tr("These vanels are on your flower in every app.");
     case AppReach::only:
-        return text("In %1, your flower shows only these vanels.").arg(appName);
+        return AppsTabText::tr("In %1, your flower shows only these vanels.").arg(appName);
     case AppReach::joins:
         break;
     }
-    return text("In %1, these vanels join your usual ones.").arg(appName);
+    return AppsTabText::tr("In %1, these vanels join your usual ones.").arg(appName);
 }
 
 QWidget* AppsTab::makeCard(const Board& board)
@@ -151,8 +152,8 @@ QWidget* AppsTab::makeHeader(const Board& board, QWidget* card)
     name->setObjectName(QStringLiteral("appName"));
     layout->addWidget(name, 1, Qt::AlignVCenter);
     layout->addStretch(0);
-    QToolButton* remove = symbolButton(QStringLiteral("trash"), 13, text("Delete %1").arg(board.name), "deleteApp",
-                                       header);
+    QToolButton* remove
+        = symbolButton(QStringLiteral("trash"), 13, AppsTabText::tr("Delete %1").arg(board.name), "deleteApp", header);
     connect(remove, &QToolButton::clicked, this, [model, board] { model->onDeleteBoard(board); });
     layout->addWidget(remove, 0, Qt::AlignVCenter);
     return header;
@@ -164,7 +165,7 @@ QWidget* AppsTab::makeAppLine(const Board& board, const std::optional<AppMapping
     QHBoxLayout* layout = row(line, 8);
     PreferencesModel* model = &m_model;
     if (!mapping) {
-        auto* choose = new QPushButton(text("Choose App…"), line);
+        auto* choose = new QPushButton(AppsTabText::tr("Choose App…"), line);
         choose->setObjectName(QStringLiteral("chooseApp"));
         ScaledFont::apply(*choose, {14});
         connect(choose, &QPushButton::clicked, this, [model, board] { model->onChooseApp(board); });
@@ -172,12 +173,12 @@ QWidget* AppsTab::makeAppLine(const Board& board, const std::optional<AppMapping
         layout->addStretch(1);
         return line;
     }
-    QLabel* forApp = label(text("For %1").arg(mapping->applicationName), {14}, "appFor", line);
+    QLabel* forApp = label(AppsTabText::tr("For %1").arg(mapping->applicationName), {14}, "appFor", line);
     forApp->setWordWrap(false);
     layout->addWidget(forApp, 0, Qt::AlignVCenter);
     auto* change = new QToolButton(line);
     change->setObjectName(QStringLiteral("changeApp"));
-    change->setText(text("Change App…"));
+    change->setText(AppsTabText::tr("Change App…"));
     change->setAutoRaise(true);
     change->setCursor(Qt::PointingHandCursor);
     QPalette tinted = change->palette();
@@ -195,12 +196,12 @@ QWidget* AppsTab::makeVanels(const Board& board, QWidget* card)
     auto* block = new QWidget(card);
     QVBoxLayout* layout = column(block, 7);
     //: Heading above the vanels of one app on the Apps page
-    layout->addWidget(label(text("VANELS FOR THIS APP"), {12, QFont::DemiBold}, "appVanelsTitle", block));
+    layout->addWidget(label(AppsTabText::tr("VANELS FOR THIS APP"), {12, QFont::DemiBold}, "appVanelsTitle", block));
     const auto& all = m_model.appVanels();
     const auto found = all.find(board.id);
     const std::vector<Vanel> vanels = found == all.end() ? std::vector<Vanel>() : found->second;
     if (vanels.empty()) {
-        layout->addWidget(label(text("None yet."), {14}, "noAppVanels", block));
+        layout->addWidget(label(AppsTabText::tr("None yet."), {14}, "noAppVanels", block));
     } else {
         auto* list = new FilledPanel(FilledPanel::Fill::window, 8, block);
         list->setObjectName(QStringLiteral("appVanels"));
@@ -215,7 +216,7 @@ QWidget* AppsTab::makeVanels(const Board& board, QWidget* card)
     auto* adding = new QWidget(block);
     QHBoxLayout* addingLayout = row(adding, 0);
     addingLayout->setContentsMargins(0, 8, 0, 0);
-    QWidget* add = m_view.addButton(text("Add Vanel"), QStringLiteral("plus"),
+    QWidget* add = m_view.addButton(AppsTabText::tr("Add Vanel"), QStringLiteral("plus"),
                                     [&model = m_model, board] { model.onAddAppVanel(board); });
     add->setObjectName(QStringLiteral("addAppVanel"));
     addingLayout->addWidget(add);
@@ -242,8 +243,8 @@ QWidget* AppsTab::makeVanelRow(const Vanel& vanel, QWidget* list)
     name->setToolTip(StarterText::name(vanel));
     ScaledFont::apply(*name, {15});
     layout->addWidget(name, 1);
-    QToolButton* edit = symbolButton(QStringLiteral("pencil"), 13, text("Edit %1").arg(vanel.name), "editAppVanel",
-                                     vanelRow);
+    QToolButton* edit = symbolButton(QStringLiteral("pencil"), 13, AppsTabText::tr("Edit %1").arg(vanel.name),
+                                     "editAppVanel", vanelRow);
     connect(edit, &QToolButton::clicked, this, [model = &m_model, vanel] { model->onEditVanel(vanel); });
     layout->addWidget(edit);
     return vanelRow;
@@ -258,7 +259,7 @@ QWidget* AppsTab::makeReach(const Board& board, const QString& appName, QWidget*
     PreferencesModel* model = &m_model;
     auto* picker = new TabSegments(reachTitles(), reachIndex(board.reach()), {}, block);
     picker->setObjectName(QStringLiteral("appReach"));
-    picker->setAccessibleName(text("Where these vanels show"));
+    picker->setAccessibleName(AppsTabText::tr("Where these vanels show"));
     picker->setOnSelect([model, board, picker](int index) {
         const auto& cases = EnumTraits<AppReach>::cases;
         if (index < 0 || std::size_t(index) >= cases.size())

@@ -19,10 +19,9 @@
 
 namespace {
 
-QString text(const char* english, const char* comment)
-{
-    return QCoreApplication::translate("ArrangeSheet", english, comment);
-}
+struct ArrangeSheetText {
+    Q_DECLARE_TR_FUNCTIONS(ArrangeSheet)
+};
 
 constexpr int handleSide = 16;
 constexpr int iconFrame = 20;
@@ -134,12 +133,12 @@ public:
     }
 };
 
-QLabel* label(const QString& content, const ScaledFont::Style& style, QWidget* parent)
+QLabel* sheetLabel(const QString& content, const ScaledFont::Style& style, QWidget* parent)
 {
-    auto* label = new QLabel(content, parent);
-    label->setWordWrap(true);
-    ScaledFont::apply(*label, style);
-    return label;
+    auto* sheetLabel = new QLabel(content, parent);
+    sheetLabel->setWordWrap(true);
+    ScaledFont::apply(*sheetLabel, style);
+    return sheetLabel;
 }
 
 } // namespace
@@ -156,11 +155,13 @@ ArrangeSheet::ArrangeSheet(std::vector<Vanel> vanels, std::function<void(const s
     column->setContentsMargins(inset, inset, inset, inset);
     column->setSpacing(spacing);
 
-    column->addWidget(label(text("Arrange your vanels", "Sheet title"), {17, QFont::DemiBold}, this));
-    column->addWidget(label(text("Drag a vanel up or down. The first is at the top of your flower and the rest go "
-                                 "around clockwise.",
-                                 "Sheet note"),
-                            {13.5}, this));
+    column->addWidget(
+        sheetLabel(ArrangeSheetText::tr("Arrange your vanels", "Sheet title"), {17, QFont::DemiBold}, this));
+    column->addWidget(sheetLabel(
+        ArrangeSheetText::tr("Drag a vanel up or down. The first is at the top of your flower and the rest go "
+                             "around clockwise.",
+                             "Sheet note"),
+        {13.5}, this));
 
     auto* list = new QListView(this);
     list->setModel(m_rows);
@@ -177,9 +178,9 @@ ArrangeSheet::ArrangeSheet(std::vector<Vanel> vanels, std::function<void(const s
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new QPushButton(text("Cancel", "Button"), this);
+    auto* cancel = new QPushButton(ArrangeSheetText::tr("Cancel", "Button"), this);
     cancel->setAutoDefault(false);
-    auto* done = new QPushButton(text("Done", "Button"), this);
+    auto* done = new QPushButton(ArrangeSheetText::tr("Done", "Button"), this);
     done->setDefault(true);
     buttons->addWidget(cancel);
     buttons->addWidget(done);

@@ -16,10 +16,9 @@
 
 namespace {
 
-QString text(const char* english, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("AITab", english, comment);
-}
+struct AskAISectionText {
+    Q_DECLARE_TR_FUNCTIONS(AITab)
+};
 
 } // namespace
 
@@ -32,9 +31,10 @@ AskAISection::AskAISection(AITabState& state, AIProvider provider, QWidget* pare
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(14);
-    layout->addWidget(AITabBlocks::heading(text("Ask AI")));
+    layout->addWidget(AITabBlocks::heading(AskAISectionText::tr("Ask AI")));
     QLabel* about = AITabBlocks::text(
-        text("An Ask AI vanel sends your selection to your AI and types the answer for you."), {13}, "askAIAbout");
+        AskAISectionText::tr("An Ask AI vanel sends your selection to your AI and types the answer for you."), {13},
+        "askAIAbout");
     about->setWordWrap(true);
     layout->addWidget(about);
 
@@ -56,20 +56,21 @@ QWidget* AskAISection::keyRow(bool saved)
     layout->setSpacing(8);
     if (saved) {
         layout->addWidget(AITabBlocks::text(savedKeyMark, {13}, "savedKey"), 0, Qt::AlignVCenter);
-        auto* remove = new QPushButton(text("Remove"));
+        auto* remove = new QPushButton(AskAISectionText::tr("Remove"));
         remove->setObjectName(QStringLiteral("removeKey"));
         connect(remove, &QPushButton::clicked, this, [this] { m_state.model().onRemoveKey(m_provider); });
         layout->addWidget(remove, 0, Qt::AlignVCenter);
-        return AITabBlocks::row(text("Key"), content);
+        return AITabBlocks::row(AskAISectionText::tr("Key"), content);
     }
     auto* field = new QLineEdit(m_state.typedKey());
     field->setObjectName(QStringLiteral("keyField"));
     field->setEchoMode(QLineEdit::Password);
     field->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    field->setPlaceholderText(text("Paste your %1 key", "Secure field placeholder").arg(title(m_provider)));
+    field->setPlaceholderText(
+        AskAISectionText::tr("Paste your %1 key", "Secure field placeholder").arg(title(m_provider)));
     field->setMaximumWidth(keyFieldWidth);
     field->setMinimumWidth(keyFieldWidth * 2 / 3);
-    m_saveKey = new QPushButton(text("Save Key"));
+    m_saveKey = new QPushButton(AskAISectionText::tr("Save Key"));
     m_saveKey->setObjectName(QStringLiteral("saveKey"));
     m_saveKey->setEnabled(m_state.canSaveKey());
     // The field keeps its text across rebuilds of the page; only the button saves.
@@ -80,7 +81,7 @@ QWidget* AskAISection::keyRow(bool saved)
     connect(m_saveKey, &QPushButton::clicked, this, [this] { m_state.saveKey(m_provider); });
     layout->addWidget(field, 0, Qt::AlignVCenter);
     layout->addWidget(m_saveKey, 0, Qt::AlignVCenter);
-    return AITabBlocks::row(text("Key"), content);
+    return AITabBlocks::row(AskAISectionText::tr("Key"), content);
 }
 
 QWidget* AskAISection::useRow()
@@ -89,7 +90,7 @@ QWidget* AskAISection::useRow()
     QWidget* toggle = AITabBlocks::toggle(
         m_state.askAI() == provider,
         [&state = m_state, provider](bool on) { state.useForAskAI(provider, on); }, "useForAskAI");
-    return AITabBlocks::row(text("Use for Ask AI vanels"), toggle);
+    return AITabBlocks::row(AskAISectionText::tr("Use for Ask AI vanels"), toggle);
 }
 
 QWidget* AskAISection::modelRow()
@@ -100,7 +101,7 @@ QWidget* AskAISection::modelRow()
     const QString chosen = m_state.chosenModel(m_provider, list);
     if (list.empty()) {
         m_state.askForModels(m_provider);
-        return AITabBlocks::row(text("Model"), AITabBlocks::text(chosen, {13}, "modelName"));
+        return AITabBlocks::row(AskAISectionText::tr("Model"), AITabBlocks::text(chosen, {13}, "modelName"));
     }
     auto* picker = new QComboBox;
     picker->setObjectName(QStringLiteral("modelPicker"));
@@ -111,5 +112,5 @@ QWidget* AskAISection::modelRow()
     connect(picker, &QComboBox::activated, this, [this, picker](int index) {
         m_state.chooseModel(m_provider, picker->itemData(index).toString());
     });
-    return AITabBlocks::row(text("Model"), picker);
+    return AITabBlocks::row(AskAISectionText::tr("Model"), picker);
 }

@@ -15,10 +15,9 @@
 
 namespace {
 
-QString text(const char* english)
-{
-    return QCoreApplication::translate("ButtonSection", english);
-}
+struct ButtonSectionText {
+    Q_DECLARE_TR_FUNCTIONS(ButtonSection)
+};
 
 QSlider* slider(const QString& name, int minimum, int maximum)
 {
@@ -71,13 +70,13 @@ QString ButtonSection::opacityText(double opacity)
 
 QString ButtonSection::lockNote(bool locked)
 {
-    return locked ? text("The button stays put. Clicking it still opens your vanels.")
-                  : text("Drag the button anywhere on screen. It remembers where you left it.");
+    return locked ? ButtonSectionText::tr("The button stays put. Clicking it still opens your vanels.")
+                  : ButtonSectionText::tr("Drag the button anywhere on screen. It remembers where you left it.");
 }
 
 QWidget* ButtonSection::makeSizeGroup()
 {
-    const QString title = text("Size");
+    const QString title = ButtonSectionText::tr("Size");
     m_size = slider(title, 0, (largestDiameter - smallestDiameter) / diameterStep);
     m_size->setObjectName(QStringLiteral("buttonSize"));
     connect(m_size, &QSlider::valueChanged, this, [this](int position) {
@@ -91,7 +90,7 @@ QWidget* ButtonSection::makeSizeGroup()
 
 QWidget* ButtonSection::makeOpacityGroup()
 {
-    const QString title = text("Opacity");
+    const QString title = ButtonSectionText::tr("Opacity");
     m_opacity = slider(title, opacityPosition(faintestOpacity), opacitySteps);
     m_opacity->setObjectName(QStringLiteral("buttonOpacity"));
     connect(m_opacity, &QSlider::valueChanged, this, [this](int position) {
@@ -109,7 +108,7 @@ QWidget* ButtonSection::makeLockGroup()
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
-    m_lock = new QCheckBox(text("Lock the button in place"));
+    m_lock = new QCheckBox(ButtonSectionText::tr("Lock the button in place"));
     m_lock->setObjectName(QStringLiteral("buttonLock"));
     ScaledFont::apply(*m_lock, {14});
     connect(m_lock, &QCheckBox::clicked, this, [this](bool checked) {

@@ -23,12 +23,11 @@
 
 namespace {
 
-QString text(const char* english, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("ClipboardTab", english, comment);
-}
+struct ClipboardTabText {
+    Q_DECLARE_TR_FUNCTIONS(ClipboardTab)
+};
 
-QLabel* label(const QString& shown, double size, const char* name, QWidget* parent)
+QLabel* clipboardLabel(const QString& shown, double size, const char* name, QWidget* parent)
 {
     return PageLayout::label(shown, {size}, name, parent);
 }
@@ -62,7 +61,7 @@ std::optional<QString> ClipboardTab::newestNote(qint64 limit)
     if (limit <= ClipboardHistory::ringLimit)
         return std::nullopt;
     //: Shown in the interface
-    return text("Your vanels show the newest %1. All %2 are listed here.")
+    return ClipboardTabText::tr("Your vanels show the newest %1. All %2 are listed here.")
         .arg(ClipboardHistory::ringLimit)
         .arg(limit);
 }
@@ -73,17 +72,17 @@ QWidget* ClipboardTab::makeHistorySection()
     QWidget* const holder = nullptr; // the section takes the items in
     content << makeLimitRow(holder);
     if (const std::optional<QString> note = newestNote(m_model.clipboardLimit()))
-        content << label(*note, 13, "clipboardNewestNote", holder);
+        content << clipboardLabel(*note, 13, "clipboardNewestNote", holder);
     if (m_model.clipboardHistory()) {
         if (m_model.clipboardItems().isEmpty()) {
-            content << label(text("Nothing copied yet. Copy something and it shows up here."), 13, "clipboardEmpty",
-                             holder);
+            content << clipboardLabel(ClipboardTabText::tr("Nothing copied yet. Copy something and it shows up here."),
+                                      13, "clipboardEmpty", holder);
         } else {
             content << makeList(holder);
             auto* clearing = new QWidget(holder);
             auto* clearingLayout = new QHBoxLayout(clearing);
             clearingLayout->setContentsMargins(0, 4, 0, 0);
-            auto* clear = new QPushButton(text("Clear All"), clearing);
+            auto* clear = new QPushButton(ClipboardTabText::tr("Clear All"), clearing);
             clear->setObjectName(QStringLiteral("clipboardClear"));
             connect(clear, &QPushButton::clicked, this, [model = &m_model] { model->onClearClipboard(); });
             clearingLayout->addWidget(clear);
@@ -91,10 +90,11 @@ QWidget* ClipboardTab::makeHistorySection()
             content << clearing;
         }
     }
-    return PreferencesView::section(text("Clipboard history"),
-                                    text("What you copy, ready to pick from your vanels or copy again from here. "
-                                         "Kept in memory only and forgotten when you quit."),
-                                    content);
+    return PreferencesView::section(
+        ClipboardTabText::tr("Clipboard history"),
+        ClipboardTabText::tr("What you copy, ready to pick from your vanels or copy again from here. "
+                             "Kept in memory only and forgotten when you quit."),
+        content);
 }
 
 QWidget* ClipboardTab::makeLimitRow(QWidget* parent)
@@ -104,19 +104,20 @@ QWidget* ClipboardTab::makeLimitRow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     PreferencesModel* model = &m_model;
-    QCheckBox* keep = checkbox(text("Keep what I copy"), model->clipboardHistory(), "clipboardKeep", limitRow);
+    QCheckBox* keep
+        = checkbox(ClipboardTabText::tr("Keep what I copy"), model->clipboardHistory(), "clipboardKeep", limitRow);
     connect(keep, &QCheckBox::toggled, this, [model](bool on) {
         model->setClipboardHistory(on);
         model->onChange();
     });
     layout->addWidget(keep, 0, Qt::AlignVCenter);
     layout->addStretch(1);
-    QLabel* before = label(text("Keep the last"), 14, "clipboardKeepLast", limitRow);
+    QLabel* before = clipboardLabel(ClipboardTabText::tr("Keep the last"), 14, "clipboardKeepLast", limitRow);
     before->setWordWrap(false);
     layout->addWidget(before, 0, Qt::AlignVCenter);
     auto* picker = new QComboBox(limitRow);
     picker->setObjectName(QStringLiteral("clipboardLimit"));
-    picker->setAccessibleName(text("Keep the last"));
+    picker->setAccessibleName(ClipboardTabText::tr("Keep the last"));
     picker->setFixedWidth(70);
     for (const qint64 limit : ClipboardHistory::limits)
         picker->addItem(QLocale().toString(limit), limit);
@@ -127,7 +128,7 @@ QWidget* ClipboardTab::makeLimitRow(QWidget* parent)
         model->onChange();
     });
     layout->addWidget(picker, 0, Qt::AlignVCenter);
-    QLabel* after = label(text("copies"), 14, "clipboardCopies", limitRow);
+    QLabel* after = clipboardLabel(ClipboardTabText::tr("copies"), 14, "clipboardCopies", limitRow);
     after->setWordWrap(false);
     layout->addWidget(after, 0, Qt::AlignVCenter);
     return limitRow;
@@ -179,8 +180,9 @@ QWidget* ClipboardTab::makeEntry(const QString& entry, QWidget* list)
     remove->setAutoRaise(true);
     remove->setCursor(Qt::PointingHandCursor);
     remove->setIcon(QIcon(SymbolIcon::tinted(QStringLiteral("xmark"), 12, ink, devicePixelRatioF())));
-    remove->setToolTip(text("Remove from the history"));
-    remove->setAccessibleName(text("Remove %1").arg(ClipboardHistory::label(entry, accessibleLabelWidth)));
+    remove->setToolTip(ClipboardTabText::tr("Remove from the history"));
+    remove->setAccessibleName(
+        ClipboardTabText::tr("Remove %1").arg(ClipboardHistory::label(entry, accessibleLabelWidth)));
     connect(remove, &QToolButton::clicked, this, [model = &m_model, entry] { model->onRemoveClipboardItem(entry); });
     layout->addWidget(remove);
     showCopied();
@@ -191,23 +193,24 @@ QWidget* ClipboardTab::makeInsertSection()
 {
     QWidget* const holder = nullptr; // the section takes the items in
     PreferencesModel* model = &m_model;
-    QCheckBox* also = checkbox(text("Also copy what a vanel inserts"), model->alsoCopyWhenInserting(),
+    QCheckBox* also = checkbox(ClipboardTabText::tr("Also copy what a vanel inserts"), model->alsoCopyWhenInserting(),
                                "clipboardAlsoCopy", holder);
     connect(also, &QCheckBox::toggled, this, [model](bool on) {
         model->setAlsoCopyWhenInserting(on);
         model->onChange();
     });
     //: Shown in the interface
-    QLabel* note = label(text("Leaves it one paste away if it lands in the wrong window. It replaces whatever you "
-                              "had copied."),
-                         13, "clipboardAlsoCopyNote", holder);
-    return PreferencesView::section(text("When a vanel inserts"), std::nullopt, {also, note});
+    QLabel* note = clipboardLabel(
+        ClipboardTabText::tr("Leaves it one paste away if it lands in the wrong window. It replaces whatever you "
+                             "had copied."),
+        13, "clipboardAlsoCopyNote", holder);
+    return PreferencesView::section(ClipboardTabText::tr("When a vanel inserts"), std::nullopt, {also, note});
 }
 
 void ClipboardTab::showCopied()
 {
     for (const auto& [entry, button] : m_copyButtons)
-        button->setText(m_view.copiedItem == entry ? text("Copied") : text("Copy"));
+        button->setText(m_view.copiedItem == entry ? ClipboardTabText::tr("Copied") : ClipboardTabText::tr("Copy"));
 }
 
 // The mark goes after its time unless a later copy took it over; the page

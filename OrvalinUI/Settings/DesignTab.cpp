@@ -11,10 +11,9 @@
 
 namespace {
 
-QString text(const char* english)
-{
-    return QCoreApplication::translate("DesignTab", english);
-}
+struct DesignTabText {
+    Q_DECLARE_TR_FUNCTIONS(DesignTab)
+};
 
 } // namespace
 
@@ -30,9 +29,9 @@ DesignTab::DesignTab(PreferencesModel& model, QWidget* parent)
     layout->setSpacing(int(PreferencesView::pageSpacing));
     layout->addWidget(m_preview);
     //: Section title on the Design page, shown upper-case
-    layout->addWidget(PreferencesView::section(text("Your flower"), std::nullopt, {m_look}));
+    layout->addWidget(PreferencesView::section(DesignTabText::tr("Your flower"), std::nullopt, {m_look}));
     //: Section title on the Design page, shown upper-case
-    layout->addWidget(PreferencesView::section(text("Vanels"), std::nullopt, {m_vanelStyle}));
+    layout->addWidget(PreferencesView::section(DesignTabText::tr("Vanels"), std::nullopt, {m_vanelStyle}));
     //: Section title on the Design page, shown upper-case
-    layout->addWidget(PreferencesView::section(text("The button"), std::nullopt, {m_button}));
+    layout->addWidget(PreferencesView::section(DesignTabText::tr("The button"), std::nullopt, {m_button}));
 }

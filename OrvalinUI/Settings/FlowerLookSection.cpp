@@ -18,10 +18,9 @@
 
 namespace {
 
-QString text(const char* english)
-{
-    return QCoreApplication::translate("FlowerLookSection", english);
-}
+struct FlowerLookSectionText {
+    Q_DECLARE_TR_FUNCTIONS(FlowerLookSection)
+};
 
 QColor primary(const QWidget& view, double opacity)
 {
@@ -30,7 +29,7 @@ QColor primary(const QWidget& view, double opacity)
     return colour;
 }
 
-QLabel* label(const QString& shown, const ScaledFont::Style& style, const char* name)
+QLabel* lookLabel(const QString& shown, const ScaledFont::Style& style, const char* name)
 {
     auto* made = new QLabel(shown);
     made->setTextFormat(Qt::PlainText);
@@ -45,7 +44,7 @@ QWidget* caption(const QString& title, QWidget* row)
     auto* layout = new QVBoxLayout(block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(7);
-    layout->addWidget(label(title, {12, QFont::DemiBold}, "lookCaption"));
+    layout->addWidget(lookLabel(title, {12, QFont::DemiBold}, "lookCaption"));
     layout->addWidget(row);
     return block;
 }
@@ -174,9 +173,9 @@ FlowerLookSection::FlowerLookSection(PreferencesModel& model, QWidget* parent) :
     layout->setSpacing(16);
     layout->addWidget(makeHeader());
     //: Caption above the flower kinds on the Design page
-    layout->addWidget(caption(text("VANEL TYPE"), makeKindRow()));
+    layout->addWidget(caption(FlowerLookSectionText::tr("VANEL TYPE"), makeKindRow()));
     //: Caption above the flower colours on the Design page
-    layout->addWidget(caption(text("COLOR"), makeTintRow()));
+    layout->addWidget(caption(FlowerLookSectionText::tr("COLOR"), makeTintRow()));
     connect(&m_model, &ObservableModel::changed, this, &FlowerLookSection::follow);
     follow();
 }
@@ -196,8 +195,8 @@ QWidget* FlowerLookSection::makeHeader()
     auto* lines = new QVBoxLayout(names);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(3);
-    m_kindName = label(QString(), {15, QFont::Medium}, "lookKindName");
-    m_tintName = label(QString(), {13.5}, "lookTintName");
+    m_kindName = lookLabel(QString(), {15, QFont::Medium}, "lookKindName");
+    m_tintName = lookLabel(QString(), {13.5}, "lookTintName");
     lines->addWidget(m_kindName);
     lines->addWidget(m_tintName);
     layout->addWidget(names, 0, Qt::AlignVCenter);

@@ -17,10 +17,9 @@
 
 namespace {
 
-QString text(const char* english, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("GeneralChoices", english, comment);
-}
+struct GeneralChoicesText {
+    Q_DECLARE_TR_FUNCTIONS(GeneralChoices)
+};
 
 template <class Enum>
 int indexOf(Enum value)
@@ -97,23 +96,24 @@ QWidget* GeneralChoices::displaySection(PreferencesModel& model)
 {
     auto* block = new QWidget;
     QBoxLayout* layout = PageText::column(sectionSpacing, block);
-    layout->addWidget(enumPicker<AppAppearance>(model, text("Appearance"), title, model.appearance(),
+    layout->addWidget(enumPicker<AppAppearance>(model, GeneralChoicesText::tr("Appearance"), title, model.appearance(),
                                                 &PreferencesModel::setAppearance, "appearancePicker"));
-    layout->addWidget(enumPicker<AppIconChoice>(model, text("App icon"), title, model.appIcon(),
+    layout->addWidget(enumPicker<AppIconChoice>(model, GeneralChoicesText::tr("App icon"), title, model.appIcon(),
                                                 &PreferencesModel::setAppIcon, "appIconPicker"));
-    layout->addWidget(enumPicker<TextSize>(model, text("Text size"), title, model.textSize(),
+    layout->addWidget(enumPicker<TextSize>(model, GeneralChoicesText::tr("Text size"), title, model.textSize(),
                                            &PreferencesModel::setTextSize, "textSizePicker"));
     return block;
 }
 
 QWidget* GeneralChoices::sendRightAwayToggle(PreferencesModel& model)
 {
-    return toggle(model, text("Send prompts right away"), model.sendsRightAway(), &PreferencesModel::setSendsRightAway,
-                  "sendsRightAway",
-                  text("Presses Return after your prompt goes in, so a chat box sends it without you pressing "
-                       "Return. A single vanel can also do this, in its editor.",
-                       "Shown in the interface"),
-                  13);
+    return toggle(
+        model, GeneralChoicesText::tr("Send prompts right away"), model.sendsRightAway(),
+        &PreferencesModel::setSendsRightAway, "sendsRightAway",
+        GeneralChoicesText::tr("Presses Return after your prompt goes in, so a chat box sends it without you pressing "
+                               "Return. A single vanel can also do this, in its editor.",
+                               "Shown in the interface"),
+        13);
 }
 
 QWidget* GeneralChoices::behaviorSection(PreferencesModel& model)
@@ -124,16 +124,17 @@ QWidget* GeneralChoices::behaviorSection(PreferencesModel& model)
     layout->addWidget(fallbackPicker(model));
     layout->addWidget(shortcutPicker(model));
     // The desktop's own control font, as the system's switches have.
-    layout->addWidget(toggle(model, text("Launch at login"), model.launchAtLogin(),
+    layout->addWidget(toggle(model, GeneralChoicesText::tr("Launch at login"), model.launchAtLogin(),
                              &PreferencesModel::setLaunchAtLogin, "launchAtLogin", std::nullopt, 0, 0));
-    layout->addWidget(toggle(model, text("Hide the flower in full-screen apps"), model.hideFlowerInFullScreen(),
-                             &PreferencesModel::setHideFlowerInFullScreen, "hideFlowerInFullScreen",
-                             text("Your shortcut still opens your vanels.")));
-    layout->addWidget(toggle(model, text("Show the whole prompt before inserting"), model.clickPeeks(),
-                             &PreferencesModel::setClickPeeks, "clickPeeks",
-                             text("Click a vanel to read it first, then Insert or Copy.")));
-    layout->addWidget(toggle(model, text("Keep the flower open after inserting"), model.keepsFlowerOpen(),
-                             &PreferencesModel::setKeepsFlowerOpen, "keepsFlowerOpen"));
+    layout->addWidget(toggle(model, GeneralChoicesText::tr("Hide the flower in full-screen apps"),
+                             model.hideFlowerInFullScreen(), &PreferencesModel::setHideFlowerInFullScreen,
+                             "hideFlowerInFullScreen",
+                             GeneralChoicesText::tr("Your shortcut still opens your vanels.")));
+    layout->addWidget(toggle(model, GeneralChoicesText::tr("Show the whole prompt before inserting"),
+                             model.clickPeeks(), &PreferencesModel::setClickPeeks, "clickPeeks",
+                             GeneralChoicesText::tr("Click a vanel to read it first, then Insert or Copy.")));
+    layout->addWidget(toggle(model, GeneralChoicesText::tr("Keep the flower open after inserting"),
+                             model.keepsFlowerOpen(), &PreferencesModel::setKeepsFlowerOpen, "keepsFlowerOpen"));
     layout->addWidget(presenceBlock(model));
     return block;
 }
@@ -143,11 +144,12 @@ QWidget* GeneralChoices::fallbackPicker(PreferencesModel& model)
     auto* block = new QWidget;
     block->setObjectName(QStringLiteral("fallbackPicker"));
     QBoxLayout* layout = PageText::column(5, block);
-    layout->addWidget(PageText::label(text("When nothing is selected"), {14, QFont::Medium}, nullptr, block));
+    layout->addWidget(
+        PageText::label(GeneralChoicesText::tr("When nothing is selected"), {14, QFont::Medium}, nullptr, block));
     auto* group = new QButtonGroup(block);
     const std::pair<SelectionFallback, QString> options[] = {
-        {SelectionFallback::insertBare, text("Insert the instruction on its own")},
-        {SelectionFallback::useClipboard, text("Use whatever is on the clipboard")},
+        {SelectionFallback::insertBare, GeneralChoicesText::tr("Insert the instruction on its own")},
+        {SelectionFallback::useClipboard, GeneralChoicesText::tr("Use whatever is on the clipboard")},
     };
     for (const auto& [value, title] : options) {
         auto* choice = new QRadioButton(title, block);
@@ -172,7 +174,8 @@ QWidget* GeneralChoices::shortcutPicker(PreferencesModel& model)
     QBoxLayout* layout = PageText::column(3, block);
     auto* row = new QWidget(block);
     QBoxLayout* rowLayout = PageText::row(7, row);
-    QLabel* title = PageText::label(text("Open your vanels from the keyboard"), {14, QFont::Medium}, nullptr, row);
+    QLabel* title = PageText::label(GeneralChoicesText::tr("Open your vanels from the keyboard"), {14, QFont::Medium},
+                                    nullptr, row);
     title->setWordWrap(false);
     rowLayout->addWidget(title);
     auto* picker = new QComboBox(row);
@@ -193,7 +196,8 @@ QWidget* GeneralChoices::shortcutPicker(PreferencesModel& model)
     rowLayout->addStretch(1);
     layout->addWidget(row);
     layout->addWidget(
-        PageText::label(text("If another app opens instead of your vanels, pick different keys."), {13}, nullptr, block));
+        PageText::label(GeneralChoicesText::tr("If another app opens instead of your vanels, pick different keys."),
+                        {13}, nullptr, block));
     return block;
 }
 
@@ -203,10 +207,11 @@ QWidget* GeneralChoices::presenceBlock(PreferencesModel& model)
 {
     auto* block = new QWidget;
     QBoxLayout* layout = PageText::column(3, block);
-    layout->addWidget(PageText::label(text("Where to find Orvalin"), {14, QFont::Medium}, nullptr, block));
-    layout->addWidget(toggle(model, text("In the panel"), model.menuBarIcon(), &PreferencesModel::setMenuBarIcon,
-                             "menuBarIcon", std::nullopt, 0, 0));
-    layout->addWidget(toggle(model, text("As a button on screen"), model.floatingButton(),
+    layout->addWidget(
+        PageText::label(GeneralChoicesText::tr("Where to find Orvalin"), {14, QFont::Medium}, nullptr, block));
+    layout->addWidget(toggle(model, GeneralChoicesText::tr("In the panel"), model.menuBarIcon(),
+                             &PreferencesModel::setMenuBarIcon, "menuBarIcon", std::nullopt, 0, 0));
+    layout->addWidget(toggle(model, GeneralChoicesText::tr("As a button on screen"), model.floatingButton(),
                              &PreferencesModel::setFloatingButton, "floatingButton", std::nullopt, 0, 0));
     if (const std::optional<QString>& refusal = model.presenceRefusal()) {
         QLabel* line = PageText::label(*refusal, {13}, "presenceRefusal", block);

@@ -18,12 +18,11 @@
 
 namespace {
 
-QString text(const char* english, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("GeneralTab", english, comment);
-}
+struct GeneralTabText {
+    Q_DECLARE_TR_FUNCTIONS(GeneralTab)
+};
 
-QPushButton* button(const QString& title, const char* name, std::function<void()> action)
+QPushButton* actionButton(const QString& title, const char* name, std::function<void()> action)
 {
     auto* made = new QPushButton(title);
     made->setObjectName(QString::fromLatin1(name));
@@ -50,7 +49,7 @@ GeneralTab::GeneralTab(PreferencesModel& model, AccountViewMaker makeAccountView
 QString GeneralTab::folderText(const QString& folder)
 {
     if (folder.isEmpty())
-        return text("No folder chosen yet.");
+        return GeneralTabText::tr("No folder chosen yet.");
     return QDir::toNativeSeparators(folder);
 }
 
@@ -68,18 +67,20 @@ void GeneralTab::rebuildNow()
     } else {
         m_sections = new QWidget(this);
         QBoxLayout* layout = PageText::column(sectionSpacing, m_sections);
-        layout->addWidget(PreferencesView::section(text("Display"), std::nullopt,
+        layout->addWidget(PreferencesView::section(GeneralTabText::tr("Display"), std::nullopt,
                                                    {GeneralChoices::displaySection(m_model)}));
-        layout->addWidget(PreferencesView::section(text("Behavior"), std::nullopt,
+        layout->addWidget(PreferencesView::section(GeneralTabText::tr("Behavior"), std::nullopt,
                                                    {GeneralChoices::behaviorSection(m_model)}));
         if (m_model.account().iCloudIsBuiltIn())
-            layout->addWidget(PreferencesView::section(text("Your devices"), std::nullopt, {syncSection()}));
+            layout->addWidget(
+                PreferencesView::section(GeneralTabText::tr("Your devices"), std::nullopt, {syncSection()}));
         layout->addWidget(PreferencesView::section(
-            text("Backup"),
-            text("One file with your vanels, your apps and your settings in it. Plain readable JSON, yours to keep "
-                 "with or without this app."),
+            GeneralTabText::tr("Backup"),
+            GeneralTabText::tr(
+                "One file with your vanels, your apps and your settings in it. Plain readable JSON, yours to keep "
+                "with or without this app."),
             {backupSection()}));
-        layout->addWidget(PreferencesView::section(text("Help"), std::nullopt, {new HelpList(m_model)}));
+        layout->addWidget(PreferencesView::section(GeneralTabText::tr("Help"), std::nullopt, {new HelpList(m_model)}));
     }
     m_layout->insertWidget(0, m_sections);
     // A layout shows a new child of a shown parent only on a later turn.
@@ -110,7 +111,7 @@ QWidget* GeneralTab::syncSection()
     AccountModel& account = m_model.account();
     auto* block = new QWidget;
     QBoxLayout* layout = PageText::column(6, block);
-    auto* toggle = new QCheckBox(text("Carry my prompts through your sync folder"), block);
+    auto* toggle = new QCheckBox(GeneralTabText::tr("Carry my prompts through your sync folder"), block);
     toggle->setObjectName(QStringLiteral("syncFolderSwitch"));
     toggle->setChecked(account.iCloudSync() && !account.iCloudUnavailable());
     toggle->setEnabled(!account.iCloudUnavailable());
@@ -122,7 +123,7 @@ QWidget* GeneralTab::syncSection()
     });
     layout->addWidget(toggle);
     const QString note = account.iCloudUnavailable().value_or(
-        text("This computer and your others, through your own sync folder.", "Shown in the interface"));
+        GeneralTabText::tr("This computer and your others, through your own sync folder.", "Shown in the interface"));
     layout->addWidget(PageText::label(note, {13}, "syncNote", block));
     layout->addWidget(folderRow());
     return block;
@@ -135,7 +136,7 @@ QWidget* GeneralTab::folderRow()
     QLabel* folder = PageText::label(folderText(m_model.syncFolder()), {13}, "syncFolderPath", row);
     folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(folder, 1);
-    layout->addWidget(button(text("Choose Folder…"), "chooseSyncFolder",
+    layout->addWidget(actionButton(GeneralTabText::tr("Choose Folder…"), "chooseSyncFolder",
                              [&model = m_model] { model.onChooseSyncFolder(); }),
                       0, Qt::AlignTop);
     return row;
@@ -145,18 +146,21 @@ QWidget* GeneralTab::backupSection()
 {
     auto* block = new QWidget;
     QBoxLayout* layout = PageText::column(9, block);
-    layout->addWidget(buttonRow({button(text("Back Up..."), "backUp", [&model = m_model] { model.onExport(); }),
-                                 button(text("Open a Backup..."), "openBackup",
-                                        [&model = m_model] { model.onImport(); })}));
-    QLabel* note = PageText::label(text("Or just your prompts, as Markdown: a heading for each one and its words "
-                                        "underneath, the way most AI tools write them.",
-                                        "Shown in the interface"),
-                                   {13.5}, "markdownNote", block);
+    layout->addWidget(
+        buttonRow({actionButton(GeneralTabText::tr("Back Up..."), "backUp", [&model = m_model] { model.onExport(); }),
+                   actionButton(GeneralTabText::tr("Open a Backup..."), "openBackup",
+                                [&model = m_model] { model.onImport(); })}));
+    QLabel* note
+        = PageText::label(GeneralTabText::tr("Or just your prompts, as Markdown: a heading for each one and its words "
+                                             "underneath, the way most AI tools write them.",
+                                             "Shown in the interface"),
+                          {13.5}, "markdownNote", block);
     note->setContentsMargins(0, 4, 0, 0);
     layout->addWidget(note);
-    layout->addWidget(buttonRow(
-        {button(text("Export as Markdown..."), "exportMarkdown", [&model = m_model] { model.onExportMarkdown(); }),
-         button(text("Import Prompts..."), "importPrompts", [&model = m_model] { model.onImportPrompts(); })}));
+    layout->addWidget(buttonRow({actionButton(GeneralTabText::tr("Export as Markdown..."), "exportMarkdown",
+                                              [&model = m_model] { model.onExportMarkdown(); }),
+                                 actionButton(GeneralTabText::tr("Import Prompts..."), "importPrompts",
+                                              [&model = m_model] { model.onImportPrompts(); })}));
     return block;
 }
 
@@ -174,10 +178,10 @@ QWidget* GeneralTab::accountSection()
 {
     QWidget* screen = m_makeAccountView ? m_makeAccountView(m_model.account()) : nullptr;
     if (!screen) {
-        screen = PageText::label(text("This part of Orvalin is not available in this build."), {14},
+        screen = PageText::label(GeneralTabText::tr("This part of Orvalin is not available in this build."), {14},
                                  "accountUnavailable");
     }
-    QWidget* section = PreferencesView::section(text("Your account"), std::nullopt, {screen});
+    QWidget* section = PreferencesView::section(GeneralTabText::tr("Your account"), std::nullopt, {screen});
     section->setProperty(PreferencesView::scrollIDProperty, QStringLiteral("account"));
     return section;
 }

@@ -16,10 +16,9 @@
 
 namespace {
 
-QString text(const char* english, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("HelpList", english, comment);
-}
+struct HelpListText {
+    Q_DECLARE_TR_FUNCTIONS(HelpList)
+};
 
 } // namespace
 
@@ -28,17 +27,22 @@ HelpList::HelpList(PreferencesModel& model, QWidget* parent)
     , m_model(model)
 {
     const QList<QWidget*> rows{
-        actionRow("arrow.triangle.2.circlepath", text("Sync Across All Devices and Platforms…"), "helpSync",
+        actionRow("arrow.triangle.2.circlepath", HelpListText::tr("Sync Across All Devices and Platforms…"), "helpSync",
                   [](PreferencesModel& m) { m.onSyncDevices(); }),
         shareRow(),
         SettingsLockPage::lockRow(m_model),
-        actionRow("star", text("Rate Orvalin"), "helpRate", [](PreferencesModel& m) { m.onRate(); }),
-        actionRow("sparkles", text("What's New"), "helpWhatsNew", [](PreferencesModel& m) { m.onWhatsNew(); }),
-        actionRow("globe", text("Visit Website"), "helpWebsite", [](PreferencesModel& m) { m.onVisitWebsite(); }),
+        actionRow("star", HelpListText::tr("Rate Orvalin"), "helpRate", [](PreferencesModel& m) { m.onRate(); }),
+        actionRow("sparkles", HelpListText::tr("What's New"), "helpWhatsNew",
+                  [](PreferencesModel& m) { m.onWhatsNew(); }),
+        actionRow("globe", HelpListText::tr("Visit Website"), "helpWebsite",
+                  [](PreferencesModel& m) { m.onVisitWebsite(); }),
         languageRow(),
-        actionRow("hand.wave", text("Welcome Guide"), "helpWelcome", [](PreferencesModel& m) { m.onWelcomeGuide(); }),
-        actionRow("lightbulb", text("Feature Request…"), "helpIdea", [](PreferencesModel& m) { m.onFeatureRequest(); }),
-        actionRow("ladybug", text("Report a Bug…"), "helpBug", [](PreferencesModel& m) { m.onReportBug(); }),
+        actionRow("hand.wave", HelpListText::tr("Welcome Guide"), "helpWelcome",
+                  [](PreferencesModel& m) { m.onWelcomeGuide(); }),
+        actionRow("lightbulb", HelpListText::tr("Feature Request…"), "helpIdea",
+                  [](PreferencesModel& m) { m.onFeatureRequest(); }),
+        actionRow("ladybug", HelpListText::tr("Report a Bug…"), "helpBug",
+                  [](PreferencesModel& m) { m.onReportBug(); }),
     };
     QBoxLayout* layout = PageText::column(0, this);
     for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -62,7 +66,8 @@ HelpRow* HelpList::actionRow(const char* symbol, const QString& title, const cha
 // that shares without a place, which puts the text on the clipboard.
 HelpRow* HelpList::shareRow()
 {
-    auto* row = new HelpRow(QStringLiteral("square.and.arrow.up"), text("Share Orvalin…"), false, std::nullopt, this);
+    auto* row = new HelpRow(QStringLiteral("square.and.arrow.up"), HelpListText::tr("Share Orvalin…"), false,
+                            std::nullopt, this);
     row->setObjectName(QStringLiteral("helpShare"));
     QTimer::singleShot(0, row, [this, row] { m_shareAnchor = row; });
     connect(row, &HelpRow::clicked, this, [this] { m_model.onShare(m_shareAnchor.data()); });
@@ -76,16 +81,16 @@ QWidget* HelpList::languageRow()
     QBoxLayout* layout = PageText::row(HelpRow::spacing, row);
     layout->setContentsMargins(0, languagePadding, 0, languagePadding);
     layout->addWidget(new SymbolMark(QStringLiteral("character.bubble"), HelpRow::symbolSize, HelpRow::symbolWidth, row));
-    QLabel* title = PageText::label(text("Language"), {14}, nullptr, row);
+    QLabel* title = PageText::label(HelpListText::tr("Language"), {14}, nullptr, row);
     title->setWordWrap(false);
     layout->addWidget(title);
     layout->addStretch(1);
 
     auto* picker = new QComboBox(row);
     picker->setObjectName(QStringLiteral("languagePicker"));
-    picker->setAccessibleName(text("Language"));
+    picker->setAccessibleName(HelpListText::tr("Language"));
     picker->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    picker->addItem(text("Match device"), QString());
+    picker->addItem(HelpListText::tr("Match device"), QString());
     for (const QString& code : AppLanguage::supported())
         picker->addItem(AppLanguage::nativeName(code), code);
     const int shown = m_model.language() ? picker->findData(*m_model.language()) : 0;

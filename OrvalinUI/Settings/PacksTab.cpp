@@ -17,12 +17,11 @@
 
 namespace {
 
-QString text(const char* english, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("PacksTab", english, comment);
-}
+struct PacksTabText {
+    Q_DECLARE_TR_FUNCTIONS(PacksTab)
+};
 
-QLabel* label(const QString& shown, double size, QFont::Weight weight = QFont::Normal, const char* name = nullptr)
+QLabel* packsLabel(const QString& shown, double size, QFont::Weight weight = QFont::Normal, const char* name = nullptr)
 {
     auto* made = new QLabel(shown);
     made->setTextFormat(Qt::PlainText);
@@ -43,7 +42,7 @@ QProgressBar* busyIndicator(bool small, const char* name)
     return bar;
 }
 
-QHBoxLayout* row(int spacing)
+QHBoxLayout* packsRow(int spacing)
 {
     auto* layout = new QHBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
@@ -64,9 +63,10 @@ PacksTab::PacksTab(PreferencesModel& model, QWidget* parent)
     m_items->setContentsMargins(0, 0, 0, 0);
     m_items->setSpacing(itemSpacing);
     //: Section title of the Packs page, shown upper-case
-    m_items->addWidget(label(text("Prompt packs").toUpper(), 11, QFont::DemiBold, "packsTitle"));
-    QLabel* note = label(text("Sets of prompts we keep sharpening. Subscribe once and yours stay current."), 12,
-                         QFont::Normal, "packsNote");
+    m_items->addWidget(packsLabel(PacksTabText::tr("Prompt packs").toUpper(), 11, QFont::DemiBold, "packsTitle"));
+    QLabel* note
+        = packsLabel(PacksTabText::tr("Sets of prompts we keep sharpening. Subscribe once and yours stay current."), 12,
+                     QFont::Normal, "packsNote");
     note->setWordWrap(true);
     m_items->addWidget(note);
     m_items->addStretch(1);
@@ -77,8 +77,8 @@ PacksTab::PacksTab(PreferencesModel& model, QWidget* parent)
 QString PacksTab::promptCount(qint64 count)
 {
     if (count == 1)
-        return text("1 prompt");
-    return text("%1 prompts").arg(count);
+        return PacksTabText::tr("1 prompt");
+    return PacksTabText::tr("%1 prompts").arg(count);
 }
 
 PacksTab::Shown PacksTab::current() const
@@ -115,7 +115,7 @@ void PacksTab::rebuild()
     if (shown.notice)
         column->addWidget(makeNotice(*shown.notice));
     if (shown.error) {
-        QLabel* error = label(*shown.error, 14, QFont::Normal, "packsError");
+        QLabel* error = packsLabel(*shown.error, 14, QFont::Normal, "packsError");
         error->setWordWrap(true);
         column->addWidget(error);
     }
@@ -139,12 +139,12 @@ QWidget* PacksTab::makeNotice(const QString& shownText)
                               .arg(orange.red())
                               .arg(orange.green())
                               .arg(orange.blue()));
-    QHBoxLayout* layout = row(6);
+    QHBoxLayout* layout = packsRow(6);
     layout->setContentsMargins(10, 10, 10, 10);
     auto* symbol = new QLabel;
     symbol->setPixmap(SymbolIcon::tinted(QStringLiteral("sparkles"), 14, orange, devicePixelRatioF()));
     layout->addWidget(symbol);
-    QLabel* words = label(shownText, 14, QFont::Medium, "packsNoticeText");
+    QLabel* words = packsLabel(shownText, 14, QFont::Medium, "packsNoticeText");
     words->setWordWrap(true);
     QPalette palette = words->palette();
     palette.setColor(QPalette::WindowText, orange);
@@ -158,9 +158,9 @@ QWidget* PacksTab::makeLoadingRow()
 {
     auto* loading = new QWidget;
     loading->setObjectName(QStringLiteral("packsLoading"));
-    QHBoxLayout* layout = row(8);
+    QHBoxLayout* layout = packsRow(8);
     layout->addWidget(busyIndicator(false, "packsLoadingIndicator"), 0, Qt::AlignVCenter);
-    layout->addWidget(label(text("Loading"), 14), 0, Qt::AlignVCenter);
+    layout->addWidget(packsLabel(PacksTabText::tr("Loading"), 14), 0, Qt::AlignVCenter);
     layout->addStretch(1);
     loading->setLayout(layout);
     return loading;
@@ -172,7 +172,7 @@ QWidget* PacksTab::makePackRow(const PackStatus& status)
     auto* packRow = new QWidget;
     packRow->setObjectName(QStringLiteral("packRow"));
     packRow->setProperty("packID", pack.id);
-    QHBoxLayout* layout = row(rowSpacing);
+    QHBoxLayout* layout = packsRow(rowSpacing);
     layout->setContentsMargins(0, 5, 0, 5);
     layout->setAlignment(Qt::AlignTop);
 
@@ -188,16 +188,16 @@ QWidget* PacksTab::makePackRow(const PackStatus& status)
 
     auto* lines = new QVBoxLayout;
     lines->setSpacing(2);
-    QHBoxLayout* heading = row(6);
-    heading->addWidget(label(Localized::tr(pack.name), 15, QFont::Medium, "packName"), 0, Qt::AlignVCenter);
-    heading->addWidget(label(promptCount(pack.count), 13, QFont::Normal, "packCount"), 0, Qt::AlignVCenter);
+    QHBoxLayout* heading = packsRow(6);
+    heading->addWidget(packsLabel(Localized::tr(pack.name), 15, QFont::Medium, "packName"), 0, Qt::AlignVCenter);
+    heading->addWidget(packsLabel(promptCount(pack.count), 13, QFont::Normal, "packCount"), 0, Qt::AlignVCenter);
     heading->addStretch(1);
     lines->addLayout(heading);
-    QLabel* summary = label(Localized::tr(pack.summary), 13.5, QFont::Normal, "packSummary");
+    QLabel* summary = packsLabel(Localized::tr(pack.summary), 13.5, QFont::Normal, "packSummary");
     summary->setWordWrap(true);
     lines->addWidget(summary);
     if (const std::optional<QString> line = status.status()) {
-        QLabel* statusLine = label(*line, 13, QFont::Normal, "packStatus");
+        QLabel* statusLine = packsLabel(*line, 13, QFont::Normal, "packStatus");
         statusLine->setWordWrap(true);
         lines->addWidget(statusLine);
     }
@@ -205,7 +205,7 @@ QWidget* PacksTab::makePackRow(const PackStatus& status)
     layout->addSpacing(8);
 
     const bool installed = status.isInstalled();
-    auto* button = new QPushButton(installed ? text("Remove") : text("Add"));
+    auto* button = new QPushButton(installed ? PacksTabText::tr("Remove") : PacksTabText::tr("Add"));
     button->setObjectName(QStringLiteral("packButton"));
     connect(button, &QPushButton::clicked, this, [this, pack, installed] {
         if (installed)
@@ -222,8 +222,8 @@ QWidget* PacksTab::makeCheckRow(bool loading)
 {
     auto* checkRow = new QWidget;
     checkRow->setObjectName(QStringLiteral("packsCheckRow"));
-    QHBoxLayout* layout = row(8);
-    auto* button = new QPushButton(loading ? text("Checking…") : text("Check for New Prompts"));
+    QHBoxLayout* layout = packsRow(8);
+    auto* button = new QPushButton(loading ? PacksTabText::tr("Checking…") : PacksTabText::tr("Check for New Prompts"));
     button->setObjectName(QStringLiteral("packsCheckButton"));
     button->setEnabled(!loading);
     connect(button, &QPushButton::clicked, this, [this] { m_model.onRefreshPacks(); });

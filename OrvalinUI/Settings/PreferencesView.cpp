@@ -38,7 +38,7 @@ QLabel* text(const QString& words, const ScaledFont::Style& style, QWidget* pare
     return label;
 }
 
-QVBoxLayout* column(QWidget* owner, int spacing)
+QVBoxLayout* topColumn(QWidget* owner, int spacing)
 {
     auto* layout = new QVBoxLayout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -72,7 +72,7 @@ public:
         : QFrame(parent)
         , m_colour(colour)
     {
-        column(this, 8)->setContentsMargins(14, 14, 14, 14);
+        topColumn(this, 8)->setContentsMargins(14, 14, 14, 14);
     }
 
 protected:
@@ -144,7 +144,7 @@ PreferencesView::PreferencesView(PreferencesModel& model, QWidget* parent, Sched
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
     setMinimumSize(580, int(PreferencesMetrics::minimumContentHeight));
-    auto* layout = column(this, 0);
+    auto* layout = topColumn(this, 0);
     layout->addWidget(makeHeader());
 
     m_tabs = new TabSegments(tabTitles(), tabIndex(m_model.tab()), [this](int index) {
@@ -166,7 +166,7 @@ PreferencesView::PreferencesView(PreferencesModel& model, QWidget* parent, Sched
     m_scroll->setMinimumHeight(int(minimumScrollHeight));
     m_column = new QWidget;
     m_column->setAutoFillBackground(false);
-    m_columnLayout = column(m_column, int(pageSpacing));
+    m_columnLayout = topColumn(m_column, int(pageSpacing));
     m_columnLayout->setContentsMargins(int(inset), int(inset), int(inset), int(inset));
     m_scroll->setWidget(m_column);
     m_scroll->viewport()->setAutoFillBackground(false);
@@ -197,7 +197,7 @@ QWidget* PreferencesView::section(const QString& title, const std::optional<QStr
                                   const QList<QWidget*>& content)
 {
     auto* block = new QWidget;
-    auto* layout = column(block, 9);
+    auto* layout = topColumn(block, 9);
     QLabel* heading = text(title.toUpper(), {12.5, QFont::DemiBold}, block);
     heading->setObjectName(QStringLiteral("sectionTitle"));
     QFont tracked = heading->font();
@@ -217,7 +217,7 @@ QWidget* PreferencesView::section(const QString& title, const std::optional<QStr
 QWidget* PreferencesView::labeled(const QString& label, const QString& value, QWidget* content)
 {
     auto* block = new QWidget;
-    auto* layout = column(block, 3);
+    auto* layout = topColumn(block, 3);
     auto* row = new QWidget(block);
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
@@ -347,7 +347,7 @@ QWidget* PreferencesView::vanelsSection()
 {
     const std::vector<VanelRows::Listed> rows = VanelRows::ringRows(m_model.vanels(), m_model.clipboardVanelSlot());
     auto* block = new QWidget;
-    auto* layout = column(block, 9);
+    auto* layout = topColumn(block, 9);
     layout->addWidget(new VanelList(rows, *this, block));
 
     auto* buttons = new QWidget(block);
@@ -376,7 +376,7 @@ QWidget* PreferencesView::vanelsSection()
 QWidget* PreferencesView::workflowsSection()
 {
     auto* block = new QWidget;
-    auto* layout = column(block, 9);
+    auto* layout = topColumn(block, 9);
     const std::vector<VanelRows::Listed> rows = VanelRows::workflowRows(m_model.vanels());
     if (rows.empty()) {
         QLabel* none = text(tr("No workflows yet."), {14}, block);
@@ -464,7 +464,7 @@ void PreferencesView::openPreview(const Vanel& vanel, QWidget& row)
     auto* popup = new QFrame(this, Qt::ToolTip | Qt::FramelessWindowHint);
     popup->setObjectName(QStringLiteral("vanelPreview"));
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = column(popup, 0);
+    auto* layout = topColumn(popup, 0);
     layout->addWidget(new VanelPreviewView(vanel, std::move(inside), popup));
     popup->adjustSize();
     const QPoint below = row.mapToGlobal(QPoint(row.width() / 2, row.height()));

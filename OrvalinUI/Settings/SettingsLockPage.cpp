@@ -16,10 +16,9 @@
 
 namespace {
 
-QString text(const char* english, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("SettingsLockPage", english, comment);
-}
+struct SettingsLockPageText {
+    Q_DECLARE_TR_FUNCTIONS(SettingsLockPage)
+};
 
 int delayIndex(LockDelay delay)
 {
@@ -42,13 +41,15 @@ SettingsLockPage::SettingsLockPage(PreferencesModel& model, QWidget* parent)
     layout->addWidget(lockSection());
     layout->addWidget(askBeforeSection());
     layout->addWidget(askAgainSection());
-    layout->addWidget(PageText::label(text("The keyboard keeps working as usual."), {13}, "lockKeyboardNote"));
+    layout->addWidget(
+        PageText::label(SettingsLockPageText::tr("The keyboard keeps working as usual."), {13}, "lockKeyboardNote"));
 }
 
 HelpRow* SettingsLockPage::lockRow(PreferencesModel& model)
 {
-    const QString value = model.requireBiometrics() ? text("On", "Lock row value") : text("Off", "Lock row value");
-    auto* row = new HelpRow(QStringLiteral("lock"), text("Lock"), true, value);
+    const QString value = model.requireBiometrics() ? SettingsLockPageText::tr("On", "Lock row value")
+                                                    : SettingsLockPageText::tr("Off", "Lock row value");
+    auto* row = new HelpRow(QStringLiteral("lock"), SettingsLockPageText::tr("Lock"), true, value);
     row->setObjectName(QStringLiteral("lockRow"));
     connect(row, &HelpRow::clicked, row, [&model] { model.setLockPageOpen(true); });
     return row;
@@ -58,7 +59,7 @@ QWidget* SettingsLockPage::backButton()
 {
     auto* back = new QToolButton(this);
     back->setObjectName(QStringLiteral("lockBack"));
-    back->setText(text("General"));
+    back->setText(SettingsLockPageText::tr("General"));
     back->setAutoRaise(true);
     back->setCursor(Qt::PointingHandCursor);
     back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -75,7 +76,8 @@ QWidget* SettingsLockPage::backButton()
 QWidget* SettingsLockPage::lockSection()
 {
     //: Toggle label; %1 names the owner check, such as "your password"
-    auto* toggle = new QCheckBox(text("Require %1 to unlock", "Toggle label").arg(m_model.biometryName()));
+    auto* toggle
+        = new QCheckBox(SettingsLockPageText::tr("Require %1 to unlock", "Toggle label").arg(m_model.biometryName()));
     toggle->setObjectName(QStringLiteral("requireBiometrics"));
     toggle->setChecked(m_model.requireBiometrics());
     toggle->setEnabled(m_model.biometricsAvailable());
@@ -84,7 +86,7 @@ QWidget* SettingsLockPage::lockSection()
         model.setRequireBiometrics(on);
         model.onChange();
     });
-    return PreferencesView::section(text("Lock"), std::nullopt, {toggle});
+    return PreferencesView::section(SettingsLockPageText::tr("Lock"), std::nullopt, {toggle});
 }
 
 QWidget* SettingsLockPage::askBeforeSection()
@@ -92,11 +94,13 @@ QWidget* SettingsLockPage::askBeforeSection()
     auto* stack = new QWidget;
     stack->setObjectName(QStringLiteral("askBefore"));
     QBoxLayout* layout = PageText::column(6, stack);
-    layout->addWidget(coverageToggle(text("Opening the flower"), &LockCoverage::ring, "coverRing"));
-    layout->addWidget(coverageToggle(text("Opening Orvalin"), &LockCoverage::prompts, "coverPrompts"));
-    layout->addWidget(coverageToggle(text("Changing your prompts"), &LockCoverage::changes, "coverChanges"));
+    layout->addWidget(coverageToggle(SettingsLockPageText::tr("Opening the flower"), &LockCoverage::ring, "coverRing"));
+    layout->addWidget(
+        coverageToggle(SettingsLockPageText::tr("Opening Orvalin"), &LockCoverage::prompts, "coverPrompts"));
+    layout->addWidget(
+        coverageToggle(SettingsLockPageText::tr("Changing your prompts"), &LockCoverage::changes, "coverChanges"));
     stack->setEnabled(m_model.requireBiometrics());
-    return PreferencesView::section(text("Ask before"), std::nullopt, {stack});
+    return PreferencesView::section(SettingsLockPageText::tr("Ask before"), std::nullopt, {stack});
 }
 
 // The last covered action stays: a lock that guards nothing is no choice.
@@ -136,5 +140,5 @@ QWidget* SettingsLockPage::askAgainSection()
     });
     auto* holder = new QWidget;
     PageText::row(0, holder)->addWidget(picker, 0, Qt::AlignLeft);
-    return PreferencesView::section(text("Ask again"), std::nullopt, {holder});
+    return PreferencesView::section(SettingsLockPageText::tr("Ask again"), std::nullopt, {holder});
 }

@@ -11,13 +11,12 @@
 
 namespace {
 
-QString text(const char* english)
-{
-    return QCoreApplication::translate("VanelStyleSection", english);
-}
+struct VanelStyleSectionText {
+    Q_DECLARE_TR_FUNCTIONS(VanelStyleSection)
+};
 
 template <class E>
-QStringList titles()
+QStringList styleTitles()
 {
     QStringList shown;
     for (const auto& [value, raw] : EnumTraits<E>::cases)
@@ -26,7 +25,7 @@ QStringList titles()
 }
 
 template <class E>
-int indexOf(E value)
+int styleIndexOf(E value)
 {
     const auto& cases = EnumTraits<E>::cases;
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -37,7 +36,7 @@ int indexOf(E value)
 }
 
 template <class E>
-E caseAt(int index)
+E styleCaseAt(int index)
 {
     return EnumTraits<E>::cases[std::size_t(index)].first;
 }
@@ -54,13 +53,13 @@ VanelStyleSection::VanelStyleSection(PreferencesModel& model, QWidget* parent) :
     auto* labelsLayout = new QVBoxLayout(labelsGroup);
     labelsLayout->setContentsMargins(0, 0, 0, 0);
     labelsLayout->setSpacing(3);
-    m_labels = new SegmentedPicker(text("Vanel labels"), titles<VanelLabels>(), indexOf(model.vanelLabels()),
-                                   [this](int index) {
-                                       m_model.setVanelLabels(caseAt<VanelLabels>(index));
+    m_labels = new SegmentedPicker(VanelStyleSectionText::tr("Vanel labels"), styleTitles<VanelLabels>(),
+                                   styleIndexOf(model.vanelLabels()), [this](int index) {
+                                       m_model.setVanelLabels(styleCaseAt<VanelLabels>(index));
                                        m_model.onChange();
                                    });
     labelsLayout->addWidget(m_labels);
-    m_hover = new QCheckBox(text("Show a preview when the pointer rests on a vanel"));
+    m_hover = new QCheckBox(VanelStyleSectionText::tr("Show a preview when the pointer rests on a vanel"));
     m_hover->setObjectName(QStringLiteral("hoverPreview"));
     ScaledFont::apply(*m_hover, {14});
     connect(m_hover, &QCheckBox::clicked, this, [this](bool checked) {
@@ -70,18 +69,18 @@ VanelStyleSection::VanelStyleSection(PreferencesModel& model, QWidget* parent) :
     labelsLayout->addWidget(m_hover);
     layout->addWidget(labelsGroup);
 
-    m_fill = new SegmentedPicker(text("Vanel color"), titles<RingStyle::Fill>(), indexOf(model.ringStyle().fill),
-                                 [this](int index) {
+    m_fill = new SegmentedPicker(VanelStyleSectionText::tr("Vanel color"), styleTitles<RingStyle::Fill>(),
+                                 styleIndexOf(model.ringStyle().fill), [this](int index) {
                                      RingStyle style = m_model.ringStyle();
-                                     style.fill = caseAt<RingStyle::Fill>(index);
+                                     style.fill = styleCaseAt<RingStyle::Fill>(index);
                                      m_model.setRingStyle(style);
                                      m_model.onChange();
                                  });
     layout->addWidget(m_fill);
-    m_labelColour = new SegmentedPicker(text("Text color"), titles<RingStyle::Label>(),
-                                        indexOf(model.ringStyle().label), [this](int index) {
+    m_labelColour = new SegmentedPicker(VanelStyleSectionText::tr("Text color"), styleTitles<RingStyle::Label>(),
+                                        styleIndexOf(model.ringStyle().label), [this](int index) {
                                             RingStyle style = m_model.ringStyle();
-                                            style.label = caseAt<RingStyle::Label>(index);
+                                            style.label = styleCaseAt<RingStyle::Label>(index);
                                             m_model.setRingStyle(style);
                                             m_model.onChange();
                                         });
@@ -93,8 +92,8 @@ VanelStyleSection::VanelStyleSection(PreferencesModel& model, QWidget* parent) :
 
 void VanelStyleSection::follow()
 {
-    m_labels->setSelected(indexOf(m_model.vanelLabels()));
+    m_labels->setSelected(styleIndexOf(m_model.vanelLabels()));
     m_hover->setChecked(m_model.showsPreviewOnHover());
-    m_fill->setSelected(indexOf(m_model.ringStyle().fill));
-    m_labelColour->setSelected(indexOf(m_model.ringStyle().label));
+    m_fill->setSelected(styleIndexOf(m_model.ringStyle().fill));
+    m_labelColour->setSelected(styleIndexOf(m_model.ringStyle().label));
 }

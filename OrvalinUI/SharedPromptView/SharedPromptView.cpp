@@ -17,17 +17,16 @@
 
 namespace {
 
-QString text(const char* english, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("SharedPromptView", english, comment);
-}
+struct SharedPromptViewText {
+    Q_DECLARE_TR_FUNCTIONS(SharedPromptView)
+};
 
 bool isWorkflow(const std::optional<PromptLink::Shared>& shared)
 {
     return shared && shared->isWorkflow();
 }
 
-QLabel* label(double size, QFont::Weight weight, const char* name)
+QLabel* sharedLabel(double size, QFont::Weight weight, const char* name)
 {
     auto* made = new QLabel;
     made->setObjectName(QString::fromLatin1(name));
@@ -75,16 +74,17 @@ SharedPromptView::SharedPromptView(SharedPromptModel& model, const InstalledAppl
 QString SharedPromptView::title(const std::optional<PromptLink::Shared>& shared)
 {
     if (isWorkflow(shared))
-        return text("Someone shared this workflow with you");
-    return text("Someone shared this prompt with you");
+        return SharedPromptViewText::tr("Someone shared this workflow with you");
+    return SharedPromptViewText::tr("Someone shared this prompt with you");
 }
 
 QString SharedPromptView::subtitle(const std::optional<PromptLink::Shared>& shared)
 {
     if (isWorkflow(shared))
-        return text("Clicking this workflow's vanel opens a link, an app or a Shortcut. Keep the workflow if you "
-                    "trust whoever sent it.");
-    return text("This prompt is text, and it goes on your flower.");
+        return SharedPromptViewText::tr(
+            "Clicking this workflow's vanel opens a link, an app or a Shortcut. Keep the workflow if you "
+            "trust whoever sent it.");
+    return SharedPromptViewText::tr("This prompt is text, and it goes on your flower.");
 }
 
 std::optional<QString> SharedPromptView::detailLine(ActionType action)
@@ -121,8 +121,8 @@ QWidget* SharedPromptView::makeHeader()
     auto* layout = new QVBoxLayout(header);
     layout->setContentsMargins(sideInset, bandInset, sideInset, bandInset);
     layout->setSpacing(4);
-    m_title = label(17, QFont::DemiBold, "title");
-    m_subtitle = label(13.5, QFont::Normal, "subtitle");
+    m_title = sharedLabel(17, QFont::DemiBold, "title");
+    m_subtitle = sharedLabel(13.5, QFont::Normal, "subtitle");
     layout->addWidget(m_title);
     layout->addWidget(m_subtitle);
     return header;
@@ -152,15 +152,15 @@ QWidget* SharedPromptView::makeBody()
     m_icon->setAlignment(Qt::AlignCenter);
     symbolBox->content().addWidget(m_icon);
     identity->addWidget(symbolBox);
-    m_name = label(16, QFont::Medium, "name");
+    m_name = sharedLabel(16, QFont::Medium, "name");
     identity->addWidget(m_name, 1);
     layout->addLayout(identity);
 
-    m_detail = label(14, QFont::Normal, "detail");
+    m_detail = sharedLabel(14, QFont::Normal, "detail");
     layout->addWidget(m_detail);
 
     auto* targetBox = new RoundedFill(8, 0.35, 12);
-    m_target = label(14.5, QFont::Normal, "target");
+    m_target = sharedLabel(14.5, QFont::Normal, "target");
     m_target->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     targetBox->content().addWidget(m_target);
     layout->addWidget(targetBox);
@@ -175,13 +175,13 @@ QWidget* SharedPromptView::makeFooter()
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(sideInset, bandInset, sideInset, bandInset);
     row->addStretch(1);
-    auto* decline = new QPushButton(text("No thanks"));
+    auto* decline = new QPushButton(SharedPromptViewText::tr("No thanks"));
     decline->setObjectName(QStringLiteral("noThanks"));
     decline->setAutoDefault(false);
     ScaledFont::apply(*decline, {13});
     connect(decline, &QPushButton::clicked, this, [this] { m_model.onClose(); });
     row->addWidget(decline);
-    m_keep = new QPushButton(text("Keep it"));
+    m_keep = new QPushButton(SharedPromptViewText::tr("Keep it"));
     m_keep->setObjectName(QStringLiteral("keepIt"));
     m_keep->setAutoDefault(false);
     ScaledFont::apply(*m_keep, {13});

@@ -17,14 +17,14 @@
 
 namespace {
 
-QLabel* wrapped(const QString& text, double size, QWidget* parent)
+QLabel* wrappedLabel(const QString& text, double size, QWidget* parent)
 {
     auto* label = GlanceStyle::label(text, size, QFont::Normal, parent);
     label->setWordWrap(true);
     return label;
 }
 
-QPushButton* button(const char* english, const QString& name, QWidget* parent)
+QPushButton* improveButton(const char* english, const QString& name, QWidget* parent)
 {
     auto* b = new QPushButton(VanelEditorText::tr(english, "Button"), parent);
     b->setObjectName(name);
@@ -48,10 +48,10 @@ QWidget* ImproveSection::notStartedPage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("improveNotStarted"));
     auto* layout = TightLayout::column(page, 10);
-    m_explainer = wrapped(QString(), 13.5, page);
+    m_explainer = wrappedLabel(QString(), 13.5, page);
     m_explainer->setObjectName(QStringLiteral("improveExplainer"));
     layout->addWidget(m_explainer);
-    m_improve = button("Improve", QStringLiteral("improve"), page);
+    m_improve = improveButton("Improve", QStringLiteral("improve"), page);
     connect(m_improve, &QPushButton::clicked, this, [this] { m_model.onImprove(); });
     layout->addWidget(m_improve, 0, Qt::AlignLeft);
     m_startBox = copyRequestBox(QStringLiteral("startCopyBox"));
@@ -85,11 +85,11 @@ QWidget* ImproveSection::resultPage()
     layout->addWidget(m_improved);
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
-    auto* replace = button("Replace", QStringLiteral("replace"), page);
+    auto* replace = improveButton("Replace", QStringLiteral("replace"), page);
     connect(replace, &QPushButton::clicked, this, [this] { m_model.replaceWithImproved(); });
-    auto* saveAsNew = button("Save as New", QStringLiteral("saveAsNew"), page);
+    auto* saveAsNew = improveButton("Save as New", QStringLiteral("saveAsNew"), page);
     connect(saveAsNew, &QPushButton::clicked, this, [this] { m_model.saveImprovedAsNew(); });
-    auto* again = button("Try Again", QStringLiteral("tryAgain"), page);
+    auto* again = improveButton("Try Again", QStringLiteral("tryAgain"), page);
     connect(again, &QPushButton::clicked, this, [this] { m_model.tryImproveAgain(); });
     row->addWidget(replace);
     row->addWidget(saveAsNew);
@@ -104,14 +104,14 @@ QWidget* ImproveSection::failedPage()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("improveFailed"));
     auto* layout = TightLayout::column(page, 10);
-    m_error = wrapped(QString(), 13.5, page);
+    m_error = wrappedLabel(QString(), 13.5, page);
     m_error->setObjectName(QStringLiteral("improveError"));
     GlanceStyle::setTextColour(*m_error, Qt::red);
     layout->addWidget(m_error);
-    auto* again = button("Try Again", QStringLiteral("tryAgain"), page);
+    auto* again = improveButton("Try Again", QStringLiteral("tryAgain"), page);
     connect(again, &QPushButton::clicked, this, [this] { m_model.tryImproveAgain(); });
     layout->addWidget(again, 0, Qt::AlignLeft);
-    auto* hint = wrapped(ImprovePrompt::copyHint(), 12.5, page);
+    auto* hint = wrappedLabel(ImprovePrompt::copyHint(), 12.5, page);
     hint->setObjectName(QStringLiteral("copyHint"));
     layout->addWidget(hint);
     layout->addWidget(copyRequestBox(QStringLiteral("failedCopyBox")));
@@ -126,10 +126,10 @@ QWidget* ImproveSection::copyRequestBox(const QString& name)
     auto* layout = TightLayout::column(holder, 8);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    auto* copy = button("Copy Request", QStringLiteral("copyRequest"), holder);
+    auto* copy = improveButton("Copy Request", QStringLiteral("copyRequest"), holder);
     connect(copy, &QPushButton::clicked, this, &ImproveSection::copyRequest);
     row->addWidget(copy);
-    box.copied = wrapped(ImprovePrompt::copiedMessage(), 12.5, holder);
+    box.copied = wrappedLabel(ImprovePrompt::copiedMessage(), 12.5, holder);
     box.copied->setObjectName(QStringLiteral("copiedNote"));
     row->addWidget(box.copied);
     row->addStretch(1);
@@ -138,7 +138,7 @@ QWidget* ImproveSection::copyRequestBox(const QString& name)
     box.pasteBack->setObjectName(QStringLiteral("pasteBack"));
     connect(box.pasteBack, &RoundedTextBox::edited, this, [this](const QString& text) { m_model.setPasteBackText(text); });
     layout->addWidget(box.pasteBack);
-    box.use = button("Use This", QStringLiteral("useThis"), holder);
+    box.use = improveButton("Use This", QStringLiteral("useThis"), holder);
     connect(box.use, &QPushButton::clicked, this, [this] { m_model.usePastedImprovement(); });
     layout->addWidget(box.use, 0, Qt::AlignLeft);
     return holder;

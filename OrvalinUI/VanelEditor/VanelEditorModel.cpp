@@ -15,10 +15,9 @@ const QString VanelEditorModel::defaultIcon = QStringLiteral("sparkles");
 
 namespace {
 
-QString text(const char* english, const char* comment = "Shown in the interface")
-{
-    return QCoreApplication::translate("VanelEditor", english, comment);
-}
+struct VanelEditorModelText {
+    Q_DECLARE_TR_FUNCTIONS(VanelEditor)
+};
 
 QString startingTemplateOf(const std::optional<Vanel>& vanel)
 {
@@ -180,18 +179,18 @@ QString VanelEditorModel::preview() const
     QString rendered;
     if (!parsed.error) {
         TemplateContext sample;
-        sample.selection = text("the text you had selected");
-        sample.clipboard = text("whatever you last copied");
+        sample.selection = VanelEditorModelText::tr("the text you had selected");
+        sample.clipboard = VanelEditorModelText::tr("whatever you last copied");
         sample.appName = QStringLiteral("Firefox");
         sample.date = QDateTime::currentDateTime();
         rendered = m_engine.render(parsed.tokens, sample);
     } else if (!m_linkedDocument) {
-        return text("Fix the instruction above to see this.");
+        return VanelEditorModelText::tr("Fix the instruction above to see this.");
     } else {
         rendered = m_template;
     }
     rendered = rendered.trimmed();
-    return rendered.isEmpty() ? text("Nothing yet.", "Preview when the prompt renders to nothing")
+    return rendered.isEmpty() ? VanelEditorModelText::tr("Nothing yet.", "Preview when the prompt renders to nothing")
                               : rendered;
 }
 
@@ -246,8 +245,9 @@ void VanelEditorModel::useDocument(const QString& path)
 {
     const auto read = readDocument(path);
     if (!read) {
-        setDocumentProblem(text("No words could be read from ") + QFileInfo(path).fileName()
-                           + text(". Word, RTF, OpenDocument, Markdown and plain text files work."));
+        setDocumentProblem(
+            VanelEditorModelText::tr("No words could be read from ") + QFileInfo(path).fileName()
+            + VanelEditorModelText::tr(". Word, RTF, OpenDocument, Markdown and plain text files work."));
         return;
     }
     setLinkedDocument(read->first);

@@ -6,6 +6,7 @@
 #include "OrvalinUI/OnboardingView/BigCapsuleButton.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 #include "OrvalinUI/ScaledFont.h"
+#include "OrvalinUI/Settings/PageLayout.h"
 #include "OrvalinUI/WhatsNewView/WhatsNewModel.h"
 
 #include <QCheckBox>
@@ -20,10 +21,11 @@
 
 namespace {
 
-QString text(const char* english, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("WhatsNewView", english, comment);
-}
+using PageLayout::column;
+
+struct WhatsNewViewText {
+    Q_DECLARE_TR_FUNCTIONS(WhatsNewView)
+};
 
 QColor orange(double opacity)
 {
@@ -32,7 +34,7 @@ QColor orange(double opacity)
     return colour;
 }
 
-QLabel* label(const QString& shown, const ScaledFont::Style& style, const QColor& colour, const char* name)
+QLabel* noteLabel(const QString& shown, const ScaledFont::Style& style, const QColor& colour, const char* name)
 {
     auto* made = new QLabel(shown);
     made->setTextFormat(Qt::PlainText);
@@ -42,14 +44,6 @@ QLabel* label(const QString& shown, const ScaledFont::Style& style, const QColor
     palette.setColor(QPalette::WindowText, colour);
     made->setPalette(palette);
     return made;
-}
-
-QVBoxLayout* column(QWidget* owner, int spacing)
-{
-    auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
 }
 
 // The sparkle on its pale orange disc; it keeps its size at every text size.
@@ -87,7 +81,7 @@ public:
         layout->setSpacing(12);
         layout->setAlignment(Qt::AlignTop);
         layout->addWidget(new SparkleDisc, 0, Qt::AlignTop);
-        QLabel* words = label(note, {13.5}, OnboardingStyle::primary(0.85), "whatsNewItemText");
+        QLabel* words = noteLabel(note, {13.5}, OnboardingStyle::primary(0.85), "whatsNewItemText");
         words->setWordWrap(true);
         words->setContentsMargins(0, 4, 0, 0);
         layout->addWidget(words, 1, Qt::AlignTop);
@@ -119,9 +113,10 @@ QWidget* entryBlock(const WhatsNew::Entry& entry)
     heading->addWidget(new AppIconMark(44), 0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(label(text("What's New"), {20, QFont::Bold}, OnboardingStyle::primary(), "whatsNewTitle"));
-    titles->addWidget(label(text("Orvalin %1").arg(entry.version), {13, QFont::Medium}, FlowerColors::vanelOrange(),
-                            "whatsNewVersion"));
+    titles->addWidget(
+        noteLabel(WhatsNewViewText::tr("What's New"), {20, QFont::Bold}, OnboardingStyle::primary(), "whatsNewTitle"));
+    titles->addWidget(noteLabel(WhatsNewViewText::tr("Orvalin %1").arg(entry.version), {13, QFont::Medium},
+                                FlowerColors::vanelOrange(), "whatsNewVersion"));
     heading->addLayout(titles);
     heading->addStretch(1);
     layout->addLayout(heading);
@@ -188,7 +183,7 @@ QWidget* WhatsNewView::makeFooter()
     layout->setContentsMargins(28, 12, 28, 20);
     m_dontShow = nullptr;
     if (m_model.mode().isPopup) {
-        m_dontShow = new QCheckBox(text("Don't show this again"));
+        m_dontShow = new QCheckBox(WhatsNewViewText::tr("Don't show this again"));
         m_dontShow->setObjectName(QStringLiteral("whatsNewDontShow"));
         ScaledFont::apply(*m_dontShow, {13});
         m_dontShow->setChecked(m_model.dontShowAgain());
@@ -200,7 +195,7 @@ QWidget* WhatsNewView::makeFooter()
     }
     layout->addStretch(1);
     auto* close = new BigCapsuleButton;
-    close->setText(text("Close"));
+    close->setText(WhatsNewViewText::tr("Close"));
     close->setObjectName(QStringLiteral("whatsNewClose"));
     close->setDefault(true);
     close->setAutoDefault(true);

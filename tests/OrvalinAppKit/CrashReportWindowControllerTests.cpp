@@ -18,7 +18,7 @@
 
 namespace {
 
-using Phase = CrashReportModel::Phase;
+using ReportPhase = CrashReportModel::Phase;
 
 struct Alert {
     QString title;
@@ -55,7 +55,7 @@ protected:
 
     static bool settled(const CrashReportModel& model)
     {
-        return model.phase().step != Phase::sending;
+        return model.phase().step != ReportPhase::sending;
     }
 
     static void nextTurn()
@@ -91,11 +91,11 @@ TEST_F(CrashReportWindowControllerTest, ABugReportGoesToTheEndpointAsItStoodWhen
     const CrashReport pressed = model.draft();
 
     model.onSend();
-    EXPECT_EQ(model.phase().step, Phase::sending);
+    EXPECT_EQ(model.phase().step, ReportPhase::sending);
     model.setNotes(QStringLiteral("Typed after pressing Send"));
     ASSERT_TRUE(waitUntil([&] { return settled(model); }));
 
-    EXPECT_EQ(model.phase().step, Phase::sent);
+    EXPECT_EQ(model.phase().step, ReportPhase::sent);
     ASSERT_EQ(server.requests.size(), 1u);
     EXPECT_EQ(server.requests.front().body, CrashReport::encodeBody(pressed));
     EXPECT_EQ(pressed.summary, QStringLiteral("The ring stayed open"));
@@ -120,7 +120,7 @@ TEST_F(CrashReportWindowControllerTest, TheWindowTakesTheHeightOfWhatItShows)
     nextTurn();
     EXPECT_GE(window->height(), asking + CrashReportView::previewHeight);
 
-    controller->model().setPhase({Phase::sent, {}});
+    controller->model().setPhase({ReportPhase::sent, {}});
     nextTurn();
     EXPECT_LT(window->height(), asking);
 }
@@ -135,14 +135,15 @@ TEST_F(CrashReportWindowControllerTest, AFailedSendKeepsEverythingAndCanBeSentAg
     model.setEmail(QStringLiteral("me@example.org"));
     model.onSend();
     ASSERT_TRUE(waitUntil([&] { return settled(model); }));
-    EXPECT_EQ(model.phase(), Phase::failure(QStringLiteral("That did not send. Check your connection and try again.")));
+    EXPECT_EQ(model.phase(),
+              ReportPhase::failure(QStringLiteral("That did not send. Check your connection and try again.")));
     EXPECT_EQ(model.notes(), QStringLiteral("A darker flower"));
     EXPECT_EQ(model.email(), QStringLiteral("me@example.org"));
 
     server.route("/api/crash-report", {200, {}, {}});
     model.onSend();
     ASSERT_TRUE(waitUntil([&] { return settled(model); }));
-    EXPECT_EQ(model.phase().step, Phase::sent);
+    EXPECT_EQ(model.phase().step, ReportPhase::sent);
     EXPECT_EQ(server.requests.size(), 2u);
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Call = FakeClickMonitor::Call;
+using ClickCall = FakeClickMonitor::Call;
 
 struct DismissMonitorsTest : ::testing::Test {
     FakeClickMonitor clicks;
@@ -67,7 +67,7 @@ TEST_F(DismissMonitorsTest, EachMonitorIsInstalledAndRemovedExactlyOnce)
     monitors.remove();
     monitors.remove();
     EXPECT_FALSE(monitors.isInstalled());
-    EXPECT_EQ(clicks.calls, (std::vector<Call>{Call::installed, Call::removed}));
+    EXPECT_EQ(clicks.calls, (std::vector<ClickCall>{ClickCall::installed, ClickCall::removed}));
     EXPECT_EQ(clickAt({900, 900}), 0);
 }
 

@@ -14,17 +14,17 @@ namespace {
 using namespace std::chrono_literals;
 using Collapse = FakeRingSurface::Collapse;
 
-const QUuid home = idOf("home");
+const QUuid innerHome = idOf("home");
 const QUuid writing = idOf("writing");
 const QUuid empty = idOf("empty");
 
 struct InnerRingsTest : ::testing::Test {
     StoredRepository s{{board("home", 0, true)},
-                       {vanel("a", home, 0), vanel("writing", home, 1, {.isGroup = true}),
-                        vanel("empty", home, 2, {.isGroup = true}), vanel("b", home, 3),
-                        vanel("shorter", home, 1, {.groupID = writing}),
-                        vanel("fix", home, 0, {.groupID = writing}),
-                        vanel("off", home, 0, {.isEnabled = false, .groupID = empty})}};
+                       {vanel("a", innerHome, 0), vanel("writing", innerHome, 1, {.isGroup = true}),
+                        vanel("empty", innerHome, 2, {.isGroup = true}), vanel("b", innerHome, 3),
+                        vanel("shorter", innerHome, 1, {.groupID = writing}),
+                        vanel("fix", innerHome, 0, {.groupID = writing}),
+                        vanel("off", innerHome, 0, {.isEnabled = false, .groupID = empty})}};
     FakeRingSurface surface;
     ManualScheduler scheduler;
     std::vector<std::vector<QString>> layouts;

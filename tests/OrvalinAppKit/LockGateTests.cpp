@@ -9,7 +9,7 @@
 namespace {
 
 using Area = LockGate::Area;
-using Outcome = OwnerCheck::Outcome;
+using CheckOutcome = OwnerCheck::Outcome;
 using namespace std::chrono_literals;
 
 struct LockGateTest : ::testing::Test {
@@ -43,7 +43,7 @@ struct LockGateTest : ::testing::Test {
     void unlockOnce()
     {
         perform();
-        ASSERT_TRUE(check.finish(Outcome::passed));
+        ASSERT_TRUE(check.finish(CheckOutcome::passed));
         actions = 0;
         check.reasons.clear();
     }
@@ -67,7 +67,7 @@ TEST_F(LockGateTest, OnlyCoveredAreasAsk)
     perform({Area::changes, Area::ring});
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(check.reasons, QStringList{QStringLiteral("open your vanels")});
-    ASSERT_TRUE(check.finish(Outcome::passed));
+    ASSERT_TRUE(check.finish(CheckOutcome::passed));
     EXPECT_EQ(actions, 2);
 }
 
@@ -92,7 +92,7 @@ TEST_F(LockGateTest, APassedCheckLastsForTheChosenDelay)
         lock(c.delay);
         perform();
         ASSERT_EQ(check.waitingCount(), 1u) << "the first guarded action always asks";
-        ASSERT_TRUE(check.finish(Outcome::passed));
+        ASSERT_TRUE(check.finish(CheckOutcome::passed));
         clock.advance(c.later);
         actions = 0;
 
@@ -100,7 +100,7 @@ TEST_F(LockGateTest, APassedCheckLastsForTheChosenDelay)
         EXPECT_EQ(check.waitingCount(), c.asks ? 1u : 0u) << int(c.delay) << ' ' << c.later.count();
         EXPECT_EQ(actions, c.asks ? 0 : 1);
         EXPECT_EQ(gate->needsOwner(), c.asks);
-        while (check.finish(Outcome::cancelled)) {
+        while (check.finish(CheckOutcome::cancelled)) {
         }
     }
 }
@@ -108,12 +108,12 @@ TEST_F(LockGateTest, APassedCheckLastsForTheChosenDelay)
 TEST_F(LockGateTest, FailuresRunNothingAndOnlyAFailedCheckSaysSo)
 {
     const struct {
-        Outcome outcome;
+        CheckOutcome outcome;
         std::optional<QString> alert;
     } cases[] = {
-        {Outcome::cancelled, std::nullopt},
-        {Outcome::failed, QStringLiteral("Could not verify it was you.")},
-        {Outcome::unavailable, QStringLiteral("This device has no biometrics or passcode set up.")},
+        {CheckOutcome::cancelled, std::nullopt},
+        {CheckOutcome::failed, QStringLiteral("Could not verify it was you.")},
+        {CheckOutcome::unavailable, QStringLiteral("This device has no biometrics or passcode set up.")},
     };
     lock(LockDelay::afterAnHour);
     for (const auto& c : cases) {
@@ -152,12 +152,12 @@ TEST_F(LockGateTest, ConfirmOwnerAsksWhateverTheCoverageAndFailsSilently)
 
     gate->confirmOwner(QStringLiteral("turn off the lock"), [this] { ++actions; });
     EXPECT_EQ(check.reasons, QStringList{QStringLiteral("turn off the lock")});
-    ASSERT_TRUE(check.finish(Outcome::failed));
+    ASSERT_TRUE(check.finish(CheckOutcome::failed));
     EXPECT_EQ(actions, 0);
     EXPECT_TRUE(alerts.empty());
 
     gate->confirmOwner(QStringLiteral("turn off the lock"), [this] { ++actions; });
-    ASSERT_TRUE(check.finish(Outcome::passed));
+    ASSERT_TRUE(check.finish(CheckOutcome::passed));
     EXPECT_EQ(actions, 1);
 
     // Within the delay it runs at once, and so does a guarded action.
@@ -175,8 +175,8 @@ TEST_F(LockGateTest, EachPendingCheckRunsItsOwnAction)
     gate->perform({Area::changes}, QStringLiteral("change your prompts"), [&] { ++second; });
     ASSERT_EQ(check.waitingCount(), 2u);
 
-    check.finish(Outcome::passed);
-    check.finish(Outcome::passed);
+    check.finish(CheckOutcome::passed);
+    check.finish(CheckOutcome::passed);
 
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
@@ -187,7 +187,7 @@ TEST_F(LockGateTest, AnAnswerAfterTheGateIsGoneRunsNothing)
     lock(LockDelay::afterAMinute);
     perform();
     gate.reset();
-    ASSERT_TRUE(check.finish(Outcome::passed));
+    ASSERT_TRUE(check.finish(CheckOutcome::passed));
     EXPECT_EQ(actions, 0);
 }
 

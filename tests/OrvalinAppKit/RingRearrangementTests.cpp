@@ -13,7 +13,7 @@ namespace {
 
 using Phase = RingRearrangement::Phase;
 
-const QUuid home = idOf("home");
+const QUuid rearrangedHome = idOf("home");
 
 struct Event {
     Phase phase;
@@ -88,13 +88,14 @@ TEST(RingRearrangementTest, OnlyARealDragIsTakenOverAndItsReleaseStoresTheOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StoredRepository s({board("home", 0, true)}, {vanel("a", home, 0), vanel("b", home, 2), vanel("c", home, 5)});
+        StoredRepository s({board("home", 0, true)}, {vanel("a", rearrangedHome, 0), vanel("b", rearrangedHome, 2),
+                                                      vanel("c", rearrangedHome, 5)});
         Settings settings = s->settings();
         settings.clipboardVanelSlot = 7;
         s->update(settings);
         FakeRingSurface surface;
         surface.placed = s->ringVanels(s->defaultBoard());
-        surface.placed.push_back(Vanel::clipboardOpener(home, 3, s.clock));
+        surface.placed.push_back(Vanel::clipboardOpener(rearrangedHome, 3, s.clock));
         const std::vector<Vanel> onDisk = vanelsOnDisk(s.t.store);
         RingRearrangement arranging(*s.repository, surface);
 

@@ -10,12 +10,12 @@ using namespace StoreFixtures;
 
 namespace {
 
-const QUuid home = idOf("home");
+const QUuid editedHome = idOf("home");
 const QUuid away = idOf("away");
 
 Vanel summarize()
 {
-    Vanel v = vanel("Summarize", home, 3);
+    Vanel v = vanel("Summarize", editedHome, 3);
     v.templateText = QStringLiteral("Summarize this:\n{{selection}}");
     v.pressesReturn = true;
     v.typesInsteadOfPaste = false;
@@ -26,9 +26,10 @@ Vanel summarize()
 TEST(RingVanelEditsTest, ADuplicateTakesTheFirstFreeSlotAndStartsAtRevisionOne)
 {
     StoredRepository s({board("home", 0, true)},
-                       {vanel("a", home, 0), vanel("b", home, 1), vanel("hidden", home, 2, {.isEnabled = false}),
-                        summarize(), vanel("member", home, 4, {.groupID = idOf("g")}), vanel("f", home, 6),
-                        vanel("gone", home, 5, {.deleted = true})});
+                       {vanel("a", editedHome, 0), vanel("b", editedHome, 1),
+                        vanel("hidden", editedHome, 2, {.isEnabled = false}), summarize(),
+                        vanel("member", editedHome, 4, {.groupID = idOf("g")}), vanel("f", editedHome, 6),
+                        vanel("gone", editedHome, 5, {.deleted = true})});
     s.clock.advance(3600);
     const Vanel original = *s->vanel(idOf("Summarize"));
     const std::optional<Vanel> copy = RingVanelEdits(*s.repository, s.clock).duplicate(original);
@@ -88,16 +89,16 @@ TEST(RingVanelEditsTest, ADuplicateKeepsTheTextsTheUserSaw)
 
 TEST(RingVanelEditsTest, TheClipboardVanelsAreNeitherDuplicatedNorHidden)
 {
-    StoredRepository s({board("home", 0, true)}, {vanel("a", home, 0)});
+    StoredRepository s({board("home", 0, true)}, {vanel("a", editedHome, 0)});
     RingVanelEdits edits(*s.repository, s.clock);
-    const Vanel opener = Vanel::clipboardOpener(home, 1, s.clock);
-    const Vanel entry = Vanel::clipboardEntry(QStringLiteral("copied"), home, 0, s.clock);
-    const std::vector<Vanel> before = s->allVanelsIn(home);
+    const Vanel opener = Vanel::clipboardOpener(editedHome, 1, s.clock);
+    const Vanel entry = Vanel::clipboardEntry(QStringLiteral("copied"), editedHome, 0, s.clock);
+    const std::vector<Vanel> before = s->allVanelsIn(editedHome);
 
     EXPECT_FALSE(edits.duplicate(opener));
     EXPECT_FALSE(edits.hide(opener));
     EXPECT_FALSE(edits.hide(entry));
-    EXPECT_EQ(s->allVanelsIn(home), before);
+    EXPECT_EQ(s->allVanelsIn(editedHome), before);
     EXPECT_EQ(vanelsOnDisk(s.t.store), before);
 
     EXPECT_TRUE(edits.hide(*s->vanel(idOf("a"))));
@@ -128,10 +129,11 @@ TEST(RingVanelEditsTest, ADroppedVanelTakesTheStoredSlotOfTheVanelShownThere)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StoredRepository s({board("away", 0, true), board("home", 1)},
-                           {vanel("x", away, 0), vanel("c", home, 2), vanel("d", home, 4), vanel("e", home, 9)});
+        StoredRepository s(
+            {board("away", 0, true), board("home", 1)},
+            {vanel("x", away, 0), vanel("c", editedHome, 2), vanel("d", editedHome, 4), vanel("e", editedHome, 9)});
         std::vector<Vanel> shown{*s->vanel(idOf("x")), *s->vanel(idOf("c")), *s->vanel(idOf("d")),
-                                 *s->vanel(idOf("e")), Vanel::clipboardOpener(home, 4, s.clock)};
+                                 *s->vanel(idOf("e")), Vanel::clipboardOpener(editedHome, 4, s.clock)};
         const std::vector<Vanel> before = vanelsOnDisk(s.t.store);
         EXPECT_EQ(RingVanelEdits(*s.repository, s.clock).drop(idOf(c.dragged), shown, c.position), c.written);
         for (const auto& [name, slot] : c.expectedSlots)

@@ -10,7 +10,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Outcome = OwnerCheck::Outcome;
+using CheckOutcome = OwnerCheck::Outcome;
 
 // Requests come straight through the service's callbacks, as its D-Bus
 // method hands them over; each keeps every reply it gets.
@@ -84,7 +84,7 @@ TEST_F(ServiceRequestsTest, EveryEndingIsToldOnceAndOnlyGivingUpClosesTheFlower)
 
     lockTheRing();
     const auto refused = request(QStringLiteral("four"));
-    ASSERT_TRUE(check.finish(Outcome::failed));
+    ASSERT_TRUE(check.finish(CheckOutcome::failed));
     EXPECT_EQ(ended, 4);
     EXPECT_EQ(closed, 1);
 }
@@ -105,12 +105,12 @@ TEST_F(ServiceRequestsTest, TheLockGuardsTheRequestAndARefusalEndsItAtOnce)
     const auto refused = request(QStringLiteral("secret"));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(check.reasons, QStringList{QStringLiteral("open your vanels")});
-    ASSERT_TRUE(check.finish(Outcome::cancelled));
+    ASSERT_TRUE(check.finish(CheckOutcome::cancelled));
     EXPECT_EQ(*refused, (std::vector<std::optional<QString>>{std::nullopt}));
     EXPECT_TRUE(opened.isEmpty());
 
     const auto passed = request(QStringLiteral("mine"));
-    ASSERT_TRUE(check.finish(Outcome::passed));
+    ASSERT_TRUE(check.finish(CheckOutcome::passed));
     EXPECT_EQ(opened, QStringList{QStringLiteral("mine")});
     EXPECT_TRUE(passed->empty());
 }
@@ -120,7 +120,7 @@ TEST_F(ServiceRequestsTest, ACheckThatPassesAfterItsRequestEndedOpensNothing)
     lockTheRing();
     const auto first = request(QStringLiteral("late"));
     service.onGiveUp();
-    ASSERT_TRUE(check.finish(Outcome::passed));
+    ASSERT_TRUE(check.finish(CheckOutcome::passed));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(*first, (std::vector<std::optional<QString>>{std::nullopt}));
 }

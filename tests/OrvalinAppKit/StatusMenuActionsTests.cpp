@@ -15,7 +15,7 @@
 
 namespace {
 
-using Outcome = OwnerCheck::Outcome;
+using CheckOutcome = OwnerCheck::Outcome;
 
 const QStringList fullReapply{QStringLiteral("reloadPanel"), QStringLiteral("applyDisplayChoices"),
                               QStringLiteral("refreshSettingsWindow"), QStringLiteral("rebuildMenu")};
@@ -137,9 +137,9 @@ TEST_F(StatusMenuActionsTest, LockingTheButtonNeverAsksAndUnlockingAsksOnlyWhile
     EXPECT_TRUE(check.reasons.isEmpty());
 
     const struct {
-        Outcome outcome;
+        CheckOutcome outcome;
         bool lockedAfter;
-    } answers[] = {{Outcome::cancelled, true}, {Outcome::failed, true}, {Outcome::passed, false}};
+    } answers[] = {{CheckOutcome::cancelled, true}, {CheckOutcome::failed, true}, {CheckOutcome::passed, false}};
     for (const auto& answer : answers) {
         calls.clear();
         actions.toggleButtonLock();
@@ -159,7 +159,7 @@ TEST_F(StatusMenuActionsTest, TheAppLockSwitchAsksBeforeTurningOffAndDoesNothing
 
     actions.toggleRequireUnlock();
     EXPECT_EQ(check.reasons, QStringList{QStringLiteral("turn off the lock")});
-    ASSERT_TRUE(check.finish(Outcome::passed));
+    ASSERT_TRUE(check.finish(CheckOutcome::passed));
     EXPECT_FALSE(stored().requireBiometricsForSettings);
 
     check.available = false;
@@ -223,7 +223,7 @@ TEST_F(StatusMenuActionsTest, ARecentRunNeedsAKnownIdAndPassesTheLock)
     actions.runRecent(QVariant(vanel.id));
     EXPECT_TRUE(runs.empty());
     ASSERT_EQ(check.reasons.size(), 1);
-    ASSERT_TRUE(check.finish(Outcome::passed));
+    ASSERT_TRUE(check.finish(CheckOutcome::passed));
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].first.id, vanel.id);
 }

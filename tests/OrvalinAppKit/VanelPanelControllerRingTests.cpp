@@ -7,7 +7,7 @@ using namespace PanelControllerFixture;
 
 namespace {
 
-using Outcome = OwnerCheck::Outcome;
+using CheckOutcome = OwnerCheck::Outcome;
 using Phase = RingRearrangement::Phase;
 
 // The collapse into a group's vanel: 0.6 of the animation duration.
@@ -210,9 +210,9 @@ TEST_F(PanelRingTest, HidingAndDuplicatingAskTheOwnerWhileChangesAreLocked)
     EXPECT_EQ(ownerCheck.reasons, QStringList({QStringLiteral("change your prompts"),
                                                QStringLiteral("change your prompts")}));
     EXPECT_EQ(repository.allVanelsIn(first.boardID).size(), count);
-    ASSERT_TRUE(ownerCheck.finish(Outcome::failed));
+    ASSERT_TRUE(ownerCheck.finish(CheckOutcome::failed));
     EXPECT_EQ(repository.allVanelsIn(first.boardID).size(), count);
-    ASSERT_TRUE(ownerCheck.finish(Outcome::passed));
+    ASSERT_TRUE(ownerCheck.finish(CheckOutcome::passed));
     EXPECT_FALSE(repository.vanel(first.id)->isEnabled);
     EXPECT_EQ(state(), State::open);
 }

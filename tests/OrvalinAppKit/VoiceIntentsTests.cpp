@@ -20,7 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString busName = QStringLiteral("com.orvalin.Orvalin");
+const QString voiceBusName = QStringLiteral("com.orvalin.Orvalin");
 
 // The app's side on a private bus, and the command line as a second client.
 struct VoiceIntentsTest : ::testing::Test, GatedStore {
@@ -39,7 +39,7 @@ struct VoiceIntentsTest : ::testing::Test, GatedStore {
     {
         ASSERT_FALSE(bus.address().isEmpty()) << bus.failure().toStdString();
         QDBusConnection server = QDBusConnection::connectToBus(bus.address(), serverName);
-        ASSERT_TRUE(intents.publish(server, busName));
+        ASSERT_TRUE(intents.publish(server, voiceBusName));
     }
     void TearDown() override
     {
@@ -50,7 +50,7 @@ struct VoiceIntentsTest : ::testing::Test, GatedStore {
     QDBusMessage ask(const QString& method, const QVariant& argument)
     {
         QDBusMessage message =
-            QDBusMessage::createMethodCall(busName, VoiceIntents::objectPath, VoiceIntents::interfaceName, method);
+            QDBusMessage::createMethodCall(voiceBusName, VoiceIntents::objectPath, VoiceIntents::interfaceName, method);
         message << argument;
         QDBusPendingCallWatcher watcher(QDBusConnection::connectToBus(bus.address(), clientName).asyncCall(message));
         QEventLoop loop;
@@ -64,7 +64,7 @@ struct VoiceIntentsTest : ::testing::Test, GatedStore {
         QString out;
         QString err;
     };
-    Outcome commandLine(const QStringList& arguments, const QString& name = busName)
+    Outcome commandLine(const QStringList& arguments, const QString& name = voiceBusName)
     {
         QString out, err;
         QTextStream outStream(&out), errStream(&err);

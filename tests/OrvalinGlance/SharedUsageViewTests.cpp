@@ -13,13 +13,13 @@
 namespace {
 
 using Span = UsageWindow::Span;
-const QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 30), Qt::UTC);
+const QDateTime viewNow = QDateTime(QDate(2026, 3, 2), QTime(9, 30), Qt::UTC);
 
 SharedUsage record(std::vector<UsageWindow> claude, std::vector<UsageWindow> chatgpt,
                    SharedUsage::Computer computer = SharedUsage::Computer::mac, qint64 ageSeconds = 60)
 {
     return SharedUsage(QUuid::createUuid(), computer, std::move(claude), std::move(chatgpt),
-                       now.addSecs(-ageSeconds));
+                       viewNow.addSecs(-ageSeconds));
 }
 
 UsageLook lookOf(UsageStyle style, bool countsDown = true)
@@ -55,7 +55,7 @@ TEST(SharedUsageViewTest, OriginLineOnlyAfterHalfAnHour)
         {Computer::linux_, 7300, "From your computer, 2 hours ago"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SharedUsageView::origin(record({}, {}, c.computer, c.age), now), c.line) << c.age;
+        EXPECT_EQ(SharedUsageView::origin(record({}, {}, c.computer, c.age), viewNow), c.line) << c.age;
     QLocale::setDefault(QLocale::system());
 }
 
@@ -92,7 +92,7 @@ TEST(SharedUsageViewTest, StyleDecidesFlowersBarsOrBoth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(int(c.style)) + (c.compact ? " compact" : ""));
-        const SharedUsageView view(usage, lookOf(c.style), now, c.compact);
+        const SharedUsageView view(usage, lookOf(c.style), viewNow, c.compact);
         EXPECT_EQ(view.findChildren<UsageBloomView*>().size(), c.blooms);
         const auto cards = view.findChildren<UsageBarCard*>();
         EXPECT_EQ(cards.size(), c.cards);
@@ -111,22 +111,22 @@ TEST(SharedUsageViewTest, StyleDecidesFlowersBarsOrBoth)
 TEST(SharedUsageViewTest, EmptyServicesShowNothing)
 {
     const SharedUsageView onlyChatGPT(record({}, {UsageWindow(Span::week, 5)}, SharedUsage::Computer::mac, 4000),
-                                      lookOf(UsageStyle::both), now, false);
+                                      lookOf(UsageStyle::both), viewNow, false);
     const QStringList texts = labelTexts(onlyChatGPT);
     EXPECT_FALSE(texts.contains(QStringLiteral("Claude")));
     EXPECT_TRUE(texts.contains(QStringLiteral("ChatGPT")));
     EXPECT_NE(onlyChatGPT.findChild<QLabel*>("origin"), nullptr);
 
-    const SharedUsageView nothing(record({}, {}), lookOf(UsageStyle::both), now, false);
+    const SharedUsageView nothing(record({}, {}), lookOf(UsageStyle::both), viewNow, false);
     EXPECT_TRUE(labelTexts(nothing).isEmpty());
 }
 
 TEST(SharedUsageViewTest, AmountsAndBarsFollowTheLook)
 {
-    UsageWindow overPace(Span::session, 90, now.addSecs(9000)); // half the session gone
+    UsageWindow overPace(Span::session, 90, viewNow.addSecs(9000)); // half the session gone
     const SharedUsage usage = record({UsageWindow(Span::session, 62.4), overPace}, {});
     for (const bool down : {true, false}) {
-        const SharedUsageView view(usage, lookOf(UsageStyle::both, down), now, true);
+        const SharedUsageView view(usage, lookOf(UsageStyle::both, down), viewNow, true);
         QStringList amounts;
         std::vector<QColor> colours;
         for (const FittedLabel* label : view.findChildren<FittedLabel*>("amount")) {
@@ -149,7 +149,7 @@ TEST(SharedUsageViewTest, AmountsAndBarsFollowTheLook)
 TEST(SharedUsageViewTest, RenderEveryStyle)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const SharedUsage usage = SharedUsageView::sample(now.addSecs(-7300));
+    const SharedUsage usage = SharedUsageView::sample(viewNow.addSecs(-7300));
     const QDateTime shownAt = QDateTime::currentDateTimeUtc();
     for (const UsageStyle style : {UsageStyle::flowers, UsageStyle::bars, UsageStyle::both}) {
         for (const bool compact : {false, true}) {

@@ -11,7 +11,7 @@ namespace {
 
 // Runs one keyring call to its answer.
 template <typename Value, typename Start>
-Value answerOf(Start start)
+Value keyAnswerOf(Start start)
 {
     std::optional<Value> answer;
     start([&](Value given) { answer = std::move(given); });
@@ -24,19 +24,19 @@ class AIKeyStoreTest : public ::testing::Test {
 protected:
     std::optional<QString> save(const QString& key, AIProvider provider)
     {
-        return answerOf<std::optional<QString>>([&](auto done) { keys.save(key, provider, done); });
+        return keyAnswerOf<std::optional<QString>>([&](auto done) { keys.save(key, provider, done); });
     }
     std::optional<QString> load(AIProvider provider)
     {
-        return answerOf<std::optional<QString>>([&](auto done) { keys.load(provider, done); });
+        return keyAnswerOf<std::optional<QString>>([&](auto done) { keys.load(provider, done); });
     }
     std::optional<AISession> loadSession(AIService service)
     {
-        return answerOf<std::optional<AISession>>([&](auto done) { sessions.load(service, done); });
+        return keyAnswerOf<std::optional<AISession>>([&](auto done) { sessions.load(service, done); });
     }
     std::optional<QString> saveSession(const AISession& session, AIService service)
     {
-        return answerOf<std::optional<QString>>([&](auto done) { sessions.save(session, service, done); });
+        return keyAnswerOf<std::optional<QString>>([&](auto done) { sessions.save(session, service, done); });
     }
 
     FakeKeychain keychain;
@@ -72,7 +72,7 @@ TEST_F(AIKeyStoreTest, ASecondSaveWritesOverTheFirstAndAFailedOneKeepsIt)
     EXPECT_EQ(save(QStringLiteral("third"), AIProvider::openai), QStringLiteral("No keyring"));
     EXPECT_EQ(load(AIProvider::openai), QStringLiteral("second"));
 
-    answerOf<bool>([&](auto done) { keys.remove(AIProvider::openai, [done] { done(true); }); });
+    keyAnswerOf<bool>([&](auto done) { keys.remove(AIProvider::openai, [done] { done(true); }); });
     EXPECT_EQ(load(AIProvider::openai), std::nullopt);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-QString messageOf(const AIAnswer& answer)
+QString builtInMessageOf(const AIAnswer& answer)
 {
     return std::holds_alternative<AIError>(answer) ? std::get<AIError>(answer).message
                                                    : QStringLiteral("answer: ") + std::get<QString>(answer);
@@ -33,7 +33,7 @@ TEST(BuiltInAITest, WithoutAModelImproveSaysSoAndAsksNothing)
     EXPECT_FALSE(BuiltInAI::isAvailable(linux));
     const auto onLinux = improve(linux, QStringLiteral("Fix {{text}}"));
     ASSERT_TRUE(onLinux.has_value());
-    EXPECT_EQ(messageOf(*onLinux),
+    EXPECT_EQ(builtInMessageOf(*onLinux),
               QStringLiteral("Improve needs an AI built into this computer. Copy the request instead."));
 
     FakeOnDeviceModel unavailable;
@@ -41,7 +41,7 @@ TEST(BuiltInAITest, WithoutAModelImproveSaysSoAndAsksNothing)
     unavailable.answer = QStringLiteral("never asked");
     const auto answer = improve(unavailable, QStringLiteral("Fix {{text}}"));
     ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(messageOf(*answer), messageOf(*onLinux));
+    EXPECT_EQ(builtInMessageOf(*answer), builtInMessageOf(*onLinux));
     EXPECT_TRUE(unavailable.sessions.empty());
 }
 
@@ -64,7 +64,7 @@ TEST(BuiltInAITest, TheModelsAnswerIsCleanedOrItsFailureNamed)
         model.answer = c.modelAnswer;
         const auto answer = improve(model, QStringLiteral("Fix {{text}}"));
         ASSERT_TRUE(answer.has_value());
-        EXPECT_EQ(messageOf(*answer), c.result);
+        EXPECT_EQ(builtInMessageOf(*answer), c.result);
         ASSERT_EQ(model.sessions.size(), 1u);
         EXPECT_EQ(model.sessions[0].first, ImprovePrompt::instruction());
         EXPECT_EQ(model.sessions[0].second, QStringLiteral("Fix {{text}}"));

@@ -14,11 +14,11 @@ namespace {
 using Press = FakeKeySender::Press;
 using Modifier = KeySender::Modifier;
 
-const RunningApp editor{QStringLiteral("Editor"), QStringLiteral("Editor"), 42, 7};
-const RunningApp browser{QStringLiteral("Browser"), QStringLiteral("Browser"), 77, 9};
+const RunningApp insertEditor{QStringLiteral("Editor"), QStringLiteral("Editor"), 42, 7};
+const RunningApp insertBrowser{QStringLiteral("Browser"), QStringLiteral("Browser"), 77, 9};
 const TargetApp target{QStringLiteral("Editor"), QStringLiteral("Editor"), 42, 7};
 
-QList<ClipboardItem> usersClipboard()
+QList<ClipboardItem> insertUsersClipboard()
 {
     return {{{QStringLiteral("text/plain"), "what the user copied"}}};
 }
@@ -34,7 +34,7 @@ Press character(const QString& text)
 }
 
 // The outcome of one operation: whether it finished, and with what.
-struct Outcome {
+struct Inserted {
     bool finished = false;
     std::optional<InsertionError> error;
 
@@ -50,7 +50,7 @@ struct Outcome {
 
 class InsertionServiceTest : public ::testing::Test, protected FakeTextDevices {
 protected:
-    InsertionServiceTest() { frontApp.front = editor; }
+    InsertionServiceTest() { frontApp.front = insertEditor; }
 
     std::unique_ptr<InsertionService> makeService(bool canUseAccessibilityAPI = true)
     {
@@ -63,7 +63,7 @@ protected:
     // target; its app id is a desktop entry's, which never names a terminal.
     TargetApp targetInFront(const char* windowClass)
     {
-        RunningApp front = editor;
+        RunningApp front = insertEditor;
         front.windowClass = QString::fromUtf8(windowClass);
         front.appID = QStringLiteral("org.example.") + *front.windowClass;
         frontApp.front = front;
@@ -100,14 +100,14 @@ TEST_F(InsertionServiceTest, ChecksThePreconditionsInOrderBeforeTouchingAnything
         {true, false, true, InsertionError::permissionDenied},
         {true, true, true, InsertionError::secureInputActive},
     };
-    frontApp.front = browser; // the target is away, so a reactivation would show
+    frontApp.front = insertBrowser; // the target is away, so a reactivation would show
     for (const Case& c : cases) {
         for (const bool typing : {false, true}) {
             SCOPED_TRACE(testing::Message() << "case " << (&c - cases) << (typing ? " type" : " insert"));
             trust.trusted = c.trusted;
             secureInput.active = c.secureInput;
             auto service = makeService(c.canUseAccessibilityAPI);
-            Outcome outcome;
+            Inserted outcome;
             if (typing)
                 service->type(QStringLiteral("hello"), target, outcome.completion());
             else
@@ -123,7 +123,7 @@ TEST_F(InsertionServiceTest, InsertsThroughAccessibilityWithoutWaitingWhenTheTar
 {
     clipboard.contents = {{{QStringLiteral("text/plain"), "mine"}}};
     auto service = makeService();
-    Outcome outcome;
+    Inserted outcome;
     service->insert(QStringLiteral("Hello"), target, outcome.completion());
 
     EXPECT_TRUE(outcome.finished);
@@ -137,10 +137,10 @@ TEST_F(InsertionServiceTest, InsertsThroughAccessibilityWithoutWaitingWhenTheTar
 
 TEST_F(InsertionServiceTest, BringsTheTargetBackAndWaitsBeforeInserting)
 {
-    frontApp.front = browser;
-    activator.onActivate = [this](const FakeAppActivator::Request&) { frontApp.front = editor; };
+    frontApp.front = insertBrowser;
+    activator.onActivate = [this](const FakeAppActivator::Request&) { frontApp.front = insertEditor; };
     auto service = makeService();
-    Outcome outcome;
+    Inserted outcome;
     service->insert(QStringLiteral("Hello"), target, outcome.completion());
 
     EXPECT_EQ(activator.requests, (std::vector<FakeAppActivator::Request>{{42, 7}}));
@@ -165,7 +165,7 @@ TEST_F(InsertionServiceTest, FailsWithTargetChangedWhenTheTargetCannotBeBroughtB
         {"activation refused", false, {}},
         {"accepted but another window stays in front", true, {120ms}},
     };
-    frontApp.front = browser;
+    frontApp.front = insertBrowser;
     for (const Case& c : cases) {
         for (const bool typing : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.name << (typing ? " type" : " insert"));
@@ -174,7 +174,7 @@ TEST_F(InsertionServiceTest, FailsWithTargetChangedWhenTheTargetCannotBeBroughtB
             activator.requests.clear();
             InsertionService service(permissions, activeApp, true,
                                      {accessibility, clipboard, keys, localScheduler});
-            Outcome outcome;
+            Inserted outcome;
             if (typing)
                 service.type(QStringLiteral("hi"), target, outcome.completion());
             else
@@ -222,7 +222,7 @@ TEST_F(InsertionServiceTest, PastesAndGivesTheClipboardBackTypeForTypeWhenAccess
         ManualScheduler localScheduler;
         InsertionService service(permissions, activeApp, true,
                                  {accessibility, clipboard, keys, localScheduler});
-        Outcome outcome;
+        Inserted outcome;
         service.insert(QStringLiteral("Grüße\n✓"), target, outcome.completion());
 
         if (c.secure) {
@@ -270,7 +270,7 @@ TEST_F(InsertionServiceTest, KeepsThePastedTextUntilTheTargetFetchedIt)
         ManualScheduler localScheduler;
         InsertionService service(permissions, activeApp, true,
                                  {accessibility, clipboard, keys, localScheduler});
-        Outcome outcome;
+        Inserted outcome;
         service.insert(QStringLiteral("Hello"), target, outcome.completion());
         if (c.fetchedAfter)
             localScheduler.after(*c.fetchedAfter, [&] { clipboard.textRead = true; });
@@ -306,7 +306,7 @@ TEST_F(InsertionServiceTest, TypesCharacterByCharacterWithReturnForLineBreaks)
         ManualScheduler localScheduler;
         InsertionService service(permissions, activeApp, true,
                                  {accessibility, clipboard, keys, localScheduler});
-        Outcome outcome;
+        Inserted outcome;
         service.type(c.text, target, outcome.completion());
         localScheduler.runAll();
 
@@ -342,7 +342,7 @@ TEST_F(InsertionServiceTest, TypesATabAsTextUnlessTheTargetIsATerminal)
          {character("a"), character("b")}, {}},
         {"pasted when accessibility cannot write", "Editor", false, {QStringLiteral("\t")},
          {character("a"), key(SyntheticEvents::keyV, Modifier::control), character("b")},
-         {{tabItem}, usersClipboard()}},
+         {{tabItem}, insertUsersClipboard()}},
         {"the key in a terminal", "XTerm", true, {}, {character("a"), character("\t"), character("b")}, {}},
     };
     for (const Case& c : cases) {
@@ -351,11 +351,11 @@ TEST_F(InsertionServiceTest, TypesATabAsTextUnlessTheTargetIsATerminal)
         accessibility.accepts = c.accessibilityAccepts;
         accessibility.written.clear();
         keys.presses.clear();
-        clipboard.contents = usersClipboard();
+        clipboard.contents = insertUsersClipboard();
         clipboard.writes.clear();
         ManualScheduler localScheduler;
         InsertionService service(permissions, activeApp, true, {accessibility, clipboard, keys, localScheduler});
-        Outcome outcome;
+        Inserted outcome;
         service.type(QStringLiteral("a\tb"), into, outcome.completion());
         localScheduler.runAll();
 
@@ -364,7 +364,7 @@ TEST_F(InsertionServiceTest, TypesATabAsTextUnlessTheTargetIsATerminal)
         EXPECT_EQ(accessibility.written, c.written);
         EXPECT_EQ(keys.presses, c.presses);
         EXPECT_EQ(clipboard.writes, c.clipboardWrites);
-        EXPECT_EQ(clipboard.contents, usersClipboard());
+        EXPECT_EQ(clipboard.contents, insertUsersClipboard());
     }
 }
 
@@ -391,7 +391,7 @@ TEST_F(InsertionServiceTest, PastesWithTheKeyTheTargetTakes)
         SCOPED_TRACE(c.windowClass);
         const TargetApp into = targetInFront(c.windowClass);
         keys.presses.clear();
-        clipboard.contents = usersClipboard();
+        clipboard.contents = insertUsersClipboard();
         clipboard.writes.clear();
         FakeClipboard primary;
         primary.contents = usersPrimary;
@@ -401,7 +401,7 @@ TEST_F(InsertionServiceTest, PastesWithTheKeyTheTargetTakes)
         ManualScheduler localScheduler;
         InsertionService service(permissions, activeApp, true,
                                  {accessibility, clipboard, keys, localScheduler, &primary});
-        Outcome outcome;
+        Inserted outcome;
         service.insert(QStringLiteral("ls -l"), into, outcome.completion());
 
         EXPECT_EQ(keys.presses, std::vector<Press>{c.paste});
@@ -411,7 +411,7 @@ TEST_F(InsertionServiceTest, PastesWithTheKeyTheTargetTakes)
         localScheduler.advance(250ms);
         EXPECT_TRUE(outcome.finished);
         EXPECT_EQ(outcome.error, std::nullopt);
-        EXPECT_EQ(clipboard.contents, usersClipboard());
+        EXPECT_EQ(clipboard.contents, insertUsersClipboard());
         EXPECT_EQ(primary.contents, usersPrimary);
     }
     clipboard.textRead = true;
@@ -420,7 +420,7 @@ TEST_F(InsertionServiceTest, PastesWithTheKeyTheTargetTakes)
 TEST_F(InsertionServiceTest, TypingPausesAfterEveryCharacter)
 {
     auto service = makeService();
-    Outcome outcome;
+    Inserted outcome;
     service->type(QStringLiteral("abc"), target, outcome.completion());
     EXPECT_EQ(keys.presses.size(), 1u);
     scheduler.advance(6ms);
@@ -439,16 +439,16 @@ TEST_F(InsertionServiceTest, TypingStopsOnEscapeOrWhenTheFrontWindowChanges)
         std::optional<RunningApp> switchedTo; // absent: Escape is pressed instead
         InsertionError expected;
     };
-    RunningApp otherWindow = editor;
+    RunningApp otherWindow = insertEditor;
     otherWindow.window = 8;
     const Case cases[] = {
-        {"another app", browser, InsertionError::targetChanged},
+        {"another app", insertBrowser, InsertionError::targetChanged},
         {"another window of the same app", otherWindow, InsertionError::targetChanged},
         {"Escape held", std::nullopt, InsertionError::stopped},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        frontApp.front = editor;
+        frontApp.front = insertEditor;
         keys.presses.clear();
         FakeHotKeys keyboard;
         keys.afterPress = [&] {
@@ -462,7 +462,7 @@ TEST_F(InsertionServiceTest, TypingStopsOnEscapeOrWhenTheFrontWindowChanges)
         ManualScheduler localScheduler;
         InsertionService service(permissions, activeApp, true,
                                  {accessibility, clipboard, keys, localScheduler, nullptr, &keyboard});
-        Outcome outcome;
+        Inserted outcome;
         service.type(QStringLiteral("abcd"), target, outcome.completion());
         localScheduler.runAll();
 
@@ -490,7 +490,7 @@ TEST_F(InsertionServiceTest, AWaitThatOutlivesTheServiceDoesNothing)
     clipboard.contents = {{{QStringLiteral("text/plain"), "mine"}}};
     accessibility.focused = false;
     auto service = makeService();
-    Outcome outcome;
+    Inserted outcome;
     service->insert(QStringLiteral("Hello"), target, outcome.completion());
     service.reset();
     scheduler.runAll();

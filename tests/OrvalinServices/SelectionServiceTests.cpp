@@ -23,13 +23,13 @@ using Path = AppCapability::Path;
 using Press = FakeKeySender::Press;
 
 const QDateTime start = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
-const QString editor = QStringLiteral("org.example.Editor");
-const QList<ClipboardItem> usersClipboard = {
+const QString selectionEditor = QStringLiteral("org.example.Editor");
+const QList<ClipboardItem> selectionUsersClipboard = {
     {{QStringLiteral("text/plain"), "what the user copied"}, {QStringLiteral("text/html"), "<i>it</i>"}},
 };
 
 // The outcome of one capture: whether it finished, when, and with what.
-struct Outcome {
+struct Captured {
     bool finished = false;
     std::chrono::milliseconds at{-1};
     SelectionResult result;
@@ -49,7 +49,7 @@ QByteArray capabilitiesFile(const std::vector<std::pair<const char*, const char*
 
 class SelectionServiceTest : public ::testing::Test {
 protected:
-    SelectionServiceTest() { clipboard.contents = usersClipboard; }
+    SelectionServiceTest() { clipboard.contents = selectionUsersClipboard; }
 
     std::unique_ptr<SelectionService> makeService(bool canUseAccessibilityAPI = true)
     {
@@ -74,10 +74,10 @@ protected:
         };
     }
 
-    Outcome capture(SelectionService& service, const std::optional<QString>& bundleID,
+    Captured capture(SelectionService& service, const std::optional<QString>& bundleID,
                     const std::optional<QString>& windowClass = std::nullopt)
     {
-        Outcome outcome;
+        Captured outcome;
         service.capture(bundleID, [&outcome, this](SelectionResult result) {
             EXPECT_FALSE(outcome.finished) << "finished twice";
             outcome = {true, scheduler.now(), result};
@@ -117,7 +117,7 @@ TEST_F(SelectionServiceTest, CaptureTriesTheRememberedWayThenAccessibilityThenAC
         bool canUseAccessibilityAPI = true;
         bool trusted = true;
         bool secureInput = false;
-        std::optional<QString> bundleID = editor;
+        std::optional<QString> bundleID = selectionEditor;
         const char* remembered = nullptr;
         std::optional<QString> accessibilitySelection;
         std::optional<QString> copied;
@@ -220,18 +220,18 @@ TEST_F(SelectionServiceTest, CaptureTriesTheRememberedWayThenAccessibilityThenAC
         keys.afterPress = nullptr;
         if (c.copied)
             copiesOnControlC(*c.copied, 20ms);
-        clipboard.contents = usersClipboard;
+        clipboard.contents = selectionUsersClipboard;
         clipboard.writes.clear();
 
         auto service = makeService(c.canUseAccessibilityAPI);
-        const Outcome outcome = capture(*service, c.bundleID);
+        const Captured outcome = capture(*service, c.bundleID);
 
         EXPECT_TRUE(outcome.finished);
         EXPECT_EQ(outcome.result, c.expected);
-        EXPECT_EQ(service->knownCapability(editor), c.rememberedAfter);
+        EXPECT_EQ(service->knownCapability(selectionEditor), c.rememberedAfter);
         EXPECT_EQ(accessibility.selectionReads, c.selectionReads);
         EXPECT_EQ(controlCPresses(), c.copies);
-        EXPECT_EQ(clipboard.contents, usersClipboard);
+        EXPECT_EQ(clipboard.contents, selectionUsersClipboard);
         if (c.copies == 0) {
             EXPECT_TRUE(clipboard.writes.empty());
         }
@@ -241,7 +241,7 @@ TEST_F(SelectionServiceTest, CaptureTriesTheRememberedWayThenAccessibilityThenAC
         std::vector<QString> savedApps;
         for (const AppCapability& entry : savedCapabilities())
             savedApps.push_back(entry.bundleID);
-        EXPECT_EQ(savedApps, (c.rememberedAfter || c.remembered ? std::vector<QString>{editor}
+        EXPECT_EQ(savedApps, (c.rememberedAfter || c.remembered ? std::vector<QString>{selectionEditor}
                                                                  : std::vector<QString>{}));
     }
 }
@@ -267,7 +267,7 @@ TEST_F(SelectionServiceTest, TheSyntheticCopyClearsPollsEvery15msAndAlwaysGivesT
         ManualScheduler localScheduler;
         SchedulerClock localClock(localScheduler, start);
         FakeClipboard localClipboard;
-        localClipboard.contents = usersClipboard;
+        localClipboard.contents = selectionUsersClipboard;
         FakeKeySender localKeys;
         if (c.copiesAfter) {
             localKeys.afterPress = [&] {
@@ -285,7 +285,7 @@ TEST_F(SelectionServiceTest, TheSyntheticCopyClearsPollsEvery15msAndAlwaysGivesT
         std::vector<bool> borrowing;
         service.onBorrowClipboard = [&](bool borrowed) { borrowing.push_back(borrowed); };
         accessibility.selection = std::nullopt;
-        Outcome outcome;
+        Captured outcome;
         QList<ClipboardItem> clipboardWhenFinished;
         service.capture(std::nullopt, [&](SelectionResult result) {
             outcome = {true, localScheduler.now(), result};
@@ -306,8 +306,8 @@ TEST_F(SelectionServiceTest, TheSyntheticCopyClearsPollsEvery15msAndAlwaysGivesT
         const auto waits = static_cast<std::size_t>(c.finishedAt / 15ms);
         const bool appWaited = c.copiesAfter && *c.copiesAfter > 0ms;
         EXPECT_EQ(localScheduler.requestedDelays().size() - (appWaited ? 1 : 0), waits);
-        EXPECT_EQ(localClipboard.writes, (std::vector<QList<ClipboardItem>>{{}, usersClipboard}));
-        EXPECT_EQ(clipboardWhenFinished, usersClipboard);
+        EXPECT_EQ(localClipboard.writes, (std::vector<QList<ClipboardItem>>{{}, selectionUsersClipboard}));
+        EXPECT_EQ(clipboardWhenFinished, selectionUsersClipboard);
         EXPECT_EQ(borrowing, (std::vector<bool>{true, false}));
     }
 }
@@ -317,7 +317,7 @@ TEST_F(SelectionServiceTest, TheClipboardRouteSticksAndTheFileIsWrittenOnlyOnCha
     accessibility.selection = std::nullopt;
     copiesOnControlC(QStringLiteral("first"));
     auto service = makeService();
-    EXPECT_EQ(capture(*service, editor).result,
+    EXPECT_EQ(capture(*service, selectionEditor).result,
               (SelectionResult{QStringLiteral("first"), SelectionSource::clipboard}));
     ASSERT_TRUE(folder.exists(QStringLiteral("capabilities.json")));
     QFile::remove(folder.filePath(QStringLiteral("capabilities.json")));
@@ -325,16 +325,16 @@ TEST_F(SelectionServiceTest, TheClipboardRouteSticksAndTheFileIsWrittenOnlyOnCha
     // Accessibility answers now, but the app is known to answer by copy.
     accessibility.selection = QStringLiteral("through accessibility");
     copiesOnControlC(QStringLiteral("second"));
-    EXPECT_EQ(capture(*service, editor).result,
+    EXPECT_EQ(capture(*service, selectionEditor).result,
               (SelectionResult{QStringLiteral("second"), SelectionSource::clipboard}));
     EXPECT_EQ(accessibility.selectionReads, 1);
     EXPECT_FALSE(folder.exists(QStringLiteral("capabilities.json")));
 
     // A new service reads what the first one learned.
-    EXPECT_EQ(makeService()->knownCapability(editor), std::nullopt);
+    EXPECT_EQ(makeService()->knownCapability(selectionEditor), std::nullopt);
     service->capture(QStringLiteral("org.example.Other"), [](SelectionResult) {});
     scheduler.runAll();
-    EXPECT_EQ(makeService()->knownCapability(editor), Path::clipboard);
+    EXPECT_EQ(makeService()->knownCapability(selectionEditor), Path::clipboard);
 }
 
 TEST_F(SelectionServiceTest, CapabilitiesFileIsReadAllOrNothing)
@@ -370,7 +370,7 @@ TEST_F(SelectionServiceTest, CapabilitiesFileIsReadAllOrNothing)
         SCOPED_TRACE(c.name);
         folder.write(QStringLiteral("capabilities.json"), c.file);
         auto service = makeService();
-        EXPECT_EQ(service->knownCapability(editor), c.editorPath);
+        EXPECT_EQ(service->knownCapability(selectionEditor), c.editorPath);
         EXPECT_EQ(service->knownCapability(QStringLiteral("org.example.Other")), c.otherPath);
     }
 }
@@ -382,7 +382,7 @@ TEST_F(SelectionServiceTest, EveryWriteStampsEveryEntryWithItsTime)
     scheduler.advance(90s);
     accessibility.selection = QStringLiteral("x");
     auto service = makeService();
-    capture(*service, editor);
+    capture(*service, selectionEditor);
 
     const auto saved = savedCapabilities();
     ASSERT_EQ(saved.size(), 3u);
@@ -403,7 +403,7 @@ TEST_F(SelectionServiceTest, TheDefaultFolderIsTheAppsOwnStateFolder)
     accessibility.selection = QStringLiteral("x");
     SelectionService service(permissions, JSONFileStore(), true,
                              {accessibility, clipboard, keys, scheduler, clock});
-    capture(service, editor);
+    capture(service, selectionEditor);
 
     EXPECT_TRUE(QFile::exists(stateFile));
     EXPECT_FALSE(QFile::exists(dataFile));
@@ -434,7 +434,7 @@ TEST_F(SelectionServiceTest, PeekAsksAccessibilityOnlyAndRemembersNothing)
         accessibility.selection = c.selection;
         auto service = makeService(c.canUseAccessibilityAPI);
         EXPECT_EQ(service->peek(), c.expected);
-        EXPECT_EQ(service->knownCapability(editor), std::nullopt);
+        EXPECT_EQ(service->knownCapability(selectionEditor), std::nullopt);
     }
     EXPECT_TRUE(clipboard.writes.empty());
     EXPECT_TRUE(keys.presses.empty());
@@ -446,11 +446,11 @@ TEST_F(SelectionServiceTest, ASecondCaptureDuringACopyLeavesTheClipboardAlone)
     accessibility.selection = std::nullopt;
     copiesOnControlC(QStringLiteral("late"), 60ms);
     auto service = makeService();
-    Outcome first;
-    service->capture(editor, [&](SelectionResult result) { first = {true, scheduler.now(), result}; });
-    const Outcome second = [&] {
-        Outcome outcome;
-        service->capture(editor, [&](SelectionResult result) { outcome = {true, scheduler.now(), result}; });
+    Captured first;
+    service->capture(selectionEditor, [&](SelectionResult result) { first = {true, scheduler.now(), result}; });
+    const Captured second = [&] {
+        Captured outcome;
+        service->capture(selectionEditor, [&](SelectionResult result) { outcome = {true, scheduler.now(), result}; });
         return outcome;
     }();
     EXPECT_TRUE(second.finished);
@@ -458,7 +458,7 @@ TEST_F(SelectionServiceTest, ASecondCaptureDuringACopyLeavesTheClipboardAlone)
     scheduler.runAll();
     EXPECT_EQ(first.result, (SelectionResult{QStringLiteral("late"), SelectionSource::clipboard}));
     EXPECT_EQ(controlCPresses(), 1);
-    EXPECT_EQ(clipboard.contents, usersClipboard);
+    EXPECT_EQ(clipboard.contents, selectionUsersClipboard);
 }
 
 TEST_F(SelectionServiceTest, AServiceGoneDuringACopyStillGivesTheClipboardBack)
@@ -466,10 +466,10 @@ TEST_F(SelectionServiceTest, AServiceGoneDuringACopyStillGivesTheClipboardBack)
     accessibility.selection = std::nullopt;
     auto service = makeService();
     bool finished = false;
-    service->capture(editor, [&](SelectionResult) { finished = true; });
+    service->capture(selectionEditor, [&](SelectionResult) { finished = true; });
     EXPECT_TRUE(clipboard.contents.isEmpty());
     service.reset();
-    EXPECT_EQ(clipboard.contents, usersClipboard);
+    EXPECT_EQ(clipboard.contents, selectionUsersClipboard);
     scheduler.runAll();
     EXPECT_FALSE(finished);
 }
@@ -495,8 +495,8 @@ TEST_F(SelectionServiceTest, TheCopiedSelectionNeverEntersTheClipboardHistory)
     scheduler.advance(490ms);
     accessibility.selection = std::nullopt;
     copiesOnControlC(QStringLiteral("the selection"), 5ms);
-    Outcome outcome;
-    service->capture(editor, [&](SelectionResult result) { outcome = {true, scheduler.now(), result}; });
+    Captured outcome;
+    service->capture(selectionEditor, [&](SelectionResult result) { outcome = {true, scheduler.now(), result}; });
     scheduler.advance(20ms);
     ASSERT_TRUE(outcome.finished);
     EXPECT_EQ(outcome.at, 505ms);
@@ -534,7 +534,7 @@ TEST_F(SelectionServiceTest, CapturesInATerminalFromPrimaryNeverWithControlC)
         SelectionService service(permissions, JSONFileStore(folder.path()), true,
                                  {accessibility, clipboard, keys, scheduler, clock,
                                   c.primaryGiven ? &primary : nullptr});
-        const Outcome outcome = capture(service, QStringLiteral("debian-xterm"), QStringLiteral("XTerm"));
+        const Captured outcome = capture(service, QStringLiteral("debian-xterm"), QStringLiteral("XTerm"));
 
         EXPECT_TRUE(outcome.finished);
         EXPECT_EQ(outcome.result, c.expected);

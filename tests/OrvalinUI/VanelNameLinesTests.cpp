@@ -14,7 +14,7 @@ const QChar ellipsis(0x2026);
 
 // Names whose characters are made of several code points, and names written
 // right to left.
-const QStringList names{
+const QStringList sampleNames{
     QStringLiteral("Family \U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466\U0001F469\u200D\U0001F469\u200D"
                    "\U0001F466\U0001F468\u200D\U0001F468\u200D\U0001F467\u200D\U0001F467\U0001F9D1\u200D\U0001F91D"
                    "\u200D\U0001F9D1\U0001F468\u200D\U0001F469\u200D\U0001F467"),
@@ -93,7 +93,7 @@ void expectWholeCharactersInOrder(const QString& name, const VanelView::FittedNa
 
 TEST(VanelNameLinesTest, LinesBreakAndCutOnlyBetweenWholeCharacters)
 {
-    for (const QString& name : names) {
+    for (const QString& name : sampleNames) {
         for (double width = 96; width <= 120; width += 1) {
             for (int lineLimit : {1, 2}) {
                 SCOPED_TRACE(testing::Message() << name.toStdString() << " width " << width << " lines " << lineLimit);
@@ -143,9 +143,9 @@ TEST(VanelNameLinesTest, TheEllipsisStandsWhereTheNameEnds)
         QString cutLineStart;
         bool ellipsisAtLeft;
     } cases[] = {
-        {names[8], 1, {}, true},
-        {names[9], 1, {}, true},
-        {names[10], 1, {}, true},
+        {sampleNames[8], 1, {}, true},
+        {sampleNames[9], 1, {}, true},
+        {sampleNames[10], 1, {}, true},
         {arabicThenLatin, 2, QStringLiteral("Markdown"), true},
         {QStringLiteral("Summarize this long text thoroughly"), 1, {}, false},
         {latinThenArabic, 2, QStringLiteral("\u0628\u0627\u0644\u062A\u0641\u0635\u064A\u0644"), false},
@@ -183,11 +183,12 @@ TEST(VanelNameLinesTest, TheEllipsisStandsWhereTheNameEnds)
 
 TEST(VanelNameLinesTest, NamesReadInTheirOwnDirection)
 {
-    EXPECT_EQ(VanelView::fitName(names[8], 1, 100, 2).direction, Qt::RightToLeft);
-    EXPECT_EQ(VanelView::fitName(names[10], 1, 100, 2).direction, Qt::RightToLeft);
-    EXPECT_EQ(VanelView::fitName(names[0], 1, 100, 2).direction, Qt::LeftToRight);
+    EXPECT_EQ(VanelView::fitName(sampleNames[8], 1, 100, 2).direction, Qt::RightToLeft);
+    EXPECT_EQ(VanelView::fitName(sampleNames[10], 1, 100, 2).direction, Qt::RightToLeft);
+    EXPECT_EQ(VanelView::fitName(sampleNames[0], 1, 100, 2).direction, Qt::LeftToRight);
     // An emoji has no direction of its own: the first letter decides.
-    EXPECT_EQ(VanelView::fitName(QStringLiteral("\U0001F600 ") + names[10], 1, 100, 2).direction, Qt::RightToLeft);
+    EXPECT_EQ(VanelView::fitName(QStringLiteral("\U0001F600 ") + sampleNames[10], 1, 100, 2).direction,
+              Qt::RightToLeft);
 }
 
 } // namespace

@@ -14,13 +14,14 @@ namespace {
 
 using Placed = RingModel::Placed;
 
-const QString shy(VanelView::softHyphen);
+const QString renderShy(VanelView::softHyphen);
 
 QStringList mixedNames()
 {
     return {QStringLiteral("Fix"),
             QStringLiteral("Rewrite everything far more politely please"),
-            QStringLiteral("Zusammen") + shy + QStringLiteral("fassung") + shy + QStringLiteral("schreiben"),
+            QStringLiteral("Zusammen") + renderShy + QStringLiteral("fassung") + renderShy
+                + QStringLiteral("schreiben"),
             QStringLiteral("要約する"),
             QStringLiteral("ترجمة النص"),
             QStringLiteral("🙂 Friendly"),
@@ -146,7 +147,7 @@ TEST(VanelRenderTest, FullRingOfMixedNames)
 TEST(VanelRenderTest, RingGrownToFitItsNames)
 {
     const QStringList names{QStringLiteral("Fix grammar"), QStringLiteral("要約する"), QStringLiteral("🙂 Friendly"),
-                            QStringLiteral("Trans") + shy + QStringLiteral("late"), QStringLiteral("ترجمة"),
+                            QStringLiteral("Trans") + renderShy + QStringLiteral("late"), QStringLiteral("ترجمة"),
                             QStringLiteral("Reply"), QStringLiteral("Explain simply")};
     const Bloom bloom{FlowerKind::daisy, FlowerTint::green};
     const double diameter = VanelView::lengthToFit(names, bloom.kind, 5, 58, 1, true);

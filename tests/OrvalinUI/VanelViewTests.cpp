@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString shy(VanelView::softHyphen);
+const QString viewShy(VanelView::softHyphen);
 
 VanelView::Look lookNamed(const QString& name)
 {
@@ -95,7 +95,7 @@ TEST(VanelViewTest, IconIsSmallerBesideAName)
 
 TEST(VanelViewTest, ClearNameBesideTheAxisIsNeverHyphenBroken)
 {
-    const QString name = QStringLiteral("Zusammen") + shy + QStringLiteral("fassung");
+    const QString name = QStringLiteral("Zusammen") + viewShy + QStringLiteral("fassung");
     VanelView::Look look = lookNamed(name);
     look.diameter = 40;
     look.nameClear = true;
@@ -124,7 +124,8 @@ TEST(VanelViewTest, NameStaysOnOneLineWhereTwoLinesHaveNoRoom)
         double angle;
         QString shown;
     } cases[] = {
-        {"a hyphen break", QStringLiteral("Zusammen") + shy + QStringLiteral("fassung") + shy + QStringLiteral("schreiben"),
+        {"a hyphen break",
+         QStringLiteral("Zusammen") + viewShy + QStringLiteral("fassung") + viewShy + QStringLiteral("schreiben"),
          2.513, QStringLiteral("Zusammenfassungschreiben")},
         {"words", QStringLiteral("Rewrite everything far more politely please"), 1.1,
          QStringLiteral("Rewrite everything far more politely please")},

@@ -28,7 +28,7 @@ struct BoardToStore {
     bool deleted = false;
 };
 
-struct VanelToStore {
+struct WidgetVanelToStore {
     QString name;
     ActionType type = ActionType::insertTemplate;
     qint64 slot = 0;
@@ -69,7 +69,7 @@ struct WidgetDesk {
         return board;
     }
 
-    static Vanel vanel(const Board& board, const VanelToStore& wanted)
+    static Vanel vanel(const Board& board, const WidgetVanelToStore& wanted)
     {
         Vanel vanel = storedVanel(wanted.name, QStringLiteral("Text of ") + wanted.name, wanted.type);
         vanel.boardID = board.id;

@@ -48,7 +48,12 @@ protected:
             << qPrintable(appLog());
     }
 
-    QDBusConnection testBus() { return QDBusConnection::connectToBus(bus.address(), QStringLiteral("entry-road")); }
+    // Named after its bus: Qt keeps a named connection for the process, and
+    // each test has a bus of its own.
+    QDBusConnection testBus()
+    {
+        return QDBusConnection::connectToBus(bus.address(), QStringLiteral("entry-road ") + bus.address());
+    }
 
     Finished orvalin(const QStringList& arguments, const QByteArray& input = {})
     {

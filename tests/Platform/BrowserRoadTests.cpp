@@ -18,7 +18,7 @@ namespace {
 using Route = X11TextDesk::Route;
 using Field = BrowserWindow::Field;
 
-const ClipboardItem usersClipboard = {
+const ClipboardItem browserUsersClipboard = {
     {QStringLiteral("text/plain;charset=utf-8"), "what the user copied ✓"},
     {QStringLiteral("text/html"), "<b>what the user copied</b>"},
 };
@@ -72,8 +72,8 @@ protected:
     // with a word selected, and the browser is in front.
     void prepare(Field field)
     {
-        owner.ownClipboard(usersClipboard);
-        ASSERT_EQ(owner.settledClipboard(usersClipboard), usersClipboard);
+        owner.ownClipboard(browserUsersClipboard);
+        ASSERT_EQ(owner.settledClipboard(browserUsersClipboard), browserUsersClipboard);
         ASSERT_TRUE(browser->select(field, shownText, selectedFrom, selectedTo));
         const auto front = frontWhenItIs(browser->pid());
         ASSERT_TRUE(front && front->pid == browser->pid());
@@ -131,7 +131,7 @@ protected:
             if (source == SelectionSource::accessibility) {
                 EXPECT_EQ(desk->clipboard.changeCount(), clipboardChanges);
             }
-            EXPECT_EQ(owner.settledClipboard(usersClipboard), usersClipboard);
+            EXPECT_EQ(owner.settledClipboard(browserUsersClipboard), browserUsersClipboard);
             EXPECT_EQ(browser->text(), shownText);
 
             for (const bool typed : {false, true}) {
@@ -141,7 +141,7 @@ protected:
                 EXPECT_EQ(run(vanel(typed)), std::nullopt);
 
                 EXPECT_EQ(browser->settledText(replaced), replaced);
-                EXPECT_EQ(owner.settledClipboard(usersClipboard), usersClipboard);
+                EXPECT_EQ(owner.settledClipboard(browserUsersClipboard), browserUsersClipboard);
             }
         }
     }

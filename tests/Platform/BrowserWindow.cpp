@@ -14,7 +14,7 @@
 namespace {
 
 // A first start builds the profile; on a loaded machine that takes a while.
-constexpr std::chrono::seconds startBound{60};
+constexpr std::chrono::seconds browserStartBound{60};
 constexpr std::chrono::seconds quitBound{10};
 
 // The page asks the server for its next command every few milliseconds:
@@ -161,7 +161,7 @@ BrowserWindow::BrowserWindow(bool accessible) : m_process(std::make_unique<QProc
                 m_window = windows.front().toULong();
             return m_window != 0 || m_process->state() == QProcess::NotRunning;
         },
-        startBound);
+        browserStartBound);
     if (!shows || m_window == 0)
         ADD_FAILURE() << "Firefox did not show the page: "
                       << m_folder.read(QStringLiteral("browser.log")).right(2000).toStdString();

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int waitMs = 8000;
+constexpr int signInWaitMs = 8000;
 
 class WebEngineSignInWebViewTest : public ::testing::Test {
 protected:
@@ -32,7 +32,7 @@ protected:
         view->load(server.url(QStringLiteral("/login")), 10);
         ASSERT_TRUE(QTest::qWaitFor([&] { return evaluate(QStringLiteral("location.pathname + ' ' + document.readyState"))
                                                        == QVariant("/login complete"); },
-                                    waitMs));
+                                    signInWaitMs));
     }
 
     std::optional<QVariant> evaluate(const QString& script)
@@ -44,7 +44,7 @@ protected:
             result = std::move(value);
         });
         EXPECT_FALSE(answered) << "answered before the call returned";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, waitMs)) << script.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, signInWaitMs)) << script.toStdString();
         return result;
     }
 
@@ -52,7 +52,7 @@ protected:
     {
         std::optional<std::vector<WebCookie>> read;
         view->readCookies([&read](std::vector<WebCookie> cookies) { read = std::move(cookies); });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return read.has_value(); }, waitMs));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return read.has_value(); }, signInWaitMs));
         return read.value_or(std::vector<WebCookie>{});
     }
 
@@ -90,7 +90,7 @@ TEST_F(WebEngineSignInWebViewTest, ReadsTheCookiesThePageSets)
 {
     loadLogin();
     std::vector<WebCookie> cookies;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(cookies = readCookies()).empty(); }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(cookies = readCookies()).empty(); }, signInWaitMs));
     EXPECT_EQ(cookies.front(), (WebCookie{QStringLiteral("session"), QStringLiteral("abc"), QStringLiteral("127.0.0.1"),
                                           QStringLiteral("/"), false}));
 }
@@ -123,11 +123,11 @@ TEST_F(WebEngineSignInWebViewTest, APopUpSignsInOnTheViewsCookiesAndClosesWhenDo
     view->widget()->show();
     view->load(server.url(QStringLiteral("/opener")), 10);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPopUps(view->widget()).size() == 1; }, waitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPopUps(view->widget()).size() == 1; }, signInWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownPopUps(view->widget()).front()->windowTitle() == u"Other site"; },
-                                waitMs));
+                                signInWaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return evaluate(QStringLiteral("document.body.dataset.heard")) == QVariant("signed in"); },
-                                waitMs));
+                                signInWaitMs));
     std::vector<WebCookie> cookies;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
@@ -135,8 +135,8 @@ TEST_F(WebEngineSignInWebViewTest, APopUpSignsInOnTheViewsCookiesAndClosesWhenDo
             return std::any_of(cookies.begin(), cookies.end(),
                                [](const WebCookie& cookie) { return cookie.name == u"fromPopUp"; });
         },
-        waitMs));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownPopUps(view->widget()).empty(); }, waitMs));
+        signInWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownPopUps(view->widget()).empty(); }, signInWaitMs));
 }
 
 TEST_F(WebEngineSignInWebViewTest, ShowsThePageItLoaded)
@@ -152,7 +152,7 @@ TEST_F(WebEngineSignInWebViewTest, ShowsThePageItLoaded)
             image = shown->grab().toImage();
             return image.pixelColor(image.width() / 2, image.height() - 20) == background;
         },
-        waitMs));
+        signInWaitMs));
 }
 
 TEST_F(WebEngineSignInWebViewTest, AnswersNothingOnceDestroyedAlsoWhenItsWindowWentFirst)

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-using Outcome = OwnerCheck::Outcome;
+using CheckOutcome = OwnerCheck::Outcome;
 
 // The controller over a temporary store, with fakes of the desktop and
 // recording sides; every question it asks is kept and answered from a list.

@@ -64,13 +64,13 @@ TEST_F(MainWindowControllerTest, AddingAskTheOwnerWhenChangesAreGuardedAndOpenTh
 {
     const struct {
         bool guarded;
-        std::optional<Outcome> outcome;
+        std::optional<CheckOutcome> outcome;
         bool opens;
     } cases[] = {
         {false, std::nullopt, true},
-        {true, Outcome::passed, true},
-        {true, Outcome::cancelled, false},
-        {true, Outcome::failed, false},
+        {true, CheckOutcome::passed, true},
+        {true, CheckOutcome::cancelled, false},
+        {true, CheckOutcome::failed, false},
     };
     for (const bool workflow : {false, true}) {
         for (const auto& c : cases) {
@@ -89,7 +89,7 @@ TEST_F(MainWindowControllerTest, AddingAskTheOwnerWhenChangesAreGuardedAndOpenTh
             EXPECT_EQ(ownerCheck.reasons, c.guarded ? QStringList{workflow ? QStringLiteral("add a workflow")
                                                                             : QStringLiteral("add a prompt")}
                                                     : QStringList());
-            ASSERT_EQ(editorShown(), c.opens) << workflow << int(c.outcome.value_or(Outcome::passed));
+            ASSERT_EQ(editorShown(), c.opens) << workflow << int(c.outcome.value_or(CheckOutcome::passed));
             if (c.opens) {
                 EXPECT_TRUE(controller->editor().model()->isNew());
                 EXPECT_EQ(controller->editor().model()->actionType(),
@@ -312,13 +312,13 @@ TEST_F(MainWindowControllerTest, ShowingAsksTheOwnerOnlyWhileTheWindowIsHidden)
     int completions = 0;
     controller->show([&] { ++completions; });
     ASSERT_EQ(ownerCheck.reasons, QStringList{QStringLiteral("open Orvalin settings")});
-    ASSERT_TRUE(ownerCheck.finish(Outcome::cancelled));
+    ASSERT_TRUE(ownerCheck.finish(CheckOutcome::cancelled));
     nextTurn();
     EXPECT_EQ(controller->window(), nullptr);
     EXPECT_EQ(completions, 0);
 
     controller->show([&] { ++completions; });
-    ASSERT_TRUE(ownerCheck.finish(Outcome::passed));
+    ASSERT_TRUE(ownerCheck.finish(CheckOutcome::passed));
     nextTurn();
     ASSERT_NE(controller->window(), nullptr);
     EXPECT_TRUE(controller->window()->isVisible());
@@ -401,7 +401,7 @@ TEST_F(MainWindowControllerTest, EditingFromOutsideAsksForEitherAreaButFromTheWi
         if (c.asks) {
             ASSERT_FALSE(ownerCheck.reasons.isEmpty());
             EXPECT_EQ(ownerCheck.reasons.front(), QStringLiteral("edit your prompts"));
-            ASSERT_TRUE(ownerCheck.finish(Outcome::passed));
+            ASSERT_TRUE(ownerCheck.finish(CheckOutcome::passed));
             nextTurn();
         }
         ASSERT_NE(editorWindow(), nullptr);
@@ -423,7 +423,7 @@ TEST_F(MainWindowControllerTest, AFlippedSwitchShowsTheStoredStateUntilTheOwnerC
     model().onToggleVanel(vanel);
     EXPECT_EQ(ownerCheck.reasons, QStringList{QStringLiteral("change your prompts")});
     EXPECT_TRUE(model().vanels().back().isEnabled) << "springs back at once";
-    ASSERT_TRUE(ownerCheck.finish(Outcome::passed));
+    ASSERT_TRUE(ownerCheck.finish(CheckOutcome::passed));
     nextTurn();
     EXPECT_FALSE(repository.vanel(vanel.id)->isEnabled);
     EXPECT_EQ(repository.vanel(vanel.id)->revision, vanel.revision + 1);

@@ -19,10 +19,10 @@
 
 namespace {
 
-using Outcome = OwnerCheck::Outcome;
+using CheckOutcome = OwnerCheck::Outcome;
 
 const ChosenApplication mail{QStringLiteral("org.example.Mail"), QStringLiteral("Mail")};
-const ChosenApplication editor{QStringLiteral("org.example.Editor"), QStringLiteral("Editor")};
+const ChosenApplication chosenEditor{QStringLiteral("org.example.Editor"), QStringLiteral("Editor")};
 
 // The settings window's board actions over a temporary store: the app
 // chooser answers from a list the test fills, every question is kept and
@@ -118,12 +118,12 @@ TEST_F(SettingsAppsTest, AddingAnAppMakesABoardNamedForItAndTakesTheAppFromAnEar
     EXPECT_TRUE(appBoardNames().isEmpty()) << "a cancelled choice adds nothing";
     EXPECT_EQ(settingsChanged, 0);
 
-    chosen = {mail, editor, mail};
+    chosen = {mail, chosenEditor, mail};
     model().onAddApp();
     model().onAddApp();
     EXPECT_EQ(appBoardNames(), (QStringList{QStringLiteral("Mail"), QStringLiteral("Editor")}));
     EXPECT_EQ(mapped(), (std::map<QString, QString>{{mail.bundleID, QStringLiteral("Mail")},
-                                                    {editor.bundleID, QStringLiteral("Editor")}}));
+                                                    {chosenEditor.bundleID, QStringLiteral("Editor")}}));
     EXPECT_EQ(settingsChanged, 2);
 
     model().onAddApp();
@@ -138,7 +138,7 @@ TEST_F(SettingsAppsTest, ChoosingAnAppForABoardReplacesEveryAppItHadAndKeepsItsN
 {
     const Board board = repository.createApp(mail.bundleID, QStringLiteral("Letters"));
     ASSERT_FALSE(repository.setMapping(QStringLiteral("org.example.OldMail"), QStringLiteral("Old Mail"), board.id));
-    repository.createApp(editor.bundleID, editor.name);
+    repository.createApp(chosenEditor.bundleID, chosenEditor.name);
     controller->refreshFromStore();
 
     model().onChooseApp(board);
@@ -147,14 +147,14 @@ TEST_F(SettingsAppsTest, ChoosingAnAppForABoardReplacesEveryAppItHadAndKeepsItsN
     chosen = {ChosenApplication{QStringLiteral("org.example.Post"), QStringLiteral("Post")}};
     model().onChooseApp(board);
     EXPECT_EQ(mapped(), (std::map<QString, QString>{{QStringLiteral("org.example.Post"), QStringLiteral("Letters")},
-                                                    {editor.bundleID, QStringLiteral("Editor")}}));
+                                                    {chosenEditor.bundleID, QStringLiteral("Editor")}}));
     EXPECT_EQ(AppMapping::forApp(model().mappings(), QStringLiteral("org.example.Post"))->applicationName,
               QStringLiteral("Post"));
     EXPECT_EQ(settingsChanged, 1);
 
-    chosen = {editor};
+    chosen = {chosenEditor};
     model().onChooseApp(board);
-    EXPECT_EQ(mapped(), (std::map<QString, QString>{{editor.bundleID, QStringLiteral("Letters")}}))
+    EXPECT_EQ(mapped(), (std::map<QString, QString>{{chosenEditor.bundleID, QStringLiteral("Letters")}}))
         << "the app leaves the board it had";
     EXPECT_EQ(appBoardNames(), (QStringList{QStringLiteral("Letters"), QStringLiteral("Editor")}));
 }
@@ -240,13 +240,13 @@ TEST_F(SettingsAppsTest, AddingAVanelToAnAppOpensTheEditorOnThatBoardOnceTheOwne
     const std::size_t usual = repository.vanelsIn(repository.defaultBoard().id).size();
     const struct {
         bool guarded;
-        std::optional<Outcome> outcome;
+        std::optional<CheckOutcome> outcome;
         bool opens;
     } cases[] = {
         {false, std::nullopt, true},
-        {true, Outcome::passed, true},
-        {true, Outcome::failed, false},
-        {true, Outcome::cancelled, false},
+        {true, CheckOutcome::passed, true},
+        {true, CheckOutcome::failed, false},
+        {true, CheckOutcome::cancelled, false},
     };
     for (const auto& c : cases) {
         Settings settings = repository.settings();
@@ -271,7 +271,7 @@ TEST_F(SettingsAppsTest, AddingAVanelToAnAppOpensTheEditorOnThatBoardOnceTheOwne
             continue;
         VanelEditorModel& editing = *controller->editor().model();
         EXPECT_TRUE(editing.isNew());
-        editing.setName(QStringLiteral("Reply %1").arg(int(c.outcome.value_or(Outcome::passed))));
+        editing.setName(QStringLiteral("Reply %1").arg(int(c.outcome.value_or(CheckOutcome::passed))));
         editing.setTemplateText(QStringLiteral("Answer {{selection}}"));
         editing.save();
         const std::vector<Vanel> onBoard = repository.vanelsIn(board.id);

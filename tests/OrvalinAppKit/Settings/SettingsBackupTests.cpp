@@ -272,18 +272,18 @@ TEST_F(SettingsBackupTest, AGuardedWindowAsksTheOwnerAfterTheQuestionWhateverThe
     answers = {2};
     model().onImportPrompts();
     EXPECT_EQ(ownerCheck.reasons, QStringList{"import prompts"}) << "asked even after Cancel";
-    ASSERT_TRUE(ownerCheck.finish(Outcome::passed));
+    ASSERT_TRUE(ownerCheck.finish(CheckOutcome::passed));
     EXPECT_EQ(questions.size(), 1u);
 
     answers = {1, 0};
     model().onImportPrompts();
     EXPECT_EQ(vanelNames(), before) << "nothing before the owner is confirmed";
-    ASSERT_TRUE(ownerCheck.finish(Outcome::cancelled));
+    ASSERT_TRUE(ownerCheck.finish(CheckOutcome::cancelled));
     EXPECT_EQ(vanelNames(), before);
 
     answers = {1, 0};
     model().onImportPrompts();
-    ASSERT_TRUE(ownerCheck.finish(Outcome::passed));
+    ASSERT_TRUE(ownerCheck.finish(CheckOutcome::passed));
     EXPECT_TRUE(vanelNames().contains(QStringLiteral("Shorten")));
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Outcome = OwnerCheck::Outcome;
+using CheckOutcome = OwnerCheck::Outcome;
 
 struct SettingsCopyTest : ::testing::Test, SettingsDesk {
     PreferencesModel model{46, 0.96, SelectionFallback::insertBare, false, {}, false};
@@ -306,15 +306,15 @@ TEST_F(SettingsCopyTest, TurningALockOffWaitsForTheOwnerWhileTheAppLockIsDue)
     const struct {
         const char* lock;
         std::function<void(PreferencesModel&)> turnOff;
-        Outcome answer;
+        CheckOutcome answer;
         bool buttonLocked;
         bool requireBiometrics;
     } cases[] = {
-        {"button", [](PreferencesModel& m) { m.setButtonLocked(false); }, Outcome::passed, false, true},
-        {"button", [](PreferencesModel& m) { m.setButtonLocked(false); }, Outcome::cancelled, true, true},
-        {"button", [](PreferencesModel& m) { m.setButtonLocked(false); }, Outcome::failed, true, true},
-        {"app lock", [](PreferencesModel& m) { m.setRequireBiometrics(false); }, Outcome::passed, true, false},
-        {"app lock", [](PreferencesModel& m) { m.setRequireBiometrics(false); }, Outcome::cancelled, true, true},
+        {"button", [](PreferencesModel& m) { m.setButtonLocked(false); }, CheckOutcome::passed, false, true},
+        {"button", [](PreferencesModel& m) { m.setButtonLocked(false); }, CheckOutcome::cancelled, true, true},
+        {"button", [](PreferencesModel& m) { m.setButtonLocked(false); }, CheckOutcome::failed, true, true},
+        {"app lock", [](PreferencesModel& m) { m.setRequireBiometrics(false); }, CheckOutcome::passed, true, false},
+        {"app lock", [](PreferencesModel& m) { m.setRequireBiometrics(false); }, CheckOutcome::cancelled, true, true},
     };
     for (const auto& c : cases) {
         lockTheApp();

@@ -8,7 +8,7 @@
 namespace {
 
 // The same JSON whatever its member order and spacing.
-QByteArray canonical(const QByteArray& json)
+QByteArray canonicalJson(const QByteArray& json)
 {
     const auto value = JsonValue::parse(json);
     return value ? JsonWriter::write(*value) : QByteArray("not json: ") + json;
@@ -62,7 +62,7 @@ TEST(AIRequestTest, MakeBuildsEachProvidersRequest)
         EXPECT_EQ(request.url.toEncoded(), QByteArray(c.url));
         EXPECT_EQ(request.headers, c.headers);
         EXPECT_EQ(request.timeoutSeconds, 90);
-        EXPECT_EQ(canonical(request.body), canonical(c.body));
+        EXPECT_EQ(canonicalJson(request.body), canonicalJson(c.body));
     }
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 using Ring = RadialGeometry::Ring;
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 constexpr double tolerance = 1e-9;
 
 // The measures the app starts from.

@@ -7,9 +7,9 @@
 namespace {
 
 using Placement = RingArrangement::Placement;
-constexpr double pi = std::numbers::pi;
-constexpr double tolerance = 1e-9;
-const RadialGeometry flower{58, 12, 92, 190};
+using std::numbers::pi;
+constexpr double arrangeTolerance = 1e-9;
+const RadialGeometry arrangedFlower{58, 12, 92, 190};
 
 // Measures every name as the same box and remembers what it was asked.
 struct FixedMeasure {
@@ -28,7 +28,7 @@ struct FixedMeasure {
 TEST(RingArrangementTest, PlacesEveryVanelOnItsSegment)
 {
     FixedMeasure measure{{10, 10}, {}};
-    const RingArrangement arrangement(flower.rings(7), {}, 46, 58, measure.function());
+    const RingArrangement arrangement(arrangedFlower.rings(7), {}, 46, 58, measure.function());
     const double outer = 58 * 0.5 + 92 + 34.8 - 23;
     const std::vector<Placement> expected{
         {0, 72, 98, 5, 0},
@@ -43,9 +43,9 @@ TEST(RingArrangementTest, PlacesEveryVanelOnItsSegment)
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
         const Placement& actual = arrangement.placements()[i];
-        EXPECT_NEAR(actual.angle, expected[i].angle, tolerance);
-        EXPECT_NEAR(actual.middle, expected[i].middle, tolerance);
-        EXPECT_NEAR(actual.length, expected[i].length, tolerance);
+        EXPECT_NEAR(actual.angle, expected[i].angle, arrangeTolerance);
+        EXPECT_NEAR(actual.middle, expected[i].middle, arrangeTolerance);
+        EXPECT_NEAR(actual.length, expected[i].length, arrangeTolerance);
         EXPECT_EQ(actual.siblings, expected[i].siblings);
         EXPECT_EQ(actual.ring, expected[i].ring);
     }
@@ -69,9 +69,9 @@ TEST(RingArrangementTest, MeasuresEachPlacementOnceWithTheNameOfItsSlot)
         QStringList measured;
     };
     const Case cases[] = {
-        {"fewer names", flower.rings(3), {QStringLiteral("A")},
+        {"fewer names", arrangedFlower.rings(3), {QStringLiteral("A")},
          {QStringLiteral("A"), QString(), QString()}},
-        {"more names", flower.rings(2), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
+        {"more names", arrangedFlower.rings(2), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
          {QStringLiteral("A"), QStringLiteral("B")}},
         {"a ring without angles still counts", {{92, {}}, {126.8, {0}}}, {QStringLiteral("A")},
          {QStringLiteral("A")}},
@@ -102,7 +102,7 @@ TEST(RingArrangementTest, HalfHoldsTheFlowerAndItsLabels)
     const Case cases[] = {
         {"no rings", {}, 58, {10, 10}, 58 + 12},
         {"no rings and no vanel", {}, 0, {10, 10}, 12},
-        {"short labels stay inside", flower.rings(5), 58, {10, 10}, 58 + 92 + 12},
+        {"short labels stay inside", arrangedFlower.rings(5), 58, {10, 10}, 58 + 92 + 12},
         // Its centre stands 121 + 8 + 100 out, its right edge 100 further.
         {"long label on the right", {{92, {pi / 2}}}, 58, {200, 17}, 329 + 12},
         {"tall label at the top", {{92, {0}}}, 58, {20, 100}, 121 + 8 + 50 + 50 + 12},
@@ -111,7 +111,7 @@ TEST(RingArrangementTest, HalfHoldsTheFlowerAndItsLabels)
         SCOPED_TRACE(c.name);
         FixedMeasure measure{c.label, {}};
         const RingArrangement arrangement(c.rings, {}, 46, c.vanelDiameter, measure.function());
-        EXPECT_NEAR(arrangement.half(), c.half, tolerance);
+        EXPECT_NEAR(arrangement.half(), c.half, arrangeTolerance);
     }
 }
 
@@ -120,11 +120,11 @@ TEST(RingArrangementTest, LabelsStandBeyondTheVanel)
     const Placement top{0, 72, 98, 5, 0};
     const Placement right{pi / 2, 72, 98, 5, 0};
     const RadialPoint above = RingArrangement::labelOffset(top, {40, 17});
-    EXPECT_NEAR(above.x, 0, tolerance);
-    EXPECT_NEAR(above.y, 121 + 8 + 8.5, tolerance);
+    EXPECT_NEAR(above.x, 0, arrangeTolerance);
+    EXPECT_NEAR(above.y, 121 + 8 + 8.5, arrangeTolerance);
     const RadialPoint beside = RingArrangement::labelOffset(right, {40, 17});
-    EXPECT_NEAR(beside.x, 121 + 8 + 20, tolerance);
-    EXPECT_NEAR(beside.y, 0, tolerance);
+    EXPECT_NEAR(beside.x, 121 + 8 + 20, arrangeTolerance);
+    EXPECT_NEAR(beside.y, 0, arrangeTolerance);
 }
 
 TEST(RingArrangementTest, EstimatesALabelWithoutMeasuring)
@@ -142,7 +142,7 @@ TEST(RingArrangementTest, EstimatesALabelWithoutMeasuring)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         const RadialSize size = RingArrangement::estimate(c.name, 96);
-        EXPECT_NEAR(size.width, c.size.width, tolerance);
+        EXPECT_NEAR(size.width, c.size.width, arrangeTolerance);
         EXPECT_EQ(size.height, c.size.height);
     }
 }

@@ -16,16 +16,16 @@ namespace {
 
 const MCPSetup plain{QStringLiteral("/usr/lib/orvalin/orvalin-mcp"), {}};
 
-QString compact(const JsonValue& value)
+QString compactSetup(const JsonValue& value)
 {
     return QString::fromUtf8(JsonWriter::write(value, JsonWriter::compact()));
 }
 
 TEST(MCPSetupTest, EntryHasArgsOnlyWhenThereAreArguments)
 {
-    EXPECT_EQ(compact(plain.entry()), QStringLiteral(R"({"command":"/usr/lib/orvalin/orvalin-mcp"})"));
+    EXPECT_EQ(compactSetup(plain.entry()), QStringLiteral(R"({"command":"/usr/lib/orvalin/orvalin-mcp"})"));
     const MCPSetup withArgs{QStringLiteral("/bin/x"), {QStringLiteral("--verbose")}};
-    EXPECT_EQ(compact(withArgs.entry()), QStringLiteral(R"({"args":["--verbose"],"command":"/bin/x"})"));
+    EXPECT_EQ(compactSetup(withArgs.entry()), QStringLiteral(R"({"args":["--verbose"],"command":"/bin/x"})"));
 }
 
 TEST(MCPSetupTest, OtherAppsJSONNestsTheEntryWithSlashesUnescaped)
@@ -114,7 +114,7 @@ TEST(MCPSetupTest, ClaudeDesktopConfigMergesTheEntry)
             continue;
         const auto parsed = JsonValue::parse(*merged);
         ASSERT_TRUE(parsed);
-        EXPECT_EQ(compact(*parsed), *c.expected);
+        EXPECT_EQ(compactSetup(*parsed), *c.expected);
         // Written indented with sorted keys: re-writing the parsed text changes nothing.
         EXPECT_EQ(*merged, JsonWriter::write(*parsed, JsonWriter::storeFile()));
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-Vanel vanel(const QString& name, ActionType action = ActionType::insertTemplate, bool enabled = true)
+Vanel catalogueVanel(const QString& name, ActionType action = ActionType::insertTemplate, bool enabled = true)
 {
     Vanel v;
     v.id = QUuid::createUuid();
@@ -74,27 +74,28 @@ TEST(PromptCatalogueTest, CollidingSlugsGetSuffixesInCatalogueOrder)
     for (const Case& c : cases) {
         std::vector<Vanel> walked;
         for (const QString& name : c.names)
-            walked.push_back(vanel(name));
+            walked.push_back(catalogueVanel(name));
         EXPECT_EQ(slugsOf(PromptCatalogue::items(walked, noGroups())), c.slugs);
     }
 }
 
 TEST(PromptCatalogueTest, OffersEnabledPromptsAndOpensGroupsInTheirPlace)
 {
-    Vanel group = vanel(QStringLiteral("Group"), ActionType::group);
+    Vanel group = catalogueVanel(QStringLiteral("Group"), ActionType::group);
     QHash<QUuid, std::vector<Vanel>> members{
-        {group.id, {vanel(QStringLiteral("Inner")), vanel(QStringLiteral("Inner link"), ActionType::openURL),
-                    vanel(QStringLiteral("Inner off"), ActionType::insertTemplate, false)}}};
-    Vanel first = vanel(QStringLiteral("First"));
+        {group.id,
+         {catalogueVanel(QStringLiteral("Inner")), catalogueVanel(QStringLiteral("Inner link"), ActionType::openURL),
+          catalogueVanel(QStringLiteral("Inner off"), ActionType::insertTemplate, false)}}};
+    Vanel first = catalogueVanel(QStringLiteral("First"));
     const std::vector<Vanel> walked{
         first,
-        vanel(QStringLiteral("Off"), ActionType::replaceSelection, false),
-        vanel(QStringLiteral("Link"), ActionType::openURL),
-        vanel(QStringLiteral("Ask AI"), ActionType::aiTransform),
-        vanel(QStringLiteral("Later"), ActionType::fromRawValue(QStringLiteral("summon"))),
+        catalogueVanel(QStringLiteral("Off"), ActionType::replaceSelection, false),
+        catalogueVanel(QStringLiteral("Link"), ActionType::openURL),
+        catalogueVanel(QStringLiteral("Ask AI"), ActionType::aiTransform),
+        catalogueVanel(QStringLiteral("Later"), ActionType::fromRawValue(QStringLiteral("summon"))),
         group,
-        vanel(QStringLiteral("Copy"), ActionType::copyToClipboard),
-        vanel(QStringLiteral("Replace"), ActionType::replaceSelection),
+        catalogueVanel(QStringLiteral("Copy"), ActionType::copyToClipboard),
+        catalogueVanel(QStringLiteral("Replace"), ActionType::replaceSelection),
         first,
     };
     const auto items = PromptCatalogue::items(
@@ -105,9 +106,9 @@ TEST(PromptCatalogueTest, OffersEnabledPromptsAndOpensGroupsInTheirPlace)
 
 TEST(PromptCatalogueTest, FindsByTrimmedNameSlugOrId)
 {
-    Vanel tighten = vanel(QStringLiteral("Tighten"));
-    Vanel spaced = vanel(QStringLiteral(" Spaced "));
-    Vanel dupe = vanel(QStringLiteral("tighten"));
+    Vanel tighten = catalogueVanel(QStringLiteral("Tighten"));
+    Vanel spaced = catalogueVanel(QStringLiteral(" Spaced "));
+    Vanel dupe = catalogueVanel(QStringLiteral("tighten"));
     const auto items = PromptCatalogue::items({tighten, spaced, dupe}, noGroups());
     const QString id = tighten.id.toString(QUuid::WithoutBraces);
     struct Case {
@@ -179,7 +180,7 @@ TEST(PromptCatalogueTest, Fill)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wording.toStdString());
-        Vanel v = vanel(QStringLiteral("V"));
+        Vanel v = catalogueVanel(QStringLiteral("V"));
         v.templateText = c.wording;
         EXPECT_EQ(PromptCatalogue::fill(v, c.text, now), c.filled);
     }

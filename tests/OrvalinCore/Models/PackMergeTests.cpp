@@ -10,9 +10,9 @@
 
 namespace {
 
-const QUuid board = QUuid::fromString(QStringLiteral("2FA37340-4F2C-4F2C-B9CE-0F97732589DE"));
+const QUuid packBoard = QUuid::fromString(QStringLiteral("2FA37340-4F2C-4F2C-B9CE-0F97732589DE"));
 const QDateTime made = IsoDate::fromSecondsSinceEpoch(1767225600);
-const QDateTime now = IsoDate::fromSecondsSinceEpoch(1767312000);
+const QDateTime mergeNow = IsoDate::fromSecondsSinceEpoch(1767312000);
 
 Pack::Entry entry(const char* id)
 {
@@ -20,9 +20,9 @@ Pack::Entry entry(const char* id)
     return {text, text.toUpper(), QStringLiteral("icon.") + text, QStringLiteral("Do ") + text};
 }
 
-Pack pack(std::vector<Pack::Entry> entries)
+Pack mergedPack(std::vector<Pack::Entry> entries)
 {
-    return {QStringLiteral("writing"), QStringLiteral("Writing"), QString(), QStringLiteral("pencil"), 2, now,
+    return {QStringLiteral("writing"), QStringLiteral("Writing"), QString(), QStringLiteral("pencil"), 2, mergeNow,
             std::move(entries)};
 }
 
@@ -51,21 +51,21 @@ Vanel installed(const char* source, qint64 slot, bool enabled = true)
 
 void expectFromEntry(const Vanel& vanel, const Pack::Entry& from)
 {
-    EXPECT_EQ(vanel.boardID, board);
+    EXPECT_EQ(vanel.boardID, packBoard);
     EXPECT_EQ(vanel.name, from.name);
     EXPECT_EQ(vanel.iconSystemName, from.iconSystemName);
     EXPECT_EQ(vanel.templateText, from.templateText);
     EXPECT_EQ(vanel.actionType, ActionType(ActionType::insertTemplate));
     EXPECT_EQ(vanel.sourceID, from.id);
-    EXPECT_EQ(vanel.updatedAt, now);
+    EXPECT_EQ(vanel.updatedAt, mergeNow);
     EXPECT_FALSE(vanel.deletedAt || vanel.groupID || vanel.linkedDocument || vanel.pressesReturn
                  || vanel.typesInsteadOfPaste);
 }
 
 TEST(PackMergeTest, NewEntriesBecomeFreshVanels)
 {
-    const Pack p = pack({entry("a"), entry("b"), entry("c")});
-    const auto vanels = PackMerge::vanels(p, board, {}, now);
+    const Pack p = mergedPack({entry("a"), entry("b"), entry("c")});
+    const auto vanels = PackMerge::vanels(p, packBoard, {}, mergeNow);
     ASSERT_EQ(vanels.size(), 3u);
     QSet<QUuid> ids;
     for (size_t i = 0; i < vanels.size(); ++i) {
@@ -74,12 +74,12 @@ TEST(PackMergeTest, NewEntriesBecomeFreshVanels)
         EXPECT_EQ(vanels[i].slot, static_cast<qint64>(i));
         EXPECT_EQ(vanels[i].revision, 1);
         EXPECT_TRUE(vanels[i].isEnabled);
-        EXPECT_EQ(vanels[i].createdAt, now);
+        EXPECT_EQ(vanels[i].createdAt, mergeNow);
         EXPECT_FALSE(vanels[i].id.isNull());
         ids.insert(vanels[i].id);
     }
     EXPECT_EQ(ids.size(), 3);
-    EXPECT_TRUE(PackMerge::vanels(pack({}), board, {installed("a", 0)}, now).empty());
+    EXPECT_TRUE(PackMerge::vanels(mergedPack({}), packBoard, {installed("a", 0)}, mergeNow).empty());
 }
 
 TEST(PackMergeTest, KeepsIdSlotVisibilityAndCreationOfMatchedVanels)
@@ -93,9 +93,9 @@ TEST(PackMergeTest, KeepsIdSlotVisibilityAndCreationOfMatchedVanels)
     }();
     const Vanel removedEntry = installed("gone", 3);
     const Vanel sittingAtOne = installed("c", 1);
-    const Pack p = pack({entry("a"), entry("b"), entry("c")});
+    const Pack p = mergedPack({entry("a"), entry("b"), entry("c")});
 
-    const auto vanels = PackMerge::vanels(p, board, {own, hidden, removedEntry, laterTwin, sittingAtOne}, now);
+    const auto vanels = PackMerge::vanels(p, packBoard, {own, hidden, removedEntry, laterTwin, sittingAtOne}, mergeNow);
     ASSERT_EQ(vanels.size(), 3u);
     for (size_t i = 0; i < vanels.size(); ++i)
         expectFromEntry(vanels[i], p.entries[i]);
@@ -111,8 +111,8 @@ TEST(PackMergeTest, KeepsIdSlotVisibilityAndCreationOfMatchedVanels)
     EXPECT_EQ(vanels[2].id, sittingAtOne.id);
     EXPECT_EQ(vanels[2].slot, 1);
 
-    const Pack added = pack({entry("c"), entry("new")});
-    const auto withNew = PackMerge::vanels(added, board, {sittingAtOne}, now);
+    const Pack added = mergedPack({entry("c"), entry("new")});
+    const auto withNew = PackMerge::vanels(added, packBoard, {sittingAtOne}, mergeNow);
     ASSERT_EQ(withNew.size(), 2u);
     EXPECT_EQ(withNew[0].slot, 1);
     EXPECT_EQ(withNew[1].slot, 1);
@@ -122,7 +122,7 @@ TEST(PackMergeTest, TheLargestRevisionStaysWhereItIs)
 {
     Vanel top = installed("a", 0);
     top.revision = std::numeric_limits<qint64>::max();
-    const auto vanels = PackMerge::vanels(pack({entry("a")}), board, {top}, now);
+    const auto vanels = PackMerge::vanels(mergedPack({entry("a")}), packBoard, {top}, mergeNow);
     ASSERT_EQ(vanels.size(), 1u);
     EXPECT_EQ(vanels[0].id, top.id);
     EXPECT_EQ(vanels[0].revision, std::numeric_limits<qint64>::max());
@@ -132,9 +132,9 @@ TEST(PackMergeTest, ARepeatedEntryIdGivesOneVanel)
 {
     Pack::Entry repeat = entry("a");
     repeat.name = QStringLiteral("Second A");
-    const Pack p = pack({entry("a"), entry("b"), repeat});
+    const Pack p = mergedPack({entry("a"), entry("b"), repeat});
     for (const std::vector<Vanel>& existing : {std::vector<Vanel>{}, std::vector<Vanel>{installed("a", 5)}}) {
-        const auto vanels = PackMerge::vanels(p, board, existing, now);
+        const auto vanels = PackMerge::vanels(p, packBoard, existing, mergeNow);
         ASSERT_EQ(vanels.size(), 2u);
         EXPECT_EQ(vanels[0].name, u"A");
         EXPECT_EQ(vanels[1].sourceID, u"b");
@@ -144,8 +144,8 @@ TEST(PackMergeTest, ARepeatedEntryIdGivesOneVanel)
 
 TEST(PackMergeTest, UpdateNeededOnlyForAnOlderInstalledVersion)
 {
-    PackSummary summary{QStringLiteral("writing"), QStringLiteral("Writing"), QString(), QString(), 3, 2, now};
-    PackSubscription subscription{QStringLiteral("writing"), board, 3};
+    PackSummary summary{QStringLiteral("writing"), QStringLiteral("Writing"), QString(), QString(), 3, 2, mergeNow};
+    PackSubscription subscription{QStringLiteral("writing"), packBoard, 3};
     EXPECT_FALSE(PackMerge::needsUpdate(subscription, summary));
     subscription.installedVersion = 2;
     EXPECT_TRUE(PackMerge::needsUpdate(subscription, summary));
@@ -155,7 +155,8 @@ TEST(PackMergeTest, UpdateNeededOnlyForAnOlderInstalledVersion)
 
 TEST(PackStatusTest, StatusLinePutsAFailedCheckFirst)
 {
-    const PackSummary summary{QStringLiteral("writing"), QStringLiteral("Writing"), QString(), QString(), 2, 2, now};
+    const PackSummary summary{
+        QStringLiteral("writing"), QStringLiteral("Writing"), QString(), QString(), 2, 2, mergeNow};
     struct Case {
         const char* what;
         std::optional<qint64> installed;
@@ -175,7 +176,7 @@ TEST(PackStatusTest, StatusLinePutsAFailedCheckFirst)
         SCOPED_TRACE(c.what);
         PackStatus status{summary, std::nullopt};
         if (c.installed) {
-            status.subscription = PackSubscription{QStringLiteral("writing"), board, *c.installed};
+            status.subscription = PackSubscription{QStringLiteral("writing"), packBoard, *c.installed};
             status.subscription->lastError = c.error;
         }
         EXPECT_EQ(status.id(), u"writing");

@@ -108,31 +108,31 @@ TEST(PairInviteTest, Base64UrlHasNoPaddingAndDecodesAnyLength)
 // Boxes computed once with Python's cryptography package (HKDF-SHA256, AES-GCM)
 // from the secret bytes 0..31 and the nonce bytes A0..AB.
 const QByteArray nonce = counting(0xA0, 12);
-const QString code = QStringLiteral("0123456789ABCDEFGHJKMNPQRS");
+const QString recoveryText = QStringLiteral("0123456789ABCDEFGHJKMNPQRS");
 const QString codeBox = QStringLiteral("oKGio6SlpqeoqaqrMK80e38ocIzYIm+i6UqbLX0Ajqme85PES+yO6KJlSD9pQsh7auCpD97U");
 const QString emptyBox = QStringLiteral("oKGio6SlpqeoqaqrzGGxTOlK9GKiFt2VR4uoiA==");
 
 TEST(PairHandoverTest, SealMatchesTheKnownBoxes)
 {
-    EXPECT_EQ(PairHandover::seal(code, secret, nonce), codeBox);
+    EXPECT_EQ(PairHandover::seal(recoveryText, secret, nonce), codeBox);
     EXPECT_EQ(PairHandover::seal(QString(), secret, nonce), emptyBox);
     EXPECT_EQ(QByteArray::fromBase64(emptyBox.toLatin1()).size(), 28);
-    EXPECT_EQ(PairHandover::open(codeBox, secret), code);
+    EXPECT_EQ(PairHandover::open(codeBox, secret), recoveryText);
     EXPECT_EQ(PairHandover::open(emptyBox, secret), QString());
 }
 
 TEST(PairHandoverTest, FreshNoncesComeFromTheRandomSource)
 {
     SequenceRandomSource random(0xA0);
-    EXPECT_EQ(PairHandover::seal(code, secret, std::nullopt, random), codeBox);
+    EXPECT_EQ(PairHandover::seal(recoveryText, secret, std::nullopt, random), codeBox);
     EXPECT_EQ(random.requests(), std::vector<qsizetype>{12});
 
-    const auto a = PairHandover::seal(code, secret);
-    const auto b = PairHandover::seal(code, secret);
+    const auto a = PairHandover::seal(recoveryText, secret);
+    const auto b = PairHandover::seal(recoveryText, secret);
     ASSERT_TRUE(a && b);
     EXPECT_NE(*a, *b);
-    EXPECT_EQ(PairHandover::open(*a, secret), code);
-    EXPECT_FALSE(PairHandover::seal(code, secret, counting(0, 8)));
+    EXPECT_EQ(PairHandover::open(*a, secret), recoveryText);
+    EXPECT_FALSE(PairHandover::seal(recoveryText, secret, counting(0, 8)));
 }
 
 TEST(PairHandoverTest, AWrongSecretOrAnyChangedByteOpensNothing)

@@ -4,7 +4,7 @@
 
 namespace {
 
-const QDateTime now = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
+const QDateTime statsNow = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);
 constexpr qint64 day = 86'400;
 
 TEST(UsageStatsTest, FeedbackTimingAtItsBoundaries)
@@ -27,10 +27,10 @@ TEST(UsageStatsTest, FeedbackTimingAtItsBoundaries)
         {50, -day, false, false}, // asked "in the future": the clock was set back
     };
     for (const Case& c : cases) {
-        UsageStats stats{c.executions, now.addSecs(-900 * day), std::nullopt, c.hasGivenFeedback};
+        UsageStats stats{c.executions, statsNow.addSecs(-900 * day), std::nullopt, c.hasGivenFeedback};
         if (c.askedSecondsAgo)
-            stats.lastPromptedForFeedback = now.addSecs(-*c.askedSecondsAgo);
-        EXPECT_EQ(stats.shouldAskForFeedback(now), c.ask)
+            stats.lastPromptedForFeedback = statsNow.addSecs(-*c.askedSecondsAgo);
+        EXPECT_EQ(stats.shouldAskForFeedback(statsNow), c.ask)
             << c.executions << " runs, asked " << c.askedSecondsAgo.value_or(-1) << " s ago";
     }
 }
@@ -43,19 +43,19 @@ TEST(UsageStatsTest, ExecutionsPerDayCountsAtLeastOneDay)
     };
     const Case cases[] = {{12 * 3600, 30}, {10 * day, 3}, {day, 30}, {-5 * day, 30}, {2 * day, 15}};
     for (const Case& c : cases) {
-        const UsageStats stats{30, now.addSecs(-c.secondsSinceFirstLaunch)};
-        EXPECT_DOUBLE_EQ(stats.executionsPerDay(now), c.perDay) << c.secondsSinceFirstLaunch;
+        const UsageStats stats{30, statsNow.addSecs(-c.secondsSinceFirstLaunch)};
+        EXPECT_DOUBLE_EQ(stats.executionsPerDay(statsNow), c.perDay) << c.secondsSinceFirstLaunch;
     }
 }
 
 TEST(UsageStatsTest, ReadsMissingKeysAndRejectsWrongTypes)
 {
-    const auto empty = UsageStats::decode("{}", now);
+    const auto empty = UsageStats::decode("{}", statsNow);
     ASSERT_TRUE(empty);
-    EXPECT_EQ(*empty, (UsageStats{0, now, std::nullopt, false}));
+    EXPECT_EQ(*empty, (UsageStats{0, statsNow, std::nullopt, false}));
 
     const auto full = UsageStats::decode(R"({"executions":51,"firstLaunch":"2025-12-01T08:00:00Z",
-        "lastPromptedForFeedback":"2025-12-20T09:30:00Z","hasGivenFeedback":true})", now);
+        "lastPromptedForFeedback":"2025-12-20T09:30:00Z","hasGivenFeedback":true})", statsNow);
     ASSERT_TRUE(full);
     EXPECT_EQ(full->executions, 51);
     EXPECT_EQ(full->firstLaunch, QDateTime(QDate(2025, 12, 1), QTime(8, 0), Qt::UTC));
@@ -64,15 +64,15 @@ TEST(UsageStatsTest, ReadsMissingKeysAndRejectsWrongTypes)
 
     for (const char* bad : {R"({"executions":"12"})", R"({"firstLaunch":12})",
                             R"({"lastPromptedForFeedback":"yesterday"})", R"({"hasGivenFeedback":1})", "[]"})
-        EXPECT_FALSE(UsageStats::decode(bad, now)) << bad;
+        EXPECT_FALSE(UsageStats::decode(bad, statsNow)) << bad;
 }
 
 TEST(UsageStatsTest, WritesTheDateOfTheLastQuestionOnlyWhenSet)
 {
-    UsageStats stats{3, now};
+    UsageStats stats{3, statsNow};
     EXPECT_EQ(Json::encode(stats), R"({"executions":3,"firstLaunch":"2026-01-01T00:00:00Z","hasGivenFeedback":false})");
-    stats.lastPromptedForFeedback = now;
-    EXPECT_EQ(UsageStats::decode(Json::encode(stats), now.addSecs(5)), stats);
+    stats.lastPromptedForFeedback = statsNow;
+    EXPECT_EQ(UsageStats::decode(Json::encode(stats), statsNow.addSecs(5)), stats);
 }
 
 } // namespace

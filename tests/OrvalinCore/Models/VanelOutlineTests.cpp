@@ -11,7 +11,7 @@ using namespace StoreFixtures;
 
 namespace {
 
-const QUuid home = idOf("home");
+const QUuid outlineHome = idOf("home");
 
 std::vector<std::pair<QString, int>> outline(const std::vector<Vanel>& vanels)
 {
@@ -39,24 +39,24 @@ TEST(VanelOutlineTest, OrderAndDepth)
     };
     const Case cases[] = {
         {"empty", {}, {}},
-        {"only deleted", {vanel("x", home, 0, {.deleted = true})}, {}},
+        {"only deleted", {vanel("x", outlineHome, 0, {.deleted = true})}, {}},
         {"equal slots by id text",
-         {withID(vanel("second", home, 1), "{B0000000-0000-0000-0000-000000000000}"),
-          withID(vanel("first", home, 1), "{A0000000-0000-0000-0000-000000000000}")},
+         {withID(vanel("second", outlineHome, 1), "{B0000000-0000-0000-0000-000000000000}"),
+          withID(vanel("first", outlineHome, 1), "{A0000000-0000-0000-0000-000000000000}")},
          {{u"first"_qs, 0}, {u"second"_qs, 0}}},
         {"members follow their group",
-         {vanel("late", home, 5), vanel("group", home, 3, {.isGroup = true}),
-          vanel("m2", home, 1, {.groupID = g}), vanel("m1", home, 0, {.groupID = g}),
-          vanel("gone", home, 2, {.groupID = g, .deleted = true}), vanel("early", home, 2)},
+         {vanel("late", outlineHome, 5), vanel("group", outlineHome, 3, {.isGroup = true}),
+          vanel("m2", outlineHome, 1, {.groupID = g}), vanel("m1", outlineHome, 0, {.groupID = g}),
+          vanel("gone", outlineHome, 2, {.groupID = g, .deleted = true}), vanel("early", outlineHome, 2)},
          {{u"early"_qs, 0}, {u"group"_qs, 0}, {u"m1"_qs, 1}, {u"m2"_qs, 1}, {u"late"_qs, 0}}},
         {"members of a deleted group come to the top",
-         {vanel("group", home, 0, {.deleted = true, .isGroup = true}),
-          vanel("orphan", home, 4, {.groupID = g}), vanel("top", home, 2)},
+         {vanel("group", outlineHome, 0, {.deleted = true, .isGroup = true}),
+          vanel("orphan", outlineHome, 4, {.groupID = g}), vanel("top", outlineHome, 2)},
          {{u"top"_qs, 0}, {u"orphan"_qs, 0}}},
         {"a group in a group does not open",
-         {vanel("group", home, 0, {.isGroup = true}),
-          vanel("inner", home, 0, {.groupID = g, .isGroup = true}),
-          vanel("deep", home, 0, {.groupID = inner})},
+         {vanel("group", outlineHome, 0, {.isGroup = true}),
+          vanel("inner", outlineHome, 0, {.groupID = g, .isGroup = true}),
+          vanel("deep", outlineHome, 0, {.groupID = inner})},
          {{u"group"_qs, 0}, {u"inner"_qs, 1}}},
     };
     for (const Case& c : cases)
@@ -92,8 +92,8 @@ TEST(RecentVanelsTest, AddingKeepsFiveNewestFirst)
 
 TEST(RecentVanelsTest, ShownSkipsWhatCannotBeShown)
 {
-    const std::vector<Vanel> vanels{vanel("A", home, 0), vanel("B", home, 1, {.deleted = true}),
-                                    vanel("C", home, 2, {.isEnabled = false})};
+    const std::vector<Vanel> vanels{vanel("A", outlineHome, 0), vanel("B", outlineHome, 1, {.deleted = true}),
+                                    vanel("C", outlineHome, 2, {.isEnabled = false})};
     EXPECT_EQ(namesOf(RecentVanels::shown({idOf("A"), idOf("B"), idOf("C"), idOf("Z")}, vanels)),
               names({"A"}));
     EXPECT_EQ(namesOf(RecentVanels::shown({idOf("A"), idOf("A")}, vanels)), names({"A", "A"}));
@@ -103,20 +103,20 @@ TEST(RecentVanelsTest, ShownSkipsWhatCannotBeShown)
 TEST(VoicePromptsTest, OffersTextVanelsInOutlineOrder)
 {
     const QUuid g = idOf("group");
-    Vanel link = vanel("link", home, 3);
+    Vanel link = vanel("link", outlineHome, 3);
     link.actionType = ActionType::openURL;
-    Vanel strange = vanel("strange", home, 4);
+    Vanel strange = vanel("strange", outlineHome, 4);
     strange.actionType = ActionType::fromRawValue(QStringLiteral("teleport"));
-    Vanel copying = vanel("m2", home, 1, {.groupID = g});
+    Vanel copying = vanel("m2", outlineHome, 1, {.groupID = g});
     copying.actionType = ActionType::copyToClipboard;
     const std::vector<Vanel> vanels{link,
                                     strange,
-                                    vanel("group", home, 1, {.isGroup = true}),
+                                    vanel("group", outlineHome, 1, {.isGroup = true}),
                                     copying,
-                                    vanel("m1", home, 0, {.groupID = g}),
-                                    vanel("prompt", home, 0),
-                                    vanel("hidden", home, 5, {.isEnabled = false}),
-                                    vanel("deleted", home, 6, {.deleted = true})};
+                                    vanel("m1", outlineHome, 0, {.groupID = g}),
+                                    vanel("prompt", outlineHome, 0),
+                                    vanel("hidden", outlineHome, 5, {.isEnabled = false}),
+                                    vanel("deleted", outlineHome, 6, {.deleted = true})};
     EXPECT_EQ(namesOf(VoicePrompts::ordered(vanels)), names({"prompt", "m1", "m2"}));
     EXPECT_TRUE(VoicePrompts::reachable(QUuid::createUuid(), {}));
 }
@@ -134,12 +134,12 @@ TEST(VoicePromptsTest, TextIsFilledWithoutASelection)
         {"On {{date}}", "On January 1, 2026"},
     };
     for (const Case& c : cases) {
-        Vanel v = vanel("mine", home, 0);
+        Vanel v = vanel("mine", outlineHome, 0);
         v.templateText = QString::fromUtf8(c.templateText);
         EXPECT_EQ(VoicePrompts::text(v, DefaultVanels::seededAt, engine), QString::fromUtf8(c.text))
             << c.templateText;
     }
-    const Vanel starter = DefaultVanels::make(home).front();
+    const Vanel starter = DefaultVanels::make(outlineHome).front();
     EXPECT_EQ(VoicePrompts::text(starter, DefaultVanels::seededAt, engine),
               engine.render(starter.templateText, {QString(), std::nullopt, std::nullopt,
                                                     DefaultVanels::seededAt}).text);

@@ -23,9 +23,9 @@ inline void PrintTo(const WatchSnapshot& snapshot, std::ostream* os)
 
 namespace {
 
-const QUuid home = idOf("home");
+const QUuid snapshotHome = idOf("home");
 // 2026-01-01T00:00:00Z, the fixed clock's start.
-const QDateTime now = ManualClock().now();
+const QDateTime snapshotNow = ManualClock().now();
 
 std::vector<QString> itemNames(const WatchSnapshot& snapshot)
 {
@@ -35,17 +35,17 @@ std::vector<QString> itemNames(const WatchSnapshot& snapshot)
     return shown;
 }
 
-Vanel withID(Vanel v, const char* uuid)
+Vanel snapshotWithID(Vanel v, const char* uuid)
 {
     v.id = QUuid(QString::fromUtf8(uuid));
     return v;
 }
 
-SharedUsage reading()
+SharedUsage snapshotReading()
 {
-    const UsageWindow session(UsageWindow::Span::session, 42.5, now.addSecs(5 * 3600));
+    const UsageWindow session(UsageWindow::Span::session, 42.5, snapshotNow.addSecs(5 * 3600));
     return SharedUsage(QUuid(QStringLiteral("{0f0e0d0c-0b0a-0908-0706-050403020100}")),
-                       SharedUsage::Computer::mac, {session}, {}, now);
+                       SharedUsage::Computer::mac, {session}, {}, snapshotNow);
 }
 
 UsageLook barsLook()
@@ -61,7 +61,7 @@ WatchSnapshot oneItem(std::optional<SharedUsage> usage = std::nullopt,
 {
     return WatchSnapshot{{{QStringLiteral("A0000000-0000-0000-0000-00000000000B"), QStringLiteral("Fix"),
                            QStringLiteral("text.cursor")}},
-                         now,
+                         snapshotNow,
                          std::move(usage),
                          std::move(look)};
 }
@@ -70,34 +70,34 @@ TEST(WatchSnapshotTest, ItemsFollowTheOutlineWithoutHiddenVanelsOrGroups)
 {
     const QUuid g = idOf("group");
     const std::vector<Vanel> vanels{
-        vanel("late", home, 3),
-        vanel("group", home, 1, {.isGroup = true}),
-        vanel("member b", home, 5, {.groupID = g}),
-        vanel("member a", home, 0, {.groupID = g}),
-        vanel("hidden member", home, 1, {.isEnabled = false, .groupID = g}),
-        withID(vanel("first", home, 0), "{a0000000-0000-0000-0000-00000000000b}"),
-        vanel("disabled", home, 2, {.isEnabled = false}),
-        vanel("deleted", home, 0, {.deleted = true}),
-        vanel("orphan", home, 4, {.groupID = idOf("missing group")}),
+        vanel("late", snapshotHome, 3),
+        vanel("group", snapshotHome, 1, {.isGroup = true}),
+        vanel("member b", snapshotHome, 5, {.groupID = g}),
+        vanel("member a", snapshotHome, 0, {.groupID = g}),
+        vanel("hidden member", snapshotHome, 1, {.isEnabled = false, .groupID = g}),
+        snapshotWithID(vanel("first", snapshotHome, 0), "{a0000000-0000-0000-0000-00000000000b}"),
+        vanel("disabled", snapshotHome, 2, {.isEnabled = false}),
+        vanel("deleted", snapshotHome, 0, {.deleted = true}),
+        vanel("orphan", snapshotHome, 4, {.groupID = idOf("missing group")}),
     };
-    const WatchSnapshot snapshot = WatchSnapshot::from(vanels, now, reading(), barsLook());
+    const WatchSnapshot snapshot = WatchSnapshot::from(vanels, snapshotNow, snapshotReading(), barsLook());
 
     EXPECT_EQ(itemNames(snapshot), names({"first", "member a", "member b", "late", "orphan"}));
     EXPECT_EQ(snapshot.items.front().id, QStringLiteral("A0000000-0000-0000-0000-00000000000B"));
     EXPECT_EQ(snapshot.items.front().iconSystemName, vanels[5].iconSystemName);
-    EXPECT_EQ(snapshot.updatedAt, now);
-    EXPECT_EQ(snapshot.usage, reading());
+    EXPECT_EQ(snapshot.updatedAt, snapshotNow);
+    EXPECT_EQ(snapshot.usage, snapshotReading());
     EXPECT_EQ(snapshot.look, barsLook());
-    EXPECT_TRUE(WatchSnapshot::from({}, now, std::nullopt, UsageLook::standard()).items.empty());
+    EXPECT_TRUE(WatchSnapshot::from({}, snapshotNow, std::nullopt, UsageLook::standard()).items.empty());
 }
 
 TEST(WatchSnapshotTest, NamesTheSystemWroteAreTranslated)
 {
     const InstalledBracketTranslator translator;
-    const Vanel starter = DefaultVanels::make(home).front();
-    Vanel editedStarter = DefaultVanels::make(home).back();
+    const Vanel starter = DefaultVanels::make(snapshotHome).front();
+    Vanel editedStarter = DefaultVanels::make(snapshotHome).back();
     editedStarter.templateText += QStringLiteral(" please");
-    Vanel packPrompt = vanel("pack prompt", home, 2);
+    Vanel packPrompt = vanel("pack prompt", snapshotHome, 2);
     packPrompt.sourceID = QStringLiteral("writing.fix");
     struct Case {
         const char* what;
@@ -107,13 +107,13 @@ TEST(WatchSnapshotTest, NamesTheSystemWroteAreTranslated)
     const Case cases[] = {
         {"untouched starter", starter, true},
         {"edited starter", editedStarter, false},
-        {"clipboard opener", Vanel::clipboardOpener(home, 0), true},
-        {"copied line", Vanel::clipboardEntry(QStringLiteral("hello"), home, 1), false},
+        {"clipboard opener", Vanel::clipboardOpener(snapshotHome, 0), true},
+        {"copied line", Vanel::clipboardEntry(QStringLiteral("hello"), snapshotHome, 1), false},
         {"pack prompt", packPrompt, true},
-        {"own vanel", vanel("mine", home, 3), false},
+        {"own vanel", vanel("mine", snapshotHome, 3), false},
     };
     for (const Case& c : cases) {
-        const WatchSnapshot snapshot = WatchSnapshot::from({c.vanel}, now, std::nullopt, UsageLook::standard());
+        const WatchSnapshot snapshot = WatchSnapshot::from({c.vanel}, snapshotNow, std::nullopt, UsageLook::standard());
         ASSERT_EQ(snapshot.items.size(), 1u) << c.what;
         EXPECT_EQ(snapshot.items[0].name,
                   c.translated ? BracketTranslator::bracketed(c.vanel.name) : c.vanel.name)
@@ -135,12 +135,12 @@ TEST(WatchSnapshotTest, JsonFormIsExact)
     const Case cases[] = {
         {"without usage", oneItem(),
          "{\"items\":[" + item + "],\"look\":" + standardLook + ",\"updatedAt\":\"2026-01-01T00:00:00Z\"}"},
-        {"with usage", oneItem(reading()),
+        {"with usage", oneItem(snapshotReading()),
          "{\"items\":[" + item + "],\"look\":" + standardLook + ",\"updatedAt\":\"2026-01-01T00:00:00Z\","
          R"("usage":{"chatgpt":[],"claude":[{"percentUsed":42.5,"resetsAt":"2026-01-01T05:00:00Z","span":"session"}],)"
          R"("computer":"mac","id":"0F0E0D0C-0B0A-0908-0706-050403020100","revision":1767225600,)"
          R"("updatedAt":"2026-01-01T00:00:00Z"}})"},
-        {"empty", WatchSnapshot{{}, now},
+        {"empty", WatchSnapshot{{}, snapshotNow},
          "{\"items\":[],\"look\":" + standardLook + ",\"updatedAt\":\"2026-01-01T00:00:00Z\"}"},
     };
     for (const Case& c : cases) {
@@ -178,8 +178,8 @@ TEST(WatchSnapshotTest, JsonReadingNeedsItsRequiredKeys)
 
 TEST(WatchSnapshotTest, DictionaryFormHoldsPlainValues)
 {
-    WatchSnapshot snapshot = oneItem(reading(), barsLook());
-    snapshot.updatedAt = now.addMSecs(123);
+    WatchSnapshot snapshot = oneItem(snapshotReading(), barsLook());
+    snapshot.updatedAt = snapshotNow.addMSecs(123);
     const QVariantMap dictionary = snapshot.asDictionary();
 
     const QVariantMap item{{QStringLiteral("id"), QStringLiteral("A0000000-0000-0000-0000-00000000000B")},
@@ -188,7 +188,7 @@ TEST(WatchSnapshotTest, DictionaryFormHoldsPlainValues)
     EXPECT_EQ(dictionary.value(QStringLiteral("items")), QVariantList{item});
     EXPECT_EQ(dictionary.value(QStringLiteral("updatedAt")).typeId(), QMetaType::Double);
     EXPECT_EQ(dictionary.value(QStringLiteral("updatedAt")).toDouble(), 1767225600.123);
-    EXPECT_EQ(dictionary.value(QStringLiteral("usage")), Json::encode(reading()));
+    EXPECT_EQ(dictionary.value(QStringLiteral("usage")), Json::encode(snapshotReading()));
     EXPECT_EQ(dictionary.value(QStringLiteral("look")), Json::encode(barsLook()));
     EXPECT_EQ(dictionary.size(), 4);
     EXPECT_EQ(WatchSnapshot::fromDictionary(dictionary), snapshot);
@@ -212,7 +212,7 @@ TEST(WatchSnapshotTest, MomentsKeepTheirMillisecondsThroughTheDictionary)
 
 TEST(WatchSnapshotTest, ReadingADictionaryFallsBackFieldByField)
 {
-    const QVariantMap good = oneItem(reading(), barsLook()).asDictionary();
+    const QVariantMap good = oneItem(snapshotReading(), barsLook()).asDictionary();
     const QDateTime epoch = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
     const QString itemsKey = QStringLiteral("items");
     const auto changed = [&](const QString& key, std::optional<QVariant> value) {
@@ -233,7 +233,7 @@ TEST(WatchSnapshotTest, ReadingADictionaryFallsBackFieldByField)
                                  {QStringLiteral("name"), 7},
                                  {QStringLiteral("icon"), QStringLiteral("i")}};
     const auto expected = [&](std::function<void(WatchSnapshot&)> change) {
-        WatchSnapshot snapshot = oneItem(reading(), barsLook());
+        WatchSnapshot snapshot = oneItem(snapshotReading(), barsLook());
         change(snapshot);
         return std::optional(snapshot);
     };
@@ -254,9 +254,9 @@ TEST(WatchSnapshotTest, ReadingADictionaryFallsBackFieldByField)
         {"a date as text", changed(u"updatedAt"_qs, u"2026-01-01T00:00:00Z"_qs),
          expected([&](auto& s) { s.updatedAt = epoch; })},
         {"a date as whole seconds", changed(u"updatedAt"_qs, qint64(1767225601)),
-         expected([&](auto& s) { s.updatedAt = now.addSecs(1); })},
+         expected([&](auto& s) { s.updatedAt = snapshotNow.addSecs(1); })},
         {"a date finer than a millisecond", changed(u"updatedAt"_qs, 1767225600.1236),
-         expected([&](auto& s) { s.updatedAt = now.addMSecs(124); })},
+         expected([&](auto& s) { s.updatedAt = snapshotNow.addMSecs(124); })},
         {"a date beyond any calendar", changed(u"updatedAt"_qs, 1e300),
          expected([&](auto& s) { s.updatedAt = epoch; })},
         {"an infinite date", changed(u"updatedAt"_qs, infinity), expected([&](auto& s) { s.updatedAt = epoch; })},
@@ -265,7 +265,7 @@ TEST(WatchSnapshotTest, ReadingADictionaryFallsBackFieldByField)
         {"no usage", changed(u"usage"_qs, std::nullopt), expected([](auto& s) { s.usage.reset(); })},
         {"usage that is no reading", changed(u"usage"_qs, QByteArray(R"({"claude":[]})")),
          expected([](auto& s) { s.usage.reset(); })},
-        {"usage as text", changed(u"usage"_qs, QString::fromUtf8(Json::encode(reading()))),
+        {"usage as text", changed(u"usage"_qs, QString::fromUtf8(Json::encode(snapshotReading()))),
          expected([](auto& s) { s.usage.reset(); })},
         {"no look", changed(u"look"_qs, std::nullopt), expected([](auto& s) { s.look = UsageLook::standard(); })},
         {"a look that does not read", changed(u"look"_qs, QByteArray("not a look")),
@@ -277,9 +277,9 @@ TEST(WatchSnapshotTest, ReadingADictionaryFallsBackFieldByField)
 
 TEST(WatchSnapshotTest, UsageThatCannotBeWrittenIsLeftOut)
 {
-    SharedUsage notANumber = reading();
+    SharedUsage notANumber = snapshotReading();
     notANumber.claude.front().percentUsed = std::nan("");
-    SharedUsage farFuture = reading();
+    SharedUsage farFuture = snapshotReading();
     farFuture.claude.front().resetsAt = QDateTime(QDate(10000, 1, 1), QTime(0, 0), Qt::UTC);
     for (const SharedUsage& usage : {notANumber, farFuture}) {
         const QVariantMap dictionary = oneItem(usage).asDictionary();

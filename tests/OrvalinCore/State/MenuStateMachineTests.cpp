@@ -28,15 +28,15 @@ const std::array<Event, 11> events{
     Event::unblocked(),
 };
 
-struct Outcome {
+struct MenuOutcome {
     bool accepted;
     std::optional<MenuState> state; // absent when ignored: nothing changes
     bool pendingOpen = false;
 };
 
-const Outcome no{false, std::nullopt};
+const MenuOutcome no{false, std::nullopt};
 
-Outcome to(MenuState state, bool pendingOpen = false)
+MenuOutcome to(MenuState state, bool pendingOpen = false)
 {
     return {true, std::move(state), pendingOpen};
 }
@@ -44,7 +44,7 @@ Outcome to(MenuState state, bool pendingOpen = false)
 struct Row {
     const char* name;
     std::vector<Event> path; // from a new machine to the row's state
-    std::array<Outcome, 11> outcomes;
+    std::array<MenuOutcome, 11> outcomes;
 };
 
 MenuStateMachine machineAfter(const std::vector<Event>& path)
@@ -95,7 +95,7 @@ TEST(MenuStateMachineTest, EveryStateAgainstEveryEvent)
             MenuStateMachine machine = machineAfter(row.path);
             const MenuState before = machine.state();
             const bool pendingBefore = machine.pendingOpen();
-            const Outcome& expected = row.outcomes[column];
+            const MenuOutcome& expected = row.outcomes[column];
             EXPECT_EQ(machine.handle(events[column]), expected.accepted);
             EXPECT_TRUE(machine.state() == expected.state.value_or(before));
             EXPECT_EQ(machine.pendingOpen(), expected.state ? expected.pendingOpen : pendingBefore);

@@ -7,7 +7,7 @@
 
 namespace {
 
-Vanel vanel(ActionType action, const QString& text = QStringLiteral("Summarize {{selection}}"),
+Vanel linkVanel(ActionType action, const QString& text = QStringLiteral("Summarize {{selection}}"),
             const QString& name = QStringLiteral("Summary"))
 {
     Vanel v;
@@ -30,7 +30,7 @@ QByteArray jsonOf(const QString& payload)
 
 TEST(PromptLinkTest, LinksAreWrittenByteExact)
 {
-    const auto link = PromptLink::link(vanel(ActionType::copyToClipboard, QStringLiteral("a/b \"q\" \u00e9")));
+    const auto link = PromptLink::link(linkVanel(ActionType::copyToClipboard, QStringLiteral("a/b \"q\" \u00e9")));
     ASSERT_TRUE(link);
     const QString text = link->toString(QUrl::FullyEncoded);
     ASSERT_TRUE(text.startsWith(SiteLink::base() + QStringLiteral("/p#")));
@@ -39,7 +39,8 @@ TEST(PromptLinkTest, LinksAreWrittenByteExact)
     EXPECT_EQ(jsonOf(payload),
               QByteArray(R"({"i":"text.alignleft","n":"Summary","t":"a\/b \"q\" )") + "\xC3\xA9\",\"v\":1}");
 
-    const auto workflow = PromptLink::link(vanel(ActionType::openURL, QStringLiteral("https://x.org/?q={{selection}}")));
+    const auto workflow
+        = PromptLink::link(linkVanel(ActionType::openURL, QStringLiteral("https://x.org/?q={{selection}}")));
     ASSERT_TRUE(workflow);
     const QString workflowText = workflow->toString(QUrl::FullyEncoded);
     EXPECT_EQ(jsonOf(workflowText.mid(workflowText.indexOf(u'#') + 1)),
@@ -62,7 +63,7 @@ TEST(PromptLinkTest, WhichVanelsHaveALink)
     };
     for (const auto& [action, readBack] : cases) {
         SCOPED_TRACE(action.rawValue().toStdString());
-        const Vanel v = vanel(action, action.value() == ActionType::openURL ? QStringLiteral("https://a.org")
+        const Vanel v = linkVanel(action, action.value() == ActionType::openURL ? QStringLiteral("https://a.org")
                                                                            : QStringLiteral("Notes"));
         const auto link = PromptLink::link(v);
         ASSERT_EQ(link.has_value(), readBack.has_value());
@@ -83,22 +84,22 @@ TEST(PromptLinkTest, LimitsCountUserPerceivedCharacters)
     QString text4000(3000, u'x');
     for (int i = 0; i < 1000; ++i)
         text4000 += accent;
-    const Vanel longest = vanel(ActionType::insertTemplate, text4000, name60);
+    const Vanel longest = linkVanel(ActionType::insertTemplate, text4000, name60);
     ASSERT_TRUE(PromptLink::link(longest));
     const auto back = PromptLink::read(PromptLink::link(longest)->toString());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->templateText, text4000);
     EXPECT_EQ(back->name, name60);
-    EXPECT_FALSE(PromptLink::link(vanel(ActionType::insertTemplate, text4000 + accent, name60)));
-    EXPECT_FALSE(PromptLink::link(vanel(ActionType::insertTemplate, text4000, name60 + accent)));
-    EXPECT_FALSE(PromptLink::link(vanel(ActionType::insertTemplate, QString())));
+    EXPECT_FALSE(PromptLink::link(linkVanel(ActionType::insertTemplate, text4000 + accent, name60)));
+    EXPECT_FALSE(PromptLink::link(linkVanel(ActionType::insertTemplate, text4000, name60 + accent)));
+    EXPECT_FALSE(PromptLink::link(linkVanel(ActionType::insertTemplate, QString())));
 
     // Within the character limit but beyond the size a reader accepts: no link
     // is made that could not be opened.
     QString wide;
     for (int i = 0; i < 4000; ++i)
         wide += QStringLiteral("\u00e9");
-    EXPECT_FALSE(PromptLink::link(vanel(ActionType::insertTemplate, wide)));
+    EXPECT_FALSE(PromptLink::link(linkVanel(ActionType::insertTemplate, wide)));
 
     const QString name61 = QString(61, u'n');
     const auto cut = PromptLink::read(payloadOf(R"({"v":1,"t":"x","n":")" + name61.toUtf8() + "\"}"));
@@ -169,13 +170,13 @@ TEST(PromptLinkTest, LargePayloadsAreRefusedBeforeDecoding)
 
 TEST(PromptLinkTest, ShareText)
 {
-    const Vanel v = vanel(ActionType::insertTemplate, QStringLiteral("Summarize this.\n\n \t\n"));
+    const Vanel v = linkVanel(ActionType::insertTemplate, QStringLiteral("Summarize this.\n\n \t\n"));
     const auto link = PromptLink::link(v);
     ASSERT_TRUE(link);
     EXPECT_EQ(PromptLink::shareText(v),
               QStringLiteral("Summary\nSummarize this.\n\nAdd it to Orvalin: ") + link->toString()
                   + QStringLiteral("\nCheck out Orvalin: ") + SiteLink::base());
-    EXPECT_FALSE(PromptLink::shareText(vanel(ActionType::group)));
+    EXPECT_FALSE(PromptLink::shareText(linkVanel(ActionType::group)));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Board = PromptMarkdown::Board;
+using MarkdownBoard = PromptMarkdown::Board;
 using Prompt = PromptMarkdown::Prompt;
 
 Prompt prompt(const QString& name, const QString& text)
@@ -18,11 +18,11 @@ TEST(PromptMarkdownTest, WritesHeadingsMarkersAndFences)
 {
     Prompt tagged{QStringLiteral("Translate"), QStringLiteral("Into French: {{selection}}"),
                   QStringLiteral("globe"), QStringLiteral("replace_selection"), false};
-    const std::vector<Board> boards{
-        Board{QStringLiteral("Writing"), {tagged, prompt(QStringLiteral("Empty"), QString())}},
-        Board{std::nullopt, {prompt(QStringLiteral("Two\r\nlines"), QStringLiteral("# Title"))}},
-        Board{QStringLiteral("Nothing"), {prompt(QStringLiteral("Empty"), QString())}},
-        Board{QStringLiteral("Hidden"), {Prompt{QStringLiteral("Quiet"), QStringLiteral("Hush"),
+    const std::vector<MarkdownBoard> boards{
+        MarkdownBoard{QStringLiteral("Writing"), {tagged, prompt(QStringLiteral("Empty"), QString())}},
+        MarkdownBoard{std::nullopt, {prompt(QStringLiteral("Two\r\nlines"), QStringLiteral("# Title"))}},
+        MarkdownBoard{QStringLiteral("Nothing"), {prompt(QStringLiteral("Empty"), QString())}},
+        MarkdownBoard{QStringLiteral("Hidden"), {Prompt{QStringLiteral("Quiet"), QStringLiteral("Hush"),
                                                 std::nullopt, std::nullopt, false}}},
     };
     EXPECT_EQ(PromptMarkdown::write(boards),
@@ -54,7 +54,7 @@ TEST(PromptMarkdownTest, FencesOnlyTemplatesThatWouldNotReadBack)
     };
     for (const auto& [text, body] : cases) {
         SCOPED_TRACE(text.toStdString());
-        const QString written = PromptMarkdown::write({Board{QStringLiteral("B"), {prompt("P", text)}}});
+        const QString written = PromptMarkdown::write({MarkdownBoard{QStringLiteral("B"), {prompt("P", text)}}});
         EXPECT_EQ(written, QStringLiteral("# B\n\n## P\n\n") + body + u'\n');
     }
 }
@@ -76,8 +76,8 @@ TEST(PromptMarkdownTest, AwkwardTemplatesReadBackUnchanged)
         QStringLiteral("####### seven"),
         QStringLiteral("Trailing tab\t"),
     };
-    std::vector<Board> boards{Board{QStringLiteral("Awkward"), {}},
-                              Board{QStringLiteral("Second board"), {}}};
+    std::vector<MarkdownBoard> boards{MarkdownBoard{QStringLiteral("Awkward"), {}},
+                              MarkdownBoard{QStringLiteral("Second board"), {}}};
     int index = 0;
     for (const QString& text : templates) {
         Prompt p = prompt(QStringLiteral("Prompt %1").arg(++index), text);
@@ -94,14 +94,14 @@ TEST(PromptMarkdownTest, AwkwardTemplatesReadBackUnchanged)
 
 TEST(PromptMarkdownTest, ReadingChangesOnlyWhatCannotBeWritten)
 {
-    const std::vector<Board> boards{
-        Board{std::nullopt, {Prompt{QStringLiteral("Closing #"), QStringLiteral("a\r\nb\rc"),
+    const std::vector<MarkdownBoard> boards{
+        MarkdownBoard{std::nullopt, {Prompt{QStringLiteral("Closing #"), QStringLiteral("a\r\nb\rc"),
                                     QStringLiteral("two words"), std::nullopt, true},
                              prompt(QStringLiteral("##"), QStringLiteral("dropped")),
                              prompt(QStringLiteral(" Spaced\nname "), QStringLiteral("kept"))}},
     };
-    const std::vector<Board> expected{
-        Board{QStringLiteral("Prompts"), {Prompt{QStringLiteral("Closing #"), QStringLiteral("a\nb\nc"),
+    const std::vector<MarkdownBoard> expected{
+        MarkdownBoard{QStringLiteral("Prompts"), {Prompt{QStringLiteral("Closing #"), QStringLiteral("a\nb\nc"),
                                                  QStringLiteral("two"), std::nullopt, true},
                                           prompt(QStringLiteral("##"), QStringLiteral("dropped")),
                                           prompt(QStringLiteral("Spaced name"), QStringLiteral("kept"))}},
@@ -130,8 +130,8 @@ TEST(PromptMarkdownTest, NamesEndingInHashReadBackUnchanged)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromUtf8(c.name);
-        const std::vector<Board> boards{
-            Board{name, {prompt(name, QStringLiteral("Body"))}},
+        const std::vector<MarkdownBoard> boards{
+            MarkdownBoard{name, {prompt(name, QStringLiteral("Body"))}},
         };
         const QString written = PromptMarkdown::write(boards);
         EXPECT_TRUE(written.contains(u'\n' + QString::fromUtf8(c.heading) + u'\n')) << written.toStdString();
@@ -144,36 +144,36 @@ TEST(PromptMarkdownTest, ReadsDocumentsOfHeadings)
     struct Case {
         const char* name;
         QString text;
-        std::vector<Board> boards;
+        std::vector<MarkdownBoard> boards;
     };
     const Case cases[] = {
         {"only level-one headings are prompts",
          QStringLiteral("intro ignored\n# One\nfirst\n#Two\n# Two\n\nsecond\n"),
-         {Board{std::nullopt, {prompt("One", "first\n#Two"), prompt("Two", "second")}}}},
+         {MarkdownBoard{std::nullopt, {prompt("One", "first\n#Two"), prompt("Two", "second")}}}},
         {"level-one headings are boards once level two is used",
          QStringLiteral("## Loose\nloose text\n# Board A\n## A1\ntext a1\n# Empty board\n# \n## B1\n"
                         "### deeper\nbody\n"),
-         {Board{std::nullopt, {prompt("Loose", "loose text")}},
-          Board{QStringLiteral("Board A"), {prompt("A1", "text a1")}},
-          Board{std::nullopt, {prompt("B1", "### deeper\nbody")}}}},
+         {MarkdownBoard{std::nullopt, {prompt("Loose", "loose text")}},
+          MarkdownBoard{QStringLiteral("Board A"), {prompt("A1", "text a1")}},
+          MarkdownBoard{std::nullopt, {prompt("B1", "### deeper\nbody")}}}},
         {"a heading inside a fence is text",
          QStringLiteral("## Code\n```\n## not a prompt\n```\n## Next\nx"),
-         {Board{std::nullopt, {prompt("Code", "## not a prompt"), prompt("Next", "x")}}}},
+         {MarkdownBoard{std::nullopt, {prompt("Code", "## not a prompt"), prompt("Next", "x")}}}},
         {"a marker further down is template text",
          QStringLiteral("## P\n\ntext\n<!-- orvalin: off -->\n## Q\n\n<!-- orvalin: icon=bolt action=open_url"
                         " icon=heart junk -->\nbody"),
-         {Board{std::nullopt, {prompt("P", "text\n<!-- orvalin: off -->"),
+         {MarkdownBoard{std::nullopt, {prompt("P", "text\n<!-- orvalin: off -->"),
                                Prompt{"Q", "body", QStringLiteral("heart"), QStringLiteral("open_url"), true}}}}},
         {"a heading with blank lines only is dropped", QStringLiteral("## Empty\n\n   \n## Full\nx"),
-         {Board{std::nullopt, {prompt("Full", "x")}}}},
+         {MarkdownBoard{std::nullopt, {prompt("Full", "x")}}}},
         {"closing hashes are removed", QStringLiteral("## Title ##\nx\n## C#\ny"),
-         {Board{std::nullopt, {prompt("Title", "x"), prompt("C#", "y")}}}},
+         {MarkdownBoard{std::nullopt, {prompt("Title", "x"), prompt("C#", "y")}}}},
         {"seven hashes are no heading", QStringLiteral("####### seven\nbody"),
-         {Board{std::nullopt, {prompt("notes", "####### seven\nbody")}}}},
+         {MarkdownBoard{std::nullopt, {prompt("notes", "####### seven\nbody")}}}},
         {"a fence around the whole body is removed", QStringLiteral("## F\n\n  ````md\ncode\n````  \n"),
-         {Board{std::nullopt, {prompt("F", "code")}}}},
+         {MarkdownBoard{std::nullopt, {prompt("F", "code")}}}},
         {"a fence that closes early is kept", QStringLiteral("## F\n```\na\n```\nb\n```"),
-         {Board{std::nullopt, {prompt("F", "```\na\n```\nb\n```")}}}},
+         {MarkdownBoard{std::nullopt, {prompt("F", "```\na\n```\nb\n```")}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,7 +194,7 @@ TEST(PromptMarkdownTest, DocumentWithoutHeadingsIsOnePromptNamedAfterTheFile)
     for (const auto& [fileName, name] : cases) {
         SCOPED_TRACE(fileName.toStdString());
         EXPECT_EQ(PromptMarkdown::read(QStringLiteral("\n\nJust text\n\n"), fileName),
-                  (std::vector<Board>{Board{std::nullopt, {prompt(name, "Just text")}}}));
+                  (std::vector<MarkdownBoard>{MarkdownBoard{std::nullopt, {prompt(name, "Just text")}}}));
     }
     EXPECT_TRUE(PromptMarkdown::read(QStringLiteral(" \n\t\n"), QStringLiteral("a.md")).empty());
 }

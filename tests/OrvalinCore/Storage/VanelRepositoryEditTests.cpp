@@ -11,8 +11,8 @@ using namespace StoreFixtures;
 
 namespace {
 
-struct Stored : StoredRepository {
-    Stored(const std::vector<Board>& boards, const std::vector<Vanel>& vanels)
+struct EditedStore : StoredRepository {
+    EditedStore(const std::vector<Board>& boards, const std::vector<Vanel>& vanels)
         : StoredRepository(boards, vanels)
     {
         clock.advance(60);
@@ -43,7 +43,7 @@ TEST(VanelRepositoryBoardTest, NewBoardsFollowTheLiveBoards)
         {"no live board", {deleted(board("c", 9))}, 0},
     };
     for (const Case& c : cases) {
-        Stored s(c.boards, {vanel("v", idOf("a"), 0)});
+        EditedStore s(c.boards, {vanel("v", idOf("a"), 0)});
         const Board made = s->createBoard(QStringLiteral(" Mail "));
         EXPECT_EQ(made.sortOrder, c.sortOrder) << c.what;
         EXPECT_EQ(made.name, QStringLiteral(" Mail ")) << c.what;
@@ -56,7 +56,7 @@ TEST(VanelRepositoryBoardTest, NewBoardsFollowTheLiveBoards)
 
 TEST(VanelRepositoryBoardTest, AnAppHasAtMostOneMapping)
 {
-    Stored s({board("general", 0, true)}, {vanel("v", idOf("general"), 0)});
+    EditedStore s({board("general", 0, true)}, {vanel("v", idOf("general"), 0)});
     s->setMapping(QStringLiteral("org.kate"), QStringLiteral("Kate"), idOf("general"));
     s->setMapping(QStringLiteral("org.mail"), QStringLiteral("Mail"), idOf("general"));
     const QUuid first = s->appMappings().front().id;
@@ -83,7 +83,7 @@ TEST(VanelRepositoryBoardTest, ReachIsStoredInTheTwoFlags)
 {
     Board only = board("only", 1);
     only.showsOnlyItsVanels = true;
-    Stored s({board("general", 0, true), only, deleted(board("gone", 2))}, {vanel("v", idOf("general"), 0)});
+    EditedStore s({board("general", 0, true), only, deleted(board("gone", 2))}, {vanel("v", idOf("general"), 0)});
     const QByteArray before = s.file("boards.json");
     s->setReach(AppReach::everywhere, idOf("gone"));
     s->setReach(AppReach::only, idOf("nothing"));
@@ -104,7 +104,7 @@ TEST(VanelRepositoryBoardTest, ReachIsStoredInTheTwoFlags)
 
 TEST(VanelRepositoryBoardTest, UpsertRenameAndDeleteOfBoards)
 {
-    Stored s({board("general", 0, true), board("mail", 1), deleted(board("gone", 2))},
+    EditedStore s({board("general", 0, true), board("mail", 1), deleted(board("gone", 2))},
              {vanel("v", idOf("general"), 0), vanel("m", idOf("mail"), 0)});
     s->setMapping(QStringLiteral("org.mail"), QStringLiteral("Mail"), idOf("mail"));
     s->setMapping(QStringLiteral("org.kate"), QStringLiteral("Kate"), idOf("general"));
@@ -173,7 +173,7 @@ TEST(VanelRepositoryVanelEditTest, DeletingAGroupLiftsItsLiveMembers)
         std::vector<Vanel> stored;
         for (const Row& row : c.rows)
             stored.push_back(vanel(row.name, b, row.slot, row.options));
-        Stored s({board("b", 0, true)}, stored);
+        EditedStore s({board("b", 0, true)}, stored);
         s->deleteVanel(g);
         const auto onDisk = vanelsOnDisk(s.t.store);
         ASSERT_EQ(onDisk.size(), c.rows.size());
@@ -191,7 +191,7 @@ TEST(VanelRepositoryVanelEditTest, DeletingAGroupLiftsItsLiveMembers)
 TEST(VanelRepositoryVanelEditTest, DeletingAVanelTombstonesItAlone)
 {
     const QUuid b = idOf("b");
-    Stored s({board("b", 0, true)}, {vanel("a", b, 0), vanel("c", b, 1)});
+    EditedStore s({board("b", 0, true)}, {vanel("a", b, 0), vanel("c", b, 1)});
     s->deleteVanel(idOf("a"));
     s->deleteVanel(idOf("nothing"));
     const auto onDisk = vanelsOnDisk(s.t.store);
@@ -223,7 +223,7 @@ TEST(VanelRepositoryVanelEditTest, ArrangeRenumbersEachTouchedContainer)
          {{"D", 0}, {"A", 1}, {"B", 2}, {"C", 3}}, {"D", "A", "B", "C"}},
     };
     for (const Case& c : cases) {
-        Stored s({board("b", 0, true)},
+        EditedStore s({board("b", 0, true)},
                  {vanel("A", b, 0), vanel("B", b, 1, {.isEnabled = false}), vanel("C", b, 2),
                   vanel("D", b, 3), vanel("M1", b, 0, {.groupID = g}), vanel("M2", b, 1, {.groupID = g}),
                   vanel("gone", b, 9, {.deleted = true})});
@@ -259,7 +259,7 @@ TEST(VanelRepositoryVanelEditTest, MoveSwapsWithTheShownSibling)
         {"member of a group stays", {.groupID = idOf("g")}, 4, 0},
     };
     for (const Case& c : cases) {
-        Stored s({board("b", 0, true)}, {vanel("moved", b, 1), vanel("target", b, 4, c.atTarget)});
+        EditedStore s({board("b", 0, true)}, {vanel("moved", b, 1), vanel("target", b, 4, c.atTarget)});
         s->move(idOf("moved"), 4);
         EXPECT_EQ(s->vanel(idOf("moved"))->slot, 4) << c.what;
         EXPECT_EQ(s->vanel(idOf("moved"))->revision, 1) << c.what;
@@ -267,7 +267,7 @@ TEST(VanelRepositoryVanelEditTest, MoveSwapsWithTheShownSibling)
         EXPECT_EQ(s->vanel(idOf("target"))->revision, c.targetRevision) << c.what;
         EXPECT_EQ(vanelsOnDisk(s.t.store)[1].slot, c.targetSlotAfter) << c.what;
     }
-    Stored s({board("b", 0, true)}, {vanel("a", b, 1), vanel("gone", b, 2, {.deleted = true})});
+    EditedStore s({board("b", 0, true)}, {vanel("a", b, 1), vanel("gone", b, 2, {.deleted = true})});
     s->move(idOf("a"), 1);
     s->move(idOf("gone"), 0);
     EXPECT_EQ(s.file("vanels.json"), Json::encode(std::vector<Vanel>{vanel("a", b, 1), vanel("gone", b, 2, {.deleted = true})}, JsonWriter::storeFile()));
@@ -276,7 +276,7 @@ TEST(VanelRepositoryVanelEditTest, MoveSwapsWithTheShownSibling)
 TEST(VanelRepositoryVanelEditTest, SetEnabledAlwaysStoresAndIgnoresTombstones)
 {
     const QUuid b = idOf("b");
-    Stored s({board("b", 0, true)}, {vanel("a", b, 0), vanel("gone", b, 1, {.deleted = true})});
+    EditedStore s({board("b", 0, true)}, {vanel("a", b, 0), vanel("gone", b, 1, {.deleted = true})});
     s->setEnabled(true, idOf("a"));
     EXPECT_EQ(s->vanel(idOf("a"))->revision, 1);
     s->setEnabled(false, idOf("a"));

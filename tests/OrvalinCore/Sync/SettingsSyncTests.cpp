@@ -10,7 +10,7 @@ const QString defaultUsageText = QStringLiteral(
     "style:flowers;down:1;main:claude;claude:1,sunflower,orange,1,higher,1;chatgpt:1,rose,red,1,higher,1;"
     "gemini:0,lily,blue,1,higher,1;copilot:0,tulip,green,1,higher,1");
 
-SyncedSettings received()
+SyncedSettings receivedSettings()
 {
     SyncedSettings record = Settings().synced();
     record.revision = 7;
@@ -152,7 +152,7 @@ TEST(SettingsSyncTest, ApplyingAReceivedRecord)
     local.language = QStringLiteral("fr");
     local.syncRevision = 2;
 
-    SyncedSettings record = received();
+    SyncedSettings record = receivedSettings();
     record.flower = QStringLiteral("rose");
     record.tint = QStringLiteral("teal");
     record.selectionFallback = QStringLiteral("InsertBare");
@@ -182,12 +182,12 @@ TEST(SettingsSyncTest, ApplyingAReceivedRecord)
     for (const LanguageCase& c : languages) {
         Settings s;
         s.language = c.local;
-        SyncedSettings r = received();
+        SyncedSettings r = receivedSettings();
         r.language = c.received;
         EXPECT_EQ(s.applying(r).language, c.result) << c.received.value_or("<absent>").toStdString();
     }
 
-    SyncedSettings tintOnly = received();
+    SyncedSettings tintOnly = receivedSettings();
     tintOnly.flower = QStringLiteral("orchid");
     tintOnly.tint = QStringLiteral("pink");
     EXPECT_EQ(local.applying(tintOnly).bloom, (Bloom{FlowerKind::tulip, FlowerTint::pink}));
@@ -195,7 +195,7 @@ TEST(SettingsSyncTest, ApplyingAReceivedRecord)
 
 TEST(SettingsSyncTest, ReceivedUsageIsCarriedAndAppliedOnlyWhenSameEverywhere)
 {
-    SyncedSettings record = received();
+    SyncedSettings record = receivedSettings();
     record.usage = QStringLiteral("style:bars;down:0;main:chatgpt");
 
     const Settings keeping = Settings().applying(record);
@@ -215,7 +215,7 @@ TEST(SettingsSyncTest, ReceivedUsageIsCarriedAndAppliedOnlyWhenSameEverywhere)
 
     Settings carried;
     carried.usageSyncCarried = QStringLiteral("style:both");
-    EXPECT_EQ(carried.applying(received()).usageSyncCarried, "style:both"); // absent usage changes nothing
+    EXPECT_EQ(carried.applying(receivedSettings()).usageSyncCarried, "style:both"); // absent usage changes nothing
 }
 
 TEST(SettingsSyncTest, LocalChangesThatAlterTheSyncedChoices)

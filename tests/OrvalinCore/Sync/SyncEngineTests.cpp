@@ -23,7 +23,7 @@ std::shared_ptr<const SyncSealing> syncBox()
     return std::make_shared<SyncBox>(*RecoveryCode::fromText(QStringLiteral("0123456789ABCDEFGHJKMNPQRS")));
 }
 
-Board board()
+Board engineBoard()
 {
     Board made = DefaultVanels::makeBoard();
     made.revision = 4;
@@ -33,7 +33,7 @@ Board board()
 TEST(SyncEngineTest, ATombstoneTravelsSealedWithItsVersion)
 {
     const SyncEngine engine = engineWith(syncBox());
-    Board deleted = board();
+    Board deleted = engineBoard();
     deleted.deletedAt = deleted.updatedAt.addSecs(60);
     const auto envelope = engine.envelope(deleted, QStringLiteral("board"));
     ASSERT_TRUE(envelope.ok());
@@ -47,21 +47,21 @@ TEST(SyncEngineTest, ATombstoneTravelsSealedWithItsVersion)
 TEST(SyncEngineTest, VersionsFollowTheContentWhileSealedTextsFollowTheBox)
 {
     const SyncEngine sealing = engineWith(syncBox());
-    const auto first = sealing.envelope(board(), QStringLiteral("board")).value();
-    const auto second = sealing.envelope(board(), QStringLiteral("board")).value();
+    const auto first = sealing.envelope(engineBoard(), QStringLiteral("board")).value();
+    const auto second = sealing.envelope(engineBoard(), QStringLiteral("board")).value();
     EXPECT_EQ(first.version, second.version);
     EXPECT_NE(first.sealed, second.sealed);
 
     const SyncEngine open = engineWith(std::make_shared<OpenBox>());
-    EXPECT_EQ(open.envelope(board(), QStringLiteral("board")).value(),
-              open.envelope(board(), QStringLiteral("board")).value());
-    EXPECT_NE(open.version(board()), sealing.version(board()));
+    EXPECT_EQ(open.envelope(engineBoard(), QStringLiteral("board")).value(),
+              open.envelope(engineBoard(), QStringLiteral("board")).value());
+    EXPECT_NE(open.version(engineBoard()), sealing.version(engineBoard()));
 }
 
 TEST(SyncEngineTest, AnotherKindsRecordOpensAsNothing)
 {
     const SyncEngine engine = engineWith(syncBox());
-    const auto envelope = engine.envelope(board(), QStringLiteral("board")).value();
+    const auto envelope = engine.envelope(engineBoard(), QStringLiteral("board")).value();
     const auto asVanel = engine.open<Vanel>(envelope);
     ASSERT_TRUE(asVanel.ok());
     EXPECT_EQ(asVanel.value(), std::nullopt);
@@ -74,7 +74,7 @@ TEST(SyncEngineTest, AnotherKindsRecordOpensAsNothing)
 TEST(SyncEngineTest, DatesTravelInWholeSeconds)
 {
     const SyncEngine engine = engineWith(std::make_shared<OpenBox>());
-    Board precise = board();
+    Board precise = engineBoard();
     precise.updatedAt = IsoDate::fromSecondsSinceEpoch(1767225600).addMSecs(750);
     const auto envelope = engine.envelope(precise, QStringLiteral("board")).value();
     const auto opened = engine.open<Board>(envelope).value();

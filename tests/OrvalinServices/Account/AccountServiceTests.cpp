@@ -17,7 +17,7 @@
 
 namespace {
 
-using Failure = AccountFailure;
+using AccountFail = AccountFailure;
 using SignIn = AccountService::SignIn;
 
 const QByteArray signInReply =
@@ -38,11 +38,11 @@ class AccountServiceTest : public ::testing::Test {
 protected:
     // Runs one operation and waits for its answer; nothing when none came.
     template <class T, class Start>
-    std::optional<Outcome<T, Failure>> await(Start start)
+    std::optional<Outcome<T, AccountFail>> await(Start start)
     {
-        std::optional<Outcome<T, Failure>> answer;
+        std::optional<Outcome<T, AccountFail>> answer;
         int calls = 0;
-        start([&](Outcome<T, Failure> given) {
+        start([&](Outcome<T, AccountFail> given) {
             ++calls;
             answer.emplace(std::move(given));
         });
@@ -51,11 +51,11 @@ protected:
         return answer;
     }
 
-    std::optional<Failure> awaitFinished(const std::function<void(AccountService::Finished)>& start)
+    std::optional<AccountFail> awaitFinished(const std::function<void(AccountService::Finished)>& start)
     {
         bool finished = false;
-        std::optional<Failure> failure;
-        start([&](std::optional<Failure> given) {
+        std::optional<AccountFail> failure;
+        start([&](std::optional<AccountFail> given) {
             finished = true;
             failure = given;
         });
@@ -68,7 +68,7 @@ protected:
         server.route(path, {status, {{"Content-Type", "application/json"}}, body});
     }
 
-    static QString messageOf(const std::optional<Failure>& failure)
+    static QString messageOf(const std::optional<AccountFail>& failure)
     {
         return failure ? failure->message() : QStringLiteral("no failure");
     }
@@ -162,7 +162,7 @@ TEST_F(AccountServiceTest, TheNonceIsAPlainGet)
     reply("/api/auth/apple/nonce", R"({"nonce":7})");
     const auto wrongType = await<QString>([&](auto done) { service.appleNonce(&context, done); });
     ASSERT_TRUE(wrongType);
-    EXPECT_EQ(wrongType->error(), Failure::server());
+    EXPECT_EQ(wrongType->error(), AccountFail::server());
 }
 
 TEST_F(AccountServiceTest, ServerErrorCodesBecomeTheirFailures)
@@ -192,7 +192,7 @@ TEST_F(AccountServiceTest, ServerErrorCodesBecomeTheirFailures)
     auto apple = [&](auto done) { service.appleSignIn("t", "n", &context, failureOnly(done)); };
     auto join = [&](auto done) { service.joinSignIn("p", &context, failureOnly(done)); };
     const QString noFailure = QStringLiteral("no failure");
-    const QString server = Failure::server().message();
+    const QString server = AccountFail::server().message();
     const QString signedOut = QStringLiteral("You have been signed out. Sign in again to carry on.");
     const Case cases[] = {
         {"code: bad address", "/api/account/start", R"({"error":"invalid_email"})", requestCode,
@@ -220,9 +220,9 @@ TEST_F(AccountServiceTest, ServerErrorCodesBecomeTheirFailures)
         {"open: wrong, 1 left", "/api/account/passcode/open", R"({"error":"wrong_passcode","attemptsLeft":1})", open,
          QStringLiteral("That passcode is not right. 1 more try before it is erased.")},
         {"open: erased", "/api/account/passcode/open", R"({"error":"passcode_erased"})", open,
-         Failure::passcodeErased().message()},
+         AccountFail::passcodeErased().message()},
         {"open: none", "/api/account/passcode/open", R"({"error":"no_passcode"})", open,
-         Failure::noPasscode().message()},
+         AccountFail::noPasscode().message()},
         {"open: invalid", "/api/account/passcode/open", R"({"error":"invalid_passcode"})", open,
          QStringLiteral("A passcode is 4 to 6 digits.")},
         {"open: signed out", "/api/account/passcode/open", R"({"error":"signed_out"})", open, signedOut},
@@ -264,7 +264,7 @@ TEST_F(AccountServiceTest, AReplyThatIsNotAJsonObjectIsTheServersFault)
         SCOPED_TRACE(body.constData());
         server.route("/api/account/pair/put", {500, {{"Content-Type", "text/html"}}, body});
         EXPECT_EQ(awaitFinished([&](auto done) { service.putHandover("p", "s", account, &context, done); }),
-                  Failure::server());
+                  AccountFail::server());
     }
 }
 

@@ -12,7 +12,7 @@ QUuid idNumber(int n)
     return QUuid::fromString(QStringLiteral("00000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0')));
 }
 
-SyncEnvelope envelope(int n, qint64 revision, qint64 minute = 0)
+SyncEnvelope keyValueEnvelope(int n, qint64 revision, qint64 minute = 0)
 {
     return {QStringLiteral("vanel"), idNumber(n), revision,
             IsoDate::fromSecondsSinceEpoch(1767225600 + minute * 60), false,
@@ -51,7 +51,7 @@ TEST_F(KeyValueSyncTransportTest, AnEmptyStorePullsNothing)
 
 TEST_F(KeyValueSyncTransportTest, PushesNumberRecordsInOrderAndPullsAfterACursor)
 {
-    const auto pushed = push({envelope(1, 1), envelope(2, 1)});
+    const auto pushed = push({keyValueEnvelope(1, 1), keyValueEnvelope(2, 1)});
     EXPECT_EQ(pushed.accepted, (std::vector<QUuid>{idNumber(1), idNumber(2)}));
     EXPECT_TRUE(pushed.rejected.empty());
     EXPECT_EQ(pushed.cursor, 2);
@@ -64,7 +64,7 @@ TEST_F(KeyValueSyncTransportTest, PushesNumberRecordsInOrderAndPullsAfterACursor
 
     const auto after1 = pull(1);
     ASSERT_EQ(after1.records.size(), 1u);
-    EXPECT_EQ(after1.records[0], envelope(2, 1));
+    EXPECT_EQ(after1.records[0], keyValueEnvelope(2, 1));
     EXPECT_EQ(after1.cursor, 2);
     EXPECT_EQ(pull(2).records.size(), 0u);
     EXPECT_EQ(pull(2).cursor, 2);
@@ -72,13 +72,13 @@ TEST_F(KeyValueSyncTransportTest, PushesNumberRecordsInOrderAndPullsAfterACursor
 
 TEST_F(KeyValueSyncTransportTest, OnlyAHigherRevisionReplacesAStoredRecord)
 {
-    push({envelope(1, 3), envelope(2, 1)});
-    const auto again = push({envelope(1, 3), envelope(1, 2)});
+    push({keyValueEnvelope(1, 3), keyValueEnvelope(2, 1)});
+    const auto again = push({keyValueEnvelope(1, 3), keyValueEnvelope(1, 2)});
     EXPECT_TRUE(again.accepted.empty());
     EXPECT_EQ(again.rejected, (std::vector<QUuid>{idNumber(1), idNumber(1)}));
     EXPECT_EQ(again.cursor, 2);
 
-    const auto higher = push({envelope(1, 4)});
+    const auto higher = push({keyValueEnvelope(1, 4)});
     EXPECT_EQ(higher.accepted, std::vector<QUuid>{idNumber(1)});
     EXPECT_EQ(higher.cursor, 3);
     const auto pulled = pull(2);
@@ -101,18 +101,18 @@ TEST_F(KeyValueSyncTransportTest, ACounterThatIsNoNumberCountsAsZero)
     for (const QByteArray& text : counters) {
         store->values.clear();
         store->values[u"vanel.sequence"_qs] = text;
-        EXPECT_EQ(push({envelope(1, 1)}).cursor, 1) << text.toStdString();
+        EXPECT_EQ(push({keyValueEnvelope(1, 1)}).cursor, 1) << text.toStdString();
     }
     store->values[u"vanel.sequence"_qs] = "+41";
-    EXPECT_EQ(push({envelope(2, 1)}).cursor, 42);
+    EXPECT_EQ(push({keyValueEnvelope(2, 1)}).cursor, 42);
     store->values[u"vanel.sequence"_qs] = "-3";
-    EXPECT_EQ(push({envelope(3, 1)}).cursor, -2);
+    EXPECT_EQ(push({keyValueEnvelope(3, 1)}).cursor, -2);
     EXPECT_EQ(counter(), "-2");
 }
 
 TEST_F(KeyValueSyncTransportTest, UnreadableValuesArePassedOverAndOverwritten)
 {
-    push({envelope(1, 1)});
+    push({keyValueEnvelope(1, 1)});
     store->values[u"vanel.record.00000000-0000-4000-8000-000000000002"_qs] = "not json";
     store->values[u"vanel.record.00000000-0000-4000-8000-000000000003"_qs] = R"({"seq":9})";
     store->values[u"other.key"_qs] = R"({"envelope":{},"seq":50})";
@@ -120,13 +120,14 @@ TEST_F(KeyValueSyncTransportTest, UnreadableValuesArePassedOverAndOverwritten)
     ASSERT_EQ(pulled.records.size(), 1u);
     EXPECT_EQ(pulled.cursor, 1);
 
-    EXPECT_EQ(push({envelope(2, 1)}).accepted, std::vector<QUuid>{idNumber(2)});
-    EXPECT_EQ(pull(1).records, std::vector<SyncEnvelope>{envelope(2, 1)});
+    EXPECT_EQ(push({keyValueEnvelope(2, 1)}).accepted, std::vector<QUuid>{idNumber(2)});
+    EXPECT_EQ(pull(1).records, std::vector<SyncEnvelope>{keyValueEnvelope(2, 1)});
 }
 
 TEST_F(KeyValueSyncTransportTest, PullsTheOldestChangeFirstWhateverItsNumber)
 {
-    push({envelope(1, 1, 30), envelope(2, 1, 10), envelope(3, 1, 20), envelope(4, 1, 10)});
+    push({keyValueEnvelope(1, 1, 30), keyValueEnvelope(2, 1, 10), keyValueEnvelope(3, 1, 20),
+          keyValueEnvelope(4, 1, 10)});
     const auto pulled = pull(0);
     std::vector<QUuid> order;
     for (const SyncEnvelope& e : pulled.records)

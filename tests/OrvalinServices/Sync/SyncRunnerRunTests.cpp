@@ -11,7 +11,7 @@
 namespace {
 
 const QString upToDate = QStringLiteral("Up to date.");
-const QString synced = QStringLiteral("Synced.");
+const QString syncedStatus = QStringLiteral("Synced.");
 const QString wrongCode = QStringLiteral("That recovery code does not open these prompts.");
 
 qint64 envelopesPushed(const FakeSyncTransport& transport)
@@ -60,7 +60,7 @@ TEST_F(SyncRunnerRunTest, ARunReportsEachStepAndSavesItsLedgerAndCursor)
     route->startCursorAt(10);
 
     const auto first = computer.sync(route);
-    EXPECT_EQ(first.status, synced);
+    EXPECT_EQ(first.status, syncedStatus);
     EXPECT_FALSE(first.changed);
     EXPECT_EQ(progress, (std::vector<int>{10, 40, 55, 75, 85, 100}));
     EXPECT_EQ(route->pulls, std::vector<qint64>{0});

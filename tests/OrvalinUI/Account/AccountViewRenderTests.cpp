@@ -16,7 +16,7 @@ namespace {
 
 using Purpose = AccountModel::QRPurpose;
 
-struct Scene {
+struct AccountScene {
     const char* name;
     std::function<void(AccountModel&)> set;
 };
@@ -28,7 +28,7 @@ RecoveryCode sample()
 
 const QString longAddress = QStringLiteral("maximiliane.oberhausen-wittgenstein.lange-adresse@beispiel-unternehmen.example");
 
-std::vector<Scene> scenes()
+std::vector<AccountScene> accountScenes()
 {
     return {
         {"email",
@@ -85,7 +85,7 @@ std::vector<Scene> scenes()
 TEST(AccountViewRenderTest, EveryStepStaysWithinItsWidthInBothAppearances)
 {
     for (const bool dark : {false, true}) {
-        for (const Scene& scene : scenes()) {
+        for (const AccountScene& scene : accountScenes()) {
             SCOPED_TRACE(std::string(scene.name) + (dark ? " dark" : " light"));
             QWidget host;
             host.setPalette(appearancePalette(QPalette(), dark));

@@ -36,8 +36,8 @@ CrashReport base()
 }
 
 // A view over a model of one mode that records its four callbacks.
-struct Shown {
-    explicit Shown(CrashReportMode mode) : model(mode, base()), view(model)
+struct ShownReport {
+    explicit ShownReport(CrashReportMode mode) : model(mode, base()), view(model)
     {
         model.onSend = [this] { calls << QStringLiteral("send"); };
         model.onDontSend = [this] { calls << QStringLiteral("dontSend"); };
@@ -68,7 +68,7 @@ struct Shown {
 
 TEST(CrashReportViewTest, ACrashReportCanBeSentAtOnceAndAsksForNoAddress)
 {
-    Shown shown(CrashReportMode::crash);
+    ShownReport shown(CrashReportMode::crash);
     EXPECT_EQ(shown.find<QLabel>("heading")->text(), QStringLiteral("Send a report?"));
     EXPECT_EQ(shown.button("dismiss")->text(), QStringLiteral("Don't Send"));
     EXPECT_TRUE(shown.button("send")->isEnabled());
@@ -78,7 +78,7 @@ TEST(CrashReportViewTest, ACrashReportCanBeSentAtOnceAndAsksForNoAddress)
 
 TEST(CrashReportViewTest, ABugReportCanBeSentOnlyOnceSomethingButBlanksIsTyped)
 {
-    Shown shown(CrashReportMode::bug);
+    ShownReport shown(CrashReportMode::bug);
     ASSERT_NE(shown.find<QLineEdit>("email"), nullptr);
     EXPECT_EQ(shown.button("dismiss")->text(), QStringLiteral("Cancel"));
     EXPECT_FALSE(shown.button("send")->isEnabled());
@@ -97,7 +97,7 @@ TEST(CrashReportViewTest, ABugReportCanBeSentOnlyOnceSomethingButBlanksIsTyped)
 
 TEST(CrashReportViewTest, WhatIsSentOpensOnRequestAndFollowsTheTyping)
 {
-    Shown shown(CrashReportMode::idea);
+    ShownReport shown(CrashReportMode::idea);
     auto* preview = shown.find<QPlainTextEdit>("preview");
     EXPECT_FALSE(preview->isVisibleTo(&shown.view));
     shown.find<QToolButton>("whatIsSent")->click();
@@ -134,7 +134,7 @@ TEST(CrashReportViewTest, TheFooterAndTheContentFollowThePhase)
         {{Phase::sent, {}}, {"done", "sentMessage"}, {"dismiss", "send", "progress", "sending", "heading", "notes"}},
     };
     for (const Case& c : cases) {
-        Shown shown(CrashReportMode::bug);
+        ShownReport shown(CrashReportMode::bug);
         shown.model.setNotes(QStringLiteral("It froze"));
         shown.model.setPhase(c.phase);
         for (const QString& name : c.shown)
@@ -143,7 +143,7 @@ TEST(CrashReportViewTest, TheFooterAndTheContentFollowThePhase)
             EXPECT_FALSE(shown.shows(name.toLatin1().constData())) << int(c.phase.step) << qPrintable(name);
     }
 
-    Shown failed(CrashReportMode::bug);
+    ShownReport failed(CrashReportMode::bug);
     failed.model.setPhase(Phase::failure(QStringLiteral("That did not send.")));
     EXPECT_EQ(failed.find<QLabel>("failure")->text(), QStringLiteral("That did not send."));
     failed.model.setPhase({Phase::sending, {}});
@@ -152,7 +152,7 @@ TEST(CrashReportViewTest, TheFooterAndTheContentFollowThePhase)
 
 TEST(CrashReportViewTest, ReturnAndEscapeActOnlyWhereTheFooterHasTheirButton)
 {
-    Shown shown(CrashReportMode::bug);
+    ShownReport shown(CrashReportMode::bug);
     shown.press(Qt::Key_Return);
     EXPECT_TRUE(shown.calls.isEmpty()) << "nothing to send yet";
     shown.model.setNotes(QStringLiteral("It froze"));
@@ -176,7 +176,7 @@ TEST(CrashReportViewTest, ReturnAndEscapeActOnlyWhereTheFooterHasTheirButton)
 
 TEST(CrashReportViewTest, APickedScreenshotShowsItsThumbnailUntilRemoved)
 {
-    Shown shown(CrashReportMode::crash);
+    ShownReport shown(CrashReportMode::crash);
     shown.button("addScreenshot")->click();
     EXPECT_EQ(shown.calls, QStringList{QStringLiteral("choose")});
 
@@ -221,7 +221,7 @@ TEST(CrashReportViewTest, RendersLightAndDarkWithLongAndNonLatinWords)
     };
     for (const Case& c : cases) {
         for (const bool dark : {false, true}) {
-            Shown shown(c.mode);
+            ShownReport shown(c.mode);
             shown.view.setPalette(appearancePalette(QApplication::palette(), dark));
             shown.model.setNotes(c.notes);
             if (c.screenshot) {

@@ -34,7 +34,7 @@ QStringList labelTexts(const QWidget& root)
 }
 
 // The view as a window shows it, laid out at its own size.
-QImage render(OnboardingView& view)
+QImage renderOnboarding(OnboardingView& view)
 {
     view.ensurePolished();
     view.adjustSize();
@@ -194,7 +194,7 @@ TEST(OnboardingViewTest, TheWashFollowsTheShownFlowerAndTheRestStaysLight)
 {
     QApplication::setPalette(appearancePalette(QApplication::palette(), true));
     Walkthrough walk(Step::what);
-    const QImage defaultLook = render(walk.view);
+    const QImage defaultLook = renderOnboarding(walk.view);
     QApplication::setPalette(QPalette());
     // The plain default is shown as its showcase look.
     EXPECT_EQ(OnboardingStyle::washColour(Bloom::default_),
@@ -205,7 +205,7 @@ TEST(OnboardingViewTest, TheWashFollowsTheShownFlowerAndTheRestStaysLight)
     EXPECT_EQ(bottom.rgb(), OnboardingStyle::airyPaper().rgb());
 
     walk.model.setBloom(Bloom{FlowerKind::rose, FlowerTint::blue});
-    const QImage blue = render(walk.view);
+    const QImage blue = renderOnboarding(walk.view);
     EXPECT_EQ(blue.pixelColor(2, 1).rgb(), FlowerColors::shade(FlowerTint::blue, 1.88).rgb());
 }
 
@@ -281,7 +281,7 @@ TEST(OnboardingViewTest, TryingASampleShowsItsPromptAndAnswer)
 
     page = clickSample(3);
     EXPECT_EQ(page->answer()->text().count(u'\n'), 2);
-    render(walk.view);
+    renderOnboarding(walk.view);
     EXPECT_GT(page->answer()->height(), page->answer()->fontMetrics().height() * 2);
 }
 

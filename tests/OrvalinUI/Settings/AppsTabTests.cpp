@@ -23,7 +23,7 @@ namespace {
 
 using Tab = PreferencesModel::Tab;
 
-Board board(const QString& name, bool isDefault = false, std::optional<QString> packID = std::nullopt)
+Board appsBoard(const QString& name, bool isDefault = false, std::optional<QString> packID = std::nullopt)
 {
     Board made;
     made.id = QUuid::createUuid();
@@ -38,7 +38,7 @@ AppMapping mapping(const QString& bundleID, const QString& name, const Board& to
     return {QUuid::createUuid(), bundleID, name, to.id, QDateTime::fromSecsSinceEpoch(0, Qt::UTC)};
 }
 
-Vanel vanel(const QString& name, const Board& on, const QString& icon = QStringLiteral("sparkles"))
+Vanel appsVanel(const QString& name, const Board& on, const QString& icon = QStringLiteral("sparkles"))
 {
     Vanel made;
     made.id = QUuid::createUuid();
@@ -92,8 +92,8 @@ struct AppsTabTest : ::testing::Test {
     PreferencesModel model{46, 0.96, SelectionFallback::insertBare, false, {}, true};
     ManualScheduler scheduler;
     PreferencesView view{model, nullptr, &scheduler};
-    const Board usual = board(QStringLiteral("Default"), true);
-    const Board pack = board(QStringLiteral("Writing"), false, QStringLiteral("writing"));
+    const Board usual = appsBoard(QStringLiteral("Default"), true);
+    const Board pack = appsBoard(QStringLiteral("Writing"), false, QStringLiteral("writing"));
 };
 
 TEST_F(AppsTabTest, WithOnlyTheUsualAndPackBoardsItSaysNoAppsAboveAddApp)
@@ -116,13 +116,13 @@ TEST_F(AppsTabTest, WithOnlyTheUsualAndPackBoardsItSaysNoAppsAboveAddApp)
 
 TEST_F(AppsTabTest, ACardShowsItsAppOrOffersToChooseOneAndListsItsVanels)
 {
-    const Board mail = board(QStringLiteral("Mail"));
-    const Board loose = board(QStringLiteral("Synced board"));
+    const Board mail = appsBoard(QStringLiteral("Mail"));
+    const Board loose = appsBoard(QStringLiteral("Synced board"));
     show({usual, mail, pack, loose},
          {mapping(QStringLiteral("org.example.Mail"), QStringLiteral("Mail"), mail),
           mapping(QStringLiteral("org.example.Post"), QStringLiteral("Post"), mail)},
-         {{mail.id, {vanel(QStringLiteral("Reply"), mail), vanel(QStringLiteral("Shorten"), mail),
-                     vanel(QStringLiteral("Thank"), mail)}}});
+         {{mail.id, {appsVanel(QStringLiteral("Reply"), mail), appsVanel(QStringLiteral("Shorten"), mail),
+                     appsVanel(QStringLiteral("Thank"), mail)}}});
     ASSERT_EQ(cards().size(), 2);
     EXPECT_EQ(cards()[0]->findChild<AppNameField*>()->text(), QStringLiteral("Mail")) << "in the boards' order";
     EXPECT_TRUE(view.page()->findChildren<QLabel*>(QStringLiteral("noApps")).isEmpty());
@@ -148,8 +148,8 @@ TEST_F(AppsTabTest, ACardShowsItsAppOrOffersToChooseOneAndListsItsVanels)
 
 TEST_F(AppsTabTest, OneVanelShowsOneRowWithoutADivider)
 {
-    const Board mail = board(QStringLiteral("Mail"));
-    show({mail}, {}, {{mail.id, {vanel(QStringLiteral("Reply"), mail)}}});
+    const Board mail = appsBoard(QStringLiteral("Mail"));
+    show({mail}, {}, {{mail.id, {appsVanel(QStringLiteral("Reply"), mail)}}});
     EXPECT_EQ(card(QStringLiteral("Mail"))->findChildren<QWidget*>(QStringLiteral("appVanelRow")).size(), 1);
     EXPECT_TRUE(card(QStringLiteral("Mail"))->findChildren<InsetDivider*>().isEmpty());
 }
@@ -169,7 +169,7 @@ TEST_F(AppsTabTest, TheReachFollowsTheStoredFlagsAndAPickIsOnlyARequest)
         {true, true, 2, QStringLiteral("These vanels are on your flower in every app.")},
     };
     for (const auto& c : cases) {
-        Board mail = board(QStringLiteral("Letters"));
+        Board mail = appsBoard(QStringLiteral("Letters"));
         mail.showsOnlyItsVanels = c.only;
         mail.showsInEveryApp = c.everyApp;
         show({mail}, {mapping(QStringLiteral("org.example.Mail"), QStringLiteral("Mail"), mail)});
@@ -193,8 +193,8 @@ TEST_F(AppsTabTest, TheReachFollowsTheStoredFlagsAndAPickIsOnlyARequest)
 
 TEST_F(AppsTabTest, TheCardsButtonsCallTheirActionsWithTheirBoardAndVanel)
 {
-    const Board mail = board(QStringLiteral("Mail"));
-    Vanel starter = vanel(QStringLiteral("Reply"), mail);
+    const Board mail = appsBoard(QStringLiteral("Mail"));
+    Vanel starter = appsVanel(QStringLiteral("Reply"), mail);
     show({usual, mail}, {mapping(QStringLiteral("org.example.Mail"), QStringLiteral("Mail"), mail)},
          {{mail.id, {starter}}});
     QStringList calls;
@@ -234,7 +234,7 @@ TEST(AppNameFieldTest, SavesOnlyAChangedNameThatIsNotBlank)
 
 TEST_F(AppsTabTest, ANameIsSavedOnReturnAndWhenThePageGoesButNotOverANewerStoredName)
 {
-    const Board mail = board(QStringLiteral("Mail"));
+    const Board mail = appsBoard(QStringLiteral("Mail"));
     show({mail});
     std::vector<std::pair<QUuid, QString>> renamed;
     model.onRenameBoard = [&](const Board& b, const QString& name) { renamed.emplace_back(b.id, name); };
@@ -272,15 +272,15 @@ TEST_F(AppsTabTest, ANameIsSavedOnReturnAndWhenThePageGoesButNotOverANewerStored
 // for a person to look at.
 TEST_F(AppsTabTest, RendersInLightAndDark)
 {
-    Board mail = board(QStringLiteral("Почта и длинные письма для всей команды сразу"));
+    Board mail = appsBoard(QStringLiteral("Почта и длинные письма для всей команды сразу"));
     mail.showsOnlyItsVanels = true;
-    const Board notes = board(QStringLiteral("メモ帳"));
-    Vanel off = vanel(QStringLiteral("ترجم إلى العربية"), mail, QStringLiteral("globe"));
+    const Board notes = appsBoard(QStringLiteral("メモ帳"));
+    Vanel off = appsVanel(QStringLiteral("ترجم إلى العربية"), mail, QStringLiteral("globe"));
     show({usual, mail, notes},
          {mapping(QStringLiteral("org.example.Thunder"), QStringLiteral("Thunderbird Mail and Calendar"), mail)},
-         {{mail.id, {vanel(QStringLiteral("Reply politely and keep it shorter than the message it answers"), mail,
+         {{mail.id, {appsVanel(QStringLiteral("Reply politely and keep it shorter than the message it answers"), mail,
                            QStringLiteral("envelope")),
-                     off, vanel(QStringLiteral("日本語に翻訳する"), mail)}}});
+                     off, appsVanel(QStringLiteral("日本語に翻訳する"), mail)}}});
     for (const bool dark : {false, true}) {
         view.setPalette(appearancePalette(QApplication::palette(), dark));
         view.rebuildNow();

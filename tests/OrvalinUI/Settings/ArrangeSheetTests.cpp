@@ -12,7 +12,7 @@
 
 namespace {
 
-Vanel vanelNamed(const QString& name, const char* icon = "sparkles")
+Vanel arrangedVanelNamed(const QString& name, const char* icon = "sparkles")
 {
     Vanel vanel;
     vanel.id = QUuid::createUuid();
@@ -25,7 +25,7 @@ std::vector<Vanel> vanels(const QStringList& names)
 {
     std::vector<Vanel> list;
     for (const QString& name : names)
-        list.push_back(vanelNamed(name));
+        list.push_back(arrangedVanelNamed(name));
     return list;
 }
 

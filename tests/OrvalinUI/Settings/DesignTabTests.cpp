@@ -32,13 +32,13 @@
 
 namespace {
 
-const QUuid board = QUuid::createUuid();
+const QUuid designBoard = QUuid::createUuid();
 
-Vanel vanel(const QString& name, qint64 slot, bool enabled = true)
+Vanel designVanel(const QString& name, qint64 slot, bool enabled = true)
 {
     Vanel made;
     made.id = QUuid::createUuid();
-    made.boardID = board;
+    made.boardID = designBoard;
     made.name = name;
     made.iconSystemName = QStringLiteral("sparkles");
     made.templateText = name + QStringLiteral(": {{selection}}");
@@ -48,7 +48,7 @@ Vanel vanel(const QString& name, qint64 slot, bool enabled = true)
     return made;
 }
 
-std::vector<QUuid> idsOf(const std::vector<Vanel>& vanels)
+std::vector<QUuid> designIdsOf(const std::vector<Vanel>& vanels)
 {
     std::vector<QUuid> ids;
     for (const Vanel& shown : vanels)
@@ -79,8 +79,8 @@ struct DesignTabTest : ::testing::Test {
     static void settle() { QApplication::processEvents(); }
 
     PreferencesModel model{46, 0.96, SelectionFallback::insertBare, false,
-                           {vanel(QStringLiteral("Fix grammar"), 0), vanel(QStringLiteral("Shorten"), 1),
-                            vanel(QStringLiteral("Explain"), 2)},
+                           {designVanel(QStringLiteral("Fix grammar"), 0), designVanel(QStringLiteral("Shorten"), 1),
+                            designVanel(QStringLiteral("Explain"), 2)},
                            true};
     int changes = 0;
     std::vector<std::vector<QUuid>> arranged;
@@ -89,11 +89,11 @@ struct DesignTabTest : ::testing::Test {
 
 TEST(DesignPreviewRule, ShowsTopLevelSwitchedOnVanelsAndTheClipboardVanelWhileHistoryIsOn)
 {
-    const Vanel on = vanel(QStringLiteral("On"), 0);
-    const Vanel off = vanel(QStringLiteral("Off"), 1, false);
-    Vanel member = vanel(QStringLiteral("Member"), 2);
+    const Vanel on = designVanel(QStringLiteral("On"), 0);
+    const Vanel off = designVanel(QStringLiteral("Off"), 1, false);
+    Vanel member = designVanel(QStringLiteral("Member"), 2);
     member.groupID = QUuid::createUuid();
-    Vanel opener = Vanel::clipboardOpener(board, 3);
+    Vanel opener = Vanel::clipboardOpener(designBoard, 3);
     // The opener counts as switched on only through the history setting.
     opener.isEnabled = false;
     const std::vector<VanelRows::Listed> rows{{on, 0}, {off, 0}, {member, 1}, {opener, 0}};
@@ -109,7 +109,7 @@ TEST(DesignPreviewRule, ShowsTopLevelSwitchedOnVanelsAndTheClipboardVanelWhileHi
         {{}, true, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(idsOf(DesignPreview::shownVanels(c.rows, c.history)), c.expected) << c.history;
+        EXPECT_EQ(designIdsOf(DesignPreview::shownVanels(c.rows, c.history)), c.expected) << c.history;
 }
 
 TEST(DesignPreviewRule, ShrinksARingToFitTheFrameAndNeverEnlargesIt)
@@ -128,7 +128,7 @@ TEST(DesignPreviewRule, ShrinksARingToFitTheFrameAndNeverEnlargesIt)
 TEST_F(DesignTabTest, ThePreviewFollowsTheClipboardHistoryAndTheLook)
 {
     DesignPreview& preview = tab->preview();
-    EXPECT_EQ(placedIDs(preview.ring().model()), idsOf(model.vanels()));
+    EXPECT_EQ(placedIDs(preview.ring().model()), designIdsOf(model.vanels()));
 
     model.setClipboardVanelSlot(1);
     model.setClipboardHistory(true);
@@ -182,7 +182,7 @@ TEST_F(DesignTabTest, ALargeRingIsDrawnShrunkAndItsDragsStillLand)
 {
     std::vector<Vanel> many;
     for (int i = 0; i < 24; ++i)
-        many.push_back(vanel(QStringLiteral("Vanel with a long name %1").arg(i), i));
+        many.push_back(designVanel(QStringLiteral("Vanel with a long name %1").arg(i), i));
     model.setVanels(many);
     settle();
     DesignPreview& preview = tab->preview();
@@ -375,11 +375,15 @@ TEST(DesignTabPage, StaysInTheWindowWhileItsTabShowsSoThatASliderDragSurvivesIts
 
 TEST(DesignTabPage, RendersInLightAndDark)
 {
-    PreferencesModel model{52, 0.8, SelectionFallback::insertBare, false,
-                           {vanel(QStringLiteral("Tighten this paragraph without losing its meaning"), 0),
-                            vanel(QStringLiteral("日本語に翻訳する"), 1), vanel(QStringLiteral("ترجم إلى العربية"), 2),
-                            vanel(QStringLiteral("Ответить вежливо"), 3), vanel(QStringLiteral("Off"), 4, false)},
-                           true};
+    PreferencesModel model{
+        52,
+        0.8,
+        SelectionFallback::insertBare,
+        false,
+        {designVanel(QStringLiteral("Tighten this paragraph without losing its meaning"), 0),
+         designVanel(QStringLiteral("日本語に翻訳する"), 1), designVanel(QStringLiteral("ترجم إلى العربية"), 2),
+         designVanel(QStringLiteral("Ответить вежливо"), 3), designVanel(QStringLiteral("Off"), 4, false)},
+        true};
     model.setBloom({FlowerKind::hibiscus, FlowerTint::purple});
     model.setRingStyle({RingStyle::Fill::color, RingStyle::Label::automatic});
     model.setButtonLocked(true);

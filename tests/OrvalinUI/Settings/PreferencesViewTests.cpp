@@ -26,7 +26,7 @@ namespace {
 
 using Tab = PreferencesModel::Tab;
 
-Vanel vanel(const QString& name, qint64 slot, ActionType type = ActionType::insertTemplate,
+Vanel preferenceVanel(const QString& name, qint64 slot, ActionType type = ActionType::insertTemplate,
             const QString& icon = QStringLiteral("sparkles"))
 {
     static const QUuid board = QUuid::createUuid();
@@ -42,23 +42,24 @@ Vanel vanel(const QString& name, qint64 slot, ActionType type = ActionType::inse
 }
 
 // Long, non-Latin and mixed names, a group, a switched-off vanel and workflows.
-std::vector<Vanel> sampleVanels()
+std::vector<Vanel> preferenceVanels()
 {
-    Vanel group = vanel(QStringLiteral("Writing"), 0, ActionType::group, QStringLiteral("folder"));
+    Vanel group = preferenceVanel(QStringLiteral("Writing"), 0, ActionType::group, QStringLiteral("folder"));
     group.templateText.clear();
-    Vanel member = vanel(QStringLiteral("Tighten this paragraph without losing any of the meaning it carries"), 0);
+    Vanel member
+        = preferenceVanel(QStringLiteral("Tighten this paragraph without losing any of the meaning it carries"), 0);
     member.groupID = group.id;
-    Vanel off = vanel(QStringLiteral("日本語に翻訳する"), 2, ActionType::insertTemplate, QStringLiteral("globe"));
+    Vanel off = preferenceVanel(QStringLiteral("日本語に翻訳する"), 2, ActionType::insertTemplate, QStringLiteral("globe"));
     off.isEnabled = false;
-    return {group, member, vanel(QStringLiteral("Ответить вежливо"), 1, ActionType::insertTemplate,
+    return {group, member, preferenceVanel(QStringLiteral("Ответить вежливо"), 1, ActionType::insertTemplate,
                                  QStringLiteral("envelope")),
-            off, vanel(QStringLiteral("ترجم إلى العربية"), 3),
-            vanel(QStringLiteral("Open the team's weekly planning board"), 4, ActionType::openURL,
+            off, preferenceVanel(QStringLiteral("ترجم إلى العربية"), 3),
+            preferenceVanel(QStringLiteral("Open the team's weekly planning board"), 4, ActionType::openURL,
                   QStringLiteral("link"))};
 }
 
 struct PreferencesViewTest : ::testing::Test {
-    PreferencesModel model{46, 0.96, SelectionFallback::insertBare, false, sampleVanels(), true};
+    PreferencesModel model{46, 0.96, SelectionFallback::insertBare, false, preferenceVanels(), true};
     ManualScheduler scheduler;
     std::optional<PreferencesView> view;
     std::vector<double> deltas;
@@ -260,7 +261,7 @@ TEST_F(PreferencesViewTest, WorkflowsTabShowsAMessageWhenThereAreNone)
     model.setTab(Tab::workflows);
     settle();
     EXPECT_EQ(inPage<QWidget>(QStringLiteral("vanelRow")).size(), 1);
-    model.setVanels({vanel(QStringLiteral("Prompt"), 0)});
+    model.setVanels({preferenceVanel(QStringLiteral("Prompt"), 0)});
     settle();
     EXPECT_EQ(inPage<QLabel>(QStringLiteral("noWorkflows")).size(), 1);
     EXPECT_EQ(inPage<QWidget>(QStringLiteral("vanelRow")).size(), 0);

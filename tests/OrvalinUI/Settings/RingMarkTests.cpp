@@ -8,10 +8,10 @@
 
 namespace {
 
-const Bloom daisy{FlowerKind::daisy, FlowerTint::orange};
+const Bloom daisyBloom{FlowerKind::daisy, FlowerTint::orange};
 
 // The most opaque pixel's alpha.
-int strongestAlpha(const QImage& image)
+int markAlpha(const QImage& image)
 {
     int strongest = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -34,7 +34,7 @@ TEST(RingMarkTest, TheFlowerTakesItsShareOfTheSquareInTheMiddle)
         EXPECT_NEAR(flower.height(), c.flower, 1e-9);
         EXPECT_EQ(flower.center(), QPointF(c.diameter / 2, c.diameter / 2));
     }
-    EXPECT_EQ(RingMark(40, false, false, daisy).size(), QSize(40, 40));
+    EXPECT_EQ(RingMark(40, false, false, daisyBloom).size(), QSize(40, 40));
 }
 
 // Drawn large so that the flower's edge is well inside the pixel grid. How
@@ -48,7 +48,7 @@ TEST(RingMarkTest, DrawsTheFlowerInItsSquareOnlyAndFaintWhenDimmed)
     } cases[] = {{false, "ring-mark"}, {true, "ring-mark-spread"}};
     std::vector<QRect> drawn;
     for (const auto& c : cases) {
-        RingMark mark(200, c.spread, false, daisy);
+        RingMark mark(200, c.spread, false, daisyBloom);
         const QImage image = ViewRender::widget(mark, mark.size());
         ViewRender::savePng(image, QString::fromUtf8(c.name));
         const QRect bounds = ViewRender::coveredBounds(image, 8);
@@ -57,15 +57,15 @@ TEST(RingMarkTest, DrawsTheFlowerInItsSquareOnlyAndFaintWhenDimmed)
         EXPECT_GT(bounds.width(), square.width() * 0.8) << c.name;
         EXPECT_NEAR(QRectF(bounds).center().x(), 100, 2) << c.name;
         EXPECT_NEAR(QRectF(bounds).center().y(), 100, 2) << c.name;
-        EXPECT_EQ(strongestAlpha(image), 255) << c.name;
+        EXPECT_EQ(markAlpha(image), 255) << c.name;
         drawn.push_back(bounds);
     }
     EXPECT_NEAR(double(drawn[1].width()) / drawn[0].width(), 0.82 / 0.7, 0.02);
 
-    RingMark dimmed(200, false, true, daisy);
+    RingMark dimmed(200, false, true, daisyBloom);
     const QImage faint = ViewRender::widget(dimmed, dimmed.size());
     ViewRender::savePng(faint, QStringLiteral("ring-mark-dimmed"));
-    EXPECT_NEAR(strongestAlpha(faint), 0.35 * 255, 2);
+    EXPECT_NEAR(markAlpha(faint), 0.35 * 255, 2);
 }
 
 } // namespace

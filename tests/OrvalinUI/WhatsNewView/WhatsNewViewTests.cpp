@@ -24,7 +24,7 @@ WhatsNew::Entry release(const QString& version)
              QStringLiteral("Short.")}};
 }
 
-QStringList labelTexts(const QWidget& view, const char* name)
+QStringList namedLabelTexts(const QWidget& view, const char* name)
 {
     QStringList texts;
     for (const QLabel* label : view.findChildren<QLabel*>(QString::fromLatin1(name))) {
@@ -38,14 +38,14 @@ TEST(WhatsNewViewTest, ThePopupShowsOneReleaseWithItsBoxAndTheFullListEveryRelea
 {
     WhatsNewModel popup(WhatsNewModel::Mode::popup(release(QStringLiteral("2.4"))));
     WhatsNewView popupView(popup);
-    EXPECT_EQ(labelTexts(popupView, "whatsNewVersion"), QStringList{QStringLiteral("Orvalin 2.4")});
-    EXPECT_EQ(labelTexts(popupView, "whatsNewItemText"), release(QStringLiteral("2.4")).items);
+    EXPECT_EQ(namedLabelTexts(popupView, "whatsNewVersion"), QStringList{QStringLiteral("Orvalin 2.4")});
+    EXPECT_EQ(namedLabelTexts(popupView, "whatsNewItemText"), release(QStringLiteral("2.4")).items);
     ASSERT_NE(popupView.dontShowBox(), nullptr);
     EXPECT_EQ(popupView.list(), nullptr);
 
     WhatsNewModel full(WhatsNewModel::Mode::full({release(QStringLiteral("2.6")), release(QStringLiteral("2.4"))}));
     WhatsNewView fullView(full);
-    EXPECT_EQ(labelTexts(fullView, "whatsNewVersion"),
+    EXPECT_EQ(namedLabelTexts(fullView, "whatsNewVersion"),
               (QStringList{QStringLiteral("Orvalin 2.6"), QStringLiteral("Orvalin 2.4")}));
     EXPECT_EQ(fullView.dontShowBox(), nullptr);
     ASSERT_NE(fullView.list(), nullptr);
@@ -83,7 +83,7 @@ TEST(WhatsNewViewTest, TheFullListScrollsBeyondItsCapAndOtherwiseFitsItsEntries)
 
     WhatsNewModel none(WhatsNewModel::Mode::full({}));
     WhatsNewView empty(none);
-    EXPECT_TRUE(labelTexts(empty, "whatsNewVersion").isEmpty());
+    EXPECT_TRUE(namedLabelTexts(empty, "whatsNewVersion").isEmpty());
 }
 
 // Drawn light on a dark desktop too; the pictures are for a person to look at.
