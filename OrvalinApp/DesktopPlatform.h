@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinAppKit/AppPlatform.h"
+#include "OrvalinAppKit/Startup/AppPlatform.h"
 
 #include <QDBusConnection>
 #include <QSettings>

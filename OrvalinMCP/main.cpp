@@ -1,5 +1,5 @@
 #include "OrvalinCore/MCP/PromptMCPServer.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/Log.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinMCP/LineReader.h"

@@ -1,8 +1,8 @@
 #include "OrvalinWidget/CopyVanelIntent.h"
 
-#include "OrvalinCore/Models/StarterText.h"
-#include "OrvalinGlance/CopyFlash.h"
-#include "OrvalinGlance/GlanceText.h"
+#include "OrvalinCore/Models/Vanels/StarterText.h"
+#include "OrvalinGlance/Style/GlanceText.h"
+#include "OrvalinGlance/VanelList/CopyFlash.h"
 
 namespace {
 

@@ -16,7 +16,8 @@
 // clipboard and handing vanels to the running app.
 class DesktopWidget {
 public:
-    // The widget's kind; its window's role, which window manager rules can match.
+    // The widget's kind; its window's role, which window manager rules can
+    // match. Rules written for it already name it, so it keeps its first name.
     static inline const QString kind = QStringLiteral("com.orvalin.macwidget");
 
     struct Desktop {

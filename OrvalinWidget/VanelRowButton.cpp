@@ -1,6 +1,6 @@
 #include "OrvalinWidget/VanelRowButton.h"
 
-#include "OrvalinGlance/GlanceText.h"
+#include "OrvalinGlance/Style/GlanceText.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinGlance/VanelListRow.h"
+#include "OrvalinGlance/VanelList/VanelListRow.h"
 
 #include <QSize>
 #include <QString>

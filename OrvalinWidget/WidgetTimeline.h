@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinWidget/MacEntry.h"
+#include "OrvalinWidget/WidgetEntry.h"
 
 #include <QDateTime>
 
@@ -10,7 +10,7 @@
 // The entries the widget shows, in date order, and when to ask for a fresh
 // timeline: at `reloadAt`, or never until someone asks for a reload.
 struct WidgetTimeline {
-    std::vector<MacEntry> entries;
+    std::vector<WidgetEntry> entries;
     std::optional<QDateTime> reloadAt;
 
     bool operator==(const WidgetTimeline&) const = default;

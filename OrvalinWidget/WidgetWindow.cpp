@@ -1,10 +1,10 @@
 #include "OrvalinWidget/WidgetWindow.h"
 
-#include "OrvalinWidget/MacVanelWidgetView.h"
+#include "OrvalinWidget/VanelWidgetView.h"
 
 #include <QVBoxLayout>
 
-WidgetWindow::WidgetWindow(WidgetFamily::Kind family, MacProvider provider, CopyVanelIntent::Desktop desktop,
+WidgetWindow::WidgetWindow(WidgetFamily::Kind family, WidgetTimelineProvider provider, CopyVanelIntent::Desktop desktop,
                            QWidget* parent)
     : QWidget(parent)
     , m_family(family)
@@ -36,9 +36,9 @@ void WidgetWindow::copy(const QString& vanelID)
     reload();
 }
 
-void WidgetWindow::present(const MacEntry& entry)
+void WidgetWindow::present(const WidgetEntry& entry)
 {
-    auto* view = new MacVanelWidgetView(m_family, entry, [this](const QString& id) {
+    auto* view = new VanelWidgetView(m_family, entry, [this](const QString& id) {
         // Not while the clicked button is still in its own signal.
         QMetaObject::invokeMethod(this, [this, id] { copy(id); }, Qt::QueuedConnection);
     }, this);

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "OrvalinWidget/CopyVanelIntent.h"
-#include "OrvalinWidget/MacProvider.h"
 #include "OrvalinWidget/WidgetFamily.h"
+#include "OrvalinWidget/WidgetTimelineProvider.h"
 
 #include <QTimer>
 #include <QWidget>
 
-class MacVanelWidgetView;
+class VanelWidgetView;
 
 // The widget on the desktop: it shows the provider's timeline in its size,
 // entry by entry, fetches a fresh timeline when the last one asks for it or
@@ -16,10 +16,10 @@ class WidgetWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    WidgetWindow(WidgetFamily::Kind family, MacProvider provider, CopyVanelIntent::Desktop desktop,
+    WidgetWindow(WidgetFamily::Kind family, WidgetTimelineProvider provider, CopyVanelIntent::Desktop desktop,
                  QWidget* parent = nullptr);
 
-    const MacVanelWidgetView& view() const { return *m_view; }
+    const VanelWidgetView& view() const { return *m_view; }
     const WidgetTimeline& timeline() const { return m_timeline; }
 
 public slots:
@@ -27,12 +27,12 @@ public slots:
     void copy(const QString& vanelID);
 
 private:
-    void present(const MacEntry& entry);
+    void present(const WidgetEntry& entry);
 
     WidgetFamily::Kind m_family;
-    MacProvider m_provider;
+    WidgetTimelineProvider m_provider;
     CopyVanelIntent::Desktop m_desktop;
     WidgetTimeline m_timeline;
-    MacVanelWidgetView* m_view = nullptr;
+    VanelWidgetView* m_view = nullptr;
     QTimer m_next;
 };

@@ -1,5 +1,5 @@
 #include "OrvalinCore/Storage/InsertSecret.h"
-#include "OrvalinGlance/GlanceText.h"
+#include "OrvalinGlance/Style/GlanceText.h"
 #include "OrvalinWidget/DesktopWidget.h"
 #include "OrvalinWidget/DesktopWindowHints.h"
 #include "OrvalinWidget/WidgetConfiguration.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrvalinCore/Models/DefaultVanels.h"
-#include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
+#include "OrvalinCore/Models/Vanels/Vanel.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 
 #include <QStringList>

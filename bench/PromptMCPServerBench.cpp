@@ -1,6 +1,6 @@
 #include "OrvalinCore/MCP/PromptMCPServer.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Storage/DecodedFiles.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
 #include "bench/ManyVanels.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "bench/ManyVanels.h"
 
 #include <QTemporaryDir>

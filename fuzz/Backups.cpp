@@ -1,8 +1,8 @@
 // Backups chosen by the user, written by this or an older version, or edited
 // by hand: an archive that reads writes back the same, and importing or
 // restoring it leaves a store that every program reads.
-#include "OrvalinCore/Storage/VanelRepository.h"
-#include "OrvalinCore/Storage/VanelTransfer.h"
+#include "OrvalinCore/ImportExport/VanelTransfer.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "fuzz/FixedClock.h"
 #include "fuzz/FuzzFolder.h"
 #include "fuzz/FuzzInput.h"

@@ -1,7 +1,7 @@
 // Handover boxes that arrive with a pairing: a box opens only with the secret
 // it was sealed with, gives back exactly what was sealed, and no changed byte
 // opens; a box from anywhere else never breaks the opening.
-#include "OrvalinCore/Models/PairHandover.h"
+#include "OrvalinCore/Models/Account/PairHandover.h"
 #include "OrvalinCore/Support/Crypto.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"

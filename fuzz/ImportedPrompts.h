@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrvalinCore/Storage/PromptImport.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/ImportExport/PromptImport.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "fuzz/FixedClock.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzFolder.h"

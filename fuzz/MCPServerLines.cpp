@@ -2,7 +2,7 @@
 // object (or with nothing, for a notification), and the store it edits stays
 // readable by every program.
 #include "OrvalinCore/MCP/PromptMCPServer.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/JsonTextMend.h"
 #include "OrvalinCore/Support/JsonValue.h"
 #include "fuzz/FixedClock.h"

@@ -1,7 +1,7 @@
 // Markdown documents of boards and prompts, exported here or written by hand:
 // what is read, written and read again is what was read, as far as the
 // document form keeps it.
-#include "OrvalinCore/Storage/PromptMarkdown.h"
+#include "OrvalinCore/ImportExport/PromptMarkdown.h"
 #include "OrvalinCore/Support/TextRules.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"

@@ -1,6 +1,6 @@
 // Pairing and sign-in links scanned or pasted: a link that reads writes back
 // into one that reads the same.
-#include "OrvalinCore/Models/PairInvite.h"
+#include "OrvalinCore/Models/Account/PairInvite.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
 

@@ -1,6 +1,6 @@
 // Recovery codes typed by users, in any grouping and case: a code that reads
 // shows in a grouped form that reads as the same code.
-#include "OrvalinCore/Models/RecoveryCode.h"
+#include "OrvalinCore/Models/Account/RecoveryCode.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
 

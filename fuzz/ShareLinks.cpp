@@ -1,6 +1,6 @@
 // Share links pasted or opened by users: a link that reads encodes into one
 // that reads back the same.
-#include "OrvalinCore/Storage/PromptLink.h"
+#include "OrvalinCore/ImportExport/PromptLink.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "fuzz/FuzzCheck.h"
 
 #include <QFileInfo>

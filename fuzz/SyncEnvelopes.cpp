@@ -1,7 +1,7 @@
 // Envelopes and records from the sync routes, written by another device or
 // another version: an envelope or record that reads writes back the same.
-#include "OrvalinCore/Models/Board.h"
-#include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/Models/Vanels/Board.h"
+#include "OrvalinCore/Models/Vanels/Vanel.h"
 #include "OrvalinCore/Sync/SharedUsage.h"
 #include "OrvalinCore/Sync/SyncEnvelope.h"
 #include "OrvalinCore/Sync/SyncedSettings.h"

@@ -1,7 +1,7 @@
 #include "OrvalinAppKit/Account/AccountCoordinator.h"
 
-#include "OrvalinCore/Models/RecoveryCode.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Models/Account/RecoveryCode.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/Scheduler.h"
 #include "OrvalinServices/Account/RecoveryCodeStore.h"
 #include "OrvalinServices/Sync/AccountSyncing.h"

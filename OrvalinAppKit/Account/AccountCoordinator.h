@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OrvalinCore/Models/Account.h"
-#include "OrvalinCore/Models/PairInvite.h"
-#include "OrvalinCore/Models/SignInProvider.h"
+#include "OrvalinCore/Models/Account/Account.h"
+#include "OrvalinCore/Models/Account/PairInvite.h"
+#include "OrvalinCore/Models/Account/SignInProvider.h"
 #include "OrvalinCore/Support/RandomSource.h"
 #include "OrvalinServices/Account/AccountService.h"
 #include "OrvalinUI/Account/AccountModel.h"

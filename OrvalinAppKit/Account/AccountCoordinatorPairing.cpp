@@ -1,6 +1,6 @@
 #include "OrvalinAppKit/Account/AccountCoordinator.h"
 
-#include "OrvalinCore/Models/PairHandover.h"
+#include "OrvalinCore/Models/Account/PairHandover.h"
 #include "OrvalinServices/Account/RecoveryCodeStore.h"
 #include "OrvalinServices/Sync/AccountSyncing.h"
 

@@ -1,6 +1,6 @@
 #include "OrvalinAppKit/Account/AccountCoordinator.h"
 
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinServices/Account/RecoveryCodeStore.h"
 #include "OrvalinServices/Sync/AccountSyncing.h"

@@ -5,12 +5,12 @@
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 #include "OrvalinCore/AI/AIModels.h"
 #include "OrvalinCore/MCP/ClaudeDesktopConfigFile.h"
-#include "OrvalinCore/Models/SiteLink.h"
+#include "OrvalinCore/Models/Reports/SiteLink.h"
 #include "OrvalinCore/Support/EnumTraits.h"
 #include "OrvalinCore/Support/WhileAlive.h"
-#include "OrvalinServices/AIKeyStore.h"
-#include "OrvalinServices/HttpClient.h"
-#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "OrvalinServices/AI/AIKeyStore.h"
+#include "OrvalinServices/Network/HttpClient.h"
+#include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "Platform/Clipboard.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 
-#include "OrvalinAppKit/LockGate.h"
+#include "OrvalinAppKit/Lock/LockGate.h"
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 #include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/WhileAlive.h"
-#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "OrvalinUI/VanelEditor/ApplicationChooser.h"
 #include "Platform/InstalledApplications.h"
 

@@ -1,14 +1,14 @@
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 
-#include "OrvalinAppKit/LockGate.h"
+#include "OrvalinAppKit/Lock/LockGate.h"
 #include "OrvalinAppKit/Settings/SettingsSyncSide.h"
-#include "OrvalinCore/Storage/TransferError.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
-#include "OrvalinCore/Storage/VanelTransfer.h"
+#include "OrvalinCore/ImportExport/TransferError.h"
+#include "OrvalinCore/ImportExport/VanelTransfer.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/BoundedRead.h"
 #include "OrvalinCore/Support/WhileAlive.h"
-#include "OrvalinServices/DocumentReader.h"
-#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "OrvalinServices/Documents/DocumentReader.h"
+#include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "Platform/Clipboard.h"
 
 #include <QCoreApplication>

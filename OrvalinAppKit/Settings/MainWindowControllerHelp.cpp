@@ -1,14 +1,14 @@
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 
-#include "OrvalinAppKit/CrashReportWindowController.h"
-#include "OrvalinAppKit/RateAndShareActions.h"
+#include "OrvalinAppKit/Menus/RateAndShareActions.h"
+#include "OrvalinAppKit/Menus/StatusMenuActions.h"
 #include "OrvalinAppKit/Settings/SettingsSyncSide.h"
-#include "OrvalinAppKit/StatusMenuActions.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinAppKit/Windows/CrashReportWindowController.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/WhileAlive.h"
-#include "OrvalinGlance/ConflictModel.h"
-#include "OrvalinServices/CrashReportService.h"
-#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "OrvalinGlance/Sync/ConflictModel.h"
+#include "OrvalinServices/Reports/CrashReportService.h"
+#include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "Platform/LinkOpener.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 
 #include "OrvalinCore/Support/WhileAlive.h"
-#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "OrvalinAppKit/Settings/PackCoordinatorSide.h"
 
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Storage/StoreFileError.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinServices/Packs/PackCoordinator.h"
 
 PackCoordinatorSide::PackCoordinatorSide(PackCoordinator& coordinator, VanelRepository& repository)

@@ -1,14 +1,14 @@
 #include "OrvalinAppKit/Settings/SettingsCopy.h"
 
-#include "OrvalinAppKit/LockGate.h"
-#include "OrvalinCore/Models/ClipboardHistory.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinAppKit/Lock/LockGate.h"
+#include "OrvalinCore/Models/Settings/ClipboardHistory.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/Log.h"
-#include "OrvalinServices/AIKeyStore.h"
-#include "OrvalinServices/AISessionStore.h"
-#include "OrvalinServices/BuiltInAI.h"
-#include "OrvalinServices/PermissionsManager.h"
-#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "OrvalinServices/AI/AIKeyStore.h"
+#include "OrvalinServices/AI/AISessionStore.h"
+#include "OrvalinServices/AI/BuiltInAI.h"
+#include "OrvalinServices/Desktop/PermissionsManager.h"
+#include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "Platform/LoginItem.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "OrvalinCore/MCP/MCPAppFiles.h"
-#include "OrvalinCore/Models/PackStatus.h"
-#include "OrvalinCore/Models/Settings.h"
+#include "OrvalinCore/Models/Packs/PackStatus.h"
+#include "OrvalinCore/Models/Settings/Settings.h"
 
 #include <QStringList>
 

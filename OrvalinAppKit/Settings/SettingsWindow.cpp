@@ -1,14 +1,14 @@
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 
 #include "OrvalinUI/Account/AccountView.h"
-#include "OrvalinUI/FollowsTextSize.h"
-#include "OrvalinUI/Settings/DesignTab.h"
-#include "OrvalinUI/Settings/AITab.h"
-#include "OrvalinUI/Settings/AppsTab.h"
-#include "OrvalinUI/Settings/ClipboardTab.h"
-#include "OrvalinUI/Settings/GeneralTab.h"
-#include "OrvalinUI/Settings/PacksTab.h"
-#include "OrvalinUI/Settings/PreferencesView.h"
+#include "OrvalinUI/Settings/AI/AITab.h"
+#include "OrvalinUI/Settings/Apps/AppsTab.h"
+#include "OrvalinUI/Settings/Clipboard/ClipboardTab.h"
+#include "OrvalinUI/Settings/Design/DesignTab.h"
+#include "OrvalinUI/Settings/General/GeneralTab.h"
+#include "OrvalinUI/Settings/Packs/PacksTab.h"
+#include "OrvalinUI/Settings/Shell/PreferencesView.h"
+#include "OrvalinUI/Windows/FollowsTextSize.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>

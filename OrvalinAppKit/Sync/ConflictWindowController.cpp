@@ -1,8 +1,8 @@
 #include "OrvalinAppKit/Sync/ConflictWindowController.h"
 
-#include "OrvalinAppKit/WindowCentring.h"
-#include "OrvalinGlance/ConflictView.h"
-#include "OrvalinGlance/FlowerColors.h"
+#include "OrvalinAppKit/Windows/WindowCentring.h"
+#include "OrvalinGlance/Flower/FlowerColors.h"
+#include "OrvalinGlance/Sync/ConflictView.h"
 
 #include <QCoreApplication>
 #include <QPalette>

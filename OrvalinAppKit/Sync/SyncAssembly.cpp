@@ -6,13 +6,13 @@
 #include "OrvalinAppKit/Sync/ConflictWindowController.h"
 #include "OrvalinAppKit/Sync/SyncCoordinator.h"
 #include "OrvalinAppKit/Sync/SyncStepsWindowController.h"
-#include "OrvalinServices/Capabilities.h"
 #include "OrvalinAppKit/Sync/TwinVanelsWindowController.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinServices/Account/AccountServer.h"
 #include "OrvalinServices/Account/RecoveryCodeStore.h"
 #include "OrvalinServices/Sync/HTTPSyncTransport.h"
+#include "OrvalinServices/Text/Capabilities.h"
 #include "Platform/FolderKeyValueStore.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
 #include "Platform/LinkOpener.h"
 
 #include <QSettings>

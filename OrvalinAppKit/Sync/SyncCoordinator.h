@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OrvalinCore/Support/GuardedSteps.h"
-#include "OrvalinGlance/ConflictModel.h"
+#include "OrvalinGlance/Sync/ConflictModel.h"
 #include "OrvalinServices/Sync/AccountSyncing.h"
 #include "OrvalinServices/Sync/SyncFolderChanges.h"
 #include "OrvalinServices/Sync/SyncRunner.h"

@@ -1,11 +1,11 @@
 #include "OrvalinAppKit/Sync/SyncStepsWindowController.h"
 
 #include "OrvalinAppKit/Account/AccountCoordinator.h"
-#include "OrvalinAppKit/RateAndShareActions.h"
-#include "OrvalinAppKit/WindowCentring.h"
-#include "OrvalinCore/Models/SiteLink.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
-#include "OrvalinGlance/SyncStepsView.h"
+#include "OrvalinAppKit/Menus/RateAndShareActions.h"
+#include "OrvalinAppKit/Windows/WindowCentring.h"
+#include "OrvalinCore/Models/Reports/SiteLink.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinGlance/Sync/SyncStepsView.h"
 #include "OrvalinUI/Account/AccountView.h"
 
 #include <QCoreApplication>

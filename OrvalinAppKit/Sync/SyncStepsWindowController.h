@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinGlance/SyncStepsView.h"
+#include "OrvalinGlance/Sync/SyncStepsView.h"
 
 #include <QPointer>
 #include <QUrl>

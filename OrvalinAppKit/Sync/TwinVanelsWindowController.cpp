@@ -1,6 +1,6 @@
 #include "OrvalinAppKit/Sync/TwinVanelsWindowController.h"
 
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 
 #include <QSettings>
 

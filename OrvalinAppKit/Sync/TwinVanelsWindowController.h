@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrvalinCore/Storage/TwinVanels.h"
-#include "OrvalinGlance/ConflictModel.h"
+#include "OrvalinCore/Repository/TwinVanels.h"
+#include "OrvalinGlance/Sync/ConflictModel.h"
 
 #include <QStringList>
 

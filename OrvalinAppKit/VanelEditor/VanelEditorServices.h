@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinServices/DocumentReader.h"
+#include "OrvalinServices/Documents/DocumentReader.h"
 #include "OrvalinUI/VanelEditor/VanelEditorChoosers.h"
 
 class AIKeyStore;

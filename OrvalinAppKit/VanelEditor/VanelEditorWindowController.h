@@ -1,9 +1,9 @@
 #pragma once
 
 #include "OrvalinAppKit/VanelEditor/VanelEditorServices.h"
-#include "OrvalinCore/Models/ActionType.h"
-#include "OrvalinCore/Models/Vanel.h"
 #include "OrvalinCore/AI/AIRequest.h"
+#include "OrvalinCore/Models/Vanels/ActionType.h"
+#include "OrvalinCore/Models/Vanels/Vanel.h"
 
 #include <QColor>
 #include <QDialog>

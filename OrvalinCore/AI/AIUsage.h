@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrvalinCore/Models/ServiceStatus.h"
-#include "OrvalinCore/Models/UsageWindow.h"
+#include "OrvalinCore/Models/Usage/ServiceStatus.h"
+#include "OrvalinCore/Models/Usage/UsageWindow.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinCore/Models/KeyboardLayout.h"
+#include "OrvalinCore/Models/Settings/KeyboardLayout.h"
 
 #include <QPointF>
 

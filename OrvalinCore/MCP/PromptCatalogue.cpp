@@ -1,7 +1,7 @@
 #include "OrvalinCore/MCP/PromptCatalogue.h"
 
-#include "OrvalinCore/Models/StarterText.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Models/Vanels/StarterText.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinCore/Templating/TemplateEngine.h"
 

@@ -1,7 +1,7 @@
 #include "OrvalinCore/MCP/PromptMCPServer.h"
 
-#include "OrvalinCore/Models/StarterText.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Models/Vanels/StarterText.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 
 JsonValue PromptMCPServer::promptList() const
 {

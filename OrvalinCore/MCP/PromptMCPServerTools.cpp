@@ -1,7 +1,7 @@
 #include "OrvalinCore/MCP/PromptMCPServer.h"
 
 #include "OrvalinCore/AI/ImprovePrompt.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Templating/TemplateEngine.h"
 
 namespace {

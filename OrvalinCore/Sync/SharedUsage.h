@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrvalinCore/Models/AIService.h"
-#include "OrvalinCore/Models/UsageWindow.h"
+#include "OrvalinCore/Models/Usage/AIService.h"
+#include "OrvalinCore/Models/Usage/UsageWindow.h"
 #include "OrvalinCore/Support/JsonRecord.h"
 
 #include <QDateTime>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "OrvalinCore/Models/Syncable.h"
 #include "OrvalinCore/Sync/SyncCoder.h"
 #include "OrvalinCore/Sync/SyncEnvelope.h"
 #include "OrvalinCore/Sync/SyncSealing.h"
 #include "OrvalinCore/Sync/SyncTransport.h"
+#include "OrvalinCore/Sync/Syncable.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "OrvalinCore/Models/Syncable.h"
 #include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Support/JsonRecord.h"
 #include "OrvalinCore/Sync/SyncCoder.h"
 #include "OrvalinCore/Sync/SyncSealing.h"
+#include "OrvalinCore/Sync/Syncable.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "OrvalinCore/Sync/SyncMerge.h"
 
-#include "OrvalinCore/Models/Syncable.h"
 #include "OrvalinCore/Support/JsonCodec.h"
+#include "OrvalinCore/Sync/Syncable.h"
 
 #include <algorithm>
 

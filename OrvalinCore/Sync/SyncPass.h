@@ -1,6 +1,5 @@
 #pragma once
 
-#include "OrvalinCore/Models/Syncable.h"
 #include "OrvalinCore/Sync/SyncCoder.h"
 #include "OrvalinCore/Sync/SyncConflict.h"
 #include "OrvalinCore/Sync/SyncEngine.h"
@@ -8,6 +7,7 @@
 #include "OrvalinCore/Sync/SyncMerge.h"
 #include "OrvalinCore/Sync/SyncPushReceipt.h"
 #include "OrvalinCore/Sync/SyncTransport.h"
+#include "OrvalinCore/Sync/Syncable.h"
 
 #include <QHash>
 #include <QSet>

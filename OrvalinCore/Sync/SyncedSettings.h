@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrvalinCore/Models/Syncable.h"
 #include "OrvalinCore/Support/JsonRecord.h"
+#include "OrvalinCore/Sync/Syncable.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "OrvalinServices/Account/AccountServer.h"
 
-#include "OrvalinCore/Models/Server.h"
+#include "OrvalinCore/Models/Account/Server.h"
 
 #include <QSettings>
 

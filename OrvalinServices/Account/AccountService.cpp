@@ -1,10 +1,10 @@
 #include "OrvalinServices/Account/AccountService.h"
 
 #include "OrvalinCore/AI/HttpRequest.h"
-#include "OrvalinCore/Models/AppLanguage.h"
+#include "OrvalinCore/Models/Settings/AppLanguage.h"
 #include "OrvalinCore/Support/EnumTraits.h"
 #include "OrvalinCore/Support/JsonWriter.h"
-#include "OrvalinServices/HttpClient.h"
+#include "OrvalinServices/Network/HttpClient.h"
 
 #include <QLocale>
 

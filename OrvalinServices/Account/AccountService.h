@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OrvalinCore/Models/Account.h"
-#include "OrvalinCore/Models/RecoveryCode.h"
-#include "OrvalinCore/Models/SignInProvider.h"
+#include "OrvalinCore/Models/Account/Account.h"
+#include "OrvalinCore/Models/Account/RecoveryCode.h"
+#include "OrvalinCore/Models/Account/SignInProvider.h"
 #include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Support/JsonValue.h"
 #include "OrvalinCore/Support/Outcome.h"

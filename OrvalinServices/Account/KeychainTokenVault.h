@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinCore/Models/SessionTokenVault.h"
+#include "OrvalinCore/Models/Account/SessionTokenVault.h"
 #include "OrvalinServices/Account/BlockingKeychain.h"
 
 class Keychain;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinCore/Models/RecoveryCode.h"
+#include "OrvalinCore/Models/Account/RecoveryCode.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrvalinCore/Models/Pack.h"
-#include "OrvalinCore/Models/PackSummary.h"
+#include "OrvalinCore/Models/Packs/Pack.h"
+#include "OrvalinCore/Models/Packs/PackSummary.h"
 #include "OrvalinCore/Support/Outcome.h"
 
 #include <QString>

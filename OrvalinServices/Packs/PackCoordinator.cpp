@@ -1,7 +1,7 @@
 #include "OrvalinServices/Packs/PackCoordinator.h"
 
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Storage/StoreFileError.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinCore/Support/Scheduler.h"
 #include "OrvalinCore/Support/WhileAlive.h"
 

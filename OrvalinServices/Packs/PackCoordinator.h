@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrvalinCore/Models/PackStatus.h"
-#include "OrvalinCore/Models/PackSummary.h"
+#include "OrvalinCore/Models/Packs/PackStatus.h"
+#include "OrvalinCore/Models/Packs/PackSummary.h"
 #include "OrvalinServices/Packs/PackCatalogue.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
 #include "OrvalinServices/Packs/PackService.h"
 
 #include "OrvalinCore/AI/HttpRequest.h"
-#include "OrvalinCore/Models/Server.h"
+#include "OrvalinCore/Models/Account/Server.h"
 #include "OrvalinCore/Support/JsonCodec.h"
 #include "OrvalinCore/Support/JsonDocument.h"
-#include "OrvalinServices/HttpClient.h"
+#include "OrvalinServices/Network/HttpClient.h"
 
 #include <QSettings>
 

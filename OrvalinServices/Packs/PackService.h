@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinServices/HttpResult.h"
+#include "OrvalinServices/Network/HttpResult.h"
 #include "OrvalinServices/Packs/PackCatalogue.h"
 
 #include <QObject>

@@ -1,10 +1,10 @@
 #include "OrvalinServices/Sync/HTTPSyncTransport.h"
 
 #include "OrvalinCore/AI/HttpRequest.h"
-#include "OrvalinCore/Models/Server.h"
+#include "OrvalinCore/Models/Account/Server.h"
 #include "OrvalinCore/Support/JsonCodec.h"
 #include "OrvalinCore/Support/JsonWriter.h"
-#include "OrvalinServices/HttpClient.h"
+#include "OrvalinServices/Network/HttpClient.h"
 #include "OrvalinServices/Sync/SyncServerFailure.h"
 
 #include <QNetworkAccessManager>

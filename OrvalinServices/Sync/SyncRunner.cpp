@@ -1,7 +1,7 @@
 #include "OrvalinServices/Sync/SyncRunner.h"
 
-#include "OrvalinCore/Models/SiteLink.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Models/Reports/SiteLink.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Sync/OpenBox.h"
 #include "OrvalinCore/Sync/SyncBox.h"
 #include "OrvalinServices/Sync/HTTPSyncTransport.h"

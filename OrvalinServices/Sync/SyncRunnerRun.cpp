@@ -1,9 +1,9 @@
 #include "OrvalinServices/Sync/SyncRunner.h"
 
-#include "OrvalinCore/Models/Board.h"
-#include "OrvalinCore/Models/Server.h"
-#include "OrvalinCore/Models/Vanel.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Models/Account/Server.h"
+#include "OrvalinCore/Models/Vanels/Board.h"
+#include "OrvalinCore/Models/Vanels/Vanel.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Sync/SyncCursor.h"
 #include "OrvalinCore/Sync/SyncEngine.h"
 #include "OrvalinCore/Sync/SyncPass.h"

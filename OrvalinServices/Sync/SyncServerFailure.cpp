@@ -1,6 +1,6 @@
 #include "OrvalinServices/Sync/SyncServerFailure.h"
 
-#include "OrvalinCore/Models/Server.h"
+#include "OrvalinCore/Models/Account/Server.h"
 
 #include <QCoreApplication>
 #include <QUrl>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "OrvalinCore/Models/SignInProvider.h"
-#include "OrvalinCore/Models/SignInStep.h"
+#include "OrvalinCore/Models/Account/SignInProvider.h"
+#include "OrvalinCore/Models/Account/SignInStep.h"
 #include "OrvalinUI/Account/ThisDevice.h"
-#include "OrvalinUI/ObservableModel.h"
+#include "OrvalinUI/Windows/ObservableModel.h"
 
 #include <QString>
 

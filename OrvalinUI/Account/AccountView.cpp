@@ -6,7 +6,7 @@
 #include "OrvalinUI/Account/QRCodeImage.h"
 #include "OrvalinUI/Account/RoundedPlate.h"
 #include "OrvalinUI/Account/ShrinkingLine.h"
-#include "OrvalinUI/FlowLayout.h"
+#include "OrvalinUI/Widgets/FlowLayout.h"
 
 #include <QCoreApplication>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OrvalinUI/Account/AccountModel.h"
-#include "OrvalinUI/ScaledFont.h"
+#include "OrvalinUI/Text/ScaledFont.h"
 
 #include <QWidget>
 

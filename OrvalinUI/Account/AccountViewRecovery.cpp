@@ -1,8 +1,8 @@
 #include "OrvalinUI/Account/AccountView.h"
 
-#include "OrvalinCore/Models/RecoveryCode.h"
+#include "OrvalinCore/Models/Account/RecoveryCode.h"
 #include "OrvalinCore/Support/Scheduler.h"
-#include "OrvalinGlance/SymbolIcon.h"
+#include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/Account/RoundedPlate.h"
 #include "OrvalinUI/Account/ShrinkingLine.h"
 

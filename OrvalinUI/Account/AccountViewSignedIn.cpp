@@ -1,6 +1,6 @@
 #include "OrvalinUI/Account/AccountView.h"
 
-#include "OrvalinCore/Models/RecoveryCode.h"
+#include "OrvalinCore/Models/Account/RecoveryCode.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 
 #include <QBoxLayout>

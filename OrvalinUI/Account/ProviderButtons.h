@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinCore/Models/SignInProvider.h"
+#include "OrvalinCore/Models/Account/SignInProvider.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "OrvalinUI/Account/ShrinkingLine.h"
 
-#include "OrvalinUI/TextScale.h"
+#include "OrvalinUI/Text/TextScale.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinUI/ScaledFont.h"
+#include "OrvalinUI/Text/ScaledFont.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OrvalinCore/Models/CrashReport.h"
+#include "OrvalinCore/Models/Reports/CrashReport.h"
 #include "OrvalinUI/CrashReportView/CrashReportMode.h"
-#include "OrvalinUI/ObservableModel.h"
+#include "OrvalinUI/Windows/ObservableModel.h"
 
 #include <QImage>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "OrvalinUI/CrashReportView/CrashReportView.h"
 
-#include "OrvalinGlance/GlanceStyle.h"
+#include "OrvalinGlance/Style/GlanceStyle.h"
 #include "OrvalinUI/CrashReportView/CrashReportModel.h"
-#include "OrvalinUI/RoundedFill.h"
-#include "OrvalinUI/ScaledFont.h"
+#include "OrvalinUI/Text/ScaledFont.h"
 #include "OrvalinUI/VanelEditor/RoundedTextBox.h"
+#include "OrvalinUI/Widgets/RoundedFill.h"
 
 #include <QCoreApplication>
 #include <QEvent>

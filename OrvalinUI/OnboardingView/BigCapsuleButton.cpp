@@ -1,7 +1,7 @@
 #include "OrvalinUI/OnboardingView/BigCapsuleButton.h"
 
-#include "OrvalinGlance/FlowerColors.h"
-#include "OrvalinUI/ScaledFont.h"
+#include "OrvalinGlance/Flower/FlowerColors.h"
+#include "OrvalinUI/Text/ScaledFont.h"
 
 #include <QPainter>
 #include <QPainterPath>

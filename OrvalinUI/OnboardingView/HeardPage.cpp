@@ -1,10 +1,10 @@
 #include "OrvalinUI/OnboardingView/HeardPage.h"
 
-#include "OrvalinGlance/FlowerColors.h"
+#include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 #include "OrvalinUI/OnboardingView/OnboardingSymbol.h"
-#include "OrvalinUI/TextScale.h"
+#include "OrvalinUI/Text/TextScale.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

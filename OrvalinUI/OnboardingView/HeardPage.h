@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinCore/Models/HowHeard.h"
+#include "OrvalinCore/Models/Reports/HowHeard.h"
 
 #include <QAbstractButton>
 #include <QWidget>

@@ -1,11 +1,11 @@
 #include "OrvalinUI/OnboardingView/LockPage.h"
 
-#include "OrvalinGlance/FlowerColors.h"
+#include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinUI/OnboardingView/LockSwitch.h"
 #include "OrvalinUI/OnboardingView/OnboardingCard.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
-#include "OrvalinUI/TextScale.h"
+#include "OrvalinUI/Text/TextScale.h"
 
 #include <QLabel>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "OrvalinUI/OnboardingView/MakeItYoursPage.h"
 
-#include "OrvalinGlance/FlowerColors.h"
-#include "OrvalinGlance/FlowerView.h"
-#include "OrvalinUI/AnimatedFlowerView.h"
+#include "OrvalinGlance/Flower/FlowerColors.h"
+#include "OrvalinGlance/Flower/FlowerView.h"
+#include "OrvalinUI/OnboardingView/AnimatedFlowerView.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
-#include "OrvalinUI/ScaledFont.h"
+#include "OrvalinUI/Text/ScaledFont.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

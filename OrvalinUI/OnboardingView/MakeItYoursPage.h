@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinCore/Models/Bloom.h"
+#include "OrvalinCore/Models/Looks/Bloom.h"
 
 #include <QAbstractButton>
 #include <QWidget>

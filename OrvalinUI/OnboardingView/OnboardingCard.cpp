@@ -1,6 +1,6 @@
 #include "OrvalinUI/OnboardingView/OnboardingCard.h"
 
-#include "OrvalinUI/SoftShadow.h"
+#include "OrvalinUI/Ring/SoftShadow.h"
 
 #include <QPainter>
 #include <QPainterPath>

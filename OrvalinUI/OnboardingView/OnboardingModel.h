@@ -1,12 +1,12 @@
 #pragma once
 
-#include "OrvalinCore/Models/Bloom.h"
-#include "OrvalinCore/Models/RingStyle.h"
-#include "OrvalinCore/Models/Vanel.h"
-#include "OrvalinCore/Models/VanelLabels.h"
-#include "OrvalinCore/Models/WalkthroughSample.h"
-#include "OrvalinUI/ObservableModel.h"
-#include "OrvalinUI/PermissionCopy.h"
+#include "OrvalinCore/Models/Looks/Bloom.h"
+#include "OrvalinCore/Models/Looks/RingStyle.h"
+#include "OrvalinCore/Models/Looks/VanelLabels.h"
+#include "OrvalinCore/Models/Reports/WalkthroughSample.h"
+#include "OrvalinCore/Models/Vanels/Vanel.h"
+#include "OrvalinUI/OnboardingView/PermissionCopy.h"
+#include "OrvalinUI/Windows/ObservableModel.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 
-#include "OrvalinGlance/FlowerColors.h"
+#include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinUI/OnboardingView/OnboardingSymbol.h"
-#include "OrvalinUI/ScaledFont.h"
+#include "OrvalinUI/Text/ScaledFont.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "OrvalinUI/OnboardingView/PermissionPage.h"
 
-#include "OrvalinGlance/FlowerColors.h"
+#include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 #include "OrvalinUI/OnboardingView/SandboxedUsage.h"
-#include "OrvalinUI/ScaledFont.h"
+#include "OrvalinUI/Text/ScaledFont.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "OrvalinUI/OnboardingView/ProgressDots.h"
 
-#include "OrvalinGlance/FlowerColors.h"
+#include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 
 #include <QPainter>

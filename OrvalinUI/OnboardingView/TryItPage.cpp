@@ -1,7 +1,7 @@
 #include "OrvalinUI/OnboardingView/TryItPage.h"
 
-#include "OrvalinCore/Models/WalkthroughSample.h"
-#include "OrvalinGlance/FlowerColors.h"
+#include "OrvalinCore/Models/Reports/WalkthroughSample.h"
+#include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinUI/OnboardingView/OnboardingCard.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"

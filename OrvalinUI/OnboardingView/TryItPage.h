@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/Models/Vanels/Vanel.h"
 
 #include <QUuid>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "OrvalinUI/OnboardingView/WalkthroughFlower.h"
 
-#include "OrvalinUI/RingPreview.h"
+#include "OrvalinUI/Ring/RingPreview.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "OrvalinCore/Models/Bloom.h"
-#include "OrvalinCore/Models/RingStyle.h"
-#include "OrvalinCore/Models/Vanel.h"
-#include "OrvalinCore/Models/VanelLabels.h"
-#include "OrvalinUI/RingModel.h"
+#include "OrvalinCore/Models/Looks/Bloom.h"
+#include "OrvalinCore/Models/Looks/RingStyle.h"
+#include "OrvalinCore/Models/Looks/VanelLabels.h"
+#include "OrvalinCore/Models/Vanels/Vanel.h"
+#include "OrvalinUI/Ring/RingModel.h"
 
 #include <QImage>
 #include <QUuid>

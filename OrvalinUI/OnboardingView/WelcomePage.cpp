@@ -1,6 +1,6 @@
 #include "OrvalinUI/OnboardingView/WelcomePage.h"
 
-#include "OrvalinUI/AppIconMark.h"
+#include "OrvalinUI/AppIcon/AppIconMark.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "OrvalinUI/OnboardingView/WidgetsPage.h"
 
-#include "OrvalinGlance/VanelListRow.h"
+#include "OrvalinGlance/VanelList/VanelListRow.h"
 #include "OrvalinUI/OnboardingView/OnboardingCard.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrvalinCore/Storage/PromptLink.h"
-#include "OrvalinUI/ObservableModel.h"
+#include "OrvalinCore/ImportExport/PromptLink.h"
+#include "OrvalinUI/Windows/ObservableModel.h"
 
 #include <functional>
 #include <optional>

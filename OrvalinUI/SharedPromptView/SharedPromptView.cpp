@@ -1,9 +1,9 @@
 #include "OrvalinUI/SharedPromptView/SharedPromptView.h"
 
-#include "OrvalinGlance/SymbolIcon.h"
-#include "OrvalinUI/RoundedFill.h"
-#include "OrvalinUI/ScaledFont.h"
+#include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/SharedPromptView/SharedPromptModel.h"
+#include "OrvalinUI/Text/ScaledFont.h"
+#include "OrvalinUI/Widgets/RoundedFill.h"
 #include "Platform/InstalledApplications.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinCore/Storage/PromptLink.h"
+#include "OrvalinCore/ImportExport/PromptLink.h"
 
 #include <QSize>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinCore/Models/ActionType.h"
+#include "OrvalinCore/Models/Vanels/ActionType.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "OrvalinUI/VanelEditor/IconPicker.h"
 
-#include "OrvalinGlance/GlanceStyle.h"
-#include "OrvalinGlance/SymbolIcon.h"
+#include "OrvalinGlance/Style/GlanceStyle.h"
+#include "OrvalinGlance/Style/SymbolIcon.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>

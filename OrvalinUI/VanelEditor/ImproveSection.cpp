@@ -1,10 +1,10 @@
 #include "OrvalinUI/VanelEditor/ImproveSection.h"
 
 #include "OrvalinCore/AI/ImprovePrompt.h"
-#include "OrvalinGlance/GlanceStyle.h"
+#include "OrvalinGlance/Style/GlanceStyle.h"
 #include "OrvalinUI/VanelEditor/RoundedTextBox.h"
-#include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "OrvalinUI/VanelEditor/TightLayout.h"
+#include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "OrvalinUI/VanelEditor/VanelEditorText.h"
 
 #include <QClipboard>

@@ -1,13 +1,13 @@
 #include "OrvalinUI/VanelEditor/InstructionField.h"
 
-#include "OrvalinGlance/GlanceStyle.h"
-#include "OrvalinGlance/SymbolIcon.h"
-#include "OrvalinUI/FlowLayout.h"
+#include "OrvalinGlance/Style/GlanceStyle.h"
+#include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/VanelEditor/ResizeStrip.h"
 #include "OrvalinUI/VanelEditor/RoundedTextBox.h"
-#include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "OrvalinUI/VanelEditor/TightLayout.h"
+#include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "OrvalinUI/VanelEditor/VanelEditorText.h"
+#include "OrvalinUI/Widgets/FlowLayout.h"
 
 #include <QAbstractButton>
 #include <QFontDatabase>

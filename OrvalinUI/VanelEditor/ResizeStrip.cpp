@@ -1,6 +1,6 @@
 #include "OrvalinUI/VanelEditor/ResizeStrip.h"
 
-#include "OrvalinGlance/GlanceStyle.h"
+#include "OrvalinGlance/Style/GlanceStyle.h"
 #include "OrvalinUI/VanelEditor/VanelEditorText.h"
 
 #include <QMouseEvent>

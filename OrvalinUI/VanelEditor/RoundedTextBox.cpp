@@ -1,6 +1,6 @@
 #include "OrvalinUI/VanelEditor/RoundedTextBox.h"
 
-#include "OrvalinGlance/GlanceStyle.h"
+#include "OrvalinGlance/Style/GlanceStyle.h"
 
 #include <QPainter>
 #include <QPainterPath>

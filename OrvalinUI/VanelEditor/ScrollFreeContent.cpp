@@ -1,14 +1,14 @@
 #include "OrvalinUI/VanelEditor/ScrollFreeContent.h"
 
-#include "OrvalinGlance/GlanceStyle.h"
-#include "OrvalinGlance/SymbolIcon.h"
+#include "OrvalinGlance/Style/GlanceStyle.h"
+#include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/VanelEditor/ActionChoices.h"
 #include "OrvalinUI/VanelEditor/IconPicker.h"
 #include "OrvalinUI/VanelEditor/ImproveSection.h"
 #include "OrvalinUI/VanelEditor/InstructionField.h"
 #include "OrvalinUI/VanelEditor/ResizeStrip.h"
-#include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "OrvalinUI/VanelEditor/TightLayout.h"
+#include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "OrvalinUI/VanelEditor/VanelEditorText.h"
 #include "OrvalinUI/VanelEditor/WorkflowTargetField.h"
 

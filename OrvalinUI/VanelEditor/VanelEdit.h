@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrvalinCore/Models/ActionType.h"
-#include "OrvalinCore/Models/LinkedDocument.h"
+#include "OrvalinCore/Models/Vanels/ActionType.h"
+#include "OrvalinCore/Models/Vanels/LinkedDocument.h"
 
 #include <QString>
 #include <QUuid>

@@ -1,9 +1,9 @@
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 
 #include "OrvalinCore/AI/ImprovePrompt.h"
-#include "OrvalinCore/Models/DefaultVanels.h"
-#include "OrvalinCore/Models/Localized.h"
-#include "OrvalinCore/Models/StarterText.h"
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
+#include "OrvalinCore/Models/Vanels/StarterText.h"
+#include "OrvalinCore/Support/Localized.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 
 #include <QCoreApplication>

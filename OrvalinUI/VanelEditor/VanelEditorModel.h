@@ -1,9 +1,9 @@
 #pragma once
 
 #include "OrvalinCore/AI/ImproveRoute.h"
-#include "OrvalinCore/Models/ActionType.h"
-#include "OrvalinCore/Models/LinkedDocument.h"
-#include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/Models/Vanels/ActionType.h"
+#include "OrvalinCore/Models/Vanels/LinkedDocument.h"
+#include "OrvalinCore/Models/Vanels/Vanel.h"
 #include "OrvalinCore/Templating/TemplateEngine.h"
 #include "OrvalinUI/VanelEditor/ImprovePhase.h"
 #include "OrvalinUI/VanelEditor/VanelEdit.h"

@@ -1,6 +1,6 @@
 #include "OrvalinUI/VanelEditor/VanelEditorView.h"
 
-#include "OrvalinGlance/GlanceStyle.h"
+#include "OrvalinGlance/Style/GlanceStyle.h"
 #include "OrvalinUI/VanelEditor/ScrollFreeContent.h"
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "OrvalinUI/VanelEditor/VanelEditorText.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrvalinCore/Models/WhatsNew.h"
-#include "OrvalinUI/ObservableModel.h"
+#include "OrvalinCore/Models/Reports/WhatsNew.h"
+#include "OrvalinUI/Windows/ObservableModel.h"
 
 #include <functional>
 #include <vector>

@@ -1,12 +1,12 @@
 #include "OrvalinUI/WhatsNewView/WhatsNewView.h"
 
-#include "OrvalinGlance/FlowerColors.h"
-#include "OrvalinGlance/SymbolIcon.h"
-#include "OrvalinUI/AppIconMark.h"
+#include "OrvalinGlance/Flower/FlowerColors.h"
+#include "OrvalinGlance/Style/SymbolIcon.h"
+#include "OrvalinUI/AppIcon/AppIconMark.h"
 #include "OrvalinUI/OnboardingView/BigCapsuleButton.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
-#include "OrvalinUI/ScaledFont.h"
-#include "OrvalinUI/Settings/PageLayout.h"
+#include "OrvalinUI/Settings/Shell/PageLayout.h"
+#include "OrvalinUI/Text/ScaledFont.h"
 #include "OrvalinUI/WhatsNewView/WhatsNewModel.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "OrvalinCore/Models/DefaultVanels.h"
-#include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
+#include "OrvalinCore/Models/Vanels/Vanel.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
 #include "OrvalinCore/Support/JsonValue.h"
 #include "tests/Support/TemporaryFolder.h"
 

@@ -1,5 +1,5 @@
-#include "OrvalinCore/Models/DefaultVanels.h"
-#include "OrvalinGlance/CopyFlash.h"
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
+#include "OrvalinGlance/VanelList/CopyFlash.h"
 #include "OrvalinWidget/CopyVanelIntent.h"
 #include "tests/OrvalinWidget/WidgetDesk.h"
 #include "tests/Support/BracketTranslator.h"

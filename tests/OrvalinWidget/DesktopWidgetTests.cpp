@@ -1,5 +1,5 @@
 #include "OrvalinWidget/DesktopWidget.h"
-#include "OrvalinWidget/MacVanelWidgetView.h"
+#include "OrvalinWidget/VanelWidgetView.h"
 #include "tests/OrvalinWidget/WidgetDesk.h"
 #include "tests/Support/PrivateSessionBus.h"
 #include "tests/Support/QStringPrinter.h"

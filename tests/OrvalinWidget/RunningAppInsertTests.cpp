@@ -1,8 +1,8 @@
-#include "OrvalinAppKit/SingleInstance.h"
-#include "OrvalinAppKit/UrlEntryPoints.h"
+#include "OrvalinAppKit/Entry/SingleInstance.h"
+#include "OrvalinAppKit/Entry/UrlEntryPoints.h"
 #include "OrvalinCore/Storage/InsertSecret.h"
 #include "OrvalinWidget/RunningAppInsert.h"
-#include "tests/OrvalinAppKit/GatedStore.h"
+#include "tests/OrvalinAppKit/Lock/GatedStore.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/TemporaryFolder.h"
 

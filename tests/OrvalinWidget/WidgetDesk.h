@@ -1,9 +1,9 @@
 #pragma once
 
-#include "OrvalinCore/Models/Board.h"
-#include "OrvalinCore/Models/Vanel.h"
+#include "OrvalinCore/Models/Vanels/Board.h"
+#include "OrvalinCore/Models/Vanels/Vanel.h"
 #include "OrvalinWidget/WidgetStore.h"
-#include "tests/OrvalinUI/StoredVanel.h"
+#include "tests/OrvalinUI/Ring/StoredVanel.h"
 #include "tests/Support/FakeSharedDefaults.h"
 #include "tests/Support/ManualClock.h"
 #include "tests/Support/TemporaryStore.h"

@@ -1,5 +1,5 @@
-#include "OrvalinGlance/CopyFlash.h"
-#include "OrvalinWidget/MacVanelWidgetView.h"
+#include "OrvalinGlance/VanelList/CopyFlash.h"
+#include "OrvalinWidget/VanelWidgetView.h"
 #include "OrvalinWidget/WidgetWindow.h"
 #include "tests/OrvalinWidget/WidgetDesk.h"
 #include "tests/Support/QStringPrinter.h"
@@ -27,7 +27,7 @@ struct WidgetWindowTest : ::testing::Test, WidgetDesk {
 TEST_F(WidgetWindowTest, ACopyShowsTheBannerUntilItEndsThenTheListAgain)
 {
     write({home}, {shorten});
-    WidgetWindow window(WidgetFamily::systemLarge, MacProvider(store()), desktop());
+    WidgetWindow window(WidgetFamily::systemLarge, WidgetTimelineProvider(store()), desktop());
     EXPECT_EQ(window.size(), WidgetFamily::size(WidgetFamily::systemLarge));
     EXPECT_EQ(namesOf(window.view().entry().state.list), QStringList{QStringLiteral("Shorten")});
     EXPECT_FALSE(window.view().entry().flash);
@@ -48,7 +48,7 @@ TEST_F(WidgetWindowTest, ACopyShowsTheBannerUntilItEndsThenTheListAgain)
 TEST_F(WidgetWindowTest, AReloadShowsWhatAnotherProgramWroteSince)
 {
     write({home}, {shorten});
-    WidgetWindow window(WidgetFamily::systemSmall, MacProvider(store()), desktop());
+    WidgetWindow window(WidgetFamily::systemSmall, WidgetTimelineProvider(store()), desktop());
     const Vanel explain = vanel(home, {QStringLiteral("Explain"), ActionType::insertTemplate, -1});
     write({home}, {shorten, explain});
     EXPECT_EQ(namesOf(window.view().entry().state.list), QStringList{QStringLiteral("Shorten")});
@@ -62,7 +62,7 @@ TEST_F(WidgetWindowTest, TheBannerEndsOnItsOwnWhenItsTimeComes)
     write({home}, {shorten});
     ManualClock copiedAt{clock.now().addMSecs(-2400)};
     CopyFlash::record(QStringLiteral("Shorten"), defaults, copiedAt);
-    WidgetWindow window(WidgetFamily::systemSmall, MacProvider(store()), desktop());
+    WidgetWindow window(WidgetFamily::systemSmall, WidgetTimelineProvider(store()), desktop());
     ASSERT_TRUE(window.view().entry().flash);
 
     clock.advanceMilliseconds(100);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrvalinAppKit/RuntimeSnapshot.h"
-#include "OrvalinCore/Models/Settings.h"
+#include "OrvalinAppKit/Flower/RuntimeSnapshot.h"
+#include "OrvalinCore/Models/Settings/Settings.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "tests/Support/TemporaryFolder.h"
 

@@ -1,4 +1,4 @@
-#include "OrvalinCore/Models/DefaultVanels.h"
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "tests/Platform/AppRoadTest.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/OrvalinServices/LocalHttpServer.h"
+#include "tests/OrvalinServices/Network/LocalHttpServer.h"
 #include "tests/Support/TemporaryFolder.h"
 
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "OrvalinServices/PasteboardGuard.h"
+#include "OrvalinServices/Text/PasteboardGuard.h"
 #include "Platform/ClipboardFormats.h"
 #include "Platform/SystemClipboard.h"
 #include "Platform/X11/X11Display.h"

@@ -1,4 +1,4 @@
-#include "OrvalinAppKit/FlowerPlacement.h"
+#include "OrvalinAppKit/Flower/FlowerPlacement.h"
 #include "Platform/DesktopSpace.h"
 #include "Platform/QtScreens.h"
 #include "Platform/X11/X11AppActivator.h"

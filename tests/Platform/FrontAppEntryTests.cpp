@@ -1,5 +1,5 @@
-#include "OrvalinCore/Storage/VanelRepository.h"
-#include "OrvalinServices/ActiveApplicationService.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinServices/Desktop/ActiveApplicationService.h"
 #include "Platform/Linux/XdgApplications.h"
 #include "Platform/X11/X11AppActivator.h"
 #include "Platform/X11/X11FrontApp.h"

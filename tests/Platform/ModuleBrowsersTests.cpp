@@ -1,6 +1,6 @@
 #include "Platform/ModuleHiddenBrowser.h"
 #include "Platform/ModuleSignInBrowser.h"
-#include "tests/OrvalinServices/LocalHttpServer.h"
+#include "tests/OrvalinServices/Network/LocalHttpServer.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/PlatformWebEngine/LocalSites.h"
 

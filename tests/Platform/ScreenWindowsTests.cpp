@@ -1,4 +1,4 @@
-#include "OrvalinServices/FullScreenWatcher.h"
+#include "OrvalinServices/Desktop/FullScreenWatcher.h"
 #include "Platform/X11/X11FrontApp.h"
 #include "Platform/X11/X11ScreenWindows.h"
 #include "tests/Platform/EventLoopWait.h"

@@ -1,4 +1,4 @@
-#include "OrvalinCore/Models/Settings.h"
+#include "OrvalinCore/Models/Settings/Settings.h"
 #include "tests/Platform/AppRoadTest.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/ProgramOutput.h"

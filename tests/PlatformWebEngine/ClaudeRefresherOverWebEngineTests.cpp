@@ -1,5 +1,5 @@
 #include "OrvalinCore/Support/Scheduler.h"
-#include "OrvalinServices/ClaudeRefresher.h"
+#include "OrvalinServices/AI/ClaudeRefresher.h"
 #include "Platform/WebEngine/WebEngineHiddenBrowser.h"
 #include "tests/PlatformWebEngine/LocalSites.h"
 

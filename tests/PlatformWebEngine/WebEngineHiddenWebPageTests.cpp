@@ -1,5 +1,5 @@
 #include "Platform/WebEngine/WebEngineHiddenBrowser.h"
-#include "tests/OrvalinServices/LocalHttpServer.h"
+#include "tests/OrvalinServices/Network/LocalHttpServer.h"
 #include "tests/PlatformWebEngine/LocalSites.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "OrvalinServices/ActiveApplicationService.h"
-#include "OrvalinServices/InsertionService.h"
-#include "OrvalinServices/PermissionsManager.h"
-#include "OrvalinServices/SelectionService.h"
+#include "OrvalinServices/Desktop/ActiveApplicationService.h"
+#include "OrvalinServices/Desktop/PermissionsManager.h"
+#include "OrvalinServices/Text/InsertionService.h"
+#include "OrvalinServices/Text/SelectionService.h"
 #include "tests/Support/FakeTextDevices.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/SchedulerClock.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinAppKit/HotkeyCoordinator.h"
+#include "OrvalinAppKit/Flower/HotkeyCoordinator.h"
 
 #include <QString>
 

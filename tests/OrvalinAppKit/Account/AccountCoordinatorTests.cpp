@@ -1,14 +1,14 @@
 #include "OrvalinAppKit/Account/AccountCoordinator.h"
 
-#include "OrvalinCore/Models/PairHandover.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Models/Account/PairHandover.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinServices/Account/RecoveryCodeStore.h"
 #include "Platform/Fakes/FakeKeychain.h"
 #include "Platform/Fakes/FakeProviderSignInSheet.h"
 
 #include "tests/OrvalinAppKit/Account/FakeAccountSyncing.h"
-#include "tests/OrvalinServices/LocalHttpServer.h"
-#include "tests/OrvalinServices/LoopbackNetwork.h"
+#include "tests/OrvalinServices/Network/LocalHttpServer.h"
+#include "tests/OrvalinServices/Network/LoopbackNetwork.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/TemporaryFolder.h"

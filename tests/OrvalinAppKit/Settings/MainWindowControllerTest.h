@@ -3,7 +3,7 @@
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 
 #include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
-#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "Platform/Fakes/FakeClipboard.h"
 #include "Platform/Fakes/FakeInstalledApplications.h"
 #include "tests/OrvalinAppKit/Settings/SettingsDesk.h"

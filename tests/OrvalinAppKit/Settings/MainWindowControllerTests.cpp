@@ -2,8 +2,8 @@
 
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 #include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
-#include "OrvalinCore/Storage/PromptLink.h"
-#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "OrvalinCore/ImportExport/PromptLink.h"
+#include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "Platform/Fakes/FakeClipboard.h"
 #include "Platform/Fakes/FakeInstalledApplications.h"

@@ -1,8 +1,8 @@
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 
 #include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
-#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "Platform/Fakes/FakeClipboard.h"
 #include "Platform/Fakes/FakeInstalledApplications.h"

@@ -1,7 +1,7 @@
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 
-#include "OrvalinCore/Storage/TransferError.h"
-#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "OrvalinCore/ImportExport/TransferError.h"
+#include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "tests/OrvalinAppKit/Settings/MainWindowControllerTest.h"
 #include "tests/Support/QStringPrinter.h"
 

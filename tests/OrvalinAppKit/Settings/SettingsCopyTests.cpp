@@ -1,6 +1,6 @@
 #include "OrvalinAppKit/Settings/SettingsCopy.h"
 
-#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "tests/OrvalinAppKit/Settings/SettingsDesk.h"
 
 #include <QCoreApplication>

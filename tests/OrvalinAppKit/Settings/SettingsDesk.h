@@ -1,11 +1,11 @@
 #pragma once
 
-#include "OrvalinAppKit/LockGate.h"
+#include "OrvalinAppKit/Lock/LockGate.h"
 #include "OrvalinAppKit/Settings/SettingsCopy.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
-#include "OrvalinServices/AIKeyStore.h"
-#include "OrvalinServices/AISessionStore.h"
-#include "OrvalinServices/PermissionsManager.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinServices/AI/AIKeyStore.h"
+#include "OrvalinServices/AI/AISessionStore.h"
+#include "OrvalinServices/Desktop/PermissionsManager.h"
 #include "Platform/Fakes/FakeAccessibilityTrust.h"
 #include "Platform/Fakes/FakeKeychain.h"
 #include "Platform/Fakes/FakeLoginItem.h"

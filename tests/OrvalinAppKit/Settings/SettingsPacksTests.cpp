@@ -1,9 +1,9 @@
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/Settings/PackCoordinatorSide.h"
 
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinServices/Packs/PackCoordinator.h"
-#include "OrvalinUI/Settings/PreferencesModel.h"
+#include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "Platform/Fakes/FakeClipboard.h"
 #include "Platform/Fakes/FakeInstalledApplications.h"
 #include "tests/OrvalinAppKit/Settings/SettingsDesk.h"

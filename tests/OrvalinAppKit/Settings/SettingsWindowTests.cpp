@@ -1,10 +1,10 @@
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 
-#include "OrvalinUI/Settings/AppsTab.h"
-#include "OrvalinUI/Settings/ClipboardTab.h"
-#include "OrvalinUI/Settings/PacksTab.h"
-#include "OrvalinUI/Settings/PreferencesModel.h"
-#include "OrvalinUI/Settings/PreferencesView.h"
+#include "OrvalinUI/Settings/Apps/AppsTab.h"
+#include "OrvalinUI/Settings/Clipboard/ClipboardTab.h"
+#include "OrvalinUI/Settings/Packs/PacksTab.h"
+#include "OrvalinUI/Settings/Shell/PreferencesModel.h"
+#include "OrvalinUI/Settings/Shell/PreferencesView.h"
 #include "tests/Support/ViewRender.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "OrvalinAppKit/Sync/ConflictWindowController.h"
 
-#include "OrvalinGlance/ConflictModel.h"
+#include "OrvalinGlance/Sync/ConflictModel.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 

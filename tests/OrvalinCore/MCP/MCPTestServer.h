@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OrvalinCore/MCP/PromptMCPServer.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/JsonWriter.h"
 
 #include "tests/Support/ManualClock.h"

@@ -1,5 +1,5 @@
 #include "OrvalinCore/MCP/PromptCatalogue.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Templating/TemplateEngine.h"
 
 #include "tests/OrvalinCore/MCP/MCPTestServer.h"

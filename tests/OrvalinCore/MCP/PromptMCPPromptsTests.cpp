@@ -1,5 +1,5 @@
 #include "OrvalinCore/MCP/PromptCatalogue.h"
-#include "OrvalinCore/Models/DefaultVanels.h"
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "tests/OrvalinCore/MCP/MCPTestServer.h"
 #include "tests/Support/BracketTranslator.h"
 

@@ -1,5 +1,5 @@
-#include "OrvalinCore/Models/Board.h"
-#include "OrvalinCore/Models/DefaultVanels.h"
+#include "OrvalinCore/Models/Vanels/Board.h"
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "tests/Support/TemporaryStore.h"
 

@@ -1,4 +1,4 @@
-#include "OrvalinCore/Models/Settings.h"
+#include "OrvalinCore/Models/Settings/Settings.h"
 #include "OrvalinCore/Support/JsonCodec.h"
 #include "OrvalinCore/Support/JsonDocument.h"
 #include "OrvalinCore/Support/JsonValue.h"

@@ -1,5 +1,5 @@
-#include "OrvalinCore/Models/DefaultVanels.h"
-#include "OrvalinCore/Models/Settings.h"
+#include "OrvalinCore/Models/Settings/Settings.h"
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "OrvalinCore/Sync/SyncedSettings.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "OrvalinCore/Models/Syncable.h"
 #include "OrvalinCore/Sync/SharedUsage.h"
 #include "OrvalinCore/Sync/SyncEnvelope.h"
+#include "OrvalinCore/Sync/Syncable.h"
 
 #include <gtest/gtest.h>
 

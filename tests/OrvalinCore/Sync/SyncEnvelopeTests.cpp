@@ -1,4 +1,4 @@
-#include "OrvalinCore/Models/DefaultVanels.h"
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "OrvalinCore/Support/IsoDate.h"
 #include "OrvalinCore/Sync/SyncEnvelope.h"
 #include "tests/Support/ManualClock.h"

@@ -1,5 +1,5 @@
-#include "OrvalinCore/Models/Board.h"
-#include "OrvalinCore/Models/RecoveryCode.h"
+#include "OrvalinCore/Models/Account/RecoveryCode.h"
+#include "OrvalinCore/Models/Vanels/Board.h"
 #include "OrvalinCore/Support/IsoDate.h"
 #include "OrvalinCore/Sync/OpenBox.h"
 #include "OrvalinCore/Sync/SyncBox.h"

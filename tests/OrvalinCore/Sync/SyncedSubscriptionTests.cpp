@@ -1,8 +1,8 @@
-#include "OrvalinCore/Models/DefaultVanels.h"
-#include "OrvalinCore/Models/PackSubscription.h"
-#include "OrvalinCore/Models/Syncable.h"
+#include "OrvalinCore/Models/Packs/PackSubscription.h"
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "OrvalinCore/Support/IsoDate.h"
 #include "OrvalinCore/Sync/SyncCoder.h"
+#include "OrvalinCore/Sync/Syncable.h"
 
 #include <gtest/gtest.h>
 

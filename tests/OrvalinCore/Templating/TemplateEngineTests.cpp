@@ -1,4 +1,4 @@
-#include "OrvalinCore/Models/AppLanguage.h"
+#include "OrvalinCore/Models/Settings/AppLanguage.h"
 #include "OrvalinCore/Templating/TemplateEngine.h"
 #include "OrvalinCore/Templating/TemplatePreview.h"
 

@@ -1,10 +1,10 @@
 #include "OrvalinServices/Account/AccountServer.h"
 #include "OrvalinServices/Account/AccountService.h"
 
-#include "OrvalinCore/Models/Server.h"
+#include "OrvalinCore/Models/Account/Server.h"
 
-#include "tests/OrvalinServices/LocalHttpServer.h"
-#include "tests/OrvalinServices/LoopbackNetwork.h"
+#include "tests/OrvalinServices/Network/LocalHttpServer.h"
+#include "tests/OrvalinServices/Network/LoopbackNetwork.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Support/ManualClock.h"
 #include "tests/Support/TemporaryFolder.h"

@@ -1,7 +1,7 @@
 #include "OrvalinServices/Account/KeychainTokenVault.h"
 #include "OrvalinServices/Account/RecoveryCodeStore.h"
 
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "Platform/Fakes/FakeKeychain.h"
 
 #include "tests/Platform/EventLoopWait.h"

@@ -1,6 +1,6 @@
 #include "OrvalinServices/Packs/PackCoordinator.h"
 
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 
 #include "tests/OrvalinServices/Packs/FakePackCatalogue.h"
 #include "tests/Support/ManualScheduler.h"

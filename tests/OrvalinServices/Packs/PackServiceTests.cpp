@@ -1,6 +1,6 @@
 #include "OrvalinServices/Packs/PackService.h"
 
-#include "tests/OrvalinServices/LocalHttpServer.h"
+#include "tests/OrvalinServices/Network/LocalHttpServer.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Support/TemporaryFolder.h"
 

@@ -1,4 +1,4 @@
-#include "OrvalinCore/Models/Board.h"
+#include "OrvalinCore/Models/Vanels/Board.h"
 #include "OrvalinCore/Support/IsoDate.h"
 #include "OrvalinCore/Sync/OpenBox.h"
 #include "OrvalinCore/Sync/SyncCursor.h"

@@ -2,7 +2,7 @@
 
 #include "OrvalinCore/Support/IsoDate.h"
 #include "OrvalinCore/Support/JsonValue.h"
-#include "tests/OrvalinServices/LocalHttpServer.h"
+#include "tests/OrvalinServices/Network/LocalHttpServer.h"
 #include "tests/OrvalinServices/Sync/SyncServerDouble.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Support/QStringPrinter.h"

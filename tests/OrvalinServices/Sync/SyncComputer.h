@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OrvalinCore/Models/Board.h"
-#include "OrvalinCore/Models/Vanel.h"
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Models/Vanels/Board.h"
+#include "OrvalinCore/Models/Vanels/Vanel.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinServices/Sync/SyncRunner.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Support/ManualClock.h"

@@ -1,4 +1,4 @@
-#include "OrvalinCore/Models/Settings.h"
+#include "OrvalinCore/Models/Settings/Settings.h"
 #include "OrvalinCore/Sync/OpenBox.h"
 #include "OrvalinCore/Sync/SyncCoder.h"
 #include "OrvalinCore/Sync/SyncedSettings.h"

@@ -1,4 +1,4 @@
-#include "OrvalinCore/Storage/VanelRepository.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/IsoDate.h"
 #include "OrvalinCore/Sync/SyncBox.h"
 #include "OrvalinServices/Sync/SyncRunner.h"

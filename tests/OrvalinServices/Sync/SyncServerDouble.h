@@ -2,7 +2,7 @@
 
 #include "OrvalinCore/Support/JsonValue.h"
 #include "OrvalinCore/Support/JsonWriter.h"
-#include "tests/OrvalinServices/LocalHttpServer.h"
+#include "tests/OrvalinServices/Network/LocalHttpServer.h"
 
 #include <QSet>
 

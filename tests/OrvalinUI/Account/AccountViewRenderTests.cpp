@@ -1,7 +1,7 @@
 #include "tests/OrvalinUI/Account/AccountViewDesk.h"
 
 #include "OrvalinUI/Account/ShrinkingLine.h"
-#include "OrvalinUI/TextScale.h"
+#include "OrvalinUI/Text/TextScale.h"
 #include "tests/Support/AppearancePalette.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"

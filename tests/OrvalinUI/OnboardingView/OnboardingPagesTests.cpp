@@ -1,5 +1,6 @@
-#include "OrvalinGlance/FlowerView.h"
-#include "OrvalinGlance/VanelListRow.h"
+#include "OrvalinGlance/Flower/FlowerView.h"
+#include "OrvalinGlance/VanelList/VanelListRow.h"
+#include "OrvalinUI/OnboardingView/AnimatedFlowerView.h"
 #include "OrvalinUI/OnboardingView/BigCapsuleButton.h"
 #include "OrvalinUI/OnboardingView/HeardPage.h"
 #include "OrvalinUI/OnboardingView/LockPage.h"
@@ -7,8 +8,7 @@
 #include "OrvalinUI/OnboardingView/MakeItYoursPage.h"
 #include "OrvalinUI/OnboardingView/OnboardingView.h"
 #include "OrvalinUI/OnboardingView/WidgetsPage.h"
-#include "OrvalinUI/AnimatedFlowerView.h"
-#include "tests/OrvalinUI/StoredVanel.h"
+#include "tests/OrvalinUI/Ring/StoredVanel.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 

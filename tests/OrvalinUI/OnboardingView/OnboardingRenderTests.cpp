@@ -1,8 +1,8 @@
-#include "OrvalinCore/Models/WalkthroughSample.h"
+#include "OrvalinCore/Models/Reports/WalkthroughSample.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 #include "OrvalinUI/OnboardingView/OnboardingView.h"
+#include "tests/OrvalinUI/Ring/StoredVanel.h"
 #include "tests/Support/AppearancePalette.h"
-#include "tests/OrvalinUI/StoredVanel.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 

@@ -1,5 +1,5 @@
-#include "OrvalinCore/Models/WalkthroughSample.h"
-#include "OrvalinGlance/FlowerColors.h"
+#include "OrvalinCore/Models/Reports/WalkthroughSample.h"
+#include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinUI/OnboardingView/BigCapsuleButton.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 #include "OrvalinUI/OnboardingView/OnboardingView.h"
@@ -8,8 +8,8 @@
 #include "OrvalinUI/OnboardingView/SandboxedUsage.h"
 #include "OrvalinUI/OnboardingView/TryItPage.h"
 #include "OrvalinUI/OnboardingView/WalkthroughFlower.h"
+#include "tests/OrvalinUI/Ring/StoredVanel.h"
 #include "tests/Support/AppearancePalette.h"
-#include "tests/OrvalinUI/StoredVanel.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 

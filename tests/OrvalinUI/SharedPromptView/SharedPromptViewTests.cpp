@@ -1,8 +1,8 @@
 #include "OrvalinUI/SharedPromptView/SharedPromptView.h"
 
-#include "OrvalinUI/FollowsTextSize.h"
 #include "OrvalinUI/SharedPromptView/SharedPromptModel.h"
-#include "OrvalinUI/TextScale.h"
+#include "OrvalinUI/Text/TextScale.h"
+#include "OrvalinUI/Windows/FollowsTextSize.h"
 #include "Platform/Fakes/FakeInstalledApplications.h"
 #include "tests/Support/AppearancePalette.h"
 #include "tests/Support/QStringPrinter.h"

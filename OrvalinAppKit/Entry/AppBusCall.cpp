@@ -1,0 +1,19 @@
+#include "OrvalinAppKit/Entry/AppBusCall.h"
+
+#include <QDBusPendingCallWatcher>
+#include <QEventLoop>
+
+QDBusMessage AppBusCall::call(const QDBusConnection& bus, const QDBusMessage& message, int timeoutMilliseconds)
+{
+    QDBusPendingCallWatcher watcher(bus.asyncCall(message, timeoutMilliseconds));
+    QEventLoop loop;
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+    if (!watcher.isFinished())
+        loop.exec();
+    return watcher.reply();
+}
+
+QString AppBusCall::notReached(const QDBusMessage& reply)
+{
+    return QStringLiteral("Orvalin is not running, or did not answer (%1).").arg(reply.errorMessage());
+}

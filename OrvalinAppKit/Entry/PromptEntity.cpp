@@ -1,0 +1,17 @@
+#include "OrvalinAppKit/Entry/PromptEntity.h"
+
+QDBusArgument& operator<<(QDBusArgument& argument, const PromptEntity& entity)
+{
+    argument.beginStructure();
+    argument << entity.id << entity.name;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, PromptEntity& entity)
+{
+    argument.beginStructure();
+    argument >> entity.id >> entity.name;
+    argument.endStructure();
+    return argument;
+}

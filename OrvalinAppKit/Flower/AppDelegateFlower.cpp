@@ -1,0 +1,158 @@
+#include "OrvalinAppKit/Startup/AppDelegate.h"
+
+#include "OrvalinAppKit/Flower/BloomIcons.h"
+#include "OrvalinAppKit/Flower/FlowerAssembly.h"
+#include "OrvalinAppKit/Menus/StatusItem.h"
+#include "OrvalinAppKit/Menus/UsageTrayIcons.h"
+#include "OrvalinAppKit/Settings/MainWindowController.h"
+#include "OrvalinAppKit/Sync/SyncAssembly.h"
+#include "OrvalinAppKit/Usage/UsageCoordinator.h"
+#include "OrvalinAppKit/Windows/FeedbackRequest.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
+#include "OrvalinCore/Storage/StoreWatcher.h"
+#include "OrvalinCore/Support/Log.h"
+#include "OrvalinServices/Execution/ExecutionCoordinator.h"
+#include "OrvalinServices/Execution/RecentStore.h"
+#include "OrvalinServices/Text/Capabilities.h"
+#include "OrvalinServices/Text/ClipboardWatcher.h"
+#include "OrvalinServices/Text/GrabReleasingKeySender.h"
+#include "OrvalinServices/Text/InsertionService.h"
+#include "OrvalinServices/Text/SelectionService.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+void AppDelegate::makeSelectionService()
+{
+    // Its per-app capability file lives in the app's own folder, not the store.
+    m_selection = std::make_unique<SelectionService>(
+        *m_permissions, JSONFileStore(), Capabilities::canUseAccessibilityAPI(),
+        SelectionService::Desktop{m_platform.accessibility, m_platform.clipboard, *m_keys,
+                                  m_platform.scheduler, m_platform.clock, m_platform.primary});
+    // While a copy of the selection borrows the clipboard, what it holds is not
+    // the user's to remember.
+    m_selection->onBorrowClipboard = [self = std::weak_ptr(m_self)](bool borrowing) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->m_clipboard->setBorrowed(borrowing);
+    };
+}
+
+void AppDelegate::makeInsertionService()
+{
+    m_insertion = std::make_unique<InsertionService>(
+        *m_permissions, *m_activeApp, Capabilities::canUseAccessibilityAPI(),
+        InsertionService::Desktop{m_platform.accessibility, m_platform.clipboard, *m_keys,
+                                  m_platform.scheduler, m_platform.primary, &m_platform.hotKeys});
+}
+
+void AppDelegate::makeCoordinator()
+{
+    m_coordinator = std::make_unique<ExecutionCoordinator>(ExecutionCoordinator::Services{
+        *m_repository, *m_selection, *m_insertion, *m_activeApp, *m_aiKeys, m_network, m_platform.workspace,
+        m_platform.scheduler, m_platform.clock});
+    m_coordinator->onCopied = [self = std::weak_ptr(m_self)](const QString& text) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->m_clipboard->record(text);
+    };
+}
+
+// The flower (its panel, ring and hot keys) is put together by its own
+// assembly from the repository, the services and the desktop.
+void AppDelegate::buildFlower()
+{
+    m_flower = std::make_unique<FlowerAssembly>(FlowerAssembly::Parts{
+        *m_repository, *m_permissions, *m_gate, *m_coordinator, *m_activeApp, *m_recent, *m_hotkeys,
+        m_platform.screens, m_platform.clicks, m_platform.frontApp, m_platform.screenWindows, m_platform.scheduler,
+        m_platform.motion});
+    m_flower->controller().clipboardHistory = [self = std::weak_ptr(m_self)] {
+        auto alive = self.lock();
+        return alive && *alive ? (*alive)->m_clipboard->history().items() : QStringList();
+    };
+    // Where the flower stands, for looking at from outside; only with the
+    // debug log on, in the app's own folder.
+    if (Log::isEnabled())
+        m_flower->controller().runtimeStore = JSONFileStore();
+    m_flower->start();
+}
+
+void AppDelegate::startClipboardHistory()
+{
+    applyClipboardChoices();
+}
+
+void AppDelegate::applyClipboardChoices()
+{
+    m_clipboard->setLimit(m_repository->settings().clipboardHistoryLimit);
+    if (m_repository->clipboardHistoryOn())
+        m_clipboard->start();
+    else
+        m_clipboard->stopAndForget();
+}
+
+void AppDelegate::watchStore()
+{
+    m_storeWatcher = std::make_unique<StoreWatcher>(
+        m_repository->storeDirectory(),
+        [self = std::weak_ptr(m_self)] {
+            if (auto alive = self.lock(); alive && *alive)
+                (*alive)->storeChanged();
+        },
+        m_platform.scheduler);
+}
+
+void AppDelegate::storeChanged()
+{
+    if (m_repository->reloadVanelsIfChangedOnDisk() && onVanelsChanged)
+        onVanelsChanged();
+    if (m_flower)
+        m_flower->reloadSettings();
+    if (m_settingsWindow)
+        m_settingsWindow->refreshFromStore();
+    m_syncing->followSyncFolder();
+    // The tray's flowers follow the settings as they now stand.
+    applyBloom();
+    // A merge of another program's write may have set an unreadable file aside.
+    tellAboutKeptAsideCopies();
+}
+
+void AppDelegate::runVanel(const Vanel& vanel, std::function<void(std::optional<QString>)> done)
+{
+    m_coordinator->execute(vanel, [self = std::weak_ptr(m_self), id = vanel.id,
+                                   done = std::move(done)](std::optional<QString> message) {
+        if (done)
+            done(message);
+        auto alive = self.lock();
+        if (!alive || !*alive)
+            return;
+        AppDelegate& app = **alive;
+        if (app.onExecutionFinished)
+            app.onExecutionFinished(message);
+        if (message)
+            return;
+        app.m_recent->record(id);
+        app.m_repository->recordExecution();
+        app.m_feedback->maybeAsk();
+    });
+}
+
+void AppDelegate::applyBloom()
+{
+    const Bloom bloom = m_repository->settings().bloom;
+    if (m_statusItem) {
+        // The flower shows the main service's usage while the meter is on.
+        if (const auto meter = m_usage ? m_usage->mainFlowerImage(bloom) : std::nullopt)
+            m_statusItem->setImage(meter->image, meter->description);
+        else if (const auto image = BloomIcons::render(bloom, 18, false))
+            m_statusItem->setImage(*image, QStringLiteral("Orvalin"));
+    }
+    if (m_usage)
+        m_usageIcons->apply(*m_usage);
+    // The windows' icon: the flower when chosen, else the installed icon.
+    const auto windowIcon = m_repository->settings().appIcon == AppIconChoice::flower
+                                ? BloomIcons::render(bloom, 128, false)
+                                : std::nullopt;
+    QApplication::setWindowIcon(windowIcon ? QIcon(QPixmap::fromImage(*windowIcon))
+                                           : QIcon::fromTheme(QStringLiteral("orvalin")));
+}

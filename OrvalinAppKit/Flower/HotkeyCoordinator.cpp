@@ -1,0 +1,147 @@
+#include "OrvalinAppKit/Flower/HotkeyCoordinator.h"
+
+#include "OrvalinCore/Support/Log.h"
+#include "OrvalinServices/Hotkeys/HotkeyModifier.h"
+#include "OrvalinServices/Text/KeyCode.h"
+
+#include <QCoreApplication>
+
+HotkeyCoordinator::HotkeyCoordinator(HotKeys& platform)
+    : m_hotkeys(platform)
+{
+}
+
+quint32 HotkeyCoordinator::summonMask(const std::set<SummonModifier>& modifiers)
+{
+    quint32 mask = 0;
+    if (modifiers.count(SummonModifier::control))
+        mask += HotkeyModifier::control;
+    if (modifiers.count(SummonModifier::option))
+        mask += HotkeyModifier::option;
+    if (modifiers.count(SummonModifier::shift))
+        mask += HotkeyModifier::shift;
+    return mask;
+}
+
+QString HotkeyCoordinator::refusalMessage(SummonShortcut shortcut, HotKeys::Refusal refusal)
+{
+    const char* comment = "Shown to the customer";
+    switch (refusal) {
+    case HotKeys::Refusal::heldByAnotherProgram:
+        return QCoreApplication::translate(
+                   "HotkeyCoordinator", "%1 is taken by another program. Choose another shortcut in the settings.",
+                   comment)
+            .arg(label(shortcut));
+    case HotKeys::Refusal::keyNotOnKeyboard:
+        return QCoreApplication::translate("HotkeyCoordinator",
+                                           "%1 is not on this keyboard. Choose another shortcut in the settings.",
+                                           comment)
+            .arg(label(shortcut));
+    case HotKeys::Refusal::noDisplay:
+        return QCoreApplication::translate("HotkeyCoordinator",
+                                           "Shortcuts need an X11 session; %1 cannot open the flower here.", comment)
+            .arg(label(shortcut));
+    }
+    return {};
+}
+
+void HotkeyCoordinator::registerSummon(SummonShortcut shortcut)
+{
+    // A shortcut that was refused is tried again, so that it comes back once
+    // the other program lets go of it.
+    if (m_summonShortcut == shortcut && !m_summonProblem)
+        return;
+    if (m_summonToken)
+        m_hotkeys.unregister(*m_summonToken);
+    m_summonToken.reset();
+    m_summonShortcut = shortcut;
+    const auto held = modifiers(shortcut);
+    if (!held) {
+        setSummonProblem(std::nullopt);
+        return;
+    }
+    const HotkeyService::Registration registered = m_hotkeys.registerKey(KeyCode::space, summonMask(*held), [this] {
+        if (onSummon)
+            onSummon();
+    });
+    m_summonToken = registered.token;
+    if (registered.refusal) {
+        Log::event(QStringLiteral("summon_refused"), {{QStringLiteral("reason"), double(*registered.refusal)}});
+        setSummonProblem(refusalMessage(shortcut, *registered.refusal));
+    } else {
+        setSummonProblem(std::nullopt);
+    }
+}
+
+void HotkeyCoordinator::setSummonProblem(std::optional<QString> problem)
+{
+    if (problem == m_summonProblem)
+        return;
+    m_summonProblem = std::move(problem);
+    if (onSummonProblemChanged)
+        onSummonProblemChanged();
+}
+
+std::vector<HotkeyCoordinator::NavigationKey> HotkeyCoordinator::navigationKeys()
+{
+    const auto direction = [this](double dx, double dy) {
+        return [this, dx, dy] {
+            if (onDirection)
+                onDirection(dx, dy);
+        };
+    };
+    std::vector<NavigationKey> keys{
+        {KeyCode::arrowUp, direction(0, 1)},
+        {KeyCode::arrowDown, direction(0, -1)},
+        {KeyCode::arrowLeft, direction(-1, 0)},
+        {KeyCode::arrowRight, direction(1, 0)},
+        {KeyCode::returnKey,
+         [this] {
+             if (onActivate)
+                 onActivate();
+         }},
+        {KeyCode::escape,
+         [this] {
+             if (onCancel)
+                 onCancel();
+         }},
+    };
+    for (int slot = 0; slot < int(KeyCode::digits.size()); ++slot) {
+        keys.push_back({KeyCode::digits[std::size_t(slot)], [this, slot] {
+                            if (onSlot)
+                                onSlot(slot);
+                        }});
+    }
+    return keys;
+}
+
+void HotkeyCoordinator::beginRingNavigation()
+{
+    if (!m_navigationTokens.empty())
+        return;
+    m_hotkeys.finishPendingReleases();
+    std::vector<HotkeyService::KeyRequest> requests;
+    for (NavigationKey& key : navigationKeys())
+        requests.push_back({key.keyCode, 0, std::move(key.press)});
+    for (const HotkeyService::Registration& registered : m_hotkeys.registerKeys(std::move(requests))) {
+        if (registered.token)
+            m_navigationTokens.push_back(*registered.token);
+    }
+    Log::event(QStringLiteral("ring_navigation_registered"),
+               {{QStringLiteral("keys"), double(m_navigationTokens.size())}});
+}
+
+void HotkeyCoordinator::endRingNavigation()
+{
+    m_hotkeys.release(m_navigationTokens, [this](quint32 keyCode) { return m_hotkeys.isKeyDown(keyCode); });
+    m_navigationTokens.clear();
+}
+
+void HotkeyCoordinator::releaseForSyntheticKeys()
+{
+    for (const HotkeyService::Token token : m_navigationTokens)
+        m_hotkeys.unregister(token);
+    m_navigationTokens.clear();
+    m_hotkeys.finishPendingReleases();
+    m_hotkeys.releaseKeyboard();
+}

@@ -1,0 +1,264 @@
+#include "OrvalinAppKit/Flower/VanelHostingView.h"
+
+#include "OrvalinUI/Ring/RadialMenuView.h"
+#include "OrvalinUI/Ring/VanelLabel.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+VanelHostingView::VanelHostingView(QWidget* parent)
+    : QWidget(parent)
+    , m_menu(new RadialMenuView(m_model, this))
+{
+    // No layout of its own: the menu view sizes itself to the model's panel,
+    // and the panel's window must be free to shrink before the view follows.
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_menu->move(0, 0);
+}
+
+VanelHostingView::~VanelHostingView() = default;
+
+void VanelHostingView::setLook(const Settings& settings)
+{
+    m_model.setBloom(settings.bloom);
+    m_model.setStyle(settings.ringStyle);
+    m_model.setTextScale(scale(settings.textSize));
+    m_model.setVanelLabels(settings.vanelLabels);
+    m_model.setShowsPreviewOnHover(settings.showsPreviewOnHover);
+}
+
+void VanelHostingView::setButtonDiameter(double diameter)
+{
+    m_model.setButtonDiameter(diameter);
+}
+
+void VanelHostingView::setVanelDiameter(double diameter)
+{
+    m_model.setVanelDiameter(diameter);
+}
+
+double VanelHostingView::buttonDiameter() const
+{
+    return m_model.buttonDiameter();
+}
+
+void VanelHostingView::setAnimationDuration(double seconds)
+{
+    m_model.setAnimationDuration(seconds);
+}
+
+double VanelHostingView::effectiveDuration() const
+{
+    return m_model.effectiveDuration();
+}
+
+void VanelHostingView::showButton(const QSizeF& panelSize, const QPointF& buttonPoint)
+{
+    m_model.setShowBlockedPill(false);
+    m_model.setPanelSize(panelSize);
+    m_model.setButtonPoint(buttonPoint);
+    m_model.setRingCenter(buttonPoint);
+    m_model.setPlaced({});
+}
+
+void VanelHostingView::setBlocked(bool blocked)
+{
+    m_model.setIsBlocked(blocked);
+}
+
+void VanelHostingView::showBlockedPill(const QString& message, const QSizeF& panelSize,
+                                       const QPointF& buttonPoint, double pillY)
+{
+    m_model.setErrorMessage(message);
+    m_model.setPanelSize(panelSize);
+    m_model.setButtonPoint(buttonPoint);
+    m_model.setBlockedPillY(pillY);
+    m_model.setShowBlockedPill(true);
+}
+
+void VanelHostingView::hideBlockedPill()
+{
+    m_model.setShowBlockedPill(false);
+}
+
+bool VanelHostingView::isBlockedPillShown() const
+{
+    return m_model.showBlockedPill();
+}
+
+void VanelHostingView::setBoardName(const std::optional<QString>& name)
+{
+    m_model.setBoardName(name);
+}
+
+void VanelHostingView::setHasSelection(bool hasSelection)
+{
+    m_model.setHasSelection(hasSelection);
+}
+
+void VanelHostingView::placeRing(const FlowerPlacement::RingLayout& layout, const std::vector<Vanel>& vanels)
+{
+    m_model.setLabelWidth(VanelLabel::maximumWidth);
+    m_model.setPanelSize(layout.frame.size());
+    m_model.setRingCenter(layout.ringCenter);
+    m_model.setButtonPoint(layout.ringCenter);
+    m_model.setRingRadius(layout.radius);
+    m_model.setRings(layout.rings);
+    m_preparing.clear();
+    m_model.setPlaced(placedOf(layout, vanels));
+}
+
+void VanelHostingView::prepareRings(const std::vector<FlowerPlacement::RingLayout>& layouts,
+                                    const std::vector<Vanel>& vanels)
+{
+    const bool idle = m_preparing.empty();
+    m_preparing.clear();
+    for (const FlowerPlacement::RingLayout& layout : layouts)
+        m_preparing.push_back(placedOf(layout, vanels));
+    m_prepared = 0;
+    if (idle && !m_preparing.empty())
+        QTimer::singleShot(0, this, &VanelHostingView::prepareSomeNames);
+}
+
+void VanelHostingView::prepareSomeNames()
+{
+    // About a frame's work on a slow machine.
+    constexpr std::size_t namesAtOnce = 16;
+    if (m_preparing.empty())
+        return;
+    m_model.placeNamesAhead(m_preparing.front(), m_prepared, namesAtOnce);
+    m_prepared += namesAtOnce;
+    if (m_prepared >= m_preparing.front().size()) {
+        m_preparing.erase(m_preparing.begin());
+        m_prepared = 0;
+    }
+    if (!m_preparing.empty())
+        QTimer::singleShot(0, this, &VanelHostingView::prepareSomeNames);
+}
+
+std::vector<RingModel::Placed> VanelHostingView::placedOf(const FlowerPlacement::RingLayout& layout,
+                                                          const std::vector<Vanel>& vanels)
+{
+    std::vector<RingModel::Placed> placed;
+    const size_t count = std::min(vanels.size(), layout.placements.size());
+    placed.reserve(count);
+    for (size_t j = 0; j < count; ++j) {
+        const RingArrangement::Placement& p = layout.placements[j];
+        const Vanel& v = vanels[j];
+        placed.emplace_back(v.id, v, layout.panelPoint(int(j)), p.angle, p.length, p.siblings, int(j), p.ring);
+    }
+    return placed;
+}
+
+void VanelHostingView::setOpen(bool open, double)
+{
+    // The view animates every change over the model's own duration.
+    m_model.setIsOpen(open);
+}
+
+void VanelHostingView::setErrorMessage(const std::optional<QString>& message)
+{
+    m_model.setErrorMessage(message);
+}
+
+void VanelHostingView::setExecutingVanel(const std::optional<QUuid>& id)
+{
+    m_model.setExecutingVanelID(id);
+}
+
+void VanelHostingView::setPeekVanel(const std::optional<Vanel>& vanel)
+{
+    m_model.setPeekVanel(vanel);
+}
+
+bool VanelHostingView::hasPeekVanel() const
+{
+    return m_model.peekVanel().has_value();
+}
+
+bool VanelHostingView::isDraggingVanel() const
+{
+    return m_model.draggingVanelID().has_value();
+}
+
+void VanelHostingView::setOpenGroup(const std::optional<Vanel>& group)
+{
+    m_model.setOpenGroup(group);
+}
+
+void VanelHostingView::collapseInto(const std::optional<QUuid>& id, double)
+{
+    // The view moves the kept vanel into the hub over the model's own duration.
+    std::vector<RingModel::Placed> kept;
+    for (const RingModel::Placed& p : m_model.placed())
+        if (id && p.id == *id)
+            kept.push_back(m_model.atHub(p));
+    m_model.setPlaced(kept);
+}
+
+std::vector<RingSurface::ShownVanel> VanelHostingView::shownVanels() const
+{
+    std::vector<ShownVanel> shown;
+    for (const RingModel::Placed& p : m_model.placed())
+        shown.push_back({p.slot, p.point, p.vanel});
+    return shown;
+}
+
+std::optional<int> VanelHostingView::slotAt(const QPointF& point) const
+{
+    return m_model.slot(point);
+}
+
+bool VanelHostingView::isOnHub(const QPointF& point) const
+{
+    const QPointF hub = m_model.buttonPoint();
+    return RadialGeometry::isOnHub({point.x(), point.y()}, {hub.x(), hub.y()}, m_model.buttonDiameter());
+}
+
+void VanelHostingView::setDraggingVanel(const std::optional<QUuid>& id)
+{
+    m_model.setDraggingVanelID(id);
+}
+
+std::optional<QUuid> VanelHostingView::draggingVanelID() const
+{
+    return m_model.draggingVanelID();
+}
+
+void VanelHostingView::setDragPoint(const QPointF& point)
+{
+    m_model.setDragPoint(point);
+}
+
+void VanelHostingView::setHighlightedSlot(const std::optional<int>& slot)
+{
+    m_model.setHighlightedSlot(slot);
+}
+
+std::optional<int> VanelHostingView::highlightedSlot() const
+{
+    return m_model.highlightedSlot();
+}
+
+bool VanelHostingView::isOpen() const
+{
+    return m_model.isOpen();
+}
+
+QPointF VanelHostingView::ringCenter() const
+{
+    return m_model.ringCenter();
+}
+
+double VanelHostingView::ringRadius() const
+{
+    return m_model.ringRadius();
+}
+
+double VanelHostingView::vanelDiameter() const
+{
+    return m_model.vanelDiameter();
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "OrvalinAppKit/Flower/RingSurface.h"
+#include "OrvalinUI/Ring/RingModel.h"
+
+#include <QWidget>
+
+class RadialMenuView;
+
+// The flower panel's content: the radial menu view drawn from its ring model.
+// The panel controller writes the model through the ring surface; the view
+// reports every press through the callbacks the controller's owner gives it.
+class VanelHostingView final : public QWidget, public RingSurface {
+public:
+    explicit VanelHostingView(QWidget* parent = nullptr);
+    ~VanelHostingView() override;
+
+    RingModel& model() { return m_model; }
+    const RingModel& model() const { return m_model; }
+    RadialMenuView& menuView() const { return *m_menu; }
+
+    void setLook(const Settings& settings) override;
+    void setButtonDiameter(double diameter) override;
+    void setVanelDiameter(double diameter) override;
+    double buttonDiameter() const override;
+    void setAnimationDuration(double seconds) override;
+    double effectiveDuration() const override;
+
+    void showButton(const QSizeF& panelSize, const QPointF& buttonPoint) override;
+    void setBlocked(bool blocked) override;
+    void showBlockedPill(const QString& message, const QSizeF& panelSize, const QPointF& buttonPoint,
+                         double pillY) override;
+    void hideBlockedPill() override;
+    bool isBlockedPillShown() const override;
+
+    void setBoardName(const std::optional<QString>& name) override;
+    void setHasSelection(bool hasSelection) override;
+    void placeRing(const FlowerPlacement::RingLayout& layout, const std::vector<Vanel>& vanels) override;
+    // Places the vanels' names a few at a time while the event loop is idle,
+    // so that windows stay responsive meanwhile; showing a ring ends it.
+    void prepareRings(const std::vector<FlowerPlacement::RingLayout>& layouts,
+                      const std::vector<Vanel>& vanels) override;
+    bool isPreparingRing() const { return !m_preparing.empty(); }
+    void setOpen(bool open, double seconds) override;
+    void setErrorMessage(const std::optional<QString>& message) override;
+    void setExecutingVanel(const std::optional<QUuid>& id) override;
+    void setPeekVanel(const std::optional<Vanel>& vanel) override;
+    bool hasPeekVanel() const override;
+    bool isDraggingVanel() const override;
+
+    void setOpenGroup(const std::optional<Vanel>& group) override;
+    void collapseInto(const std::optional<QUuid>& id, double seconds) override;
+    std::vector<ShownVanel> shownVanels() const override;
+    std::optional<int> slotAt(const QPointF& point) const override;
+    bool isOnHub(const QPointF& point) const override;
+    void setDraggingVanel(const std::optional<QUuid>& id) override;
+    std::optional<QUuid> draggingVanelID() const override;
+    void setDragPoint(const QPointF& point) override;
+    void setHighlightedSlot(const std::optional<int>& slot) override;
+    std::optional<int> highlightedSlot() const override;
+
+    bool isOpen() const override;
+    QPointF ringCenter() const override;
+    double ringRadius() const override;
+    double vanelDiameter() const override;
+
+private:
+    static std::vector<RingModel::Placed> placedOf(const FlowerPlacement::RingLayout& layout,
+                                                   const std::vector<Vanel>& vanels);
+
+    void prepareSomeNames();
+
+    RingModel m_model;
+    // Rings still to prepare, the first under way.
+    std::vector<std::vector<RingModel::Placed>> m_preparing;
+    std::size_t m_prepared = 0;
+    RadialMenuView* m_menu;
+};

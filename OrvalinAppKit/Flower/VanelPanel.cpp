@@ -1,0 +1,98 @@
+#include "OrvalinAppKit/Flower/VanelPanel.h"
+
+#include "Platform/X11/X11FloatingPanel.h"
+
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QWindow>
+
+VanelPanel::VanelPanel()
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
+    setFocusPolicy(Qt::NoFocus);
+    setLayout(new QVBoxLayout);
+    layout()->setContentsMargins(0, 0, 0, 0);
+    resize(60, 60);
+    // The window system's window exists from now on, so that its flags and
+    // the hooks are in place before it is first shown.
+    winId();
+    m_window = std::make_unique<X11FloatingPanel>(*windowHandle());
+    windowHandle()->installEventFilter(this);
+}
+
+VanelPanel::~VanelPanel()
+{
+    if (windowHandle())
+        windowHandle()->removeEventFilter(this);
+}
+
+void VanelPanel::setContentView(QWidget* view)
+{
+    if (m_content)
+        delete m_content;
+    m_content = view;
+    if (view) {
+        view->setFocusPolicy(Qt::NoFocus);
+        layout()->addWidget(view);
+    }
+}
+
+void VanelPanel::setFrame(const QRectF& frame)
+{
+    m_window->setFrame(frame);
+    // A widget shows its window at the widget's own geometry: keep the two alike.
+    setGeometry(windowHandle()->geometry());
+}
+
+QRectF VanelPanel::frame() const
+{
+    return m_window->frame();
+}
+
+void VanelPanel::orderFront()
+{
+    m_window->orderFront();
+}
+
+void VanelPanel::orderOut()
+{
+    m_window->orderOut();
+}
+
+bool VanelPanel::isOnScreen() const
+{
+    return m_window->isOnScreen();
+}
+
+void VanelPanel::setAlpha(double alpha)
+{
+    m_window->setAlpha(alpha);
+}
+
+quint64 VanelPanel::windowID() const
+{
+    return m_window->windowID();
+}
+
+bool VanelPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != windowHandle())
+        return false;
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (!mouse)
+        return false;
+    const bool left = mouse->button() == Qt::LeftButton || (mouse->buttons() & Qt::LeftButton);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::RightButton)
+            return onRightMouseDown && onRightMouseDown(*mouse);
+        return left && onLeftMouse && onLeftMouse(*mouse);
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return left && onLeftMouse && onLeftMouse(*mouse);
+    default:
+        return false;
+    }
+}

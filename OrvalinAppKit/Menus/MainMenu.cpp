@@ -1,0 +1,122 @@
+#include "OrvalinAppKit/Menus/MainMenu.h"
+
+#include "OrvalinAppKit/Menus/CheckForUpdatesAction.h"
+#include "OrvalinCore/Models/Reports/SiteLink.h"
+#include "Platform/LinkOpener.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QWidget>
+
+#ifndef ORVALIN_CONTACT_ADDRESS
+#error "ORVALIN_CONTACT_ADDRESS is set by the build"
+#endif
+
+namespace {
+
+QString menuText(const char* text)
+{
+    //: Menu item
+    return QCoreApplication::translate("Menu", text);
+}
+
+QAction* addKeyedItem(QMenu& menu, const QString& title, const QKeySequence& keys, std::function<void()> run)
+{
+    QAction* action = menu.addAction(title);
+    action->setShortcut(keys);
+    // The window's own keys, also while the menu bar is folded away.
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, action, [run = std::move(run)] { run(); });
+    return action;
+}
+
+// Undo, Copy and the rest go to the field that has the keyboard, as its own
+// keys would; a field that lacks the command ignores it.
+void sendToFocus(const char* command)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->metaObject()->indexOfMethod(QByteArray(command) + "()") >= 0)
+        QMetaObject::invokeMethod(focus, command);
+}
+
+void hideAppWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window)
+            window->hide();
+    }
+}
+
+} // namespace
+
+MainMenu::MainMenu(std::function<void()> settings, UpdateChecking* updates, LinkOpener& links, bool sandboxed)
+    : m_settings(std::move(settings))
+    , m_updates(updates)
+    , m_links(links)
+    , m_sandboxed(sandboxed)
+{
+}
+
+QUrl MainMenu::helpLink(bool sandboxed)
+{
+    return QUrl(SiteLink::url(QStringLiteral("/help.html"),
+                              sandboxed ? QStringLiteral("app-linux-store") : QStringLiteral("app-linux")));
+}
+
+QUrl MainMenu::mailLink()
+{
+    return QUrl(QStringLiteral("mailto:") + QStringLiteral(ORVALIN_CONTACT_ADDRESS));
+}
+
+QMenuBar* MainMenu::makeMenuBar(QWidget& window) const
+{
+    auto* bar = new QMenuBar(&window);
+    QWidget* target = &window;
+
+    QMenu* app = bar->addMenu(QStringLiteral("Orvalin"));
+    addKeyedItem(*app, QStringLiteral("About Orvalin"), {}, [target] {
+        QMessageBox::about(target, QStringLiteral("About Orvalin"),
+                           QStringLiteral("Orvalin ") + QCoreApplication::applicationVersion());
+    });
+    if (QAction* check = CheckForUpdatesAction::make(m_updates, app))
+        app->addAction(check);
+    app->addSeparator();
+    addKeyedItem(*app, menuText("Settings..."), QKeySequence(Qt::CTRL | Qt::Key_Comma),
+            [settings = m_settings] {
+                if (settings)
+                    settings();
+            });
+    app->addSeparator();
+    addKeyedItem(*app, QStringLiteral("Hide Orvalin"), QKeySequence(Qt::CTRL | Qt::Key_H), hideAppWindows);
+    app->addSeparator();
+    addKeyedItem(*app, QStringLiteral("Quit Orvalin"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                 [] { QApplication::quit(); });
+
+    QMenu* edit = bar->addMenu(menuText("Edit"));
+    addKeyedItem(*edit, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [] { sendToFocus("undo"); });
+    addKeyedItem(*edit, menuText("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [] { sendToFocus("redo"); });
+    edit->addSeparator();
+    addKeyedItem(*edit, QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), [] { sendToFocus("cut"); });
+    addKeyedItem(*edit, QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [] { sendToFocus("copy"); });
+    addKeyedItem(*edit, QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [] { sendToFocus("paste"); });
+    addKeyedItem(*edit, QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A),
+                 [] { sendToFocus("selectAll"); });
+
+    QMenu* windows = bar->addMenu(menuText("Window"));
+    addKeyedItem(*windows, QStringLiteral("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                 [target] { target->showMinimized(); });
+    addKeyedItem(*windows, QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), [target] { target->close(); });
+
+    QMenu* help = bar->addMenu(menuText("Help"));
+    LinkOpener& links = m_links;
+    const QUrl helpPage = helpLink(m_sandboxed);
+    addKeyedItem(*help, menuText("Orvalin Help"), QKeySequence(Qt::CTRL | Qt::Key_Question),
+            [&links, helpPage] { links.open(helpPage); });
+    addKeyedItem(*help, menuText("Write to Us"), {}, [&links] { links.open(mailLink()); });
+    return bar;
+}

@@ -1,0 +1,47 @@
+#include "OrvalinAppKit/Menus/StatusItem.h"
+
+#include <QCursor>
+#include <QIcon>
+#include <QMenu>
+#include <QPixmap>
+#include <QSystemTrayIcon>
+
+StatusItem::StatusItem()
+    : m_menu(std::make_unique<QMenu>())
+    , m_tray(std::make_unique<QSystemTrayIcon>())
+{
+    QObject::connect(m_menu.get(), &QMenu::aboutToShow, m_menu.get(), [this] { rebuildMenu(); });
+    m_tray->setContextMenu(m_menu.get());
+    // A left click opens the same menu as a right click, as in a panel's own
+    // indicators; the tray hands over only the right click by itself.
+    QObject::connect(m_tray.get(), &QSystemTrayIcon::activated, m_menu.get(),
+                     [this](QSystemTrayIcon::ActivationReason reason) {
+                         if (reason == QSystemTrayIcon::Trigger && !m_menu->isVisible())
+                             m_menu->popup(QCursor::pos());
+                     });
+}
+
+StatusItem::~StatusItem()
+{
+    m_tray->hide();
+}
+
+void StatusItem::setImage(const QImage& image, const QString& description)
+{
+    m_tray->setIcon(QIcon(QPixmap::fromImage(image)));
+    m_tray->setToolTip(description);
+    // Shown once it has a picture: the tray has nothing to show before.
+    m_tray->show();
+}
+
+void StatusItem::rebuildMenu()
+{
+    m_menu->clear();
+    if (populate)
+        populate(*m_menu);
+}
+
+bool StatusItem::isShown() const
+{
+    return m_tray->isVisible();
+}

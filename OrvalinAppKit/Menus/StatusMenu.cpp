@@ -1,0 +1,380 @@
+#include "OrvalinAppKit/Menus/StatusMenu.h"
+
+#include "OrvalinAppKit/Lock/LockGate.h"
+#include "OrvalinAppKit/Menus/CheckForUpdatesAction.h"
+#include "OrvalinAppKit/Menus/StatusMenuActions.h"
+#include "OrvalinAppKit/Menus/TextSizeRow.h"
+#include "OrvalinAppKit/Menus/UsageMenuItems.h"
+#include "OrvalinCore/Models/Looks/VanelLabels.h"
+#include "OrvalinCore/Models/Settings/AppAppearance.h"
+#include "OrvalinCore/Models/Settings/AppLanguage.h"
+#include "OrvalinCore/Models/Settings/SummonShortcut.h"
+#include "OrvalinCore/Models/Vanels/StarterText.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Support/EnumTraits.h"
+#include "OrvalinCore/Support/Localized.h"
+#include "OrvalinGlance/Style/SymbolIcon.h"
+#include "OrvalinServices/Desktop/PermissionsManager.h"
+#include "OrvalinServices/Execution/RecentStore.h"
+#include "OrvalinUI/Text/TextScale.h"
+#include "Platform/LoginItem.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QPointer>
+#include <QThread>
+#include <QWidgetAction>
+
+namespace {
+
+using Run = std::function<void()>;
+
+QString tr(const QString& text)
+{
+    return Localized::tr(text);
+}
+
+QString menuTr(const char* text)
+{
+    return QCoreApplication::translate("StatusMenu", text, "Menu item");
+}
+
+// An item that does nothing would look broken: without a handler it is shown
+// disabled.
+QAction* addItem(QMenu& menu, const QString& title, Run run)
+{
+    auto* action = new QAction(StatusMenu::literalTitle(title), &menu);
+    if (run)
+        QObject::connect(action, &QAction::triggered, action, std::move(run));
+    else
+        action->setEnabled(false);
+    menu.addAction(action);
+    return action;
+}
+
+QAction* addSwitch(QMenu& menu, const QString& title, bool on, Run run)
+{
+    QAction* action = addItem(menu, title, std::move(run));
+    action->setCheckable(true);
+    action->setChecked(on);
+    return action;
+}
+
+QAction* addInformation(QMenu& menu, const QString& text)
+{
+    QAction* action = addItem(menu, text, nullptr);
+    action->setEnabled(false);
+    return action;
+}
+
+QAction* addSymbolItem(QMenu& menu, const QString& title, const QString& symbol, Run run)
+{
+    QAction* action = addItem(menu, tr(title), std::move(run));
+    action->setIcon(SymbolIcon::icon(symbol));
+    return action;
+}
+
+// The hook as it is when the item is chosen; nothing when the app lacks it.
+Run opener(const Run& hook)
+{
+    if (!hook)
+        return nullptr;
+    return [&hook] {
+        if (hook)
+            hook();
+    };
+}
+
+QKeySequence summonKeys(SummonShortcut shortcut)
+{
+    const auto held = modifiers(shortcut);
+    if (!held || held->empty())
+        return {};
+    Qt::KeyboardModifiers mask;
+    if (held->contains(SummonModifier::control))
+        mask |= Qt::ControlModifier;
+    if (held->contains(SummonModifier::option))
+        mask |= Qt::AltModifier;
+    if (held->contains(SummonModifier::shift))
+        mask |= Qt::ShiftModifier;
+    return QKeySequence(QKeyCombination(mask, Qt::Key_Space));
+}
+
+// Shown beside the item only: the menu is no window that takes keys.
+void showKeys(QAction* action, const QKeySequence& keys)
+{
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+}
+
+template <RawEnum E>
+std::vector<std::pair<QString, QString>> caseChoices()
+{
+    std::vector<std::pair<QString, QString>> options;
+    for (const E value : allCases<E>())
+        options.emplace_back(title(value), rawValue(value));
+    return options;
+}
+
+// The old items go later, not now: one of them may be the item whose choice
+// asked for this refill.
+void empty(QMenu& menu)
+{
+    for (QAction* action : menu.actions()) {
+        menu.removeAction(action);
+        if (action->parent() == &menu)
+            action->deleteLater();
+    }
+    for (QMenu* submenu : menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        submenu->deleteLater();
+}
+
+} // namespace
+
+StatusMenu::StatusMenu(Sources sources, StatusMenuActions& actions)
+    : m_sources(std::move(sources))
+    , m_actions(actions)
+{
+}
+
+QString StatusMenu::literalTitle(const QString& words)
+{
+    QString title = words;
+    return title.replace(u'&', QStringLiteral("&&"));
+}
+
+QMenu* StatusMenu::choices(const std::vector<std::pair<QString, QString>>& options, const QString& chosen,
+                           const std::function<void(const QVariant&)>& action, QMenu& parent)
+{
+    auto* submenu = new QMenu(&parent);
+    for (const auto& [title, value] : options) {
+        QAction* item = addSwitch(*submenu, tr(title), value == chosen, [action, value = value] {
+            action(QVariant(value));
+        });
+        item->setData(value);
+    }
+    return submenu;
+}
+
+void StatusMenu::populate(QMenu& menu, std::optional<AIService> focus) const
+{
+    Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
+    empty(menu);
+    if (m_sources.usage)
+        m_sources.usage->addRows(menu, focus);
+    addStatusSection(menu);
+    addFlowerSection(menu);
+    addOptionsSection(menu);
+    addAppSection(menu);
+    restyle(menu, m_sources.repository.settings().textSize);
+}
+
+void StatusMenu::keepFilled(QMenu& menu) const
+{
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [this, &menu] { populate(menu); });
+}
+
+void StatusMenu::rebuildLater(QMenu& menu) const
+{
+    QPointer<QMenu> target(&menu);
+    QMetaObject::invokeMethod(
+        &menu,
+        [this, target] {
+            if (target)
+                populate(*target);
+        },
+        Qt::QueuedConnection);
+}
+
+void StatusMenu::addStatusSection(QMenu& menu) const
+{
+    const bool trusted = m_sources.permissions.isAccessibilityTrusted();
+    addInformation(menu, trusted ? menuTr("Orvalin is ready") : QStringLiteral("Orvalin cannot type yet"));
+    const auto shown = [](const QString& text) { return text.isEmpty() ? QStringLiteral("?") : text; };
+    addInformation(menu, menuTr("Version %1 (build %2)").arg(shown(m_sources.version), shown(m_sources.build)));
+
+    if (const std::optional<Account> account = m_sources.repository.account()) {
+        QAction* signedIn = addItem(menu, menuTr("Signed in as %1").arg(account->email), nullptr);
+        signedIn->setEnabled(true);
+        auto* submenu = new QMenu(&menu);
+        addItem(*submenu, tr(QStringLiteral("Account Settings…")), opener(m_actions.hooks.openAccount));
+        submenu->addSeparator();
+        addItem(*submenu, tr(QStringLiteral("Sign Out")), opener(m_actions.hooks.signOut));
+        signedIn->setMenu(submenu);
+    }
+    menu.addSeparator();
+    if (!trusted) {
+        addItem(menu, tr(QStringLiteral("Allow Orvalin to Type for You…")),
+                opener(m_actions.hooks.grantAccessibility));
+        menu.addSeparator();
+    }
+}
+
+void StatusMenu::addFlowerSection(QMenu& menu) const
+{
+    const Settings settings = m_sources.repository.settings();
+    QAction* open = addItem(menu, tr(QStringLiteral("Open Vanels")), opener(m_actions.hooks.openRing));
+    showKeys(open, summonKeys(settings.summonShortcut));
+    if (m_sources.usage)
+        m_sources.usage->addSubmenu(menu);
+    addRecentVanels(menu);
+    addHiddenVanels(menu);
+    if (m_sources.newPromptsTitle) {
+        if (const std::optional<QString> title = m_sources.newPromptsTitle())
+            addItem(menu, tr(*title), opener(m_actions.hooks.openNewPrompts));
+    }
+    addItem(menu, tr(QStringLiteral("Sync Now")), [&actions = m_actions] { actions.syncNowFromMenu(); });
+    addSwitch(menu, tr(QStringLiteral("Send Prompts Right Away")), settings.sendsRightAway,
+              [&actions = m_actions] { actions.toggleSendRightAway(); });
+    menu.addSeparator();
+}
+
+void StatusMenu::addRecentVanels(QMenu& menu) const
+{
+    auto* submenu = new QMenu(&menu);
+    for (const QUuid& id : m_sources.recents.load()) {
+        const std::optional<Vanel> vanel = m_sources.repository.vanel(id);
+        if (!vanel || !vanel->isVisible())
+            continue;
+        QAction* item = addItem(*submenu, StarterText::name(*vanel),
+                                [&actions = m_actions, id] { actions.runRecent(QVariant(id)); });
+        item->setData(QVariant(id));
+    }
+    if (submenu->actions().isEmpty()) {
+        delete submenu;
+        return;
+    }
+    QAction* recent = addItem(menu, menuTr("Recently Used"), nullptr);
+    recent->setMenu(submenu);
+    recent->setEnabled(true);
+}
+
+void StatusMenu::addHiddenVanels(QMenu& menu) const
+{
+    const std::vector<Vanel> hidden =
+        m_sources.repository.hiddenVanelsIn(m_sources.repository.defaultBoard().id);
+    if (hidden.empty())
+        return;
+    const QString title = hidden.size() == 1
+                              ? QStringLiteral("Show ") + hidden.front().name
+                              : QStringLiteral("Show %1 Hidden Vanels").arg(hidden.size());
+    addItem(menu, tr(title), [&actions = m_actions] { actions.restoreHiddenVanels(); });
+}
+
+void StatusMenu::addOptionsSection(QMenu& menu) const
+{
+    const Settings settings = m_sources.repository.settings();
+    StatusMenuActions& actions = m_actions;
+
+    QAction* labels = addItem(menu, menuTr("Vanel Labels"), nullptr);
+    labels->setMenu(choices(caseChoices<VanelLabels>(), rawValue(settings.vanelLabels),
+                            [&actions](const QVariant& v) { actions.chooseVanelLabels(v); }, menu));
+    labels->setEnabled(true);
+    addSwitch(menu, tr(QStringLiteral("Show Preview on Hover")), settings.showsPreviewOnHover,
+              [&actions] { actions.togglePreviewOnHover(); });
+    addSwitch(menu, tr(QStringLiteral("Hide in Full Screen")), settings.hideFlowerInFullScreen,
+              [&actions] { actions.toggleHideInFullScreen(); });
+    addSwitch(menu, tr(QStringLiteral("Peek Before Inserting")), settings.clickPeeks,
+              [&actions] { actions.togglePeek(); });
+    addSwitch(menu, tr(QStringLiteral("Keep Flower Open")), settings.keepsFlowerOpen,
+              [&actions] { actions.toggleKeepOpen(); });
+    QAction* appearance = addItem(menu, menuTr("Appearance"), nullptr);
+    appearance->setMenu(choices(caseChoices<AppAppearance>(), rawValue(settings.appearance),
+                                [&actions](const QVariant& v) { actions.chooseAppearance(v); }, menu));
+    appearance->setEnabled(true);
+    addTextSizeRow(menu);
+    menu.addSeparator();
+    addSwitch(menu, tr(QStringLiteral("Launch at Login")), m_sources.loginItem.isEnabled(),
+              [&actions] { actions.toggleLaunchAtLogin(); });
+    addSwitch(menu, tr(QStringLiteral("Lock Button Position")), settings.buttonLocked,
+              [&actions] { actions.toggleButtonLock(); });
+    menu.addSeparator();
+}
+
+void StatusMenu::addTextSizeRow(QMenu& menu) const
+{
+    QPointer<QMenu> target(&menu);
+    auto* row = new TextSizeRow(m_sources.repository.settings().textSize, [&actions = m_actions, target](TextSize size) {
+        actions.chooseTextSize(size);
+        if (target)
+            restyle(*target, size);
+    });
+    auto* action = new QWidgetAction(&menu);
+    action->setDefaultWidget(row);
+    menu.addAction(action);
+}
+
+void StatusMenu::addAppSection(QMenu& menu) const
+{
+    StatusMenuActions& actions = m_actions;
+    const StatusMenuActions::Hooks& hooks = actions.hooks;
+    showKeys(addItem(menu, tr(QStringLiteral("Settings…")), opener(hooks.openMainWindow)),
+             QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    if (m_sources.logEnabled)
+        addItem(menu, tr(QStringLiteral("Show a Sample Conflict")), opener(hooks.openSampleConflict));
+    if (QAction* check = CheckForUpdatesAction::make(m_sources.updates, &menu))
+        menu.addAction(check);
+    menu.addSeparator();
+
+    addSymbolItem(menu, QStringLiteral("Sync Across All Devices and Platforms…"),
+                  QStringLiteral("arrow.triangle.2.circlepath"), opener(hooks.syncDevices));
+    addSymbolItem(menu, QStringLiteral("Share Orvalin…"), QStringLiteral("square.and.arrow.up"),
+                  [&actions] { actions.shareApp(); });
+    if (m_sources.gate.lock().isAvailable()) {
+        QAction* lock = addSymbolItem(menu, QStringLiteral("Lock"), QStringLiteral("lock"),
+                                      [&actions] { actions.toggleRequireUnlock(); });
+        lock->setCheckable(true);
+        lock->setChecked(m_sources.repository.settings().requireBiometricsForSettings);
+    } else if (const auto notice = m_sources.gate.unavailableNotice();
+               notice && m_sources.repository.settings().requireBiometricsForSettings) {
+        // A lock that was switched on elsewhere guards nothing here: say so.
+        addInformation(menu, *notice);
+    }
+    addSymbolItem(menu, QStringLiteral("Rate Orvalin"), QStringLiteral("star"), [&actions] { actions.rateApp(); });
+    addSymbolItem(menu, QStringLiteral("What's New"), QStringLiteral("sparkles"), opener(hooks.openWhatsNew));
+    addSymbolItem(menu, QStringLiteral("Visit Website"), QStringLiteral("globe"),
+                  [&actions] { actions.visitWebsite(); });
+    addLanguageChooser(menu);
+    addSymbolItem(menu, QStringLiteral("Welcome Guide"), QStringLiteral("hand.wave"), opener(hooks.openOnboarding));
+    addSymbolItem(menu, QStringLiteral("Feature Request…"), QStringLiteral("lightbulb"),
+                  opener(hooks.requestFeature));
+    addSymbolItem(menu, QStringLiteral("Report a Bug…"), QStringLiteral("ladybug"), opener(hooks.reportBug));
+    menu.addSeparator();
+    showKeys(addItem(menu, tr(QStringLiteral("Quit Orvalin")), opener(hooks.quit)), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+void StatusMenu::addLanguageChooser(QMenu& menu) const
+{
+    std::vector<std::pair<QString, QString>> options{{tr(QStringLiteral("Match device")), QString()}};
+    for (const QString& code : AppLanguage::supported())
+        options.emplace_back(AppLanguage::nativeName(code), code);
+    StatusMenuActions& actions = m_actions;
+    QAction* language = addItem(menu, tr(QStringLiteral("Language")), nullptr);
+    language->setIcon(SymbolIcon::icon(QStringLiteral("character.bubble")));
+    language->setMenu(choices(options, m_sources.repository.settings().language.value_or(QString()),
+                              [&actions](const QVariant& v) { actions.chooseLanguage(v); }, menu));
+    language->setEnabled(true);
+}
+
+void StatusMenu::restyle(QMenu& menu, TextSize size)
+{
+    const QFont base = QApplication::font("QMenu");
+    const QFont font =
+        size == TextSize::standard ? base : TextScale::resized(base, TextScale::designPoints(base) + menuDelta(size));
+    menu.setFont(font);
+    for (QAction* action : menu.actions()) {
+        if (auto* widgetAction = qobject_cast<QWidgetAction*>(action)) {
+            if (auto* row = qobject_cast<TextSizeRow*>(widgetAction->defaultWidget()))
+                row->restyle(size);
+            continue;
+        }
+        if (action->isSeparator())
+            continue;
+        if (QMenu* submenu = action->menu())
+            restyle(*submenu, size);
+        action->setFont(font);
+    }
+}

@@ -1,0 +1,274 @@
+#include "OrvalinAppKit/Startup/AppDelegate.h"
+
+#include "OrvalinAppKit/Entry/ServiceRequests.h"
+#include "OrvalinAppKit/Entry/UrlEntryPoints.h"
+#include "OrvalinAppKit/Entry/VoiceIntents.h"
+#include "OrvalinAppKit/Entry/VoiceRequests.h"
+#include "OrvalinAppKit/Flower/FlowerAssembly.h"
+#include "OrvalinAppKit/Flower/HotkeyCoordinator.h"
+#include "OrvalinAppKit/Lock/LockGate.h"
+#include "OrvalinAppKit/Menus/MainMenu.h"
+#include "OrvalinAppKit/Menus/StatusItem.h"
+#include "OrvalinAppKit/Menus/StatusMenu.h"
+#include "OrvalinAppKit/Menus/StatusMenuActions.h"
+#include "OrvalinAppKit/Menus/UsageMenuItems.h"
+#include "OrvalinAppKit/Menus/UsageTrayIcons.h"
+#include "OrvalinAppKit/Settings/MainWindowController.h"
+#include "OrvalinAppKit/Settings/PackCoordinatorSide.h"
+#include "OrvalinAppKit/Startup/AppearancePalette.h"
+#include "OrvalinAppKit/Startup/FirstWindowChoice.h"
+#include "OrvalinAppKit/Sync/SyncAssembly.h"
+#include "OrvalinAppKit/Usage/UsageCoordinator.h"
+#include "OrvalinAppKit/Windows/AISignInWindowController.h"
+#include "OrvalinAppKit/Windows/CrashReportWindowController.h"
+#include "OrvalinAppKit/Windows/FeedbackRequest.h"
+#include "OrvalinAppKit/Windows/OnboardingWindowController.h"
+#include "OrvalinAppKit/Windows/SharedPromptWindowController.h"
+#include "OrvalinAppKit/Windows/WhatsNewWindowController.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
+#include "OrvalinCore/Storage/StoreWatcher.h"
+#include "OrvalinCore/Support/Log.h"
+#include "OrvalinServices/AI/AIKeyStore.h"
+#include "OrvalinServices/AI/AISessionStore.h"
+#include "OrvalinServices/Account/KeychainTokenVault.h"
+#include "OrvalinServices/Desktop/ActiveApplicationService.h"
+#include "OrvalinServices/Desktop/PermissionsManager.h"
+#include "OrvalinServices/Execution/ExecutionCoordinator.h"
+#include "OrvalinServices/Execution/OrvalinService.h"
+#include "OrvalinServices/Execution/RecentStore.h"
+#include "OrvalinServices/Packs/PackCoordinator.h"
+#include "OrvalinServices/Reports/CrashReporter.h"
+#include "OrvalinServices/Text/Capabilities.h"
+#include "OrvalinServices/Text/ClipboardWatcher.h"
+#include "OrvalinServices/Text/GrabReleasingKeySender.h"
+#include "OrvalinServices/Text/InsertionService.h"
+#include "OrvalinServices/Text/SelectionService.h"
+#include "OrvalinServices/Usage/UsageReading.h"
+#include "OrvalinUI/Text/TextScale.h"
+#include "Platform/InstalledApplications.h"
+#include "Platform/OnDeviceModel.h"
+#include "Platform/Screens.h"
+#include "Platform/UnavailableOnDeviceModel.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+constexpr std::chrono::milliseconds permissionPoll{1000};
+const QString linkScheme = QStringLiteral("orvalin");
+
+} // namespace
+
+JSONFileStore AppDelegate::chooseStore()
+{
+    if (auto chosen = JSONFileStore::fromEnvironment())
+        return *chosen;
+    return JSONFileStore::appStore(JSONFileStore::appGroup);
+}
+
+AppDelegate::AppDelegate(AppPlatform platform, UpdateChecking* updates)
+    : AppDelegate(platform, chooseStore(), updates)
+{
+    // Only the shared store keeps its session token in the keyring; a store
+    // chosen by environment variable never touches it.
+    if (!JSONFileStore::fromEnvironment())
+        m_repository->adopt(std::make_shared<KeychainTokenVault>(platform.keychain));
+}
+
+AppDelegate::AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecking* updates)
+    : m_platform(platform)
+    , m_updates(updates)
+    , m_repository(std::make_unique<VanelRepository>(std::move(store), platform.clock))
+    , m_permissions(std::make_unique<PermissionsManager>(Capabilities::canUseAccessibilityAPI(), platform.trust,
+                                                         platform.secureInput))
+    , m_activeApp(std::make_unique<ActiveApplicationService>(platform.frontApp, platform.activator))
+    , m_clipboard(std::make_unique<ClipboardWatcher>(platform.clipboard, platform.scheduler))
+    , m_promptService(std::make_unique<OrvalinService>())
+    , m_recent(std::make_unique<RecentStore>(platform.defaults))
+    , m_aiKeys(std::make_unique<AIKeyStore>(platform.keychain))
+    , m_hotkeys(std::make_unique<HotkeyCoordinator>(platform.hotKeys))
+    , m_keys(std::make_unique<GrabReleasingKeySender>(platform.keys, [hotkeys = m_hotkeys.get()] {
+        hotkeys->releaseForSyntheticKeys();
+    }))
+    , m_onDeviceModel(std::make_unique<UnavailableOnDeviceModel>())
+    , m_permissionTicks(platform.scheduler)
+    , m_self(std::make_shared<AppDelegate*>(this))
+{
+    showNotice = [](const QString& title, const QString& text) {
+        auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    };
+    isActive = [] { return QApplication::activeWindow() != nullptr; };
+}
+
+AppDelegate::~AppDelegate()
+{
+    *m_self = nullptr;
+    m_platform.screens.onChange = nullptr;
+}
+
+const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
+{
+    static const std::vector<LaunchStep> steps{
+        {"crash handlers", &AppDelegate::installCrashHandlers},
+        {"selection service", &AppDelegate::makeSelectionService},
+        {"insertion service", &AppDelegate::makeInsertionService},
+        {"execution coordinator", &AppDelegate::makeCoordinator},
+        {"widget reloads", &AppDelegate::hookWidgetReloads},
+        {"lock gate", &AppDelegate::makeGate},
+        {"display choices", &AppDelegate::applyLaunchDisplayChoices},
+        {"flower", &AppDelegate::buildFlower},
+        {"clipboard history", &AppDelegate::startClipboardHistory},
+        {"launch event", &AppDelegate::logLaunch},
+        {"packs", &AppDelegate::makePacks},
+        {"sync and account", &AppDelegate::makeSync},
+        {"settings window", &AppDelegate::makeSettingsWindow},
+        {"store watcher", &AppDelegate::watchStore},
+        {"usage coordinator", &AppDelegate::startUsage},
+        {"text service", &AppDelegate::offerTextService},
+        {"voice access", &AppDelegate::offerVoiceAccess},
+        {"link entry points", &AppDelegate::makeLinkEntryPoints},
+        {"main menu", &AppDelegate::installMainMenu},
+        {"status item", &AppDelegate::showStatusItem},
+        {"screens", &AppDelegate::watchScreens},
+        {"crash report", &AppDelegate::reportCrashIfAny},
+        {"walkthrough", &AppDelegate::makeWalkthrough},
+        {"first window", &AppDelegate::chooseFirstWindow},
+        {"permission watch", &AppDelegate::watchPermissionIfNeeded},
+        {"links given at start", &AppDelegate::openLaunchLinks},
+    };
+    return steps;
+}
+
+void AppDelegate::applicationDidFinishLaunching(const QStringList& arguments)
+{
+    m_arguments = arguments;
+    // With the debug log on, what each step took, so that a slow start can be
+    // traced to its step.
+    Log::Values took;
+    for (const LaunchStep& step : launchSteps()) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        (this->*step.run)();
+        took[QString::fromUtf8(step.name).replace(u' ', u'_')] = double(elapsed.nsecsElapsed()) / 1e6;
+    }
+    Log::event(QStringLiteral("launch_steps"), took);
+    // Loading may already have set an unreadable file aside.
+    tellAboutKeptAsideCopies();
+}
+
+void AppDelegate::installCrashHandlers()
+{
+    CrashReporter::install();
+}
+
+void AppDelegate::hookWidgetReloads()
+{
+    // The desktop widget listens for this signal to read the store again.
+    QDBusConnection* bus = m_platform.sessionBus;
+    if (!bus)
+        return;
+    m_repository->setOnGlanceStoreChanged([bus] {
+        bus->send(QDBusMessage::createSignal(QStringLiteral("/Glance"), QStringLiteral("com.orvalin.Glance"),
+                                             QStringLiteral("StoreChanged")));
+    });
+}
+
+void AppDelegate::applyLaunchDisplayChoices()
+{
+    applyDisplayChoices();
+}
+
+void AppDelegate::logLaunch()
+{
+    Log::event(QStringLiteral("launch"),
+               {{QStringLiteral("accessibility_trusted"), m_permissions->isAccessibilityTrusted() ? 1 : 0}});
+}
+
+void AppDelegate::watchScreens()
+{
+    m_platform.screens.onChange = [self = std::weak_ptr(m_self)] {
+        if (auto alive = self.lock(); alive && *alive) {
+            Log::event(QStringLiteral("screens_changed"));
+            if ((*alive)->m_flower)
+                (*alive)->m_flower->controller().screensChanged();
+        }
+    };
+}
+
+void AppDelegate::watchPermissionIfNeeded()
+{
+    if (!m_permissions->isAccessibilityTrusted())
+        startPermissionWatch();
+}
+
+void AppDelegate::startPermissionWatch()
+{
+    m_permissionTicks.cancel();
+    m_permissionWatchRunning = true;
+    m_permissionTicks.after(permissionPoll, [this] { permissionTick(); });
+}
+
+void AppDelegate::permissionTick()
+{
+    if (!m_permissions->isAccessibilityTrusted()) {
+        m_permissionTicks.after(permissionPoll, [this] { permissionTick(); });
+        return;
+    }
+    m_permissionWatchRunning = false;
+    rebuildStatusMenu();
+}
+
+void AppDelegate::handleArguments(const QStringList& arguments)
+{
+    Log::event(QStringLiteral("arguments_received"), {{QStringLiteral("count"), double(arguments.size())}});
+    const QStringList links = UrlEntryPoints::linksIn(arguments);
+    const bool hasOwnLink = std::any_of(links.begin(), links.end(),
+                                        [](const QString& link) { return QUrl(link).scheme() == linkScheme; });
+    if (hasOwnLink) {
+        if (openLinks)
+            openLinks(links);
+        return;
+    }
+    // Starting the app again, as from the desktop's menu, asks for its window.
+    showSettingsWindow(FirstWindowChoice::settingsTabFrom(arguments));
+}
+
+void AppDelegate::applyDisplayChoices()
+{
+    const Settings settings = m_repository->settings();
+    AppearancePalette::apply(settings.appearance);
+    if (TextScale::shared().size() != settings.textSize)
+        TextScale::shared().setSize(settings.textSize);
+}
+
+void AppDelegate::setLanguage(const std::optional<QString>& code)
+{
+    Settings settings = m_repository->settings();
+    settings.language = code;
+    if (const auto problem = m_repository->update(settings)) {
+        showNotice(QStringLiteral("The language was not changed"), message(*problem));
+        return;
+    }
+    if (relaunch)
+        relaunch();
+}
+
+void AppDelegate::tellAboutKeptAsideCopies()
+{
+    const std::vector<QString>& copies = m_repository->keptAsideCopies();
+    for (; m_keptAsideTold < copies.size(); ++m_keptAsideTold) {
+        const QString& copy = copies[m_keptAsideTold];
+        showNotice(QStringLiteral("A store file could not be read"),
+                   QStringLiteral("Orvalin could not read one of its files and kept a copy of it as “%1” in %2 "
+                                  "before writing a new one. Nothing in the copy was changed.")
+                       .arg(copy, m_repository->storeDirectory()));
+    }
+}

@@ -1,0 +1,86 @@
+#include "OrvalinCore/Models/Account/RecoveryCode.h"
+
+#include "OrvalinCore/Support/Crypto.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr qsizetype groupLength = 4;
+
+bool isSeparator(QChar c)
+{
+    return c == u' ' || c == u'-' || c == u'\t' || c == u'\n';
+}
+
+QChar readAs(QChar c)
+{
+    switch (c.unicode()) {
+    case u'O':
+        return u'0';
+    case u'I':
+    case u'L':
+        return u'1';
+    case u'U':
+        return u'V';
+    default:
+        return c;
+    }
+}
+
+} // namespace
+
+const QString RecoveryCode::alphabet = QStringLiteral("0123456789ABCDEFGHJKMNPQRSTVWXYZ");
+
+std::optional<RecoveryCode> RecoveryCode::fromText(const QString& text)
+{
+    auto value = normalize(text);
+    if (!value)
+        return std::nullopt;
+    return RecoveryCode(std::move(*value));
+}
+
+std::optional<QString> RecoveryCode::normalize(const QString& text)
+{
+    QString result;
+    result.reserve(length);
+    for (const QChar c : text.toUpper()) {
+        if (isSeparator(c))
+            continue;
+        const QChar read = readAs(c);
+        if (!alphabet.contains(read))
+            return std::nullopt;
+        // Past the length nothing can make the result valid again.
+        if (result.size() == length)
+            return std::nullopt;
+        result.append(read);
+    }
+    if (result.size() != length)
+        return std::nullopt;
+    return result;
+}
+
+RecoveryCode RecoveryCode::generate(RandomSource& random)
+{
+    QString value;
+    value.reserve(length);
+    for (qsizetype i = 0; i < length; ++i) {
+        const QByteArray byte = random.bytes(1);
+        const auto position = static_cast<unsigned char>(byte.at(0)) % alphabet.size();
+        value.append(alphabet.at(position));
+    }
+    return RecoveryCode(value);
+}
+
+QString RecoveryCode::grouped() const
+{
+    QStringList groups;
+    for (qsizetype from = 0; from < m_value.size(); from += groupLength)
+        groups.append(m_value.mid(from, groupLength));
+    return groups.join(u'-');
+}
+
+bool operator==(const RecoveryCode& a, const RecoveryCode& b)
+{
+    return Crypto::constantTimeEquals(a.m_value.toUtf8(), b.m_value.toUtf8());
+}

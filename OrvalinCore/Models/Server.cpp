@@ -1,8 +1,0 @@
-#include "OrvalinCore/Models/Server.h"
-
-#include "OrvalinCore/Models/SiteLink.h"
-
-QString Server::root()
-{
-    return SiteLink::base();
-}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "OrvalinCore/Models/Vanels/Board.h"
+#include "OrvalinCore/Models/Vanels/Vanel.h"
+
+#include <QString>
+
+// Texts the system wrote (untouched starters, the clipboard opener, pack
+// prompts and boards) are stored in English and shown translated; the user's
+// own texts are shown as stored.
+class StarterText {
+public:
+    static QString name(const Vanel& vanel);
+    static QString templateText(const Vanel& vanel);
+    static QString boardName(const Board& board);
+};

@@ -1,0 +1,400 @@
+#include "OrvalinCore/Repository/VanelRepository.h"
+
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
+#include "OrvalinCore/Repository/FreeSlots.h"
+#include "OrvalinCore/Repository/RecordList.h"
+#include "OrvalinCore/Support/IsoDate.h"
+#include "OrvalinCore/Support/Log.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QThread>
+
+#include <unordered_set>
+
+namespace {
+const QString boardsFile = QStringLiteral("boards");
+const QString vanelsFile = QStringLiteral("vanels");
+const QString appMappingsFile = QStringLiteral("app-mappings");
+const QString settingsFile = QStringLiteral("settings");
+const QString usageFile = QStringLiteral("usage");
+const QString subscriptionsFile = QStringLiteral("subscriptions");
+const QString accountFile = QStringLiteral("account");
+const QString syncLedgerFile = QStringLiteral("sync-ledger");
+const QString iCloudSyncLedgerFile = QStringLiteral("sync-ledger-icloud");
+const QString sharedUsageFile = QStringLiteral("shared-usage");
+
+} // namespace
+
+VanelRepository::VanelRepository(JSONFileStore store, const Clock& clock, DecodedFiles* decoded)
+    : m_store(std::move(store)), m_clock(clock), m_decoded(decoded)
+{
+    assertMainThread();
+    load();
+    seedIfNeeded();
+    repairSlots();
+}
+
+void VanelRepository::assertMainThread()
+{
+    Q_ASSERT(!QCoreApplication::instance()
+             || QThread::currentThread() == QCoreApplication::instance()->thread());
+}
+
+// Stored dates keep whole seconds; stamping memory the same way keeps memory
+// equal to what a reload reads back.
+QDateTime VanelRepository::now() const
+{
+    return IsoDate::wholeSeconds(m_clock.now());
+}
+
+void VanelRepository::changed() const
+{
+    if (m_onGlanceStoreChanged)
+        m_onGlanceStoreChanged();
+}
+
+void VanelRepository::load()
+{
+    m_boards = loadFile<std::vector<Board>>(boardsFile).value_or(std::vector<Board>{});
+    m_vanels = loadFile<std::vector<Vanel>>(vanelsFile).value_or(std::vector<Vanel>{});
+    m_settings = loadFile<Settings>(settingsFile).value_or(Settings{});
+    const QDateTime loadedAt = now();
+    m_usage = loadFile<UsageStats>(usageFile, [&](const QByteArray& bytes) {
+                  return UsageStats::decode(bytes, loadedAt);
+              }).value_or(UsageStats{0, loadedAt, std::nullopt, false});
+    m_subscriptions = loadFile<std::vector<PackSubscription>>(subscriptionsFile)
+                          .value_or(std::vector<PackSubscription>{});
+    m_appMappings =
+        loadFile<std::vector<AppMapping>>(appMappingsFile).value_or(std::vector<AppMapping>{});
+    m_storedAccount = loadFile<Account>(accountFile);
+    if (m_storedAccount && m_storedAccount->isUsable())
+        m_account = m_storedAccount;
+    m_syncLedger = loadFile<SyncLedger>(syncLedgerFile).value_or(SyncLedger{});
+    m_iCloudSyncLedger = loadFile<SyncLedger>(iCloudSyncLedgerFile).value_or(SyncLedger{});
+    m_sharedUsage = loadFile<SharedUsage>(sharedUsageFile);
+}
+
+// Only a store without boards and without vanels is seeded: seeding a store
+// that lost one of the two would replace the records that remain. A seeding
+// cut short (the starter board stored, the rest not) is finished instead.
+void VanelRepository::seedIfNeeded()
+{
+    const Board starter = DefaultVanels::makeBoard();
+    const bool empty = m_boards.empty() && m_vanels.empty();
+    const bool onlyStarterBoard = m_boards.size() == 1 && m_boards.front().id == starter.id;
+    const bool vanelsMissing = !QFileInfo::exists(m_store.filePath(vanelsFile));
+    const bool settingsMissing = !QFileInfo::exists(m_store.filePath(settingsFile));
+    if (empty) {
+        m_boards = {starter};
+        m_unsavedBoards.changed(starter.id);
+        writeBoards();
+    }
+    if (empty || (onlyStarterBoard && vanelsMissing && m_vanels.empty())) {
+        m_vanels = DefaultVanels::make(starter.id);
+        for (const Vanel& vanel : m_vanels)
+            m_unsavedVanels.changed(vanel.id);
+        writeVanels();
+    }
+    if (empty || (onlyStarterBoard && settingsMissing)) {
+        m_settings.defaultBoardID = starter.id;
+        writeSettings();
+    }
+}
+
+// The first vanel met with a slot keeps it; each later one moves to the lowest
+// free slot. Memory only: the next vanel write stores it.
+void VanelRepository::repairSlots()
+{
+    // Where each id is first stored, made only once a clash is met.
+    QHash<QUuid, std::size_t> firstIndex;
+    const auto storedIndex = [&](const QUuid& id) {
+        if (firstIndex.isEmpty()) {
+            for (std::size_t i = m_vanels.size(); i-- > 0;)
+                firstIndex.insert(m_vanels[i].id, i);
+        }
+        return firstIndex.value(id);
+    };
+    for (const Board& board : m_boards) {
+        if (board.deletedAt)
+            continue;
+        const std::vector<Vanel> shown = vanelsIn(board.id);
+        FreeSlots free(shown);
+        std::unordered_set<qint64> kept;
+        for (const Vanel& vanel : shown) {
+            if (!kept.insert(vanel.slot).second)
+                m_vanels[storedIndex(vanel.id)].slot = free.take();
+        }
+    }
+}
+
+VanelRepository::Lists VanelRepository::lists() const
+{
+    return {m_boards, m_vanels, m_unsavedBoards, m_unsavedVanels};
+}
+
+// A change that could never be read back is not kept: otherwise every later
+// write of the file would be refused for it too.
+VanelRepository::WriteFailure VanelRepository::undoneIfTooLarge(Lists before, WriteFailure failure)
+{
+    if (failure == StoreFileError::wouldBeTooLarge) {
+        m_boards = std::move(before.boards);
+        m_vanels = std::move(before.vanels);
+        m_unsavedBoards = std::move(before.unsavedBoards);
+        m_unsavedVanels = std::move(before.unsavedVanels);
+    }
+    return failure;
+}
+
+void VanelRepository::report(WriteFailure* to, const WriteFailure& failure)
+{
+    if (to)
+        *to = failure;
+}
+
+VanelRepository::WriteFailure VanelRepository::writeBoards()
+{
+    return writeCollection(boardsFile, m_boards, m_unsavedBoards);
+}
+
+VanelRepository::WriteFailure VanelRepository::writeVanels()
+{
+    if (auto failed = storeFallbackBoardIfUsed())
+        return failed;
+    return writeCollection(vanelsFile, m_vanels, m_unsavedVanels);
+}
+
+// A vanel placed on the made-up board would be shown on no board once the
+// program ends, unless the board is stored first.
+VanelRepository::WriteFailure VanelRepository::storeFallbackBoardIfUsed()
+{
+    if (!m_fallbackBoard)
+        return std::nullopt;
+    const QUuid id = m_fallbackBoard->id;
+    const bool used = std::any_of(m_vanels.begin(), m_vanels.end(),
+                                  [&](const Vanel& v) { return v.boardID == id && !v.deletedAt; });
+    if (!used || RecordList::find(m_boards, id) != m_boards.end())
+        return std::nullopt;
+    const UnsavedRecords unsavedBefore = m_unsavedBoards;
+    m_boards.push_back(*m_fallbackBoard);
+    m_unsavedBoards.changed(id);
+    if (auto failed = writeBoards()) {
+        std::erase_if(m_boards, [&](const Board& b) { return b.id == id; });
+        m_unsavedBoards = unsavedBefore;
+        return failed;
+    }
+    m_fallbackBoard.reset();
+    return std::nullopt;
+}
+
+// Each write tells the widget, as a lone board or vanel write does.
+VanelRepository::WriteFailure VanelRepository::writeBoardsAndVanels()
+{
+    const WriteFailure boards = writeBoards();
+    changed();
+    const WriteFailure vanels = writeVanels();
+    changed();
+    return boards ? boards : vanels;
+}
+
+VanelRepository::WriteFailure VanelRepository::writeAppMappings()
+{
+    return writeFile(appMappingsFile, m_appMappings);
+}
+
+VanelRepository::WriteFailure VanelRepository::writeUsage()
+{
+    return writeFile(usageFile, m_usage);
+}
+
+VanelRepository::WriteFailure VanelRepository::writeSettings()
+{
+    return writeFile(settingsFile, m_settings);
+}
+
+VanelRepository::WriteFailure VanelRepository::updateSyncLedger(const SyncLedger& ledger)
+{
+    assertMainThread();
+    m_syncLedger = ledger;
+    return writeFile(syncLedgerFile, m_syncLedger);
+}
+
+VanelRepository::WriteFailure VanelRepository::updateICloudSyncLedger(const SyncLedger& ledger)
+{
+    assertMainThread();
+    m_iCloudSyncLedger = ledger;
+    return writeFile(iCloudSyncLedgerFile, m_iCloudSyncLedger);
+}
+
+VanelRepository::WriteFailure VanelRepository::update(const SharedUsage& sharedUsage)
+{
+    assertMainThread();
+    if (m_sharedUsage && m_sharedUsage->updatedAt >= sharedUsage.updatedAt)
+        return std::nullopt;
+    m_sharedUsage = sharedUsage;
+    const WriteFailure failure = writeFile(sharedUsageFile, *m_sharedUsage);
+    changed();
+    return failure;
+}
+
+// With a vault, the file keeps the account with an empty token; the token
+// stays in the file only when there is no vault or the vault refused it.
+VanelRepository::WriteFailure VanelRepository::update(const std::optional<Account>& account)
+{
+    assertMainThread();
+    const std::optional<Account> previous = m_account ? m_account : m_storedAccount;
+    if (previous && (!account || account->id != previous->id) && m_tokenVault)
+        m_tokenVault->delete_(previous->id);
+    const std::optional<Account> kept =
+        account && account->isUsable() ? account : std::optional<Account>{};
+    m_account = kept;
+    m_storedAccount = kept;
+    if (!kept)
+        return removeFile<Account>(accountFile);
+    Account written = *kept;
+    if (m_tokenVault && m_tokenVault->save(kept->token, kept->id))
+        written.token.clear();
+    return writeFile(accountFile, written);
+}
+
+bool VanelRepository::reloadVanelsIfChangedOnDisk()
+{
+    assertMainThread();
+    auto vanels = takeInFromDisk(vanelsFile, m_vanels, m_unsavedVanels).value_or(m_vanels);
+    auto boards = takeInFromDisk(boardsFile, m_boards, m_unsavedBoards).value_or(m_boards);
+    const bool replaced = m_tookInOtherWrites || vanels != m_vanels || boards != m_boards;
+    m_tookInOtherWrites = false;
+    if (!replaced)
+        return false;
+    m_vanels = std::move(vanels);
+    m_boards = std::move(boards);
+    return true;
+}
+
+template <class T>
+std::optional<T> VanelRepository::loadFile(const QString& name)
+{
+    const std::function<std::optional<T>(const QByteArray&)> decode = [](const QByteArray& bytes) {
+        return Json::decode<T>(bytes);
+    };
+    if (!m_decoded)
+        return loadFile<T>(name, decode);
+    return loadFile<T>(name, [&](const QByteArray& bytes) {
+        return m_decoded->decode<T>(m_store.filePath(name), bytes, decode);
+    });
+}
+
+template <class T>
+std::optional<T> VanelRepository::loadFile(
+    const QString& name, const std::function<std::optional<T>(const QByteArray&)>& decode)
+{
+    const auto bytes = m_store.readBytes(name);
+    auto value = bytes ? decode(*bytes) : std::nullopt;
+    if (value)
+        m_seen.remember(name, *bytes);
+    else
+        m_seen.forget(name);
+    return value;
+}
+
+// True when the file may be replaced: it is missing, is what this program last
+// saw, still reads as T, or has been copied aside.
+template <class T>
+bool VanelRepository::makeWayFor(const QString& name)
+{
+    std::optional<StoreFileError> error;
+    const auto bytes = m_store.readBytes(name, &error);
+    if (!bytes && error == StoreFileError::missing)
+        return true;
+    if (bytes && (m_seen.isUnchanged(name, *bytes) || Json::decode<T>(*bytes)))
+        return true;
+    return keepAside(name);
+}
+
+// The event log names the copy; the app learns it from keptAsideCopies().
+bool VanelRepository::keepAside(const QString& name)
+{
+    const auto copy = m_store.keepAside(name, now());
+    if (!copy)
+        return false;
+    m_keptAside.push_back(*copy);
+    Log::event(QStringLiteral("store.keptAside ") + *copy);
+    return true;
+}
+
+template <class T>
+VanelRepository::WriteFailure VanelRepository::writeFile(const QString& name, const T& value)
+{
+    const QByteArray bytes = JSONFileStore::encode(value);
+    return m_store.whileLocked([&]() -> WriteFailure {
+        if (!makeWayFor<T>(name))
+            return StoreFileError::notKeptAside;
+        if (auto failed = m_store.saveBytes(bytes, name))
+            return failed;
+        m_seen.remember(name, bytes);
+        return std::nullopt;
+    });
+}
+
+template <class T>
+VanelRepository::WriteFailure VanelRepository::removeFile(const QString& name)
+{
+    return m_store.whileLocked([&]() -> WriteFailure {
+        if (!makeWayFor<T>(name))
+            return StoreFileError::notKeptAside;
+        m_store.remove(name);
+        m_seen.forget(name);
+        return std::nullopt;
+    });
+}
+
+// The disk's list with unsaved records laid over it, when the file reads;
+// nothing when it is missing or does not read.
+template <class R>
+std::optional<std::vector<R>> VanelRepository::takeInFromDisk(const QString& name,
+                                                              const std::vector<R>& records,
+                                                              const UnsavedRecords& unsaved)
+{
+    auto onDisk = loadFile<std::vector<R>>(name);
+    if (!onDisk)
+        return std::nullopt;
+    return unsaved.laidOver(std::move(*onDisk), records);
+}
+
+// Under the store's lock, so that the file read here is still the file that
+// the new one replaces.
+template <class R>
+VanelRepository::WriteFailure VanelRepository::writeCollection(const QString& name,
+                                                               std::vector<R>& records,
+                                                               UnsavedRecords& unsaved)
+{
+    return m_store.whileLocked([&]() -> WriteFailure {
+        std::optional<StoreFileError> error;
+        const auto bytes = m_store.readBytes(name, &error);
+        if (bytes && !m_seen.isUnchanged(name, *bytes)) {
+            if (auto onDisk = Json::decode<std::vector<R>>(*bytes)) {
+                auto merged = unsaved.laidOver(std::move(*onDisk), records);
+                if (merged != records) {
+                    records = std::move(merged);
+                    m_tookInOtherWrites = true;
+                }
+            } else if (!keepAside(name)) {
+                return StoreFileError::notKeptAside;
+            }
+        } else if (!bytes && error != StoreFileError::missing && !keepAside(name)) {
+            return StoreFileError::notKeptAside;
+        }
+        const QByteArray out = JSONFileStore::encode(records);
+        if (auto failed = m_store.saveBytes(out, name))
+            return failed;
+        m_seen.remember(name, out);
+        unsaved.clear();
+        return std::nullopt;
+    });
+}
+
+VanelRepository::WriteFailure VanelRepository::writeSubscriptions()
+{
+    return writeFile(subscriptionsFile, m_subscriptions);
+}

@@ -1,0 +1,185 @@
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
+#include "OrvalinCore/Repository/FreeSlots.h"
+#include "OrvalinCore/Repository/RecordList.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
+
+namespace {
+void append(std::vector<Vanel>& to, const std::vector<Vanel>& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
+} // namespace
+
+Board VanelRepository::defaultBoard() const
+{
+    assertMainThread();
+    const Board* firstLive = nullptr;
+    for (const Board& board : m_boards) {
+        if (board.deletedAt)
+            continue;
+        if (board.isDefault)
+            return board;
+        if (!firstLive)
+            firstLive = &board;
+    }
+    if (firstLive)
+        return *firstLive;
+    // A store without a live board still has somewhere to show vanels. The
+    // board is stored once a vanel is placed on it; until then every call gives
+    // the same one. It takes the starter board's id when that is free, so the
+    // starters of a store that lost its boards file show on it again.
+    if (m_fallbackBoard)
+        return *m_fallbackBoard;
+    const bool starterIDTaken = RecordList::find(m_boards, DefaultVanels::boardID) != m_boards.end();
+    Board made;
+    made.id = starterIDTaken ? QUuid::createUuid() : DefaultVanels::boardID;
+    made.name = DefaultVanels::boardName;
+    made.iconSystemName = DefaultVanels::boardIcon;
+    made.sortOrder = 0;
+    made.isDefault = true;
+    made.createdAt = now();
+    made.updatedAt = made.createdAt;
+    m_fallbackBoard = made;
+    return made;
+}
+
+std::vector<Board> VanelRepository::allBoards() const
+{
+    assertMainThread();
+    return RecordList::stablySorted(RecordList::live(m_boards),
+                                    [](const Board& b) { return b.sortOrder; });
+}
+
+std::optional<Board> VanelRepository::board(const QUuid& id) const
+{
+    assertMainThread();
+    return RecordList::findLive(m_boards, id);
+}
+
+Board VanelRepository::boardForBundleID(const std::optional<QString>& bundleID) const
+{
+    assertMainThread();
+    if (!bundleID)
+        return defaultBoard();
+    const auto mapping = AppMapping::forApp(m_appMappings, *bundleID);
+    if (!mapping)
+        return defaultBoard();
+    return board(mapping->boardID).value_or(defaultBoard());
+}
+
+std::optional<Vanel> VanelRepository::vanel(const QUuid& id) const
+{
+    assertMainThread();
+    const auto found = RecordList::find(m_vanels, id);
+    if (found == m_vanels.end())
+        return std::nullopt;
+    return *found;
+}
+
+std::optional<Vanel> VanelRepository::liveVanel(const QUuid& id) const
+{
+    return RecordList::findLive(m_vanels, id);
+}
+
+std::vector<Vanel> VanelRepository::liveVanelsWhere(const std::function<bool(const Vanel&)>& keep) const
+{
+    assertMainThread();
+    // Sorted as pointers, so that whole records are copied once and never moved.
+    std::vector<const Vanel*> kept;
+    for (const Vanel& vanel : m_vanels) {
+        if (!vanel.deletedAt && keep(vanel))
+            kept.push_back(&vanel);
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const Vanel* a, const Vanel* b) { return a->slot < b->slot; });
+    std::vector<Vanel> sorted;
+    sorted.reserve(kept.size());
+    for (const Vanel* vanel : kept)
+        sorted.push_back(*vanel);
+    return sorted;
+}
+
+std::vector<Vanel> VanelRepository::vanelsIn(const QUuid& boardID) const
+{
+    return liveVanelsWhere([&](const Vanel& v) {
+        return v.isEnabled && !v.groupID && v.boardID == boardID;
+    });
+}
+
+std::vector<Vanel> VanelRepository::vanelsInGroup(const QUuid& groupID) const
+{
+    return liveVanelsWhere([&](const Vanel& v) { return v.isEnabled && v.groupID == groupID; });
+}
+
+std::vector<Vanel> VanelRepository::allVanelsIn(const QUuid& boardID) const
+{
+    return liveVanelsWhere([&](const Vanel& v) { return v.boardID == boardID; });
+}
+
+std::vector<Vanel> VanelRepository::hiddenVanelsIn(const QUuid& boardID) const
+{
+    return liveVanelsWhere([&](const Vanel& v) { return !v.isEnabled && v.boardID == boardID; });
+}
+
+// The default board's vanels come first, then those of every board shown in
+// every app, then the board's own; a board that shows only its own shows
+// nothing else unless it is also shown everywhere.
+std::vector<Vanel> VanelRepository::ringVanels(const Board& board) const
+{
+    assertMainThread();
+    std::vector<Vanel> own = vanelsIn(board.id);
+    const bool everywhere = board.showsInEveryApp == true;
+    if (!board.isDefault && !everywhere && board.showsOnlyItsVanels == true)
+        return own;
+    std::vector<Vanel> extras;
+    for (const Board& other : allBoards()) {
+        if (!other.isDefault && other.id != board.id && other.showsInEveryApp == true)
+            append(extras, vanelsIn(other.id));
+    }
+    if (board.isDefault) {
+        append(own, extras);
+        return own;
+    }
+    std::vector<Vanel> ring = vanelsIn(defaultBoard().id);
+    append(ring, extras);
+    append(ring, own);
+    return ring;
+}
+
+qint64 VanelRepository::nextFreeSlotIn(const QUuid& boardID) const
+{
+    return FreeSlots(vanelsIn(boardID)).take();
+}
+
+qint64 VanelRepository::nextFreeSlotInGroup(const QUuid& groupID) const
+{
+    return FreeSlots(vanelsInGroup(groupID)).take();
+}
+
+VanelRepository::WriteFailure VanelRepository::upsert(Vanel vanel, bool bumpingRevision)
+{
+    assertMainThread();
+    if (bumpingRevision)
+        RecordList::markChanged(vanel, now());
+    const std::optional<Vanel> previous = this->vanel(vanel.id);
+    const UnsavedRecords unsavedBefore = m_unsavedVanels;
+    storeVanel(vanel);
+    const WriteFailure failure = writeVanels();
+    // Undone alone, not by copying every list beforehand: the MCP server adds
+    // one vanel per repository.
+    if (failure == StoreFileError::wouldBeTooLarge) {
+        if (previous)
+            *RecordList::find(m_vanels, vanel.id) = *previous;
+        else
+            m_vanels.erase(RecordList::find(m_vanels, vanel.id));
+        m_unsavedVanels = unsavedBefore;
+    }
+    changed();
+    return failure;
+}
+
+void VanelRepository::storeVanel(const Vanel& vanel)
+{
+    RecordList::replaceOrAppend(m_vanels, vanel);
+    m_unsavedVanels.changed(vanel.id);
+}

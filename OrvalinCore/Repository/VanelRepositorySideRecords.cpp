@@ -1,0 +1,50 @@
+#include "OrvalinCore/Repository/VanelRepository.h"
+
+VanelRepository::WriteFailure VanelRepository::recordExecution()
+{
+    assertMainThread();
+    m_usage.executions += 1;
+    return writeUsage();
+}
+
+// Having given feedback is never forgotten.
+VanelRepository::WriteFailure VanelRepository::recordFeedbackPrompt(bool gaveFeedback)
+{
+    assertMainThread();
+    m_usage.lastPromptedForFeedback = now();
+    if (gaveFeedback)
+        m_usage.hasGivenFeedback = true;
+    return writeUsage();
+}
+
+VanelRepository::WriteFailure VanelRepository::adopt(std::shared_ptr<SessionTokenVault> tokenVault)
+{
+    assertMainThread();
+    m_tokenVault = std::move(tokenVault);
+    if (!m_tokenVault || !m_storedAccount || m_storedAccount->id.isEmpty())
+        return std::nullopt;
+    if (!m_storedAccount->token.isEmpty()) {
+        const std::optional<Account> withToken = m_storedAccount;
+        return update(withToken);
+    }
+    const auto token = m_tokenVault->token(m_storedAccount->id);
+    if (!token)
+        return std::nullopt;
+    Account filled = *m_storedAccount;
+    filled.token = *token;
+    m_account = filled.isUsable() ? std::optional<Account>(filled) : std::nullopt;
+    return std::nullopt;
+}
+
+VanelRepository::WriteFailure VanelRepository::update(Settings settings)
+{
+    assertMainThread();
+    if (!settings.synced().sameChoices(m_settings.synced())) {
+        settings.syncRevision = nextRevision(m_settings.syncRevision);
+        settings.syncUpdatedAt = now();
+    }
+    m_settings = std::move(settings);
+    const WriteFailure failure = writeSettings();
+    changed();
+    return failure;
+}

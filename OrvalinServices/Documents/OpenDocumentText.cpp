@@ -1,0 +1,100 @@
+#include "OrvalinServices/Documents/OpenDocumentText.h"
+
+#include "OrvalinCore/ImportExport/XmlText.h"
+
+#include <QStringList>
+
+namespace {
+
+bool isParagraph(QStringView name)
+{
+    return name == u"text:p" || name == u"text:h";
+}
+
+bool isHidden(QStringView name)
+{
+    return name == u"office:annotation" || name == u"text:note" || name == u"text:tracked-changes"
+        || name == u"svg:title" || name == u"svg:desc";
+}
+
+int spaceCount(const QString& attributes)
+{
+    const auto count = XmlText::attribute(QStringLiteral("text:c"), attributes);
+    if (!count)
+        return 1;
+    bool ok = false;
+    const int value = count->toInt(&ok);
+    return ok ? std::clamp(value, 0, OpenDocumentText::longestSpaceRun) : 1;
+}
+
+class ParagraphCollector {
+public:
+    QString read(const QString& xml)
+    {
+        static const QRegularExpression tagPattern =
+            XmlText::pattern(QStringLiteral("<(/?)([A-Za-z][\\w.-]*:[\\w.-]+)([^>]*)>"));
+        qsizetype previousEnd = 0;
+        XmlText::forEachMatch(tagPattern, xml, [&](const QRegularExpressionMatch& match) {
+            if (m_paragraphDepth > 0 && m_hiddenDepth == 0)
+                m_current += XmlText::unescape(xml.mid(previousEnd, match.capturedStart() - previousEnd));
+            previousEnd = match.capturedEnd();
+            const QString attributes = match.captured(3);
+            take(match.capturedView(1) == u"/", attributes.endsWith(u'/'), match.captured(2), attributes);
+        });
+        return m_lines.join(u'\n');
+    }
+
+private:
+    void take(bool closing, bool selfClosing, const QString& name, const QString& attributes)
+    {
+        if (isHidden(name)) {
+            if (!selfClosing)
+                m_hiddenDepth += closing ? -1 : 1;
+            m_hiddenDepth = std::max(0, m_hiddenDepth);
+        } else if (isParagraph(name)) {
+            paragraph(closing, selfClosing);
+        } else if (closing || m_hiddenDepth > 0 || m_paragraphDepth == 0) {
+            return;
+        } else if (name == u"text:s") {
+            m_current += QString(spaceCount(attributes), u' ');
+        } else if (name == u"text:tab") {
+            m_current += u'\t';
+        } else if (name == u"text:line-break") {
+            m_current += u'\n';
+        }
+    }
+
+    // A paragraph inside another (in a frame or note) adds to the outer one.
+    void paragraph(bool closing, bool selfClosing)
+    {
+        if (m_hiddenDepth > 0)
+            return;
+        if (selfClosing) {
+            if (m_paragraphDepth == 0)
+                m_lines.append(QString());
+            return;
+        }
+        if (!closing) {
+            ++m_paragraphDepth;
+            return;
+        }
+        if (m_paragraphDepth == 0)
+            return;
+        if (--m_paragraphDepth == 0) {
+            m_lines.append(m_current);
+            m_current.clear();
+        }
+    }
+
+    QStringList m_lines;
+    QString m_current;
+    int m_paragraphDepth = 0;
+    int m_hiddenDepth = 0;
+};
+
+} // namespace
+
+QString OpenDocumentText::plainText(const QString& contentXml)
+{
+    return ParagraphCollector().read(contentXml);
+}

@@ -1,0 +1,178 @@
+#include "OrvalinServices/Text/InsertionService.h"
+
+#include "OrvalinCore/Support/UnicodeText.h"
+#include "OrvalinServices/Desktop/ActiveApplicationService.h"
+#include "OrvalinServices/Desktop/PermissionsManager.h"
+#include "OrvalinServices/Text/ClipboardClaim.h"
+#include "OrvalinServices/Text/TerminalEmulators.h"
+#include "Platform/Accessibility.h"
+#include "Platform/HotKeys.h"
+
+InsertionService::InsertionService(PermissionsManager& permissions, ActiveApplicationService& activeApp,
+                                   bool canUseAccessibilityAPI, Desktop desktop)
+    : m_permissions(permissions),
+      m_activeApp(activeApp),
+      m_canUseAccessibilityAPI(canUseAccessibilityAPI),
+      m_desktop(desktop),
+      m_guardian(desktop.clipboard),
+      m_events(desktop.keys),
+      m_later(desktop.scheduler)
+{
+    if (desktop.primary)
+        m_primaryGuardian.emplace(*desktop.primary);
+}
+
+void InsertionService::insert(const QString& text, const TargetApp& target, Completion done)
+{
+    if (const auto failure = preconditionFailure())
+        return done(failure);
+    bringBack(target, [this, text, target, done](std::optional<InsertionError> failure) {
+        if (failure)
+            return done(failure);
+        if (insertViaAccessibility(text))
+            return done(std::nullopt);
+        // A paste the target ignores cannot be noticed, so it counts as done.
+        insertViaPaste(text, target, done);
+    });
+}
+
+void InsertionService::type(const QString& text, const TargetApp& target, Completion done)
+{
+    if (const auto failure = preconditionFailure())
+        return done(failure);
+    bringBack(target, [this, text, target, done](std::optional<InsertionError> failure) {
+        if (failure)
+            return done(failure);
+        typeFrom(UnicodeText::characters(text), 0, target, done);
+    });
+}
+
+void InsertionService::pressReturn()
+{
+    m_events.postKey(SyntheticEvents::keyReturn);
+}
+
+void InsertionService::copyToClipboard(const QString& text)
+{
+    m_desktop.clipboard.replace({PasteboardGuard::plainText(text)});
+}
+
+std::optional<InsertionError> InsertionService::preconditionFailure() const
+{
+    if (!m_canUseAccessibilityAPI || !m_permissions.isAccessibilityTrusted())
+        return InsertionError::permissionDenied;
+    if (m_permissions.isSecureInputActive())
+        return InsertionError::secureInputActive;
+    return std::nullopt;
+}
+
+void InsertionService::bringBack(const TargetApp& target, Completion next)
+{
+    if (m_activeApp.isStillFrontmost(target))
+        return next(std::nullopt);
+    if (!m_activeApp.reactivate(target))
+        return next(InsertionError::targetChanged);
+    m_later.after(activationSettle, [this, target, next] {
+        next(m_activeApp.isStillFrontmost(target) ? std::nullopt
+                                                  : std::optional(InsertionError::targetChanged));
+    });
+}
+
+bool InsertionService::insertViaAccessibility(const QString& text)
+{
+    Accessibility& accessibility = m_desktop.accessibility;
+    if (!accessibility.hasFocusedElement())
+        return false;
+    // Nothing is written into a password field this way.
+    if (accessibility.focusedElementIsSecure())
+        return false;
+    return accessibility.setFocusedSelectedText(text);
+}
+
+void InsertionService::insertViaPaste(const QString& text, const TargetApp& target, Completion done)
+{
+    Borrowed borrowed{m_guardian.snapshot(), std::nullopt, &m_desktop.clipboard};
+    m_guardian.writeTransient(text);
+    if (TerminalEmulators::pasteKeyFor(target.windowClass) == TerminalEmulators::PasteKey::shiftInsert
+        && m_primaryGuardian) {
+        borrowed.primary = m_primaryGuardian->snapshot();
+        m_primaryGuardian->writeTransient(text);
+        borrowed.pastedFrom = m_desktop.primary;
+    }
+    // A key pressed before the clipboard took the text would paste what was there.
+    std::vector<const Clipboard*> written{&m_desktop.clipboard};
+    if (borrowed.primary)
+        written.push_back(m_desktop.primary);
+    ClipboardClaim::whenTaken(m_later, written, [this, borrowed, target, done] {
+        postPasteKey(target);
+        m_later.after(pasteWindow, [this, borrowed, done] { restoreOnceFetched(borrowed, pasteWindow, done); });
+    });
+}
+
+// Ctrl+V types a control character in a terminal; each takes its own key.
+void InsertionService::postPasteKey(const TargetApp& target)
+{
+    switch (TerminalEmulators::pasteKeyFor(target.windowClass).value_or(TerminalEmulators::PasteKey::controlShiftV)) {
+    case TerminalEmulators::PasteKey::controlShiftV:
+        if (TerminalEmulators::isTerminal(target.windowClass))
+            return m_events.postKey(SyntheticEvents::keyV, KeySender::Modifier::controlShift);
+        return m_events.postControlKey(SyntheticEvents::keyV);
+    case TerminalEmulators::PasteKey::shiftInsert:
+        return m_events.postKey(SyntheticEvents::keyInsert, KeySender::Modifier::shift);
+    }
+}
+
+void InsertionService::restoreOnceFetched(const Borrowed& borrowed, std::chrono::milliseconds waited,
+                                          Completion done)
+{
+    // Giving the clipboard back before the target fetched the text would
+    // paste the user's old clipboard instead.
+    if (!borrowed.pastedFrom->writtenTextWasRead() && waited < pasteFetchBound) {
+        m_later.after(pasteFetchCheck, [this, borrowed, waited, done] {
+            restoreOnceFetched(borrowed, waited + pasteFetchCheck, done);
+        });
+        return;
+    }
+    m_guardian.restore(borrowed.clipboard);
+    std::vector<const Clipboard*> restored{&m_desktop.clipboard};
+    if (borrowed.primary) {
+        m_primaryGuardian->restore(*borrowed.primary);
+        restored.push_back(m_desktop.primary);
+    }
+    ClipboardClaim::whenTaken(m_later, restored, [done] { done(std::nullopt); });
+}
+
+void InsertionService::typeFrom(QStringList characters, qsizetype index, const TargetApp& target,
+                                Completion done)
+{
+    if (index == characters.size())
+        return done(std::nullopt);
+    // What was typed so far stays; nothing more may land in another window.
+    if (!m_activeApp.isStillFrontmost(target))
+        return done(InsertionError::targetChanged);
+    if (m_desktop.keyboard && m_desktop.keyboard->isKeyDown(keyEscape))
+        return done(InsertionError::stopped);
+    const auto typeNext = [this, characters, index, target, done](std::optional<InsertionError>) {
+        m_later.after(typingPause, [this, characters, index, target, done] {
+            typeFrom(characters, index + 1, target, done);
+        });
+    };
+    const QString& character = characters.at(index);
+    if (character == u"\t" && !TerminalEmulators::isTerminal(target.windowClass))
+        return typeTab(target, typeNext);
+    if (character == u"\n" || character == u"\r\n")
+        m_events.postKey(SyntheticEvents::keyReturn);
+    else
+        m_events.postCharacter(character);
+    typeNext(std::nullopt);
+}
+
+// The Tab key moves the focus in most fields (a browser's form, a dialog), so
+// the rest of the text would land elsewhere: the tab goes in as text, through
+// the accessibility interface or else pasted. A terminal takes the key itself.
+void InsertionService::typeTab(const TargetApp& target, Completion next)
+{
+    if (insertViaAccessibility(QStringLiteral("\t")))
+        return next(std::nullopt);
+    insertViaPaste(QStringLiteral("\t"), target, next);
+}

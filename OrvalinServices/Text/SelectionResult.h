@@ -1,0 +1,17 @@
+#pragma once
+
+#include "OrvalinServices/Text/SelectionSource.h"
+
+#include <QString>
+
+#include <optional>
+
+// The text the user had selected in the front app, and how it was read.
+struct SelectionResult {
+    std::optional<QString> text;
+    SelectionSource source = SelectionSource::none;
+
+    bool hasText() const { return text && !text->isEmpty(); }
+
+    bool operator==(const SelectionResult&) const = default;
+};

@@ -1,0 +1,186 @@
+#include "OrvalinServices/Text/SelectionService.h"
+
+#include "OrvalinCore/Support/Clock.h"
+#include "OrvalinCore/Support/TextRules.h"
+#include "OrvalinServices/Desktop/PermissionsManager.h"
+#include "OrvalinServices/Text/ClipboardClaim.h"
+#include "OrvalinServices/Text/TerminalEmulators.h"
+#include "Platform/Accessibility.h"
+
+#include <vector>
+
+const QString SelectionService::capabilitiesName = QStringLiteral("capabilities");
+
+SelectionService::SelectionService(PermissionsManager& permissions, JSONFileStore store,
+                                   bool canUseAccessibilityAPI, Desktop desktop)
+    : m_permissions(permissions),
+      m_store(std::move(store)),
+      m_canUseAccessibilityAPI(canUseAccessibilityAPI),
+      m_desktop(desktop),
+      m_guardian(desktop.clipboard),
+      m_events(desktop.keys),
+      m_later(desktop.scheduler)
+{
+    load();
+}
+
+SelectionService::~SelectionService()
+{
+    if (m_copy)
+        giveClipboardBack();
+}
+
+void SelectionService::load()
+{
+    // One bad entry makes the whole file count as absent.
+    const auto entries = m_store.load<std::vector<AppCapability>>(capabilitiesName);
+    if (!entries)
+        return;
+    for (const AppCapability& entry : *entries)
+        m_capabilities[entry.bundleID] = entry.selectionPath;
+}
+
+SelectionResult SelectionService::peek()
+{
+    const PeekOutcome outcome = peekOutcome();
+    if (outcome.kind == PeekOutcome::Kind::text)
+        return {outcome.text, SelectionSource::accessibility};
+    return {};
+}
+
+SelectionService::PeekOutcome SelectionService::peekOutcome()
+{
+    if (!m_canUseAccessibilityAPI || !m_permissions.isAccessibilityTrusted())
+        return {};
+    const auto selection = m_desktop.accessibility.focusedSelectedText();
+    if (!selection)
+        return {};
+    if (selection->isEmpty())
+        return {PeekOutcome::Kind::definitivelyEmpty, {}};
+    return {PeekOutcome::Kind::text, TextRules::unifiedLineEnds(*selection)};
+}
+
+void SelectionService::capture(const std::optional<QString>& bundleID, Completion done,
+                               const std::optional<QString>& windowClass)
+{
+    if (!m_canUseAccessibilityAPI || m_permissions.isSecureInputActive())
+        return done({});
+    if (bundleID && knownCapability(*bundleID) == AppCapability::Path::clipboard)
+        return copyOrNothing(bundleID, windowClass, done);
+    const PeekOutcome outcome = peekOutcome();
+    switch (outcome.kind) {
+    case PeekOutcome::Kind::text:
+        remember(AppCapability::Path::accessibility, bundleID);
+        return done({outcome.text, SelectionSource::accessibility});
+    case PeekOutcome::Kind::definitivelyEmpty:
+        // The app answers; nothing is selected, so a copy would find nothing.
+        remember(AppCapability::Path::accessibility, bundleID);
+        return done({});
+    case PeekOutcome::Kind::unknown:
+        break;
+    }
+    copyOrNothing(bundleID, windowClass, done);
+}
+
+void SelectionService::copyOrNothing(const std::optional<QString>& bundleID,
+                                     const std::optional<QString>& windowClass, const Completion& done)
+{
+    if (TerminalEmulators::isTerminal(windowClass))
+        return done(terminalSelection());
+    syntheticCopy([this, bundleID, done](std::optional<QString> text) {
+        if (!text || text->isEmpty())
+            return done({});
+        remember(AppCapability::Path::clipboard, bundleID);
+        done({TextRules::unifiedLineEnds(*text), SelectionSource::clipboard});
+    });
+}
+
+// X11 keeps the text last selected in PRIMARY; it is the terminal's selection
+// only when the terminal holds it, not another program's older one.
+SelectionResult SelectionService::terminalSelection() const
+{
+    if (!m_desktop.primary || !m_desktop.primary->isOwnedByTheFrontApp())
+        return {};
+    const auto text = m_desktop.primary->plainText();
+    if (!text || text->isEmpty())
+        return {};
+    return {TextRules::unifiedLineEnds(*text), SelectionSource::clipboard};
+}
+
+void SelectionService::syntheticCopy(std::function<void(std::optional<QString>)> done)
+{
+    // A second copy would save the first one's emptied clipboard and put that
+    // back last, losing what the user had copied.
+    if (m_copy)
+        return done(std::nullopt);
+    m_copy = PendingCopy{m_guardian.snapshot(), m_desktop.clipboard.changeCount(), {}, std::move(done)};
+    if (onBorrowClipboard)
+        onBorrowClipboard(true);
+    m_desktop.clipboard.replace({});
+    m_events.postControlKey(SyntheticEvents::keyC);
+    m_copy->deadline = m_desktop.clock.now().addMSecs(copyDeadline.count());
+    pollCopy();
+}
+
+void SelectionService::pollCopy()
+{
+    if (m_desktop.clock.now() >= m_copy->deadline)
+        return finishCopy(std::nullopt);
+    // Clearing already changed the count, so in effect this waits for text.
+    if (m_desktop.clipboard.changeCount() != m_copy->countBefore) {
+        const auto text = m_desktop.clipboard.plainText();
+        if (text && !text->isEmpty())
+            return finishCopy(text);
+    }
+    m_later.after(copyPollStep, [this] { pollCopy(); });
+}
+
+void SelectionService::finishCopy(std::optional<QString> result)
+{
+    auto done = std::move(m_copy->done);
+    giveClipboardBack();
+    // The caller hears back once the user's clipboard is in place again.
+    ClipboardClaim::whenTaken(m_later, {&m_desktop.clipboard},
+                              [done = std::move(done), result = std::move(result)] { done(result); });
+}
+
+void SelectionService::giveClipboardBack()
+{
+    m_guardian.restore(m_copy->saved);
+    m_copy.reset();
+    if (onBorrowClipboard)
+        onBorrowClipboard(false);
+}
+
+void SelectionService::remember(AppCapability::Path path, const std::optional<QString>& bundleID)
+{
+    if (!bundleID || bundleID->isEmpty())
+        return;
+    const auto known = m_capabilities.find(*bundleID);
+    if (known != m_capabilities.end() && known->second == path)
+        return;
+    m_capabilities[*bundleID] = path;
+
+    const QDateTime now = m_desktop.clock.now();
+    std::vector<AppCapability> entries;
+    for (const auto& [app, selectionPath] : m_capabilities)
+        entries.push_back({app, selectionPath, now});
+    // Unsaved, the way is still known for this run and written with the next change.
+    m_store.save(entries, capabilitiesName);
+}
+
+std::optional<AppCapability::Path> SelectionService::knownCapability(const QString& bundleID) const
+{
+    const auto known = m_capabilities.find(bundleID);
+    if (known == m_capabilities.end())
+        return std::nullopt;
+    return known->second;
+}
+
+std::optional<QString> SelectionService::currentClipboard() const
+{
+    const auto text = m_desktop.clipboard.plainText();
+    if (!text)
+        return std::nullopt;
+    return TextRules::unifiedLineEnds(*text);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "OrvalinCore/Models/Settings/AppCapability.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
+#include "OrvalinCore/Support/GuardedSteps.h"
+#include "OrvalinServices/Text/PasteboardGuard.h"
+#include "OrvalinServices/Text/SelectionResult.h"
+#include "OrvalinServices/Text/SyntheticEvents.h"
+
+#include <QDateTime>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+
+class Accessibility;
+class Clock;
+class PermissionsManager;
+
+// Reads the text the user selected in the front app: through the accessibility
+// interface, which leaves no trace, else by a synthetic Ctrl+C that borrows the
+// clipboard and always gives it back. A terminal takes Ctrl+C as an interrupt,
+// so there the PRIMARY selection is read instead, when the terminal made it.
+// Line ends of what is read are "\n". Which way worked is remembered per app in
+// "capabilities.json" of the app's own state folder, never the shared store.
+class SelectionService {
+public:
+    using Completion = std::function<void(SelectionResult)>;
+
+    // What the service reads and drives on the desktop. In a terminal the
+    // selection is read from PRIMARY, when it is given.
+    struct Desktop {
+        Accessibility& accessibility;
+        Clipboard& clipboard;
+        KeySender& keys;
+        Scheduler& scheduler;
+        const Clock& clock;
+        Clipboard* primary = nullptr;
+    };
+
+    // The copy crosses three programs through the X selection protocol; on a
+    // busy machine an app that does copy takes well over 0.15 s to answer.
+    static constexpr std::chrono::milliseconds copyDeadline{450};
+    static constexpr std::chrono::milliseconds copyPollStep{15};
+    static const QString capabilitiesName;
+
+    SelectionService(PermissionsManager& permissions, JSONFileStore store, bool canUseAccessibilityAPI,
+                     Desktop desktop);
+    // A copy still waiting for its text gives the clipboard back at once.
+    ~SelectionService();
+    SelectionService(const SelectionService&) = delete;
+    SelectionService& operator=(const SelectionService&) = delete;
+
+    // Asks the accessibility interface only; no clipboard, nothing remembered.
+    SelectionResult peek();
+    // Finishes later, on the main loop, and never fails: every dead end gives
+    // no text with source none.
+    // The window class tells a terminal, which is never sent Ctrl+C.
+    void capture(const std::optional<QString>& bundleID, Completion done,
+                 const std::optional<QString>& windowClass = std::nullopt);
+    std::optional<AppCapability::Path> knownCapability(const QString& bundleID) const;
+    std::optional<QString> currentClipboard() const;
+
+    // Told true when a synthetic copy borrows the clipboard and false once it
+    // is given back, so that the clipboard history can look away meanwhile.
+    std::function<void(bool borrowing)> onBorrowClipboard;
+
+private:
+    struct PeekOutcome {
+        enum class Kind { text, definitivelyEmpty, unknown };
+        Kind kind = Kind::unknown;
+        QString text;
+    };
+    // One synthetic copy on its way.
+    struct PendingCopy {
+        PasteboardGuard::Snapshot saved;
+        quint64 countBefore = 0;
+        QDateTime deadline;
+        std::function<void(std::optional<QString>)> done;
+    };
+
+    void load();
+    PeekOutcome peekOutcome();
+    void copyOrNothing(const std::optional<QString>& bundleID, const std::optional<QString>& windowClass,
+                       const Completion& done);
+    SelectionResult terminalSelection() const;
+    void syntheticCopy(std::function<void(std::optional<QString>)> done);
+    void pollCopy();
+    void finishCopy(std::optional<QString> result);
+    void giveClipboardBack();
+    void remember(AppCapability::Path path, const std::optional<QString>& bundleID);
+
+    PermissionsManager& m_permissions;
+    JSONFileStore m_store;
+    bool m_canUseAccessibilityAPI;
+    Desktop m_desktop;
+    PasteboardGuard m_guardian;
+    SyntheticEvents m_events;
+    std::map<QString, AppCapability::Path> m_capabilities;
+    std::optional<PendingCopy> m_copy;
+    // Waits that end with the service.
+    GuardedSteps m_later;
+};

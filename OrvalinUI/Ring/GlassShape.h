@@ -1,0 +1,26 @@
+#pragma once
+
+#include "OrvalinGlance/Style/ColorScheme.h"
+
+#include <QColor>
+#include <QPainterPath>
+
+class QPainter;
+
+// A shape painted as frosted glass: a body of the window's background, a
+// faint lightening, a rim brighter at the top, the accent outline when
+// highlighted, and two soft shadows. The desktop behind a window cannot be
+// blurred from here, so the frost is the window's background, mostly opaque.
+class GlassShape {
+public:
+    GlassShape(const QPainterPath& shape, bool highlighted);
+
+    void paint(QPainter& painter, ColorScheme scheme) const;
+
+    // The background colour of windows in an appearance.
+    static QColor windowBackground(ColorScheme scheme);
+
+private:
+    QPainterPath m_shape;
+    bool m_highlighted;
+};

@@ -1,0 +1,565 @@
+#include "OrvalinUI/Ring/RadialMenuView.h"
+
+#include "OrvalinCore/Models/Vanels/StarterText.h"
+#include "OrvalinGlance/Style/GlanceText.h"
+#include "OrvalinUI/Ring/CenterButton.h"
+#include "OrvalinUI/Ring/LayerTransition.h"
+#include "OrvalinUI/Ring/MessagePill.h"
+#include "OrvalinUI/Ring/PeekCard.h"
+#include "OrvalinUI/Ring/RingAccessible.h"
+#include "OrvalinUI/Ring/RingModel.h"
+#include "OrvalinUI/Ring/RingVanelItem.h"
+#include "OrvalinUI/Ring/RingVanelLayer.h"
+#include "OrvalinUI/Ring/VanelPreviewView.h"
+
+#include <QContextMenuEvent>
+#include <QHash>
+#include <QHelpEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSet>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int draggedZ = 100;
+
+ColorScheme schemeOf(const QWidget& widget)
+{
+    return widget.palette().color(QPalette::Window).lightness() < 128 ? ColorScheme::dark : ColorScheme::light;
+}
+
+} // namespace
+
+RadialMenuView::RadialMenuView(RingModel& model, QWidget* parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_ringLayer(new RingVanelLayer(this))
+    , m_draggedLayer(new RingVanelLayer(this))
+    , m_centre(new CenterButton([this] { if (m_callbacks.onCenterTap) m_callbacks.onCenterTap(); },
+                                [this](QPointF p) { if (m_callbacks.onCenterDragBegan) m_callbacks.onCenterDragBegan(p); },
+                                [this](QPointF p) { if (m_callbacks.onCenterDragMoved) m_callbacks.onCenterDragMoved(p); },
+                                [this] { if (m_callbacks.onCenterDragEnded) m_callbacks.onCenterDragEnded(); }, this))
+{
+    RingAccessible::install();
+    // The flower is laid out the same in every language.
+    setLayoutDirection(Qt::LeftToRight);
+    setMouseTracking(false);
+    m_centre->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_centre->setDragThreshold(centreDragThreshold);
+    connect(&m_model, &RingModel::objectWillChange, this, &RadialMenuView::scheduleRefresh);
+    refresh();
+}
+
+RadialMenuView::~RadialMenuView() = default;
+
+void RadialMenuView::scheduleRefresh()
+{
+    // The model announces a change before it stores it: read it once the
+    // writes of this turn of the event loop are done.
+    if (m_refreshQueued)
+        return;
+    m_refreshQueued = true;
+    QMetaObject::invokeMethod(this, &RadialMenuView::refresh, Qt::QueuedConnection);
+}
+
+void RadialMenuView::refresh()
+{
+    m_refreshQueued = false;
+    const QSizeF panel = m_model.panelSize();
+    setFixedSize(int(std::ceil(panel.width())), int(std::ceil(panel.height())));
+    m_ringLayer->setGeometry(rect());
+    m_draggedLayer->setGeometry(rect());
+    m_showsCatcher = m_model.isOpen() && !m_model.isPicture();
+    refreshVanels();
+    refreshCentreButton();
+    refreshPeekCard();
+    refreshPills();
+    restack();
+    update();
+}
+
+void RadialMenuView::refreshVanels()
+{
+    const auto& placed = m_model.placed();
+    const int count = int(placed.size());
+    const double response = m_model.effectiveDuration();
+    const ColorScheme scheme = schemeOf(*this);
+    std::vector<QPointer<RingVanelItem>> kept;
+    // Looked up once each: a search of the list per vanel grows with the
+    // square of a large ring.
+    std::erase_if(m_items, [](const QPointer<RingVanelItem>& item) { return !item; });
+    QHash<QUuid, RingVanelItem*> live;
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (!item->isLeaving())
+            live.insert(item->id(), item);
+
+    if (m_model.isOpen()) {
+        for (int i = 0; i < count; ++i) {
+            const RingModel::Placed& record = placed[size_t(i)];
+            const bool dragged = m_model.draggingVanelID() == record.id;
+            const bool running = m_model.executingVanelID() == record.id;
+            const bool highlighted = dragged || m_model.highlightedSlot() == record.slot;
+            const QString displayName = StarterText::name(record.vanel);
+            RingModel::NamePlacement placement;
+            if (m_model.namesInside())
+                placement = m_model.namePlacement(record);
+
+            VanelView::Look look;
+            look.vanel = record.vanel;
+            look.bloom = m_model.bloom();
+            look.angle = record.angle;
+            look.diameter = record.length;
+            look.siblings = record.siblings;
+            look.showsIcon = m_model.vanelLabels() != VanelLabels::textOnly;
+            if (m_model.namesInside())
+                look.name = placement.text.value_or(displayName);
+            look.style = m_model.style();
+            look.textScale = m_model.textScale();
+            look.nameShift = placement.shift;
+            look.nameSide = placement.side;
+            look.nameClear = placement.clear;
+            look.nameScale = placement.scale;
+            look.isExecuting = running;
+            look.isHighlighted = highlighted;
+            look.colorScheme = scheme;
+            const QPointF centre = dragged ? m_model.dragPoint() : record.point;
+            const double delay = m_model.delay(i, count);
+
+            const QString hint = accessibleHint(record.vanel);
+            RingVanelItem* item = live.value(record.id);
+            if (!item) {
+                item = new RingVanelItem(record.id, this);
+                // Nothing has seen it yet: no change to announce.
+                item->describe(displayName, hint);
+                item->place(look, centre);
+                item->appear(response, delay);
+            } else {
+                if (dragged)
+                    item->place(look, centre);
+                else
+                    item->moveTo(look, centre, response, delay);
+                item->setAccessibleName(displayName);
+                item->setAccessibleDescription(hint);
+            }
+            item->setRing(record.ring);
+            const Vanel vanel = record.vanel;
+            if (m_model.showsPreviewOnHover() && !vanel.isGroup())
+                item->setToolTip([this, vanel] { return previewText(vanel); });
+            else
+                item->setToolTip(nullptr);
+            item->setOnPress([this, vanel] {
+                if (m_callbacks.onVanelTap)
+                    m_callbacks.onVanelTap(vanel);
+            });
+            item->setOrder(dragged ? draggedZ : -record.ring);
+            kept.push_back(item);
+        }
+    }
+    const QSet<const RingVanelItem*> stays(kept.begin(), kept.end());
+    for (const QPointer<RingVanelItem>& item : m_items) {
+        if (!item || item->isLeaving())
+            continue;
+        if (!stays.contains(item)) {
+            const auto index = std::find_if(placed.begin(), placed.end(),
+                                             [&item](const RingModel::Placed& p) { return p.id == item->id(); });
+            const int i = index == placed.end() ? 0 : int(index - placed.begin());
+            item->leave(response, m_model.delay(i, count));
+        }
+    }
+    // Leaving items stay listed until they are gone, under the live ones.
+    std::vector<QPointer<RingVanelItem>> all;
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (item && item->isLeaving())
+            all.push_back(item);
+    all.insert(all.end(), kept.begin(), kept.end());
+    m_items = std::move(all);
+}
+
+void RadialMenuView::refreshCentreButton()
+{
+    CenterButtonView look;
+    look.bloom = m_model.bloom();
+    look.diameter = m_model.buttonDiameter();
+    look.isOpen = m_model.isOpen();
+    look.hasSelection = m_model.hasSelection();
+    look.isBlocked = m_model.isBlocked();
+    if (m_model.openGroup())
+        look.groupIcon = m_model.openGroup()->iconSystemName;
+    m_centre->setLook(look, m_model.effectiveDuration());
+    m_centre->centreOn(m_model.buttonPoint());
+    if (m_model.openGroup()) {
+        m_centre->setAccessibleName(m_model.openGroup()->name);
+        m_centre->setAccessibleDescription(GlanceText::tr("Goes back to your actions", "Flower button hint"));
+    } else {
+        m_centre->setAccessibleName(QStringLiteral("Orvalin"));
+        m_centre->setAccessibleDescription(m_model.isOpen()
+                                               ? GlanceText::tr("Closes your actions", "Flower button hint")
+                                               : GlanceText::tr("Opens your actions", "Flower button hint"));
+    }
+}
+
+void RadialMenuView::refreshPeekCard()
+{
+    const std::optional<Vanel>& peeked = m_model.peekVanel();
+    const bool shows = peeked && m_model.isOpen();
+    const double seconds = m_model.effectiveDuration();
+    bool replaced = false;
+    if (m_peek && (!shows || !(m_peek->vanel() == *peeked) || !(m_peek->bloom() == m_model.bloom()))) {
+        // Another vanel peeked takes the card's place without a transition.
+        replaced = shows;
+        if (!shows)
+            track(LayerTransition::out(*m_peek, LayerTransition::Effect::fadeAndScale, seconds), Layer::peekCard);
+        m_peek->deleteLater();
+        m_peek->hide();
+        m_peek = nullptr;
+    }
+    if (shows && !m_peek) {
+        const Vanel vanel = *peeked;
+        m_peek = new PeekCard(
+            vanel, m_model.bloom(),
+            [this, vanel] { if (m_callbacks.onPeekInsert) m_callbacks.onPeekInsert(vanel); },
+            [this, vanel] { if (m_callbacks.onPeekCopy) m_callbacks.onPeekCopy(vanel); }, this);
+        m_peek->centreOn(m_model.ringCenter());
+        m_peek->show();
+        if (!replaced)
+            track(LayerTransition::in(*m_peek, LayerTransition::Effect::fadeAndScale, seconds), Layer::peekCard);
+    }
+    if (m_peek)
+        m_peek->centreOn(m_model.ringCenter());
+}
+
+void RadialMenuView::refreshPills()
+{
+    const std::optional<QString>& message = m_model.errorMessage();
+    const double seconds = m_model.effectiveDuration();
+    auto showPill = [this, seconds](MessagePill*& pill, bool shows, const QString& text, MessagePill::Tone tone,
+                                    const QPointF& centre, Layer layer, LayerTransition::Effect effect) {
+        if (!shows) {
+            if (pill)
+                track(LayerTransition::out(*pill, effect, seconds), layer);
+            delete pill;
+            pill = nullptr;
+            return;
+        }
+        if (!pill) {
+            pill = new MessagePill(text, tone, this);
+            pill->setAttribute(Qt::WA_TransparentForMouseEvents);
+            pill->centreOn(centre);
+            pill->show();
+            track(LayerTransition::in(*pill, effect, seconds), layer);
+        } else if (pill->text() != text || pill->tone() != tone) {
+            pill->setMessage(text, tone);
+        }
+        pill->centreOn(centre);
+    };
+    const QString text = message.value_or(QString());
+    showPill(m_blockedPill, m_model.showBlockedPill() && message.has_value(), text, MessagePill::Tone::blocked,
+             QPointF(m_model.panelSize().width() * 0.5, m_model.blockedPillY()), Layer::blockedPill,
+             LayerTransition::Effect::fadeFromTop);
+    const QPointF centre = m_model.ringCenter();
+    showPill(m_errorPill, message.has_value() && m_model.isOpen() && !m_model.showBlockedPill(), text,
+             MessagePill::Tone::error, QPointF(centre.x(), centre.y() + m_model.vanelDiameter() * 0.28),
+             Layer::errorPill, LayerTransition::Effect::fade);
+}
+
+void RadialMenuView::track(LayerTransition* transition, Layer layer)
+{
+    std::erase_if(m_transitions, [](const auto& entry) { return !entry.second; });
+    if (transition)
+        m_transitions.emplace_back(layer, transition);
+}
+
+std::vector<LayerTransition*> RadialMenuView::transitions(Layer layer) const
+{
+    std::vector<LayerTransition*> result;
+    for (const auto& [of, transition] : m_transitions)
+        if (of == layer && transition)
+            result.push_back(transition);
+    return result;
+}
+
+std::vector<RingVanelItem*> RadialMenuView::itemsTopDown() const
+{
+    // Highest z first; among equal z the later one lies on top.
+    std::vector<RingVanelItem*> items;
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (item && !item->isLeaving())
+            items.push_back(item);
+    std::stable_sort(items.begin(), items.end(),
+                     [](RingVanelItem* a, RingVanelItem* b) { return a->order() < b->order(); });
+    std::reverse(items.begin(), items.end());
+    return items;
+}
+
+void RadialMenuView::restack()
+{
+    // Drawn bottom up: leaving vanels, outer rings, the innermost ring, the
+    // button, the card, the pills, and a dragged vanel above everything.
+    std::vector<RingVanelItem*> ring;
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (item && item->isLeaving())
+            ring.push_back(item);
+    std::vector<RingVanelItem*> dragged;
+    std::vector<RingVanelItem*> bottomUp = itemsTopDown();
+    std::reverse(bottomUp.begin(), bottomUp.end());
+    for (RingVanelItem* item : bottomUp)
+        (item->order() == draggedZ ? dragged : ring).push_back(item);
+    m_ringLayer->setItems(ring);
+    m_draggedLayer->setItems(dragged);
+
+    m_ringLayer->raise();
+    m_centre->raise();
+    // A layer's transition is drawn where the layer lies.
+    const std::pair<QWidget*, Layer> layers[] = {
+        {m_peek, Layer::peekCard}, {m_blockedPill, Layer::blockedPill}, {m_errorPill, Layer::errorPill}};
+    for (const auto& [widget, layer] : layers) {
+        if (widget)
+            widget->raise();
+        for (LayerTransition* transition : transitions(layer))
+            transition->raise();
+    }
+    m_draggedLayer->raise();
+}
+
+QObjectList RadialMenuView::drawingOrder() const
+{
+    QObjectList order;
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isHidden() || widget->isWindow())
+            continue;
+        if (auto* layer = qobject_cast<RingVanelLayer*>(widget)) {
+            for (RingVanelItem* item : layer->items())
+                order << item;
+        } else {
+            order << widget;
+        }
+    }
+    return order;
+}
+
+RingVanelItem* RadialMenuView::liveItem(const QUuid& id) const
+{
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (item && !item->isLeaving() && item->id() == id)
+            return item;
+    return nullptr;
+}
+
+RingVanelItem* RadialMenuView::item(const QUuid& id) const
+{
+    return liveItem(id);
+}
+
+std::vector<QUuid> RadialMenuView::shownVanels() const
+{
+    std::vector<QUuid> ids;
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (item && !item->isLeaving())
+            ids.push_back(item->id());
+    return ids;
+}
+
+std::optional<RadialMenuView::Hit> RadialMenuView::hitAt(const QPointF& point) const
+{
+    const std::vector<RingVanelItem*> items = itemsTopDown();
+    auto vanelHit = [&point](RingVanelItem* item) {
+        return item->geometry().contains(point.toPoint()) && item->outline().contains(point);
+    };
+    auto inWidget = [&point](const QWidget* widget, const QPainterPath& shape) {
+        return widget && shape.contains(point - QPointF(widget->pos()));
+    };
+
+    for (RingVanelItem* item : items)
+        if (item->order() > 0 && vanelHit(item))
+            return Hit{Layer::vanel, item->id()};
+    if (m_errorPill && inWidget(m_errorPill, m_errorPill->hitShape()))
+        return Hit{Layer::errorPill, {}};
+    if (m_blockedPill && inWidget(m_blockedPill, m_blockedPill->hitShape()))
+        return Hit{Layer::blockedPill, {}};
+    if (m_peek && inWidget(m_peek, m_peek->hitShape()))
+        return Hit{Layer::peekCard, {}};
+    if (inWidget(m_centre, m_centre->hitShape()))
+        return Hit{Layer::centreButton, {}};
+    for (RingVanelItem* item : items)
+        if (item->order() == 0 && vanelHit(item))
+            return Hit{Layer::vanel, item->id()};
+    if (m_showsCatcher && rect().contains(point.toPoint()))
+        return Hit{Layer::catcher, {}};
+    for (RingVanelItem* item : items)
+        if (item->order() < 0 && vanelHit(item))
+            return Hit{Layer::vanel, item->id()};
+    return std::nullopt;
+}
+
+void RadialMenuView::paintEvent(QPaintEvent*)
+{
+    if (!m_showsCatcher)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, catcherAlpha));
+}
+
+void RadialMenuView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    const std::optional<Hit> hit = hitAt(event->position());
+    if (!hit) {
+        event->ignore();
+        return;
+    }
+    Press press{*hit, event->position(), false, {}};
+    if (hit->layer == Layer::vanel) {
+        const RingVanelItem* item = liveItem(hit->id);
+        press.vanel = item->look().vanel;
+    }
+    m_press = press;
+    if (hit->layer == Layer::centreButton)
+        m_centre->pressChanged(event->globalPosition());
+    event->accept();
+}
+
+void RadialMenuView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_press)
+        return;
+    if (m_press->hit.layer == Layer::centreButton) {
+        m_centre->pressChanged(event->globalPosition());
+    } else if (m_press->hit.layer == Layer::vanel) {
+        const QPointF delta = event->position() - m_press->start;
+        if (!m_press->dragging && std::hypot(delta.x(), delta.y()) >= vanelDragDistance)
+            m_press->dragging = true;
+        if (m_press->dragging) {
+            if (!m_model.draggingVanelID() && m_callbacks.onVanelDragBegan)
+                m_callbacks.onVanelDragBegan(m_press->vanel);
+            if (m_callbacks.onVanelDragMoved)
+                m_callbacks.onVanelDragMoved(event->position());
+        }
+    }
+}
+
+void RadialMenuView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_press || event->button() != Qt::LeftButton)
+        return;
+    const Press press = *m_press;
+    m_press.reset();
+    switch (press.hit.layer) {
+    case Layer::centreButton:
+        m_centre->pressEnded();
+        break;
+    case Layer::vanel:
+        if (press.dragging) {
+            if (m_callbacks.onVanelDragEnded)
+                m_callbacks.onVanelDragEnded();
+        } else if (m_callbacks.onVanelTap) {
+            m_callbacks.onVanelTap(press.vanel);
+        }
+        break;
+    case Layer::catcher:
+        if (m_callbacks.onBackgroundTap)
+            m_callbacks.onBackgroundTap(event->position());
+        break;
+    case Layer::blockedPill:
+        if (m_blockedPill && hitAt(event->position()) == Hit{Layer::blockedPill, {}} && m_callbacks.onBlockedTap)
+            m_callbacks.onBlockedTap();
+        break;
+    case Layer::peekCard:
+    case Layer::errorPill:
+        break;
+    }
+}
+
+QString RadialMenuView::previewText(const Vanel& vanel) const
+{
+    return m_callbacks.previewText ? m_callbacks.previewText(vanel) : VanelPreviewView::text(vanel);
+}
+
+QString RadialMenuView::editTitle(const Vanel& vanel)
+{
+    return GlanceText::filled(GlanceText::tr("Edit %@...", "Context menu item on a vanel"), {vanel.name});
+}
+
+QString RadialMenuView::duplicateTitle()
+{
+    return GlanceText::tr("Duplicate", "Context menu item on a vanel");
+}
+
+QString RadialMenuView::hideTitle(const Vanel& vanel)
+{
+    return GlanceText::filled(GlanceText::tr("Hide %@", "Context menu item on a vanel"), {vanel.name});
+}
+
+QString RadialMenuView::accessibleHint(const Vanel& vanel)
+{
+    const QString name = StarterText::name(vanel);
+    if (vanel.isGroup())
+        return GlanceText::filled(GlanceText::tr("Opens %@", "Accessibility hint of a group on the flower"), {name});
+    return GlanceText::filled(GlanceText::tr("Inserts the %@ instruction", "Accessibility hint of a vanel"), {name});
+}
+
+QMenu* RadialMenuView::contextMenu(const Vanel& vanel, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    connect(menu->addAction(editTitle(vanel)), &QAction::triggered, this, [this, vanel] {
+        if (m_callbacks.onEditVanel)
+            m_callbacks.onEditVanel(vanel);
+    });
+    // The opener is no prompt of the user's: a copy of it would open nothing.
+    if (vanel.id != Vanel::clipboardOpenerID) {
+        connect(menu->addAction(duplicateTitle()), &QAction::triggered, this, [this, vanel] {
+            if (m_callbacks.onDuplicateVanel)
+                m_callbacks.onDuplicateVanel(vanel);
+        });
+    }
+    menu->addSeparator();
+    connect(menu->addAction(hideTitle(vanel)), &QAction::triggered, this, [this, vanel] {
+        if (m_callbacks.onHideVanel)
+            m_callbacks.onHideVanel(vanel);
+    });
+    return menu;
+}
+
+void RadialMenuView::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::optional<Hit> hit = hitAt(event->pos());
+    if (!hit || hit->layer != Layer::vanel) {
+        event->ignore();
+        return;
+    }
+    const RingVanelItem* item = liveItem(hit->id);
+    QMenu* menu = contextMenu(item->look().vanel, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    m_menu = menu;
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+bool RadialMenuView::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const std::optional<Hit> hit = hitAt(help->pos());
+    const RingVanelItem* item = hit && hit->layer == Layer::vanel ? liveItem(hit->id) : nullptr;
+    if (item && !item->toolTip().isEmpty()) {
+        QToolTip::showText(help->globalPos(), item->toolTip(), this, item->geometry());
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
+QSize RadialMenuView::sizeHint() const
+{
+    return size();
+}

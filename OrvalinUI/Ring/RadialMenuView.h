@@ -1,0 +1,161 @@
+#pragma once
+
+#include "OrvalinCore/Models/Vanels/Vanel.h"
+
+#include <QMenu>
+#include <QPointF>
+#include <QPointer>
+#include <QUuid>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+class CenterButton;
+class LayerTransition;
+class MessagePill;
+class PeekCard;
+
+class RingModel;
+class RingVanelItem;
+class RingVanelLayer;
+
+// The whole content of the flower panel: the open ring of vanels, the centre
+// button, the peek card and the two message pills, drawn from the ring model
+// and re-read whenever the model announces a change. It decides nothing: every
+// click, drag and menu choice leaves through a callback. Presses go through
+// the shapes, in the layers' order from the top: a dragged vanel, the error
+// pill, the blocked pill, the peek card, the centre button, the innermost
+// ring's vanels, the catcher that takes every other press while the ring is
+// open, and last the outer rings' vanels, which lie under the catcher.
+// Points are panel points (top left origin, y downwards) except the centre
+// button's, which are the pointer's place on the desktop.
+class RadialMenuView : public QWidget {
+    Q_OBJECT
+public:
+    struct Callbacks {
+        std::function<void()> onCenterTap;
+        std::function<void(QPointF)> onCenterDragMoved;
+        std::function<void(QPointF)> onCenterDragBegan;
+        std::function<void()> onCenterDragEnded;
+        std::function<void(const Vanel&)> onVanelTap;
+        std::function<void(QPointF)> onBackgroundTap;
+        std::function<void(const Vanel&)> onVanelDragBegan;
+        std::function<void(QPointF)> onVanelDragMoved;
+        std::function<void()> onVanelDragEnded;
+        std::function<void(const Vanel&)> onHideVanel;
+        std::function<void(const Vanel&)> onEditVanel;
+        std::function<void(const Vanel&)> onDuplicateVanel;
+        std::function<void()> onBlockedTap;
+        std::function<void(const Vanel&)> onPeekInsert;
+        std::function<void(const Vanel&)> onPeekCopy;
+        // The text of a vanel's hover tooltip; without it, the vanel
+        // preview's plain text.
+        std::function<QString(const Vanel&)> previewText;
+    };
+
+    enum class Layer { catcher, vanel, centreButton, peekCard, blockedPill, errorPill };
+    struct Hit {
+        Layer layer;
+        // The vanel's id for a vanel.
+        QUuid id;
+
+        bool operator==(const Hit&) const = default;
+    };
+
+    static constexpr double centreDragThreshold = 10;
+    static constexpr double vanelDragDistance = 8;
+    // Invisible, but a window system that looks at alpha still sends the press.
+    static constexpr int catcherAlpha = 1;
+
+    explicit RadialMenuView(RingModel& model, QWidget* parent = nullptr);
+    ~RadialMenuView() override;
+
+    RingModel& model() const { return m_model; }
+    // Set once by the owner after construction; every callback may be empty.
+    void setCallbacks(Callbacks callbacks)
+    {
+        m_callbacks = std::move(callbacks);
+        scheduleRefresh();
+    }
+    const Callbacks& callbacks() const { return m_callbacks; }
+
+    // Brings the view in step with the model now; it also happens by itself
+    // once the event loop runs after a change.
+    void refresh();
+
+    // What a press at a panel point lands on; nothing where no layer takes it.
+    std::optional<Hit> hitAt(const QPointF& point) const;
+
+    // The layers shown now.
+    bool showsCatcher() const { return m_showsCatcher; }
+    // The vanels shown (not leaving), in the model's order.
+    std::vector<QUuid> shownVanels() const;
+    RingVanelItem* item(const QUuid& id) const;
+    CenterButton* centreButton() const { return m_centre; }
+    PeekCard* peekCard() const { return m_peek; }
+    MessagePill* blockedPill() const { return m_blockedPill; }
+    MessagePill* errorPill() const { return m_errorPill; }
+    // The show and hide effects of a layer still playing.
+    std::vector<LayerTransition*> transitions(Layer layer) const;
+    // What it shows from the bottom up, as it is drawn: the child widgets
+    // and the vanels, which are painted on surfaces of their own.
+    QObjectList drawingOrder() const;
+
+    // A vanel's context menu; the caller owns it.
+    QMenu* contextMenu(const Vanel& vanel, QWidget* parent);
+    // The menu the last right-click opened, while it is open.
+    QMenu* openMenu() const { return m_menu; }
+    static QString editTitle(const Vanel& vanel);
+    static QString duplicateTitle();
+    static QString hideTitle(const Vanel& vanel);
+    static QString accessibleHint(const Vanel& vanel);
+    // A vanel's hover tooltip.
+    QString previewText(const Vanel& vanel) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    struct Press {
+        Hit hit;
+        QPointF start;
+        bool dragging = false;
+        Vanel vanel;
+    };
+
+    void scheduleRefresh();
+    void refreshVanels();
+    void refreshCentreButton();
+    void refreshPeekCard();
+    void refreshPills();
+    void restack();
+    void track(LayerTransition* transition, Layer layer);
+    RingVanelItem* liveItem(const QUuid& id) const;
+    std::vector<RingVanelItem*> itemsTopDown() const;
+
+    RingModel& m_model;
+    Callbacks m_callbacks;
+    bool m_refreshQueued = false;
+    bool m_showsCatcher = false;
+    std::vector<QPointer<RingVanelItem>> m_items;
+    // The ring's vanels under the button, and a dragged one above everything.
+    RingVanelLayer* m_ringLayer;
+    RingVanelLayer* m_draggedLayer;
+    CenterButton* m_centre;
+    PeekCard* m_peek = nullptr;
+    MessagePill* m_blockedPill = nullptr;
+    MessagePill* m_errorPill = nullptr;
+    std::vector<std::pair<Layer, QPointer<LayerTransition>>> m_transitions;
+    std::optional<Press> m_press;
+    QPointer<QMenu> m_menu;
+};

@@ -1,0 +1,241 @@
+#include "OrvalinUI/Ring/RingVanelItem.h"
+
+#include "OrvalinUI/Ring/FlowerSpring.h"
+#include "OrvalinUI/Ring/RingVanelLayer.h"
+
+#include <QAccessible>
+#include <QPainter>
+#include <QPauseAnimation>
+#include <QSequentialAnimationGroup>
+#include <QVariantAnimation>
+#include <QWidget>
+
+#include <cmath>
+
+RingVanelItem::RingVanelItem(const QUuid& id, QObject* parent)
+    : QObject(parent)
+    , m_id(id)
+    , m_animation(new QSequentialAnimationGroup(this))
+    , m_motion(new QVariantAnimation(this))
+{
+    m_motion->setStartValue(0.0);
+    m_motion->setEndValue(1.0);
+    m_motion->setEasingCurve(FlowerSpring::curve());
+    connect(m_motion, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { showProgress(value.toDouble()); });
+    connect(m_animation, &QAbstractAnimation::finished, this, [this] {
+        showProgress(1);
+        if (m_leaving)
+            deleteLater();
+    });
+}
+
+RingVanelItem::~RingVanelItem()
+{
+    repaint(m_geometry);
+}
+
+bool RingVanelItem::isAnimating() const
+{
+    return m_animation->state() == QAbstractAnimation::Running;
+}
+
+RingVanelLayer* RingVanelItem::surface() const
+{
+    return m_surface;
+}
+
+void RingVanelItem::setSurface(RingVanelLayer* surface)
+{
+    if (surface == m_surface)
+        return;
+    repaint(m_geometry);
+    m_surface = surface;
+    repaint(m_geometry);
+}
+
+void RingVanelItem::setAccessibleName(const QString& name)
+{
+    if (name == m_accessibleName)
+        return;
+    m_accessibleName = name;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void RingVanelItem::describe(const QString& name, const QString& description)
+{
+    m_accessibleName = name;
+    m_accessibleDescription = description;
+}
+
+void RingVanelItem::setAccessibleDescription(const QString& description)
+{
+    if (description == m_accessibleDescription)
+        return;
+    m_accessibleDescription = description;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void RingVanelItem::place(const VanelView::Look& look, const QPointF& centre)
+{
+    m_animation->stop();
+    m_look = look;
+    m_fromCentre = m_toCentre = m_centre = centre;
+    m_fromLength = m_toLength = look.diameter;
+    m_fromAppearance = m_toAppearance = m_appearance = 1;
+    changed();
+}
+
+void RingVanelItem::moveTo(const VanelView::Look& look, const QPointF& centre, double response, double delay)
+{
+    const bool moves = centre != m_toCentre || look.diameter != m_toLength || m_toAppearance != 1;
+    if (!moves || response <= 0) {
+        if (!moves && isAnimating()) {
+            // Keep the running motion; only the look changes.
+            m_look = look;
+            m_look.diameter = m_toLength;
+            changed();
+            return;
+        }
+        place(look, centre);
+        return;
+    }
+    m_fromCentre = m_centre;
+    m_fromLength = m_look.diameter;
+    m_fromAppearance = m_appearance;
+    m_look = look;
+    m_look.diameter = m_fromLength;
+    m_toCentre = centre;
+    m_toLength = look.diameter;
+    m_toAppearance = 1;
+    m_leaving = false;
+    changed();
+    start(response, delay);
+}
+
+void RingVanelItem::appear(double response, double delay)
+{
+    if (response <= 0)
+        return;
+    m_fromCentre = m_toCentre;
+    m_fromLength = m_toLength;
+    m_fromAppearance = 0;
+    m_toAppearance = 1;
+    showProgress(0);
+    start(response, delay);
+}
+
+void RingVanelItem::leave(double response, double delay)
+{
+    m_leaving = true;
+    setAccessibleName(QString());
+    if (response <= 0) {
+        m_animation->stop();
+        m_appearance = 0;
+        repaint(m_geometry);
+        deleteLater();
+        return;
+    }
+    m_fromCentre = m_centre;
+    m_fromLength = m_look.diameter;
+    m_fromAppearance = m_appearance;
+    m_toCentre = m_centre;
+    m_toLength = m_look.diameter;
+    m_toAppearance = 0;
+    start(response, delay);
+}
+
+void RingVanelItem::start(double response, double delay)
+{
+    m_animation->stop();
+    // The motion is kept for the next run; a pause is made afresh.
+    while (m_animation->animationCount() > 0) {
+        QAbstractAnimation* taken = m_animation->takeAnimation(0);
+        if (taken != m_motion)
+            delete taken;
+    }
+    m_motion->setParent(this);
+    m_delay = delay;
+    m_response = response;
+    if (delay > 0)
+        m_animation->addPause(int(std::lround(delay * 1000)));
+    m_motion->setDuration(FlowerSpring::milliseconds(response));
+    m_animation->addAnimation(m_motion);
+    m_animation->start();
+}
+
+void RingVanelItem::showProgress(double progress)
+{
+    const QPointF centre = m_fromCentre + (m_toCentre - m_fromCentre) * progress;
+    const double length = m_fromLength + (m_toLength - m_fromLength) * progress;
+    const bool moved = centre != m_centre || length != m_look.diameter;
+    m_centre = centre;
+    m_look.diameter = length;
+    m_appearance = std::clamp(m_fromAppearance + (m_toAppearance - m_fromAppearance) * progress, 0.0, 1.0);
+    if (moved) {
+        changed();
+    } else {
+        repaint(m_geometry);
+    }
+}
+
+void RingVanelItem::changed()
+{
+    m_outline.reset();
+    m_drawing.reset();
+    const QRect before = m_geometry;
+    fitGeometry();
+    repaint(before | m_geometry);
+}
+
+void RingVanelItem::fitGeometry()
+{
+    m_geometry = VanelView::frame(m_centre, std::max(m_look.diameter, 1.0)).toAlignedRect();
+}
+
+void RingVanelItem::repaint(const QRect& area) const
+{
+    if (m_surface && !area.isEmpty())
+        m_surface->repaintArea(area);
+}
+
+const QPainterPath& RingVanelItem::outline() const
+{
+    if (!m_outline) {
+        const double d = m_look.diameter;
+        m_outline = VanelView::outlineOf(m_look, QRectF(m_centre.x() - d / 2, m_centre.y() - d / 2, d, d));
+    }
+    return *m_outline;
+}
+
+QRectF RingVanelItem::paintedSquare() const
+{
+    const double d = m_look.diameter;
+    return {-d / 2, -d / 2, d, d};
+}
+
+void RingVanelItem::press()
+{
+    if (m_onPress && !m_leaving)
+        m_onPress();
+}
+
+void RingVanelItem::paint(QPainter& painter) const
+{
+    if (m_appearance <= 0)
+        return;
+    if (!m_drawing)
+        m_drawing = VanelView::drawing(m_look, paintedSquare());
+    painter.save();
+    // Nothing reaches beyond its own area, as when each vanel was a widget.
+    painter.setClipRect(m_geometry, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = entryScale + (1 - entryScale) * m_appearance;
+    painter.setOpacity(m_appearance);
+    painter.translate(m_centre);
+    painter.scale(scale, scale);
+    VanelView::paint(painter, m_look, paintedSquare(), *m_drawing);
+    painter.restore();
+}

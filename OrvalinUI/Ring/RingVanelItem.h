@@ -1,0 +1,127 @@
+#pragma once
+
+#include "OrvalinUI/Ring/VanelView.h"
+
+#include <QObject>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+class QSequentialAnimationGroup;
+class QVariantAnimation;
+class QWidget;
+class RingVanelLayer;
+
+// One vanel of the open ring as the radial menu view shows it: drawn as a
+// VanelView, coming in faded and scaled from 0.2, leaving the same way, and
+// moving with the flower's spring when its place changes. It is no widget:
+// the surface it is given paints it with the ring's other vanels, and the
+// radial menu view hit-tests through its outline. To assistive technology it
+// is a button named after the vanel.
+class RingVanelItem : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double entryScale = 0.2;
+
+    RingVanelItem(const QUuid& id, QObject* parent);
+    ~RingVanelItem() override;
+
+    const QUuid& id() const { return m_id; }
+    const VanelView::Look& look() const { return m_look; }
+    QPointF centre() const { return m_centre; }
+    int ring() const { return m_ring; }
+    void setRing(int ring) { m_ring = ring; }
+
+    // Shows the look at a place at once.
+    void place(const VanelView::Look& look, const QPointF& centre);
+    // Moves to a look and place with the spring (response in seconds) after
+    // a delay; with no duration, at once.
+    void moveTo(const VanelView::Look& look, const QPointF& centre, double response, double delay);
+    // Comes in from nothing.
+    void appear(double response, double delay);
+    // Fades out and shrinks, then deletes itself; with no duration, at once.
+    void leave(double response, double delay);
+    bool isLeaving() const { return m_leaving; }
+    // 0 gone, 1 fully in.
+    double appearance() const { return m_appearance; }
+    bool isAnimating() const;
+    // The wait and the spring's response (seconds) of the last motion started.
+    double startDelay() const { return m_delay; }
+    double response() const { return m_response; }
+
+    // The vanel's outline where it stands now, in the surface's coordinates.
+    const QPainterPath& outline() const;
+    // The area it may paint, in the surface's coordinates.
+    QRect geometry() const { return m_geometry; }
+    // Draws it where it stands; nothing once it has faded out.
+    void paint(QPainter& painter) const;
+    // The widget that paints it, asked to repaint where it changes.
+    void setSurface(RingVanelLayer* surface);
+    RingVanelLayer* surface() const;
+    // Drawn and hit above the items of lower order.
+    int order() const { return m_order; }
+    void setOrder(int order) { m_order = order; }
+
+    // Made only when asked: a ring of many vanels opens without rendering
+    // each one's preview.
+    QString toolTip() const { return m_toolTip ? m_toolTip() : QString(); }
+    void setToolTip(std::function<QString()> toolTip) { m_toolTip = std::move(toolTip); }
+    QString accessibleName() const { return m_accessibleName; }
+    void setAccessibleName(const QString& name);
+    QString accessibleDescription() const { return m_accessibleDescription; }
+    void setAccessibleDescription(const QString& description);
+    // Names a new item without announcing a change.
+    void describe(const QString& name, const QString& description);
+
+    // What a press through assistive technology does.
+    void setOnPress(std::function<void()> onPress) { m_onPress = std::move(onPress); }
+    Q_INVOKABLE void press();
+
+private:
+    void start(double response, double delay);
+    void showProgress(double progress);
+    void fitGeometry();
+    void repaint(const QRect& area) const;
+    // Drops what was built for the old look or place and repaints.
+    void changed();
+    // Its square centred on the origin, as it is painted.
+    QRectF paintedSquare() const;
+
+    QUuid m_id;
+    int m_ring = 0;
+    int m_order = 0;
+    QRect m_geometry;
+    QPointer<RingVanelLayer> m_surface;
+    std::function<QString()> m_toolTip;
+    QString m_accessibleName;
+    QString m_accessibleDescription;
+    // Built once per look and place: outlines and fitted names are costly
+    // to build and to bound.
+    mutable std::optional<QPainterPath> m_outline;
+    mutable std::optional<VanelView::Drawing> m_drawing;
+    VanelView::Look m_look;
+    QPointF m_centre;
+    double m_appearance = 1;
+
+    // The animation runs from these to the targets.
+    QPointF m_fromCentre;
+    double m_fromLength = 0;
+    double m_fromAppearance = 1;
+    QPointF m_toCentre;
+    double m_toLength = 0;
+    double m_toAppearance = 1;
+    bool m_leaving = false;
+    double m_delay = 0;
+    double m_response = 0;
+
+    QSequentialAnimationGroup* m_animation;
+    QVariantAnimation* m_motion;
+    std::function<void()> m_onPress;
+};

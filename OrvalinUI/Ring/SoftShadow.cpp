@@ -1,0 +1,109 @@
+#include "OrvalinUI/Ring/SoftShadow.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// One pass of a running-sum box blur along rows or columns of an 8-bit image.
+void boxBlur(QImage& image, int half, bool rows)
+{
+    const int width = image.width();
+    const int height = image.height();
+    const int lines = rows ? height : width;
+    const int length = rows ? width : height;
+    std::vector<int> source(static_cast<size_t>(length));
+    const int window = 2 * half + 1;
+    for (int line = 0; line < lines; ++line) {
+        auto at = [&](int i) -> uchar& { return rows ? image.scanLine(line)[i] : image.scanLine(i)[line]; };
+        for (int i = 0; i < length; ++i)
+            source[size_t(i)] = at(i);
+        int sum = 0;
+        for (int i = -half; i <= half; ++i)
+            sum += (i >= 0 && i < length) ? source[size_t(i)] : 0;
+        for (int i = 0; i < length; ++i) {
+            at(i) = uchar(sum / window);
+            const int leaving = i - half;
+            const int entering = i + half + 1;
+            sum += (entering < length ? source[size_t(entering)] : 0) - (leaving >= 0 ? source[size_t(leaving)] : 0);
+        }
+    }
+}
+
+} // namespace
+
+SoftShadow::SoftShadow(const QColor& colour, double radius, const QPointF& offset)
+    : m_colour(colour)
+    , m_radius(radius)
+    , m_offset(offset)
+{
+}
+
+double SoftShadow::reach() const
+{
+    return std::ceil(m_radius + std::max(std::abs(m_offset.x()), std::abs(m_offset.y()))) + 2;
+}
+
+void SoftShadow::paint(QPainter& painter, const QPainterPath& shape) const
+{
+    if (shape.isEmpty())
+        return;
+    paintCast(painter, shape.boundingRect(), [&shape](QPainter& mask) { mask.fillPath(shape, Qt::black); });
+}
+
+void SoftShadow::paint(QPainter& painter, const QImage& silhouette, const QRectF& target) const
+{
+    if (silhouette.isNull())
+        return;
+    paintCast(painter, target, [&](QPainter& mask) {
+        mask.setRenderHint(QPainter::SmoothPixmapTransform);
+        mask.drawImage(target, silhouette);
+    });
+}
+
+void SoftShadow::paintCast(QPainter& painter, const QRectF& bounds,
+                           const std::function<void(QPainter&)>& draw) const
+{
+    if (bounds.isEmpty() || m_colour.alpha() == 0)
+        return;
+    // Drawn at device resolution so that it stays soft when the painter scales.
+    const QTransform toDevice = painter.worldTransform();
+    const double scale = std::sqrt(std::abs(toDevice.determinant()));
+    const int spread = int(std::ceil(m_radius * std::max(scale, 0.01))) + 2;
+    const QRect area = toDevice.mapRect(bounds).toAlignedRect().adjusted(-spread, -spread, spread, spread);
+    if (area.isEmpty())
+        return;
+
+    QImage mask(area.size(), QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter maskPainter(&mask);
+        maskPainter.setRenderHint(QPainter::Antialiasing);
+        maskPainter.translate(-area.topLeft());
+        maskPainter.setTransform(toDevice, true);
+        draw(maskPainter);
+    }
+    // Three box passes come close to a Gaussian whose deviation is half the radius.
+    const double sigma = m_radius * scale / 2;
+    const double box = std::sqrt(12 * sigma * sigma / 3 + 1);
+    const int half = std::max(0, int(std::lround((box - 1) / 2)));
+    for (int pass = 0; pass < 3 && half > 0; ++pass) {
+        boxBlur(mask, half, true);
+        boxBlur(mask, half, false);
+    }
+
+    QImage tinted(area.size(), QImage::Format_ARGB32_Premultiplied);
+    tinted.fill(m_colour);
+    {
+        QPainter tint(&tinted);
+        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        tint.drawImage(0, 0, mask);
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(QPointF(area.topLeft()) + toDevice.map(m_offset) - toDevice.map(QPointF()), tinted);
+    painter.restore();
+}

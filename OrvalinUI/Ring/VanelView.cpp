@@ -1,0 +1,258 @@
+#include "OrvalinUI/Ring/VanelView.h"
+
+#include "OrvalinGlance/Flower/FlowerColors.h"
+#include "OrvalinGlance/Flower/SingleVanelShape.h"
+#include "OrvalinGlance/Style/GlanceStyle.h"
+#include "OrvalinGlance/Style/SymbolIcon.h"
+#include "OrvalinUI/Ring/VanelSurface.h"
+#include "OrvalinUI/Text/TextLineBreaks.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double stackSpacing = 2;
+// Steps by which a name shrinks towards its smallest scale before it is cut.
+constexpr int shrinkSteps = 14;
+
+using NameLines = VanelView::FittedName;
+
+} // namespace
+
+VanelView::FittedName VanelView::fitName(const QString& text, double textScale, double width, int lineLimit)
+{
+    for (int step = 0; step <= shrinkSteps; ++step) {
+        const double scale = 1 - (1 - VanelView::smallestNameScale) * step / shrinkSteps;
+        const QFont font = VanelView::nameFont(textScale * scale);
+        const QFontMetricsF metrics(font);
+        TextLineBreaks::Lines wrapped = TextLineBreaks::wrap(text, metrics, width, lineLimit);
+        if (!wrapped.fits && step < shrinkSteps)
+            continue;
+        if (!wrapped.fits) {
+            // Cut at the smallest scale; a line too narrow even for the
+            // ellipsis is left blank rather than showing a stray glyph.
+            for (QString& line : wrapped.lines)
+                line = TextLineBreaks::elided(line, metrics, width);
+        }
+        return {wrapped.lines, font, metrics.height(), wrapped.fits, TextLineBreaks::direction(text)};
+    }
+    return {};
+}
+
+QTextOption VanelView::nameLineOption(Qt::LayoutDirection direction)
+{
+    QTextOption option(Qt::AlignCenter);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(direction);
+    return option;
+}
+
+namespace {
+
+void paintEllipsis(QPainter& painter, const QRectF& box, const QColor& colour)
+{
+    // Three bold dots, as the group mark.
+    const double dot = box.height() * 0.28;
+    const double gap = box.height() * 0.36;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    for (int i = -1; i <= 1; ++i)
+        painter.drawEllipse(QPointF(box.center().x() + i * gap, box.center().y()), dot / 2, dot / 2);
+}
+
+} // namespace
+
+VanelView::VanelView(const Look& look, QWidget* parent) : QWidget(parent), m_look(look)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAccessibleName(look.name.value_or(QString()).remove(softHyphen));
+}
+
+void VanelView::setLook(const Look& look)
+{
+    m_look = look;
+    setAccessibleName(look.name.value_or(QString()).remove(softHyphen));
+    update();
+}
+
+double VanelView::outset(double diameter)
+{
+    // The grown scale and the shadow's blur and offset.
+    return diameter * 0.05 + 14;
+}
+
+QRectF VanelView::frame(const QPointF& centre, double diameter)
+{
+    const double half = diameter / 2 + outset(diameter);
+    return {centre.x() - half, centre.y() - half, 2 * half, 2 * half};
+}
+
+QRectF VanelView::square() const
+{
+    const double d = m_look.diameter;
+    const QPointF centre = QRectF(rect()).center();
+    return {centre.x() - d / 2, centre.y() - d / 2, d, d};
+}
+
+QPainterPath VanelView::hitShape() const
+{
+    return outlineOf(m_look, square());
+}
+
+QPainterPath VanelView::outlineOf(const Look& look, const QRectF& square)
+{
+    QPainterPath shape = SingleVanelShape(look.bloom.kind, std::max(look.siblings, 5), look.angle).path(square);
+    shape.setFillRule(Qt::WindingFill);
+    return shape;
+}
+
+double VanelView::displayScale(const Look& look)
+{
+    if (look.isExecuting)
+        return 1.1;
+    return look.isHighlighted ? 1.05 : 1;
+}
+
+double VanelView::iconSize(double diameter, bool showsName)
+{
+    return std::min(diameter * (showsName ? 0.19 : 0.24), 21.0);
+}
+
+double VanelView::groupMarkSize(double diameter)
+{
+    return std::min(diameter * 0.13, 11.0);
+}
+
+QPointF VanelView::stackOffset(const Look& look)
+{
+    const bool named = look.name.has_value();
+    const double r = look.nameShift + look.diameter * (named ? 0.16 : 0.26);
+    // The name's centre stands where its box was fitted: the icon above it
+    // raises the stack, a group's mark below it lowers the stack.
+    double lift = 0;
+    if (named && look.showsIcon)
+        lift += (iconSize(look.diameter, true) + stackSpacing) / 2;
+    if (named && look.vanel.isGroup())
+        lift -= (groupMarkSize(look.diameter) + stackSpacing) / 2;
+    const double s = std::sin(look.angle);
+    const double c = std::cos(look.angle);
+    return {c * look.nameSide + s * r, s * look.nameSide - c * r - lift};
+}
+
+VanelView::ShownText VanelView::shownText(const Look& look)
+{
+    const QString name = look.name.value_or(QString());
+    // A name placed clear beside the axis already has its own room.
+    if (look.nameClear && look.nameSide != 0) {
+        const QString plain = QString(name).remove(softHyphen);
+        const bool mayWrap = plain.contains(QLatin1Char(' ')) || plain.contains(QLatin1Char('\n'));
+        return {plain, nameWidth(plain, look.textScale) * look.nameScale + 2, mayWrap ? 2 : 1};
+    }
+    auto room = [&](int lines) {
+        return nameRoom(look.bloom.kind, look.siblings, look.diameter, look.angle, look.nameShift, look.textScale,
+                        lines, look.showsIcon, look.nameSide);
+    };
+    const double fitted = fittedRoom(name, look.bloom.kind, look.siblings, look.diameter, look.angle,
+                                     look.nameShift, look.textScale, look.showsIcon, look.nameSide);
+    const QString text = shownName(name, fitted, look.textScale);
+    const bool twoLines = text.contains(QLatin1Char('\n'));
+    const double width = twoLines ? room(2) : fitted;
+    // Two lines that no box holds would draw nothing where one line still
+    // has room: the name then stays on that line, cut where it must be.
+    if (width <= 0 && !name.contains(QLatin1Char('\n'))) {
+        if (const double oneLine = room(1); oneLine > 0)
+            return {QString(name).remove(softHyphen), oneLine, 1};
+    }
+    const bool mayWrap = twoLines || text.contains(QLatin1Char(' '));
+    return {text, width, mayWrap ? 2 : 1};
+}
+
+VanelView::Drawing VanelView::drawing(const Look& look, const QRectF& square)
+{
+    Drawing drawing;
+    drawing.surfaceOutline = VanelSurface(look.bloom.kind, look.bloom.tint, look.siblings, look.angle,
+                                          look.diameter, look.style.fill, false)
+                                 .outline(square);
+    if (look.name) {
+        const ShownText shown = shownText(look);
+        drawing.nameWidthLimit = std::max(shown.maximumWidth, 1.0);
+        drawing.name = fitName(shown.text, look.textScale, drawing.nameWidthLimit, shown.lineLimit);
+    }
+    return drawing;
+}
+
+void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square)
+{
+    paint(painter, look, square, drawing(look, square));
+}
+
+void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square, const Drawing& drawing)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QPointF centre = square.center();
+    const double scale = displayScale(look);
+    painter.translate(centre);
+    painter.scale(scale, scale);
+    painter.translate(-centre);
+
+    VanelSurface(look.bloom.kind, look.bloom.tint, look.siblings, look.angle, look.diameter, look.style.fill,
+                 look.isHighlighted || look.isExecuting)
+        .paint(painter, square, look.colorScheme, drawing.surfaceOutline);
+
+    const QColor colour = FlowerColors::labelColor(look.style, look.bloom, look.colorScheme);
+    const bool named = look.name.has_value();
+    const double icon = look.showsIcon ? iconSize(look.diameter, named) : 0;
+    const double mark = look.vanel.isGroup() ? groupMarkSize(look.diameter) : 0;
+
+    const NameLines& name = drawing.name;
+    const double nameWidthLimit = drawing.nameWidthLimit;
+
+    // The stack of icon, name and group mark, centred on the offset point.
+    std::vector<double> heights;
+    if (look.showsIcon)
+        heights.push_back(icon);
+    if (named)
+        heights.push_back(name.height());
+    if (mark > 0)
+        heights.push_back(mark);
+    double total = 0;
+    for (double h : heights)
+        total += h;
+    total += stackSpacing * std::max<double>(0, double(heights.size()) - 1);
+    const QPointF stackCentre = centre + stackOffset(look);
+    double y = stackCentre.y() - total / 2;
+
+    if (look.showsIcon) {
+        const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+        const int pixels = std::max(1, int(std::lround(icon * scale * dpr)));
+        const QPixmap pixmap = SymbolIcon::tinted(look.vanel.iconSystemName, pixels, colour, 1);
+        painter.drawPixmap(QRectF(stackCentre.x() - icon / 2, y, icon, icon), pixmap, QRectF(pixmap.rect()));
+        y += icon + stackSpacing;
+    }
+    if (named) {
+        painter.setFont(name.font);
+        painter.setPen(colour);
+        for (const QString& line : name.lines) {
+            const QRectF box(stackCentre.x() - nameWidthLimit / 2, y, nameWidthLimit, name.lineHeight);
+            painter.drawText(box, line, nameLineOption(name.direction));
+            y += name.lineHeight;
+        }
+        y += stackSpacing;
+    }
+    if (mark > 0)
+        paintEllipsis(painter, QRectF(stackCentre.x() - mark, y, 2 * mark, mark), colour);
+    painter.restore();
+}
+
+void VanelView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paint(painter, m_look, square());
+}

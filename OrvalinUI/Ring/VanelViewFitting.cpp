@@ -1,0 +1,316 @@
+// The name-fitting half of VanelView: pure geometry and text measures.
+#include "OrvalinUI/Ring/VanelView.h"
+
+#include "OrvalinGlance/Flower/SingleVanelShape.h"
+#include "OrvalinGlance/Style/GlanceStyle.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+
+const QChar VanelView::softHyphen(0x00AD);
+
+namespace {
+
+constexpr double lineHeightFactor = 1.2;
+constexpr int roomBisections = 12;
+
+void assertMainThread()
+{
+    // The text system measures on the GUI thread only.
+    Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
+}
+
+QString withoutSoftHyphens(QString name)
+{
+    return name.remove(VanelView::softHyphen);
+}
+
+// The searches ask for one vanel's outline many times in a row (each offset
+// tried, each step of measuring the room), and building it cost as much as
+// all the tests against it; the last one built is kept. Main thread only, as
+// all measuring here.
+QPainterPath outline(FlowerKind kind, int siblings, double angle, double length)
+{
+    struct Built {
+        FlowerKind::Case kind;
+        int siblings;
+        double angle;
+        double length;
+        QPainterPath path;
+    };
+    static std::optional<Built> last;
+    assertMainThread();
+    if (last && last->kind == kind && last->siblings == siblings && last->angle == angle && last->length == length)
+        return last->path;
+    QPainterPath path =
+        SingleVanelShape(kind, std::max(siblings, 5), angle).path(QRectF(0, 0, length, length));
+    path.setFillRule(Qt::WindingFill);
+    last = Built{kind, siblings, angle, length, path};
+    return path;
+}
+
+// Every point of a stride from `from` up to `to`, `to` included when the
+// steps land on it.
+template <typename Visit>
+bool everyStep(double from, double to, double step, Visit visit)
+{
+    for (int i = 0;; ++i) {
+        const double value = from + step * i;
+        if (value > to)
+            return true;
+        if (!visit(value))
+            return false;
+    }
+}
+
+QStringList words(const QString& name)
+{
+    return name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+QFont VanelView::nameFont(double textScale)
+{
+    return GlanceStyle::exactFont(nameSize * textScale, QFont::DemiBold);
+}
+
+namespace {
+
+double widestLine(const QString& name, const QFontMetricsF& metrics)
+{
+    double widest = 0;
+    for (const QString& line : withoutSoftHyphens(name).split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+} // namespace
+
+double VanelView::nameWidth(const QString& name, double textScale)
+{
+    assertMainThread();
+    return widestLine(name, QFontMetricsF(nameFont(textScale)));
+}
+
+namespace {
+
+// The fit test against an outline already built for the length and angle.
+bool fitsIn(const QPainterPath& shape, double width, int lines, double length, double angle, double nameShift,
+            double nameSide, double textScale, bool showsIcon)
+{
+    if (length <= 0)
+        return false;
+    const double r = 0.16 * length + nameShift;
+    const double cx = length / 2 + std::sin(angle) * r + std::cos(angle) * nameSide;
+    const double cy = length / 2 - std::cos(angle) * r + std::sin(angle) * nameSide;
+    const double left = cx - width / 2 - 3;
+    const double span = width + 6;
+    const double half = VanelView::nameSize * textScale * lineHeightFactor * lines / 2 + 1;
+    const double top = cy - half;
+    const double bottom = cy + half;
+
+    const int steps = std::max(int(span / 2), 6);
+    for (int i = 0; i <= steps; ++i) {
+        const double x = left + span * i / steps;
+        if (!shape.contains(QPointF(x, top)) || !shape.contains(QPointF(x, bottom)))
+            return false;
+    }
+    if (!showsIcon)
+        return true;
+
+    const double icon = std::min(0.19 * length, 21.0);
+    const double row = top - (icon + 2);
+    const bool rowInside = everyStep(-icon / 2, icon / 2, 2, [&](double d) {
+        return shape.contains(QPointF(cx + d, row));
+    });
+    if (!rowInside)
+        return false;
+    return everyStep(row, top, 2, [&](double y) {
+        return shape.contains(QPointF(cx - icon / 2, y)) && shape.contains(QPointF(cx + icon / 2, y));
+    });
+}
+
+} // namespace
+
+bool VanelView::nameFits(double width, int lines, FlowerKind kind, int siblings, double length, double angle,
+                         double nameShift, double textScale, bool showsIcon, double nameSide)
+{
+    if (length <= 0)
+        return false;
+    return fitsIn(outline(kind, siblings, angle, length), width, lines, length, angle, nameShift, nameSide,
+                  textScale, showsIcon);
+}
+
+double VanelView::nameRoom(FlowerKind kind, int siblings, double length, double angle, double nameShift,
+                           double textScale, int lines, bool showsIcon, double nameSide)
+{
+    if (length <= 0)
+        return 0;
+    const QPainterPath shape = outline(kind, siblings, angle, length);
+    auto fits = [&](double width) {
+        return fitsIn(shape, width, lines, length, angle, nameShift, nameSide, textScale, showsIcon);
+    };
+    if (!fits(0))
+        return 0;
+    double lo = 0;
+    double hi = length;
+    for (int i = 0; i < roomBisections; ++i) {
+        const double mid = (lo + hi) / 2;
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return lo;
+}
+
+double VanelView::fittedRoom(const QString& name, FlowerKind kind, int siblings, double length, double angle,
+                             double nameShift, double textScale, bool showsIcon, double nameSide)
+{
+    auto room = [&](int lines) {
+        return nameRoom(kind, siblings, length, angle, nameShift, textScale, lines, showsIcon, nameSide);
+    };
+    const bool hasSpace = name.contains(QLatin1Char(' '));
+    const bool hasLineFeed = name.contains(QLatin1Char('\n'));
+    if (hasLineFeed)
+        return room(2);
+    const double oneLine = room(1);
+    if (!hasSpace || oneLine >= smallestNameScale * nameWidth(name, textScale))
+        return oneLine;
+    return room(2);
+}
+
+std::optional<QString> VanelView::hyphenBreak(const QString& name, double textScale)
+{
+    // An empty piece (two soft hyphens together, or one at an end) offers no
+    // break: it would leave a line holding only the hyphen.
+    const QStringList pieces = name.split(softHyphen, Qt::SkipEmptyParts);
+    if (pieces.size() < 2)
+        return std::nullopt;
+    std::optional<QString> best;
+    double bestWidth = 0;
+    for (qsizetype i = 1; i < pieces.size(); ++i) {
+        const QString candidate = pieces.mid(0, i).join(QString()) + QStringLiteral("-\n")
+                                  + pieces.mid(i).join(QString());
+        const double width = nameWidth(candidate, textScale);
+        if (!best || width < bestWidth) {
+            best = candidate;
+            bestWidth = width;
+        }
+    }
+    return best;
+}
+
+QString VanelView::shownName(const QString& name, double room, double textScale)
+{
+    const QString plain = withoutSoftHyphens(name);
+    if (name.contains(softHyphen) && room < smallestNameScale * nameWidth(plain, textScale) + 2) {
+        if (auto broken = hyphenBreak(name, textScale))
+            return *broken;
+    }
+    return plain;
+}
+
+namespace {
+
+// What one name asks of a vanel: a box that wide on one line, or else on two.
+struct NameNeed {
+    double oneLine = 0;
+    std::optional<double> twoLines;
+};
+
+// The fit test at one length and angle for box widths of one line count,
+// remembering the widest width seen to fit and the narrowest seen not to: a
+// wider box fits nowhere a narrower one does not (the room search relies on
+// the same), so most names are answered without testing the outline.
+class WidthFits {
+public:
+    WidthFits(const QPainterPath& shape, int lines, double length, double angle, double textScale, bool showsIcon)
+        : m_shape(shape), m_lines(lines), m_length(length), m_angle(angle), m_textScale(textScale),
+          m_showsIcon(showsIcon)
+    {
+    }
+
+    bool operator()(double width)
+    {
+        if (width <= m_widestFitting)
+            return true;
+        if (width >= m_narrowestFailing)
+            return false;
+        const bool fits = fitsIn(m_shape, width, m_lines, m_length, m_angle, 0, 0, m_textScale, m_showsIcon);
+        (fits ? m_widestFitting : m_narrowestFailing) = width;
+        return fits;
+    }
+
+private:
+    const QPainterPath& m_shape;
+    int m_lines;
+    double m_length;
+    double m_angle;
+    double m_textScale;
+    bool m_showsIcon;
+    double m_widestFitting = -std::numeric_limits<double>::infinity();
+    double m_narrowestFailing = std::numeric_limits<double>::infinity();
+};
+
+std::vector<NameNeed> nameNeeds(const QStringList& names, double textScale)
+{
+    assertMainThread();
+    const QFontMetricsF metrics(VanelView::nameFont(textScale));
+    std::vector<NameNeed> needs;
+    needs.reserve(size_t(names.size()));
+    for (const QString& name : names) {
+        NameNeed need{widestLine(name, metrics) + 2, std::nullopt};
+        const QStringList parts = words(name);
+        if (parts.size() >= 2) {
+            double widest = 0;
+            for (const QString& word : parts)
+                widest = std::max(widest, widestLine(word, metrics));
+            need.twoLines = widest + 2;
+        } else if (auto broken = VanelView::hyphenBreak(name, textScale)) {
+            need.twoLines = VanelView::nameWidth(*broken, textScale) + 2;
+        }
+        needs.push_back(need);
+    }
+    // The widest first: once it fits, every narrower name is known to.
+    std::sort(needs.begin(), needs.end(), [](const NameNeed& a, const NameNeed& b) { return a.oneLine > b.oneLine; });
+    return needs;
+}
+
+} // namespace
+
+double VanelView::lengthToFit(const QStringList& names, FlowerKind kind, int siblings, double base,
+                              double textScale, bool showsIcon)
+{
+    const std::vector<NameNeed> needs = nameNeeds(names, textScale);
+
+    auto fitsAt = [&](double length) {
+        if (needs.empty())
+            return true;
+        if (length <= 0)
+            return false;
+        for (int i = 0; i <= 5; ++i) {
+            const double angle = i * std::numbers::pi / 5;
+            const QPainterPath shape = outline(kind, siblings, angle, length);
+            WidthFits oneLine(shape, 1, length, angle, textScale, showsIcon);
+            WidthFits twoLines(shape, 2, length, angle, textScale, showsIcon);
+            for (const NameNeed& need : needs) {
+                if (!oneLine(need.oneLine) && !(need.twoLines && twoLines(*need.twoLines)))
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    for (double length = base;; length += 4) {
+        if (length >= lengthCap)
+            return lengthCap;
+        if (fitsAt(length))
+            return length;
+    }
+}

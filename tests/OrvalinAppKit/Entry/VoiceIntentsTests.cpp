@@ -1,0 +1,172 @@
+#include "OrvalinAppKit/Entry/VoiceCommandLine.h"
+#include "OrvalinAppKit/Entry/VoiceIntents.h"
+#include "OrvalinAppKit/Entry/VoiceRequests.h"
+#include "OrvalinAppKit/Lock/LockGate.h"
+#include "Platform/Fakes/FakeOwnerCheck.h"
+#include "tests/OrvalinAppKit/Lock/GatedStore.h"
+#include "tests/Support/ManualScheduler.h"
+#include "tests/Support/PrivateSessionBus.h"
+#include "tests/Support/QStringPrinter.h"
+#include "tests/Support/TemporaryStore.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusReply>
+#include <QEventLoop>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString voiceBusName = QStringLiteral("com.orvalin.Orvalin");
+
+// The app's side on a private bus, and the command line as a second client.
+struct VoiceIntentsTest : ::testing::Test, GatedStore {
+    PrivateSessionBus bus;
+    QString serverName = QStringLiteral("voice-server-%1").arg(++connections);
+    QString clientName = QStringLiteral("voice-client-%1").arg(connections);
+    ManualScheduler scheduler;
+    QStringList calls;
+    VoiceRequests requests{repository, gate, scheduler,
+                           VanelRunner{{}, [this](const Vanel& vanel, auto) { calls.append(vanel.name); }}};
+    VoiceIntents intents{requests};
+
+    static inline int connections = 0;
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(bus.address().isEmpty()) << bus.failure().toStdString();
+        QDBusConnection server = QDBusConnection::connectToBus(bus.address(), serverName);
+        ASSERT_TRUE(intents.publish(server, voiceBusName));
+    }
+    void TearDown() override
+    {
+        QDBusConnection::disconnectFromBus(clientName);
+        QDBusConnection::disconnectFromBus(serverName);
+    }
+    // Waits in an event loop, so that the server on this thread can answer.
+    QDBusMessage ask(const QString& method, const QVariant& argument)
+    {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(voiceBusName, VoiceIntents::objectPath, VoiceIntents::interfaceName, method);
+        message << argument;
+        QDBusPendingCallWatcher watcher(QDBusConnection::connectToBus(bus.address(), clientName).asyncCall(message));
+        QEventLoop loop;
+        QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        if (!watcher.isFinished())
+            loop.exec();
+        return watcher.reply();
+    }
+    struct Outcome {
+        int status;
+        QString out;
+        QString err;
+    };
+    Outcome commandLine(const QStringList& arguments, const QString& name = voiceBusName)
+    {
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        const int status = VoiceCommandLine::run(QStringList{QStringLiteral("orvalin")} + arguments,
+                                                 QDBusConnection::connectToBus(bus.address(), clientName), name,
+                                                 outStream, errStream);
+        outStream.flush();
+        errStream.flush();
+        return {status, out, err};
+    }
+};
+
+TEST_F(VoiceIntentsTest, ListPromptsPrintsTheVoiceListOfTheRunningApp)
+{
+    const Outcome listed = commandLine({QStringLiteral("--list-prompts")});
+    EXPECT_EQ(listed.status, 0) << listed.err.toStdString();
+    QStringList expected;
+    for (const PromptEntity& prompt : requests.voicePrompts())
+        expected.append(prompt.name + u'\t' + prompt.id);
+    ASSERT_EQ(expected.size(), 5) << "the starters";
+    EXPECT_EQ(listed.out, expected.join(u'\n') + u'\n');
+    EXPECT_TRUE(expected.first().startsWith(QStringLiteral("Research\t")));
+}
+
+TEST_F(VoiceIntentsTest, InsertByNameRunsThatPromptAfterThePause)
+{
+    const struct {
+        QString name;
+        int status;
+        QString ran;
+    } rows[] = {
+        {QStringLiteral("Shorten"), 0, QStringLiteral("Shorten")},
+        {QStringLiteral("shorten"), 0, QStringLiteral("Shorten")},
+        {QStringLiteral("017f29eb-6ef0-4094-8fd1-03b91b916f82"), 0, QStringLiteral("Shorten")},
+        {QStringLiteral("Lengthen"), 2, {}},
+        {QString(), 2, {}},
+    };
+    for (const auto& row : rows) {
+        calls.clear();
+        const Outcome used = commandLine({QStringLiteral("--insert"), row.name});
+        EXPECT_EQ(used.status, row.status) << row.name.toStdString() << ": " << used.err.toStdString();
+        EXPECT_TRUE(calls.isEmpty());
+        scheduler.advance(VoiceRequests::pause);
+        EXPECT_EQ(calls, row.ran.isEmpty() ? QStringList() : QStringList{row.ran}) << row.name.toStdString();
+    }
+}
+
+TEST_F(VoiceIntentsTest, UsingAPromptTheListDoesNotOfferIsRefusedWithTheDialog)
+{
+    const Vanel hidden = storeVanel(repository, {QStringLiteral("Hidden"), ActionType::insertTemplate, 50, false});
+    const QString shortenID = QStringLiteral("017F29EB-6EF0-4094-8FD1-03B91B916F82");
+    const std::pair<QString, QString> rows[] = {
+        {hidden.id.toString(QUuid::WithoutBraces).toUpper(), QStringLiteral("Open Orvalin and pick a prompt.")},
+        {QStringLiteral("not an id"), QStringLiteral("Open Orvalin and pick a prompt.")},
+        {shortenID, QString()},
+    };
+    for (const auto& [id, dialog] : rows)
+        EXPECT_EQ(ask(QStringLiteral("UsePrompt"), id).arguments().value(0).toString(), dialog) << id.toStdString();
+    scheduler.runAll();
+    EXPECT_EQ(calls, QStringList{QStringLiteral("Shorten")});
+
+    const Outcome used = commandLine({QStringLiteral("--insert"), hidden.id.toString(QUuid::WithoutBraces)});
+    EXPECT_EQ(used.status, 2) << "not in the list, so found by neither name nor id";
+}
+
+TEST_F(VoiceIntentsTest, QueriesAnswerOnTheBus)
+{
+    const auto names = [this](const QString& method, const QVariant& argument) {
+        const QDBusReply<PromptEntities> reply = ask(method, argument);
+        QStringList found;
+        for (const PromptEntity& prompt : reply.value())
+            found.append(prompt.name);
+        return found;
+    };
+    EXPECT_EQ(names(QStringLiteral("FindPrompts"), QStringLiteral("SUM")), QStringList{QStringLiteral("Summarize")});
+    EXPECT_EQ(names(QStringLiteral("PromptsWithIds"),
+                    QStringList{QStringLiteral("3018CEEB-C2A0-4AC7-8793-A028FB419C5E"),
+                                QStringLiteral("42977694-ED98-45E5-8751-F31F0FF99D90")}),
+              (QStringList{QStringLiteral("Research"), QStringLiteral("Summarize")}));
+}
+
+TEST_F(VoiceIntentsTest, WithoutTheAppTheCommandLineSaysSo)
+{
+    const Outcome listed = commandLine({QStringLiteral("--list-prompts")}, QStringLiteral("com.orvalin.Nobody"));
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_TRUE(listed.err.startsWith(QStringLiteral("Orvalin is not running"))) << listed.err.toStdString();
+    EXPECT_TRUE(listed.out.isEmpty());
+}
+
+TEST(VoiceCommandLineTest, RecognisesOnlyItsOwnOptions)
+{
+    using Kind = VoiceCommandLine::Request::Kind;
+    const auto request = [](const QStringList& args) { return VoiceCommandLine::requestIn(args); };
+    EXPECT_FALSE(request({QStringLiteral("orvalin")}));
+    EXPECT_FALSE(request({QStringLiteral("orvalin"), QStringLiteral("orvalin://insert#x")}));
+    EXPECT_FALSE(request({QStringLiteral("--list-prompts")})) << "the program's own name is not an option";
+    EXPECT_EQ(request({QStringLiteral("orvalin"), QStringLiteral("--list-prompts")})->kind, Kind::list);
+    const auto spaced = request({QStringLiteral("orvalin"), QStringLiteral("--insert"), QStringLiteral("Fix It")});
+    EXPECT_EQ(spaced->kind, Kind::insert);
+    EXPECT_EQ(spaced->prompt, QStringLiteral("Fix It"));
+    EXPECT_EQ(request({QStringLiteral("orvalin"), QStringLiteral("--insert=Shorten")})->prompt,
+              QStringLiteral("Shorten"));
+}
+
+} // namespace

@@ -1,0 +1,242 @@
+#include "OrvalinAppKit/Flower/FlowerAssembly.h"
+
+#include "OrvalinAppKit/Flower/HotkeyCoordinator.h"
+#include "OrvalinAppKit/Flower/VanelHostingView.h"
+#include "OrvalinServices/AI/AIKeyStore.h"
+#include "OrvalinServices/Execution/ExecutionCoordinator.h"
+#include "OrvalinServices/Execution/RecentStore.h"
+#include "OrvalinServices/Text/KeyCode.h"
+#include "OrvalinUI/Ring/RingVanelItem.h"
+#include "Platform/Fakes/FakeHotKeys.h"
+#include "Platform/Fakes/FakeKeychain.h"
+#include "Platform/Fakes/FakeMotionPreference.h"
+#include "Platform/Fakes/FakeWorkspace.h"
+#include "tests/OrvalinAppKit/Flower/FlowerDesk.h"
+#include "tests/Support/FakeTextDesk.h"
+#include "tests/Support/TemporaryFolder.h"
+#include "tests/Support/ViewRender.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QNetworkAccessManager>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const RunningApp editor{QStringLiteral("org.example.Editor"), QStringLiteral("Editor"), 42, 7};
+
+// The whole flower over fake desktops: the summon key, the ring's keys and
+// clicks on the view go through the real controller and execution road into
+// a fake focused field.
+struct FlowerAssemblyTest : ::testing::Test {
+    FlowerDesk desk;
+    FakeTextDesk text;
+    FakeKeychain keychain;
+    AIKeyStore aiKeys{keychain};
+    QNetworkAccessManager network;
+    FakeWorkspace workspace;
+    ExecutionCoordinator execution{{desk.repository, text.selection, text.insertion, text.activeApp, aiKeys,
+                                    network, workspace, text.scheduler, text.clock}};
+    TemporaryFolder folder;
+    QSettings appSettings{folder.path() + QStringLiteral("/app.ini"), QSettings::IniFormat};
+    RecentStore recent{appSettings};
+    FakeHotKeys hotKeys;
+    HotkeyCoordinator hotkeys{hotKeys};
+    FakeMotionPreference motion;
+    FlowerAssembly flower{{desk.repository, desk.permissions, desk.gate, execution, text.activeApp, recent, hotkeys,
+                           desk.screens, desk.clicks, desk.frontApp, desk.screenWindows, text.scheduler, motion,
+                           desk.clock}};
+    std::vector<bool> visibility;
+
+    FlowerAssemblyTest()
+    {
+        text.frontApp.front = editor;
+        text.accessibility.selection = QStringLiteral("teh");
+        // Every vanel of the ring puts in a text that names it.
+        for (Vanel v : desk.repository.ringVanels(desk.repository.defaultBoard())) {
+            v.templateText = QStringLiteral("Text of ") + v.name + QStringLiteral(": {{selection}}");
+            desk.repository.upsert(v, false);
+        }
+        flower.onRingVisibilityChanged = [this](bool shown) { visibility.push_back(shown); };
+        flower.start();
+    }
+
+    const RingModel& model() { return flower.view().model(); }
+    bool navigationKeysLive() const { return hotKeys.idOf(KeyCode::arrowUp) != 0; }
+    void press(quint32 keysym, quint32 modifiers = 0)
+    {
+        hotKeys.press(keysym, modifiers);
+        hotKeys.release(keysym, modifiers);
+    }
+    void summon() { press(KeyCode::space, HotKeys::alt); }
+    static QString delivered(const Vanel& v) { return QStringLiteral("Text of ") + v.name + QStringLiteral(": teh"); }
+    std::optional<Vanel> highlighted()
+    {
+        for (const RingModel::Placed& p : model().placed())
+            if (model().highlightedSlot() == p.slot)
+                return p.vanel;
+        return std::nullopt;
+    }
+};
+
+// The flower places the ring's names while it waits for the first summon, a
+// little at a time, and the ring shown then places none of its own.
+TEST_F(FlowerAssemblyTest, TheNamesArePlacedWhileIdleAndTheShownRingReusesThem)
+{
+    EXPECT_TRUE(flower.isPreparingRing());
+    EXPECT_EQ(model().placementCacheCount(), 0) << "nothing is placed before the app is idle";
+    const QDeadlineTimer deadline(10000);
+    while (flower.isPreparingRing() && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(flower.isPreparingRing());
+    const int placedAhead = model().placementCacheCount();
+    EXPECT_GT(placedAhead, 0);
+
+    flower.controller().open();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(model().isOpen());
+    ASSERT_FALSE(model().placed().empty());
+    EXPECT_EQ(model().placementCacheCount(), placedAhead);
+}
+
+TEST_F(FlowerAssemblyTest, TheSummonKeyOpensTheRingWhoseKeysRunTheHighlightedVanelIntoTheFrontApp)
+{
+    summon();
+    ASSERT_TRUE(model().isOpen());
+    EXPECT_TRUE(navigationKeysLive());
+    EXPECT_EQ(visibility, std::vector<bool>{true});
+
+    press(KeyCode::arrowRight);
+    const std::optional<Vanel> chosen = highlighted();
+    ASSERT_TRUE(chosen);
+    press(KeyCode::returnKey);
+    text.scheduler.runAll();
+
+    EXPECT_EQ(text.accessibility.written, QStringList{delivered(*chosen)});
+    EXPECT_EQ(recent.load(), std::vector<QUuid>{chosen->id});
+    EXPECT_EQ(desk.repository.usage().executions, 1);
+    EXPECT_FALSE(model().isOpen());
+    EXPECT_FALSE(navigationKeysLive());
+    EXPECT_EQ(visibility, (std::vector<bool>{true, false}));
+}
+
+TEST_F(FlowerAssemblyTest, AFailedRunShowsItsMessageThreeSecondsAndIsNotRecorded)
+{
+    // Shortcuts do not exist on this desktop: such a run always fails.
+    Vanel first = desk.repository.ringVanels(desk.repository.defaultBoard()).front();
+    first.actionType = ActionType::fromRawValue(QStringLiteral("run_shortcut"));
+    desk.repository.upsert(first, false);
+    summon();
+    press(KeyCode::digits[0]);
+    text.scheduler.advance(std::chrono::milliseconds(2999));
+    ASSERT_TRUE(model().errorMessage());
+    EXPECT_TRUE(model().errorMessage()->contains(first.name));
+    EXPECT_TRUE(model().isOpen());
+    text.scheduler.advance(std::chrono::milliseconds(1));
+    EXPECT_FALSE(model().errorMessage());
+    EXPECT_FALSE(model().isOpen());
+    EXPECT_TRUE(recent.load().empty());
+    EXPECT_EQ(desk.repository.usage().executions, 0);
+}
+
+TEST_F(FlowerAssemblyTest, EscapeStepsBackOneLevel)
+{
+    Settings s = desk.repository.settings();
+    s.clickPeeks = true;
+    desk.repository.update(s);
+    summon();
+    press(KeyCode::digits[1]);
+    ASSERT_TRUE(model().peekVanel());
+
+    press(KeyCode::escape);
+    EXPECT_FALSE(model().peekVanel());
+    EXPECT_TRUE(model().isOpen());
+    press(KeyCode::escape);
+    EXPECT_FALSE(model().isOpen());
+    EXPECT_FALSE(navigationKeysLive());
+    EXPECT_TRUE(text.accessibility.written.isEmpty());
+}
+
+TEST_F(FlowerAssemblyTest, AClickOnAVanelOfTheViewRunsItAndOneOnTheButtonClosesTheRing)
+{
+    flower.open();
+    RadialMenuView& view = flower.view().menuView();
+    view.refresh();
+    const RingModel::Placed second = model().placed().at(1);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, second.point.toPoint());
+    text.scheduler.runAll();
+    EXPECT_EQ(text.accessibility.written, QStringList{delivered(second.vanel)});
+
+    flower.open();
+    view.refresh();
+    ASSERT_TRUE(model().isOpen());
+    QTest::mouseClick(&view, Qt::LeftButton, {}, model().buttonPoint().toPoint());
+    EXPECT_FALSE(model().isOpen());
+    EXPECT_EQ(text.accessibility.written.size(), 1);
+}
+
+// The desktop's choice is asked at every opening: a change while the app runs
+// counts from the next ring on, both ways.
+TEST_F(FlowerAssemblyTest, TheRingFollowsTheDesktopsMotionChoiceAsItChanges)
+{
+    RadialMenuView& view = flower.view().menuView();
+    auto openAndLook = [&] {
+        summon();
+        view.refresh();
+        std::vector<RingVanelItem*> items;
+        for (const RingModel::Placed& p : model().placed())
+            items.push_back(view.item(p.vanel.id));
+        return items;
+    };
+    auto closeFully = [&] {
+        press(KeyCode::escape);
+        text.scheduler.runAll();
+        view.refresh();
+        ASSERT_FALSE(model().isOpen());
+    };
+    const struct {
+        bool reduces;
+        bool animates;
+    } steps[] = {{false, true}, {true, false}, {false, true}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.reduces ? "motion reduced" : "motion on");
+        motion.reduces = step.reduces;
+        const std::vector<RingVanelItem*> items = openAndLook();
+        ASSERT_GE(items.size(), 2u);
+        EXPECT_EQ(model().effectiveDuration() > 0, step.animates);
+        for (RingVanelItem* item : items) {
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->isAnimating(), step.animates);
+            EXPECT_EQ(item->appearance() == 1.0, !step.animates);
+        }
+        // One after another while animating: the second vanel waits.
+        EXPECT_EQ(items[1]->startDelay() > 0, step.animates);
+        closeFully();
+    }
+}
+
+TEST_F(FlowerAssemblyTest, TheOpenFlowerIsDrawnWithEveryVanelAroundItsButton)
+{
+    motion.reduces = true;
+    flower.open();
+    press(KeyCode::arrowDown);
+    RadialMenuView& view = flower.view().menuView();
+    view.refresh();
+    const QImage image = ViewRender::widget(view, view.size());
+    ViewRender::savePng(image, QStringLiteral("flower-open"));
+
+    ASSERT_EQ(image.size(), model().panelSize().toSize());
+    const auto covered = [&image](const QPointF& p) {
+        return ViewRender::coveredPixels(image, QRect(p.toPoint() - QPoint(3, 3), QSize(7, 7)), 1);
+    };
+    EXPECT_GT(covered(model().buttonPoint()), 0);
+    for (const RingModel::Placed& p : model().placed())
+        EXPECT_GT(covered(p.point), 0) << p.vanel.name.toStdString();
+    // Beyond the ring only the invisible catcher lies.
+    EXPECT_EQ(ViewRender::coveredPixels(image, QRect(0, 0, 6, 6), 1), 0);
+}
+
+} // namespace

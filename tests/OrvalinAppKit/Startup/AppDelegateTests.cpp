@@ -1,0 +1,745 @@
+#include "OrvalinAppKit/Flower/FlowerAssembly.h"
+#include "OrvalinAppKit/Menus/StatusItem.h"
+#include "OrvalinAppKit/Menus/UsageTrayIcons.h"
+#include "OrvalinAppKit/Settings/MainWindowController.h"
+#include "OrvalinAppKit/Settings/SettingsWindow.h"
+#include "OrvalinAppKit/Startup/AppDelegate.h"
+#include "OrvalinAppKit/Sync/SyncAssembly.h"
+#include "OrvalinAppKit/Sync/SyncCoordinator.h"
+#include "OrvalinAppKit/Usage/UsageCoordinator.h"
+#include "OrvalinAppKit/Windows/CrashReportWindowController.h"
+#include "OrvalinAppKit/Windows/OnboardingWindowController.h"
+#include "OrvalinAppKit/Windows/SharedPromptWindowController.h"
+#include "OrvalinAppKit/Windows/WhatsNewWindowController.h"
+#include "OrvalinCore/ImportExport/PromptLink.h"
+#include "OrvalinCore/Models/Settings/AppLanguage.h"
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
+#include "OrvalinCore/Storage/StoreWatcher.h"
+#include "OrvalinServices/Execution/RecentStore.h"
+#include "OrvalinServices/Packs/PackCoordinator.h"
+#include "OrvalinServices/Reports/CrashReporter.h"
+#include "OrvalinServices/Text/ClipboardWatcher.h"
+#include "OrvalinUI/CrashReportView/CrashReportModel.h"
+#include "OrvalinUI/OnboardingView/OnboardingModel.h"
+#include "OrvalinUI/Settings/Shell/PreferencesModel.h"
+#include "OrvalinUI/SharedPromptView/SharedPromptModel.h"
+#include "Platform/FolderKeyValueStore.h"
+#include "tests/OrvalinAppKit/Menus/MenuTitles.h"
+#include "tests/OrvalinAppKit/Startup/FakeAppPlatform.h"
+#include "tests/OrvalinAppKit/Usage/FakeUsageReading.h"
+#include "tests/OrvalinServices/Sync/SyncComputer.h"
+#include "tests/Support/EnvironmentOverride.h"
+#include "tests/Support/TemporaryStore.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSaveFile>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Notice {
+    QString title;
+    QString text;
+};
+
+// The app made over a temporary store and fake desktop, launched with the
+// given arguments; notices and opened windows are kept for the test to read.
+// The AI sign-in sheet on the settings window once it is shown; none when it
+// does not come.
+QDialog* shownSignInSheet(MainWindowController& settings)
+{
+    QDialog* sheet = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            sheet = settings.window() ? settings.window()->findChild<QDialog*>(QStringLiteral("aiSignInSheet")) : nullptr;
+            return sheet && sheet->isVisible();
+        },
+        3000);
+    return shown ? sheet : nullptr;
+}
+
+class AppDelegateTest : public ::testing::Test {
+protected:
+    void launch(const QStringList& arguments = {})
+    {
+        app.emplace(platform.view(), store.store);
+        app->useUsageReader(usageReader);
+        app->showNotice = [this](const QString& title, const QString& text) { notices.push_back({title, text}); };
+        app->showSettings = [this](const std::optional<QString>& tab) { settingsShown.push_back(tab); };
+        app->isActive = [this] { return active; };
+        app->onVanelsChanged = [this] { ++vanelsChanged; };
+        app->applicationDidFinishLaunching(arguments);
+        // Timers the launch itself set (the usage poll, the daily pack check) are no notice.
+        delaysBefore = platform.scheduler.requestedDelays().size();
+    }
+
+    void changeSettingsBeforeLaunch(const std::function<void(Settings&)>& change)
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        change(settings);
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
+
+    void changeSettings(const std::function<void(Settings&)>& change)
+    {
+        Settings settings = app->repository().settings();
+        change(settings);
+        ASSERT_EQ(app->repository().update(settings), std::nullopt);
+    }
+
+    // Another program's write reaches the watcher through the folder's
+    // notices; the quiet period then runs on the test's clock.
+    void letTheWatcherHear()
+    {
+        QDeadlineTimer deadline(3000);
+        while (platform.scheduler.requestedDelays().size() == delaysBefore && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        delaysBefore = platform.scheduler.requestedDelays().size();
+        platform.scheduler.advance(StoreWatcher::quietPeriod);
+    }
+
+    static Vanel link(const QString& url)
+    {
+        Vanel made = DefaultVanels::make(DefaultVanels::boardID).front();
+        made.id = QUuid::createUuid();
+        made.actionType = ActionType::openURL;
+        made.templateText = url;
+        return made;
+    }
+
+    TemporaryStore store;
+    FakeAppPlatform platform;
+    FakeUsageReading usageReader;
+    std::optional<AppDelegate> app;
+    std::vector<Notice> notices;
+    std::vector<std::optional<QString>> settingsShown;
+    bool active = true;
+    int vanelsChanged = 0;
+    std::size_t delaysBefore = 0;
+};
+
+TEST(AppDelegateStoreTest, TakesTheFolderOfTheEnvironmentMadeAbsoluteAndIgnoresAnEmptyOne)
+{
+    TemporaryFolder data;
+    EnvironmentOverride environment;
+    environment.set("XDG_DATA_HOME", data.path().toUtf8());
+    environment.set(JSONFileStore::folderVariable, QByteArray("relative/store"));
+    EXPECT_EQ(AppDelegate::chooseStore().directory(), QDir::current().absoluteFilePath(QStringLiteral("relative/store")));
+    EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("Orvalin"))));
+
+    for (const std::optional<QByteArray>& unset : {std::optional<QByteArray>(""), std::optional<QByteArray>()}) {
+        environment.set(JSONFileStore::folderVariable, unset);
+        EXPECT_EQ(AppDelegate::chooseStore().directory(), data.filePath(QStringLiteral("Orvalin")));
+    }
+}
+
+TEST_F(AppDelegateTest, LaunchingBuildsTheServicesWatchesTheStoreAndShowsTheTrayIcon)
+{
+    launch();
+
+    EXPECT_NE(app->selection(), nullptr);
+    EXPECT_NE(app->insertion(), nullptr);
+    EXPECT_NE(app->coordinator(), nullptr);
+    EXPECT_NE(app->gate(), nullptr);
+    EXPECT_NE(app->serviceRequests(), nullptr);
+    EXPECT_NE(app->mainMenu(), nullptr);
+    ASSERT_NE(app->storeWatcher(), nullptr);
+    EXPECT_TRUE(app->storeWatcher()->isWatching());
+    ASSERT_NE(app->statusItem(), nullptr);
+    EXPECT_FALSE(app->statusItem()->tray().icon().isNull());
+    EXPECT_EQ(app->statusItem()->tray().toolTip(), QStringLiteral("Orvalin"));
+    EXPECT_FALSE(app->clipboard().isRunning());
+    EXPECT_FALSE(app->isPermissionWatchRunning());
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(AppDelegateTest, TheClipboardHistoryFollowsTheSettingsAtLaunch)
+{
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        settings.clipboardHistoryEnabled = true;
+        settings.clipboardHistoryLimit = 10;
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
+    const auto copy = [this](const char* text) {
+        platform.clipboard.copyFromAnotherProgram({ClipboardItem{{QStringLiteral("text/plain"), text}}});
+    };
+    copy("one");
+    launch();
+    EXPECT_TRUE(app->clipboard().isRunning());
+    // Past the default limit of five, within the chosen ten.
+    for (const char* text : {"two", "three", "four", "five", "six", "seven"}) {
+        copy(text);
+        platform.scheduler.advance(ClipboardWatcher::interval);
+    }
+    EXPECT_EQ(app->clipboard().history().items().size(), 7);
+    // The flower's clipboard ring shows that history, newest first.
+    ASSERT_TRUE(app->flower().controller().clipboardHistory);
+    const QStringList shown = app->flower().controller().clipboardHistory();
+    ASSERT_EQ(shown.size(), 7);
+    EXPECT_EQ(shown.front(), QStringLiteral("seven"));
+}
+
+TEST_F(AppDelegateTest, ASuccessfulRunIsRememberedAndCountedAFailedOneOnlyReported)
+{
+    launch();
+    std::vector<std::optional<QString>> finished;
+    app->onExecutionFinished = [&](const std::optional<QString>& message) { finished.push_back(message); };
+
+    const Vanel opens = link(QStringLiteral("https://example.org/a"));
+    app->runVanel(opens);
+    platform.scheduler.runAll();
+    ASSERT_EQ(finished, std::vector<std::optional<QString>>{std::nullopt});
+    EXPECT_EQ(platform.workspace.opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.org/a"))});
+    EXPECT_EQ(app->recent().load(), std::vector<QUuid>{opens.id});
+    EXPECT_EQ(app->repository().usage().executions, 1);
+
+    platform.workspace.refusesLinks = true;
+    app->runVanel(link(QStringLiteral("https://example.org/b")));
+    platform.scheduler.runAll();
+    ASSERT_EQ(finished.size(), 2u);
+    EXPECT_TRUE(finished.back().has_value());
+    EXPECT_EQ(app->recent().load(), std::vector<QUuid>{opens.id});
+    EXPECT_EQ(app->repository().usage().executions, 1);
+}
+
+TEST_F(AppDelegateTest, AnotherProgramsChangeOfTheVanelsIsTakenInAfterTheQuietPeriod)
+{
+    launch();
+    VanelRepository other(store.store);
+    Vanel added = DefaultVanels::make(DefaultVanels::boardID).front();
+    added.id = QUuid::createUuid();
+    added.name = QStringLiteral("Written elsewhere");
+    added.slot = other.nextFreeSlotIn(DefaultVanels::boardID);
+    ASSERT_EQ(other.upsert(added, true), std::nullopt);
+
+    letTheWatcherHear();
+    EXPECT_EQ(vanelsChanged, 1);
+    ASSERT_TRUE(app->repository().vanel(added.id));
+    EXPECT_EQ(app->repository().vanel(added.id)->name, QStringLiteral("Written elsewhere"));
+
+    // The same bytes written again are no change.
+    const QByteArray same = store.store.readBytes(QStringLiteral("vanels")).value();
+    QSaveFile rewrite(store.store.filePath(QStringLiteral("vanels")));
+    ASSERT_TRUE(rewrite.open(QIODevice::WriteOnly));
+    rewrite.write(same);
+    ASSERT_TRUE(rewrite.commit());
+    letTheWatcherHear();
+    EXPECT_EQ(vanelsChanged, 1);
+}
+
+TEST_F(AppDelegateTest, AnUnreadableFileSetAsideIsNamedToTheUserOnce)
+{
+    store.folder.write(QStringLiteral("vanels.json"), "{ this is not a list");
+    launch();
+
+    const std::vector<QString>& copies = app->repository().keptAsideCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices.front().text.contains(copies.front())) << qPrintable(notices.front().text);
+    EXPECT_TRUE(notices.front().text.contains(store.folder.path()));
+    EXPECT_TRUE(store.folder.exists(copies.front()));
+
+    app->storeChanged();
+    app->tellAboutKeptAsideCopies();
+    EXPECT_EQ(notices.size(), 1u);
+}
+
+TEST_F(AppDelegateTest, APreviousCrashIsReportedOnceAtLaunch)
+{
+    QDir().mkpath(QFileInfo(CrashReporter::reportPath()).path());
+    QFile record(CrashReporter::reportPath());
+    ASSERT_TRUE(record.open(QIODevice::WriteOnly));
+    record.write("signal 11\n0 orvalin(+0x1) [0x1]\n");
+    record.close();
+
+    launch();
+    EXPECT_TRUE(notices.empty());
+    CrashReportWindowController* offered = app->crashReportWindow();
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered->model().mode(), CrashReportMode::crash);
+    const CrashReport draft = offered->model().draft();
+    EXPECT_EQ(draft.summary, QStringLiteral("Orvalin quit unexpectedly (SIGSEGV)."));
+    EXPECT_EQ(draft.platform, QStringLiteral("linux"));
+    ASSERT_NE(offered->window(), nullptr);
+    EXPECT_TRUE(offered->window()->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(CrashReporter::reportPath()));
+}
+
+TEST_F(AppDelegateTest, TheMenusReportItemsOpenANewReportWindowEachTime)
+{
+    launch();
+    EXPECT_EQ(app->crashReportWindow(), nullptr);
+    ASSERT_NE(app->statusItem(), nullptr);
+    QMenu& menu = app->statusItem()->menu();
+    app->rebuildStatusMenu();
+    QAction* bug = MenuTitles::itemTitled(menu, QStringLiteral("Report a Bug…"));
+    QAction* idea = MenuTitles::itemTitled(menu, QStringLiteral("Feature Request…"));
+    ASSERT_TRUE(bug && idea);
+    EXPECT_TRUE(bug->isEnabled());
+    bug->trigger();
+    ASSERT_NE(app->feedbackWindow(), nullptr);
+    EXPECT_EQ(app->feedbackWindow()->model().mode(), CrashReportMode::bug);
+    idea->trigger();
+    EXPECT_EQ(app->feedbackWindow()->model().mode(), CrashReportMode::idea);
+    EXPECT_TRUE(app->feedbackWindow()->window()->isVisible());
+}
+
+TEST_F(AppDelegateTest, AShareLinkOpensTheSheetAndABrokenOneExplainsWhy)
+{
+    launch();
+    const QString payload = *PromptLink::encode({QStringLiteral("Polite"), QStringLiteral("bolt"),
+                                                 QStringLiteral("Rewrite politely"), ActionType::insertTemplate});
+    app->openLinks({QStringLiteral("orvalin://p#") + payload});
+    EXPECT_TRUE(notices.empty());
+    ASSERT_NE(app->sharedPrompt().window(), nullptr);
+    EXPECT_TRUE(app->sharedPrompt().window()->isVisible());
+    EXPECT_EQ(app->sharedPrompt().model().shared()->name, QStringLiteral("Polite"));
+
+    app->openLinks({QStringLiteral("orvalin://p#") + payload.left(payload.size() / 2)});
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices.front().title, QStringLiteral("That link does not hold a prompt"));
+    EXPECT_EQ(app->sharedPrompt().model().shared()->name, QStringLiteral("Polite"));
+}
+
+TEST_F(AppDelegateTest, ThePermissionWatchRunsUntilAccessibilityIsGranted)
+{
+    platform.trust.trusted = false;
+    launch();
+    EXPECT_TRUE(app->isPermissionWatchRunning());
+    app->startPermissionWatch();
+    const std::size_t before = platform.scheduler.requestedDelays().size();
+    platform.scheduler.advance(std::chrono::seconds(3));
+    // One tick a second, not two: a second start replaced the first watch.
+    EXPECT_EQ(platform.scheduler.requestedDelays().size() - before, 3u);
+    EXPECT_TRUE(app->isPermissionWatchRunning());
+
+    platform.trust.trusted = true;
+    platform.scheduler.advance(std::chrono::seconds(1));
+    EXPECT_FALSE(app->isPermissionWatchRunning());
+    const std::size_t stopped = platform.scheduler.requestedDelays().size();
+    platform.scheduler.advance(std::chrono::seconds(5));
+    EXPECT_EQ(platform.scheduler.requestedDelays().size(), stopped);
+}
+
+TEST_F(AppDelegateTest, TheTrayIconFollowsThePresenceAndItsMenuIsFilledBeforeItOpens)
+{
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        settings.presence.menuBar = false;
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
+    launch();
+    EXPECT_EQ(app->statusItem(), nullptr);
+
+    changeSettings([](Settings& settings) { settings.presence.menuBar = true; });
+    app->applyMenuBarPresence();
+    ASSERT_NE(app->statusItem(), nullptr);
+    QMenu& menu = app->statusItem()->menu();
+    // The whole status menu, its quit item last and working.
+    ASSERT_GT(menu.actions().size(), 10);
+    EXPECT_EQ(menu.actions().back()->text(), QStringLiteral("Quit Orvalin"));
+    EXPECT_TRUE(menu.actions().back()->isEnabled());
+
+    int fills = 0;
+    app->populateStatusMenu = [&](QMenu& filled) {
+        ++fills;
+        filled.addAction(QStringLiteral("Item %1").arg(fills));
+    };
+    app->rebuildStatusMenu();
+    ASSERT_EQ(menu.actions().size(), 1);
+    EXPECT_EQ(menu.actions().front()->text(), QStringLiteral("Item 1"));
+
+    changeSettings([](Settings& settings) { settings.presence.menuBar = false; });
+    app->applyMenuBarPresence();
+    EXPECT_EQ(app->statusItem(), nullptr);
+}
+
+TEST_F(AppDelegateTest, UsageIsPolledAtLaunchAndEveryFiveMinutesUntilTheAppEnds)
+{
+    const auto polls = [this] { return usageReader.calls.count(QStringLiteral("status claude")); };
+    launch();
+    ASSERT_NE(app->usage(), nullptr);
+    EXPECT_EQ(polls(), 1);
+    platform.scheduler.advance(UsageCoordinator::pollInterval - std::chrono::seconds(1));
+    EXPECT_EQ(polls(), 1);
+    platform.scheduler.advance(std::chrono::seconds(1));
+    EXPECT_EQ(polls(), 2);
+
+    app.reset();
+    platform.scheduler.advance(UsageCoordinator::pollInterval * 3);
+    EXPECT_EQ(polls(), 2);
+}
+
+TEST_F(AppDelegateTest, UsageReadingsReachTheTrayIconsAndTheMenuAfterEachPoll)
+{
+    using Reading = UsageReading::Reading;
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        settings.usageMeterOn = true;
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
+    usageReader.readings = {{AIService::claude, Reading::of({{UsageWindow::Span::session, 30}})},
+                             {AIService::chatgpt, Reading::of({{UsageWindow::Span::session, 70}})}};
+    launch();
+    ASSERT_NE(app->statusItem(), nullptr);
+    EXPECT_EQ(app->statusItem()->tray().toolTip(), QStringLiteral("Orvalin. Claude. 30% used"));
+    QMenu& menu = app->statusItem()->menu();
+    EXPECT_EQ(MenuTitles::shownTitle(menu.actions().front()), QStringLiteral("[Claude]"));
+    // The main service shows in the app's own icon; ChatGPT has one of its own.
+    ASSERT_EQ(app->usageIcons()->items().size(), 1u);
+    StatusItem& chatgpt = *app->usageIcons()->items().at(AIService::chatgpt);
+    EXPECT_EQ(chatgpt.tray().toolTip(), QStringLiteral("ChatGPT. 70% used"));
+    emit chatgpt.menu().aboutToShow();
+    EXPECT_EQ(MenuTitles::titles(chatgpt.menu()).mid(0, 2),
+              (QStringList{QStringLiteral("[ChatGPT]"), QStringLiteral("[Claude]")}));
+    EXPECT_EQ(MenuTitles::titles(chatgpt.menu()).back(), QStringLiteral("Quit Orvalin"));
+
+    // The next poll finds both signed out: the plain flower, no extra icon,
+    // and the menu rebuilt with the way to sign in.
+    usageReader.readings = {{AIService::claude, Reading::notSignedIn()},
+                            {AIService::chatgpt, Reading::notSignedIn()}};
+    platform.scheduler.advance(UsageCoordinator::pollInterval);
+    EXPECT_EQ(app->statusItem()->tray().toolTip(), QStringLiteral("Orvalin"));
+    EXPECT_TRUE(app->usageIcons()->items().empty());
+    EXPECT_EQ(MenuTitles::shownTitle(menu.actions().front()), QStringLiteral("Sign in to Claude to see usage"));
+}
+
+TEST_F(AppDelegateTest, ArrivedPacksAreOfferedInTheMenuUntilTheUserOpensThem)
+{
+    launch();
+    ASSERT_NE(app->packs(), nullptr);
+    // The launch check is under way against the configured catalogue.
+    EXPECT_TRUE(app->packs()->isChecking());
+    ASSERT_NE(app->statusItem(), nullptr);
+    QMenu& menu = app->statusItem()->menu();
+    const auto newPromptsItem = [&]() -> QAction* {
+        app->rebuildStatusMenu();
+        for (QAction* action : menu.actions()) {
+            if (action->text().startsWith(QStringLiteral("New Prompts in")))
+                return action;
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(newPromptsItem(), nullptr);
+
+    app->packs()->setArrived({QStringLiteral("Writing")});
+    QAction* item = newPromptsItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("New Prompts in Writing…"));
+    settingsShown.clear();
+    item->trigger();
+
+    EXPECT_EQ(settingsShown, std::vector<std::optional<QString>>{QStringLiteral("Packs")});
+    EXPECT_TRUE(app->packs()->arrived().isEmpty());
+    EXPECT_EQ(newPromptsItem(), nullptr);
+}
+
+TEST_F(AppDelegateTest, ArgumentsOfALaterCopyOpenLinksOrTheSettings)
+{
+    launch();
+    QStringList linksOpened;
+    app->openLinks = [&](const QStringList& links) { linksOpened += links; };
+    settingsShown.clear();
+
+    app->handleArguments({QStringLiteral("orvalin://insert#id"), QStringLiteral("--settings")});
+    EXPECT_EQ(linksOpened, QStringList{QStringLiteral("orvalin://insert#id")});
+    EXPECT_TRUE(settingsShown.empty());
+
+    app->handleArguments({QStringLiteral("--settings"), QStringLiteral("Packs")});
+    app->handleArguments({});
+    EXPECT_EQ(settingsShown, (std::vector<std::optional<QString>>{QStringLiteral("Packs"), std::nullopt}));
+}
+
+TEST_F(AppDelegateTest, ChoosingALanguageStoresItAndStartsTheAppAgain)
+{
+    launch();
+    int relaunched = 0;
+    app->relaunch = [&] { ++relaunched; };
+    ASSERT_NE(app->statusItem(), nullptr);
+    QMenu& menu = app->statusItem()->menu();
+    QMenu* languages = nullptr;
+    for (QAction* action : menu.actions()) {
+        if (action->text() == QStringLiteral("Language"))
+            languages = action->menu();
+    }
+    ASSERT_NE(languages, nullptr);
+    const auto choose = [&](const QString& code) {
+        for (QAction* action : languages->actions()) {
+            if (action->data().toString() == code)
+                return action->trigger();
+        }
+        FAIL() << "no choice for " << code.toStdString();
+    };
+    const QString code = AppLanguage::supported().back();
+
+    choose(code);
+    EXPECT_EQ(app->repository().settings().language, code);
+    EXPECT_EQ(relaunched, 1);
+    choose(QString());
+    EXPECT_EQ(app->repository().settings().language, std::nullopt);
+    EXPECT_EQ(relaunched, 2);
+}
+
+TEST_F(AppDelegateTest, TheFirstWindowIsTheSettingsOnlyWhenAskedOrInFront)
+{
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        settings.walkthroughVersion = 4;
+        settings.hasCompletedOnboarding = true;
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
+    active = false;
+    launch();
+    EXPECT_TRUE(settingsShown.empty());
+
+    app.reset();
+    active = true;
+    launch({QStringLiteral("--settings"), QStringLiteral("AI")});
+    EXPECT_EQ(settingsShown, std::vector<std::optional<QString>>{QStringLiteral("AI")});
+}
+
+TEST_F(AppDelegateTest, TheWalkthroughOpensAtLaunchUntilItsPagesWereSeen)
+{
+    struct Case {
+        qint64 version;
+        bool completed;
+        std::optional<std::vector<OnboardingModel::Step>> shown;
+        // What closing it brings: the settings, or nothing yet.
+        bool settingsAfter;
+    };
+    using Step = OnboardingModel::Step;
+    const std::vector<Step> firstRun{Step::what,        Step::permission, Step::tryIt, Step::makeItYours,
+                                     Step::widgets,     Step::lock,       Step::heard};
+    const Case cases[] = {
+        {0, false, firstRun, true},
+        {3, true, std::vector<Step>{Step::lock}, false},
+        {4, true, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        {
+            VanelRepository earlier(store.store);
+            Settings settings = earlier.settings();
+            settings.walkthroughVersion = c.version;
+            settings.hasCompletedOnboarding = c.completed;
+            ASSERT_EQ(earlier.update(settings), std::nullopt);
+        }
+        active = false;
+        settingsShown.clear();
+        launch();
+        OnboardingWindowController* onboarding = app->onboarding();
+        ASSERT_TRUE(onboarding);
+        const bool open = onboarding->window() && onboarding->window()->isVisible();
+        EXPECT_EQ(open, c.shown.has_value()) << c.version;
+        if (open) {
+            EXPECT_EQ(onboarding->model().steps(), *c.shown) << c.version;
+            onboarding->window()->close();
+            EXPECT_EQ(app->repository().settings().walkthroughVersion, 4);
+            EXPECT_EQ(settingsShown.size(), c.settingsAfter ? 1u : 0u) << c.version;
+        }
+        app.reset();
+    }
+}
+
+TEST_F(AppDelegateTest, WhatsNewIsRecordedOnAFirstRunOfferedAfterAnUpdateAndOpenedFromTheMenu)
+{
+    const QString before = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+    const auto lastSeen = [this] {
+        return platform.defaults.value(QLatin1String(WhatsNewWindowController::lastSeenKey)).toString();
+    };
+    changeSettingsBeforeLaunch([](Settings& settings) {
+        settings.walkthroughVersion = 4;
+        settings.hasCompletedOnboarding = false;
+    });
+    active = false;
+    launch();
+    ASSERT_NE(app->whatsNew(), nullptr);
+    EXPECT_EQ(app->whatsNew()->window(), nullptr) << "a first run shows no notes";
+    EXPECT_EQ(lastSeen(), QStringLiteral("0.1.0"));
+
+    // The status menu's item opens every release's notes.
+    ASSERT_NE(app->statusItem(), nullptr);
+    QAction* item = nullptr;
+    for (QAction* action : app->statusItem()->menu().actions()) {
+        if (action->text() == QStringLiteral("What's New"))
+            item = action;
+    }
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_NE(app->whatsNew()->window(), nullptr);
+    EXPECT_TRUE(app->whatsNew()->window()->isVisible());
+    app->whatsNew()->window()->close();
+    // So does the settings window's help action.
+    app->settingsWindow()->model().onWhatsNew();
+    EXPECT_TRUE(app->whatsNew()->window()->isVisible());
+    app->whatsNew()->window()->close();
+    app.reset();
+
+    // An update from an older version offers the shipped notes once.
+    platform.defaults.setValue(QLatin1String(WhatsNewWindowController::lastSeenKey), QStringLiteral("0.0.9"));
+    changeSettingsBeforeLaunch([](Settings& settings) { settings.hasCompletedOnboarding = true; });
+    launch();
+    QDialog* popup = app->whatsNew()->window();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    QCoreApplication::setApplicationVersion(before);
+}
+
+TEST_F(AppDelegateTest, SigningInFromTheAITabOpensTheSheetOnTheSettingsWindowAndShowsTheSignIn)
+{
+    platform.signInBrowser.available = true;
+    launch();
+    MainWindowController& settings = *app->settingsWindow();
+    settings.model().onSignInAI(AIService::chatgpt);
+    QDialog* sheet = shownSignInSheet(settings);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(settings.model().aiSignedIn().count(QStringLiteral("chatgpt")), 0u);
+
+    platform.signInBrowser.cookies = {
+        WebCookie{QStringLiteral("__Secure-next-auth.session-token"), QStringLiteral("t"), QStringLiteral(".chatgpt.com")}};
+    platform.scheduler.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings.model().aiSignedIn().count(QStringLiteral("chatgpt")) > 0; }, 3000));
+    EXPECT_FALSE(platform.signInBrowser.openedView());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !settings.window()->findChild<QDialog*>(QStringLiteral("aiSignInSheet")); }, 3000));
+}
+
+TEST_F(AppDelegateTest, TheTrayItemThatAsksForClaudesSignInOpensClaudesSheet)
+{
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        settings.usageMeterOn = true;
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
+    usageReader.readings = {{AIService::claude, UsageReading::Reading::notSignedIn()}};
+    platform.signInBrowser.available = true;
+    launch();
+    QMenu& menu = app->statusItem()->menu();
+    QAction* signIn = menu.actions().front();
+    ASSERT_EQ(MenuTitles::shownTitle(signIn), QStringLiteral("Sign in to Claude to see usage"));
+    ASSERT_TRUE(signIn->isEnabled());
+
+    signIn->trigger();
+    MainWindowController& settings = *app->settingsWindow();
+    QDialog* sheet = shownSignInSheet(settings);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Sign in to Claude"));
+}
+
+TEST_F(AppDelegateTest, APickedFlowerRedrawsTheTrayIconAtOnce)
+{
+    launch();
+    ASSERT_NE(app->statusItem(), nullptr);
+    const QIcon before = app->statusItem()->tray().icon();
+    const Bloom picked{FlowerKind::sunflower, FlowerTint::purple};
+    app->onboarding()->model().onPickBloom(picked);
+    EXPECT_EQ(app->repository().settings().bloom, picked);
+    EXPECT_NE(app->statusItem()->tray().icon().pixmap(18).toImage(), before.pixmap(18).toImage());
+}
+
+TEST_F(AppDelegateTest, TheWalkthroughAsksTheDesktopForLessMotionAtEachChange)
+{
+    launch();
+    const OnboardingModel& walkthrough = app->onboarding()->model();
+    platform.motion.reduces = true;
+    EXPECT_TRUE(walkthrough.reducesMotion());
+    platform.motion.reduces = false;
+    EXPECT_FALSE(walkthrough.reducesMotion());
+}
+
+} // namespace
+
+// The user's file-sync tool keeps one folder on both computers; here both
+// read and write the same folder.
+TEST_F(AppDelegateTest, TheChosenSyncFolderCarriesVanelsBothWays)
+{
+    TemporaryFolder shared;
+    SyncComputer other{std::make_shared<FolderKeyValueStore>(shared.path())};
+    launch();
+    Vanel mine = link(QStringLiteral("https://example.com/mine"));
+    mine.name = QStringLiteral("Made here");
+    mine.slot = app->repository().nextFreeSlotIn(DefaultVanels::boardID);
+    ASSERT_EQ(app->repository().upsert(mine, true), std::nullopt);
+
+    // Choosing the folder in the settings runs sync over it at once.
+    changeSettings([&](Settings& settings) { settings.syncFolder = shared.path(); });
+    app->settingsWindow()->onSettingsChanged();
+    ASSERT_TRUE(waitUntil([&] {
+        other.sync();
+        return other.repository.vanel(mine.id).has_value();
+    }));
+    EXPECT_EQ(other.repository.vanel(mine.id)->name, QStringLiteral("Made here"));
+
+    // The other computer's write reaches this one when the folder has been quiet.
+    const Vanel theirs = other.write(QStringLiteral("Written elsewhere"), QStringLiteral("Their words"));
+    other.sync();
+    letTheWatcherHear();
+    ASSERT_TRUE(waitUntil([&] { return app->repository().vanel(theirs.id).has_value(); }));
+    EXPECT_EQ(app->repository().vanel(theirs.id)->templateText, QStringLiteral("Their words"));
+    const auto shown = app->settingsWindow()->model().vanels();
+    EXPECT_TRUE(std::ranges::any_of(shown, [&](const Vanel& vanel) { return vanel.id == theirs.id; }));
+}
+
+TEST_F(AppDelegateTest, SyncNowInTheMenuRunsOverTheChosenFolder)
+{
+    TemporaryFolder shared;
+    {
+        VanelRepository earlier(store.store);
+        Settings settings = earlier.settings();
+        settings.syncFolder = shared.path();
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
+    SyncComputer other{std::make_shared<FolderKeyValueStore>(shared.path())};
+    const Vanel theirs = other.write(QStringLiteral("Written elsewhere"), QStringLiteral("Their words"));
+    other.sync();
+    launch();
+    ASSERT_FALSE(app->repository().vanel(theirs.id));
+
+    app->applyMenuBarPresence();
+    ASSERT_NE(app->statusItem(), nullptr);
+    QMenu& menu = app->statusItem()->menu();
+    QAction* syncNow = MenuTitles::itemTitled(menu, QStringLiteral("Sync Now"));
+    ASSERT_NE(syncNow, nullptr);
+    ASSERT_TRUE(syncNow->isEnabled());
+    syncNow->trigger();
+    EXPECT_TRUE(waitUntil([&] { return app->repository().vanel(theirs.id).has_value(); }));
+}
+
+TEST_F(AppDelegateTest, CopiesOfAVanelAreAskedAboutAtLaunchOnceTheWalkthroughIsDone)
+{
+    for (const bool completed : {false, true}) {
+        SCOPED_TRACE(completed);
+        app.reset();
+        {
+            VanelRepository earlier(store.store);
+            Settings settings = earlier.settings();
+            settings.hasCompletedOnboarding = completed;
+            ASSERT_EQ(earlier.update(settings), std::nullopt);
+            Vanel copy = earlier.allVanelsIn(DefaultVanels::boardID).front();
+            copy.id = QUuid::createUuid();
+            copy.slot = earlier.nextFreeSlotIn(DefaultVanels::boardID);
+            ASSERT_EQ(earlier.upsert(copy, true), std::nullopt);
+        }
+        launch();
+        EXPECT_EQ(app->syncing()->sync().conflicts().twins().has_value(), completed);
+    }
+}

@@ -1,0 +1,201 @@
+#include "OrvalinCore/Repository/VanelRepository.h"
+#include "tests/OrvalinCore/Repository/StoreFixtures.h"
+#include "tests/Support/FakeSessionTokenVault.h"
+#include "tests/Support/ManualClock.h"
+#include "tests/Support/TemporaryStore.h"
+
+#include <gtest/gtest.h>
+
+using namespace StoreFixtures;
+
+namespace {
+
+Account account(const char* id, const char* token, const char* email = "ada@example.org")
+{
+    return Account{QString::fromUtf8(id), QString::fromUtf8(email), QString::fromUtf8(token),
+                   DefaultVanels::seededAt};
+}
+
+std::optional<Account> accountOnDisk(const TemporaryStore& t)
+{
+    return t.store.load<Account>(QStringLiteral("account"));
+}
+
+TEST(VanelRepositorySideRecordTest, UsageStartsNowAndOnlyGrows)
+{
+    TemporaryStore t;
+    ManualClock clock;
+    clock.advance(3600);
+    VanelRepository repository(t.store, clock);
+    EXPECT_EQ(repository.usage().firstLaunch, clock.now());
+    EXPECT_EQ(repository.usage().executions, 0);
+    EXPECT_FALSE(t.folder.exists(QStringLiteral("usage.json")));
+
+    repository.recordExecution();
+    repository.recordExecution();
+    repository.recordFeedbackPrompt(true);
+    clock.advance(60);
+    repository.recordFeedbackPrompt(false);
+    const auto stored = t.store.load<UsageStats>(QStringLiteral("usage"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->executions, 2);
+    EXPECT_TRUE(stored->hasGivenFeedback);
+    EXPECT_EQ(stored->lastPromptedForFeedback, clock.now());
+    EXPECT_EQ(stored->firstLaunch, clock.now().addSecs(-60));
+
+    clock.advance(600);
+    VanelRepository later(t.store, clock);
+    EXPECT_EQ(later.usage(), *stored);
+}
+
+TEST(VanelRepositorySideRecordTest, SharedUsageIsTakenOnlyWhenNewer)
+{
+    TemporaryStore t;
+    VanelRepository repository(t.store);
+    int hooks = 0;
+    repository.setOnGlanceStoreChanged([&hooks] { ++hooks; });
+    const QUuid computer = idOf("computer");
+    const SharedUsage first(computer, SharedUsage::Computer::linux_,
+                            {UsageWindow(UsageWindow::Span::session, 40)}, {}, DefaultVanels::seededAt);
+    repository.update(first);
+    const SharedUsage same(computer, SharedUsage::Computer::mac, {}, {}, DefaultVanels::seededAt);
+    const SharedUsage older(computer, SharedUsage::Computer::mac, {}, {}, DefaultVanels::seededAt.addSecs(-1));
+    repository.update(same);
+    repository.update(older);
+    EXPECT_EQ(repository.sharedUsage(), first);
+    EXPECT_EQ(hooks, 1);
+    const SharedUsage newer(computer, SharedUsage::Computer::mac, {}, {}, DefaultVanels::seededAt.addSecs(1));
+    repository.update(newer);
+    EXPECT_EQ(hooks, 2);
+    EXPECT_EQ(t.store.load<SharedUsage>(QStringLiteral("shared-usage")), newer);
+    EXPECT_EQ(VanelRepository(t.store).sharedUsage(), newer);
+}
+
+TEST(VanelRepositorySideRecordTest, LedgersAreReplacedWholeWithoutTheHook)
+{
+    TemporaryStore t;
+    VanelRepository repository(t.store);
+    int hooks = 0;
+    repository.setOnGlanceStoreChanged([&hooks] { ++hooks; });
+    SyncLedger server;
+    server.agree(idOf("a"), QStringLiteral("v1"));
+    server.cursor = 42;
+    SyncLedger cloud;
+    cloud.cursor = 7;
+    repository.updateSyncLedger(server);
+    repository.updateICloudSyncLedger(cloud);
+    EXPECT_EQ(hooks, 0);
+    const VanelRepository reread(t.store);
+    EXPECT_EQ(reread.syncLedger(), server);
+    EXPECT_EQ(reread.iCloudSyncLedger(), cloud);
+    EXPECT_EQ(t.store.load<SyncLedger>(QStringLiteral("sync-ledger-icloud")), cloud);
+}
+
+TEST(VanelRepositorySideRecordTest, TheTokenLivesInTheVaultWhenThereIsOne)
+{
+    TemporaryStore t;
+    auto vault = std::make_shared<FakeSessionTokenVault>();
+    VanelRepository repository(t.store);
+    repository.adopt(vault);
+
+    repository.update(account("acc1", "secret"));
+    EXPECT_EQ(accountOnDisk(t), account("acc1", ""));
+    EXPECT_EQ(vault->tokens.at(QStringLiteral("acc1")), QStringLiteral("secret"));
+    EXPECT_EQ(repository.account(), account("acc1", "secret"));
+
+    repository.update(account("acc1", "renewed"));
+    EXPECT_FALSE(vault->calls.contains(QStringLiteral("delete acc1")));
+    EXPECT_EQ(vault->tokens.at(QStringLiteral("acc1")), QStringLiteral("renewed"));
+
+    // Restarted: the file alone is not a usable account until the vault fills it.
+    VanelRepository restarted(t.store);
+    EXPECT_FALSE(restarted.account());
+    restarted.adopt(vault);
+    EXPECT_EQ(restarted.account(), account("acc1", "renewed"));
+
+    restarted.update(std::nullopt);
+    EXPECT_TRUE(vault->calls.contains(QStringLiteral("delete acc1")));
+    EXPECT_TRUE(vault->tokens.empty());
+    EXPECT_FALSE(t.folder.exists(QStringLiteral("account.json")));
+    EXPECT_FALSE(restarted.account());
+}
+
+TEST(VanelRepositorySideRecordTest, WithoutAVaultTheTokenStaysInThePrivateFile)
+{
+    struct Case {
+        const char* what;
+        bool hasVault;
+        bool vaultRefuses;
+    };
+    const Case cases[] = {{"no vault", false, false}, {"a vault that refuses", true, true}};
+    for (const Case& c : cases) {
+        TemporaryStore t;
+        VanelRepository repository(t.store);
+        auto vault = std::make_shared<FakeSessionTokenVault>();
+        vault->refusesTokens = c.vaultRefuses;
+        if (c.hasVault)
+            repository.adopt(vault);
+        repository.update(account("acc1", "secret"));
+        EXPECT_EQ(accountOnDisk(t), account("acc1", "secret")) << c.what;
+        EXPECT_EQ(QFile::permissions(t.store.filePath(QStringLiteral("account"))),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                      | QFileDevice::WriteUser)
+            << c.what;
+        EXPECT_EQ(VanelRepository(t.store).account(), account("acc1", "secret")) << c.what;
+    }
+}
+
+TEST(VanelRepositorySideRecordTest, AdoptingAVault)
+{
+    struct Case {
+        const char* what;
+        std::optional<Account> inFile;
+        std::optional<QString> inVault;
+        std::optional<Account> accountAfter;
+        std::optional<Account> fileAfter;
+    };
+    const Case cases[] = {
+        {"token still in the file moves into the vault", account("acc1", "secret"), std::nullopt,
+         account("acc1", "secret"), account("acc1", "")},
+        {"empty token filled from the vault", account("acc1", ""), QStringLiteral("kept"),
+         account("acc1", "kept"), account("acc1", "")},
+        {"vault without the token leaves the account signed out", account("acc1", ""),
+         std::nullopt, std::nullopt, account("acc1", "")},
+        {"an account without e-mail stays unusable", account("acc1", "", ""), QStringLiteral("kept"),
+         std::nullopt, account("acc1", "", "")},
+        {"an account without id is left alone", account("", ""), QStringLiteral("kept"),
+         std::nullopt, account("", "")},
+        {"no account", std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        TemporaryStore t;
+        if (c.inFile)
+            t.store.save(*c.inFile, QStringLiteral("account"));
+        auto vault = std::make_shared<FakeSessionTokenVault>();
+        if (c.inVault)
+            vault->tokens[QStringLiteral("acc1")] = *c.inVault;
+        VanelRepository repository(t.store);
+        repository.adopt(vault);
+        EXPECT_EQ(repository.tokenVault(), vault) << c.what;
+        EXPECT_EQ(repository.account(), c.accountAfter) << c.what;
+        EXPECT_EQ(accountOnDisk(t), c.fileAfter) << c.what;
+    }
+}
+
+TEST(VanelRepositorySideRecordTest, SigningInAsAnotherAccountDropsThePreviousToken)
+{
+    TemporaryStore t;
+    auto vault = std::make_shared<FakeSessionTokenVault>();
+    VanelRepository repository(t.store);
+    repository.adopt(vault);
+    repository.update(account("acc1", "one"));
+    repository.update(account("acc2", "two"));
+    EXPECT_EQ(vault->calls, QStringList({"save acc1", "delete acc1", "save acc2"}));
+    // An unusable account signs out; the vault entry goes only because the id changed.
+    repository.update(account("acc2", ""));
+    EXPECT_EQ(vault->calls.size(), 3);
+    EXPECT_FALSE(t.folder.exists(QStringLiteral("account.json")));
+    EXPECT_FALSE(repository.account());
+}
+
+} // namespace

@@ -1,0 +1,305 @@
+#include "OrvalinCore/Repository/VanelRepository.h"
+#include "tests/OrvalinCore/Repository/StoreFixtures.h"
+#include "tests/Support/ManualClock.h"
+#include "tests/Support/TemporaryStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <unistd.h>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace StoreFixtures;
+
+namespace {
+
+using WriteFailure = VanelRepository::WriteFailure;
+
+const QString boardsName = QStringLiteral("boards");
+const QString vanelsName = QStringLiteral("vanels");
+
+// The folders a write cannot reach, each made from a seeded store.
+struct Blocker {
+    const char* what;
+    std::function<void(const TemporaryStore&)> block;
+    bool needsNonRoot = false;
+};
+
+const Blocker blockers[] = {
+    {"a folder in the file's place",
+     [](const TemporaryStore& t) {
+         for (const char* name : {"vanels.json", "boards.json", "settings.json", "usage.json"}) {
+             QFile::remove(t.folder.filePath(QString::fromUtf8(name)));
+             QDir(t.folder.path()).mkdir(QString::fromUtf8(name));
+         }
+     }},
+    {"a read-only store folder",
+     [](const TemporaryStore& t) {
+         QFile::setPermissions(t.folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+     },
+     true},
+};
+
+// Each edit, with what memory should hold after it whatever the disk did.
+struct Edit {
+    const char* what;
+    std::function<WriteFailure(VanelRepository&)> run;
+};
+
+const Edit edits[] = {
+    {"add a vanel", [](VanelRepository& r) { return r.upsert(vanel("new", DefaultVanels::boardID, 7), true); }},
+    {"switch a vanel off",
+     [](VanelRepository& r) { return r.setEnabled(false, DefaultVanels::make(DefaultVanels::boardID)[0].id); }},
+    {"delete a vanel",
+     [](VanelRepository& r) { return r.deleteVanel(DefaultVanels::make(DefaultVanels::boardID)[1].id); }},
+    {"rename a board", [](VanelRepository& r) { return r.rename(DefaultVanels::boardID, QStringLiteral("All")); }},
+    {"create a board",
+     [](VanelRepository& r) {
+         WriteFailure failure;
+         r.createBoard(QStringLiteral("Mail"), &failure);
+         return failure;
+     }},
+    {"import prompts",
+     [](VanelRepository& r) {
+         WriteFailure failure;
+         r.importPrompts({{std::nullopt, QStringLiteral("A"), QStringLiteral("a"), {}, {}, true}}, &failure);
+         return failure;
+     }},
+    {"change the settings",
+     [](VanelRepository& r) {
+         Settings changed = r.settings();
+         changed.clipboardHistoryEnabled = !changed.clipboardHistoryEnabled;
+         return r.update(changed);
+     }},
+    {"count a run", [](VanelRepository& r) { return r.recordExecution(); }},
+};
+
+TEST(VanelRepositoryWriteTest, EditsAnswerWhetherTheyReachedTheDisk)
+{
+    for (const Edit& edit : edits) {
+        TemporaryStore t;
+        VanelRepository repository(t.store);
+        EXPECT_EQ(edit.run(repository), std::nullopt) << edit.what;
+    }
+    for (const Blocker& blocker : blockers) {
+        if (blocker.needsNonRoot && ::geteuid() == 0)
+            continue;
+        for (const Edit& edit : edits) {
+            TemporaryStore t;
+            VanelRepository repository(t.store);
+            blocker.block(t);
+            EXPECT_NE(edit.run(repository), std::nullopt) << blocker.what << ": " << edit.what;
+            QFile::setPermissions(t.folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                       | QFileDevice::ExeOwner);
+        }
+    }
+}
+
+TEST(VanelRepositoryWriteTest, AStoreNamingAFileReportsEveryWrite)
+{
+    TemporaryFolder folder;
+    folder.write(QStringLiteral("not-a-folder"), "x");
+    const JSONFileStore store(folder.filePath(QStringLiteral("not-a-folder")));
+    VanelRepository repository(store);
+    EXPECT_EQ(repository.upsert(vanel("new", repository.defaultBoard().id, 0), true),
+              StoreFileError::folderNotCreated);
+    Settings changed = repository.settings();
+    changed.clipboardHistoryLimit += 1;
+    EXPECT_EQ(repository.update(changed), StoreFileError::folderNotCreated);
+    TransferError error;
+    EXPECT_FALSE(repository.importArchive(VanelRepository(JSONFileStore(folder.filePath(QStringLiteral("other"))))
+                                              .exportArchive(),
+                                          &error));
+    EXPECT_EQ(error, TransferError::notSaved(StoreFileError::folderNotCreated));
+    EXPECT_EQ(folder.read(QStringLiteral("not-a-folder")), "x");
+}
+
+// A bound of a few kilobytes stands for the 64 MiB one.
+struct BoundedStore {
+    TemporaryStore t;
+    JSONFileStore store = [this] {
+        JSONFileStore bounded = t.store;
+        bounded.setMaximumSize(8 * 1024);
+        return bounded;
+    }();
+    VanelRepository repository{store};
+    QByteArray vanelsBefore = t.folder.read(QStringLiteral("vanels.json"));
+};
+
+TEST(VanelRepositoryWriteTest, RefusesAChangeThatWouldMakeAFileTooLargeToReadBack)
+{
+    const QString huge(10 * 1024, u'x');
+    Vanel hugeVanel = vanel("huge", DefaultVanels::boardID, 6);
+    hugeVanel.templateText = huge;
+    struct Case {
+        const char* what;
+        std::function<WriteFailure(VanelRepository&)> run;
+    };
+    const Case cases[] = {
+        {"a new vanel", [&](VanelRepository& r) { return r.upsert(hugeVanel, true); }},
+        {"an edited vanel",
+         [&](VanelRepository& r) {
+             Vanel edited = *r.vanel(DefaultVanels::make(DefaultVanels::boardID)[2].id);
+             edited.templateText = huge;
+             return r.upsert(edited, true);
+         }},
+        {"an import",
+         [&](VanelRepository& r) {
+             WriteFailure failure;
+             const ArchiveCounts counts =
+                 r.importPrompts({{QStringLiteral("Group"), QStringLiteral("A"), huge, {}, {}, true}}, &failure);
+             EXPECT_EQ(counts, (ArchiveCounts{0, 0}));
+             return failure;
+         }},
+        {"a restore",
+         [&](VanelRepository& r) {
+             TemporaryStore other;
+             VanelRepository big(other.store);
+             big.upsert(hugeVanel, true);
+             TransferError error;
+             EXPECT_FALSE(r.restore(big.exportArchive(), &error));
+             return error.kind == TransferError::Kind::notSaved ? WriteFailure(error.storeError)
+                                                                : std::nullopt;
+         }},
+    };
+    for (const Case& c : cases) {
+        BoundedStore b;
+        EXPECT_EQ(c.run(b.repository), StoreFileError::wouldBeTooLarge) << c.what;
+        EXPECT_EQ(b.repository.allVanelsIn(DefaultVanels::boardID), DefaultVanels::make(DefaultVanels::boardID))
+            << c.what << ": memory is as before";
+        EXPECT_EQ(b.t.folder.read(QStringLiteral("vanels.json")), b.vanelsBefore) << c.what;
+        // The store still takes changes that fit.
+        EXPECT_EQ(b.repository.upsert(vanel("small", DefaultVanels::boardID, 9), true), std::nullopt) << c.what;
+        EXPECT_EQ(vanelsOnDisk(b.store).size(), 6u) << c.what;
+    }
+}
+
+TEST(VanelRepositoryWriteTest, TheMadeUpBoardIsStoredBeforeAVanelGoesOnIt)
+{
+    struct Case {
+        const char* what;
+        std::optional<std::vector<Board>> boards;
+        QUuid expectedBoard;
+    };
+    Board tombstone = board("old", 0, true);
+    tombstone.deletedAt = DefaultVanels::seededAt;
+    Board deletedStarter = DefaultVanels::makeBoard();
+    deletedStarter.deletedAt = DefaultVanels::seededAt;
+    const Case cases[] = {
+        // The starters on the starter board show again once it is back.
+        {"no boards file", std::nullopt, DefaultVanels::boardID},
+        {"only a deleted board", std::vector<Board>{tombstone}, DefaultVanels::boardID},
+        {"the starter board deleted", std::vector<Board>{deletedStarter}, QUuid()},
+    };
+    for (const Case& c : cases) {
+        TemporaryStore t;
+        if (c.boards)
+            t.store.save(*c.boards, boardsName);
+        t.store.save(DefaultVanels::make(DefaultVanels::boardID), vanelsName);
+        VanelRepository repository(t.store);
+        const Board fallback = repository.defaultBoard();
+        EXPECT_EQ(repository.defaultBoard().id, fallback.id) << c.what << ": the same board each time";
+        if (!c.expectedBoard.isNull()) {
+            EXPECT_EQ(fallback.id, c.expectedBoard) << c.what;
+        }
+        EXPECT_TRUE(boardsOnDisk(t.store).size() == (c.boards ? c.boards->size() : 0u))
+            << c.what << ": nothing stored by asking";
+
+        Vanel added = vanel("added", fallback.id, repository.nextFreeSlotIn(fallback.id));
+        ASSERT_EQ(repository.upsert(added, true), std::nullopt) << c.what;
+        WriteFailure importFailure;
+        repository.importPrompts({{std::nullopt, QStringLiteral("Imported"), QStringLiteral("i"), {}, {}, true}},
+                                 &importFailure);
+        EXPECT_EQ(importFailure, std::nullopt) << c.what;
+
+        VanelRepository reopened(t.store);
+        EXPECT_EQ(reopened.defaultBoard().id, fallback.id) << c.what;
+        const std::vector<QString> shown = namesOf(reopened.vanelsIn(fallback.id));
+        EXPECT_NE(std::find(shown.begin(), shown.end(), QStringLiteral("added")), shown.end()) << c.what;
+        EXPECT_NE(std::find(shown.begin(), shown.end(), QStringLiteral("Imported")), shown.end()) << c.what;
+        EXPECT_EQ(reopened.allBoards().size(), 1u) << c.what;
+    }
+}
+
+TEST(VanelRepositoryWriteTest, FinishesASeedingThatWasCutShort)
+{
+    const Board starter = DefaultVanels::makeBoard();
+    Settings own;
+    own.hasCompletedOnboarding = true;
+    struct Case {
+        const char* what;
+        bool vanels;
+        std::optional<Settings> settings;
+    };
+    const Case cases[] = {
+        {"stopped after the boards", false, std::nullopt},
+        {"stopped after the vanels", true, std::nullopt},
+        {"settings of the user's own are kept", false, own},
+    };
+    for (const Case& c : cases) {
+        TemporaryStore t;
+        t.store.save(std::vector<Board>{starter}, boardsName);
+        if (c.vanels)
+            t.store.save(DefaultVanels::make(starter.id), vanelsName);
+        if (c.settings)
+            t.store.save(*c.settings, QStringLiteral("settings"));
+        VanelRepository repository(t.store);
+        EXPECT_EQ(repository.vanelsIn(starter.id), DefaultVanels::make(starter.id)) << c.what;
+        EXPECT_EQ(vanelsOnDisk(t.store), DefaultVanels::make(starter.id)) << c.what;
+        const auto settings = t.store.load<Settings>(QStringLiteral("settings"));
+        ASSERT_TRUE(settings) << c.what;
+        if (c.settings) {
+            EXPECT_EQ(*settings, own) << c.what;
+        } else {
+            EXPECT_EQ(settings->defaultBoardID, starter.id) << c.what;
+        }
+    }
+}
+
+TEST(VanelRepositoryWriteTest, NamesTheCopiesItKeptAside)
+{
+    TemporaryStore t;
+    VanelRepository(t.store);
+    t.folder.write(QStringLiteral("vanels.json"), "\xEF\xBB\xBF[not json");
+    VanelRepository repository(t.store);
+    EXPECT_TRUE(repository.keptAsideCopies().empty());
+    EXPECT_EQ(repository.upsert(vanel("new", DefaultVanels::boardID, 0), true), std::nullopt);
+    ASSERT_EQ(repository.keptAsideCopies().size(), 1u);
+    const QString copy = repository.keptAsideCopies().front();
+    EXPECT_TRUE(copy.startsWith(QStringLiteral("vanels.unreadable-"))) << copy.toStdString();
+    EXPECT_EQ(t.folder.read(copy), "\xEF\xBB\xBF[not json");
+}
+
+// flock(1) from util-linux stands for another program of the store.
+TEST(VanelRepositoryWriteTest, AWriteWaitsForTheLockAndALockOfADeadProgramIsGone)
+{
+    TemporaryStore t;
+    VanelRepository repository(t.store);
+    const QString lockFile = t.folder.filePath(StoreLock::fileName);
+    const QString released = t.folder.filePath(QStringLiteral("released"));
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {lockFile, QStringLiteral("-c"),
+                                           QStringLiteral("echo held; sleep 0.3; touch '%1'").arg(released)});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_EQ(holder.readLine(), "held\n");
+    EXPECT_EQ(repository.upsert(vanel("after", DefaultVanels::boardID, 5), true), std::nullopt);
+    EXPECT_TRUE(QFileInfo::exists(released)) << "the write went ahead while another program held the lock";
+    holder.waitForFinished(10000);
+
+    QProcess dying;
+    // -o: the lock stays with flock itself, not with the command it runs.
+    dying.start(QStringLiteral("flock"), {QStringLiteral("-o"), lockFile, QStringLiteral("-c"),
+                                          QStringLiteral("echo held; exec sleep 3")});
+    ASSERT_TRUE(dying.waitForReadyRead(10000));
+    dying.kill();
+    dying.waitForFinished(10000);
+    EXPECT_EQ(repository.upsert(vanel("later", DefaultVanels::boardID, 6), true), std::nullopt);
+    EXPECT_EQ(vanelsOnDisk(t.store).size(), 7u);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "OrvalinGlance/Sync/SyncStepsView.h"
+#include "OrvalinGlance/Usage/NumberBubble.h"
+#include "tests/OrvalinGlance/ShownView.h"
+#include "tests/Support/QStringPrinter.h"
+#include "tests/Support/ViewRender.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QUrl guide(QStringLiteral("https://example.org/guide/sync"));
+
+TEST(SyncStepsViewTest, NumbersTheThreeStepsInOrder)
+{
+    const SyncStepsView view(guide, nullptr, [] {});
+    const auto bubbles = view.findChildren<NumberBubble*>();
+    ASSERT_EQ(bubbles.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(bubbles[i]->number(), QString::number(i + 1));
+    ASSERT_EQ(SyncStepsView::steps().size(), 3);
+    EXPECT_TRUE(SyncStepsView::steps()[0].startsWith(QStringLiteral("Install Orvalin")));
+    EXPECT_TRUE(SyncStepsView::steps()[2].startsWith(QStringLiteral("Your prompts then sync")));
+}
+
+TEST(SyncStepsViewTest, ReturnAndDoneEachRunTheActionOnce)
+{
+    int done = 0;
+    SyncStepsView view(guide, nullptr, [&done] { ++done; });
+    layOut(view, {460, 420});
+    QTest::keyClick(&view, Qt::Key_Return);
+    EXPECT_EQ(done, 1);
+    QTest::mouseClick(view.doneButton(), Qt::LeftButton);
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(view.doneButton()->isDefault());
+}
+
+TEST(SyncStepsViewTest, LinksToTheGuideAndHoldsTheHostsView)
+{
+    auto* extra = new QLabel(QStringLiteral("Account"));
+    extra->setObjectName(QStringLiteral("extra"));
+    const SyncStepsView view(guide, extra, [] {});
+    EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("extra")), extra);
+    const auto* link = view.findChild<QLabel*>(QStringLiteral("guideLink"));
+    ASSERT_TRUE(link);
+    EXPECT_TRUE(link->text().contains(QStringLiteral("href=\"https://example.org/guide/sync\"")));
+    EXPECT_TRUE(SyncStepsView::linkLabel().startsWith(QStringLiteral("Read the full guide on ")));
+    EXPECT_FALSE(SyncStepsView::linkLabel().endsWith(QStringLiteral("on ")));
+}
+
+TEST(SyncStepsViewTest, ALongStepWrapsAndItsNumberStaysAtTheTop)
+{
+    SyncStepsView view(guide, nullptr, [] {});
+    layOut(view, {460, 480});
+    for (const NumberBubble* bubble : view.findChildren<NumberBubble*>()) {
+        const QWidget* row = bubble->parentWidget();
+        EXPECT_EQ(bubble->y(), 0);
+        const auto* text = row->findChild<QLabel*>();
+        ASSERT_TRUE(text);
+        EXPECT_LE(row->x() + text->geometry().right(), 460 - 24);
+    }
+    // The second step is long enough to wrap in the 460-point column.
+    const auto bubbles = view.findChildren<NumberBubble*>();
+    EXPECT_GT(bubbles[1]->parentWidget()->height(), 2 * NumberBubble::diameter);
+    EXPECT_FALSE(ViewRender::savePng(view.grab().toImage(), QStringLiteral("sync-steps")).isEmpty());
+}
+
+} // namespace

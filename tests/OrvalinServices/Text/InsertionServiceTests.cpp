@@ -1,0 +1,500 @@
+#include "OrvalinServices/Desktop/ActiveApplicationService.h"
+#include "OrvalinServices/Desktop/PermissionsManager.h"
+#include "OrvalinServices/Text/InsertionService.h"
+#include "Platform/Fakes/FakeHotKeys.h"
+#include "tests/Support/FakeTextDevices.h"
+#include "tests/Support/ManualScheduler.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+using Press = FakeKeySender::Press;
+using Modifier = KeySender::Modifier;
+
+const RunningApp insertEditor{QStringLiteral("Editor"), QStringLiteral("Editor"), 42, 7};
+const RunningApp insertBrowser{QStringLiteral("Browser"), QStringLiteral("Browser"), 77, 9};
+const TargetApp target{QStringLiteral("Editor"), QStringLiteral("Editor"), 42, 7};
+
+QList<ClipboardItem> insertUsersClipboard()
+{
+    return {{{QStringLiteral("text/plain"), "what the user copied"}}};
+}
+
+Press key(quint32 keysym, Modifier modifier = Modifier::none)
+{
+    return {keysym, modifier, {}};
+}
+
+Press character(const QString& text)
+{
+    return {0, Modifier::none, text};
+}
+
+// The outcome of one operation: whether it finished, and with what.
+struct Inserted {
+    bool finished = false;
+    std::optional<InsertionError> error;
+
+    InsertionService::Completion completion()
+    {
+        return [this](std::optional<InsertionError> result) {
+            EXPECT_FALSE(finished) << "finished twice";
+            finished = true;
+            error = result;
+        };
+    }
+};
+
+class InsertionServiceTest : public ::testing::Test, protected FakeTextDevices {
+protected:
+    InsertionServiceTest() { frontApp.front = insertEditor; }
+
+    std::unique_ptr<InsertionService> makeService(bool canUseAccessibilityAPI = true)
+    {
+        return std::make_unique<InsertionService>(
+            permissions, activeApp, canUseAccessibilityAPI,
+            InsertionService::Desktop{accessibility, clipboard, keys, scheduler});
+    }
+
+    // Puts an app of the given window class in front and returns it as the
+    // target; its app id is a desktop entry's, which never names a terminal.
+    TargetApp targetInFront(const char* windowClass)
+    {
+        RunningApp front = insertEditor;
+        front.windowClass = QString::fromUtf8(windowClass);
+        front.appID = QStringLiteral("org.example.") + *front.windowClass;
+        frontApp.front = front;
+        TargetApp into = target;
+        into.bundleID = front.appID;
+        into.windowClass = front.windowClass;
+        return into;
+    }
+
+    void expectNothingSent() const
+    {
+        EXPECT_TRUE(keys.presses.empty());
+        EXPECT_TRUE(clipboard.writes.empty());
+        EXPECT_TRUE(accessibility.written.isEmpty());
+        EXPECT_TRUE(activator.requests.empty());
+    }
+
+    ManualScheduler scheduler;
+    ActiveApplicationService activeApp{frontApp, activator};
+    PermissionsManager permissions{true, trust, secureInput};
+};
+
+TEST_F(InsertionServiceTest, ChecksThePreconditionsInOrderBeforeTouchingAnything)
+{
+    struct Case {
+        bool canUseAccessibilityAPI;
+        bool trusted;
+        bool secureInput;
+        InsertionError expected;
+    };
+    const Case cases[] = {
+        {false, true, true, InsertionError::permissionDenied},
+        {false, false, false, InsertionError::permissionDenied},
+        {true, false, true, InsertionError::permissionDenied},
+        {true, true, true, InsertionError::secureInputActive},
+    };
+    frontApp.front = insertBrowser; // the target is away, so a reactivation would show
+    for (const Case& c : cases) {
+        for (const bool typing : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "case " << (&c - cases) << (typing ? " type" : " insert"));
+            trust.trusted = c.trusted;
+            secureInput.active = c.secureInput;
+            auto service = makeService(c.canUseAccessibilityAPI);
+            Inserted outcome;
+            if (typing)
+                service->type(QStringLiteral("hello"), target, outcome.completion());
+            else
+                service->insert(QStringLiteral("hello"), target, outcome.completion());
+            EXPECT_TRUE(outcome.finished);
+            EXPECT_EQ(outcome.error, c.expected);
+            expectNothingSent();
+        }
+    }
+}
+
+TEST_F(InsertionServiceTest, InsertsThroughAccessibilityWithoutWaitingWhenTheTargetIsInFront)
+{
+    clipboard.contents = {{{QStringLiteral("text/plain"), "mine"}}};
+    auto service = makeService();
+    Inserted outcome;
+    service->insert(QStringLiteral("Hello"), target, outcome.completion());
+
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.error, std::nullopt);
+    EXPECT_EQ(accessibility.written, QStringList{QStringLiteral("Hello")});
+    EXPECT_TRUE(activator.requests.empty());
+    EXPECT_TRUE(scheduler.requestedDelays().empty());
+    EXPECT_TRUE(clipboard.writes.empty());
+    EXPECT_TRUE(keys.presses.empty());
+}
+
+TEST_F(InsertionServiceTest, BringsTheTargetBackAndWaitsBeforeInserting)
+{
+    frontApp.front = insertBrowser;
+    activator.onActivate = [this](const FakeAppActivator::Request&) { frontApp.front = insertEditor; };
+    auto service = makeService();
+    Inserted outcome;
+    service->insert(QStringLiteral("Hello"), target, outcome.completion());
+
+    EXPECT_EQ(activator.requests, (std::vector<FakeAppActivator::Request>{{42, 7}}));
+    scheduler.advance(119ms);
+    EXPECT_FALSE(outcome.finished);
+    EXPECT_TRUE(accessibility.written.isEmpty());
+    scheduler.advance(1ms);
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.error, std::nullopt);
+    EXPECT_EQ(accessibility.written, QStringList{QStringLiteral("Hello")});
+    EXPECT_EQ(scheduler.requestedDelays(), (std::vector<std::chrono::milliseconds>{120ms}));
+}
+
+TEST_F(InsertionServiceTest, FailsWithTargetChangedWhenTheTargetCannotBeBroughtBack)
+{
+    struct Case {
+        const char* name;
+        bool activationAccepted;
+        std::vector<std::chrono::milliseconds> waits;
+    };
+    const Case cases[] = {
+        {"activation refused", false, {}},
+        {"accepted but another window stays in front", true, {120ms}},
+    };
+    frontApp.front = insertBrowser;
+    for (const Case& c : cases) {
+        for (const bool typing : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (typing ? " type" : " insert"));
+            ManualScheduler localScheduler;
+            activator.accepts = c.activationAccepted;
+            activator.requests.clear();
+            InsertionService service(permissions, activeApp, true,
+                                     {accessibility, clipboard, keys, localScheduler});
+            Inserted outcome;
+            if (typing)
+                service.type(QStringLiteral("hi"), target, outcome.completion());
+            else
+                service.insert(QStringLiteral("hi"), target, outcome.completion());
+            localScheduler.runAll();
+            EXPECT_TRUE(outcome.finished);
+            EXPECT_EQ(outcome.error, InsertionError::targetChanged);
+            EXPECT_EQ(localScheduler.requestedDelays(), c.waits);
+            EXPECT_EQ(activator.requests.size(), 1u);
+            EXPECT_TRUE(keys.presses.empty());
+            EXPECT_TRUE(clipboard.writes.empty());
+            EXPECT_TRUE(accessibility.written.isEmpty());
+        }
+    }
+}
+
+TEST_F(InsertionServiceTest, PastesAndGivesTheClipboardBackTypeForTypeWhenAccessibilityCannotWrite)
+{
+    const QList<ClipboardItem> users = {
+        {{QStringLiteral("text/plain"), "first"}, {QStringLiteral("text/html"), "<b>first</b>"}},
+        {{QStringLiteral("image/png"), QByteArray("\x89PNG\0\1", 6)}},
+    };
+    struct Case {
+        const char* name;
+        bool focused;
+        bool secure;
+        bool accepts;
+        QList<ClipboardItem> before;
+    };
+    const Case cases[] = {
+        {"no focused element", false, false, true, users},
+        {"password field", true, true, true, users},
+        {"write refused", true, false, false, users},
+        {"empty clipboard stays empty", false, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        accessibility.focused = c.focused;
+        accessibility.secure = c.secure;
+        accessibility.accepts = c.accepts;
+        accessibility.written.clear();
+        clipboard.contents = c.before;
+        clipboard.writes.clear();
+        keys.presses.clear();
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true,
+                                 {accessibility, clipboard, keys, localScheduler});
+        Inserted outcome;
+        service.insert(QStringLiteral("Grüße\n✓"), target, outcome.completion());
+
+        if (c.secure) {
+            EXPECT_TRUE(accessibility.written.isEmpty());
+        }
+        const ClipboardItem transient = {
+            {QStringLiteral("text/plain"), QStringLiteral("Grüße\n✓").toUtf8()},
+            {QStringLiteral("org.nspasteboard.TransientType"), QByteArray()},
+            {QStringLiteral("org.nspasteboard.ConcealedType"), QByteArray()},
+            {QStringLiteral("x-kde-passwordManagerHint"), QByteArray("secret")},
+        };
+        ASSERT_EQ(clipboard.writes.size(), 1u);
+        EXPECT_EQ(clipboard.writes[0], QList<ClipboardItem>{transient});
+        EXPECT_EQ(keys.presses, std::vector<Press>{key(SyntheticEvents::keyV, Modifier::control)});
+
+        localScheduler.advance(249ms);
+        EXPECT_FALSE(outcome.finished);
+        EXPECT_EQ(clipboard.contents, QList<ClipboardItem>{transient});
+        localScheduler.advance(1ms);
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.error, std::nullopt);
+        ASSERT_EQ(clipboard.writes.size(), 2u);
+        EXPECT_EQ(clipboard.contents, c.before);
+    }
+}
+
+TEST_F(InsertionServiceTest, KeepsThePastedTextUntilTheTargetFetchedIt)
+{
+    const QList<ClipboardItem> users = {{{QStringLiteral("text/plain"), "mine"}}};
+    accessibility.focused = false;
+    struct Case {
+        const char* name;
+        std::optional<std::chrono::milliseconds> fetchedAfter; // never when absent
+        std::chrono::milliseconds restoredAt;
+    };
+    const Case cases[] = {
+        {"fetched within the paste window", 100ms, 250ms},
+        {"fetched late", 420ms, 450ms},
+        {"never fetched", std::nullopt, 2000ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clipboard.contents = users;
+        clipboard.textRead = false;
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true,
+                                 {accessibility, clipboard, keys, localScheduler});
+        Inserted outcome;
+        service.insert(QStringLiteral("Hello"), target, outcome.completion());
+        if (c.fetchedAfter)
+            localScheduler.after(*c.fetchedAfter, [&] { clipboard.textRead = true; });
+
+        localScheduler.advance(c.restoredAt - 1ms);
+        EXPECT_FALSE(outcome.finished);
+        EXPECT_NE(clipboard.contents, users);
+        localScheduler.advance(1ms);
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(clipboard.contents, users);
+    }
+}
+
+TEST_F(InsertionServiceTest, TypesCharacterByCharacterWithReturnForLineBreaks)
+{
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    struct Case {
+        QString text;
+        std::vector<Press> expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("a\r\nb"), {character("a"), key(SyntheticEvents::keyReturn), character("b")}},
+        {QStringLiteral("a\r\nb\nc"),
+         {character("a"), key(SyntheticEvents::keyReturn), character("b"),
+          key(SyntheticEvents::keyReturn), character("c")}},
+        {QStringLiteral("x\ry"), {character("x"), character("\r"), character("y")}},
+        {family + QStringLiteral("e\u0301"), {character(family), character(QStringLiteral("e\u0301"))}},
+        {QString(), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        keys.presses.clear();
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true,
+                                 {accessibility, clipboard, keys, localScheduler});
+        Inserted outcome;
+        service.type(c.text, target, outcome.completion());
+        localScheduler.runAll();
+
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.error, std::nullopt);
+        EXPECT_EQ(keys.presses, c.expected);
+        EXPECT_EQ(localScheduler.requestedDelays(),
+                  std::vector<std::chrono::milliseconds>(c.expected.size(), 6ms));
+        EXPECT_TRUE(clipboard.writes.empty());
+        EXPECT_TRUE(accessibility.written.isEmpty());
+    }
+}
+
+// The Tab key would move the focus out of a form field; a terminal takes it.
+TEST_F(InsertionServiceTest, TypesATabAsTextUnlessTheTargetIsATerminal)
+{
+    const ClipboardItem tabItem = {
+        {QStringLiteral("text/plain"), "\t"},
+        {QStringLiteral("org.nspasteboard.TransientType"), QByteArray()},
+        {QStringLiteral("org.nspasteboard.ConcealedType"), QByteArray()},
+        {QStringLiteral("x-kde-passwordManagerHint"), QByteArray("secret")},
+    };
+    struct Case {
+        const char* name;
+        const char* windowClass;
+        bool accessibilityAccepts;
+        QStringList written;
+        std::vector<Press> presses;
+        std::vector<QList<ClipboardItem>> clipboardWrites;
+    };
+    const Case cases[] = {
+        {"written through accessibility", "Editor", true, {QStringLiteral("\t")},
+         {character("a"), character("b")}, {}},
+        {"pasted when accessibility cannot write", "Editor", false, {QStringLiteral("\t")},
+         {character("a"), key(SyntheticEvents::keyV, Modifier::control), character("b")},
+         {{tabItem}, insertUsersClipboard()}},
+        {"the key in a terminal", "XTerm", true, {}, {character("a"), character("\t"), character("b")}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TargetApp into = targetInFront(c.windowClass);
+        accessibility.accepts = c.accessibilityAccepts;
+        accessibility.written.clear();
+        keys.presses.clear();
+        clipboard.contents = insertUsersClipboard();
+        clipboard.writes.clear();
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true, {accessibility, clipboard, keys, localScheduler});
+        Inserted outcome;
+        service.type(QStringLiteral("a\tb"), into, outcome.completion());
+        localScheduler.runAll();
+
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.error, std::nullopt);
+        EXPECT_EQ(accessibility.written, c.written);
+        EXPECT_EQ(keys.presses, c.presses);
+        EXPECT_EQ(clipboard.writes, c.clipboardWrites);
+        EXPECT_EQ(clipboard.contents, insertUsersClipboard());
+    }
+}
+
+// Ctrl+V types a control character in a terminal. xterm and urxvt paste
+// PRIMARY from the keyboard, so the text goes there too and PRIMARY is given
+// back once the terminal fetched it.
+TEST_F(InsertionServiceTest, PastesWithTheKeyTheTargetTakes)
+{
+    const QList<ClipboardItem> usersPrimary = {{{QStringLiteral("text/plain"), "selected with the mouse"}}};
+    struct Case {
+        const char* windowClass;
+        Press paste;
+        bool throughPrimary;
+    };
+    const Case cases[] = {
+        {"Editor", key(SyntheticEvents::keyV, Modifier::control), false},
+        {"Gnome-terminal", key(SyntheticEvents::keyV, Modifier::controlShift), false},
+        {"kitty", key(SyntheticEvents::keyV, Modifier::controlShift), false},
+        {"xterm", key(SyntheticEvents::keyInsert, Modifier::shift), true},
+        {"URxvt", key(SyntheticEvents::keyInsert, Modifier::shift), true},
+    };
+    accessibility.focused = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windowClass);
+        const TargetApp into = targetInFront(c.windowClass);
+        keys.presses.clear();
+        clipboard.contents = insertUsersClipboard();
+        clipboard.writes.clear();
+        FakeClipboard primary;
+        primary.contents = usersPrimary;
+        // Only the selection the key pastes from is fetched.
+        clipboard.textRead = !c.throughPrimary;
+        primary.textRead = c.throughPrimary;
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true,
+                                 {accessibility, clipboard, keys, localScheduler, &primary});
+        Inserted outcome;
+        service.insert(QStringLiteral("ls -l"), into, outcome.completion());
+
+        EXPECT_EQ(keys.presses, std::vector<Press>{c.paste});
+        EXPECT_EQ(primary.writes.size(), c.throughPrimary ? 1u : 0u);
+        EXPECT_EQ(primary.plainText(), c.throughPrimary ? std::optional(QStringLiteral("ls -l"))
+                                                        : std::optional(QStringLiteral("selected with the mouse")));
+        localScheduler.advance(250ms);
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.error, std::nullopt);
+        EXPECT_EQ(clipboard.contents, insertUsersClipboard());
+        EXPECT_EQ(primary.contents, usersPrimary);
+    }
+    clipboard.textRead = true;
+}
+
+TEST_F(InsertionServiceTest, TypingPausesAfterEveryCharacter)
+{
+    auto service = makeService();
+    Inserted outcome;
+    service->type(QStringLiteral("abc"), target, outcome.completion());
+    EXPECT_EQ(keys.presses.size(), 1u);
+    scheduler.advance(6ms);
+    EXPECT_EQ(keys.presses.size(), 2u);
+    scheduler.advance(6ms);
+    EXPECT_EQ(keys.presses.size(), 3u);
+    EXPECT_FALSE(outcome.finished);
+    scheduler.advance(6ms);
+    EXPECT_TRUE(outcome.finished);
+}
+
+TEST_F(InsertionServiceTest, TypingStopsOnEscapeOrWhenTheFrontWindowChanges)
+{
+    struct Case {
+        const char* name;
+        std::optional<RunningApp> switchedTo; // absent: Escape is pressed instead
+        InsertionError expected;
+    };
+    RunningApp otherWindow = insertEditor;
+    otherWindow.window = 8;
+    const Case cases[] = {
+        {"another app", insertBrowser, InsertionError::targetChanged},
+        {"another window of the same app", otherWindow, InsertionError::targetChanged},
+        {"Escape held", std::nullopt, InsertionError::stopped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frontApp.front = insertEditor;
+        keys.presses.clear();
+        FakeHotKeys keyboard;
+        keys.afterPress = [&] {
+            if (keys.presses.size() != 2)
+                return;
+            if (c.switchedTo)
+                frontApp.front = c.switchedTo;
+            else
+                keyboard.keysDown.insert(InsertionService::keyEscape);
+        };
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true,
+                                 {accessibility, clipboard, keys, localScheduler, nullptr, &keyboard});
+        Inserted outcome;
+        service.type(QStringLiteral("abcd"), target, outcome.completion());
+        localScheduler.runAll();
+
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.error, c.expected);
+        EXPECT_EQ(keys.presses, (std::vector<Press>{character("a"), character("b")}));
+    }
+}
+
+TEST_F(InsertionServiceTest, PressesReturnAndCopiesWithoutTrust)
+{
+    trust.trusted = false;
+    secureInput.active = true;
+    auto service = makeService(false);
+    service->pressReturn();
+    service->copyToClipboard(QStringLiteral("Grüße"));
+
+    EXPECT_EQ(keys.presses, std::vector<Press>{key(SyntheticEvents::keyReturn)});
+    EXPECT_EQ(clipboard.contents,
+              (QList<ClipboardItem>{{{QStringLiteral("text/plain"), QStringLiteral("Grüße").toUtf8()}}}));
+}
+
+TEST_F(InsertionServiceTest, AWaitThatOutlivesTheServiceDoesNothing)
+{
+    clipboard.contents = {{{QStringLiteral("text/plain"), "mine"}}};
+    accessibility.focused = false;
+    auto service = makeService();
+    Inserted outcome;
+    service->insert(QStringLiteral("Hello"), target, outcome.completion());
+    service.reset();
+    scheduler.runAll();
+    EXPECT_FALSE(outcome.finished);
+}
+
+} // namespace

@@ -1,0 +1,590 @@
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
+#include "OrvalinUI/Ring/CenterButton.h"
+#include "OrvalinUI/Ring/LayerTransition.h"
+#include "OrvalinUI/Ring/MessagePill.h"
+#include "OrvalinUI/Ring/PeekCard.h"
+#include "OrvalinUI/Ring/RadialMenuView.h"
+#include "OrvalinUI/Ring/RingModel.h"
+#include "OrvalinUI/Ring/RingVanelItem.h"
+#include "OrvalinUI/Widgets/CapsuleButton.h"
+#include "tests/OrvalinUI/Ring/RingSamples.h"
+#include "tests/Support/BracketTranslator.h"
+#include "tests/Support/QStringPrinter.h"
+#include "tests/Support/ViewRender.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QToolTip>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Layer = RadialMenuView::Layer;
+
+std::vector<Vanel> sampleVanels(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("Vanel %1").arg(i + 1);
+    return RingSamples::vanelsNamed(names);
+}
+
+// A live flower (not a picture) laid out as the preview lays it out.
+std::unique_ptr<RingModel> liveModel(const std::vector<Vanel>& vanels, bool open = true)
+{
+    auto model = RingModel::preview(vanels, Bloom{FlowerKind::daisy, FlowerTint::blue}, VanelLabels::iconAndText,
+                                    RingStyle{}, 1);
+    model->setIsPicture(false);
+    model->setIsOpen(open);
+    return model;
+}
+
+// Everything the view reported, one line per callback.
+struct Recorder {
+    std::vector<std::string> events;
+
+    static std::string point(QPointF p) { return std::to_string(int(std::lround(p.x()))) + "," + std::to_string(int(std::lround(p.y()))); }
+
+    RadialMenuView::Callbacks callbacks()
+    {
+        RadialMenuView::Callbacks c;
+        c.onCenterTap = [this] { events.push_back("centreTap"); };
+        c.onCenterDragBegan = [this](QPointF) { events.push_back("centreDragBegan"); };
+        c.onCenterDragMoved = [this](QPointF) { events.push_back("centreDragMoved"); };
+        c.onCenterDragEnded = [this] { events.push_back("centreDragEnded"); };
+        c.onVanelTap = [this](const Vanel& v) { events.push_back("tap " + v.name.toStdString()); };
+        c.onBackgroundTap = [this](QPointF p) { events.push_back("background " + point(p)); };
+        c.onVanelDragBegan = [this](const Vanel& v) { events.push_back("dragBegan " + v.name.toStdString()); };
+        c.onVanelDragMoved = [this](QPointF p) { events.push_back("dragMoved " + point(p)); };
+        c.onVanelDragEnded = [this] { events.push_back("dragEnded"); };
+        c.onHideVanel = [this](const Vanel& v) { events.push_back("hide " + v.name.toStdString()); };
+        c.onEditVanel = [this](const Vanel& v) { events.push_back("edit " + v.name.toStdString()); };
+        c.onDuplicateVanel = [this](const Vanel& v) { events.push_back("duplicate " + v.name.toStdString()); };
+        c.onBlockedTap = [this] { events.push_back("blockedTap"); };
+        c.onPeekInsert = [this](const Vanel& v) { events.push_back("peekInsert " + v.name.toStdString()); };
+        c.onPeekCopy = [this](const Vanel& v) { events.push_back("peekCopy " + v.name.toStdString()); };
+        c.previewText = [](const Vanel& v) { return QStringLiteral("Types ") + v.name; };
+        return c;
+    }
+};
+
+// A view shown offscreen as its own window, so that presses are routed as
+// the window system routes them.
+struct Shown {
+    std::unique_ptr<RingModel> model;
+    Recorder recorder;
+    std::unique_ptr<RadialMenuView> view;
+
+    explicit Shown(std::unique_ptr<RingModel> ringModel)
+        : model(std::move(ringModel))
+        , view(std::make_unique<RadialMenuView>(*model))
+    {
+        view->setCallbacks(recorder.callbacks());
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        view->show();
+        settle();
+    }
+
+    void settle() const
+    {
+        QApplication::processEvents();
+        view->refresh();
+    }
+    QWindow* window() const { return view->windowHandle(); }
+    void click(QPointF p) const
+    {
+        QTest::mousePress(window(), Qt::LeftButton, {}, p.toPoint());
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, p.toPoint());
+    }
+    const RingModel::Placed& placed(int i) const { return model->placed()[size_t(i)]; }
+};
+
+TEST(RadialMenuViewTest, ShowsEachLayerOnlyInItsState)
+{
+    struct Case {
+        const char* name;
+        bool open;
+        bool peek;
+        bool message;
+        bool blockedPill;
+        bool catcher;
+        bool vanels;
+        bool peekCard;
+        bool shownBlocked;
+        bool shownError;
+    };
+    const Case cases[]{
+        {"closed, with peek and message set", false, true, true, false, false, false, false, false, false},
+        {"closed, blocked", false, false, true, true, false, false, false, true, false},
+        {"closed, blocked pill without a message", false, false, false, true, false, false, false, false, false},
+        {"open", true, false, false, false, true, true, false, false, false},
+        {"open, peeking", true, true, false, false, true, true, true, false, false},
+        {"open, failed run", true, false, true, false, true, true, false, false, true},
+        {"open, blocked wins over the error", true, false, true, true, true, true, false, true, false},
+    };
+    const auto vanels = sampleVanels(5);
+    for (const Case& c : cases) {
+        Shown shown(liveModel(vanels, c.open));
+        if (c.peek)
+            shown.model->setPeekVanel(vanels[1]);
+        if (c.message)
+            shown.model->setErrorMessage(QStringLiteral("Could not insert"));
+        shown.model->setShowBlockedPill(c.blockedPill);
+        shown.settle();
+        EXPECT_EQ(shown.view->showsCatcher(), c.catcher) << c.name;
+        EXPECT_EQ(shown.view->shownVanels().size(), c.vanels ? 5u : 0u) << c.name;
+        EXPECT_TRUE(shown.view->centreButton()->isVisible()) << c.name;
+        EXPECT_EQ(shown.view->peekCard() != nullptr, c.peekCard) << c.name;
+        EXPECT_EQ(shown.view->blockedPill() != nullptr, c.shownBlocked) << c.name;
+        EXPECT_EQ(shown.view->errorPill() != nullptr, c.shownError) << c.name;
+        if (c.shownBlocked) {
+            EXPECT_EQ(shown.view->blockedPill()->text(), QStringLiteral("Could not insert"));
+        }
+    }
+}
+
+TEST(RadialMenuViewTest, AnEmptyOpenFlowerReportsEveryPressOffTheButton)
+{
+    Shown shown(liveModel({}));
+    EXPECT_TRUE(shown.view->showsCatcher());
+    EXPECT_TRUE(shown.view->shownVanels().empty());
+    const QPointF corner(6, 7);
+    shown.click(corner);
+    shown.click(shown.model->buttonPoint());
+    EXPECT_EQ(shown.recorder.events, (std::vector<std::string>{"background 6,7", "centreTap"}));
+}
+
+TEST(RadialMenuViewTest, PressesGoThroughTheShapesInLayerOrder)
+{
+    // Seven vanels: five on the inner ring, two on the outer one.
+    const auto vanels = sampleVanels(7);
+    Shown shown(liveModel(vanels));
+    ASSERT_EQ(shown.placed(0).ring, 0);
+    ASSERT_EQ(shown.placed(6).ring, 1);
+
+    shown.click(shown.placed(0).point);
+    // An outer vanel lies under the catcher: its press is a background tap at the release point.
+    const QPointF outer = shown.placed(6).point;
+    shown.click(outer);
+    // Between two inner vanels, beyond the button: the catcher.
+    EXPECT_EQ(shown.view->hitAt(shown.placed(2).point)->layer, Layer::vanel);
+    EXPECT_EQ(shown.view->hitAt(shown.model->buttonPoint())->layer, Layer::centreButton);
+    EXPECT_EQ(shown.view->hitAt({2, 2})->layer, Layer::catcher);
+    EXPECT_EQ(shown.recorder.events,
+              (std::vector<std::string>{"tap Vanel 1", "background " + Recorder::point(outer)}));
+
+    // In a picture there is no catcher, and the outer ring takes its presses.
+    shown.model->setIsPicture(true);
+    shown.settle();
+    EXPECT_EQ(shown.view->hitAt(outer), (RadialMenuView::Hit{Layer::vanel, vanels[6].id}));
+    EXPECT_FALSE(shown.view->hitAt({2, 2}).has_value());
+}
+
+TEST(RadialMenuViewTest, ADraggedVanelIsDrawnAndHitAboveEverything)
+{
+    const auto vanels = sampleVanels(5);
+    Shown shown(liveModel(vanels));
+    shown.model->setPeekVanel(vanels[0]);
+    shown.model->setErrorMessage(QStringLiteral("Could not insert"));
+    shown.model->setDraggingVanelID(vanels[3].id);
+    shown.model->setDragPoint(shown.model->ringCenter());
+    shown.settle();
+    RingVanelItem* dragged = shown.view->item(vanels[3].id);
+    ASSERT_TRUE(dragged);
+    EXPECT_EQ(shown.view->drawingOrder().last(), static_cast<QObject*>(dragged));
+    EXPECT_TRUE(dragged->look().isHighlighted);
+    EXPECT_EQ(dragged->centre(), shown.model->ringCenter());
+    EXPECT_EQ(shown.view->hitAt(shown.model->ringCenter()), (RadialMenuView::Hit{Layer::vanel, vanels[3].id}));
+    // Without the drag the peek card sits above the button and the ring.
+    shown.model->setDraggingVanelID(std::nullopt);
+    shown.settle();
+    const QObjectList order = shown.view->drawingOrder();
+    EXPECT_GT(order.indexOf(shown.view->errorPill()), order.indexOf(shown.view->peekCard()));
+    EXPECT_GT(order.indexOf(shown.view->peekCard()), order.indexOf(shown.view->centreButton()));
+    EXPECT_GT(order.indexOf(shown.view->centreButton()), order.indexOf(shown.view->item(vanels[3].id)));
+}
+
+TEST(RadialMenuViewTest, AShortPressIsATapAndALongerOneADrag)
+{
+    const auto vanels = sampleVanels(5);
+    Shown shown(liveModel(vanels));
+    const QPoint start = shown.placed(0).point.toPoint();
+    QTest::mousePress(shown.window(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(shown.window(), start + QPoint(5, 5));
+    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, start + QPoint(5, 5));
+    EXPECT_EQ(shown.recorder.events, std::vector<std::string>{"tap Vanel 1"});
+
+    shown.recorder.events.clear();
+    QTest::mousePress(shown.window(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(shown.window(), start + QPoint(8, 0));
+    // The model never records the drag here, so each change begins it again.
+    QTest::mouseMove(shown.window(), start + QPoint(20, 0));
+    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, start + QPoint(20, 0));
+    const std::string a = Recorder::point(start + QPoint(8, 0));
+    const std::string b = Recorder::point(start + QPoint(20, 0));
+    EXPECT_EQ(shown.recorder.events,
+              (std::vector<std::string>{"dragBegan Vanel 1", "dragMoved " + a, "dragBegan Vanel 1", "dragMoved " + b,
+                                        "dragEnded"}));
+
+    // Once the model records the drag, began is not reported again.
+    shown.recorder.events.clear();
+    QTest::mousePress(shown.window(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(shown.window(), start + QPoint(10, 0));
+    shown.model->setDraggingVanelID(vanels[0].id);
+    QTest::mouseMove(shown.window(), start + QPoint(30, 0));
+    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, start + QPoint(30, 0));
+    EXPECT_EQ(shown.recorder.events,
+              (std::vector<std::string>{"dragBegan Vanel 1", "dragMoved " + Recorder::point(start + QPoint(10, 0)),
+                                        "dragMoved " + Recorder::point(start + QPoint(30, 0)), "dragEnded"}));
+}
+
+TEST(RadialMenuViewTest, TheCentreButtonTellsATapFromADrag)
+{
+    Shown shown(liveModel(sampleVanels(5), false));
+    const QPoint hub = shown.model->buttonPoint().toPoint();
+    shown.click(hub);
+    QTest::mousePress(shown.window(), Qt::LeftButton, {}, hub);
+    QTest::mouseMove(shown.window(), hub + QPoint(10, 0));
+    QTest::mouseMove(shown.window(), hub + QPoint(11, 0));
+    QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, hub + QPoint(11, 0));
+    EXPECT_EQ(shown.recorder.events,
+              (std::vector<std::string>{"centreTap", "centreDragBegan", "centreDragMoved", "centreDragEnded"}));
+}
+
+TEST(RadialMenuViewTest, TheBlockedPillTakesAClickAndTheErrorPillSwallowsOne)
+{
+    Shown shown(liveModel(sampleVanels(5), false));
+    shown.model->setErrorMessage(QStringLiteral("Orvalin is paused"));
+    shown.model->setShowBlockedPill(true);
+    shown.model->setBlockedPillY(20);
+    shown.settle();
+    const MessagePill* pill = shown.view->blockedPill();
+    ASSERT_TRUE(pill);
+    EXPECT_NEAR(QRectF(pill->geometry()).center().y(), 20, 1);
+    shown.click(QPointF(pill->pos()) + pill->capsuleRect().center());
+    EXPECT_EQ(shown.recorder.events, std::vector<std::string>{"blockedTap"});
+
+    shown.recorder.events.clear();
+    shown.model->setShowBlockedPill(false);
+    shown.model->setIsOpen(true);
+    shown.settle();
+    const MessagePill* error = shown.view->errorPill();
+    ASSERT_TRUE(error);
+    EXPECT_NEAR(QRectF(error->geometry()).center().y(),
+                shown.model->ringCenter().y() + shown.model->vanelDiameter() * 0.28, 1);
+    shown.click(QPointF(error->pos()) + error->capsuleRect().center());
+    EXPECT_TRUE(shown.recorder.events.empty());
+}
+
+// The peek card grows in from 0.3 while it fades in, the blocked pill comes
+// down from the top edge, the error pill only fades; each leaves the same way.
+// The layer is there for presses at once and gone at once.
+TEST(RadialMenuViewTest, TheCardAndThePillsComeAndGoWithTheirEffectsUnlessMotionIsReduced)
+{
+    using Layer = RadialMenuView::Layer;
+    using Effect = LayerTransition::Effect;
+    const auto vanels = sampleVanels(5);
+    const struct {
+        const char* name;
+        std::function<void(RingModel&, bool)> set;
+        Layer layer;
+        Effect effect;
+    } cases[] = {
+        {"peek card", [&](RingModel& m, bool on) { m.setPeekVanel(on ? std::optional(vanels[1]) : std::nullopt); },
+         Layer::peekCard, Effect::fadeAndScale},
+        {"blocked pill",
+         [](RingModel& m, bool on) {
+             m.setErrorMessage(QStringLiteral("Orvalin is paused"));
+             m.setShowBlockedPill(on);
+         },
+         Layer::blockedPill, Effect::fadeFromTop},
+        {"error pill",
+         [](RingModel& m, bool on) {
+             m.setErrorMessage(on ? std::optional(QStringLiteral("Could not insert")) : std::nullopt);
+         },
+         Layer::errorPill, Effect::fade},
+    };
+    for (const auto& c : cases) {
+        for (const bool reduced : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (reduced ? ", reduced motion" : ""));
+            Shown shown(liveModel(vanels));
+            shown.model->setAnimationDuration(0.16);
+            shown.model->setReduceMotion([reduced] { return reduced; });
+            auto layer = [&]() -> QWidget* {
+                switch (c.layer) {
+                case Layer::peekCard: return shown.view->peekCard();
+                case Layer::blockedPill: return shown.view->blockedPill();
+                default: return shown.view->errorPill();
+                }
+            };
+            const QSize size = shown.view->size();
+            const QImage before = ViewRender::widget(*shown.view, size);
+            c.set(*shown.model, true);
+            shown.settle();
+            ASSERT_NE(layer(), nullptr) << "present at once";
+            std::vector<LayerTransition*> playing = shown.view->transitions(c.layer);
+            if (reduced) {
+                EXPECT_TRUE(playing.empty());
+            } else {
+                ASSERT_EQ(playing.size(), 1u);
+                EXPECT_TRUE(playing[0]->isComingIn());
+                EXPECT_EQ(playing[0]->effect(), c.effect);
+                EXPECT_EQ(playing[0]->layer(), layer());
+                const QRect area = layer()->geometry();
+                // Nothing of it is seen yet.
+                const QImage starting = ViewRender::widget(*shown.view, size);
+                EXPECT_EQ(starting.copy(area), before.copy(area));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return shown.view->transitions(c.layer).empty(); }, 3000));
+            }
+            EXPECT_EQ(layer()->graphicsEffect(), nullptr);
+            const QImage standing = ViewRender::widget(*shown.view, size);
+            EXPECT_NE(standing.copy(layer()->geometry()), before.copy(layer()->geometry())) << "drawn in full";
+
+            c.set(*shown.model, false);
+            shown.settle();
+            EXPECT_EQ(layer(), nullptr) << "gone at once";
+            playing = shown.view->transitions(c.layer);
+            if (reduced) {
+                EXPECT_TRUE(playing.empty());
+            } else {
+                ASSERT_EQ(playing.size(), 1u);
+                EXPECT_FALSE(playing[0]->isComingIn());
+                EXPECT_EQ(playing[0]->effect(), c.effect);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return shown.view->transitions(c.layer).empty(); }, 3000));
+            }
+        }
+    }
+}
+
+TEST(RadialMenuViewTest, ThePeekCardsButtonsReportThePeekedVanel)
+{
+    const auto vanels = sampleVanels(5);
+    Shown shown(liveModel(vanels));
+    shown.model->setPeekVanel(vanels[2]);
+    shown.settle();
+    PeekCard* card = shown.view->peekCard();
+    ASSERT_TRUE(card);
+    EXPECT_NEAR(QRectF(card->geometry()).center().x(), shown.model->ringCenter().x(), 1);
+    QTest::mouseClick(card->insertButton(), Qt::LeftButton);
+    QTest::mouseClick(card->copyButton(), Qt::LeftButton);
+    EXPECT_EQ(shown.recorder.events, (std::vector<std::string>{"peekInsert Vanel 3", "peekCopy Vanel 3"}));
+}
+
+TEST(RadialMenuViewTest, OnlyTheClipboardOpenersMenuLacksDuplicate)
+{
+    std::vector<Vanel> vanels = sampleVanels(3);
+    vanels.push_back(Vanel::clipboardOpener(vanels.front().boardID, 3));
+    vanels.push_back(Vanel::clipboardEntry(QStringLiteral("copied"), vanels.front().boardID, 4));
+    Shown shown(liveModel(vanels));
+    for (int i : {0, 3, 4}) {
+        SCOPED_TRACE(i);
+        const QPoint point = shown.placed(i).point.toPoint();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, shown.view->mapToGlobal(point));
+        QApplication::sendEvent(shown.view.get(), &event);
+        QMenu* menu = shown.view->openMenu();
+        ASSERT_TRUE(menu);
+        QStringList titles;
+        for (const QAction* action : menu->actions())
+            titles << action->text();
+        EXPECT_EQ(titles.contains(QStringLiteral("Duplicate")), vanels[i].id != Vanel::clipboardOpenerID);
+        EXPECT_TRUE(titles.last().startsWith(QStringLiteral("Hide ")));
+        menu->close();
+    }
+}
+
+TEST(RadialMenuViewTest, MenusUseTheStoredNameAndAccessibilityTheDisplayName)
+{
+    const InstalledBracketTranslator translator;
+    const Vanel starter = DefaultVanels::make(DefaultVanels::boardID).front();
+    std::vector<Vanel> vanels = sampleVanels(4);
+    vanels.insert(vanels.begin(), starter);
+    Shown shown(liveModel(vanels));
+
+    QContextMenuEvent event(QContextMenuEvent::Mouse, shown.placed(0).point.toPoint(),
+                            shown.view->mapToGlobal(shown.placed(0).point.toPoint()));
+    QApplication::sendEvent(shown.view.get(), &event);
+    QMenu* menu = shown.view->openMenu();
+    ASSERT_TRUE(menu);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("Edit ") + starter.name + QStringLiteral("..."));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("Duplicate"));
+    EXPECT_TRUE(actions[2]->isSeparator());
+    EXPECT_EQ(actions[3]->text(), QStringLiteral("Hide ") + starter.name);
+    actions[3]->trigger();
+    actions[0]->trigger();
+    EXPECT_EQ(shown.recorder.events,
+              (std::vector<std::string>{"hide " + starter.name.toStdString(), "edit " + starter.name.toStdString()}));
+    menu->close();
+
+    RingVanelItem* item = shown.view->item(starter.id);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(item);
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), BracketTranslator::bracketed(starter.name));
+    EXPECT_EQ(accessible->text(QAccessible::Description),
+              QStringLiteral("Inserts the ") + BracketTranslator::bracketed(starter.name) + QStringLiteral(" instruction"));
+    // The press action runs the vanel as a click would.
+    shown.recorder.events.clear();
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(shown.recorder.events, std::vector<std::string>{"tap " + starter.name.toStdString()});
+
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(shown.view->centreButton());
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("Orvalin"));
+    EXPECT_EQ(button->text(QAccessible::Description), QStringLiteral("Closes your actions"));
+}
+
+TEST(RadialMenuViewTest, GroupsHaveNoTooltipAndTheirHintOpensThem)
+{
+    std::vector<Vanel> vanels = sampleVanels(5);
+    vanels[1].actionType = ActionType(ActionType::group);
+    Shown shown(liveModel(vanels));
+    EXPECT_EQ(shown.view->item(vanels[0].id)->toolTip(), QStringLiteral("Types Vanel 1"));
+    EXPECT_FALSE(shown.view->item(vanels[0].id)->toolTip().isEmpty());
+    EXPECT_TRUE(shown.view->item(vanels[1].id)->toolTip().isEmpty());
+    EXPECT_EQ(shown.view->item(vanels[1].id)->accessibleDescription(), QStringLiteral("Opens Vanel 2"));
+
+    QHelpEvent help(QEvent::ToolTip, shown.placed(0).point.toPoint(),
+                    shown.view->mapToGlobal(shown.placed(0).point.toPoint()));
+    QApplication::sendEvent(shown.view.get(), &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Types Vanel 1"));
+    QToolTip::hideText();
+
+    shown.model->setShowsPreviewOnHover(false);
+    shown.settle();
+    for (const Vanel& vanel : vanels)
+        EXPECT_TRUE(shown.view->item(vanel.id)->toolTip().isEmpty());
+}
+
+TEST(RadialMenuViewTest, WithoutATextOfItsOwnTheTooltipIsTheVanelPreview)
+{
+    std::vector<Vanel> vanels = sampleVanels(5);
+    vanels[0].actionType = ActionType(ActionType::copyToClipboard);
+    vanels[0].templateText = QStringLiteral("Sign off as {{app}}");
+    Shown shown(liveModel(vanels));
+    RadialMenuView::Callbacks callbacks = shown.view->callbacks();
+    callbacks.previewText = nullptr;
+    shown.view->setCallbacks(callbacks);
+    shown.settle();
+    EXPECT_EQ(shown.view->item(vanels[0].id)->toolTip(),
+              QStringLiteral("What Vanel 1 copies\n\nSign off as the app you are typing in"));
+}
+
+TEST(RadialMenuViewTest, VanelsOpenOneAfterAnotherUnlessMotionIsReduced)
+{
+    const auto vanels = sampleVanels(7);
+    for (const bool reduced : {false, true}) {
+        Shown shown(liveModel(vanels, false));
+        shown.model->setAnimationDuration(0.16);
+        shown.model->setReduceMotion([reduced] { return reduced; });
+        shown.model->setIsOpen(true);
+        shown.settle();
+        for (const Vanel& vanel : vanels) {
+            RingVanelItem* item = shown.view->item(vanel.id);
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->isAnimating(), !reduced) << reduced;
+            EXPECT_DOUBLE_EQ(item->appearance(), reduced ? 1.0 : 0.0) << reduced;
+        }
+        if (!reduced) {
+            // 12 ms apart, and from the sixth on all wait 60 ms.
+            const double delays[]{0, 0.012, 0.024, 0.036, 0.048, 0.06, 0.06};
+            for (size_t i = 0; i < vanels.size(); ++i) {
+                EXPECT_NEAR(shown.view->item(vanels[i].id)->startDelay(), delays[i], 1e-9) << i;
+                EXPECT_DOUBLE_EQ(shown.view->item(vanels[i].id)->response(), 0.16) << i;
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.view->item(vanels[6].id)->isAnimating(); }, 5000));
+            EXPECT_DOUBLE_EQ(shown.view->item(vanels[6].id)->appearance(), 1);
+        }
+        shown.model->setIsOpen(false);
+        shown.settle();
+        EXPECT_TRUE(shown.view->shownVanels().empty());
+    }
+}
+
+TEST(RadialMenuViewTest, IsLaidOutLeftToRightInEveryLanguage)
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    Shown shown(liveModel(sampleVanels(5)));
+    EXPECT_EQ(shown.view->layoutDirection(), Qt::LeftToRight);
+    const QPointF first = shown.placed(0).point;
+    const QPointF second = shown.placed(1).point;
+    // The second vanel follows clockwise: to the right of the first.
+    EXPECT_GT(second.x(), first.x());
+    EXPECT_EQ(shown.view->item(shown.placed(1).id)->centre(), second);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// Along each vanel's axis, from its middle out past its tip, a press lands on
+// the vanel exactly as far as it is drawn: the vanels are painted on a
+// surface of their own, and their outlines must stay where they are seen.
+TEST(RadialMenuViewTest, APressAtAVanelsEdgeLandsWhereTheVanelIsDrawn)
+{
+    const auto vanels = sampleVanels(5);
+    Shown shown(liveModel(vanels));
+    shown.model->setReduceMotion([] { return true; });
+    shown.model->setIsOpen(false);
+    shown.settle();
+    shown.model->setIsOpen(true);
+    shown.settle();
+    const QImage drawn = ViewRender::widget(*shown.view, shown.view->size());
+    for (int i = 0; i < int(vanels.size()); ++i) {
+        SCOPED_TRACE(i);
+        const RingModel::Placed& placed = shown.placed(i);
+        const QPointF outward(std::sin(placed.angle), -std::cos(placed.angle));
+        // The last step along the axis that the drawing covers.
+        double tip = 0;
+        for (double r = 0; r < placed.length; r += 1) {
+            const QPoint pixel = (placed.point + outward * r).toPoint();
+            if (qAlpha(drawn.pixel(pixel)) >= 200)
+                tip = r;
+        }
+        ASSERT_GT(tip, placed.length * 0.3);
+        const auto hit = [&](double r) { return shown.view->hitAt(placed.point + outward * r); };
+        const RadialMenuView::Hit vanel{Layer::vanel, placed.id};
+        EXPECT_EQ(hit(0), vanel);
+        EXPECT_EQ(hit(tip - 2), vanel);
+        EXPECT_NE(hit(tip + 3), vanel);
+    }
+}
+
+// To assistive technology every vanel of the open ring is a button inside
+// the view, found under its own place on the screen.
+TEST(RadialMenuViewTest, EachShownVanelIsAnAccessibleButtonOfTheView)
+{
+    const auto vanels = sampleVanels(7);
+    Shown shown(liveModel(vanels));
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(shown.view.get());
+    ASSERT_TRUE(view);
+    std::map<QString, QAccessibleInterface*> buttons;
+    for (int i = 0; i < view->childCount(); ++i) {
+        QAccessibleInterface* child = view->child(i);
+        ASSERT_TRUE(child);
+        EXPECT_EQ(view->indexOfChild(child), i);
+        if (child->role() == QAccessible::Button)
+            buttons[child->text(QAccessible::Name)] = child;
+    }
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Orvalin")));
+    for (int i = 0; i < int(vanels.size()); ++i) {
+        SCOPED_TRACE(i);
+        const auto found = buttons.find(vanels[size_t(i)].name);
+        ASSERT_NE(found, buttons.end());
+        QAccessibleInterface* button = found->second;
+        EXPECT_EQ(button->parent(), view);
+        EXPECT_FALSE(button->state().invisible);
+        const QPoint onScreen = shown.view->mapToGlobal(shown.placed(i).point.toPoint());
+        EXPECT_TRUE(button->rect().contains(onScreen));
+        EXPECT_EQ(view->childAt(onScreen.x(), onScreen.y()), button);
+    }
+}
+
+} // namespace
