@@ -1,4 +1,5 @@
 #include "OrvalinApp/DesktopPlatform.h"
+#include "OrvalinAppKit/Entry/AppCommandLine.h"
 #include "OrvalinAppKit/Entry/AppRelaunch.h"
 #include "OrvalinAppKit/Entry/ServiceCommandLine.h"
 #include "OrvalinAppKit/Entry/SingleInstance.h"
@@ -30,14 +31,32 @@ void preferX11()
                          "with X11 programs here. Log in to an X11 session for all of Orvalin.\n");
 }
 
+QStringList argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// --help, --version and a mistaken command line are answered before anything
+// starts: they need no display, no bus and no running app.
+std::optional<int> answerTheCommandLine(int argc, char** argv)
+{
+    const auto answer = AppCommandLine::options().answer(argumentsOf(argc, argv), QStringLiteral(ORVALIN_VERSION));
+    if (!answer)
+        return std::nullopt;
+    std::fputs(answer->standardOutput.toLocal8Bit().constData(), stdout);
+    std::fputs(answer->standardError.toLocal8Bit().constData(), stderr);
+    return answer->status;
+}
+
 // "--list-prompts", "--insert NAME" and "--service-text" ask the running app
 // over the session bus and end: no window, no second app, and the
 // single-instance lock is left alone.
 std::optional<int> askTheRunningApp(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = QStringList{QString::fromLocal8Bit(argv[0])} + argumentsOf(argc, argv);
     const bool voice = VoiceCommandLine::requestIn(arguments).has_value();
     if (!voice && !ServiceCommandLine::requestIn(arguments))
         return std::nullopt;
@@ -57,6 +76,8 @@ std::optional<int> askTheRunningApp(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> status = answerTheCommandLine(argc, argv))
+        return *status;
     if (const std::optional<int> status = askTheRunningApp(argc, argv))
         return *status;
 

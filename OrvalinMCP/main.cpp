@@ -3,6 +3,9 @@
 #include "OrvalinCore/Support/Log.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinMCP/LineReader.h"
+#include "OrvalinMCP/ServerCommandLine.h"
+
+#include <QStringList>
 
 #include <cstdio>
 #include <unistd.h>
@@ -51,9 +54,19 @@ bool isBlank(const QByteArray& line)
 
 // The MCP server that AI apps start: JSON-RPC on standard input and output,
 // one message a line, until the input ends. Standard output carries nothing
-// but replies.
-int main()
+// but replies. AI apps start it without arguments; --help and --version are
+// for a person at a terminal and are answered before anything is read.
+int main(int argc, char** argv)
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto answer = ServerCommandLine::options().answer(arguments, serverVersion())) {
+        std::fputs(answer->standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(answer->standardError.toLocal8Bit().constData(), stderr);
+        return answer->status;
+    }
+
     // Each request still reads every store file; only files whose bytes are
     // the same as at an earlier request skip being decoded again.
     DecodedFiles decoded;

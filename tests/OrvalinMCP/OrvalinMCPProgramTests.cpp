@@ -3,6 +3,7 @@
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Support/JsonValue.h"
+#include "tests/Support/HeadlessRun.h"
 #include "tests/Support/TemporaryFolder.h"
 
 #include <QProcess>
@@ -326,6 +327,31 @@ TEST_F(OrvalinMCPProgramTest, ConcurrentWritersLoseNoAcknowledgedChange)
         EXPECT_EQ(stored[name], wording) << name.toStdString();
     }
     EXPECT_EQ(onDisk->size(), expected.size() + 5) << "the acknowledged prompts and the five starters";
+}
+
+// A person at a terminal asks for help or the version: the server answers
+// and ends at once, though its input stays open and no JSON ever comes.
+TEST(OrvalinMCPCommandLine, HelpAndVersionEndTheServerBeforeItReads)
+{
+    const QString program = QStringLiteral(ORVALIN_MCP_PROGRAM);
+    const HeadlessRun help = runHeadless(program, {QStringLiteral("--help")});
+    ASSERT_TRUE(help.finished);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.output.startsWith(QStringLiteral("Usage: orvalin-mcp\n"))) << help.output.toStdString();
+    EXPECT_TRUE(help.output.contains(QStringLiteral("  --version")));
+
+    const HeadlessRun version = runHeadless(program, {QStringLiteral("--version")});
+    ASSERT_TRUE(version.finished);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, QStringLiteral("orvalin-mcp " ORVALIN_VERSION "\n"));
+
+    for (const QString& wrong : {QStringLiteral("--stdio"), QStringLiteral("serve")}) {
+        const HeadlessRun refused = runHeadless(program, {wrong});
+        ASSERT_TRUE(refused.finished) << wrong.toStdString();
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.output, QString()) << "standard output carries only replies";
+        EXPECT_TRUE(refused.errors.startsWith(QStringLiteral("orvalin-mcp: "))) << refused.errors.toStdString();
+    }
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+#include "OrvalinAppKit/Entry/AppCommandLine.h"
+
+namespace {
+
+using Value = CommandLineOptions::Value;
+
+// Qt's own options, which its application object takes from the command line.
+std::vector<CommandLineOptions::Option> toolkitOptions()
+{
+    std::vector<CommandLineOptions::Option> options;
+    const std::pair<const char*, const char*> valued[] = {
+        {"-platform", "NAME"},  {"-platformtheme", "NAME"}, {"-platformpluginpath", "PATH"},
+        {"-plugin", "NAME"},    {"-display", "DISPLAY"},    {"-geometry", "GEOMETRY"},
+        {"-qwindowgeometry", "GEOMETRY"}, {"-qwindowicon", "ICON"}, {"-qwindowtitle", "TITLE"},
+        {"-session", "ID"},     {"-style", "STYLE"},        {"-stylesheet", "FILE"},
+    };
+    for (const auto& [name, value] : valued)
+        options.push_back({QString::fromLatin1(name), {}, Value::required, QString::fromLatin1(value), {}, true});
+    for (const char* name : {"-reverse", "-widgetcount"})
+        options.push_back({QString::fromLatin1(name), {}, Value::none, {}, {}, true});
+    return options;
+}
+
+CommandLineOptions makeOptions()
+{
+    std::vector<CommandLineOptions::Option> options{
+        {QStringLiteral("--settings"), {}, Value::optional, QStringLiteral("TAB"),
+         QStringLiteral("open the settings window, on TAB when it is one of Vanels, Workflows, Packs, Apps, "
+                        "Clipboard, Design, AI or General")},
+        {QStringLiteral("--list-prompts"), {}, Value::none, {},
+         QStringLiteral("print the name and id of each prompt the running app offers, a tab between")},
+        {QStringLiteral("--insert"), {}, Value::required, QStringLiteral("NAME"),
+         QStringLiteral("run the prompt NAME (a name or an id) into the app in front, behind the app lock")},
+        {QStringLiteral("--service-text"), {}, Value::optional, QStringLiteral("TEXT"),
+         QStringLiteral("open the running app's flower on TEXT (or standard input) and print the text of the "
+                        "vanel chosen")},
+        {QStringLiteral("--help"), QStringLiteral("-h"), Value::none, {}, QStringLiteral("show this help and end")},
+        {QStringLiteral("--version"), {}, Value::none, {}, QStringLiteral("show the version and end")},
+    };
+    for (CommandLineOptions::Option& option : toolkitOptions())
+        options.push_back(std::move(option));
+    CommandLineOptions commandLine(
+        QStringLiteral("orvalin"),
+        QStringLiteral("Usage: orvalin [OPTION]... [LINK]\n"
+                       "Starts Orvalin, your AI prompts one click away, in the desktop's tray. Started again, it\n"
+                       "hands its arguments to the copy already running and ends. LINK is an orvalin: link.\n"
+                       "--list-prompts, --insert and --service-text ask the running app and end."),
+        std::move(options));
+    commandLine.plainArguments = true;
+    return commandLine;
+}
+
+} // namespace
+
+const CommandLineOptions& AppCommandLine::options()
+{
+    static const CommandLineOptions options = makeOptions();
+    return options;
+}
