@@ -7,6 +7,7 @@
 #include "Platform/Accessibility.h"
 #include "Platform/DesktopLinkOpener.h"
 #include "Platform/DesktopWorkspace.h"
+#include "Platform/Linux/FreedesktopNotifications.h"
 #include "Platform/Linux/PamOwnerCheck.h"
 #include "Platform/Linux/PortalMotionPreference.h"
 #include "Platform/ModuleHiddenBrowser.h"
@@ -51,6 +52,8 @@ struct DesktopPlatform::Pieces {
     WebEngineModule webEngine{WebEngineModule::besideProgram()};
     ModuleHiddenBrowser hiddenBrowser{webEngine};
     ModuleSignInBrowser signInBrowser{webEngine};
+    FreedesktopNotifications notifications{QDBusConnection::sessionBus(), QStringLiteral("Orvalin"),
+                                           QStringLiteral("orvalin")};
 };
 
 DesktopPlatform::DesktopPlatform()
@@ -68,7 +71,7 @@ AppPlatform DesktopPlatform::view()
                        &p.primary,  p.keys,      p.hotKeys, p.keychain,  p.ownerCheck,     p.workspace,
                        p.links,     p.loginItem, p.screens,   p.screenWindows, p.clicks, p.scheduler,   Clock::system(),
                        m_defaults,  m_sessionBus.isConnected() ? &m_sessionBus : nullptr, p.motion,
-                       p.hiddenBrowser, p.signInBrowser};
+                       p.hiddenBrowser, p.signInBrowser, p.notifications};
 }
 
 PamOwnerCheck& DesktopPlatform::ownerCheck()

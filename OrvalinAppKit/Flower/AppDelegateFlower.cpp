@@ -2,6 +2,7 @@
 
 #include "OrvalinAppKit/Flower/BloomIcons.h"
 #include "OrvalinAppKit/Flower/FlowerAssembly.h"
+#include "OrvalinAppKit/Flower/HotkeyCoordinator.h"
 #include "OrvalinAppKit/Menus/StatusItem.h"
 #include "OrvalinAppKit/Menus/UsageTrayIcons.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
@@ -19,8 +20,10 @@
 #include "OrvalinServices/Text/GrabReleasingKeySender.h"
 #include "OrvalinServices/Text/InsertionService.h"
 #include "OrvalinServices/Text/SelectionService.h"
+#include "Platform/DesktopNotifications.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
 
@@ -62,6 +65,12 @@ void AppDelegate::makeCoordinator()
 // assembly from the repository, the services and the desktop.
 void AppDelegate::buildFlower()
 {
+    // The status menu says why the shortcut does not work, and stops saying
+    // so once it works again.
+    m_hotkeys->onSummonProblemChanged = [self = std::weak_ptr(m_self)] {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->rebuildStatusMenu();
+    };
     m_flower = std::make_unique<FlowerAssembly>(FlowerAssembly::Parts{
         *m_repository, *m_permissions, *m_gate, *m_coordinator, *m_activeApp, *m_recent, *m_hotkeys,
         m_platform.screens, m_platform.clicks, m_platform.frontApp, m_platform.screenWindows, m_platform.scheduler,
@@ -155,4 +164,12 @@ void AppDelegate::applyBloom()
                                 : std::nullopt;
     QApplication::setWindowIcon(windowIcon ? QIcon(QPixmap::fromImage(*windowIcon))
                                            : QIcon::fromTheme(QStringLiteral("orvalin")));
+}
+
+void AppDelegate::tellAboutRefusedSummonKey()
+{
+    if (const std::optional<QString>& problem = m_hotkeys->summonProblem())
+        m_platform.notifications.notify(
+            QCoreApplication::translate("AppDelegate", "Orvalin's shortcut does not work", "Notification title"),
+            *problem);
 }

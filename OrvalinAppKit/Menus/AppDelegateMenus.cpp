@@ -123,7 +123,7 @@ StatusMenu& AppDelegate::statusMenu()
                             [this] {
                                 return m_settingsWindow ? m_settingsWindow->newPromptsMenuTitle() : std::nullopt;
                             },
-                            m_usageMenu.get()},
+                            m_usageMenu.get(), [this] { return m_hotkeys->summonProblem(); }},
         *m_menuActions);
     return *m_statusMenu;
 }

@@ -189,10 +189,23 @@ void StatusMenu::rebuildLater(QMenu& menu) const
         Qt::QueuedConnection);
 }
 
+std::optional<QString> StatusMenu::summonProblem() const
+{
+    return m_sources.summonProblem ? m_sources.summonProblem() : std::nullopt;
+}
+
 void StatusMenu::addStatusSection(QMenu& menu) const
 {
     const bool trusted = m_sources.permissions.isAccessibilityTrusted();
-    addInformation(menu, trusted ? menuTr("Orvalin is ready") : QStringLiteral("Orvalin cannot type yet"));
+    // A shortcut that opens nothing is said first, where the user looks, and
+    // the app is not called ready while it is so.
+    if (const std::optional<QString> problem = summonProblem()) {
+        addInformation(menu, *problem)->setIcon(SymbolIcon::icon(QStringLiteral("exclamationmark.triangle")));
+        if (!trusted)
+            addInformation(menu, QStringLiteral("Orvalin cannot type yet"));
+    } else {
+        addInformation(menu, trusted ? menuTr("Orvalin is ready") : QStringLiteral("Orvalin cannot type yet"));
+    }
     const auto shown = [](const QString& text) { return text.isEmpty() ? QStringLiteral("?") : text; };
     addInformation(menu, menuTr("Version %1 (build %2)").arg(shown(m_sources.version), shown(m_sources.build)));
 
@@ -217,7 +230,9 @@ void StatusMenu::addFlowerSection(QMenu& menu) const
 {
     const Settings settings = m_sources.repository.settings();
     QAction* open = addItem(menu, tr(QStringLiteral("Open Vanels")), opener(m_actions.hooks.openRing));
-    showKeys(open, summonKeys(settings.summonShortcut));
+    // Only a key that works is shown beside the item.
+    if (!summonProblem())
+        showKeys(open, summonKeys(settings.summonShortcut));
     if (m_sources.usage)
         m_sources.usage->addSubmenu(menu);
     addRecentVanels(menu);

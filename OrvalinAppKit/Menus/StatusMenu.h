@@ -46,6 +46,8 @@ public:
         std::function<std::optional<QString>()> newPromptsTitle;
         // None while the app reads no AI usage.
         const UsageMenuItems* usage = nullptr;
+        // Why the summon shortcut does not open the flower, when it does not.
+        std::function<std::optional<QString>()> summonProblem;
     };
 
     StatusMenu(Sources sources, StatusMenuActions& actions);
@@ -68,6 +70,7 @@ public:
     static QString literalTitle(const QString& words);
 
 private:
+    std::optional<QString> summonProblem() const;
     void addStatusSection(QMenu& menu) const;
     void addFlowerSection(QMenu& menu) const;
     void addRecentVanels(QMenu& menu) const;

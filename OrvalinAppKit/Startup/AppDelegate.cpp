@@ -137,6 +137,7 @@ const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
         {"link entry points", &AppDelegate::makeLinkEntryPoints},
         {"main menu", &AppDelegate::installMainMenu},
         {"status item", &AppDelegate::showStatusItem},
+        {"summon key notice", &AppDelegate::tellAboutRefusedSummonKey},
         {"screens", &AppDelegate::watchScreens},
         {"crash report", &AppDelegate::reportCrashIfAny},
         {"walkthrough", &AppDelegate::makeWalkthrough},

@@ -188,6 +188,8 @@ private:
     void makePacks();
     void makeSync();
     void showStatusItem();
+    // A summon shortcut the desktop refused, in a notification.
+    void tellAboutRefusedSummonKey();
     void watchScreens();
     void reportCrashIfAny();
     // Where and how the report windows send.

@@ -6,6 +6,7 @@ class AppActivator;
 class ClickMonitor;
 class Clipboard;
 class Clock;
+class DesktopNotifications;
 class FrontApp;
 class HiddenBrowser;
 class HotKeys;
@@ -58,4 +59,6 @@ struct AppPlatform {
     // AI services' sign-in), where the desktop has a browser engine.
     HiddenBrowser& hiddenBrowser;
     SignInBrowser& signInBrowser;
+    // The desktop's notification bubbles.
+    DesktopNotifications& notifications;
 };

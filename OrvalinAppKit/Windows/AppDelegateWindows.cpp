@@ -69,6 +69,7 @@ void AppDelegate::makeWalkthrough()
         *m_repository, *m_permissions,
         OnboardingWindowController::Services{m_platform.ownerCheck, m_platform.scheduler, m_network});
     m_onboarding->model().reducesMotion = [&motion = m_platform.motion] { return motion.reducesMotion(); };
+    m_onboarding->summonKeys = m_hotkeys.get();
     m_onboarding->onBloomChanged = [self = std::weak_ptr(m_self)] {
         if (auto alive = self.lock(); alive && *alive)
             (*alive)->applyBloom();

@@ -1,5 +1,6 @@
 #include "OrvalinAppKit/Windows/OnboardingWindowController.h"
 
+#include "OrvalinAppKit/Flower/HotkeyCoordinator.h"
 #include "OrvalinAppKit/Windows/WindowCentring.h"
 #include "OrvalinCore/Models/Reports/HowHeard.h"
 #include "OrvalinCore/Models/Reports/Walkthrough.h"
@@ -103,6 +104,15 @@ void OnboardingWindowController::show(bool onlyNew)
     m_window->activateWindow();
 }
 
+void OnboardingWindowController::fillSummonKey(OnboardingModel& model) const
+{
+    const std::optional<QString> problem = summonKeys ? summonKeys->summonProblem() : std::nullopt;
+    const std::optional<SummonShortcut> shortcut = summonKeys ? summonKeys->summonShortcut() : std::nullopt;
+    const bool works = shortcut && modifiers(*shortcut) && !problem;
+    model.setSummonKey(works ? std::optional(label(*shortcut)) : std::nullopt);
+    model.setSummonProblem(problem);
+}
+
 void OnboardingWindowController::resetModel(bool onlyNew)
 {
     const Settings settings = m_repository.settings();
@@ -115,6 +125,7 @@ void OnboardingWindowController::resetModel(bool onlyNew)
             controller.sendHowHeard(HowHeard::request(choice, HowHeard::Platform::linux_));
     });
     model.setIsAccessibilityTrusted(m_permissions.isAccessibilityTrusted());
+    fillSummonKey(model);
 
     std::vector<Vanel> topLevel;
     for (const Vanel& vanel : m_repository.vanelsIn(m_repository.defaultBoard().id))

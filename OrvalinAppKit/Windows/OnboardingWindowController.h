@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class HotkeyCoordinator;
 class OnboardingModel;
 class OnboardingView;
 class OwnerCheck;
@@ -46,6 +47,8 @@ public:
     // Hands the how-heard answer to the maker's site; its reply is never read.
     // Sends it with the network manager unless replaced.
     std::function<void(const HttpRequest&)> sendHowHeard;
+    // Where the walkthrough learns which summon shortcut works; none shows no shortcut.
+    const HotkeyCoordinator* summonKeys = nullptr;
 
     // Resets the pages from the store and brings the window forward; with
     // `onlyNew`, only the pages new to a returning user.
@@ -63,6 +66,7 @@ protected:
 private:
     void wireModel();
     void resetModel(bool onlyNew);
+    void fillSummonKey(OnboardingModel& model) const;
     void makeWindow();
     void watchForGrant();
     void checkGrant();

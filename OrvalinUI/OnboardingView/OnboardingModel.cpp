@@ -25,6 +25,8 @@ void OnboardingModel::setLabels(VanelLabels value) { publish(m_labels, value); }
 void OnboardingModel::setRingStyle(RingStyle value) { publish(m_ringStyle, value); }
 void OnboardingModel::setTried(std::optional<WalkthroughSample::Pick> value) { publish(m_tried, std::move(value)); }
 void OnboardingModel::setLockWanted(bool value) { publish(m_lockWanted, value); }
+void OnboardingModel::setSummonKey(std::optional<QString> value) { publish(m_summonKey, std::move(value)); }
+void OnboardingModel::setSummonProblem(std::optional<QString> value) { publish(m_summonProblem, std::move(value)); }
 void OnboardingModel::setBiometryName(std::optional<QString> value) { publish(m_biometryName, std::move(value)); }
 void OnboardingModel::setOnlyNewScreens(bool value) { publish(m_onlyNewScreens, value); }
 void OnboardingModel::setAsksHowHeard(bool value) { publish(m_asksHowHeard, value); }

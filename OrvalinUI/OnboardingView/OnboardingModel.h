@@ -54,6 +54,12 @@ public:
     // Only the pages a returning user has not seen.
     bool onlyNewScreens() const { return m_onlyNewScreens; }
     void setOnlyNewScreens(bool value);
+    // The summon shortcut as the user reads it, when it opens the flower.
+    const std::optional<QString>& summonKey() const { return m_summonKey; }
+    void setSummonKey(std::optional<QString> value);
+    // Why the summon shortcut opens nothing, when it was refused.
+    const std::optional<QString>& summonProblem() const { return m_summonProblem; }
+    void setSummonProblem(std::optional<QString> value);
     bool asksHowHeard() const { return m_asksHowHeard; }
     void setAsksHowHeard(bool value);
     // The id of the how-heard answer picked.
@@ -93,6 +99,8 @@ private:
     bool m_lockWanted = false;
     std::optional<QString> m_biometryName = QStringLiteral("your password");
     bool m_onlyNewScreens = false;
+    std::optional<QString> m_summonKey;
+    std::optional<QString> m_summonProblem;
     bool m_asksHowHeard = false;
     std::optional<QString> m_heard;
 };

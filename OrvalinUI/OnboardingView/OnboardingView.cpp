@@ -72,7 +72,7 @@ QWidget* OnboardingView::makePage()
 {
     using Step = OnboardingModel::Step;
     switch (m_model.step()) {
-    case Step::what: return new WelcomePage;
+    case Step::what: return new WelcomePage(m_model);
     case Step::permission: return new PermissionPage(m_model);
     case Step::tryIt: return new TryItPage(m_model);
     case Step::makeItYours: return new MakeItYoursPage(m_model);

@@ -1,12 +1,13 @@
 #include "OrvalinUI/OnboardingView/WelcomePage.h"
 
 #include "OrvalinUI/AppIcon/AppIconMark.h"
+#include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-WelcomePage::WelcomePage(QWidget* parent)
+WelcomePage::WelcomePage(const OnboardingModel& model, QWidget* parent)
     : QWidget(parent)
 {
     using namespace OnboardingStyle;
@@ -16,4 +17,10 @@ WelcomePage::WelcomePage(QWidget* parent)
     column->addWidget(title(localised("Welcome to Orvalin")));
     column->addWidget(lede(localised("Each vanel holds a prompt you use often. Click the flower, pick a vanel, and "
                                      "the prompt lands right where you are typing.")));
+    // The key that works here, or why none does: a key the desktop keeps for
+    // itself would send a new user to its window menu instead.
+    if (const auto& key = model.summonKey())
+        column->addWidget(note(localised("Or press %1 in any app to open your vanels.").arg(*key)));
+    else if (const auto& problem = model.summonProblem())
+        column->addWidget(note(*problem));
 }

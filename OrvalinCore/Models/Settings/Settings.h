@@ -81,7 +81,9 @@ struct Settings {
     bool showsPreviewOnHover = true;
     bool hideFlowerInFullScreen = true;
     RingStyle ringStyle;
-    SummonShortcut summonShortcut = SummonShortcut::optionSpace;
+    // Ctrl+Alt+Space: Alt+Space opens the window menu (or the launcher) on
+    // most desktops, which keep it for themselves.
+    SummonShortcut summonShortcut = SummonShortcut::controlOptionSpace;
     qint64 schemaVersion = 1;
     // Revision and change time of the synced subset.
     qint64 syncRevision = 0;

@@ -303,7 +303,7 @@ private:
     std::optional<qint64> m_clipboardVanelSlot; // top-level ring slot of the clipboard opener
     std::optional<QUuid> m_sharedVanelID; // the vanel whose share link was just copied
     LockDelay m_lockAfter = LockDelay::afterFiveMinutes; // when the app lock asks again
-    SummonShortcut m_summonShortcut = SummonShortcut::optionSpace; // the hot key that opens the flower
+    SummonShortcut m_summonShortcut = SummonShortcut::controlOptionSpace; // the hot key that opens the flower
     LockCoverage m_lockCoverage; // what the app lock guards
     bool m_menuBarIcon = true; // the tray icon shows
     bool m_floatingButton = true; // the floating button shows

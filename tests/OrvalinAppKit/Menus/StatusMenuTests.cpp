@@ -296,6 +296,34 @@ TEST_F(StatusMenuTest, OpenVanelsShowsTheSummonKeys)
     }
 }
 
+// The tray must not call the app ready, nor show a key, while the key opens nothing.
+TEST_F(StatusMenuTest, ARefusedSummonKeyIsTheFirstLineAndLeavesOpenVanelsWithoutKeys)
+{
+    const QString refused =
+        QStringLiteral("Alt + Space is taken by another program. Choose another shortcut in the settings.");
+    std::optional<QString> problem = refused;
+    sources.summonProblem = [&problem] { return problem; };
+    setSettings([](Settings& s) { s.summonShortcut = SummonShortcut::optionSpace; });
+
+    for (const bool trusted : {true, false}) {
+        SCOPED_TRACE(trusted ? "can type" : "cannot type yet");
+        trust.trusted = trusted;
+        const QStringList shown = built();
+        ASSERT_GE(shown.size(), 3);
+        EXPECT_EQ(shown[0], refused);
+        EXPECT_EQ(shown[1], trusted ? QStringLiteral("Version 1.4 (build 57)") : QStringLiteral("Orvalin cannot type yet"));
+        EXPECT_FALSE(shown.contains(QStringLiteral("Orvalin is ready")));
+        EXPECT_FALSE(itemTitled(menu, refused)->isEnabled());
+        EXPECT_TRUE(itemTitled(menu, QStringLiteral("Open Vanels"))->shortcut().isEmpty());
+    }
+
+    // Once the key works again, so does the menu.
+    trust.trusted = true;
+    problem.reset();
+    EXPECT_EQ(built().constFirst(), QStringLiteral("Orvalin is ready"));
+    EXPECT_EQ(itemTitled(menu, QStringLiteral("Open Vanels"))->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Space));
+}
+
 TEST_F(StatusMenuTest, ChoosersCheckTheStoredValueAndCarryRawValues)
 {
     setSettings([](Settings& s) {

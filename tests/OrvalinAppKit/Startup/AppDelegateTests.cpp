@@ -21,6 +21,7 @@
 #include "OrvalinServices/Packs/PackCoordinator.h"
 #include "OrvalinServices/Reports/CrashReporter.h"
 #include "OrvalinServices/Text/ClipboardWatcher.h"
+#include "OrvalinServices/Text/KeyCode.h"
 #include "OrvalinUI/CrashReportView/CrashReportModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
@@ -553,6 +554,51 @@ TEST_F(AppDelegateTest, TheWalkthroughOpensAtLaunchUntilItsPagesWereSeen)
             EXPECT_EQ(app->repository().settings().walkthroughVersion, 4);
             EXPECT_EQ(settingsShown.size(), c.settingsAfter ? 1u : 0u) << c.version;
         }
+        app.reset();
+    }
+}
+
+// A first start on a desktop that keeps the summon key for itself: the user
+// is told in a notification, in the tray menu's first line and on the
+// walkthrough's first page; where the key works, the walkthrough shows it.
+TEST_F(AppDelegateTest, ARefusedSummonKeyIsToldWhereTheUserLooksAndAWorkingOneIsShown)
+{
+    const QString refusal = QStringLiteral(
+        "Control + Alt + Space is taken by another program. Choose another shortcut in the settings.");
+    for (const bool taken : {true, false}) {
+        SCOPED_TRACE(taken ? "taken" : "free");
+        platform.hotKeys.refused.clear();
+        platform.notifications.shown.clear();
+        if (taken)
+            platform.hotKeys.refused.insert({KeyCode::space, HotKeys::control | HotKeys::alt});
+        changeSettingsBeforeLaunch([](Settings& s) {
+            s.walkthroughVersion = 0;
+            s.hasCompletedOnboarding = false;
+        });
+        active = false;
+        launch();
+
+        ASSERT_NE(app->statusItem(), nullptr);
+        QMenu& menu = app->statusItem()->menu();
+        emit menu.aboutToShow();
+        const QStringList shown = titles(menu);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.front(), taken ? refusal : QStringLiteral("Orvalin is ready"));
+
+        const OnboardingModel& walkthrough = app->onboarding()->model();
+        ASSERT_TRUE(app->onboarding()->window() && app->onboarding()->window()->isVisible());
+        if (taken) {
+            EXPECT_EQ(platform.notifications.shown,
+                      (std::vector<FakeDesktopNotifications::Shown>{{QStringLiteral("Orvalin's shortcut does not work"),
+                                                                     refusal}}));
+            EXPECT_EQ(walkthrough.summonKey(), std::nullopt);
+            EXPECT_EQ(walkthrough.summonProblem(), refusal);
+        } else {
+            EXPECT_TRUE(platform.notifications.shown.empty());
+            EXPECT_EQ(walkthrough.summonKey(), QStringLiteral("Control + Alt + Space"));
+            EXPECT_EQ(walkthrough.summonProblem(), std::nullopt);
+        }
+        app->onboarding()->window()->close();
         app.reset();
     }
 }

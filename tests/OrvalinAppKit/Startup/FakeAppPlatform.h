@@ -3,6 +3,7 @@
 #include "OrvalinAppKit/Startup/AppPlatform.h"
 #include "OrvalinServices/Packs/PackService.h"
 #include "Platform/Fakes/FakeClickMonitor.h"
+#include "Platform/Fakes/FakeDesktopNotifications.h"
 #include "Platform/Fakes/FakeHotKeys.h"
 #include "Platform/Fakes/FakeKeychain.h"
 #include "Platform/Fakes/FakeLinkOpener.h"
@@ -38,6 +39,7 @@ struct FakeAppPlatform : FakeTextDevices {
     UnavailableHiddenBrowser hiddenBrowser;
     // Without an engine unless a test gives it one.
     FakeSignInBrowser signInBrowser;
+    FakeDesktopNotifications notifications;
     ManualScheduler scheduler;
     ManualClock clock;
     QSettings defaults{defaultsFolder.path() + QStringLiteral("/defaults.ini"), QSettings::IniFormat};
@@ -54,6 +56,6 @@ struct FakeAppPlatform : FakeTextDevices {
         return AppPlatform{frontApp, activator, trust,     secureInput, accessibility, clipboard,
                            nullptr,  keys,      hotKeys,   keychain,    ownerCheck,    workspace,
                            links,    loginItem, screens,   screenWindows, clicks,  scheduler,     clock,
-                           defaults, nullptr,   motion,   hiddenBrowser, signInBrowser};
+                           defaults, nullptr,   motion,   hiddenBrowser, signInBrowser, notifications};
     }
 };

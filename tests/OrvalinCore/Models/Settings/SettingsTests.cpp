@@ -28,6 +28,10 @@ TEST(SettingsTest, EmptyObjectReadsAsEveryDefault)
     EXPECT_EQ(settings->presence, (Presence{true, true}));
     EXPECT_EQ(settings->ringStyle, RingStyle{});
     EXPECT_EQ(settings->clipboardHistoryLimit, 5);
+    // The window managers keep Alt+Space; Ctrl+Alt+Space is left free.
+    EXPECT_EQ(settings->summonShortcut, SummonShortcut::controlOptionSpace);
+    EXPECT_EQ(read(QStringLiteral(R"({"summonShortcut": "optionSpace"})"))->summonShortcut,
+              SummonShortcut::optionSpace);
     EXPECT_FALSE(read(QStringLiteral("[]")));
     EXPECT_FALSE(read(QStringLiteral("null")));
 }
