@@ -2,6 +2,7 @@
 
 #include "OrvalinAppKit/Account/AccountCoordinator.h"
 #include "OrvalinAppKit/Flower/FlowerAssembly.h"
+#include "OrvalinAppKit/Flower/HotkeyCoordinator.h"
 #include "OrvalinAppKit/Flower/VanelRunner.h"
 #include "OrvalinAppKit/Menus/MainMenu.h"
 #include "OrvalinAppKit/Menus/StatusItem.h"

@@ -1,15 +1,33 @@
 #include "OrvalinAppKit/Menus/StatusItem.h"
 
+#include "OrvalinAppKit/Menus/StatusMenu.h"
+
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
 #include <QSystemTrayIcon>
 
+// Qt hands its tray icons to a StatusNotifierItem watcher when one is on the
+// session bus as the first icon is made, and keeps to that choice.
+bool StatusItem::goesOverTheBus()
+{
+    static const bool overTheBus = [] {
+        const QDBusConnection bus = QDBusConnection::sessionBus();
+        return bus.isConnected() && bus.interface()
+               && bus.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
+    }();
+    return overTheBus;
+}
+
 StatusItem::StatusItem()
     : m_menu(std::make_unique<QMenu>())
     , m_tray(std::make_unique<QSystemTrayIcon>())
 {
+    if (m_overTheBus)
+        StatusMenu::markDrawnByThePanel(*m_menu);
     QObject::connect(m_menu.get(), &QMenu::aboutToShow, m_menu.get(), [this] { rebuildMenu(); });
     m_tray->setContextMenu(m_menu.get());
     // A left click opens the same menu as a right click, as in a panel's own

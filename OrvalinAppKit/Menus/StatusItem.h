@@ -28,11 +28,18 @@ public:
     // Empties the menu and fills it anew.
     void rebuildMenu();
 
+    // Whether the desktop's panel draws the icon and its menu from their
+    // description on the session bus (a StatusNotifierItem tray) rather than
+    // the app drawing them (an XEmbed tray).
+    static bool goesOverTheBus();
+
     QSystemTrayIcon& tray() const { return *m_tray; }
     QMenu& menu() const { return *m_menu; }
     bool isShown() const;
 
 private:
+    // Asked before the icon is made, as Qt asks.
+    const bool m_overTheBus = goesOverTheBus();
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_tray;
 };

@@ -309,8 +309,30 @@ void StatusMenu::addOptionsSection(QMenu& menu) const
     menu.addSeparator();
 }
 
+void StatusMenu::markDrawnByThePanel(QMenu& menu)
+{
+    menu.setProperty("orvalinDrawnByThePanel", true);
+}
+
+bool StatusMenu::isDrawnByThePanel(const QMenu& menu)
+{
+    return menu.property("orvalinDrawnByThePanel").toBool();
+}
+
 void StatusMenu::addTextSizeRow(QMenu& menu) const
 {
+    if (isDrawnByThePanel(menu)) {
+        StatusMenuActions& actions = m_actions;
+        QAction* size = addItem(menu, tr(QStringLiteral("Text Size")), nullptr);
+        size->setMenu(choices(caseChoices<TextSize>(), rawValue(m_sources.repository.settings().textSize),
+                              [&actions](const QVariant& v) {
+                                  if (const auto chosen = enumFromRaw<TextSize>(v.toString()))
+                                      actions.chooseTextSize(*chosen);
+                              },
+                              menu));
+        size->setEnabled(true);
+        return;
+    }
     QPointer<QMenu> target(&menu);
     auto* row = new TextSizeRow(m_sources.repository.settings().textSize, [&actions = m_actions, target](TextSize size) {
         actions.chooseTextSize(size);

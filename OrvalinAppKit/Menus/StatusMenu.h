@@ -66,6 +66,10 @@ public:
                           const std::function<void(const QVariant&)>& action, QMenu& parent);
     // Fonts and icons of the menu and its submenus for a text size.
     static void restyle(QMenu& menu, TextSize size);
+    // A menu that the desktop's panel draws from its description on the bus
+    // holds plain items only: its rows of widgets become choosers and lines.
+    static void markDrawnByThePanel(QMenu& menu);
+    static bool isDrawnByThePanel(const QMenu& menu);
     // The text of an action's title that shows exactly the given words.
     static QString literalTitle(const QString& words);
 

@@ -111,6 +111,14 @@ void UsageMenuItems::addRow(QMenu& menu, AIService service) const
     for (const UsageWindow& window : usage.windows(service))
         rows.push_back({window, UsageBarCard::caption(window, now)});
     const bool siri = service == AIService::siri;
+    // The panel draws no widget: the service's name and its usage line instead.
+    if (StatusMenu::isDrawnByThePanel(menu)) {
+        auto* line = new QAction(StatusMenu::literalTitle(title(service) + QStringLiteral(": ") + usage.line(service)),
+                                 &menu);
+        line->setEnabled(false);
+        menu.addAction(line);
+        return;
+    }
     auto* header = new UsageMenuHeader(settings.usageFlower(service), title(service), rows, usage.line(service),
                                        siri ? std::nullopt : std::optional(usage.statusWord(service)),
                                        usage.trouble(service), siri && !usage.appleIntelligenceOn(),

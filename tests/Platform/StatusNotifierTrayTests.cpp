@@ -71,6 +71,28 @@ struct MenuEntry {
     bool isSeparator() const { return properties.value(QStringLiteral("type")).toString() == u"separator"; }
 };
 
+// An item's pictures: width, height and ARGB bytes of each size.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    QByteArray bytes;
+};
+
+std::vector<Picture> readPictures(const QDBusArgument& argument)
+{
+    std::vector<Picture> pictures;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        Picture picture;
+        argument.beginStructure();
+        argument >> picture.width >> picture.height >> picture.bytes;
+        argument.endStructure();
+        pictures.push_back(picture);
+    }
+    argument.endArray();
+    return pictures;
+}
+
 MenuEntry readEntry(const QDBusArgument& argument)
 {
     MenuEntry entry;
@@ -169,38 +191,19 @@ TEST_F(StatusNotifierTrayTest, TheIconAndItsMenuReachThePanelOverTheBusAndTheMen
 
     EXPECT_EQ(itemProperty(QStringLiteral("Status")).toString(), QStringLiteral("Active"));
     EXPECT_EQ(itemProperty(QStringLiteral("Category")).toString(), QStringLiteral("ApplicationStatus"));
-    // The flower's picture itself: width, height and ARGB bytes of each size.
-    const QDBusArgument pixmaps = itemProperty(QStringLiteral("IconPixmap")).value<QDBusArgument>();
-    int pictures = 0;
-    pixmaps.beginArray();
-    while (!pixmaps.atEnd()) {
-        int width = 0;
-        int height = 0;
-        QByteArray bytes;
-        pixmaps.beginStructure();
-        pixmaps >> width >> height >> bytes;
-        pixmaps.endStructure();
-        EXPECT_GT(width, 0);
-        EXPECT_EQ(bytes.size(), qsizetype(width) * height * 4);
-        ++pictures;
+    // The flower's picture itself, in one size or more.
+    const std::vector<Picture> pictures = readPictures(itemProperty(QStringLiteral("IconPixmap")).value<QDBusArgument>());
+    EXPECT_FALSE(pictures.empty());
+    for (const Picture& picture : pictures) {
+        EXPECT_GT(picture.width, 0);
+        EXPECT_EQ(picture.bytes.size(), qsizetype(picture.width) * picture.height * 4);
     }
-    pixmaps.endArray();
-    EXPECT_GT(pictures, 0);
     const QDBusArgument tooltip = itemProperty(QStringLiteral("ToolTip")).value<QDBusArgument>();
     QString iconName;
     QString title;
     tooltip.beginStructure();
     tooltip >> iconName;
-    tooltip.beginArray();
-    while (!tooltip.atEnd()) {
-        int width = 0;
-        int height = 0;
-        QByteArray bytes;
-        tooltip.beginStructure();
-        tooltip >> width >> height >> bytes;
-        tooltip.endStructure();
-    }
-    tooltip.endArray();
+    readPictures(tooltip);
     tooltip >> title;
     tooltip.endStructure();
     EXPECT_EQ(title, QStringLiteral("Orvalin"));

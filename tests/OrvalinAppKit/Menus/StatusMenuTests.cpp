@@ -324,6 +324,28 @@ TEST_F(StatusMenuTest, ARefusedSummonKeyIsTheFirstLineAndLeavesOpenVanelsWithout
     EXPECT_EQ(itemTitled(menu, QStringLiteral("Open Vanels"))->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Space));
 }
 
+// A StatusNotifierItem panel draws the menu from its description on the bus,
+// where a row of widgets would be a blank line: the text size is a chooser.
+TEST_F(StatusMenuTest, AMenuThePanelDrawsHoldsOnlyPlainItems)
+{
+    StatusMenu::markDrawnByThePanel(menu);
+    const QStringList shown = built();
+    for (const QAction* action : menu.actions())
+        EXPECT_EQ(qobject_cast<const QWidgetAction*>(action), nullptr);
+    for (const QString& title : shown)
+        EXPECT_FALSE(title.isEmpty()) << shown.join(u'|').toStdString();
+    const QAction* size = itemTitled(menu, QStringLiteral("Text Size"));
+    ASSERT_NE(size, nullptr);
+    ASSERT_NE(size->menu(), nullptr);
+    EXPECT_EQ(titles(*size->menu()),
+              (QStringList{QStringLiteral("Small"), QStringLiteral("Standard"), QStringLiteral("Large"),
+                           QStringLiteral("Larger")}));
+    EXPECT_TRUE(itemTitled(*size->menu(), QStringLiteral("Standard"))->isChecked());
+
+    itemTitled(*size->menu(), QStringLiteral("Large"))->trigger();
+    EXPECT_EQ(repository.settings().textSize, TextSize::large);
+}
+
 TEST_F(StatusMenuTest, ChoosersCheckTheStoredValueAndCarryRawValues)
 {
     setSettings([](Settings& s) {
