@@ -42,9 +42,10 @@ CommandLineOptions makeOptions()
     CommandLineOptions commandLine(
         QStringLiteral("orvalin"),
         QStringLiteral("Usage: orvalin [OPTION]... [LINK]\n"
-                       "Starts Orvalin, your AI prompts one click away, in the desktop's tray. Started again, it\n"
-                       "hands its arguments to the copy already running and ends. LINK is an orvalin: link.\n"
-                       "--list-prompts, --insert and --service-text ask the running app and end."),
+                       "Starts Orvalin, your AI prompts one click away, in the desktop's tray. Started\n"
+                       "again, it hands its arguments to the copy already running and ends. LINK is an\n"
+                       "orvalin: link. --list-prompts, --insert and --service-text ask the running app\n"
+                       "and end."),
         std::move(options));
     commandLine.plainArguments = true;
     return commandLine;

@@ -339,6 +339,8 @@ TEST(OrvalinMCPCommandLine, HelpAndVersionEndTheServerBeforeItReads)
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.output.startsWith(QStringLiteral("Usage: orvalin-mcp\n"))) << help.output.toStdString();
     EXPECT_TRUE(help.output.contains(QStringLiteral("  --version")));
+    for (const QString& line : help.output.split(u'\n'))
+        EXPECT_LE(line.size(), 79) << "a line too wide for a terminal: " << line.toStdString();
 
     const HeadlessRun version = runHeadless(program, {QStringLiteral("--version")});
     ASSERT_TRUE(version.finished);

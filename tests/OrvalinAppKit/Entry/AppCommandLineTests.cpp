@@ -43,6 +43,8 @@ TEST(AppCommandLine, HelpAndVersionAreAnsweredWithoutADesktop)
     const HeadlessRun help = runHeadless(program, {QStringLiteral("--help")});
     for (const QString& option : documented)
         EXPECT_TRUE(help.output.contains(QStringLiteral("  ") + option)) << option.toStdString();
+    for (const QString& line : help.output.split(u'\n'))
+        EXPECT_LE(line.size(), 79) << "a line too wide for a terminal: " << line.toStdString();
 
     const HeadlessRun version = runHeadless(program, {QStringLiteral("--version")});
     ASSERT_TRUE(version.finished);
