@@ -41,8 +41,12 @@ TEST(AppCommandLine, HelpAndVersionAreAnsweredWithoutADesktop)
     const std::set<QString> documented = optionsTheReadmeShows();
     ASSERT_GE(documented.size(), 5u) << "the README's options were not found";
     const HeadlessRun help = runHeadless(program, {QStringLiteral("--help")});
-    for (const QString& option : documented)
-        EXPECT_TRUE(help.output.contains(QStringLiteral("  ") + option)) << option.toStdString();
+    // Each at the start of a row of the option list, alone or after its short form.
+    for (const QString& option : documented) {
+        const QRegularExpression row(QStringLiteral("^  (?:-[a-z], )?") + QRegularExpression::escape(option) + QStringLiteral("\\b"),
+                                     QRegularExpression::MultilineOption);
+        EXPECT_TRUE(row.match(help.output).hasMatch()) << option.toStdString();
+    }
     for (const QString& line : help.output.split(u'\n'))
         EXPECT_LE(line.size(), 79) << "a line too wide for a terminal: " << line.toStdString();
 

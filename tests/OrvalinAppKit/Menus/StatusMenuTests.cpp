@@ -105,7 +105,8 @@ TEST_F(StatusMenuTest, ADefaultStoreGivesTheWholeMenuInOrder)
 
     EXPECT_FALSE(itemTitled(menu, QStringLiteral("Orvalin is ready"))->isEnabled());
     EXPECT_FALSE(itemTitled(menu, QStringLiteral("Version 1.4 (build 57)"))->isEnabled());
-    EXPECT_EQ(itemTitled(menu, QStringLiteral("Open Vanels"))->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Space));
+    EXPECT_EQ(itemTitled(menu, QStringLiteral("Open Vanels"))->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Space));
     EXPECT_EQ(itemTitled(menu, QStringLiteral("Settings…"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Comma));
     EXPECT_EQ(itemTitled(menu, QStringLiteral("Quit Orvalin"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(itemTitled(menu, QStringLiteral("Hide in Full Screen"))->isChecked(), true);

@@ -581,7 +581,7 @@ TEST_F(AppDelegateTest, ARefusedSummonKeyIsToldWhereTheUserLooksAndAWorkingOneIs
         ASSERT_NE(app->statusItem(), nullptr);
         QMenu& menu = app->statusItem()->menu();
         emit menu.aboutToShow();
-        const QStringList shown = titles(menu);
+        const QStringList shown = MenuTitles::titles(menu);
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(shown.front(), taken ? refusal : QStringLiteral("Orvalin is ready"));
 
