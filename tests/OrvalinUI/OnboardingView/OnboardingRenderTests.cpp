@@ -58,6 +58,7 @@ TEST(OnboardingRenderTest, EveryPageStaysWithinItsColumnAndLightInBothAppearance
             model.setAsksHowHeard(true);
             model.setVanels(namedVanels());
             model.setBiometryName(QStringLiteral("your password"));
+            model.setSummonKey(QStringLiteral("Control + Alt + Space"));
             if (step == Step::tryIt)
                 model.setTried(WalkthroughSample::picks().back());
             if (step == Step::heard)
@@ -86,6 +87,46 @@ TEST(OnboardingRenderTest, EveryPageStaysWithinItsColumnAndLightInBothAppearance
         }
     }
     QApplication::setPalette(QPalette());
+}
+
+// The first page names the shortcut that opens the flower here, or, where the
+// desktop keeps it, why it does not; with the shortcut off, neither.
+TEST(OnboardingRenderTest, TheWelcomePageNamesTheShortcutThatWorksOrWhyNoneDoes)
+{
+    const QString refused =
+        QStringLiteral("Alt + Space is taken by another program. Choose another shortcut in the settings.");
+    const struct {
+        const char* name;
+        std::optional<QString> key;
+        std::optional<QString> problem;
+        std::optional<QString> shown;
+    } cases[] = {
+        {"works", QStringLiteral("Control + Alt + Space"), std::nullopt,
+         QStringLiteral("Or press Control + Alt + Space in any app to open your vanels.")},
+        {"refused", std::nullopt, refused, refused},
+        {"off", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnboardingModel model(false, Step::what);
+        model.setSummonKey(c.key);
+        model.setSummonProblem(c.problem);
+        OnboardingView view(model);
+        view.ensurePolished();
+        view.adjustSize();
+        EXPECT_FALSE(ViewRender::savePng(ViewRender::widget(view, view.sizeHint()),
+                                         QStringLiteral("onboarding-welcome-shortcut-%1").arg(QString::fromLatin1(c.name)))
+                         .isEmpty());
+        QStringList texts;
+        for (const QLabel* label : view.page()->findChildren<QLabel*>())
+            texts << label->text();
+        const auto mentions = [&texts](const QString& words) {
+            return std::any_of(texts.begin(), texts.end(), [&](const QString& text) { return text.contains(words); });
+        };
+        if (c.shown)
+            EXPECT_TRUE(mentions(*c.shown)) << texts.join(u'|').toStdString();
+        EXPECT_FALSE(!c.shown && mentions(QStringLiteral("Space"))) << texts.join(u'|').toStdString();
+    }
 }
 
 } // namespace
