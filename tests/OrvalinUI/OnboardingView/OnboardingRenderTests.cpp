@@ -123,9 +123,11 @@ TEST(OnboardingRenderTest, TheWelcomePageNamesTheShortcutThatWorksOrWhyNoneDoes)
         const auto mentions = [&texts](const QString& words) {
             return std::any_of(texts.begin(), texts.end(), [&](const QString& text) { return text.contains(words); });
         };
-        if (c.shown)
+        if (c.shown) {
             EXPECT_TRUE(mentions(*c.shown)) << texts.join(u'|').toStdString();
-        EXPECT_FALSE(!c.shown && mentions(QStringLiteral("Space"))) << texts.join(u'|').toStdString();
+        } else {
+            EXPECT_FALSE(mentions(QStringLiteral("Space"))) << texts.join(u'|').toStdString();
+        }
     }
 }
 
