@@ -71,7 +71,8 @@ struct FlowerAssemblyTest : ::testing::Test {
         hotKeys.press(keysym, modifiers);
         hotKeys.release(keysym, modifiers);
     }
-    void summon() { press(KeyCode::space, HotKeys::alt); }
+    // The default shortcut, Ctrl+Alt+Space.
+    void summon() { press(KeyCode::space, HotKeys::control | HotKeys::alt); }
     static QString delivered(const Vanel& v) { return QStringLiteral("Text of ") + v.name + QStringLiteral(": teh"); }
     std::optional<Vanel> highlighted()
     {
