@@ -3,8 +3,8 @@
 #include "tests/Support/PrivateSessionBus.h"
 
 #include <QDBusArgument>
+#include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusMetaType>
 #include <QDBusVirtualObject>
 
 #include <gtest/gtest.h>
