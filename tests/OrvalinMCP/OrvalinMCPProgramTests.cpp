@@ -4,6 +4,7 @@
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Support/JsonValue.h"
 #include "tests/Support/HeadlessRun.h"
+#include "tests/Support/QStringPrinter.h"
 #include "tests/Support/TemporaryFolder.h"
 
 #include <QProcess>
@@ -339,8 +340,7 @@ TEST(OrvalinMCPCommandLine, HelpAndVersionEndTheServerBeforeItReads)
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.output.startsWith(QStringLiteral("Usage: orvalin-mcp\n"))) << help.output.toStdString();
     EXPECT_TRUE(help.output.contains(QStringLiteral("  --version")));
-    for (const QString& line : help.output.split(u'\n'))
-        EXPECT_LE(line.size(), 79) << "a line too wide for a terminal: " << line.toStdString();
+    EXPECT_EQ(linesTooWide(help.output), QStringList());
 
     const HeadlessRun version = runHeadless(program, {QStringLiteral("--version")});
     ASSERT_TRUE(version.finished);

@@ -15,6 +15,16 @@ struct HeadlessRun {
     QString errors;
 };
 
+// The lines of a program's output that a terminal of 80 columns would break.
+inline QStringList linesTooWide(const QString& output)
+{
+    QStringList wide;
+    for (const QString& line : output.split(u'\n'))
+        if (line.size() > 79)
+            wide << line;
+    return wide;
+}
+
 inline HeadlessRun runHeadless(const QString& program, const QStringList& arguments, int boundMs = 20'000)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

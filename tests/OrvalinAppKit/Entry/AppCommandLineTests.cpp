@@ -47,8 +47,7 @@ TEST(AppCommandLine, HelpAndVersionAreAnsweredWithoutADesktop)
                                      QRegularExpression::MultilineOption);
         EXPECT_TRUE(row.match(help.output).hasMatch()) << option.toStdString();
     }
-    for (const QString& line : help.output.split(u'\n'))
-        EXPECT_LE(line.size(), 79) << "a line too wide for a terminal: " << line.toStdString();
+    EXPECT_EQ(linesTooWide(help.output), QStringList());
 
     const HeadlessRun version = runHeadless(program, {QStringLiteral("--version")});
     ASSERT_TRUE(version.finished);
