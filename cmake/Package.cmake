@@ -8,13 +8,13 @@ set(CPACK_PACKAGE_NAME orvalin)
 set(CPACK_PACKAGE_VENDOR Orvalin)
 set(CPACK_PACKAGE_CONTACT "Orvalin <hello@orvalin.app>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Your favourite AI prompts one click away, in whatever app you type")
+# CPack puts the summary above these lines and indents them.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- A small round floating button, the flower, opens a ring of saved prompts;
- choosing one fills in the selection, clipboard, date, time or front app and
- types the result into the app you were in. With a tray icon, a settings
- window, clipboard history, prompt packs, sealed sync, a desktop widget
- (orvalin-widget) and an MCP server that AI apps start (orvalin-mcp).")
+  "A small round floating button, the flower, opens a ring of saved prompts;
+choosing one fills in the selection, clipboard, date, time or front app and
+types the result into the app you were in. With a tray icon, a settings
+window, clipboard history, prompt packs, sealed sync, a desktop widget
+(orvalin-widget) and an MCP server that AI apps start (orvalin-mcp).")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orvalin.app")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

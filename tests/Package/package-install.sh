@@ -3,30 +3,48 @@
 # compiled again), installed with apt-get, its programs run from /usr without
 # a display, then removed, leaving none of its files behind.
 #   package-install.sh <build folder>
-# It changes the system, so it runs only as root; elsewhere, and where an
-# orvalin package is already installed, it skips (status 77).
+#
+# The install and removal happen in a throwaway copy of this machine's root:
+# an overlay of / whose changes live in memory in a mount namespace of the
+# test's own. apt-get and dpkg see the real package database, /usr and the
+# installed libraries, but nothing they write reaches the machine, however
+# the test ends (a failure, Ctrl+C, or CTest killing it at its time limit,
+# which no trap survives). Making that root needs root and mount namespaces;
+# where either is missing the test skips (status 77) and installs nothing.
 set -euo pipefail
+here=$(dirname "$(realpath "$0")")
+
+if [ "${1-}" = --in-throwaway-root ]; then
+  # Runs in the new mount namespace: the overlay, the few file systems
+  # programs expect, and the work folder at /package.
+  work=$2
+  shift 2
+  mount -t tmpfs -o mode=0755 orvalin-package "$work/root"
+  mkdir "$work/root/changes" "$work/root/scratch" "$work/root/merged"
+  mount -t overlay overlay -o "lowerdir=/,upperdir=$work/root/changes,workdir=$work/root/scratch" "$work/root/merged"
+  root=$work/root/merged
+  mount --rbind /dev "$root/dev"
+  mount -t proc proc "$root/proc"
+  mount -t tmpfs tmpfs "$root/run"
+  mount -t tmpfs tmpfs "$root/tmp"
+  mkdir -p "$root/package"
+  mount --bind "$work" "$root/package"
+  exec chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"
+fi
+
 build=$(realpath "$1")
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "skipped: installing the package needs root"
-  exit 77
-fi
-if dpkg-query -W -f='${Status}' orvalin 2>/dev/null | grep -q "installed"; then
-  echo "skipped: an orvalin package is installed on this machine; this test would replace and remove it"
+  echo "skipped: installing the package, even in a throwaway root, needs root"
   exit 77
 fi
 
-work=$(mktemp -d)
-installed=""
-cleanUp() {
-  if [ -n "$installed" ]; then
-    apt-get purge -y -qq -o DPkg::Lock::Timeout=300 orvalin >/dev/null 2>&1 || true
-  fi
-  rm -rf "$work"
-}
-trap cleanUp EXIT
+# In the build tree, so that a run that was killed leaves nothing elsewhere;
+# the next run clears it.
+work=$build/Testing/package
+rm -rf "$work"
+mkdir -p "$work/root"
 fail() {
   echo "FAILED: $*" >&2
   exit 1
@@ -37,18 +55,28 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2
   cat "$work/cpack.log"
   fail "cpack could not make the package"
 }
-deb="$work/orvalin_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || fail "no $deb; cpack made: $(ls "$work")"
+deb=orvalin_${version}_$(dpkg --print-architecture).deb
+[ -f "$work/$deb" ] || fail "no $deb; cpack made: $(ls "$work")"
 
 echo "== its dependencies come from the libraries the programs link"
-depends=$(dpkg-deb -f "$deb" Depends)
+depends=$(dpkg-deb -f "$work/$deb" Depends)
 echo "Depends: $depends"
 for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libqt6network6 libqt6webenginecore6 libssl3; do
   grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends lacks $library"
 done
 
+echo "== its description reads as package managers show it"
+description=$(dpkg-deb -f "$work/$deb" Description)
+summary=$(head -n 1 <<<"$description")
+[ "$(sed -n 2p <<<"$description")" != " $summary" ] || fail "the summary is repeated as the description's first line"
+# A line with two leading spaces is shown as it stands, unwrapped; lines past
+# 80 columns overflow a terminal.
+if grep -n '^  ' <<<"$description" || awk 'length > 80 { print NR ": " $0; bad = 1 } END { exit !bad }' <<<"$description"; then
+  fail "the description has lines that package managers show unwrapped or too wide"
+fi
+
 echo "== what it holds"
-dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/contents"
+dpkg-deb -c "$work/$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/contents"
 for path in /usr/bin/orvalin /usr/bin/orvalin-mcp /usr/bin/orvalin-widget /usr/lib/orvalin/orvalin-webengine.so \
   /usr/share/applications/orvalin.desktop /usr/share/applications/orvalin-widget.desktop \
   /usr/share/icons/hicolor/48x48/apps/orvalin.png /usr/share/icons/hicolor/256x256/apps/orvalin.png; do
@@ -59,43 +87,31 @@ if grep -E '\.(a|h)$|Tests$|/usr/local/' "$work/contents"; then
   fail "the package holds files of the build"
 fi
 
-echo "== installing it with apt-get"
-cd "$work"
-export DEBIAN_FRONTEND=noninteractive
-installed=yes
-apt-get install -y -qq -o DPkg::Lock::Timeout=300 "./$(basename "$deb")"
-dpkg-query -L orvalin >"$work/files"
-
-grep -qx 'MimeType=x-scheme-handler/orvalin;' /usr/share/applications/orvalin.desktop ||
-  fail "orvalin.desktop does not take orvalin: links"
-
-echo "== the programs, run as from a terminal without a desktop"
-noDesktop=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS)
-answer=$("${noDesktop[@]}" orvalin --version)
-[ "$answer" = "orvalin $version" ] || fail "orvalin --version said: $answer"
-[ "$(command -v orvalin)" = /usr/bin/orvalin ] || fail "orvalin is not the installed program"
-
-request='{"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"2025-06-18","capabilities":{},"clientInfo":{"name":"package-test","version":"1"}}}'
-reply=$(printf '%s\n' "$request" | "${noDesktop[@]}" ORVALIN_STORE="$work/store" timeout 60 /usr/bin/orvalin-mcp)
-echo "orvalin-mcp: $reply"
-grep -q '"id":1' <<<"$reply" || fail "no answer to the initialize request"
-grep -q '"serverInfo"' <<<"$reply" || fail "the answer names no server"
-grep -q '"error"' <<<"$reply" && fail "the server answered with an error"
-
-echo "== removing it"
-apt-get purge -y -qq -o DPkg::Lock::Timeout=300 orvalin
-installed=""
-if dpkg-query -W -f='${Status}' orvalin 2>/dev/null | grep -q "installed"; then
-  fail "dpkg still counts orvalin as installed"
+echo "== installing, running and removing it in a throwaway root"
+cp "$here/install-run-remove.sh" "$work/"
+probe=(unshare --mount --propagation private true)
+if ! "${probe[@]}" 2>"$work/unshare.log"; then
+  echo "skipped: no mount namespace for a throwaway root here: $(cat "$work/unshare.log")"
+  exit 77
 fi
-left=0
-while IFS= read -r path; do
-  # Shared folders (/usr/bin and the like) stay; the package's own files and
-  # folders go.
-  if [ -e "$path" ] && { [ ! -d "$path" ] || [ -z "$(ls -A "$path")" ]; }; then
-    echo "left behind: $path" >&2
-    left=1
+if ! grep -qw overlay /proc/filesystems && ! modprobe -q overlay 2>/dev/null; then
+  echo "skipped: the kernel offers no overlay file system for a throwaway root"
+  exit 77
+fi
+machine() { dpkg-query -W -f='${Status}' orvalin 2>&1 || true; ls /usr/bin/orvalin /usr/lib/orvalin 2>&1 || true; }
+before=$(machine)
+# The overlay covers /'s own file system only.
+for folder in /usr /var /etc; do
+  if mountpoint -q "$folder"; then
+    echo "skipped: $folder is a file system of its own, which a throwaway root of / would not hold"
+    exit 77
   fi
-done <"$work/files"
-[ -e /usr/lib/orvalin ] && { echo "left behind: /usr/lib/orvalin" >&2; left=1; }
-[ "$left" -eq 0 ] || fail "removing the package left files behind"
+done
+status=0
+unshare --mount --propagation private -- bash "$0" --in-throwaway-root "$work" \
+  bash /package/install-run-remove.sh "/package/$deb" "$version" || status=$?
+
+# Whatever happened in there, the machine itself is as it was.
+[ "$(machine)" = "$before" ] || fail "the throwaway root leaked: this machine's orvalin went from '$before' to '$(machine)'"
+[ "$status" -eq 0 ] || fail "installing, running or removing the package failed (status $status)"
+rm -rf "$work"
