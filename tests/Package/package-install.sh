@@ -89,13 +89,11 @@ fi
 
 echo "== installing, running and removing it in a throwaway root"
 cp "$here/install-run-remove.sh" "$work/"
-probe=(unshare --mount --propagation private true)
-if ! "${probe[@]}" 2>"$work/unshare.log"; then
-  echo "skipped: no mount namespace for a throwaway root here: $(cat "$work/unshare.log")"
-  exit 77
-fi
-if ! grep -qw overlay /proc/filesystems && ! modprobe -q overlay 2>/dev/null; then
-  echo "skipped: the kernel offers no overlay file system for a throwaway root"
+throwaway=(unshare --mount --propagation private -- bash "$here/$(basename "$0")" --in-throwaway-root "$work")
+if ! "${throwaway[@]}" true 2>"$work/throwaway.log"; then
+  echo "skipped: no throwaway root can be made here (it needs mount namespaces, tmpfs and overlayfs):"
+  cat "$work/throwaway.log"
+  rm -rf "$work"
   exit 77
 fi
 machine() { dpkg-query -W -f='${Status}' orvalin 2>&1 || true; ls /usr/bin/orvalin /usr/lib/orvalin 2>&1 || true; }
@@ -108,8 +106,7 @@ for folder in /usr /var /etc; do
   fi
 done
 status=0
-unshare --mount --propagation private -- bash "$0" --in-throwaway-root "$work" \
-  bash /package/install-run-remove.sh "/package/$deb" "$version" || status=$?
+"${throwaway[@]}" bash /package/install-run-remove.sh "/package/$deb" "$version" || status=$?
 
 # Whatever happened in there, the machine itself is as it was.
 [ "$(machine)" = "$before" ] || fail "the throwaway root leaked: this machine's orvalin went from '$before' to '$(machine)'"
