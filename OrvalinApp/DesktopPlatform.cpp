@@ -20,6 +20,7 @@
 #include "Platform/X11/X11AccessibilityTrust.h"
 #include "Platform/X11/X11AppActivator.h"
 #include "Platform/X11/X11ClickMonitor.h"
+#include "Platform/X11/X11PointerButtons.h"
 #include "Platform/X11/X11FrontApp.h"
 #include "Platform/X11/X11ScreenWindows.h"
 #include "Platform/X11/X11SecureInput.h"
@@ -54,6 +55,7 @@ struct DesktopPlatform::Pieces {
     ModuleSignInBrowser signInBrowser{webEngine};
     FreedesktopNotifications notifications{QDBusConnection::sessionBus(), QStringLiteral("Orvalin"),
                                            QStringLiteral("orvalin")};
+    X11PointerButtons pointer;
 };
 
 DesktopPlatform::DesktopPlatform()
@@ -71,7 +73,7 @@ AppPlatform DesktopPlatform::view()
                        &p.primary,  p.keys,      p.hotKeys, p.keychain,  p.ownerCheck,     p.workspace,
                        p.links,     p.loginItem, p.screens,   p.screenWindows, p.clicks, p.scheduler,   Clock::system(),
                        m_defaults,  m_sessionBus.isConnected() ? &m_sessionBus : nullptr, p.motion,
-                       p.hiddenBrowser, p.signInBrowser, p.notifications};
+                       p.hiddenBrowser, p.signInBrowser, p.notifications, p.pointer};
 }
 
 PamOwnerCheck& DesktopPlatform::ownerCheck()

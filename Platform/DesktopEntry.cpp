@@ -86,18 +86,23 @@ std::optional<std::vector<Word>> words(const QString& exec)
 
 std::map<QString, QString> DesktopEntry::mainGroup(const QString& text)
 {
+    return group(text, u"Desktop Entry");
+}
+
+std::map<QString, QString> DesktopEntry::group(const QString& text, QStringView name)
+{
     std::map<QString, QString> keys;
-    bool inMainGroup = false;
+    bool inGroup = false;
     for (QStringView line : QStringView(text).split(u'\n')) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[')) {
-            inMainGroup = line == u"[Desktop Entry]";
+            inGroup = line.size() == name.size() + 2 && line.endsWith(u']') && line.sliced(1, name.size()) == name;
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        if (!inMainGroup || equals <= 0)
+        if (!inGroup || equals <= 0)
             continue;
         const QString key = line.first(equals).trimmed().toString();
         if (!keys.contains(key))

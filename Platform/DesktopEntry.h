@@ -29,6 +29,8 @@ public:
     // The keys of a desktop entry's "[Desktop Entry]" group, localised ones
     // under their whole key ("Name[de]"), values unescaped.
     static std::map<QString, QString> mainGroup(const QString& text);
+    // The same for any group of a file in this format ("[Default Applications]").
+    static std::map<QString, QString> group(const QString& text, QStringView name);
     static std::optional<QStringList> commandLine(const QString& exec, const QString& name,
                                                   const QString& icon, const QString& path);
 

@@ -8,6 +8,9 @@
 class LinkOpener {
 public:
     virtual ~LinkOpener() = default;
+    // Whether an application of the desktop takes links of this one's scheme;
+    // opening one it has none for may only bring up the web browser.
+    virtual bool canOpen(const QUrl& link) = 0;
     // False when the desktop has no handler or refused the link.
     virtual bool open(const QUrl& link) = 0;
 };

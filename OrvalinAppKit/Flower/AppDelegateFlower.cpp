@@ -6,6 +6,7 @@
 #include "OrvalinAppKit/Menus/StatusItem.h"
 #include "OrvalinAppKit/Menus/UsageTrayIcons.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
+#include "OrvalinAppKit/Startup/AppIcon.h"
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
 #include "OrvalinAppKit/Usage/UsageCoordinator.h"
 #include "OrvalinAppKit/Windows/FeedbackRequest.h"
@@ -158,12 +159,11 @@ void AppDelegate::applyBloom()
     }
     if (m_usage)
         m_usageIcons->apply(*m_usage);
-    // The windows' icon: the flower when chosen, else the installed icon.
+    // The windows' icon: the flower when chosen, else the app's own.
     const auto windowIcon = m_repository->settings().appIcon == AppIconChoice::flower
                                 ? BloomIcons::render(bloom, 128, false)
                                 : std::nullopt;
-    QApplication::setWindowIcon(windowIcon ? QIcon(QPixmap::fromImage(*windowIcon))
-                                           : QIcon::fromTheme(QStringLiteral("orvalin")));
+    QApplication::setWindowIcon(windowIcon ? QIcon(QPixmap::fromImage(*windowIcon)) : AppIcon::standard());
 }
 
 void AppDelegate::tellAboutRefusedSummonKey()

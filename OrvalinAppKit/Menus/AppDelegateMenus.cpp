@@ -9,6 +9,7 @@
 #include "OrvalinAppKit/Menus/StatusMenu.h"
 #include "OrvalinAppKit/Menus/StatusMenuActions.h"
 #include "OrvalinAppKit/Menus/UsageMenuItems.h"
+#include "OrvalinAppKit/Startup/AppBuild.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
 #include "OrvalinAppKit/Windows/OnboardingWindowController.h"
@@ -120,7 +121,7 @@ StatusMenu& AppDelegate::statusMenu()
     }
     m_statusMenu = std::make_unique<StatusMenu>(
         StatusMenu::Sources{*m_repository, *m_recent, *m_permissions, *m_gate, m_platform.loginItem, m_updates,
-                            QCoreApplication::applicationVersion(), QString(), Log::isEnabled(),
+                            QCoreApplication::applicationVersion(), AppBuild::number(), Log::isEnabled(),
                             [this] {
                                 return m_settingsWindow ? m_settingsWindow->newPromptsMenuTitle() : std::nullopt;
                             },

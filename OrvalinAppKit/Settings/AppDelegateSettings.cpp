@@ -63,6 +63,7 @@ void AppDelegate::makeSettingsWindow()
         app.applyBloom();
     });
     settings.links = &m_platform.links;
+    settings.pointer = &m_platform.pointer;
     settings.clipboardItems = [self] {
         auto alive = self.lock();
         return alive && *alive ? (*alive)->m_clipboard->history().items() : QStringList();

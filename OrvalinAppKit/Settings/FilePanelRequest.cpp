@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
@@ -25,6 +26,13 @@ QFileDialog::FileMode fileMode(FilePanelRequest::Kind kind)
 
 } // namespace
 
+QString FilePanelRequest::completed(const QString& chosen) const
+{
+    if (kind != Kind::save || defaultSuffix.isEmpty() || QFileInfo(chosen).fileName().contains(u'.'))
+        return chosen;
+    return chosen + u'.' + defaultSuffix;
+}
+
 std::optional<QString> FilePanelRequest::showDialog(const FilePanelRequest& request)
 {
     QFileDialog dialog(nullptr, request.title.isEmpty() ? request.message : request.title,
@@ -37,6 +45,8 @@ std::optional<QString> FilePanelRequest::showDialog(const FilePanelRequest& requ
         dialog.setNameFilters(request.nameFilters);
     if (!request.suggestedName.isEmpty())
         dialog.selectFile(request.suggestedName);
+    if (request.kind == Kind::save)
+        dialog.setDefaultSuffix(request.defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().front();

@@ -20,6 +20,12 @@ struct FilePanelRequest {
     QStringList nameFilters;
     // Empty: the user's home folder.
     QString startFolder;
+    // What a save panel adds to a name typed without one, such as "json".
+    QString defaultSuffix;
+
+    // The chosen path with the default suffix when its name has no suffix,
+    // as the file dialog itself adds it; a desktop's own panel may not.
+    QString completed(const QString& chosen) const;
 
     // Shows the request as a file dialog; the chosen path, absent when
     // cancelled.

@@ -18,6 +18,7 @@
 #include "OrvalinUI/Windows/WindowFit.h"
 #include "Platform/Clipboard.h"
 #include "Platform/LoginItem.h"
+#include "Platform/PointerButtons.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -107,6 +108,13 @@ MainWindowController::MainWindowController(Services services, Sides sides)
     m_copy->onSettingsChanged = weakly([](MainWindowController& c) {
         if (c.onSettingsChanged)
             c.onSettingsChanged();
+    });
+    // The choice holds until the app ends; the user must know it will not last.
+    m_copy->onWriteFailed = weakly([](MainWindowController& c, StoreFileError failure) {
+        c.ask({true,
+               MainWindowControllerText::tr("Your change was not saved"),
+               message(failure),
+               {MainWindowControllerText::tr("OK")}});
     });
     m_copy->clipboardItems = [self = std::weak_ptr(m_self)] {
         auto alive = self.lock();
@@ -420,7 +428,7 @@ void MainWindowController::makeWindow()
     m_window->setWindowTitle(QStringLiteral("Orvalin"));
     m_window->setMinimumSize(int(minimumWidth), int(minimumHeight));
     m_window->onCloseRequested = weakly([](MainWindowController& c) { c.hide(); });
-    m_window->onUserResized = weakly([](MainWindowController& c, double height) { c.userResized(height); });
+    m_window->onResized = weakly([](MainWindowController& c, double height) { c.windowResized(height); });
     const double opening = WindowFit::openingHeight(idealHeight, screenFrame());
     m_window->resizeOurselves(QSize(int(contentWidth), int(std::lround(opening))));
     centre();
@@ -480,9 +488,12 @@ void MainWindowController::applyGrowth(double delta)
     m_resizingOurselves = false;
 }
 
-void MainWindowController::userResized(double contentHeight)
+// The window manager also resizes the window by itself: it fits a size we
+// asked for to the screen, and places the window when it first shows. Only a
+// drag of the frame, a button held, is the user's choice of height.
+void MainWindowController::windowResized(double contentHeight)
 {
-    if (m_resizingOurselves)
+    if (m_resizingOurselves || !pointer || !pointer->anyHeld())
         return;
     m_sizedByHand = true;
     m_services.defaults.setValue(heightKey, contentHeight);

@@ -31,6 +31,7 @@ class Clipboard;
 class CrashReportMode;
 class CrashReportWindowController;
 class LinkOpener;
+class PointerButtons;
 class InstalledApplications;
 class PreferencesModel;
 class QSettings;
@@ -118,6 +119,9 @@ public:
     // unset, the site's links lead nowhere and the AI tab's say they are
     // unavailable.
     LinkOpener* links = nullptr;
+    // A resize of the window is the user's only while they hold a button on
+    // its frame; unset, none is, and no height is remembered.
+    PointerButtons* pointer = nullptr;
 
     PreferencesModel& model() const { return *m_model; }
     VanelEditorWindowController& editor() const { return *m_editor; }
@@ -234,7 +238,7 @@ private:
     void makeWindow();
     void centre();
     QRectF screenFrame() const;
-    void userResized(double contentHeight);
+    void windowResized(double contentHeight);
     template <class Action>
     auto weakly(Action action) const;
 

@@ -123,7 +123,10 @@ void MainWindowController::openInstallLink(const QString& url, const QString& ap
         m_model->setMcpStatus(unavailableText());
         return;
     }
-    if (!links->open(QUrl(url))) {
+    // Without an editor for the link's scheme the desktop would only bring up
+    // the web browser, and nothing would ask the user.
+    const QUrl link(url);
+    if (!links->canOpen(link) || !links->open(link)) {
         m_model->setMcpStatus(
             MainWindowControllerAIText::tr("%1 is not installed on this computer. Install it, then press this again.")
                 .arg(app));

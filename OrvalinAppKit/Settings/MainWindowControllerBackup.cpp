@@ -102,11 +102,14 @@ void MainWindowController::exportVanels()
     panel.kind = FilePanelRequest::Kind::save;
     panel.suggestedName = MainWindowControllerBackupText::tr("Orvalin Backup.json", "Suggested file name");
     panel.nameFilters = {QStringLiteral("JSON (*.json)")};
+    panel.defaultSuffix = QStringLiteral("json");
     panel.message = MainWindowControllerBackupText::tr("Your vanels, your apps, and how you have Orvalin set up.");
     const std::optional<QString> path = choosePath(panel);
     if (!path)
         return;
-    if (const auto failure = writeAtomically(*path, m_services.settings.repository.exportArchive()))
+    // "Open a Backup" lists only JSON files: a backup saved without the
+    // suffix would be hidden there.
+    if (const auto failure = writeAtomically(panel.completed(*path), m_services.settings.repository.exportArchive()))
         warn(MainWindowControllerBackupText::tr("We could not save that backup"),
              MainWindowControllerBackupText::tr("Your vanels are untouched. %1").arg(*failure));
 }
@@ -169,11 +172,12 @@ void MainWindowController::exportMarkdown()
     panel.kind = FilePanelRequest::Kind::save;
     panel.suggestedName = MainWindowControllerBackupText::tr("Orvalin Prompts.md", "Suggested file name");
     panel.nameFilters = {markdownFilter()};
+    panel.defaultSuffix = QStringLiteral("md");
     panel.message = MainWindowControllerBackupText::tr("Your prompts, a heading for each, readable by any AI tool.");
     const std::optional<QString> path = choosePath(panel);
     if (!path)
         return;
-    if (const auto failure = writeAtomically(*path, m_services.settings.repository.exportMarkdown().toUtf8()))
+    if (const auto failure = writeAtomically(panel.completed(*path), m_services.settings.repository.exportMarkdown().toUtf8()))
         warn(MainWindowControllerBackupText::tr("We could not save those prompts"),
              MainWindowControllerBackupText::tr("Your vanels are untouched. %1").arg(*failure));
 }

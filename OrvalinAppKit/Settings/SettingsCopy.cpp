@@ -178,12 +178,14 @@ void SettingsCopy::applyToStore()
     settings.requireBiometricsForSettings = model.requireBiometrics() && m_services.gate.lock().isAvailable();
     model.setRequireBiometrics(settings.requireBiometricsForSettings);
 
-    m_services.repository.update(settings);
+    const auto failure = m_services.repository.update(settings);
     if (onBloomChanged)
         onBloomChanged();
     applyLaunchAtLogin();
     if (onSettingsChanged)
         onSettingsChanged();
+    if (failure && onWriteFailed)
+        onWriteFailed(*failure);
 }
 
 QString SettingsCopy::storedSyncFolder(const QString& chosen, const QString& stored)

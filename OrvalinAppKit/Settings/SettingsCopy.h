@@ -3,6 +3,7 @@
 #include "OrvalinCore/MCP/MCPAppFiles.h"
 #include "OrvalinCore/Models/Packs/PackStatus.h"
 #include "OrvalinCore/Models/Settings/Settings.h"
+#include "OrvalinCore/Storage/StoreFileError.h"
 
 #include <QStringList>
 
@@ -52,6 +53,8 @@ public:
     std::function<void()> onBloomChanged;
     // Called last by every applyToStore, so the running app takes the change up.
     std::function<void()> onSettingsChanged;
+    // Called after that when the settings could not be written.
+    std::function<void(StoreFileError)> onWriteFailed;
 
     // Copies the stored settings, the boards, vanels, app mappings, pack rows
     // and clipboard items into the model. The keyring's answers (saved keys,

@@ -27,7 +27,7 @@ SettingsWindow::SettingsWindow(PreferencesModel& model, QWidget* parent)
     m_view->setLivePage(PreferencesView::Tab::design,
                         [](PreferencesModel& shown, PreferencesView&) -> QWidget* { return new DesignTab(shown); });
     m_view->setPage(PreferencesView::Tab::ai, AITab::maker());
-    m_view->setPage(PreferencesView::Tab::apps, [](PreferencesModel&, PreferencesView& view) -> QWidget* {
+    m_view->setLivePage(PreferencesView::Tab::apps, [](PreferencesModel&, PreferencesView& view) -> QWidget* {
         return new AppsTab(view);
     });
     m_view->setPage(PreferencesView::Tab::clipboard, [](PreferencesModel&, PreferencesView& view) -> QWidget* {
@@ -69,6 +69,6 @@ void SettingsWindow::resizeEvent(QResizeEvent* event)
     if (event->size() == m_sizeWeSet || !isVisible())
         return;
     m_sizeWeSet = event->size();
-    if (onUserResized)
-        onUserResized(event->size().height());
+    if (onResized)
+        onResized(event->size().height());
 }

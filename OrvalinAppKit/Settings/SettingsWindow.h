@@ -10,15 +10,16 @@ class PreferencesView;
 
 // The settings window: the settings view over the window's model, in the
 // app's orange tint. Closing it only asks its controller to hide it; a
-// resize the controller did not make itself is reported as the user's.
+// resize the controller did not make itself is reported, the user's or the
+// window manager's.
 class SettingsWindow final : public QWidget {
     Q_OBJECT
 public:
     explicit SettingsWindow(PreferencesModel& model, QWidget* parent = nullptr);
 
     std::function<void()> onCloseRequested;
-    // The window's new content height after the user resized it.
-    std::function<void(double height)> onUserResized;
+    // The window's new content height after a resize the controller did not ask for.
+    std::function<void(double height)> onResized;
 
     PreferencesView& view() const { return *m_view; }
     void resizeOurselves(const QSize& size);

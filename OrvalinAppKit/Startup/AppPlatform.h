@@ -16,6 +16,7 @@ class LinkOpener;
 class LoginItem;
 class MotionPreference;
 class OwnerCheck;
+class PointerButtons;
 class QDBusConnection;
 class QSettings;
 class Scheduler;
@@ -61,4 +62,7 @@ struct AppPlatform {
     SignInBrowser& signInBrowser;
     // The desktop's notification bubbles.
     DesktopNotifications& notifications;
+    // Tells the user's drag of a window's frame from the window manager's
+    // own changes to it.
+    PointerButtons& pointer;
 };

@@ -29,7 +29,9 @@ FirstWindowChoice FirstWindowChoice::decide(qint64 walkthroughVersion, bool comp
 {
     FirstWindowChoice choice;
     const bool seenWalkthrough = walkthroughVersion >= currentWalkthrough;
-    if (seenWalkthrough)
+    // A fresh install notes its own version at once, so that its notes never
+    // come up as news on a later start.
+    if (seenWalkthrough || !completedOnboarding)
         choice.whatsNewFirstRun = !completedOnboarding;
     choice.asksAboutTwins = completedOnboarding;
 

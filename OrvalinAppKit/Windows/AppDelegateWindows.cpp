@@ -2,6 +2,7 @@
 
 #include "OrvalinAppKit/Flower/FlowerAssembly.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
+#include "OrvalinAppKit/Startup/AppBuild.h"
 #include "OrvalinAppKit/Startup/FirstWindowChoice.h"
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
 #include "OrvalinAppKit/Sync/TwinVanelsWindowController.h"
@@ -21,7 +22,7 @@ void AppDelegate::reportCrashIfAny()
 {
     const auto report = CrashReporter::takeCrashReport(
         CrashReportWindowController::platformTag(Capabilities::isSandboxed()), CrashReportWindowController::appVersion(),
-        QStringLiteral("?"), CrashReporter::systemDescription());
+        AppBuild::number(), CrashReporter::systemDescription());
     if (!report)
         return;
     CrashReport offered = *report;

@@ -1,5 +1,6 @@
 #include "OrvalinAppKit/Windows/CrashReportWindowController.h"
 
+#include "OrvalinAppKit/Startup/AppBuild.h"
 #include "OrvalinAppKit/Windows/WindowCentring.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinServices/Reports/CrashReporter.h"
@@ -83,8 +84,7 @@ CrashReport CrashReportWindowController::baseReport(bool sandboxed, std::optiona
     CrashReport report;
     report.platform = platformTag(sandboxed);
     report.appVersion = appVersion();
-    // The desktop build carries no build number of its own.
-    report.build = QStringLiteral("?");
+    report.build = AppBuild::number();
     report.system = CrashReporter::systemDescription();
     report.occurredAt = QDateTime::currentDateTimeUtc();
     report.email = std::move(email);

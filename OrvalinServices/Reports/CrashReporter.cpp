@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QSysInfo>
 
 #include <csignal>
@@ -108,6 +109,9 @@ QString currentExceptionName()
         file.write((QStringLiteral("exception ") + name + QStringLiteral("\nreason ") + reason + u'\n').toUtf8());
         file.commit();
     }
+    // The abort that ends the process must not reach our signal handler: its
+    // "signal 6" would replace the exception's type and message.
+    ::sigaction(SIGABRT, &previousActions[SIGABRT], nullptr);
     if (previousTerminate)
         previousTerminate();
     std::abort();
@@ -178,7 +182,12 @@ std::optional<QString> CrashReporter::pendingReport()
     const QByteArray bytes = file.read(1 << 20);
     if (bytes.isEmpty())
         return std::nullopt;
-    return QString::fromUtf8(bytes);
+    // A record that is not UTF-8 is not one we wrote; it stays for a look.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
 }
 
 std::optional<CrashReport> CrashReporter::takeCrashReport(const QString& platform, const QString& appVersion,

@@ -21,7 +21,8 @@ public:
     static void install();
     static QString reportPath();
 
-    // The file's whole text; nothing when it is missing, unreadable or empty.
+    // The file's whole text; nothing when it is missing, unreadable, not
+    // UTF-8 or empty.
     static std::optional<QString> pendingReport();
     // Reads and deletes the file; nothing when no crash was recorded.
     static std::optional<CrashReport> takeCrashReport(const QString& platform, const QString& appVersion,

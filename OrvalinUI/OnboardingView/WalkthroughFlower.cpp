@@ -1,12 +1,18 @@
 #include "OrvalinUI/OnboardingView/WalkthroughFlower.h"
 
+#include "OrvalinUI/Ring/RadialMenuView.h"
 #include "OrvalinUI/Ring/RingPreview.h"
+#include "OrvalinUI/Ring/RingVanelItem.h"
+#include "OrvalinUI/Ring/VanelView.h"
+
+#include <QFontMetricsF>
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -19,8 +25,7 @@ constexpr double tapShare = 0.8;
 WalkthroughFlower::WalkthroughFlower(const std::vector<Vanel>& vanels, const Look& look, double height,
                                      std::function<void(const QUuid&)> onTap, QWidget* parent)
     : QWidget(parent)
-    , m_preview(std::make_unique<RingPreview>(RingModel::preview(vanels, look.bloom, look.labels, look.style, 1),
-                                              [](std::vector<QUuid>) {}))
+    , m_preview(readablePreview(vanels, look, height))
     , m_height(height)
     , m_onTap(std::move(onTap))
 {
@@ -32,6 +37,53 @@ WalkthroughFlower::WalkthroughFlower(const std::vector<Vanel>& vanels, const Loo
 }
 
 WalkthroughFlower::~WalkthroughFlower() = default;
+
+// The ring is shrunk to a third of its size or less, names and all: they are
+// drawn larger, at the smallest text scale that makes them readable, else at
+// the one that draws them largest; every name whole at each.
+std::unique_ptr<RingPreview> WalkthroughFlower::readablePreview(const std::vector<Vanel>& vanels, const Look& look,
+                                                                double height)
+{
+    const auto make = [&](double textScale) {
+        return std::make_unique<RingPreview>(
+            RingModel::preview(vanels, look.bloom, look.labels, look.style, textScale), [](std::vector<QUuid>) {});
+    };
+    const auto shownHeight = [height](const RingPreview& preview) {
+        return drawnNameHeight(preview) * scaleFor(preview.model().panelSize(), height);
+    };
+    std::unique_ptr<RingPreview> best = make(1);
+    if (look.labels == VanelLabels::iconOnly || vanels.empty())
+        return best;
+    double bestHeight = shownHeight(*best);
+    // A name that does not fit its vanel is drawn smaller, so the scale that
+    // gets there is found by trying.
+    for (double textScale = 1 + textScaleStep; bestHeight < readableNameHeight && textScale <= largestTextScale;
+         textScale += textScaleStep) {
+        std::unique_ptr<RingPreview> larger = make(textScale);
+        const double shown = shownHeight(*larger);
+        if (shown > bestHeight) {
+            best = std::move(larger);
+            bestHeight = shown;
+        }
+    }
+    return best;
+}
+
+double WalkthroughFlower::drawnNameHeight(const RingPreview& preview)
+{
+    double smallest = std::numeric_limits<double>::max();
+    for (const RingModel::Placed& placed : preview.model().placed()) {
+        const RingVanelItem* item = preview.menuView()->item(placed.id);
+        if (!item)
+            return 0;
+        const double d = item->look().diameter;
+        const VanelView::FittedName name = VanelView::drawing(item->look(), QRectF(-d / 2, -d / 2, d, d)).name;
+        if (!name.fits)
+            return 0;
+        smallest = std::min(smallest, QFontMetricsF(name.font).ascent());
+    }
+    return smallest == std::numeric_limits<double>::max() ? 0 : smallest;
+}
 
 const RingModel& WalkthroughFlower::ring() const
 {

@@ -37,8 +37,15 @@ WidgetsPage::WidgetsPage(OnboardingModel& model, QWidget* parent)
     smallCards->addWidget(m_cards[1], 0, Qt::AlignTop);
     smallCards->addWidget(m_cards[2], 0, Qt::AlignTop);
     column->addLayout(smallCards);
-    column->addWidget(note(localised("Right-click the desktop, choose Edit Widgets, then find Orvalin.")));
+    column->addWidget(note(startingNote()));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// The widget is a program of its own here, started from its desktop entry.
+QString WidgetsPage::startingNote()
+{
+    return OnboardingStyle::localised("Open %1 from your applications menu, or run %2.")
+        .arg(QLatin1String(widgetEntryName), QLatin1String(widgetProgram));
 }
 
 int WidgetsPage::rowCount(int vanelCount, int columns)

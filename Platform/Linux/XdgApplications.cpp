@@ -62,6 +62,7 @@ std::optional<XdgApplications::Entry> XdgApplications::parseEntry(const QByteArr
     entry.startupWMClass = value(QStringLiteral("StartupWMClass"));
     entry.exec = value(QStringLiteral("Exec"));
     entry.runsInTerminal = value(QStringLiteral("Terminal")) == u"true";
+    entry.mimeTypes = value(QStringLiteral("MimeType")).split(u';', Qt::SkipEmptyParts);
     if (type != u"Application")
         return std::nullopt;
     const QString shownName = !exactName.isEmpty() ? exactName : !languageName.isEmpty() ? languageName : name;

@@ -28,6 +28,8 @@ public:
         QString exec;
         // Its program runs inside a terminal, whose window it is.
         bool runsInTerminal = false;
+        // The types of files and links it opens ("x-scheme-handler/mailto").
+        QStringList mimeTypes;
     };
     // Every installed application entry, one per id, the earlier folder's
     // winning, in folder order and by id within a folder; hidden ones drop

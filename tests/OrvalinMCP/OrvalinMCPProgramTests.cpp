@@ -1,3 +1,4 @@
+#include "OrvalinCore/MCP/MCPSetup.h"
 #include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "OrvalinCore/Models/Vanels/Vanel.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
@@ -7,6 +8,7 @@
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/TemporaryFolder.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -355,5 +357,17 @@ TEST(OrvalinMCPCommandLine, HelpAndVersionEndTheServerBeforeItReads)
         EXPECT_TRUE(refused.errors.startsWith(QStringLiteral("orvalin-mcp: "))) << refused.errors.toStdString();
     }
 }
+
+#ifdef ORVALIN_APP_PROGRAM
+// The app run from the build tree, as the README starts it, registers the
+// server it finds beside itself, as the installed app does.
+TEST(OrvalinMCPLayoutTest, TheAppFindsTheServerBesideItselfInTheBuildTree)
+{
+    const std::optional<MCPSetup> setup = MCPSetup::installed(QFileInfo(QStringLiteral(ORVALIN_APP_PROGRAM)).path());
+    ASSERT_TRUE(setup) << "no orvalin-mcp beside " ORVALIN_APP_PROGRAM;
+    EXPECT_EQ(QFileInfo(setup->command).canonicalFilePath(),
+              QFileInfo(QStringLiteral(ORVALIN_MCP_PROGRAM)).canonicalFilePath());
+}
+#endif
 
 } // namespace

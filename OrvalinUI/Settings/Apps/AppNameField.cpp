@@ -32,8 +32,34 @@ void AppNameField::save()
         m_onRename(*name);
 }
 
+AppNameField::Edit AppNameField::edit() const
+{
+    return {m_name, text(), cursorPosition(), selectionStart(), int(selectedText().size()), hasFocus()};
+}
+
+void AppNameField::retire()
+{
+    m_retired = true;
+}
+
+void AppNameField::takeOver(const Edit& edit)
+{
+    if (edit.name != m_name)
+        return;
+    setText(edit.text);
+    if (edit.selectionStart >= 0 && edit.cursor == edit.selectionStart)
+        setSelection(edit.selectionStart + edit.selectionLength, -edit.selectionLength);
+    else if (edit.selectionStart >= 0)
+        setSelection(edit.selectionStart, edit.selectionLength);
+    else
+        setCursorPosition(edit.cursor);
+    if (edit.focused)
+        setFocus(Qt::OtherFocusReason);
+}
+
 void AppNameField::hideEvent(QHideEvent* event)
 {
     QLineEdit::hideEvent(event);
-    save();
+    if (!m_retired)
+        save();
 }

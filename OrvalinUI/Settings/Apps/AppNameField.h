@@ -15,6 +15,17 @@ class AppNameField final : public QLineEdit {
 public:
     static constexpr int maximumWidth = 260;
 
+    // What the field holds beyond the stored name: the typing, where the
+    // cursor stands, and whether the user is in the field.
+    struct Edit {
+        QString name;
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+        bool focused = false;
+    };
+
     AppNameField(const QString& name, std::function<void(const QString&)> onRename, QWidget* parent = nullptr);
 
     // The name to store for what the field holds: trimmed, and nothing when
@@ -22,6 +33,12 @@ public:
     static std::optional<QString> renamed(const QString& text, const QString& name);
 
     void save();
+    Edit edit() const;
+    // The field goes without saving: the one that replaces it takes its edit.
+    void retire();
+    // Takes on the edit of the field it replaces, unless the stored name
+    // changed meanwhile: then the edit is dropped and the new name shows.
+    void takeOver(const Edit& edit);
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -29,4 +46,5 @@ protected:
 private:
     QString m_name;
     std::function<void(const QString&)> m_onRename;
+    bool m_retired = false;
 };

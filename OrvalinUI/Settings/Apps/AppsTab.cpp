@@ -6,6 +6,7 @@
 #include "OrvalinUI/Settings/Shell/FilledPanel.h"
 #include "OrvalinUI/Settings/Shell/InsetDivider.h"
 #include "OrvalinUI/Settings/Shell/PageLayout.h"
+#include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "OrvalinUI/Settings/Shell/PreferencesView.h"
 #include "OrvalinUI/Text/ScaledFont.h"
 #include "OrvalinUI/Widgets/MiddleElidedLabel.h"
@@ -66,14 +67,9 @@ AppsTab::AppsTab(PreferencesView& view, QWidget* parent)
     , m_model(view.model())
 {
     setObjectName(QStringLiteral("appsTab"));
-    QList<QWidget*> content;
     auto* items = new QWidget;
     QVBoxLayout* layout = column(items, cardSpacing);
-    const std::vector<Board> boards = appBoards(m_model.boards());
-    if (boards.empty())
-        layout->addWidget(label(AppsTabText::tr("No apps yet."), {14}, "noApps", items));
-    for (const Board& board : boards)
-        layout->addWidget(makeCard(board));
+    m_itemsLayout = layout;
     auto* adding = new QWidget(items);
     QHBoxLayout* addingLayout = row(adding, 0);
     addingLayout->setContentsMargins(0, 8, 0, 0);
@@ -91,6 +87,53 @@ AppsTab::AppsTab(PreferencesView& view, QWidget* parent)
                                  AppsTabText::tr("Vanels for one app. When that app is in front, its vanels are "
                                                  "on your flower."),
                                  {items}));
+    // Changes within one turn of the event loop make one rebuild.
+    m_rebuild.setSingleShot(true);
+    m_rebuild.setInterval(0);
+    connect(&m_rebuild, &QTimer::timeout, this, &AppsTab::rebuildNow);
+    connect(&m_model, &ObservableModel::changed, &m_rebuild, qOverload<>(&QTimer::start));
+    rebuildNow();
+}
+
+// A store change is no reason to save or lose a name being typed, nor to
+// take the user out of the field: the edit moves to the new card, unless the
+// board's stored name changed meanwhile. A control may be the sender of the
+// change: the old cards go later.
+void AppsTab::rebuildNow()
+{
+    m_rebuild.stop();
+    std::map<QUuid, AppNameField::Edit> edits;
+    if (m_cards) {
+        for (QWidget* card : m_cards->findChildren<QWidget*>(QStringLiteral("appCard"))) {
+            if (auto* field = card->findChild<AppNameField*>()) {
+                edits[card->property("boardID").toUuid()] = field->edit();
+                field->retire();
+            }
+        }
+        m_cards->hide();
+        m_cards->deleteLater();
+    }
+    m_cards = makeCards();
+    m_itemsLayout->insertWidget(0, m_cards);
+    // A layout shows a new child of a shown parent only on a later turn.
+    m_cards->show();
+    for (QWidget* card : m_cards->findChildren<QWidget*>(QStringLiteral("appCard"))) {
+        const auto edit = edits.find(card->property("boardID").toUuid());
+        if (edit != edits.end())
+            card->findChild<AppNameField*>()->takeOver(edit->second);
+    }
+}
+
+QWidget* AppsTab::makeCards()
+{
+    auto* cards = new QWidget;
+    QVBoxLayout* layout = column(cards, cardSpacing);
+    const std::vector<Board> boards = appBoards(m_model.boards());
+    if (boards.empty())
+        layout->addWidget(label(AppsTabText::tr("No apps yet."), {14}, "noApps", cards));
+    for (const Board& board : boards)
+        layout->addWidget(makeCard(board));
+    return cards;
 }
 
 std::vector<Board> AppsTab::appBoards(const std::vector<Board>& boards)

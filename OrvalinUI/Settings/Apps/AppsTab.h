@@ -5,7 +5,9 @@
 #include "OrvalinCore/Models/Vanels/Board.h"
 #include "OrvalinCore/Models/Vanels/Vanel.h"
 
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -13,12 +15,15 @@
 
 class PreferencesModel;
 class PreferencesView;
+class QVBoxLayout;
 
 // The settings window's Apps page: one card per board of the user's own apps,
 // with the board's name, the app it belongs to, its vanels and how they meet
 // the usual ones, and a button that adds an app. A view over the model's
-// boards, mappings and app vanels; it only calls the model's app closures and
-// is built afresh with the rest of the page whenever the model changes.
+// boards, mappings and app vanels; it only calls the model's app closures.
+// It follows the model itself (the window keeps it while its tab shows) and
+// builds its cards again after every change, each name field taking over
+// what the user was typing in the one before it.
 class AppsTab final : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +41,8 @@ public:
     static QString reachExplanation(AppReach reach, const QString& appName);
 
 private:
+    void rebuildNow();
+    QWidget* makeCards();
     QWidget* makeCard(const Board& board);
     QWidget* makeHeader(const Board& board, QWidget* card);
     QWidget* makeAppLine(const Board& board, const std::optional<AppMapping>& mapping, QWidget* card);
@@ -45,4 +52,7 @@ private:
 
     PreferencesView& m_view;
     PreferencesModel& m_model;
+    QVBoxLayout* m_itemsLayout = nullptr;
+    QPointer<QWidget> m_cards;
+    QTimer m_rebuild;
 };

@@ -7,6 +7,7 @@
 #include "OrvalinUI/Ring/VanelPreviewView.h"
 #include "OrvalinUI/Settings/Design/RingMark.h"
 #include "OrvalinUI/Settings/General/GeneralChoices.h"
+#include "OrvalinUI/Settings/Shell/FocusedWheel.h"
 #include "OrvalinUI/Settings/Shell/PreferencesMetrics.h"
 #include "OrvalinUI/Settings/Vanels/ArrangeSheet.h"
 #include "OrvalinUI/Settings/Vanels/VanelList.h"
@@ -174,6 +175,7 @@ PreferencesView::PreferencesView(PreferencesModel& model, QWidget* parent, Sched
     m_column->installEventFilter(this);
     layout->addWidget(m_scroll, 1);
 
+    new FocusedWheel(*this);
     rebuildNow();
     connect(&m_model, &ObservableModel::changed, this, [this] {
         rebuildLater();

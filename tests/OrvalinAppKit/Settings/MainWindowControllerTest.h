@@ -6,6 +6,7 @@
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "Platform/Fakes/FakeClipboard.h"
 #include "Platform/Fakes/FakeInstalledApplications.h"
+#include "Platform/Fakes/FakePointerButtons.h"
 #include "tests/OrvalinAppKit/Settings/SettingsDesk.h"
 #include "tests/OrvalinAppKit/Settings/SettingsSides.h"
 #include "tests/Support/ManualScheduler.h"
@@ -25,6 +26,7 @@ struct MainWindowControllerTest : ::testing::Test, SettingsDesk {
     FakeInstalledApplications applications;
     QNetworkAccessManager network;
     FakeClipboard clipboard;
+    FakePointerButtons pointer;
     ManualScheduler scheduler;
     QSettings defaults{home.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat};
     QStringList log;
@@ -52,6 +54,7 @@ struct MainWindowControllerTest : ::testing::Test, SettingsDesk {
             return answer;
         };
         controller->visibleFrame = [this] { return std::optional<QRectF>(screen); };
+        controller->pointer = &pointer;
         controller->onSettingsChanged = [this] { log << QStringLiteral("settings changed"); };
         controller->onVisibilityChanged = [this](bool visible) {
             log << (visible ? QStringLiteral("visible") : QStringLiteral("hidden"));

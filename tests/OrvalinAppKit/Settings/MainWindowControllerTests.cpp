@@ -4,6 +4,7 @@
 #include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
 #include "OrvalinCore/ImportExport/PromptLink.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
+#include "OrvalinUI/Settings/Shell/PreferencesView.h"
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "Platform/Fakes/FakeClipboard.h"
 #include "Platform/Fakes/FakeInstalledApplications.h"
@@ -13,7 +14,12 @@
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/QStringPrinter.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
 #include <QDialog>
 #include <QNetworkAccessManager>
 #include <QSettings>
@@ -274,14 +280,25 @@ TEST_F(MainWindowControllerTest, TheOpeningHeightIsCappedByTheScreenButARemember
     }
 }
 
+// The window manager fits a window to the screen and places it by itself;
+// only the user's drag of the frame, a button held, chooses a height.
 TEST_F(MainWindowControllerTest, AResizeByTheUserIsRememberedAndStopsTheGrowth)
 {
     detachThePage();
     controller->present();
     SettingsWindow* window = controller->window();
+    window->resize(600, 560);
+    EXPECT_FALSE(controller->sizedByHand()) << "no button held: the window manager's change";
+    EXPECT_FALSE(defaults.contains(MainWindowController::heightKey));
+    controller->growWindow(40);
+    nextTurn();
+    EXPECT_EQ(window->height(), 600) << "it still follows its content";
+
+    pointer.held = true;
     window->resize(620, 500);
     EXPECT_TRUE(controller->sizedByHand());
     EXPECT_EQ(defaults.value(MainWindowController::heightKey).toDouble(), 500);
+    pointer.held = false;
     controller->growWindow(80);
     nextTurn();
     EXPECT_EQ(window->height(), 500);
@@ -340,6 +357,42 @@ TEST_F(MainWindowControllerTest, ChoosingALanguageStoresItAndStartsTheAppAgain)
         EXPECT_EQ(model().language(), code);
     }
     EXPECT_EQ(relaunches, 2);
+}
+
+// A choice made in the window that the store could not write is said at
+// once, as every other action of the window says its failures.
+TEST_F(MainWindowControllerTest, AChoiceTheStoreCouldNotWriteIsReported)
+{
+    model().setTab(PreferencesModel::Tab::general);
+    controller->present();
+    controller->window()->view().rebuildNow();
+    const auto picker = [this] {
+        return controller->window()->findChild<QComboBox*>(QStringLiteral("summonShortcut"));
+    };
+    ASSERT_NE(picker(), nullptr);
+    const QString settingsFile = t.folder.filePath(QStringLiteral("settings.json"));
+    ASSERT_TRUE(QFile::remove(settingsFile));
+    ASSERT_TRUE(QDir().mkdir(settingsFile));
+
+    picker()->setFocus();
+    QTest::keyClick(picker(), Qt::Key_Down);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(questions[0].warning);
+    EXPECT_EQ(questions[0].message, QStringLiteral("Your change was not saved"));
+    using E = StoreFileError;
+    const QStringList reasons{message(E::missing),          message(E::unreadable),   message(E::tooLarge),
+                              message(E::wouldBeTooLarge),  message(E::undecodable),  message(E::folderNotCreated),
+                              message(E::notWritten),       message(E::notKeptAside), message(E::notLocked)};
+    EXPECT_TRUE(reasons.contains(questions[0].informative))
+        << "the store's reason: " << questions[0].informative.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("settings changed"))) << "the running app still takes the choice up";
+
+    ASSERT_TRUE(QDir().rmdir(settingsFile));
+    controller->window()->view().rebuildNow();
+    picker()->setFocus();
+    QTest::keyClick(picker(), Qt::Key_Down);
+    EXPECT_EQ(questions.size(), 1u) << "a choice that was written says nothing";
+    EXPECT_TRUE(QFileInfo(settingsFile).isFile());
 }
 
 // Actions on single vanels.

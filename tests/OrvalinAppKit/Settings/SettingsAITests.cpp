@@ -182,6 +182,18 @@ TEST_F(SettingsAITest, InstallLinksOpenTheEditorOrSayItIsMissing)
     EXPECT_EQ(opened[1].scheme(), QStringLiteral("vscode"));
     EXPECT_EQ(model().mcpStatus(),
               QStringLiteral("VS Code is not installed on this computer. Install it, then press this again."));
+
+    // Without an editor for the scheme nothing is opened: the desktop would
+    // only bring up the web browser.
+    links.accepts = true;
+    links.schemesWithoutHandler = {QStringLiteral("cursor")};
+    model().onAddToCursor();
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(model().mcpStatus(),
+              QStringLiteral("Cursor is not installed on this computer. Install it, then press this again."));
+    model().onAddToVSCode();
+    EXPECT_EQ(opened.size(), 3u);
+    EXPECT_EQ(model().mcpStatus(), QStringLiteral("VS Code is asking to add Orvalin. Say yes there."));
     controller->links = nullptr;
     model().onAddToCursor();
     EXPECT_EQ(model().mcpStatus(), MainWindowController::unavailableText());

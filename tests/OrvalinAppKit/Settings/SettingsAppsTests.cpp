@@ -1,7 +1,9 @@
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 
+#include "OrvalinAppKit/Settings/SettingsWindow.h"
 #include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinUI/Settings/Apps/AppNameField.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "Platform/Fakes/FakeClipboard.h"
@@ -14,6 +16,7 @@
 #include <QDialog>
 #include <QNetworkAccessManager>
 #include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +235,69 @@ TEST_F(SettingsAppsTest, RenamingStoresTheNameAsGiven)
     EXPECT_EQ(AppMapping::forApp(model().mappings(), mail.bundleID)->applicationName, mail.name)
         << "the app keeps its own name";
     EXPECT_EQ(settingsChanged, 1);
+}
+
+// Another program writes the store while the user types a board's name in
+// the window: the typing, the cursor and the focus stay and nothing is
+// saved; only a new stored name for that very board takes the field's place.
+// Leaving the field saves nothing either; Return does.
+TEST_F(SettingsAppsTest, AStoreChangeWhileANameIsTypedKeepsTheEditUnlessThatNameChanged)
+{
+    const Board board = repository.createApp(mail.bundleID, mail.name);
+    const Board other = repository.createApp(chosenEditor.bundleID, chosenEditor.name);
+    model().setTab(PreferencesModel::Tab::apps);
+    controller->present();
+    SettingsWindow& window = *controller->window();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QCoreApplication::processEvents();
+    const auto field = [&window](const Board& of) -> AppNameField* {
+        for (QWidget* card : window.findChildren<QWidget*>(QStringLiteral("appCard"))) {
+            if (card->property("boardID").toUuid() == of.id && card->isVisible())
+                return card->findChild<AppNameField*>();
+        }
+        return nullptr;
+    };
+    const auto storeElsewhere = [this](const std::function<void()>& write) {
+        write();
+        controller->refreshFromStore();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+
+    AppNameField* typing = field(board);
+    ASSERT_NE(typing, nullptr);
+    typing->setFocus();
+    typing->selectAll();
+    QTest::keyClicks(typing, QStringLiteral("Let"));
+    ASSERT_EQ(typing->text(), QStringLiteral("Let"));
+
+    storeElsewhere([&] {
+        ASSERT_FALSE(repository.rename(other.id, QStringLiteral("Code")));
+        ASSERT_FALSE(repository.setReach(AppReach::only, board.id));
+    });
+    typing = field(board);
+    ASSERT_NE(typing, nullptr);
+    EXPECT_EQ(repository.board(board.id)->name, mail.name) << "a store change saves no half-typed name";
+    EXPECT_EQ(typing->text(), QStringLiteral("Let"));
+    EXPECT_EQ(typing->cursorPosition(), 3);
+    EXPECT_TRUE(typing->hasFocus()) << "the user is still in the field";
+    QTest::keyClicks(typing, QStringLiteral("ters"));
+    EXPECT_EQ(typing->text(), QStringLiteral("Letters"));
+
+    field(other)->setFocus();
+    EXPECT_EQ(repository.board(board.id)->name, mail.name) << "leaving the field saves nothing";
+
+    storeElsewhere([&] { ASSERT_FALSE(repository.rename(board.id, QStringLiteral("Inbox"))); });
+    EXPECT_EQ(field(board)->text(), QStringLiteral("Inbox")) << "the new stored name replaces the edit";
+
+    typing = field(board);
+    typing->setFocus();
+    typing->setText(QStringLiteral("  Post "));
+    QTest::keyClick(typing, Qt::Key_Return);
+    EXPECT_EQ(repository.board(board.id)->name, QStringLiteral("Post"));
+    EXPECT_EQ(repository.board(other.id)->name, QStringLiteral("Code"));
 }
 
 TEST_F(SettingsAppsTest, AddingAVanelToAnAppOpensTheEditorOnThatBoardOnceTheOwnerAllows)

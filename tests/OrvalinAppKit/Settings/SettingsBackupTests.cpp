@@ -179,6 +179,44 @@ TEST_F(SettingsBackupTest, TheMarkdownExportIsTheRepositorysTextInUtf8)
     EXPECT_TRUE(repository.exportMarkdown().contains(QStringLiteral("日本語")));
 }
 
+// "Open a Backup" lists only JSON files, so a name typed without a suffix
+// gets the one the panel offers; a suffix the user typed is kept.
+TEST_F(SettingsBackupTest, ANameTypedWithoutASuffixIsSavedWithThePanelsOwn)
+{
+    const struct {
+        const char* typed;
+        const char* saved;
+        bool markdown;
+    } cases[] = {
+        {"My Backup", "My Backup.json", false},
+        {"Backup für Anna", "Backup für Anna.json", false},
+        {"Orvalin Backup.json", "Orvalin Backup.json", false},
+        {"old.backup", "old.backup", false},
+        {"prompts", "prompts.md", true},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        paths = {files.filePath(typed)};
+        panels.clear();
+        if (c.markdown)
+            model().onExportMarkdown();
+        else
+            model().onExport();
+        ASSERT_EQ(panels.size(), 1u);
+        EXPECT_TRUE(files.exists(QString::fromUtf8(c.saved))) << c.typed;
+        if (typed != QString::fromUtf8(c.saved)) {
+            EXPECT_FALSE(files.exists(typed)) << c.typed;
+        }
+    }
+    // What was saved is what the open panel lists.
+    paths.clear();
+    model().onImport();
+    ASSERT_FALSE(panels.empty());
+    const QStringList listed = QDir(files.path()).entryList(QStringList{QStringLiteral("*.json")}, QDir::Files);
+    EXPECT_TRUE(listed.contains(QStringLiteral("My Backup.json")));
+    EXPECT_EQ(panels.back().nameFilters, QStringList{QStringLiteral("JSON (*.json)")});
+}
+
 TEST_F(SettingsBackupTest, PastedPromptsAreAddedReportedAndSynced)
 {
     const struct {

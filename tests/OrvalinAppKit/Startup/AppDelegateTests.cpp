@@ -3,6 +3,7 @@
 #include "OrvalinAppKit/Menus/UsageTrayIcons.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
+#include "OrvalinAppKit/Startup/AppBuild.h"
 #include "OrvalinAppKit/Startup/AppDelegate.h"
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
 #include "OrvalinAppKit/Sync/SyncCoordinator.h"
@@ -33,13 +34,17 @@
 #include "tests/OrvalinServices/Sync/SyncComputer.h"
 #include "tests/Support/EnvironmentOverride.h"
 #include "tests/Support/TemporaryStore.h"
+#include "tests/Support/ViewRender.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
+#include <QProcess>
 #include <QSaveFile>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -164,6 +169,57 @@ TEST_F(AppDelegateTest, LaunchingBuildsTheServicesWatchesTheStoreAndShowsTheTray
     EXPECT_FALSE(app->clipboard().isRunning());
     EXPECT_FALSE(app->isPermissionWatchRunning());
     EXPECT_TRUE(notices.empty());
+}
+
+// Wherever the program runs from, its windows carry its own icon, unless the
+// user chose the flower for it.
+TEST_F(AppDelegateTest, TheWindowsCarryTheAppsOwnIconBuiltIntoTheProgram)
+{
+    launch();
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (const int side : {32, 256})
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(side, side))) << side;
+    const QImage picture = icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            opaque += qAlpha(picture.pixel(x, y)) > 200 ? 1 : 0;
+    }
+    EXPECT_GT(opaque, 64 * 64 / 3) << "a picture, not a blank";
+    ViewRender::savePng(picture, QStringLiteral("app-icon"));
+
+    changeSettings([](Settings& settings) { settings.appIcon = AppIconChoice::flower; });
+    app->settingsWindow()->onBloomChanged();
+    EXPECT_NE(QApplication::windowIcon().cacheKey(), icon.cacheKey());
+    changeSettings([](Settings& settings) { settings.appIcon = AppIconChoice::standard; });
+    app->settingsWindow()->onBloomChanged();
+    EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
+}
+
+// The tray menu names the build the program was made from, as the reports do.
+TEST_F(AppDelegateTest, TheTrayMenuNamesTheVersionAndTheBuildItWasMadeFrom)
+{
+    QProcess git;
+    // The suite's own folder, inside the repository it was built from.
+    const QString sources = QFileInfo(QStringLiteral(ORVALIN_TEST_DATA_DIR)).path();
+    git.start(QStringLiteral("git"), {QStringLiteral("-C"), sources,
+                                      QStringLiteral("rev-list"), QStringLiteral("--count"), QStringLiteral("HEAD")});
+    ASSERT_TRUE(git.waitForFinished(10000));
+    const QString commits = QString::fromUtf8(git.readAllStandardOutput()).trimmed();
+    ASSERT_FALSE(commits.isEmpty());
+    EXPECT_EQ(AppBuild::number(), commits);
+
+    const QString before = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+    launch();
+    ASSERT_NE(app->statusItem(), nullptr);
+    QStringList titles;
+    for (QAction* action : app->statusItem()->menu().actions())
+        titles << action->text();
+    EXPECT_TRUE(titles.contains(QStringLiteral("Version 0.1.0 (build %1)").arg(commits)))
+        << titles.join(u'|').toStdString();
+    QCoreApplication::setApplicationVersion(before);
 }
 
 TEST_F(AppDelegateTest, TheClipboardHistoryFollowsTheSettingsAtLaunch)
@@ -645,6 +701,28 @@ TEST_F(AppDelegateTest, WhatsNewIsRecordedOnAFirstRunOfferedAfterAnUpdateAndOpen
     QDialog* popup = app->whatsNew()->window();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isVisible());
+    QCoreApplication::setApplicationVersion(before);
+}
+
+// A fresh install: the walkthrough first, then a later start; the notes of
+// the version the user installed are never news to them.
+TEST_F(AppDelegateTest, AFreshInstallNeverSeesTheNotesOfItsOwnVersion)
+{
+    const QString before = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+    active = false;
+    launch();
+    ASSERT_TRUE(app->onboarding() && app->onboarding()->window());
+    EXPECT_TRUE(app->onboarding()->window()->isVisible());
+    EXPECT_EQ(app->whatsNew()->window(), nullptr);
+    app->onboarding()->window()->close();
+    EXPECT_EQ(app->whatsNew()->window(), nullptr);
+    app.reset();
+
+    launch();
+    EXPECT_EQ(app->whatsNew()->window(), nullptr) << "the second start shows no notes either";
+    EXPECT_EQ(platform.defaults.value(QLatin1String(WhatsNewWindowController::lastSeenKey)).toString(),
+              QStringLiteral("0.1.0"));
     QCoreApplication::setApplicationVersion(before);
 }
 

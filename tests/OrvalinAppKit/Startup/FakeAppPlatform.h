@@ -4,6 +4,7 @@
 #include "OrvalinServices/Packs/PackService.h"
 #include "Platform/Fakes/FakeClickMonitor.h"
 #include "Platform/Fakes/FakeDesktopNotifications.h"
+#include "Platform/Fakes/FakePointerButtons.h"
 #include "Platform/Fakes/FakeHotKeys.h"
 #include "Platform/Fakes/FakeKeychain.h"
 #include "Platform/Fakes/FakeLinkOpener.h"
@@ -40,6 +41,7 @@ struct FakeAppPlatform : FakeTextDevices {
     // Without an engine unless a test gives it one.
     FakeSignInBrowser signInBrowser;
     FakeDesktopNotifications notifications;
+    FakePointerButtons pointer;
     ManualScheduler scheduler;
     ManualClock clock;
     QSettings defaults{defaultsFolder.path() + QStringLiteral("/defaults.ini"), QSettings::IniFormat};
@@ -56,6 +58,6 @@ struct FakeAppPlatform : FakeTextDevices {
         return AppPlatform{frontApp, activator, trust,     secureInput, accessibility, clipboard,
                            nullptr,  keys,      hotKeys,   keychain,    ownerCheck,    workspace,
                            links,    loginItem, screens,   screenWindows, clicks,  scheduler,     clock,
-                           defaults, nullptr,   motion,   hiddenBrowser, signInBrowser, notifications};
+                           defaults, nullptr,   motion,   hiddenBrowser, signInBrowser, notifications, pointer};
     }
 };

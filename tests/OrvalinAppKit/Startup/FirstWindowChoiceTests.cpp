@@ -26,12 +26,12 @@ const QString settingsFlag = QStringLiteral("--settings");
 TEST(FirstWindowChoiceTest, FollowsTheWalkthroughOnboardingCommandLineAndFront)
 {
     const Case cases[] = {
-        {"first launch: the whole walkthrough, then settings", 0, false, {}, true,
-         choice(std::nullopt, false, false, std::nullopt, false, toSettings)},
+        {"first launch: its version noted, the whole walkthrough, then settings", 0, false, {}, true,
+         choice(true, false, false, std::nullopt, false, toSettings)},
         {"returning user with new pages: only those, what's new after", 3, true, {}, true,
          choice(std::nullopt, true, false, std::nullopt, true, toWhatsNew)},
-        {"version 3 never completed: only the new pages, settings after", 3, false, {}, true,
-         choice(std::nullopt, false, false, std::nullopt, true, toSettings)},
+        {"version 3 never completed: a first run, only the new pages, settings after", 3, false, {}, true,
+         choice(true, false, false, std::nullopt, true, toSettings)},
         {"seen and completed, in front: what's new, twins, settings", 4, true, {}, true,
          choice(false, true, true, std::nullopt, std::nullopt, toSettings)},
         {"seen and completed, in the background: no settings", 4, true, {}, false,
@@ -41,7 +41,7 @@ TEST(FirstWindowChoiceTest, FollowsTheWalkthroughOnboardingCommandLineAndFront)
         {"a later walkthrough version counts as seen", 7, true, {}, false,
          choice(false, true, false, std::nullopt, std::nullopt, toSettings)},
         {"--settings AI opens the AI tab instead of the walkthrough", 0, false, {settingsFlag, QStringLiteral("AI")},
-         false, choice(std::nullopt, false, true, QStringLiteral("AI"), std::nullopt, toSettings)},
+         false, choice(true, false, true, QStringLiteral("AI"), std::nullopt, toSettings)},
         {"--settings with a lower-case tab keeps the current tab", 2, true, {settingsFlag, QStringLiteral("ai")},
          true, choice(std::nullopt, true, true, std::nullopt, std::nullopt, toWhatsNew)},
         {"--settings last keeps the current tab", 4, true, {QStringLiteral("x"), settingsFlag}, false,
@@ -50,7 +50,7 @@ TEST(FirstWindowChoiceTest, FollowsTheWalkthroughOnboardingCommandLineAndFront)
          {settingsFlag, QStringLiteral("Nope"), settingsFlag, QStringLiteral("Packs")}, false,
          choice(false, true, true, std::nullopt, std::nullopt, toSettings)},
         {"the flag is matched exactly", 0, false, {QStringLiteral("--Settings"), QStringLiteral("AI")}, true,
-         choice(std::nullopt, false, false, std::nullopt, false, toSettings)},
+         choice(true, false, false, std::nullopt, false, toSettings)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FirstWindowChoice::decide(c.walkthrough, c.completed, c.arguments, c.active), c.expected)

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -74,6 +77,15 @@ TEST(CrashReporterTest, TakesTheRecordOnceAndLeavesAnEmptyFileAlone)
     write("\nsignal 11\n");
     EXPECT_EQ(CrashReporter::takeCrashReport("linux", "1.0", "7", "Debian, x86_64"), std::nullopt);
     EXPECT_FALSE(QFileInfo::exists(path));
+
+    write("signal 11\nframe \xff\xfe in a broken library\n");
+    EXPECT_EQ(CrashReporter::takeCrashReport("linux", "1.0", "7", "Debian, x86_64"), std::nullopt);
+    EXPECT_TRUE(QFileInfo::exists(path)) << "a file that is not UTF-8 stays for a look";
+
+    write("signal 11\nframe in Ørvalin\n");
+    const auto named = CrashReporter::takeCrashReport("linux", "1.0", "7", "Debian, x86_64");
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->stack, std::vector<QString>{QStringLiteral("frame in Ørvalin")});
 }
 
 TEST(CrashReporterTest, AFatalSignalLeavesARecordAndStillEndsTheProcess)
@@ -90,6 +102,34 @@ TEST(CrashReporterTest, AFatalSignalLeavesARecordAndStillEndsTheProcess)
     ASSERT_TRUE(report);
     EXPECT_EQ(report->summary, QStringLiteral("Orvalin quit unexpectedly (SIGABRT)."));
     EXPECT_TRUE(report->stack.has_value());
+}
+
+// The runtime ends the process with an abort after an uncaught exception;
+// that abort must not write over the exception's record.
+TEST(CrashReporterTest, AnUncaughtExceptionKeepsItsTypeAndMessage)
+{
+    const struct {
+        std::function<void()> thrower;
+        const char* summary;
+    } cases[] = {
+        {[] { throw std::runtime_error("disk full"); }, "Orvalin quit unexpectedly (std::runtime_error: disk full)."},
+        {[] { throw 42; }, "Orvalin quit unexpectedly (int: none)."},
+    };
+    const QString path = CrashReporter::reportPath();
+    for (const auto& c : cases) {
+        QFile::remove(path);
+        EXPECT_EXIT(
+            {
+                CrashReporter::install();
+                // Nothing on another thread catches it.
+                std::thread(c.thrower).join();
+            },
+            ::testing::KilledBySignal(SIGABRT), "");
+        const auto report = CrashReporter::takeCrashReport("linux", "1.0", "7", "Debian, x86_64");
+        ASSERT_TRUE(report) << c.summary;
+        EXPECT_EQ(report->summary, QString::fromUtf8(c.summary));
+        EXPECT_EQ(report->stack, std::nullopt);
+    }
 }
 
 } // namespace

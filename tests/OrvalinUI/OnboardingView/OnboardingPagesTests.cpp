@@ -14,6 +14,7 @@
 
 #include <QVariantAnimation>
 
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 
@@ -266,6 +267,29 @@ TEST(WidgetsPageTest, TheCardsFollowTheModelsVanels)
     EXPECT_TRUE(namesIn(*pageOf<WidgetsPage>(view).cards()[0]).isEmpty());
     model.setVanels(vanelsNamed(1));
     EXPECT_EQ(namesIn(*pageOf<WidgetsPage>(view).cards()[0]), QStringList{"V1"});
+}
+
+// The note names what the widget's own desktop entry installs.
+TEST(WidgetsPageTest, TheNoteSaysHowTheWidgetsDesktopEntryStartsIt)
+{
+    QFile entry(QStringLiteral(ORVALIN_WIDGET_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    QString name;
+    QString program;
+    for (const QByteArray& line : entry.readAll().split('\n')) {
+        if (line.startsWith("Name="))
+            name = QString::fromUtf8(line.mid(5));
+        if (line.startsWith("Exec="))
+            program = QString::fromUtf8(line.mid(5)).section(u' ', 0, 0);
+    }
+    const QString note = WidgetsPage::startingNote();
+    EXPECT_TRUE(note.contains(name)) << note.toStdString() << " / " << name.toStdString();
+    EXPECT_TRUE(note.contains(program)) << note.toStdString() << " / " << program.toStdString();
+    EXPECT_FALSE(note.contains(QStringLiteral("Edit Widgets")));
+
+    OnboardingModel model(false, Step::widgets);
+    OnboardingView view(model);
+    EXPECT_TRUE(texts(pageOf<WidgetsPage>(view)).contains(note));
 }
 
 TEST(LockPageTest, TheOwnerChecksNameIsUsedInBothPlaces)

@@ -8,6 +8,8 @@
 #include "OrvalinUI/OnboardingView/SandboxedUsage.h"
 #include "OrvalinUI/OnboardingView/TryItPage.h"
 #include "OrvalinUI/OnboardingView/WalkthroughFlower.h"
+#include "OrvalinUI/Ring/RingModel.h"
+#include "OrvalinUI/Ring/RingPreview.h"
 #include "tests/OrvalinUI/Ring/StoredVanel.h"
 #include "tests/Support/AppearancePalette.h"
 #include "tests/Support/QStringPrinter.h"
@@ -226,6 +228,34 @@ TEST(OnboardingViewTest, TheFlowerShrinksToItsSquareButNeverGrows)
     EXPECT_EQ(small.toView(QPointF(small.ring().panelSize().width() / 2, small.ring().panelSize().height() / 2)),
               QPointF(1000, 1000));
     EXPECT_DOUBLE_EQ(WalkthroughFlower::scaleFor(QSizeF(0, 0), 200), 1.0);
+}
+
+// Shrunk to its square, the ring would draw its names a few pixels tall:
+// they are drawn larger, as far as each still shows whole.
+TEST(OnboardingViewTest, TheShrunkFlowersNamesAreReadableAndWhole)
+{
+    const std::vector<Vanel> samples = WalkthroughSample::vanels(QUuid::createUuid());
+    const struct {
+        VanelLabels labels;
+        // How much taller than at the ring's own text size, at the least.
+        double taller;
+    } cases[] = {{VanelLabels::iconAndText, 2}, {VanelLabels::textOnly, 1.4}};
+    for (const auto [labels, taller] : cases) {
+        WalkthroughFlower flower(samples, {Bloom::default_.showcase(), labels, {}}, 200);
+        ASSERT_LT(flower.scale(), 0.5);
+        const RingPreview plain(RingModel::preview(samples, Bloom::default_.showcase(), labels, {}, 1),
+                                [](std::vector<QUuid>) {});
+        const double shown = WalkthroughFlower::drawnNameHeight(flower.preview()) * flower.scale();
+        EXPECT_GE(shown, std::min(WalkthroughFlower::readableNameHeight,
+                                  taller * WalkthroughFlower::drawnNameHeight(plain) * flower.scale()))
+            << rawValue(labels).toStdString() << " at " << flower.ring().textScale();
+        EXPECT_GT(shown, 0) << "no name is cut short";
+        ViewRender::savePng(ViewRender::widget(flower, flower.size()),
+                            QStringLiteral("walkthrough-flower-%1").arg(rawValue(labels)));
+    }
+    // At full size the names keep their own size.
+    WalkthroughFlower large(samples, {Bloom::default_.showcase(), VanelLabels::iconAndText, {}}, 2000);
+    EXPECT_DOUBLE_EQ(large.ring().textScale(), 1.0);
 }
 
 TEST(OnboardingViewTest, OnlyTheMiddleOfAVanelCountsAsAClick)

@@ -49,14 +49,14 @@ Vanel appsVanel(const QString& name, const Board& on, const QString& icon = QStr
     return made;
 }
 
-// The Apps page as the settings window shows it: inside the view, built
-// afresh on every change of the model.
+// The Apps page as the settings window shows it: inside the view, kept while
+// its tab shows.
 struct AppsTabTest : ::testing::Test {
     AppsTabTest()
     {
         view.setAttribute(Qt::WA_DontShowOnScreen);
         view.resize(600, 900);
-        view.setPage(Tab::apps, [](PreferencesModel&, PreferencesView& shown) { return new AppsTab(shown); });
+        view.setLivePage(Tab::apps, [](PreferencesModel&, PreferencesView& shown) { return new AppsTab(shown); });
         model.setTab(Tab::apps);
         view.show();
         settle();

@@ -1,0 +1,92 @@
+#include "OrvalinAppKit/Settings/MainWindowController.h"
+
+#include "OrvalinAppKit/Settings/SettingsWindow.h"
+#include "Platform/X11/X11PointerButtons.h"
+#include "tests/OrvalinAppKit/Settings/MainWindowControllerTest.h"
+#include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/Xdotool.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The settings window under a real window manager, which resizes windows
+// by itself too: it fits a window that asks for more than the screen.
+struct SettingsWindowSizeTest : MainWindowControllerTest {
+    X11PointerButtons buttons;
+
+    void SetUp() override
+    {
+        MainWindowControllerTest::SetUp();
+        controller->pointer = &buttons;
+        controller->visibleFrame = [] {
+            return std::optional<QRectF>(QRectF(QGuiApplication::primaryScreen()->availableGeometry()));
+        };
+        detachThePage();
+    }
+
+    void TearDown() override
+    {
+        if (controller->window())
+            controller->hide();
+        MainWindowControllerTest::TearDown();
+    }
+
+    SettingsWindow& shown()
+    {
+        controller->present();
+        SettingsWindow& window = *controller->window();
+        EXPECT_TRUE(waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+        // The window manager's frame is known once it said how wide it is.
+        EXPECT_TRUE(waitUntil([&] { return window.frameGeometry().height() > window.height(); }));
+        return window;
+    }
+
+    // Serves the event loop a while for the window manager's answers.
+    static void settle()
+    {
+        waitUntil([] { return false; }, std::chrono::milliseconds(300));
+    }
+};
+
+TEST_F(SettingsWindowSizeTest, AHeightTheWindowManagerFittedToTheScreenIsNotTheUsers)
+{
+    SettingsWindow& window = shown();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    controller->growWindow(screen.height() * 2);
+    ASSERT_TRUE(waitUntil([&] { return window.height() > 640; }));
+    settle();
+    EXPECT_LE(window.frameGeometry().height(), screen.height() + 1);
+    EXPECT_FALSE(controller->sizedByHand());
+    EXPECT_FALSE(defaults.contains(MainWindowController::heightKey));
+    controller->growWindow(-200);
+    ASSERT_TRUE(waitUntil([&] { return window.height() < screen.height() - 150; }))
+        << "the window still follows its content";
+}
+
+TEST_F(SettingsWindowSizeTest, DraggingTheFramesBottomEdgeIsRememberedAndStopsTheGrowth)
+{
+    SettingsWindow& window = shown();
+    settle();
+    const QRect frame = window.frameGeometry();
+    const int before = window.height();
+    const QString x = QString::number(frame.center().x());
+    xdotool({QStringLiteral("mousemove"), x, QString::number(frame.bottom() - 1)});
+    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    xdotool({QStringLiteral("mousemove"), x, QString::number(frame.bottom() - 80)});
+    ASSERT_TRUE(waitUntil([&] { return window.height() < before - 40; })) << "openbox resized it";
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    settle();
+    EXPECT_TRUE(controller->sizedByHand());
+    EXPECT_EQ(defaults.value(MainWindowController::heightKey).toInt(), window.height());
+    const int dragged = window.height();
+    controller->growWindow(100);
+    settle();
+    EXPECT_EQ(window.height(), dragged);
+}
+
+} // namespace
