@@ -76,6 +76,17 @@ struct SettingsWheelTest : MainWindowControllerTest {
         }
     }
 
+    // A page built again leaves its old controls until the next turn.
+    template <class Control>
+    static Control* shownChild(QWidget& window, const char* name)
+    {
+        for (Control* each : window.findChildren<Control*>(QString::fromLatin1(name))) {
+            if (each->isVisible())
+                return each;
+        }
+        return nullptr;
+    }
+
     QByteArray storedSettings() { return t.folder.read(QStringLiteral("settings.json")); }
 };
 
@@ -92,7 +103,7 @@ TEST_F(SettingsWheelTest, TurningTheWheelOverAControlScrollsThePageAndChangesNot
     };
     for (const auto& c : cases) {
         SettingsWindow& window = shown(c.tab);
-        auto* control = window.findChild<QWidget*>(QString::fromLatin1(c.control));
+        auto* control = shownChild<QWidget>(window, c.control);
         ASSERT_NE(control, nullptr) << c.control;
         const QPoint at = middleOf(*control);
         ASSERT_EQ(window.childAt(at), control) << c.control << " is under the pointer";
@@ -117,11 +128,13 @@ TEST_F(SettingsWheelTest, TurningTheWheelOverAControlScrollsThePageAndChangesNot
 TEST_F(SettingsWheelTest, AFocusedControlTakesTheWheel)
 {
     SettingsWindow& window = shown(Tab::design);
-    auto* size = window.findChild<QAbstractSlider*>(QStringLiteral("buttonSize"));
-    ASSERT_NE(size, nullptr);
-    const QPoint at = middleOf(*size);
     window.activateWindow();
     ASSERT_TRUE(waitUntil([&] { return window.isActiveWindow(); }));
+    settle();
+    auto* size = shownChild<QAbstractSlider>(window, "buttonSize");
+    ASSERT_NE(size, nullptr);
+    const QPoint at = middleOf(*size);
+    ASSERT_EQ(window.childAt(at), size);
     size->setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(size->hasFocus());
     const double before = model().buttonDiameter();

@@ -74,10 +74,12 @@ TEST_F(SettingsWindowSizeTest, DraggingTheFramesBottomEdgeIsRememberedAndStopsTh
     settle();
     const QRect frame = window.frameGeometry();
     const int before = window.height();
-    const QString x = QString::number(frame.center().x());
+    // The grip at the right end of the frame's bottom edge.
+    const QString x = QString::number(frame.right() - 2);
     xdotool({QStringLiteral("mousemove"), x, QString::number(frame.bottom() - 1)});
     xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    xdotool({QStringLiteral("mousemove"), x, QString::number(frame.bottom() - 80)});
+    for (const int up : {10, 40, 80})
+        xdotool({QStringLiteral("mousemove"), x, QString::number(frame.bottom() - 1 - up)});
     ASSERT_TRUE(waitUntil([&] { return window.height() < before - 40; })) << "openbox resized it";
     xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     settle();
