@@ -1,6 +1,7 @@
 #include "Platform/X11/X11ClickMonitor.h"
 
 #include "Platform/DesktopSpace.h"
+#include "Platform/X11/X11Display.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -94,17 +95,10 @@ void X11ClickMonitor::readEvents()
         if (button != leftButton && button != rightButton)
             continue;
         // Raw events carry no position; the pointer is still where it pressed.
-        Window root = 0;
-        Window child = 0;
-        int rootX = 0;
-        int rootY = 0;
-        int x = 0;
-        int y = 0;
-        unsigned int buttons = 0;
-        if (!XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY, &x, &y,
-                           &buttons))
+        const auto pointer = X11Display::pointer(m_display);
+        if (!pointer)
             continue;
-        const QPointF where = DesktopSpace::current().toScreen(QPointF(rootX, rootY));
+        const QPointF where = DesktopSpace::current().toScreen(QPointF(pointer->rootX, pointer->rootY));
         const auto handlers = m_handlers;
         for (const auto& [handle, handler] : handlers)
             handler(where);

@@ -53,6 +53,21 @@ void X11Display::touchProperty(unsigned long window, const char* name) const
     XFlush(m_display);
 }
 
+std::optional<X11Display::Pointer> X11Display::pointer(Display* display)
+{
+    if (!display)
+        return std::nullopt;
+    Window root = 0;
+    Window child = 0;
+    int x = 0;
+    int y = 0;
+    Pointer pointer;
+    if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &pointer.rootX, &pointer.rootY, &x, &y,
+                       &pointer.state))
+        return std::nullopt;
+    return pointer;
+}
+
 X11Display::~X11Display()
 {
     if (m_display)

@@ -35,6 +35,15 @@ public:
     // WM_CLASS: the instance name and the class name.
     std::optional<std::pair<QString, QString>> windowClass(unsigned long window) const;
 
+    // Where the pointer is on the root window and which buttons and
+    // modifiers are held (the X core state mask), through any connection.
+    struct Pointer {
+        int rootX = 0;
+        int rootY = 0;
+        unsigned int state = 0;
+    };
+    static std::optional<Pointer> pointer(Display* display);
+
     X11Display(const X11Display&) = delete;
     X11Display& operator=(const X11Display&) = delete;
 
