@@ -53,19 +53,25 @@ struct SettingsWindowSizeTest : MainWindowControllerTest {
     }
 };
 
-TEST_F(SettingsWindowSizeTest, AHeightTheWindowManagerFittedToTheScreenIsNotTheUsers)
+// The window manager fits the window to the screen, and it or another
+// program may size it as it likes: no button is held, no height is the user's.
+TEST_F(SettingsWindowSizeTest, ResizesNoButtonWasHeldForAreNotTheUsers)
 {
     SettingsWindow& window = shown();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     controller->growWindow(screen.height() * 2);
     ASSERT_TRUE(waitUntil([&] { return window.height() > 640; }));
-    settle();
-    EXPECT_LE(window.frameGeometry().height(), screen.height() + 1);
+    // The window manager's fit, seen by the window.
+    EXPECT_TRUE(waitUntil([&] { return window.frameGeometry().height() <= screen.height() + 1; }));
+
+    const int asked = window.height() - 150;
+    xdotool({QStringLiteral("windowsize"), QString::number(window.winId()), QString::number(window.width()),
+             QString::number(asked)});
+    ASSERT_TRUE(waitUntil([&] { return window.height() == asked; })) << "openbox sized it";
     EXPECT_FALSE(controller->sizedByHand());
     EXPECT_FALSE(defaults.contains(MainWindowController::heightKey));
-    controller->growWindow(-200);
-    ASSERT_TRUE(waitUntil([&] { return window.height() < screen.height() - 150; }))
-        << "the window still follows its content";
+    controller->growWindow(-100);
+    ASSERT_TRUE(waitUntil([&] { return window.height() == asked - 100; })) << "the window still follows its content";
 }
 
 TEST_F(SettingsWindowSizeTest, DraggingTheFramesBottomEdgeIsRememberedAndStopsTheGrowth)
