@@ -95,8 +95,9 @@ TEST_F(XdgMimeAppsTest, TheLinkOpenerAsksForTheHandlerOfTheLinksScheme)
     const QUrl vsCode(QStringLiteral("vscode:mcp/install?%7B%7D"));
     EXPECT_FALSE(links.canOpen(cursor));
     EXPECT_FALSE(links.canOpen(vsCode));
-    writeApplicationEntry(systemData.path(), QStringLiteral("code.desktop"),
-                          editor("Code", "MimeType=x-scheme-handler/vscode;\n"));
+    // Editors take their links in an entry of their own that menus do not show.
+    writeApplicationEntry(systemData.path(), QStringLiteral("code-url-handler.desktop"),
+                          editor("Code - URL Handler", "NoDisplay=true\nMimeType=x-scheme-handler/vscode;\n"));
     EXPECT_FALSE(links.canOpen(cursor));
     EXPECT_TRUE(links.canOpen(vsCode));
     EXPECT_FALSE(links.canOpen(QUrl(QStringLiteral("no scheme"))));
