@@ -103,7 +103,9 @@ struct SettingsWheelTest : MainWindowControllerTest {
             const QPoint middle = control->mapToGlobal(control->rect().center());
             if (QCursor::pos() != middle)
                 xdotool({QStringLiteral("mousemove"), QString::number(middle.x()), QString::number(middle.y())});
-            return window.childAt(window.mapFromGlobal(middle)) == control && control->underMouse();
+            // The control itself or a part of it, as a picker's segments.
+            QWidget* under = window.childAt(window.mapFromGlobal(middle));
+            return under && (under == control || control->isAncestorOf(under)) && under->underMouse();
         });
         if (!resting)
             ADD_FAILURE() << "the pointer never came to rest on " << name;
@@ -139,6 +141,7 @@ TEST_F(SettingsWheelTest, TurningTheWheelOverAControlScrollsThePageAndChangesNot
     } cases[] = {
         {Tab::general, "summonShortcut", 15},
         {Tab::general, "languagePicker", 1},
+        {Tab::general, "appearancePicker", 2},
         {Tab::design, "buttonSize", 3},
     };
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QWidget>
 
 FocusedWheel::FocusedWheel(QWidget& root)
@@ -21,8 +22,9 @@ bool FocusedWheel::changesAValue(const QWidget& widget)
 {
     if (qobject_cast<const QScrollBar*>(&widget))
         return false;
+    // A tab bar turns to its next segment: the segmented pickers are tab bars.
     return qobject_cast<const QComboBox*>(&widget) || qobject_cast<const QAbstractSlider*>(&widget)
-        || qobject_cast<const QAbstractSpinBox*>(&widget);
+        || qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QTabBar*>(&widget);
 }
 
 bool FocusedWheel::isGuarded(QObject* watched) const
