@@ -1,13 +1,19 @@
 #include "OrvalinServices/Network/HttpClient.h"
 
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
+
+// Qt's network thread reads no further ahead of us than this, so a reply is
+// taken in step with the bound and never piles up unread.
+constexpr qint64 readAhead = 256 * 1024;
 
 struct Transfer {
     QNetworkAccessManager* network = nullptr;
@@ -16,8 +22,14 @@ struct Transfer {
     QPointer<QObject> context;
     HttpClient::Done done;
     int redirects = 0;
+    // Runs from the first request to the last answer, across redirects.
+    QDeadlineTimer deadline;
+    bool deadlinePassed = false;
     // Of the reply in flight.
+    QByteArray body;
     bool overBound = false;
+
+    qsizetype bound() const { return std::min(request.replyBound, HttpRequest::maximumReplyBytes); }
 };
 
 QNetworkRequest networkRequest(const HttpRequest& request)
@@ -46,9 +58,9 @@ bool isTransportFailure(const QNetworkReply& reply)
     return !reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
 }
 
-HttpFailure httpFailureOf(const QNetworkReply& reply)
+HttpFailure httpFailureOf(const Transfer& transfer, const QNetworkReply& reply)
 {
-    const bool timedOut = reply.error() == QNetworkReply::TimeoutError
+    const bool timedOut = transfer.deadlinePassed || reply.error() == QNetworkReply::TimeoutError
         || reply.error() == QNetworkReply::OperationCanceledError;
     return {timedOut ? HttpFailure::Kind::timedOut : HttpFailure::Kind::unreachable, reply.errorString()};
 }
@@ -98,38 +110,51 @@ bool followRedirect(const std::shared_ptr<Transfer>& transfer, const QNetworkRep
     return true;
 }
 
+// Takes what the reply holds so far into the transfer's own buffer; past the
+// bound the reply is cut off, however the server sends it.
+void takeBody(const std::shared_ptr<Transfer>& transfer, QNetworkReply* reply)
+{
+    if (transfer->overBound)
+        return;
+    const qsizetype room = transfer->bound() - transfer->body.size();
+    transfer->body += reply->read(std::max<qint64>(0, room) + 1);
+    if (transfer->body.size() > transfer->bound()) {
+        transfer->overBound = true;
+        transfer->body.clear();
+        reply->abort();
+    }
+}
+
 void finish(const std::shared_ptr<Transfer>& transfer, QNetworkReply& reply)
 {
     if (transfer->isGuarded && !transfer->context)
         return;
+    if (transfer->deadlinePassed) {
+        deliver(transfer, httpFailureOf(*transfer, reply));
+        return;
+    }
+    takeBody(transfer, &reply);
     const int status = statusOf(reply);
     if (transfer->overBound) {
         deliver(transfer, HttpReply{status, {}, true});
         return;
     }
     if (isTransportFailure(reply)) {
-        deliver(transfer, httpFailureOf(reply));
+        deliver(transfer, httpFailureOf(*transfer, reply));
         return;
     }
     if (isRedirect(status) && followRedirect(transfer, reply, status))
         return;
-    QByteArray body = reply.readAll();
-    if (body.size() > HttpRequest::maximumReplyBytes) {
-        deliver(transfer, HttpReply{status, {}, true});
-        return;
-    }
     std::vector<std::pair<QByteArray, QByteArray>> headers;
     for (const auto& [name, value] : reply.rawHeaderPairs())
         headers.emplace_back(name, value);
-    deliver(transfer, HttpReply{status, std::move(body), false, std::move(headers)});
+    deliver(transfer, HttpReply{status, std::move(transfer->body), false, std::move(headers)});
 }
 
-void cutOffWhenOverBound(const std::shared_ptr<Transfer>& transfer, QNetworkReply* reply)
+void cutOffWhenAnnouncedOverBound(const std::shared_ptr<Transfer>& transfer, QNetworkReply* reply)
 {
-    const qint64 announced =
-        reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (announced > HttpRequest::maximumReplyBytes
-        || reply->bytesAvailable() > HttpRequest::maximumReplyBytes) {
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (announced > transfer->bound()) {
         transfer->overBound = true;
         reply->abort();
     }
@@ -137,14 +162,25 @@ void cutOffWhenOverBound(const std::shared_ptr<Transfer>& transfer, QNetworkRepl
 
 void start(const std::shared_ptr<Transfer>& transfer)
 {
+    if (transfer->deadline.hasExpired()) {
+        transfer->deadlinePassed = true;
+        deliver(transfer, HttpFailure{HttpFailure::Kind::timedOut, QStringLiteral("deadline passed")});
+        return;
+    }
     transfer->overBound = false;
+    transfer->body.clear();
     const HttpRequest& request = transfer->request;
     QNetworkReply* reply =
         transfer->network->sendCustomRequest(networkRequest(request), request.method, request.body);
+    reply->setReadBufferSize(readAhead);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
-                     [transfer, reply] { cutOffWhenOverBound(transfer, reply); });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply,
-                     [transfer, reply] { cutOffWhenOverBound(transfer, reply); });
+                     [transfer, reply] { cutOffWhenAnnouncedOverBound(transfer, reply); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [transfer, reply] { takeBody(transfer, reply); });
+    // The reply is the timer's context: a reply already gone needs no ending.
+    QTimer::singleShot(std::max<qint64>(0, transfer->deadline.remainingTime()), reply, [transfer, reply] {
+        transfer->deadlinePassed = true;
+        reply->abort();
+    });
     if (transfer->context)
         QObject::connect(transfer->context, &QObject::destroyed, reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::finished, reply, [transfer, reply] {
@@ -164,6 +200,7 @@ void HttpClient::send(QNetworkAccessManager& network, const HttpRequest& request
     transfer->isGuarded = context != nullptr;
     transfer->context = context;
     transfer->done = std::move(done);
+    transfer->deadline = QDeadlineTimer(std::chrono::seconds(request.deadlineSeconds()));
     start(transfer);
 }
 

@@ -10,7 +10,9 @@ class QObject;
 
 // Sends one request exactly as it was built and hands back the reply or the
 // transport failure on the thread of the network manager. The request's
-// time-out bounds each wait for the server; the reply body is bounded.
+// time-out bounds each wait for the server and its deadline the whole
+// exchange; the reply body is cut off at the request's bound, whether the
+// server announced its length, sent it in chunks or just kept sending.
 // Cookies come only from the request's own headers: nothing is kept between
 // requests, and a redirect is followed only within the request's own origin,
 // so its headers (a key, a session's cookies) never reach another site.

@@ -113,5 +113,6 @@ void PackService::get(const QUrl& url, std::function<void(HttpResult)> done)
     HttpRequest request;
     request.url = url;
     request.timeoutSeconds = requestTimeoutSeconds;
+    request.replyBound = maximumReplyBytes;
     HttpClient::send(m_session, request, &m_transfers, std::move(done));
 }

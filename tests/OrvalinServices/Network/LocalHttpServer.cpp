@@ -1,6 +1,7 @@
 #include "tests/OrvalinServices/Network/LocalHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr qsizetype headEnd = 4;
+// An endless body is written while the socket holds less than this unsent.
+constexpr qint64 fillerBlock = 64 * 1024;
 
 std::optional<LocalHttpServer::Request> parseHead(const QByteArray& head)
 {
@@ -105,10 +108,57 @@ void LocalHttpServer::answer(QTcpSocket* socket, const Request& request)
     }
     QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status)
         + "\r\nConnection: close\r\n";
-    if (!reply.unannounced)
+    const bool announced = !reply.unannounced && !reply.chunked && !reply.endless;
+    if (announced)
         response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (reply.chunked)
+        response += "Transfer-Encoding: chunked\r\n";
     for (const auto& [name, value] : reply.headers)
         response += name + ": " + value + "\r\n";
-    socket->write(response + "\r\n" + reply.body);
-    socket->disconnectFromHost();
+    socket->write(response + "\r\n");
+    sendBody(socket, reply);
+}
+
+void LocalHttpServer::writeBody(QTcpSocket* socket, const QByteArray& bytes, bool chunked)
+{
+    bodyBytesSent += bytes.size();
+    socket->write(chunked ? QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n" : bytes);
+}
+
+// Each kind of body ends the same way: the last chunk, then the connection.
+void LocalHttpServer::sendBody(QTcpSocket* socket, const Reply& reply)
+{
+    const auto end = [socket, chunked = reply.chunked] {
+        if (chunked)
+            socket->write("0\r\n\r\n");
+        socket->disconnectFromHost();
+    };
+    if (reply.drip.count() == 0) {
+        if (!reply.body.isEmpty())
+            writeBody(socket, reply.body, reply.chunked);
+        if (!reply.endless)
+            return end();
+        const QByteArray filler(fillerBlock, 'x');
+        const auto fill = [this, socket, filler, chunked = reply.chunked] {
+            while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < fillerBlock)
+                writeBody(socket, filler, chunked);
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, fill);
+        fill();
+        return;
+    }
+    auto* timer = new QTimer(socket);
+    connect(timer, &QTimer::timeout, socket, [this, socket, timer, reply, end, sent = qsizetype(0)]() mutable {
+        if (socket->state() != QAbstractSocket::ConnectedState)
+            return timer->stop();
+        if (sent < reply.body.size()) {
+            writeBody(socket, reply.body.mid(sent++, 1), reply.chunked);
+        } else if (reply.endless) {
+            writeBody(socket, "x", reply.chunked);
+        } else {
+            timer->stop();
+            end();
+        }
+    });
+    timer->start(reply.drip);
 }

@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <utility>
@@ -24,6 +25,13 @@ public:
         bool hangUp = false;
         // Sends no Content-Length: the body ends when the connection closes.
         bool unannounced = false;
+        // Sends the body in chunks (Transfer-Encoding: chunked), without a length.
+        bool chunked = false;
+        // Sends the body one byte at a time, this far apart; zero sends it at once.
+        std::chrono::milliseconds drip{0};
+        // After the body, goes on sending filler (one byte at a time when
+        // dripping) until the client goes away.
+        bool endless = false;
     };
 
     struct Request {
@@ -47,10 +55,14 @@ public:
     void handle(const QByteArray& path, Handler handler) { m_handlers[path] = std::move(handler); }
 
     std::vector<Request> requests;
+    // Bytes of bodies handed to the sockets, chunk framing left out.
+    qint64 bodyBytesSent = 0;
 
 private:
     void serve(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Request& request);
+    void sendBody(QTcpSocket* socket, const Reply& reply);
+    void writeBody(QTcpSocket* socket, const QByteArray& bytes, bool chunked);
 
     QTcpServer m_server;
     std::map<QByteArray, Reply> m_replies;

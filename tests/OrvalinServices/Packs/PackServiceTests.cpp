@@ -1,5 +1,7 @@
 #include "OrvalinServices/Packs/PackService.h"
 
+#include "OrvalinCore/AI/HttpRequest.h"
+
 #include "tests/OrvalinServices/Network/LocalHttpServer.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Support/TemporaryFolder.h"
@@ -207,6 +209,18 @@ TEST_F(PackServiceWireTest, AnUnknownPackIsRetiredAndAHangUpIsOffline)
               Failure::notFound);
     EXPECT_EQ(wait<Pack>([&](auto done) { service.pack(QStringLiteral("flaky"), done); })->error(),
               Failure::offline);
+}
+
+TEST_F(PackServiceWireTest, AnEndlessChunkedPackIsCutAtThePacksOwnBound)
+{
+    LocalHttpServer::Reply endless{200, {}, "{\"id\":\"writing\",\"pad\":\""};
+    endless.chunked = true;
+    endless.endless = true;
+    server.route("/api/packs/writing", endless);
+    EXPECT_EQ(wait<Pack>([&](auto done) { service.pack(QStringLiteral("writing"), done); })->error(),
+              Failure::malformed);
+    // Far below the bound of other replies: the pack's own bound ended it.
+    EXPECT_LT(server.bodyBytesSent, HttpRequest::maximumReplyBytes / 2);
 }
 
 TEST_F(PackServiceWireTest, ANetworkWithNoServerIsOffline)
