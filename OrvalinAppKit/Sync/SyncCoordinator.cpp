@@ -33,8 +33,11 @@ void SyncCoordinator::tick()
 
 void SyncCoordinator::run()
 {
-    if (m_runner.isRunning())
+    if (m_runner.isRunning()) {
+        m_runAgain = true;
         return;
+    }
+    m_runAgain = false;
     m_runner.setOnProgress([this, alive = std::weak_ptr<int>(m_alive)](int percent) {
         if (!alive.lock())
             return;
@@ -70,6 +73,8 @@ void SyncCoordinator::finished(const SyncRunner::Outcome& outcome)
         present(outcome.conflicts);
     else if (outcome.changed && onChanged)
         onChanged();
+    if (m_runAgain && outcome.conflicts.empty())
+        run();
 }
 
 void SyncCoordinator::present(const std::vector<SyncConflict>& conflicts)

@@ -57,7 +57,8 @@ public:
     void unlock(const RecoveryCode& code) override;
     // Clears the conflict pages, not the twin page; starts nothing.
     void lock() override;
-    // Dropped, not queued, while a run is in flight.
+    // Asked for while a run is in flight, one more run follows it, so that a
+    // slow or stuck exchange never swallows a request.
     void run() override;
 
 private:
@@ -75,5 +76,6 @@ private:
     Scheduler& m_scheduler;
     GuardedSteps m_timer;
     std::unique_ptr<SyncFolderChanges> m_folderChanges;
+    bool m_runAgain = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -117,7 +117,7 @@ TEST_F(SyncCoordinatorTest, AChangeOnAnotherDeviceRunsEvenWithoutARouteAndClears
     EXPECT_EQ(coordinator.status(), std::nullopt);
 }
 
-TEST_F(SyncCoordinatorTest, ARunAskedForWhileOneIsInFlightIsDropped)
+TEST_F(SyncCoordinatorTest, RunsAskedForWhileOneIsInFlightMakeOneMoreRunAfterIt)
 {
     auto held = std::make_shared<HeldSyncTransport>();
     signInWith(held);
@@ -129,9 +129,14 @@ TEST_F(SyncCoordinatorTest, ARunAskedForWhileOneIsInFlightIsDropped)
     EXPECT_EQ(told, before);
     EXPECT_EQ(held->pulls, 1);
 
+    // The stuck exchange ends (its deadline passed); the runs asked for meanwhile follow as one.
+    const SyncTransport::PullDone stuck = std::move(held->held);
+    stuck(SyncFailure::ofRoute(u"Could not reach the sync server."_qs));
+    EXPECT_EQ(held->pulls, 2);
     held->held(SyncTransport::Pulled{});
     EXPECT_EQ(coordinator.status(), u"Up to date."_qs);
     EXPECT_EQ(coordinator.progress(), std::nullopt);
+    EXPECT_EQ(held->pulls, 2) << "no further run was asked for";
 }
 
 TEST_F(SyncCoordinatorTest, AFailedRunLeavesItsReasonAsTheStatus)
