@@ -61,18 +61,24 @@ std::optional<int> outlineLevel(const QString& tagRest)
 
 class ParagraphCollector {
 public:
+    explicit ParagraphCollector(qsizetype longestText) : m_longestText(longestText) {}
+
     std::vector<DocxParagraphs::Paragraph> read(const QString& xml)
     {
         static const QRegularExpression tagPattern =
             XmlText::pattern(QStringLiteral("<(/?)(w:[A-Za-z]+)([^>]*)>"));
         qsizetype previousEnd = 0;
-        XmlText::forEachMatch(tagPattern, xml, [&](const QRegularExpressionMatch& match) {
+        XmlText::forEachMatchWhile(tagPattern, xml, [&](const QRegularExpressionMatch& match) {
             if (m_inText)
                 m_current.text += XmlText::unescape(xml.mid(previousEnd, match.capturedStart() - previousEnd));
             previousEnd = match.capturedEnd();
             Tag tag{match.capturedView(1) == u"/", false, match.captured(2), match.captured(3)};
             tag.selfClosing = tag.rest.endsWith(u'/');
             take(tag);
+            if (m_length + m_current.text.size() <= m_longestText)
+                return true;
+            m_paragraphs.push_back(std::move(m_current));
+            return false;
         });
         return std::move(m_paragraphs);
     }
@@ -99,6 +105,7 @@ private:
                 m_current.level = outlineLevel(tag.rest);
         } else if (tag.name == u"w:p") {
             if (!opens) {
+                m_length += m_current.text.size() + 1;
                 m_paragraphs.push_back(std::move(m_current));
                 m_inText = false;
             }
@@ -106,6 +113,9 @@ private:
         }
     }
 
+    qsizetype m_longestText;
+    // Of the paragraphs ended so far, a line break after each.
+    qsizetype m_length = 0;
     std::vector<DocxParagraphs::Paragraph> m_paragraphs;
     DocxParagraphs::Paragraph m_current;
     bool m_inText = false;
@@ -114,7 +124,7 @@ private:
 
 } // namespace
 
-std::vector<DocxParagraphs::Paragraph> DocxParagraphs::read(const QString& documentXml)
+std::vector<DocxParagraphs::Paragraph> DocxParagraphs::read(const QString& documentXml, qsizetype longestText)
 {
-    return ParagraphCollector().read(documentXml);
+    return ParagraphCollector(longestText).read(documentXml);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -15,5 +16,8 @@ public:
         QString text;
     };
 
-    static std::vector<Paragraph> read(const QString& documentXml);
+    // Stops once the paragraphs hold more than `longestText` characters; the
+    // last one then ends part way.
+    static std::vector<Paragraph> read(const QString& documentXml,
+                                       qsizetype longestText = std::numeric_limits<qsizetype>::max());
 };

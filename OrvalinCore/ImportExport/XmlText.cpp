@@ -60,11 +60,21 @@ QRegularExpression XmlText::pattern(const QString& text)
 
 void XmlText::forEachMatch(const QRegularExpression& pattern, const QString& text, const Visit& visit)
 {
+    forEachMatchWhile(pattern, text, [&visit](const QRegularExpressionMatch& match) {
+        visit(match);
+        return true;
+    });
+}
+
+void XmlText::forEachMatchWhile(const QRegularExpression& pattern, const QString& text, const VisitWhile& visit)
+{
     if (!pattern.isValid())
         return;
     auto iterator = pattern.globalMatch(text);
-    while (iterator.hasNext())
-        visit(iterator.next());
+    while (iterator.hasNext()) {
+        if (!visit(iterator.next()))
+            return;
+    }
 }
 
 QRegularExpression XmlText::attributePattern(const QString& name)

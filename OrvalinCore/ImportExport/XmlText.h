@@ -11,6 +11,7 @@
 class XmlText {
 public:
     using Visit = std::function<void(const QRegularExpressionMatch&)>;
+    using VisitWhile = std::function<bool(const QRegularExpressionMatch&)>;
 
     // "." matches line breaks; case matters. A pattern that does not compile
     // matches nothing.
@@ -18,6 +19,8 @@ public:
     // Every match left to right, without holding them all at once: a large
     // part of a document can hold millions of tags.
     static void forEachMatch(const QRegularExpression& pattern, const QString& text, const Visit& visit);
+    // The same, until a visit answers false.
+    static void forEachMatchWhile(const QRegularExpression& pattern, const QString& text, const VisitWhile& visit);
 
     // The pattern of a double-quoted attribute value; the name is literal text.
     static QRegularExpression attributePattern(const QString& name);

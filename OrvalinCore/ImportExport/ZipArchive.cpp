@@ -115,10 +115,10 @@ std::optional<QStringList> ZipArchive::names(const QByteArray& archive)
     return list;
 }
 
-std::optional<QByteArray> ZipArchive::file(const QString& name, const QByteArray& archive)
+std::optional<QByteArray> ZipArchive::file(const QString& name, const QByteArray& archive, quint32 largest)
 {
     const auto entry = entryNamed(name, archive);
-    if (!entry || u32(archive, entry->offset) != localSignature || entry->size > largestEntry)
+    if (!entry || u32(archive, entry->offset) != localSignature || entry->size > std::min(largest, largestEntry))
         return std::nullopt;
     const qint64 dataStart = qint64(entry->offset) + localHeaderSize + u16(archive, entry->offset + 26)
         + u16(archive, entry->offset + 28);

@@ -27,8 +27,10 @@ public:
 
     // Entry names in directory order; absent when there is no readable directory.
     static std::optional<QStringList> names(const QByteArray& archive);
-    // The unpacked bytes of the first entry of exactly that name.
-    static std::optional<QByteArray> file(const QString& name, const QByteArray& archive);
+    // The unpacked bytes of the first entry of exactly that name, when they
+    // are no more than `largest`.
+    static std::optional<QByteArray> file(const QString& name, const QByteArray& archive,
+                                          quint32 largest = largestEntry);
 
     // Entries whose names climb out of the archive with ".." are left out.
     static std::optional<std::vector<Entry>> entries(const QByteArray& archive);

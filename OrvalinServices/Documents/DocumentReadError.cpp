@@ -27,6 +27,11 @@ QString DocumentReadError::message() const
         return DocumentReadErrorText::tr("\u201C%1\u201D is larger than %2 MB, so Orvalin does not read it.")
             .arg(fileName)
             .arg(DocumentReader::maximumFileSize / (1024 * 1024));
+    case Kind::tooMuchText:
+        return DocumentReadErrorText::tr(
+                   "\u201C%1\u201D holds more than %2 MB of text, so Orvalin does not read it.")
+            .arg(fileName)
+            .arg(DocumentReader::longestText / (1024 * 1024));
     case Kind::unsupportedKind:
         return DocumentReadErrorText::tr(
                    "\u201C%1\u201D is not a kind of document Orvalin reads. Use Markdown, plain text, "

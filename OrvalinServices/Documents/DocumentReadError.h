@@ -8,6 +8,8 @@ struct DocumentReadError {
         linkedElsewhere,
         notAFile,
         tooLarge,
+        // A small file whose text would be far larger than the file.
+        tooMuchText,
         unsupportedKind,
         olderWordFormat,
         unreadable,

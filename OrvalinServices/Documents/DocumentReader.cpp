@@ -89,7 +89,7 @@ FileBytes readRegularFile(const QString& path)
 
 std::optional<QString> zipPartText(const QString& part, const QByteArray& archive)
 {
-    const auto bytes = ZipArchive::file(part, archive);
+    const auto bytes = ZipArchive::file(part, archive, DocumentReader::largestPart);
     return bytes ? PromptImport::decode(*bytes) : std::nullopt;
 }
 
@@ -99,7 +99,7 @@ std::optional<QString> wordText(const QByteArray& archive)
     if (!xml)
         return std::nullopt;
     QStringList lines;
-    for (const DocxParagraphs::Paragraph& paragraph : DocxParagraphs::read(*xml))
+    for (const DocxParagraphs::Paragraph& paragraph : DocxParagraphs::read(*xml, DocumentReader::longestText))
         lines << paragraph.text;
     return lines.join(u'\n');
 }
@@ -107,7 +107,7 @@ std::optional<QString> wordText(const QByteArray& archive)
 std::optional<QString> openDocumentText(const QByteArray& archive)
 {
     const auto xml = zipPartText(QStringLiteral("content.xml"), archive);
-    return xml ? std::optional(OpenDocumentText::plainText(*xml)) : std::nullopt;
+    return xml ? std::optional(OpenDocumentText::plainText(*xml, DocumentReader::longestText)) : std::nullopt;
 }
 
 std::optional<QString> plainText(const QString& extension, const QByteArray& bytes)
@@ -169,6 +169,8 @@ DocumentText DocumentReader::readFile(const QString& path)
     const auto text = plainText(extension, std::get<QByteArray>(bytes));
     if (!text)
         return failure(Kind::unreadable, path);
+    if (text->size() > longestText)
+        return failure(Kind::tooMuchText, path);
     const QString clean = normalized(*text);
     if (clean.isEmpty())
         return failure(Kind::noText, path);

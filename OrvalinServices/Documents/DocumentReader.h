@@ -17,10 +17,16 @@ using DocumentText = std::variant<QString, DocumentReadError>;
 // Markdown and plain text, Word, OpenDocument and rich text, by extension in
 // any case. A linked document is read only when it was linked on this
 // computer; any file is read only when it is a regular file within the size
-// bound. Reads are synchronous and never block on a FIFO or a device.
+// bound. Reads are synchronous and never block on a FIFO or a device; they
+// take time and memory in step with the file, since its text is bounded too.
 class DocumentReader {
 public:
     static constexpr qint64 maximumFileSize = 8 * 1024 * 1024;
+    // In UTF-16 units: about what the largest plain text file holds.
+    static constexpr qsizetype longestText = maximumFileSize;
+    // The XML part of a Word or OpenDocument file, unpacked: room for the
+    // markup around a long text, far less than a small packed file can claim.
+    static constexpr quint32 largestPart = 4 * maximumFileSize;
 
     explicit DocumentReader(LocalDocumentLinks links = LocalDocumentLinks());
 

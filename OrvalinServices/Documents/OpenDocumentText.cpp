@@ -19,7 +19,8 @@ bool isHidden(QStringView name)
 
 int spaceCount(const QString& attributes)
 {
-    const auto count = XmlText::attribute(QStringLiteral("text:c"), attributes);
+    static const QRegularExpression countAttribute = XmlText::attributePattern(QStringLiteral("text:c"));
+    const auto count = XmlText::attribute(countAttribute, attributes);
     if (!count)
         return 1;
     bool ok = false;
@@ -29,17 +30,23 @@ int spaceCount(const QString& attributes)
 
 class ParagraphCollector {
 public:
+    explicit ParagraphCollector(qsizetype longestText) : m_longestText(longestText) {}
+
     QString read(const QString& xml)
     {
         static const QRegularExpression tagPattern =
             XmlText::pattern(QStringLiteral("<(/?)([A-Za-z][\\w.-]*:[\\w.-]+)([^>]*)>"));
         qsizetype previousEnd = 0;
-        XmlText::forEachMatch(tagPattern, xml, [&](const QRegularExpressionMatch& match) {
+        XmlText::forEachMatchWhile(tagPattern, xml, [&](const QRegularExpressionMatch& match) {
             if (m_paragraphDepth > 0 && m_hiddenDepth == 0)
                 m_current += XmlText::unescape(xml.mid(previousEnd, match.capturedStart() - previousEnd));
             previousEnd = match.capturedEnd();
             const QString attributes = match.captured(3);
             take(match.capturedView(1) == u"/", attributes.endsWith(u'/'), match.captured(2), attributes);
+            if (m_length + m_current.size() <= m_longestText)
+                return true;
+            m_lines.append(m_current);
+            return false;
         });
         return m_lines.join(u'\n');
     }
@@ -71,7 +78,7 @@ private:
             return;
         if (selfClosing) {
             if (m_paragraphDepth == 0)
-                m_lines.append(QString());
+                endLine();
             return;
         }
         if (!closing) {
@@ -80,11 +87,20 @@ private:
         }
         if (m_paragraphDepth == 0)
             return;
-        if (--m_paragraphDepth == 0) {
-            m_lines.append(m_current);
-            m_current.clear();
-        }
+        if (--m_paragraphDepth == 0)
+            endLine();
     }
+
+    void endLine()
+    {
+        m_length += m_current.size() + 1;
+        m_lines.append(m_current);
+        m_current.clear();
+    }
+
+    qsizetype m_longestText;
+    // Of the lines ended so far, a line break after each.
+    qsizetype m_length = 0;
 
     QStringList m_lines;
     QString m_current;
@@ -94,7 +110,7 @@ private:
 
 } // namespace
 
-QString OpenDocumentText::plainText(const QString& contentXml)
+QString OpenDocumentText::plainText(const QString& contentXml, qsizetype longestText)
 {
-    return ParagraphCollector().read(contentXml);
+    return ParagraphCollector(longestText).read(contentXml);
 }

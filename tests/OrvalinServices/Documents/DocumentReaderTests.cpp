@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include <variant>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,6 +153,57 @@ TEST_F(DocumentReaderTest, FilesThatAreNotRegularOrTooLargeOrUnknownAreRefusedWi
     }
     EXPECT_EQ(DocumentReader::textAt(folder.filePath(QStringLiteral("exact.md"))).value_or(QString()).size(),
               DocumentReader::maximumFileSize);
+}
+
+TEST_F(DocumentReaderTest, ATextFarLargerThanItsFileIsRefusedAsAWhole)
+{
+    const auto spaceRuns = [](int count) {
+        QString runs;
+        for (int i = 0; i < count; ++i)
+            runs += QStringLiteral("<text:s text:c=\"1024\"/>");
+        return openDocument(QStringLiteral("<text:p>a%1z</text:p>").arg(runs));
+    };
+    const auto spaceParagraphs = [](int count) {
+        QString paragraphs;
+        for (int i = 0; i < count; ++i)
+            paragraphs += QStringLiteral("<text:p><text:s text:c=\"1024\"/>x</text:p>");
+        return openDocument(paragraphs);
+    };
+    const QString tooMuch = QStringLiteral("holds more than 8 MB of text, so Orvalin does not read it.");
+    const QString unreadable = QStringLiteral("could not be read.");
+    const qsizetype underTheBound = DocumentReader::longestText / 1024 - 4;
+    struct Case {
+        QString name;
+        QByteArray contents;
+        // Either the length of the text read, or the end of the message.
+        std::variant<qsizetype, QString> outcome;
+    };
+    const Case cases[] = {
+        {QStringLiteral("runs.odt"), spaceRuns(25'000), tooMuch},
+        {QStringLiteral("paragraphs.odt"), spaceParagraphs(10'000), tooMuch},
+        {QStringLiteral("under.odt"), spaceRuns(int(underTheBound)), underTheBound * 1024 + 2},
+        {QStringLiteral("text.docx"),
+         ZipBuilder::docx(QStringLiteral("<w:p><w:r><w:t>%1</w:t></w:r></w:p>")
+                              .arg(QString(DocumentReader::longestText + 1, u'a'))),
+         tooMuch},
+        {QStringLiteral("markup.docx"),
+         ZipBuilder::docx(QStringLiteral("<w:p><w:r><w:t>short</w:t></w:r></w:p>%1")
+                              .arg(QString(DocumentReader::largestPart, u' '))),
+         unreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        ASSERT_LT(c.contents.size(), 512 * 1024) << "a small file";
+        folder.write(c.name, c.contents);
+        const DocumentText read = DocumentReader::readFile(folder.filePath(c.name));
+        if (const auto* length = std::get_if<qsizetype>(&c.outcome)) {
+            ASSERT_TRUE(std::holds_alternative<QString>(read)) << shown(read).toStdString();
+            EXPECT_EQ(std::get<QString>(read).size(), *length);
+        } else {
+            EXPECT_EQ(shown(read), QStringLiteral("\u201C") + c.name + QStringLiteral("\u201D ")
+                                       + std::get<QString>(c.outcome));
+        }
+    }
 }
 
 TEST_F(DocumentReaderTest, ADeviceIsRefusedWithoutBeingRead)
