@@ -1,11 +1,10 @@
 #include "OrvalinWidget/RunningAppInsert.h"
 
 #include "OrvalinCore/Storage/InsertSecret.h"
+#include "OrvalinCore/Storage/RuntimeFolder.h"
 
 #include <QDataStream>
-#include <QDir>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <sys/socket.h>
@@ -29,10 +28,7 @@ bool listenerIsThisUser(const QLocalSocket& socket)
 
 QString RunningAppInsert::defaultSocketPath()
 {
-    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty() || !QDir::isAbsolutePath(runtime))
-        runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir(runtime).filePath(QStringLiteral("orvalin/instance"));
+    return RuntimeFolder::path(QStringLiteral("orvalin/instance"));
 }
 
 RunningAppInsert::RunningAppInsert(QString secretFolder, QString socketPath, QObject* parent)

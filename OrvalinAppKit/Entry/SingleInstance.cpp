@@ -1,18 +1,18 @@
 #include "OrvalinAppKit/Entry/SingleInstance.h"
 
+#include "OrvalinCore/Storage/RuntimeFolder.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 #include <QtEndian>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -38,10 +38,7 @@ bool isSameUser(qintptr descriptor)
 
 QString SingleInstance::defaultFolder()
 {
-    QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (runtime.isEmpty() || !QDir::isAbsolutePath(runtime))
-        runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir(runtime).filePath(QStringLiteral("orvalin"));
+    return RuntimeFolder::path(QStringLiteral("orvalin"));
 }
 
 SingleInstance::SingleInstance(QString folder)
@@ -132,18 +129,8 @@ SingleInstance::Role SingleInstance::claim(const QStringList& arguments, std::ch
 // then closed to everyone else, so that no one else can reach the socket.
 bool SingleInstance::prepareFolder()
 {
-    if (!QDir().mkpath(m_folder)) {
-        m_problem = QStringLiteral("Could not make the folder %1.").arg(m_folder);
-        return false;
-    }
-    struct stat info {};
-    if (::lstat(QFile::encodeName(m_folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode)
-        || info.st_uid != getuid()) {
-        m_problem = QStringLiteral("The folder %1 belongs to another user.").arg(m_folder);
-        return false;
-    }
-    if ((info.st_mode & 0777) != 0700 && ::chmod(QFile::encodeName(m_folder).constData(), 0700) != 0) {
-        m_problem = QStringLiteral("Could not close the folder %1 to other users.").arg(m_folder);
+    if (const std::optional<QString> problem = RuntimeFolder::prepare(m_folder)) {
+        m_problem = *problem;
         return false;
     }
     return true;

@@ -30,7 +30,7 @@ public:
     // The longest message of arguments taken, in bytes.
     static constexpr qint64 maximumMessage = 1 << 20;
 
-    // The folder's default place: "orvalin" in $XDG_RUNTIME_DIR.
+    // The folder's default place: "orvalin" in the runtime folder.
     static QString defaultFolder();
 
     explicit SingleInstance(QString folder = defaultFolder());

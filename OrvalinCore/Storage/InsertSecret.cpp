@@ -1,18 +1,17 @@
 #include "OrvalinCore/Storage/InsertSecret.h"
 
-#include "OrvalinCore/Storage/FilePermissions.h"
+#include "OrvalinCore/Storage/RuntimeFolder.h"
 #include "OrvalinCore/Support/Crypto.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QUrlQuery>
 
-namespace {
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-using FilePermissions::ownerOnly;
+namespace {
 
 bool isSecretText(const QString& text)
 {
@@ -24,32 +23,51 @@ bool isSecretText(const QString& text)
 
 QString InsertSecret::folder()
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/Orvalin");
+    return RuntimeFolder::path(QStringLiteral("Orvalin"));
 }
 
+// The secret goes to a new file that only this user can read, which then
+// takes the secret's name: whatever was planted under that name (a link to
+// another file, say) is replaced, never written through.
 std::optional<QString> InsertSecret::make(const QString& folder, RandomSource& random)
 {
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (folder.isEmpty() || RuntimeFolder::prepare(folder))
         return std::nullopt;
-    QFile::setPermissions(folder, FilePermissions::ownerOnlyFolder);
     const QString secret = QString::fromLatin1(random.bytes(byteCount).toHex());
-    QSaveFile file(folder + u'/' + fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray temporary = QFile::encodeName(folder + QStringLiteral("/.") + fileName + QStringLiteral("-XXXXXX"));
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    file.setPermissions(ownerOnly);
     const QByteArray bytes = secret.toLatin1();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    const bool written = ::fchmod(fd, 0600) == 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size()
+        && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    const QByteArray target = QFile::encodeName(folder + u'/' + fileName);
+    if (!written || !closed || ::rename(temporary.constData(), target.constData()) != 0) {
+        ::unlink(temporary.constData());
         return std::nullopt;
+    }
     return secret;
 }
 
+// Only a regular file of this user's, reached without following a link.
 std::optional<QString> InsertSecret::read(const QString& folder)
 {
-    QFile file(folder + u'/' + fileName);
-    if (folder.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (folder.isEmpty())
         return std::nullopt;
-    const QString text = QString::fromLatin1(file.read(byteCount * 2 + 1)).trimmed();
+    const QByteArray path = QFile::encodeName(folder + u'/' + fileName);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    char buffer[byteCount * 2 + 1];
+    ssize_t count = -1;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::getuid())
+        count = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    if (count < 0)
+        return std::nullopt;
+    const QString text = QString::fromLatin1(buffer, count).trimmed();
     if (!isSecretText(text))
         return std::nullopt;
     return text;

@@ -19,7 +19,7 @@ public:
     static inline const QString queryKey = QStringLiteral("key");
     static constexpr qsizetype byteCount = 32;
 
-    // The app's runtime folder; empty when the system names none.
+    // "Orvalin" in the runtime folder.
     static QString folder();
     // Replaces the secret with a new one; nothing when it could not be written.
     static std::optional<QString> make(const QString& folder, RandomSource& random = RandomSource::system());

@@ -4,6 +4,7 @@
 #include "tests/Support/SequenceRandomSource.h"
 #include "tests/Support/TemporaryFolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUrlQuery>
@@ -72,6 +73,41 @@ TEST(InsertSecretTest, OnlyTheWholeSameSecretMatches)
     for (const auto& [given, matches] : rows)
         EXPECT_EQ(InsertSecret::matches(secret, given), matches) << given.toStdString();
     EXPECT_FALSE(InsertSecret::matches(QString(), QString())) << "no secret, no match";
+}
+
+TEST(InsertSecretTest, APlantedLinkIsReplacedNeverWrittenThrough)
+{
+    TemporaryFolder runtime;
+    TemporaryFolder elsewhere;
+    const QString folder = runtime.path() + QStringLiteral("/Orvalin");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString target = elsewhere.filePath(QStringLiteral("target"));
+    ASSERT_TRUE(QFile::link(target, folder + QStringLiteral("/insert-secret")));
+
+    const std::optional<QString> secret = InsertSecret::make(folder);
+    ASSERT_TRUE(secret);
+    EXPECT_FALSE(QFileInfo::exists(target)) << "the secret went through the link";
+    const QFileInfo file(folder + QStringLiteral("/insert-secret"));
+    EXPECT_FALSE(file.isSymLink());
+    EXPECT_EQ(file.permissions() & 0x0077, 0);
+    EXPECT_EQ(InsertSecret::read(folder), secret);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("insert-secret")})
+        << "no temporary file is left";
+
+    // A folder that is itself a link is not the app's own.
+    const QString linkedFolder = runtime.path() + QStringLiteral("/Linked");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), linkedFolder));
+    EXPECT_FALSE(InsertSecret::make(linkedFolder));
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+}
+
+TEST(InsertSecretTest, ASecretReachedThroughALinkIsNotRead)
+{
+    TemporaryFolder runtime;
+    TemporaryFolder elsewhere;
+    elsewhere.write(QStringLiteral("secret"), QByteArray(64, 'a'));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath(QStringLiteral("secret")), runtime.filePath(QStringLiteral("insert-secret"))));
+    EXPECT_FALSE(InsertSecret::read(runtime.path()));
 }
 
 TEST(InsertSecretTest, TheFolderIsInTheUsersRuntimeFolder)
