@@ -139,12 +139,12 @@ void LocalHttpServer::sendBody(QTcpSocket* socket, const Reply& reply)
         if (!reply.endless)
             return end();
         const QByteArray filler(fillerBlock, 'x');
-        const auto fill = [this, socket, filler, chunked = reply.chunked] {
-            while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < fillerBlock)
+        auto* pace = new QTimer(socket);
+        connect(pace, &QTimer::timeout, socket, [this, socket, filler, chunked = reply.chunked] {
+            if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < fillerBlock)
                 writeBody(socket, filler, chunked);
-        };
-        connect(socket, &QTcpSocket::bytesWritten, socket, fill);
-        fill();
+        });
+        pace->start(1);
         return;
     }
     auto* timer = new QTimer(socket);

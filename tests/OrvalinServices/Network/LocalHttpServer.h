@@ -29,8 +29,9 @@ public:
         bool chunked = false;
         // Sends the body one byte at a time, this far apart; zero sends it at once.
         std::chrono::milliseconds drip{0};
-        // After the body, goes on sending filler (one byte at a time when
-        // dripping) until the client goes away.
+        // After the body, goes on sending filler until the client goes away:
+        // a block each millisecond (at most 64 MB/s, far more than a network
+        // brings), or one byte at a time when dripping.
         bool endless = false;
     };
 
