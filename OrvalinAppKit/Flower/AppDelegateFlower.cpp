@@ -80,6 +80,13 @@ void AppDelegate::buildFlower()
         auto alive = self.lock();
         return alive && *alive ? (*alive)->m_clipboard->history().items() : QStringList();
     };
+    m_flower->controller().emptyRingReason = [self = std::weak_ptr(m_self)]() -> std::optional<QString> {
+        auto alive = self.lock();
+        if (!alive || !*alive || !(*alive)->m_repository->vanelsUnreadable())
+            return std::nullopt;
+        return QCoreApplication::translate("AppDelegate", "Your vanels could not be read from %1.")
+            .arg((*alive)->m_repository->unreadableFiles().join(QStringLiteral(", ")));
+    };
     // Where the flower stands, for looking at from outside; only with the
     // debug log on, in the app's own folder.
     if (Log::isEnabled())

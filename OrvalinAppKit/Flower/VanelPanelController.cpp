@@ -145,6 +145,9 @@ void VanelPanelController::showRing()
     if (vanels.empty()) {
         if (m_machine.handle(Event::cancelled()))
             hideRing();
+        // Once the panel is back to the button, the pill says why.
+        if (const std::optional<QString> reason = emptyRingReason ? emptyRingReason() : std::nullopt)
+            later(animation(m_surface.effectiveDuration()), [this, reason = *reason] { showPill(reason); });
         return;
     }
     m_surface.setHasSelection(onPeekSelection ? onPeekSelection() : false);
@@ -274,10 +277,15 @@ void VanelPanelController::finishExecution(const std::optional<QString>& error)
 void VanelPanelController::showBlocked(MenuState::BlockReason reason)
 {
     m_surface.setBlocked(true);
+    showPill(MenuState::message(reason));
+}
+
+void VanelPanelController::showPill(const QString& message)
+{
     const double diameter = m_surface.buttonDiameter();
     const FlowerPlacement::PillLayout pill = m_placement.blockedPill(m_buttonScreenPoint, diameter);
     m_environment.panel.setFrame(pill.frame);
-    m_surface.showBlockedPill(MenuState::message(reason), pill.frame.size(), pill.buttonPoint, pill.pillY);
+    m_surface.showBlockedPill(message, pill.frame.size(), pill.buttonPoint, pill.pillY);
     later(pillShown, [this] {
         if (!m_surface.isBlockedPillShown())
             return;

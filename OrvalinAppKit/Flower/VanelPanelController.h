@@ -58,6 +58,9 @@ public:
     std::function<double(const std::vector<Vanel>& vanels, int siblings, double base)> nameReach;
     // The clipboard history, newest first, for the clipboard ring.
     std::function<QStringList()> clipboardHistory;
+    // Why a ring with nothing to show is empty, when something is wrong
+    // (its store file did not read); shown in place of the ring.
+    std::function<std::optional<QString>()> emptyRingReason;
     // A label's size for the ring's bounds; absent, a rough estimate.
     RingArrangement::Measure labelMeasure;
     // Opens the vanel in the editor.
@@ -151,6 +154,7 @@ private:
     // The inner rings of a group and of the clipboard history open here.
     void enterInnerRing(const Vanel& vanel);
     void showBlocked(MenuState::BlockReason reason);
+    void showPill(const QString& message);
     void applyVanelSize(const Settings& settings);
     void applyPresence();
     void applyButtonFrame();

@@ -31,6 +31,7 @@
 #include "OrvalinCore/Support/Log.h"
 #include "OrvalinServices/AI/AIKeyStore.h"
 #include "OrvalinServices/AI/AISessionStore.h"
+#include "OrvalinServices/Account/KeychainText.h"
 #include "OrvalinServices/Account/KeychainTokenVault.h"
 #include "OrvalinServices/Desktop/ActiveApplicationService.h"
 #include "OrvalinServices/Desktop/PermissionsManager.h"
@@ -47,6 +48,7 @@
 #include "OrvalinServices/Usage/UsageReading.h"
 #include "OrvalinUI/Text/TextScale.h"
 #include "Platform/InstalledApplications.h"
+#include "Platform/Keychain.h"
 #include "Platform/OnDeviceModel.h"
 #include "Platform/Screens.h"
 #include "Platform/UnavailableOnDeviceModel.h"
@@ -54,9 +56,13 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QSettings>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,7 +84,28 @@ AppDelegate::AppDelegate(AppPlatform platform, UpdateChecking* updates)
     // Only the shared store keeps its session token in the keyring; a store
     // chosen by environment variable never touches it.
     if (!JSONFileStore::fromEnvironment())
-        m_repository->adopt(std::make_shared<KeychainTokenVault>(platform.keychain));
+        adoptTokenVault();
+}
+
+// The token is read without waiting: a keyring that first asks to be
+// unlocked, or never answers, holds up neither the start nor a window. Until
+// it answers, the account counts as signed out.
+void AppDelegate::adoptTokenVault()
+{
+    m_repository->adopt(std::make_shared<KeychainTokenVault>(m_platform.keychain), false);
+    const std::optional<QString> id = m_repository->accountAwaitingToken();
+    if (!id)
+        return;
+    m_platform.keychain.read(KeychainTokenVault::service, *id,
+                             [self = std::weak_ptr(m_self), id = *id](std::optional<QByteArray> value) {
+                                 const auto alive = self.lock();
+                                 const std::optional<QString> token = KeychainText::decode(value);
+                                 if (!alive || !*alive || !token)
+                                     return;
+                                 (*alive)->m_repository->takeToken(id, *token);
+                                 if ((*alive)->m_settingsWindow)
+                                     (*alive)->m_settingsWindow->refreshFromStore();
+                             });
 }
 
 AppDelegate::AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecking* updates)
@@ -262,14 +289,41 @@ void AppDelegate::setLanguage(const std::optional<QString>& code)
         relaunch();
 }
 
+// Every copy of an unreadable store file in the store folder is named to the
+// user once, whichever program set it aside (the MCP server may have, before
+// replacing the file). Copies there before the app first looked are not news.
 void AppDelegate::tellAboutKeptAsideCopies()
 {
-    const std::vector<QString>& copies = m_repository->keptAsideCopies();
-    for (; m_keptAsideTold < copies.size(); ++m_keptAsideTold) {
-        const QString& copy = copies[m_keptAsideTold];
-        showNotice(QStringLiteral("A store file could not be read"),
-                   QStringLiteral("Orvalin could not read one of its files and kept a copy of it as “%1” in %2 "
-                                  "before writing a new one. Nothing in the copy was changed.")
-                       .arg(copy, m_repository->storeDirectory()));
+    m_repository->keepAsideUnreadableFiles();
+    const QString told = QStringLiteral("keptAsideCopiesTold");
+    const QString folder = m_repository->storeDirectory();
+    const QStringList copies = QDir(folder).entryList({QStringLiteral("*.unreadable-*.json")}, QDir::Files, QDir::Name);
+    const bool firstLook = !m_platform.defaults.contains(told);
+    QStringList known = m_platform.defaults.value(told).toStringList();
+    const QStringList unreadable = m_repository->unreadableFiles();
+    for (const QString& copy : copies) {
+        if (known.contains(copy))
+            continue;
+        known << copy;
+        const bool ownThisRun = std::find(m_repository->keptAsideCopies().begin(),
+                                          m_repository->keptAsideCopies().end(), copy)
+            != m_repository->keptAsideCopies().end();
+        if (firstLook && !ownThisRun)
+            continue;
+        const QString file = copy.section(QStringLiteral(".unreadable-"), 0, 0) + QStringLiteral(".json");
+        const QString outcome = unreadable.contains(file)
+            ? QCoreApplication::translate("AppDelegate", "Until it is mended or replaced, what it holds is not shown.")
+            : QCoreApplication::translate("AppDelegate", "A new \u201C%1\u201D has been written in its place.").arg(file);
+        showNotice(QCoreApplication::translate("AppDelegate", "A store file could not be read"),
+                   QCoreApplication::translate("AppDelegate",
+                                               "Orvalin could not read \u201C%1\u201D in %2 and kept a copy of it "
+                                               "as \u201C%3\u201D. Nothing in the copy was changed.")
+                           .arg(file, folder, copy)
+                       + u' ' + outcome);
+        ++m_keptAsideTold;
     }
+    // Copies deleted since are forgotten, so the list never grows past the folder.
+    known.erase(std::remove_if(known.begin(), known.end(), [&](const QString& c) { return !copies.contains(c); }),
+                known.end());
+    m_platform.defaults.setValue(told, known);
 }

@@ -101,6 +101,7 @@ public:
     void storeChanged();
     void startPermissionWatch();
     void tellAboutKeptAsideCopies();
+    void adoptTokenVault();
 
     // Fills the tray's menu each time before it opens; until set, the menu
     // offers only Quit.

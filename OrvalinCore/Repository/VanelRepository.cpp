@@ -25,6 +25,11 @@ const QString syncLedgerFile = QStringLiteral("sync-ledger");
 const QString iCloudSyncLedgerFile = QStringLiteral("sync-ledger-icloud");
 const QString sharedUsageFile = QStringLiteral("shared-usage");
 
+size_t unreadableFingerprint(const QByteArray& bytes)
+{
+    return qHash(bytes) ^ size_t(bytes.size());
+}
+
 } // namespace
 
 VanelRepository::VanelRepository(JSONFileStore store, const Clock& clock, DecodedFiles* decoded)
@@ -289,12 +294,17 @@ template <class T>
 std::optional<T> VanelRepository::loadFile(
     const QString& name, const std::function<std::optional<T>(const QByteArray&)>& decode)
 {
-    const auto bytes = m_store.readBytes(name);
+    std::optional<StoreFileError> error;
+    const auto bytes = m_store.readBytes(name, &error);
     auto value = bytes ? decode(*bytes) : std::nullopt;
     if (value)
         m_seen.remember(name, *bytes);
     else
         m_seen.forget(name);
+    if (value || error == StoreFileError::missing)
+        m_unreadable.erase(name);
+    else
+        m_unreadable[name] = bytes ? unreadableFingerprint(*bytes) : 0;
     return value;
 }
 
@@ -309,7 +319,41 @@ bool VanelRepository::makeWayFor(const QString& name)
         return true;
     if (bytes && (m_seen.isUnchanged(name, *bytes) || Json::decode<T>(*bytes)))
         return true;
+    const auto copied = m_copiedAside.find(name);
+    if (bytes && copied != m_copiedAside.end() && copied->second == unreadableFingerprint(*bytes))
+        return true;
     return keepAside(name);
+}
+
+QStringList VanelRepository::unreadableFiles() const
+{
+    QStringList files;
+    for (const auto& [name, bytes] : m_unreadable)
+        files << name + QStringLiteral(".json");
+    return files;
+}
+
+bool VanelRepository::vanelsUnreadable() const
+{
+    return m_unreadable.count(vanelsFile) || m_unreadable.count(boardsFile);
+}
+
+// Each state of a file is copied once, however often it is read again.
+void VanelRepository::keepAsideUnreadableFiles()
+{
+    assertMainThread();
+    for (const auto& [name, bytes] : m_unreadable) {
+        const auto copied = m_copiedAside.find(name);
+        if (copied != m_copiedAside.end() && copied->second == bytes)
+            continue;
+        bool kept = false;
+        m_store.whileLocked([&, name = name]() -> WriteFailure {
+            kept = keepAside(name);
+            return std::nullopt;
+        });
+        if (kept)
+            m_copiedAside[name] = bytes;
+    }
 }
 
 // The event log names the copy; the app learns it from keptAsideCopies().
@@ -333,6 +377,7 @@ VanelRepository::WriteFailure VanelRepository::writeFile(const QString& name, co
         if (auto failed = m_store.saveBytes(bytes, name))
             return failed;
         m_seen.remember(name, bytes);
+        m_unreadable.erase(name);
         return std::nullopt;
     });
 }
@@ -345,6 +390,7 @@ VanelRepository::WriteFailure VanelRepository::removeFile(const QString& name)
             return StoreFileError::notKeptAside;
         m_store.remove(name);
         m_seen.forget(name);
+        m_unreadable.erase(name);
         return std::nullopt;
     });
 }
@@ -389,6 +435,7 @@ VanelRepository::WriteFailure VanelRepository::writeCollection(const QString& na
         if (auto failed = m_store.saveBytes(out, name))
             return failed;
         m_seen.remember(name, out);
+        m_unreadable.erase(name);
         unsaved.clear();
         return std::nullopt;
     });

@@ -128,8 +128,13 @@ public:
     // Nothing, or an account that is not usable, signs out.
     WriteFailure update(const std::optional<Account>& account);
     // Moves a token still kept in the account file into the vault, or fills the
-    // signed-in account from it.
-    WriteFailure adopt(std::shared_ptr<SessionTokenVault> tokenVault);
+    // signed-in account from it; `readsToken` false leaves the filling to a
+    // later `takeToken`, so that a keyring waiting to be unlocked holds up no one.
+    WriteFailure adopt(std::shared_ptr<SessionTokenVault> tokenVault, bool readsToken = true);
+    // The stored account whose token is still to be read from the vault.
+    std::optional<QString> accountAwaitingToken() const;
+    // The token read for that account: it is signed in from now on.
+    void takeToken(const QString& accountID, const QString& token);
 
     // A change of a choice that syncs raises the synced revision and stamps it.
     WriteFailure update(Settings settings);
@@ -141,6 +146,14 @@ public:
     // The file names of the copies this repository set aside because their
     // file could not be read, oldest first, for the app to tell the user.
     const std::vector<QString>& keptAsideCopies() const { return m_keptAside; }
+    // The store's files ("vanels.json") that are there but did not read when
+    // last loaded or reloaded, and have not been written since.
+    QStringList unreadableFiles() const;
+    // The vanels or the boards did not read, so the ring lacks what they held.
+    bool vanelsUnreadable() const;
+    // Copies each unreadable file aside at once, rather than when it is next
+    // replaced, so that the user can be told of it as soon as it is seen.
+    void keepAsideUnreadableFiles();
 
     // Prompt packs: one board of the pack's own per followed pack.
     std::vector<PackSubscription> subscriptions() const;
@@ -280,4 +293,7 @@ private:
     // stored, which happens before a vanel placed on it is written.
     mutable std::optional<Board> m_fallbackBoard;
     std::vector<QString> m_keptAside;
+    // By file name: a fingerprint of the bytes that did not read.
+    std::map<QString, size_t> m_unreadable;
+    std::map<QString, size_t> m_copiedAside;
 };

@@ -17,7 +17,7 @@ VanelRepository::WriteFailure VanelRepository::recordFeedbackPrompt(bool gaveFee
     return writeUsage();
 }
 
-VanelRepository::WriteFailure VanelRepository::adopt(std::shared_ptr<SessionTokenVault> tokenVault)
+VanelRepository::WriteFailure VanelRepository::adopt(std::shared_ptr<SessionTokenVault> tokenVault, bool readsToken)
 {
     assertMainThread();
     m_tokenVault = std::move(tokenVault);
@@ -27,13 +27,29 @@ VanelRepository::WriteFailure VanelRepository::adopt(std::shared_ptr<SessionToke
         const std::optional<Account> withToken = m_storedAccount;
         return update(withToken);
     }
-    const auto token = m_tokenVault->token(m_storedAccount->id);
-    if (!token)
+    if (!readsToken)
         return std::nullopt;
-    Account filled = *m_storedAccount;
-    filled.token = *token;
-    m_account = filled.isUsable() ? std::optional<Account>(filled) : std::nullopt;
+    if (const auto token = m_tokenVault->token(m_storedAccount->id))
+        takeToken(m_storedAccount->id, *token);
     return std::nullopt;
+}
+
+std::optional<QString> VanelRepository::accountAwaitingToken() const
+{
+    if (m_account || !m_storedAccount || m_storedAccount->id.isEmpty() || !m_storedAccount->token.isEmpty())
+        return std::nullopt;
+    return m_storedAccount->id;
+}
+
+void VanelRepository::takeToken(const QString& accountID, const QString& token)
+{
+    assertMainThread();
+    if (accountAwaitingToken() != accountID)
+        return;
+    Account filled = *m_storedAccount;
+    filled.token = token;
+    if (filled.isUsable())
+        m_account = filled;
 }
 
 VanelRepository::WriteFailure VanelRepository::update(Settings settings)

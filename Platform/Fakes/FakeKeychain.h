@@ -6,8 +6,10 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 // Keeps items in memory, answers on the next turn of the event loop as the
 // real keyring does, and records each call as "write|read|remove service account".
@@ -17,6 +19,15 @@ public:
     QStringList calls;
     // Set: every write fails with this message and changes nothing.
     std::optional<QString> writeError;
+    // Set: reads are answered only by `answerHeldReads`, as by a keyring
+    // waiting for the user to unlock it.
+    bool holdsReads = false;
+
+    void answerHeldReads()
+    {
+        for (auto& answer : std::exchange(m_heldReads, {}))
+            answer();
+    }
 
     void write(const QString& service, const QString& account, const QByteArray& value,
                Written done) override
@@ -33,7 +44,10 @@ public:
         std::optional<QByteArray> value;
         if (found != items.end())
             value = found->second;
-        later([done = std::move(done), value] { done(value); });
+        if (holdsReads)
+            m_heldReads.push_back([done = std::move(done), value] { done(value); });
+        else
+            later([done = std::move(done), value] { done(value); });
     }
     void remove(const QString& service, const QString& account, Removed done) override
     {
@@ -57,4 +71,5 @@ private:
     }
 
     QObject m_context;
+    std::vector<std::function<void()>> m_heldReads;
 };

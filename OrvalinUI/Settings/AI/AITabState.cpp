@@ -172,10 +172,11 @@ bool AITabState::canSaveKey() const
     return !std::all_of(m_typedKey.begin(), m_typedKey.end(), isSpaceOrTab);
 }
 
+// The typed key stays until the keyring holds it: a save that fails leaves it
+// in the field, beside the reason.
 void AITabState::saveKey(AIProvider provider)
 {
-    const QString typed = std::exchange(m_typedKey, QString());
-    m_model.onSaveKey(provider, typed);
+    m_model.onSaveKey(provider, m_typedKey);
     if (!m_askAI)
         m_askAI = provider;
     emit changed();

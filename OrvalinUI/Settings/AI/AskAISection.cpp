@@ -55,6 +55,7 @@ QWidget* AskAISection::keyRow(bool saved)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     if (saved) {
+        m_state.setTypedKey({});
         layout->addWidget(AITabBlocks::text(savedKeyMark, {13}, "savedKey"), 0, Qt::AlignVCenter);
         auto* remove = new QPushButton(AskAISectionText::tr("Remove"));
         remove->setObjectName(QStringLiteral("removeKey"));

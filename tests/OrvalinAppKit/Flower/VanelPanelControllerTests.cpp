@@ -97,6 +97,29 @@ TEST_F(VanelPanelControllerTest, AnEmptyBoardCancelsTheOpeningAndALaterOpenWorks
     EXPECT_TRUE(surface.open);
 }
 
+TEST_F(VanelPanelControllerTest, AnEmptyRingWithAReasonSaysItInThePill)
+{
+    const Board app = repository.createApp(QStringLiteral("org.example.Empty"), QStringLiteral("Empty"));
+    repository.setShowsOnlyItsVanels(true, app.id);
+    activeBundleID = QStringLiteral("org.example.Empty");
+    controller->open();
+    scheduler.advance(closing);
+    EXPECT_FALSE(surface.pillShown) << "an empty board of the user's own is no fault";
+
+    controller->emptyRingReason = [] { return std::optional(QStringLiteral("Your vanels could not be read.")); };
+    controller->open();
+    EXPECT_FALSE(surface.everOpened);
+    scheduler.advance(closing);
+    EXPECT_EQ(state(), State::closed);
+    EXPECT_TRUE(surface.pillShown);
+    EXPECT_EQ(surface.pillMessage, QStringLiteral("Your vanels could not be read."));
+    EXPECT_EQ(panel.currentFrame.size(), surface.panelSize) << "the panel holds the pill";
+    scheduler.advance(6s);
+    EXPECT_FALSE(surface.pillShown);
+    scheduler.advance(200ms);
+    EXPECT_EQ(panel.currentFrame, closedFrame());
+}
+
 TEST_F(VanelPanelControllerTest, SecureInputShowsThePillAndNeverTheRing)
 {
     secureInput.active = true;

@@ -215,6 +215,18 @@ TEST_F(SettingsAITest, ASavedKeyIsTrimmedKeptInTheKeyringAndUnlocksTheModelList)
     EXPECT_FALSE(model().aiStatus()->contains(QStringLiteral("sk-ant")));
 }
 
+TEST_F(SettingsAITest, AKeyTheKeyringCannotTakeSaysWhyAndAsksNoModels)
+{
+    keychain.writeError = QStringLiteral("No keyring is running on this computer, so nothing was saved.");
+    model().onSaveKey(AIProvider::openai, QStringLiteral("sk-open"));
+    ASSERT_TRUE(waitFor([&] { return model().aiStatus().has_value(); }));
+    EXPECT_EQ(model().aiStatus(), QStringLiteral("Your OpenAI key could not be saved in the keyring: No keyring is "
+                                                 "running on this computer, so nothing was saved."));
+    EXPECT_TRUE(model().aiKeysSaved().empty());
+    settle();
+    EXPECT_TRUE(server.requests.empty());
+}
+
 TEST_F(SettingsAITest, AKeyTheProviderRefusesSaysSoAndKeepsTheList)
 {
     const std::vector<AIModelInfo> earlier{{QStringLiteral("claude-haiku-4"), QStringLiteral("Haiku"), 1}};

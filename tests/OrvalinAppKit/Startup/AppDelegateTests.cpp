@@ -151,6 +151,32 @@ TEST(AppDelegateStoreTest, TakesTheFolderOfTheEnvironmentMadeAbsoluteAndIgnoresA
     }
 }
 
+// A keyring waiting to be unlocked (or never answering) holds up no start;
+// the account signs in once the keyring gives its token.
+TEST(AppDelegateKeyringTest, ALockedKeyringHoldsUpNeitherTheStartNorTheAccount)
+{
+    TemporaryFolder data;
+    EnvironmentOverride environment;
+    environment.set(JSONFileStore::folderVariable, std::nullopt);
+    environment.set("XDG_DATA_HOME", data.path().toUtf8());
+    const JSONFileStore shared(data.filePath(QStringLiteral("Orvalin")));
+    ASSERT_EQ(shared.save(Account{QStringLiteral("acc-1"), QStringLiteral("sam@example.com"), QString(),
+                                  QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC)},
+                          QStringLiteral("account")),
+              std::nullopt);
+    FakeAppPlatform platform;
+    platform.keychain.items[{QStringLiteral("com.orvalin.session"), QStringLiteral("acc-1")}] = "tok-1";
+    platform.keychain.holdsReads = true;
+
+    AppDelegate app(platform.view());
+    EXPECT_EQ(app.repository().storeDirectory(), shared.directory());
+    EXPECT_EQ(app.repository().account(), std::nullopt) << "signed out while the keyring is locked";
+    platform.keychain.answerHeldReads();
+    ASSERT_TRUE(app.repository().account());
+    EXPECT_EQ(app.repository().account()->token, QStringLiteral("tok-1"));
+    EXPECT_EQ(platform.keychain.calls, QStringList{QStringLiteral("read com.orvalin.session acc-1")});
+}
+
 TEST_F(AppDelegateTest, LaunchingBuildsTheServicesWatchesTheStoreAndShowsTheTrayIcon)
 {
     launch();
@@ -313,6 +339,63 @@ TEST_F(AppDelegateTest, AnUnreadableFileSetAsideIsNamedToTheUserOnce)
     app->storeChanged();
     app->tellAboutKeptAsideCopies();
     EXPECT_EQ(notices.size(), 1u);
+}
+
+// A damaged vanels file beside readable boards: nothing writes it at start,
+// yet the user hears of it at once, and again when a later damage reaches
+// the watcher; the flower says why it is empty.
+TEST_F(AppDelegateTest, ADamagedVanelsFileIsToldAtStartAndWhenTheWatcherSeesIt)
+{
+    {
+        VanelRepository earlier(store.store);
+    }
+    store.folder.write(QStringLiteral("vanels.json"), "[{ \"id\": broken");
+    launch();
+    ASSERT_EQ(notices.size(), 1u) << "told at start, before anything is saved";
+    EXPECT_EQ(notices.front().title, QStringLiteral("A store file could not be read"));
+    const QString copy = app->repository().keptAsideCopies().at(0);
+    EXPECT_EQ(notices.front().text,
+              QStringLiteral("Orvalin could not read \u201Cvanels.json\u201D in %1 and kept a copy of it as "
+                             "\u201C%2\u201D. Nothing in the copy was changed. Until it is mended or replaced, "
+                             "what it holds is not shown.")
+                  .arg(store.folder.path(), copy));
+    EXPECT_EQ(store.folder.read(copy), QByteArray("[{ \"id\": broken"));
+    const std::optional<QString> why = app->flower().controller().emptyRingReason();
+    EXPECT_EQ(why, QStringLiteral("Your vanels could not be read from vanels.json."));
+
+    // Mended by hand, then damaged again while the app runs.
+    ASSERT_EQ(store.store.save(DefaultVanels::make(DefaultVanels::boardID), QStringLiteral("vanels")), std::nullopt);
+    letTheWatcherHear();
+    EXPECT_EQ(app->flower().controller().emptyRingReason(), std::nullopt);
+    store.folder.write(QStringLiteral("vanels.json"), "not json at all");
+    letTheWatcherHear();
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_TRUE(notices.back().text.contains(QStringLiteral("\u201Cvanels.json\u201D"))) << qPrintable(notices.back().text);
+    EXPECT_EQ(app->repository().keptAsideCopies().size(), 2u);
+
+    // Read again unchanged, it is neither copied nor told again.
+    app->storeChanged();
+    EXPECT_EQ(notices.size(), 2u);
+    EXPECT_EQ(app->repository().keptAsideCopies().size(), 2u);
+}
+
+TEST_F(AppDelegateTest, ACopyAnotherProgramSetAsideIsToldOnceAndOldOnesAreNoNews)
+{
+    store.folder.write(QStringLiteral("settings.unreadable-20250101T000000Z.json"), "old");
+    launch();
+    EXPECT_TRUE(notices.empty()) << "a copy from before the app first looked";
+
+    // The MCP server found the file damaged, set it aside and wrote a new one.
+    store.folder.write(QStringLiteral("vanels.unreadable-20260101T000000Z.json"), "[broken");
+    letTheWatcherHear();
+    app->storeChanged();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices.front().text.contains(QStringLiteral("vanels.unreadable-20260101T000000Z.json")));
+    EXPECT_TRUE(notices.front().text.contains(QStringLiteral("A new \u201Cvanels.json\u201D has been written")));
+
+    app.reset();
+    launch();
+    EXPECT_EQ(notices.size(), 1u) << "told once, across starts";
 }
 
 TEST_F(AppDelegateTest, APreviousCrashIsReportedOnceAtLaunch)

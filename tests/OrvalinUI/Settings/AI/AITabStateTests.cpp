@@ -176,7 +176,7 @@ TEST_F(AITabStateTest, SavingAKeyHandsItOnAsTypedAndChoosesTheFirstProvider)
     state.saveKey(AIProvider::gemini);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].second, QStringLiteral("  sk-gem  "));
-    EXPECT_TRUE(state.typedKey().isEmpty());
+    EXPECT_EQ(state.typedKey(), QStringLiteral("  sk-gem  ")) << "kept until the keyring has it";
     EXPECT_EQ(state.askAI(), AIProvider::gemini);
 
     state.setTypedKey(QStringLiteral("sk-ant"));

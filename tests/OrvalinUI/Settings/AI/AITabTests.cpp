@@ -279,7 +279,7 @@ TEST_F(AITabTest, FlowerEditsOnAPageAreSavedFromTheMainPage)
     EXPECT_EQ(stored[0].at(QStringLiteral("gemini")), expected);
 }
 
-TEST_F(AITabTest, TheKeyFieldSavesOnlyWithTheButtonAndForgetsTheText)
+TEST_F(AITabTest, TheKeyFieldSavesOnlyWithTheButtonAndForgetsTheTextOnceSaved)
 {
     std::vector<QString> saved;
     model.onSaveKey = [&](AIProvider, const QString& key) { saved.push_back(key); };
@@ -303,7 +303,20 @@ TEST_F(AITabTest, TheKeyFieldSavesOnlyWithTheButtonAndForgetsTheText)
     EXPECT_EQ(one<QLineEdit>("keyField")->text(), QStringLiteral(" \t AIza-1 "));
     one<QPushButton>("saveKey")->click();
     EXPECT_EQ(saved, std::vector<QString>{QStringLiteral(" \t AIza-1 ")});
+    // Without a keyring the save fails: the key stays, beside the reason.
+    const QString reason = QStringLiteral("Your Gemini key could not be saved in the keyring: no keyring runs.");
+    model.setAiStatus(reason);
     settle();
+    ASSERT_TRUE(one<QLineEdit>("keyField"));
+    EXPECT_EQ(one<QLineEdit>("keyField")->text(), QStringLiteral(" \t AIza-1 "));
+    EXPECT_EQ(labels("aiStatusLine"), QStringList{reason});
+    // Once saved, the field gives way to the saved mark and the text is forgotten.
+    model.setAiKeysSaved({QStringLiteral("gemini")});
+    settle();
+    EXPECT_FALSE(one<QLineEdit>("keyField"));
+    model.setAiKeysSaved({});
+    settle();
+    ASSERT_TRUE(one<QLineEdit>("keyField"));
     EXPECT_EQ(one<QLineEdit>("keyField")->text(), QString());
 }
 
