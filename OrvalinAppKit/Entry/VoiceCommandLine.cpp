@@ -11,10 +11,11 @@ namespace {
 
 const QString listOption = QStringLiteral("--list-prompts");
 const QString insertOption = QStringLiteral("--insert");
-constexpr int answerTimeout = 10'000;
+// Long enough for the owner to type their password when the app lock asks.
+constexpr int answerTimeout = 180'000;
 
 QDBusMessage callApp(const QDBusConnection& bus, const QString& service, const QString& method,
-                  const QVariantList& arguments = {})
+                     const QVariantList& arguments = {})
 {
     QDBusMessage message =
         QDBusMessage::createMethodCall(service, VoiceIntents::objectPath, VoiceIntents::interfaceName, method);
@@ -22,29 +23,19 @@ QDBusMessage callApp(const QDBusConnection& bus, const QString& service, const Q
     return AppBusCall::call(bus, message, answerTimeout);
 }
 
-// The prompt the user named: the exact name first, then the name in another
-// letter case when only one prompt has it, then the id.
-std::optional<PromptEntity> named(const PromptEntities& prompts, const QString& wanted)
+// The exit status for an answer that is an error, having told the user why.
+int refusalStatus(const QDBusMessage& reply, const QString& prompt, QTextStream& err)
 {
-    for (const PromptEntity& prompt : prompts) {
-        if (prompt.name == wanted)
-            return prompt;
+    if (reply.errorName() == VoiceIntents::missingError) {
+        err << QStringLiteral("No prompt is called \"%1\"; orvalin --list-prompts shows their names.").arg(prompt)
+            << '\n';
+        return 2;
     }
-    std::optional<PromptEntity> folded;
-    int foldedCount = 0;
-    for (const PromptEntity& prompt : prompts) {
-        if (prompt.name.compare(wanted, Qt::CaseInsensitive) == 0) {
-            folded = prompt;
-            ++foldedCount;
-        }
-    }
-    if (foldedCount == 1)
-        return folded;
-    for (const PromptEntity& prompt : prompts) {
-        if (prompt.id.compare(wanted, Qt::CaseInsensitive) == 0)
-            return prompt;
-    }
-    return std::nullopt;
+    if (reply.errorName() == VoiceIntents::lockedError || reply.errorName() == VoiceIntents::unreadableError)
+        err << reply.errorMessage() << '\n';
+    else
+        err << AppBusCall::notReached(reply) << '\n';
+    return 1;
 }
 
 } // namespace
@@ -74,31 +65,15 @@ int VoiceCommandLine::run(const QStringList& arguments, QDBusConnection bus, con
         return 2;
     }
     VoiceIntents::registerTypes();
-    const QDBusReply<PromptEntities> listed = callApp(bus, serviceName, QStringLiteral("ListPrompts"));
-    if (!listed.isValid()) {
-        err << AppBusCall::notReached(QDBusMessage::createError(listed.error())) << '\n';
-        return 1;
+    if (request->kind == Request::Kind::insert) {
+        const QDBusMessage used = callApp(bus, serviceName, QStringLiteral("UsePrompt"), {request->prompt});
+        return used.type() == QDBusMessage::ReplyMessage ? 0 : refusalStatus(used, request->prompt, err);
     }
-    if (request->kind == Request::Kind::list) {
-        for (const PromptEntity& prompt : listed.value())
-            out << prompt.name << '\t' << prompt.id << '\n';
-        return 0;
-    }
-    const std::optional<PromptEntity> prompt = named(listed.value(), request->prompt);
-    if (!prompt) {
-        err << QStringLiteral("No prompt is called \"%1\"; orvalin --list-prompts shows their names.")
-                   .arg(request->prompt)
-            << '\n';
-        return 2;
-    }
-    const QDBusReply<QString> used = callApp(bus, serviceName, QStringLiteral("UsePrompt"), {prompt->id});
-    if (!used.isValid()) {
-        err << AppBusCall::notReached(QDBusMessage::createError(used.error())) << '\n';
-        return 1;
-    }
-    if (!used.value().isEmpty()) {
-        err << used.value() << '\n';
-        return 1;
-    }
+    const QDBusMessage listed = callApp(bus, serviceName, QStringLiteral("ListPrompts"));
+    const QDBusReply<PromptEntities> prompts = listed;
+    if (listed.type() != QDBusMessage::ReplyMessage || !prompts.isValid())
+        return refusalStatus(listed, {}, err);
+    for (const PromptEntity& prompt : prompts.value())
+        out << prompt.name << '\t' << prompt.id << '\n';
     return 0;
 }

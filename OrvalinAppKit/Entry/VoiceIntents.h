@@ -1,23 +1,30 @@
 #pragma once
 
 #include "OrvalinAppKit/Entry/PromptEntity.h"
+#include "OrvalinAppKit/Entry/VoiceRequests.h"
 
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QObject>
 #include <QStringList>
 
-class VoiceRequests;
+#include <functional>
 
 // The voice list and its use on the session bus, for desktop voice tools and
 // scripts ("orvalin --list-prompts", "orvalin --insert NAME"). Published next
-// to the text service, under the app's one bus name.
-class VoiceIntents final : public QObject {
+// to the text service, under the app's one bus name. While the app lock asks
+// first, each method answers once the owner check is over: with what was
+// asked for, or with the error `lockedError`.
+class VoiceIntents final : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.orvalin.Prompts")
 
 public:
     static inline const QString objectPath = QStringLiteral("/Prompts");
     static inline const QString interfaceName = QStringLiteral("com.orvalin.Prompts");
+    static inline const QString lockedError = QStringLiteral("com.orvalin.Prompts.Error.Locked");
+    static inline const QString missingError = QStringLiteral("com.orvalin.Prompts.Error.NoSuchPrompt");
+    static inline const QString unreadableError = QStringLiteral("com.orvalin.Prompts.Error.StoreUnreadable");
 
     explicit VoiceIntents(VoiceRequests& requests, QObject* parent = nullptr);
 
@@ -29,12 +36,23 @@ public:
     bool publish(QDBusConnection bus, const QString& serviceName);
 
 public slots:
-    PromptEntities ListPrompts() const;
-    PromptEntities FindPrompts(const QString& text) const;
-    PromptEntities PromptsWithIds(const QStringList& ids) const;
-    // Empty when the prompt will run, else what to tell the user.
-    QString UsePrompt(const QString& id);
+    PromptEntities ListPrompts();
+    PromptEntities FindPrompts(const QString& text);
+    PromptEntities PromptsWithIds(const QStringList& ids);
+    // A prompt's name or id. Empty when the prompt will run; otherwise the
+    // error `missingError`, `lockedError` or `unreadableError`, with what to
+    // tell the user.
+    QString UsePrompt(const QString& prompt);
 
 private:
+    struct BusAnswer;
+    using Reply = std::function<void(BusAnswer)>;
+
+    // The answer when `ask` gives it before returning; otherwise the bus
+    // call is answered once it does.
+    QVariant answer(const std::function<void(Reply)>& ask);
+    PromptEntities answerShown(std::function<PromptEntities(const PromptEntities&)> pick);
+    BusAnswer refusal(VoiceRequests::VoiceOutcome outcome) const;
+
     VoiceRequests& m_requests;
 };

@@ -38,6 +38,11 @@ QString VoiceRequests::missingDialog()
     return QCoreApplication::translate("VoiceRequests", "Open Orvalin and pick a prompt.");
 }
 
+QString VoiceRequests::lockedDialog()
+{
+    return QCoreApplication::translate("VoiceRequests", "Orvalin is locked: your password was not given.");
+}
+
 PromptEntities VoiceRequests::voicePrompts() const
 {
     PromptEntities entities;
@@ -46,26 +51,72 @@ PromptEntities VoiceRequests::voicePrompts() const
     return entities;
 }
 
-VoiceRequests::VoiceOutcome VoiceRequests::voiceInsert(const QString& promptID)
+QString VoiceRequests::unreadableDialog() const
 {
-    const std::optional<QUuid> id = JsonCodec<QUuid>::parse(promptID);
-    if (!id)
-        return VoiceOutcome::missing;
-    const std::vector<Vanel> vanels = listed(m_repository);
-    const auto found = std::find_if(vanels.begin(), vanels.end(), [&](const Vanel& v) { return v.id == *id; });
-    if (found == vanels.end())
-        return VoiceOutcome::missing;
+    return QCoreApplication::translate("VoiceRequests",
+                                       "Orvalin could not read %1 in %2, so it cannot tell which prompts there are.")
+        .arg(m_repository.unreadableFiles().join(QStringLiteral(", ")), m_repository.storeDirectory());
+}
 
+void VoiceRequests::shownPrompts(Listed answered)
+{
     std::weak_ptr<VoiceRequests*> self = m_self;
-    m_gate.perform({LockGate::Area::ring}, QStringLiteral("use a prompt"), [self, vanel = *found] {
-        const auto alive = self.lock();
-        if (!alive || !*alive)
-            return;
-        (*alive)->m_scheduler.after(pause, [self, vanel] {
-            const auto still = self.lock();
-            if (still && *still)
-                (*still)->m_runner.run(vanel);
-        });
-    });
-    return VoiceOutcome::inserted;
+    m_gate.perform(
+        {LockGate::Area::ring}, QStringLiteral("show your prompts"),
+        [self, answered] {
+            const auto alive = self.lock();
+            if (!alive || !*alive || (*alive)->m_repository.vanelsUnreadable())
+                return answered(VoiceOutcome::unreadable);
+            answered((*alive)->voicePrompts());
+        },
+        [answered] { answered(VoiceOutcome::locked); });
+}
+
+void VoiceRequests::voiceInsert(const QString& prompt, Used used)
+{
+    std::weak_ptr<VoiceRequests*> self = m_self;
+    m_gate.perform(
+        {LockGate::Area::ring}, QStringLiteral("use a prompt"),
+        [self, prompt, used] {
+            const auto alive = self.lock();
+            if (!alive || !*alive)
+                return used(VoiceOutcome::missing);
+            const std::optional<Vanel> vanel = (*alive)->named(prompt);
+            if (!vanel && (*alive)->m_repository.vanelsUnreadable())
+                return used(VoiceOutcome::unreadable);
+            if (!vanel)
+                return used(VoiceOutcome::missing);
+            (*alive)->m_scheduler.after(pause, [self, vanel = *vanel] {
+                const auto still = self.lock();
+                if (still && *still)
+                    (*still)->m_runner.run(vanel);
+            });
+            used(VoiceOutcome::inserted);
+        },
+        [used] { used(VoiceOutcome::locked); });
+}
+
+std::optional<Vanel> VoiceRequests::named(const QString& wanted) const
+{
+    const std::vector<Vanel> vanels = listed(m_repository);
+    const auto nameOf = [](const Vanel& vanel) { return StarterText::name(vanel); };
+    for (const Vanel& vanel : vanels) {
+        if (nameOf(vanel) == wanted)
+            return vanel;
+    }
+    std::optional<Vanel> folded;
+    int foldedCount = 0;
+    for (const Vanel& vanel : vanels) {
+        if (nameOf(vanel).compare(wanted, Qt::CaseInsensitive) == 0) {
+            folded = vanel;
+            ++foldedCount;
+        }
+    }
+    if (foldedCount == 1)
+        return folded;
+    const std::optional<QUuid> id = JsonCodec<QUuid>::parse(wanted);
+    if (!id)
+        return std::nullopt;
+    const auto found = std::find_if(vanels.begin(), vanels.end(), [&](const Vanel& v) { return v.id == *id; });
+    return found == vanels.end() ? std::nullopt : std::optional(*found);
 }

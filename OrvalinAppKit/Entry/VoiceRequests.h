@@ -4,20 +4,30 @@
 #include "OrvalinAppKit/Flower/VanelRunner.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <variant>
 
 class LockGate;
 class Scheduler;
 class VanelRepository;
 
 // Voice tools and scripts use the prompts of the default board that put text
-// somewhere, in outline order. A request is answered at once; the vanel runs
-// after a short pause, behind the app lock, into whatever app is in front by
-// then. Only what the list offers ever runs: no switched-off vanel, group or
-// workflow.
+// somewhere, in outline order. Like the ring, they name and run vanels, so
+// while the app lock guards the ring they first ask the owner, and tell
+// nothing of the prompts (not even whether one of a name exists) until the
+// check has passed. A request is answered once the lock has decided; the
+// vanel runs after a short pause into whatever app is in front by then. Only
+// what the list offers ever runs: no switched-off vanel, group or workflow.
 class VoiceRequests {
 public:
-    enum class VoiceOutcome { inserted, missing };
+    // `unreadable`: the store's vanels or boards did not read, so what the
+    // list would hold is unknown.
+    enum class VoiceOutcome { inserted, missing, locked, unreadable };
+    using Used = std::function<void(VoiceOutcome)>;
+    // The list, or why there is none (`locked` or `unreadable`).
+    using Listed = std::function<void(std::variant<PromptEntities, VoiceOutcome>)>;
 
     // Lets the speaker's or the script's own window give the keyboard back.
     static constexpr std::chrono::milliseconds pause{700};
@@ -27,13 +37,21 @@ public:
     VoiceRequests(const VoiceRequests&) = delete;
     VoiceRequests& operator=(const VoiceRequests&) = delete;
 
+    // Without the lock: for what already passed it.
     PromptEntities voicePrompts() const;
-    // The id in any letter case.
-    VoiceOutcome voiceInsert(const QString& promptID);
+    void shownPrompts(Listed listed);
+    // The prompt by its exact name, else by its name in another letter case
+    // when only one has it, else by its id in any letter case.
+    void voiceInsert(const QString& prompt, Used used);
 
     static QString missingDialog();
+    static QString lockedDialog();
+    // Names the file that did not read, and the folder it is in.
+    QString unreadableDialog() const;
 
 private:
+    std::optional<Vanel> named(const QString& wanted) const;
+
     const VanelRepository& m_repository;
     LockGate& m_gate;
     Scheduler& m_scheduler;

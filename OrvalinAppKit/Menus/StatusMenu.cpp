@@ -247,10 +247,19 @@ void StatusMenu::addFlowerSection(QMenu& menu) const
     menu.addSeparator();
 }
 
+// While the lock keeps the ring closed, the menu names no vanel either: the
+// same rule as every other way to the vanels' names.
+bool StatusMenu::namesAreLocked() const
+{
+    return m_sources.gate.isGuarding({LockGate::Area::ring});
+}
+
 void StatusMenu::addRecentVanels(QMenu& menu) const
 {
     auto* submenu = new QMenu(&menu);
-    for (const QUuid& id : m_sources.recents.load()) {
+    if (namesAreLocked() && !m_sources.recents.load().empty())
+        addItem(*submenu, menuTr("Unlock to Show…"), [&actions = m_actions] { actions.unlockNames(); });
+    for (const QUuid& id : namesAreLocked() ? std::vector<QUuid>() : m_sources.recents.load()) {
         const std::optional<Vanel> vanel = m_sources.repository.vanel(id);
         if (!vanel || !vanel->isVisible())
             continue;
@@ -273,9 +282,9 @@ void StatusMenu::addHiddenVanels(QMenu& menu) const
         m_sources.repository.hiddenVanelsIn(m_sources.repository.defaultBoard().id);
     if (hidden.empty())
         return;
-    const QString title = hidden.size() == 1
-                              ? QStringLiteral("Show ") + hidden.front().name
-                              : QStringLiteral("Show %1 Hidden Vanels").arg(hidden.size());
+    const QString title = hidden.size() > 1 ? QStringLiteral("Show %1 Hidden Vanels").arg(hidden.size())
+                          : namesAreLocked()  ? QStringLiteral("Show 1 Hidden Vanel")
+                                              : QStringLiteral("Show ") + hidden.front().name;
     addItem(menu, tr(title), [&actions = m_actions] { actions.restoreHiddenVanels(); });
 }
 

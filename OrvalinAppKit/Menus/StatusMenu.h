@@ -77,6 +77,7 @@ private:
     std::optional<QString> summonProblem() const;
     void addStatusSection(QMenu& menu) const;
     void addFlowerSection(QMenu& menu) const;
+    bool namesAreLocked() const;
     void addRecentVanels(QMenu& menu) const;
     void addHiddenVanels(QMenu& menu) const;
     void addOptionsSection(QMenu& menu) const;

@@ -206,6 +206,16 @@ void StatusMenuActions::runRecent(const QVariant& value)
     });
 }
 
+void StatusMenuActions::unlockNames()
+{
+    Q_ASSERT(MainThread::isCurrent());
+    std::weak_ptr<StatusMenuActions*> self = m_self;
+    m_services.gate.perform({LockGate::Area::ring}, QStringLiteral("show your prompts"), [self] {
+        if (const auto alive = self.lock(); alive && *alive)
+            call((*alive)->hooks.rebuildMenu);
+    });
+}
+
 void StatusMenuActions::restoreHiddenVanels()
 {
     Q_ASSERT(MainThread::isCurrent());

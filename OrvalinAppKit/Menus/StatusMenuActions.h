@@ -89,6 +89,8 @@ public:
     void chooseTextSize(TextSize size);
 
     void runRecent(const QVariant& value);
+    // Asks the owner, so that the menu names the vanels when it opens next.
+    void unlockNames();
     void restoreHiddenVanels();
 
     void syncNowFromMenu();

@@ -6,10 +6,16 @@
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/Support/PrivateSessionBus.h"
+#include "tests/Support/TemporaryFolder.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QUrl>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +157,44 @@ TEST_F(AppEntryRoadTest, AnInsertLinkHandedToASecondStartRunsOnlyWithTheSecret)
     EXPECT_EQ(orvalin({InsertSecret::insertLink(shorten, *secret).toString()}).exitCode, 0);
     const QString expected = shortenTemplate + QStringLiteral("Alpha");
     EXPECT_EQ(window.settledText(expected), expected) << qPrintable(appLog());
+}
+
+TEST_F(AppEntryRoadTest, ALinkPlantedWhereTheSecretGoesIsReplacedNotWrittenThrough)
+{
+    TemporaryFolder elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("target"));
+    ASSERT_TRUE(QDir().mkpath(runtimeFolder() + QStringLiteral("/Orvalin")));
+    ASSERT_TRUE(QFile::link(target, runtimeFolder() + QStringLiteral("/Orvalin/insert-secret")));
+    startAppOnTheBus();
+    std::optional<QString> secret;
+    ASSERT_TRUE(waitUntil([&] { return (secret = InsertSecret::read(runtimeFolder() + QStringLiteral("/Orvalin"))); }))
+        << qPrintable(appLog());
+    EXPECT_FALSE(QFileInfo::exists(target)) << "the secret went through the planted link";
+    EXPECT_FALSE(QFileInfo(runtimeFolder() + QStringLiteral("/Orvalin/insert-secret")).isSymLink());
+}
+
+// Without XDG_RUNTIME_DIR, Qt would pick "runtime-<user>" in the temporary
+// folder, which another user can make first.
+TEST_F(AppEntryRoadTest, WithoutARuntimeFolderAnotherUsersFolderInTheTemporaryFolderStopsNothing)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "handing a folder to another user needs root";
+    TemporaryFolder temporary;
+    const QString taken = temporary.filePath(QStringLiteral("runtime-root"));
+    ASSERT_TRUE(QDir().mkpath(taken));
+    ASSERT_EQ(::chown(QFile::encodeName(taken).constData(), 65534, 65534), 0);
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+
+    startAppOnTheBus();
+    const QString own = home.filePath(QStringLiteral("state/Orvalin/runtime"));
+    EXPECT_TRUE(QFileInfo::exists(own + QStringLiteral("/orvalin/instance"))) << qPrintable(appLog());
+    EXPECT_TRUE(waitUntil([&] { return InsertSecret::read(own + QStringLiteral("/Orvalin")).has_value(); }));
+    EXPECT_TRUE(QDir(taken).isEmpty());
+    // A second start finds the first through the same folder.
+    EXPECT_EQ(orvalin({QStringLiteral("--settings")}).exitCode, 0);
+    EXPECT_TRUE(waitUntil([&] { return appLog().contains(QStringLiteral("arguments_received")); }, 10s))
+        << qPrintable(appLog());
 }
 
 TEST_F(AppEntryRoadTest, TheTextServiceAnswersWithTheChosenVanelsRenderedText)

@@ -13,6 +13,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QEventLoop>
+#include <QFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -46,12 +48,23 @@ struct VoiceIntentsTest : ::testing::Test, GatedStore {
         QDBusConnection::disconnectFromBus(clientName);
         QDBusConnection::disconnectFromBus(serverName);
     }
+    // The next owner check is answered while the caller waits on the bus.
+    void answerTheCheckWith(OwnerCheck::Outcome outcome)
+    {
+        auto* poll = new QTimer(&intents);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, outcome] {
+            if (check.finish(outcome))
+                poll->deleteLater();
+        });
+        poll->start(10);
+    }
     // Waits in an event loop, so that the server on this thread can answer.
-    QDBusMessage ask(const QString& method, const QVariant& argument)
+    QDBusMessage ask(const QString& method, const QVariant& argument = {})
     {
         QDBusMessage message =
             QDBusMessage::createMethodCall(voiceBusName, VoiceIntents::objectPath, VoiceIntents::interfaceName, method);
-        message << argument;
+        if (argument.isValid())
+            message << argument;
         QDBusPendingCallWatcher watcher(QDBusConnection::connectToBus(bus.address(), clientName).asyncCall(message));
         QEventLoop loop;
         QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
@@ -117,12 +130,17 @@ TEST_F(VoiceIntentsTest, UsingAPromptTheListDoesNotOfferIsRefusedWithTheDialog)
     const Vanel hidden = storeVanel(repository, {QStringLiteral("Hidden"), ActionType::insertTemplate, 50, false});
     const QString shortenID = QStringLiteral("017F29EB-6EF0-4094-8FD1-03B91B916F82");
     const std::pair<QString, QString> rows[] = {
-        {hidden.id.toString(QUuid::WithoutBraces).toUpper(), QStringLiteral("Open Orvalin and pick a prompt.")},
-        {QStringLiteral("not an id"), QStringLiteral("Open Orvalin and pick a prompt.")},
+        {hidden.id.toString(QUuid::WithoutBraces).toUpper(), VoiceIntents::missingError},
+        {QStringLiteral("not an id"), VoiceIntents::missingError},
         {shortenID, QString()},
     };
-    for (const auto& [id, dialog] : rows)
-        EXPECT_EQ(ask(QStringLiteral("UsePrompt"), id).arguments().value(0).toString(), dialog) << id.toStdString();
+    for (const auto& [id, error] : rows) {
+        const QDBusMessage reply = ask(QStringLiteral("UsePrompt"), id);
+        EXPECT_EQ(reply.errorName(), error) << id.toStdString();
+        if (!error.isEmpty()) {
+            EXPECT_EQ(reply.errorMessage(), QStringLiteral("Open Orvalin and pick a prompt."));
+        }
+    }
     scheduler.runAll();
     EXPECT_EQ(calls, QStringList{QStringLiteral("Shorten")});
 
@@ -144,6 +162,84 @@ TEST_F(VoiceIntentsTest, QueriesAnswerOnTheBus)
                     QStringList{QStringLiteral("3018CEEB-C2A0-4AC7-8793-A028FB419C5E"),
                                 QStringLiteral("42977694-ED98-45E5-8751-F31F0FF99D90")}),
               (QStringList{QStringLiteral("Research"), QStringLiteral("Summarize")}));
+}
+
+// While the lock guards the ring, every route that names or runs a prompt
+// asks the owner first and answers with the outcome.
+TEST_F(VoiceIntentsTest, WithTheLockOnEveryMethodAnswersOnlyAfterTheOwnerCheck)
+{
+    lockEverything(repository);
+    Settings settings = repository.settings();
+    settings.lockAfter = LockDelay::immediately;
+    repository.update(settings);
+    const QString shortenID = QStringLiteral("017F29EB-6EF0-4094-8FD1-03B91B916F82");
+    struct Case {
+        QString method;
+        QVariant argument;
+    };
+    const Case cases[] = {
+        {QStringLiteral("ListPrompts"), {}},
+        {QStringLiteral("FindPrompts"), QStringLiteral("sum")},
+        {QStringLiteral("PromptsWithIds"), QStringList{shortenID}},
+        {QStringLiteral("UsePrompt"), shortenID},
+        {QStringLiteral("UsePrompt"), QStringLiteral("No such prompt")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method.toStdString() + " " + c.argument.toString().toStdString());
+        for (const auto outcome : {OwnerCheck::Outcome::failed, OwnerCheck::Outcome::cancelled}) {
+            const std::size_t asked = check.reasons.size();
+            answerTheCheckWith(outcome);
+            const QDBusMessage reply = c.argument.isValid() ? ask(c.method, c.argument) : ask(c.method);
+            EXPECT_EQ(check.reasons.size(), asked + 1) << "the owner was asked once";
+            EXPECT_EQ(reply.errorName(), VoiceIntents::lockedError);
+            EXPECT_EQ(reply.arguments(), QVariantList{VoiceRequests::lockedDialog()})
+                << "nothing of the prompts was told";
+        }
+        answerTheCheckWith(OwnerCheck::Outcome::passed);
+        const QDBusMessage reply = c.argument.isValid() ? ask(c.method, c.argument) : ask(c.method);
+        const bool missing = c.argument == QStringLiteral("No such prompt");
+        EXPECT_EQ(reply.errorName(), missing ? VoiceIntents::missingError : QString());
+    }
+    scheduler.runAll();
+    EXPECT_EQ(calls, QStringList{QStringLiteral("Shorten")}) << "only the use that passed ran";
+
+    answerTheCheckWith(OwnerCheck::Outcome::failed);
+    const Outcome listed = commandLine({QStringLiteral("--list-prompts")});
+    EXPECT_EQ(listed.status, 1);
+    EXPECT_TRUE(listed.out.isEmpty());
+    EXPECT_EQ(listed.err, QStringLiteral("Orvalin is locked: your password was not given.\n"));
+    answerTheCheckWith(OwnerCheck::Outcome::failed);
+    const Outcome inserted = commandLine({QStringLiteral("--insert"), QStringLiteral("Shorten")});
+    EXPECT_EQ(inserted.status, 1) << "a refused check is no success";
+    EXPECT_EQ(inserted.err, QStringLiteral("Orvalin is locked: your password was not given.\n"));
+    answerTheCheckWith(OwnerCheck::Outcome::cancelled);
+    EXPECT_EQ(commandLine({QStringLiteral("--insert"), QStringLiteral("No such prompt")}).status, 1)
+        << "no name is confirmed or denied before the check";
+    scheduler.runAll();
+    EXPECT_EQ(calls, QStringList{QStringLiteral("Shorten")});
+}
+
+TEST_F(VoiceIntentsTest, AStoreWhoseVanelsDoNotReadIsSaidSoNotListedAsEmpty)
+{
+    QFile vanels(t.store.filePath(QStringLiteral("vanels")));
+    ASSERT_TRUE(vanels.open(QIODevice::WriteOnly));
+    vanels.write("[{ broken");
+    vanels.close();
+    VanelRepository damaged{t.store};
+    VoiceRequests damagedRequests{damaged, gate, scheduler, VanelRunner{}};
+    VoiceIntents damagedIntents{damagedRequests};
+    const QString damagedServer = serverName + QStringLiteral("-damaged");
+    ASSERT_TRUE(damagedIntents.publish(QDBusConnection::connectToBus(bus.address(), damagedServer),
+                                       QStringLiteral("com.orvalin.Damaged")));
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--list-prompts")}, QStringList{QStringLiteral("--insert"), QStringLiteral("Shorten")}}) {
+        const Outcome outcome = commandLine(arguments, QStringLiteral("com.orvalin.Damaged"));
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_TRUE(outcome.out.isEmpty());
+        EXPECT_TRUE(outcome.err.startsWith(QStringLiteral("Orvalin could not read vanels.json in ") + t.folder.path()))
+            << outcome.err.toStdString();
+    }
+    QDBusConnection::disconnectFromBus(damagedServer);
 }
 
 TEST_F(VoiceIntentsTest, WithoutTheAppTheCommandLineSaysSo)

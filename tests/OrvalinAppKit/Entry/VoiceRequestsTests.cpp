@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <variant>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -47,7 +50,19 @@ struct VoiceRequestsTest : ::testing::Test, GatedStore {
                                             repository.createBoard(QStringLiteral("Other")).id});
     }
     static QString idText(const Vanel& vanel) { return vanel.id.toString(QUuid::WithoutBraces).toUpper(); }
+
+    // Nothing while the lock has not decided.
+    std::optional<VoiceRequests::VoiceOutcome> use(const QString& prompt)
+    {
+        auto outcome = std::make_shared<std::optional<VoiceRequests::VoiceOutcome>>();
+        voice.voiceInsert(prompt, [outcome](VoiceRequests::VoiceOutcome given) { *outcome = given; });
+        lastOutcome = outcome;
+        return *outcome;
+    }
+    std::shared_ptr<std::optional<VoiceRequests::VoiceOutcome>> lastOutcome;
 };
+
+using Outcome = VoiceRequests::VoiceOutcome;
 
 TEST_F(VoiceRequestsTest, TheListOffersTextVanelsOfTheDefaultBoardInOutlineOrder)
 {
@@ -59,7 +74,7 @@ TEST_F(VoiceRequestsTest, TheListOffersTextVanelsOfTheDefaultBoardInOutlineOrder
 
 TEST_F(VoiceRequestsTest, AListedPromptRunsAfterThePauseIntoWhateverIsInFrontThen)
 {
-    EXPECT_EQ(voice.voiceInsert(idText(member)), VoiceRequests::VoiceOutcome::inserted);
+    EXPECT_EQ(use(idText(member)), Outcome::inserted);
     EXPECT_TRUE(calls.isEmpty()) << "answered before the run";
     scheduler.advance(699ms);
     EXPECT_TRUE(calls.isEmpty());
@@ -67,7 +82,7 @@ TEST_F(VoiceRequestsTest, AListedPromptRunsAfterThePauseIntoWhateverIsInFrontThe
     EXPECT_EQ(calls, (QStringList{QStringLiteral("snapshot"), QStringLiteral("execute In the Group")}));
 
     calls.clear();
-    EXPECT_EQ(voice.voiceInsert(idText(later).toLower()), VoiceRequests::VoiceOutcome::inserted);
+    EXPECT_EQ(use(idText(later).toLower()), Outcome::inserted);
     scheduler.runAll();
     EXPECT_EQ(calls, (QStringList{QStringLiteral("snapshot"), QStringLiteral("execute Later")}));
 }
@@ -75,30 +90,78 @@ TEST_F(VoiceRequestsTest, AListedPromptRunsAfterThePauseIntoWhateverIsInFrontThe
 TEST_F(VoiceRequestsTest, OnlyWhatTheListOffersEverRuns)
 {
     const QString rows[] = {idText(hidden), idText(workflow), idText(group), idText(elsewhere),
-                            QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("Later"), QString(),
+                            QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("Hidden"),
+                            QStringLiteral("Elsewhere"), QStringLiteral("Group"), QString(),
                             u'{' + idText(later) + u'}'};
     for (const QString& id : rows)
-        EXPECT_EQ(voice.voiceInsert(id), VoiceRequests::VoiceOutcome::missing) << id.toStdString();
+        EXPECT_EQ(use(id), Outcome::missing) << id.toStdString();
     scheduler.runAll();
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_EQ(VoiceRequests::missingDialog(), QStringLiteral("Open Orvalin and pick a prompt."));
 }
 
-TEST_F(VoiceRequestsTest, AVoiceRunPassesTheAppLock)
+TEST_F(VoiceRequestsTest, APromptIsFoundByNameThenByNameInAnyCaseThenById)
+{
+    const Vanel twin = storeVanel(repository, {QStringLiteral("later"), ActionType::insertTemplate, 6});
+    const struct {
+        QString asked;
+        std::optional<QString> ran;
+    } rows[] = {
+        {QStringLiteral("Later"), QStringLiteral("Later")},
+        {QStringLiteral("later"), QStringLiteral("later")},
+        {QStringLiteral("LATER"), std::nullopt},
+        {QStringLiteral("copy it"), QStringLiteral("Copy It")},
+        {idText(twin).toLower(), QStringLiteral("later")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.asked.toStdString());
+        calls.clear();
+        EXPECT_EQ(use(row.asked), row.ran ? Outcome::inserted : Outcome::missing);
+        scheduler.runAll();
+        const QStringList ran =
+            row.ran ? QStringList{QStringLiteral("snapshot"), QStringLiteral("execute ") + *row.ran} : QStringList();
+        EXPECT_EQ(calls, ran);
+    }
+}
+
+TEST_F(VoiceRequestsTest, TheAnswerWaitsForTheLockAndTellsNothingBeforeIt)
 {
     lockEverything(repository);
+    struct Case {
+        QString asked;
+        OwnerCheck::Outcome check;
+        Outcome outcome;
+        bool runs;
+    };
+    const Case cases[] = {
+        {idText(copy), OwnerCheck::Outcome::failed, Outcome::locked, false},
+        {idText(copy), OwnerCheck::Outcome::cancelled, Outcome::locked, false},
+        {QStringLiteral("No such prompt"), OwnerCheck::Outcome::cancelled, Outcome::locked, false},
+        {QStringLiteral("No such prompt"), OwnerCheck::Outcome::passed, Outcome::missing, false},
+        {idText(copy), OwnerCheck::Outcome::passed, Outcome::inserted, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked.toStdString());
+        calls.clear();
+        Settings settings = repository.settings();
+        settings.lockAfter = LockDelay::immediately;
+        repository.update(settings);
+        EXPECT_EQ(use(c.asked), std::nullopt) << "answered before the lock decided";
+        scheduler.runAll();
+        EXPECT_TRUE(calls.isEmpty());
+        ASSERT_TRUE(check.finish(c.check));
+        EXPECT_EQ(*lastOutcome, c.outcome);
+        scheduler.runAll();
+        EXPECT_EQ(calls.size(), c.runs ? 2 : 0);
+    }
 
-    EXPECT_EQ(voice.voiceInsert(idText(copy)), VoiceRequests::VoiceOutcome::inserted);
-    scheduler.runAll();
-    EXPECT_TRUE(calls.isEmpty());
+    std::optional<std::variant<PromptEntities, Outcome>> listed;
+    voice.shownPrompts([&](std::variant<PromptEntities, Outcome> given) { listed = given; });
+    EXPECT_FALSE(listed) << "the names are kept until the owner is known";
     ASSERT_TRUE(check.finish(OwnerCheck::Outcome::failed));
-    scheduler.runAll();
-    EXPECT_TRUE(calls.isEmpty());
-
-    voice.voiceInsert(idText(copy));
-    ASSERT_TRUE(check.finish(OwnerCheck::Outcome::passed));
-    scheduler.runAll();
-    EXPECT_EQ(calls, (QStringList{QStringLiteral("snapshot"), QStringLiteral("execute Copy It")}));
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(std::get<Outcome>(*listed), Outcome::locked);
+    EXPECT_EQ(check.reasons.last(), QStringLiteral("show your prompts"));
 }
 
 TEST(PromptQueryTest, FindsByIdInListOrderAndByNameIgnoringCase)

@@ -264,6 +264,35 @@ TEST_F(StatusMenuTest, RecentlyUsedListsOnlyShownVanelsInTheirOrderAndCarriesThe
     EXPECT_EQ(titles(*itemTitled(menu, QStringLiteral("Recently Used"))->menu()).size(), 2);
 }
 
+TEST_F(StatusMenuTest, WhileTheLockKeepsTheRingTheMenuNamesNoVanel)
+{
+    const Vanel recent = storeVanel(repository, {QStringLiteral("Secret Plan")});
+    storeVanel(repository, {QStringLiteral("Hidden Plan"), ActionType::insertTemplate, 101, false});
+    recents.record(recent.id);
+    lockEverything(repository);
+
+    const auto named = [&] {
+        QStringList all = built();
+        if (QAction* item = itemTitled(menu, QStringLiteral("Recently Used")))
+            all += titles(*item->menu());
+        return all.filter(QStringLiteral("Plan"));
+    };
+    EXPECT_TRUE(named().isEmpty()) << named().join(u',').toStdString();
+    ASSERT_NE(itemTitled(menu, QStringLiteral("Show 1 Hidden Vanel")), nullptr);
+    QAction* recentItem = itemTitled(menu, QStringLiteral("Recently Used"));
+    ASSERT_NE(recentItem, nullptr);
+    ASSERT_EQ(titles(*recentItem->menu()), QStringList{QStringLiteral("Unlock to Show…")});
+
+    recentItem->menu()->actions().front()->trigger();
+    ASSERT_EQ(check.reasons, QStringList{QStringLiteral("show your prompts")});
+    ASSERT_TRUE(check.finish(OwnerCheck::Outcome::cancelled));
+    EXPECT_TRUE(named().isEmpty()) << "a cancelled check shows nothing";
+
+    itemTitled(menu, QStringLiteral("Recently Used"))->menu()->actions().front()->trigger();
+    ASSERT_TRUE(check.finish(OwnerCheck::Outcome::passed));
+    EXPECT_EQ(named(), (QStringList{QStringLiteral("Show Hidden Plan"), QStringLiteral("Secret Plan")}));
+}
+
 TEST_F(StatusMenuTest, AnAmpersandInANameIsShownAndNeverBecomesAShortcutKey)
 {
     const Vanel vanel = storeVanel(repository, {QStringLiteral("R&D")});
