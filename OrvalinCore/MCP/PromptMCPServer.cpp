@@ -126,7 +126,7 @@ PromptMCPServer::Answer PromptMCPServer::answer(const QString& method, const Jso
     if (method == u"tools/call")
         return {callTool(params.stringMember(u"name").value_or(QString()), objectMember(params, u"arguments")), {}};
     if (method == u"prompts/list")
-        return {promptList(), {}};
+        return promptList();
     if (method == u"prompts/get")
         return prompt(params);
     return {std::nullopt,

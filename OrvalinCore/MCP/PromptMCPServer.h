@@ -60,8 +60,11 @@ private:
     static QString wordingMistake(const Vanel& vanel);
     static JsonValue notSaved(const QString& name, StoreFileError failure);
 
-    JsonValue promptList() const;
+    Answer promptList() const;
     Answer prompt(const JsonValue& params) const;
+    // While the store's vanels or boards do not read, what it holds is not
+    // known: nothing is listed, used or written, and this says why.
+    static std::optional<QString> unreadableStore(const VanelRepository& repository);
 
     static QByteArray envelope(const JsonValue& id, Answer answer);
 

@@ -3,9 +3,11 @@
 #include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 
-JsonValue PromptMCPServer::promptList() const
+PromptMCPServer::Answer PromptMCPServer::promptList() const
 {
     const std::unique_ptr<VanelRepository> repository = m_repository();
+    if (const std::optional<QString> why = unreadableStore(*repository))
+        return {std::nullopt, {-32603, *why}};
     const JsonValue arguments = JsonArray{
         JsonObject{{"name", "text"}, {"description", "The text to work on"}, {"required", false}}};
     const auto items = PromptCatalogue::prompts(*repository);
@@ -24,12 +26,14 @@ JsonValue PromptMCPServer::promptList() const
     // Not through an initializer list: that would copy every prompt.
     JsonObject result;
     result.emplace_back(QStringLiteral("prompts"), std::move(prompts));
-    return result;
+    return {JsonValue(std::move(result)), {}};
 }
 
 PromptMCPServer::Answer PromptMCPServer::prompt(const JsonValue& params) const
 {
     const std::unique_ptr<VanelRepository> repository = m_repository();
+    if (const std::optional<QString> why = unreadableStore(*repository))
+        return {std::nullopt, {-32603, *why}};
     const QString name = params.stringMember(u"name").value_or(QString());
     const JsonValue* arguments = params.member(u"arguments");
     const QString input = arguments && arguments->isObject()

@@ -97,6 +97,15 @@ JsonValue PromptMCPServer::notSaved(const QString& name, StoreFileError failure)
                 true);
 }
 
+std::optional<QString> PromptMCPServer::unreadableStore(const VanelRepository& repository)
+{
+    if (!repository.vanelsUnreadable())
+        return std::nullopt;
+    return QStringLiteral("Orvalin could not read %1 in %2, so it cannot tell which prompts there are. Mend or "
+                          "replace that file, or open Orvalin, which keeps a copy of it aside.")
+        .arg(repository.unreadableFiles().join(QStringLiteral(", ")), repository.storeDirectory());
+}
+
 QString PromptMCPServer::wordingMistake(const Vanel& vanel)
 {
     return vanel.name + QStringLiteral(" has a mistake in its wording. Fix it in Orvalin.");
@@ -105,6 +114,8 @@ QString PromptMCPServer::wordingMistake(const Vanel& vanel)
 JsonValue PromptMCPServer::callTool(const QString& name, const JsonValue& arguments) const
 {
     const std::unique_ptr<VanelRepository> repository = m_repository();
+    if (const std::optional<QString> why = unreadableStore(*repository))
+        return text(*why, true);
     const QString promptName = argument(arguments, u"name").value_or(QString());
     if (name == u"list_prompts")
         return listPrompts(*repository);

@@ -87,7 +87,8 @@ void VanelRepository::load()
 void VanelRepository::seedIfNeeded()
 {
     const Board starter = DefaultVanels::makeBoard();
-    const bool empty = m_boards.empty() && m_vanels.empty();
+    // A file that is there but does not read is not an empty store.
+    const bool empty = m_boards.empty() && m_vanels.empty() && !vanelsUnreadable();
     const bool onlyStarterBoard = m_boards.size() == 1 && m_boards.front().id == starter.id;
     const bool vanelsMissing = !QFileInfo::exists(m_store.filePath(vanelsFile));
     const bool settingsMissing = !QFileInfo::exists(m_store.filePath(settingsFile));

@@ -156,6 +156,41 @@ TEST(PromptMCPToolsWriteTest, AnEditThatDoesNotReachTheDiskIsAnErrorResult)
     }
 }
 
+// What a hand-broken vanels.json held is unknown: nothing is listed as if
+// the store were empty, no starter is seeded over it, no prompt is written.
+TEST(PromptMCPToolsUnreadableTest, AStoreWhoseVanelsDoNotReadIsSaidSoAndLeftAsItIs)
+{
+    MCPTestServer test;
+    const QByteArray broken = "[{ broken";
+    test.temporary.folder.write(QStringLiteral("vanels.json"), broken);
+    const QString why = QStringLiteral("Orvalin could not read vanels.json in ") + test.temporary.folder.path()
+        + QStringLiteral(", so it cannot tell which prompts there are. Mend or replace that file, or open Orvalin, "
+                         "which keeps a copy of it aside.");
+    const std::pair<QString, JsonValue> tools[] = {
+        {QStringLiteral("list_prompts"), JsonObject{}},
+        {QStringLiteral("use_prompt"), JsonObject{{"name", "research"}, {"text", "x"}}},
+        {QStringLiteral("add_prompt"), JsonObject{{"name", "Brief"}, {"prompt", "Shorter"}}},
+        {QStringLiteral("edit_prompt"), JsonObject{{"name", "research"}, {"new_name", "Dig"}}},
+        {QStringLiteral("improve_prompt"), JsonObject{{"name", "research"}}},
+    };
+    for (const auto& [tool, arguments] : tools) {
+        SCOPED_TRACE(tool.toStdString());
+        EXPECT_EQ(test.tool(tool, arguments), std::pair(why, true));
+    }
+    for (const auto& [method, params] : {std::pair(QStringLiteral("prompts/list"), JsonValue(JsonObject{})),
+                                         std::pair(QStringLiteral("prompts/get"),
+                                                   JsonValue(JsonObject{{"name", "research"}}))}) {
+        SCOPED_TRACE(method.toStdString());
+        const JsonValue reply = test.request(method, params);
+        EXPECT_EQ(reply.member(u"result"), nullptr);
+        const JsonValue* error = reply.member(u"error");
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->stringMember(u"message"), why);
+    }
+    EXPECT_EQ(test.vanelsFile(), broken);
+    EXPECT_FALSE(test.temporary.folder.exists(QStringLiteral("boards.json"))) << "the starters were seeded";
+}
+
 TEST_F(PromptMCPToolsTest, AddPromptRefusals)
 {
     const QString placeholders = QStringLiteral(

@@ -93,18 +93,34 @@ TEST(VanelRepositoryTest, SeedsOnlyWhenBothBoardsAndVanelsAreEmpty)
     }
 }
 
-TEST(VanelRepositoryTest, KeepsUnreadableFilesAsideBeforeSeedingOverThem)
+// Files that are there but do not read are no empty store: starters seeded
+// over them would stand in for vanels the user has, and hide that they broke.
+TEST(VanelRepositoryTest, SeedsNothingOverUnreadableFiles)
 {
-    TemporaryStore t;
-    t.folder.write(QStringLiteral("boards.json"), "not json");
-    t.folder.write(QStringLiteral("vanels.json"), "[{\"id\": 1}]");
-    VanelRepository repository(t.store);
-    EXPECT_EQ(repository.allBoards().size(), 1u);
-    const QStringList aside = keptAside(t);
-    ASSERT_EQ(aside.size(), 2);
-    EXPECT_EQ(t.folder.read(aside[0]), "not json");
-    EXPECT_EQ(t.folder.read(aside[1]), "[{\"id\": 1}]");
-    EXPECT_TRUE(aside[1].startsWith(QStringLiteral("vanels.unreadable-")));
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {"not json", "[{\"id\": 1}]"},
+        {QByteArray(), "[{ broken"},
+    };
+    for (const auto& [boards, vanels] : cases) {
+        SCOPED_TRACE(vanels.toStdString());
+        TemporaryStore t;
+        if (!boards.isEmpty())
+            t.folder.write(QStringLiteral("boards.json"), boards);
+        t.folder.write(QStringLiteral("vanels.json"), vanels);
+        VanelRepository repository(t.store);
+        EXPECT_TRUE(repository.allBoards().empty());
+        EXPECT_TRUE(repository.vanelsIn(DefaultVanels::boardID).empty());
+        EXPECT_TRUE(repository.vanelsUnreadable());
+        EXPECT_EQ(t.folder.read(QStringLiteral("vanels.json")), vanels);
+        EXPECT_EQ(t.folder.exists(QStringLiteral("boards.json")), !boards.isEmpty());
+        EXPECT_TRUE(keptAside(t).isEmpty());
+
+        repository.keepAsideUnreadableFiles();
+        const QStringList aside = keptAside(t);
+        ASSERT_EQ(aside.size(), boards.isEmpty() ? 1 : 2);
+        EXPECT_EQ(t.folder.read(aside.back()), vanels);
+        EXPECT_TRUE(aside.back().startsWith(QStringLiteral("vanels.unreadable-")));
+    }
 }
 
 TEST(VanelRepositoryTest, RepairsClashingSlotsInMemoryOnly)
