@@ -216,9 +216,19 @@ void StatusMenuActions::unlockNames()
     });
 }
 
+// Showing hidden vanels again changes them, as hiding them did.
 void StatusMenuActions::restoreHiddenVanels()
 {
     Q_ASSERT(MainThread::isCurrent());
+    std::weak_ptr<StatusMenuActions*> self = m_self;
+    m_services.gate.perform({LockGate::Area::changes}, QStringLiteral("change your prompts"), [self] {
+        if (const auto alive = self.lock(); alive && *alive)
+            (*alive)->showHiddenVanels();
+    });
+}
+
+void StatusMenuActions::showHiddenVanels()
+{
     VanelRepository& repository = m_services.repository;
     const std::vector<Vanel> hidden = repository.hiddenVanelsIn(repository.defaultBoard().id);
     for (const Vanel& listed : hidden) {

@@ -106,6 +106,7 @@ private:
     void reapply(const std::function<void(Settings&)>& change, bool displayChoices = true);
     void guardedSwitch(bool Settings::* field, const QString& loosenReason);
     void rebuildMenu();
+    void showHiddenVanels();
 
     Services m_services;
     VanelRunner m_runner;

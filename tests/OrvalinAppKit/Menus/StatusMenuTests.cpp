@@ -293,6 +293,25 @@ TEST_F(StatusMenuTest, WhileTheLockKeepsTheRingTheMenuNamesNoVanel)
     EXPECT_EQ(named(), (QStringList{QStringLiteral("Show Hidden Plan"), QStringLiteral("Secret Plan")}));
 }
 
+TEST_F(StatusMenuTest, ShowingHiddenVanelsAgainAsksTheOwnerLikeHidingThem)
+{
+    const Vanel hidden = storeVanel(repository, {QStringLiteral("Notes"), ActionType::insertTemplate, 100, false});
+    lockEverything(repository);
+
+    built();
+    QAction* restore = itemTitled(menu, QStringLiteral("Show 1 Hidden Vanel"));
+    ASSERT_NE(restore, nullptr);
+    restore->trigger();
+    ASSERT_EQ(check.reasons, QStringList{QStringLiteral("change your prompts")});
+    ASSERT_TRUE(check.finish(OwnerCheck::Outcome::cancelled));
+    EXPECT_FALSE(repository.vanel(hidden.id)->isEnabled) << "shown without the owner";
+
+    built();
+    itemTitled(menu, QStringLiteral("Show 1 Hidden Vanel"))->trigger();
+    ASSERT_TRUE(check.finish(OwnerCheck::Outcome::passed));
+    EXPECT_TRUE(repository.vanel(hidden.id)->isEnabled);
+}
+
 TEST_F(StatusMenuTest, AnAmpersandInANameIsShownAndNeverBecomesAShortcutKey)
 {
     const Vanel vanel = storeVanel(repository, {QStringLiteral("R&D")});
