@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <map>
 
 #include <sys/prctl.h>
 
@@ -210,6 +211,23 @@ TEST_F(SecretServiceKeychainTest, AnUnlockedKeyringKeepsAKeyUntilItIsRemovedAndS
     ASSERT_TRUE(waitUntil([&] { return secretServiceOnTheBus(); }, 60s)) << "the keyring never came back";
     EXPECT_EQ(writeAndWait(keychain, "sk-test-third"), std::nullopt);
     EXPECT_EQ(readAndWait(keychain), QByteArray("sk-test-third"));
+
+    // Calls in flight together (the app reads every provider's key at once)
+    // each get their own answer.
+    const QStringList providers{QStringLiteral("anthropic"), QStringLiteral("gemini"), QStringLiteral("openai")};
+    int written = 0;
+    for (const QString& provider : providers)
+        keychain.write(aiKeys, provider, "key-" + provider.toUtf8(), [&](std::optional<QString> error) {
+            EXPECT_EQ(error, std::nullopt);
+            ++written;
+        });
+    ASSERT_TRUE(waitUntil([&] { return written == 3; }, 90s));
+    std::map<QString, std::optional<QByteArray>> read;
+    for (const QString& provider : providers)
+        keychain.read(aiKeys, provider, [&, provider](std::optional<QByteArray> value) { read[provider] = value; });
+    ASSERT_TRUE(waitUntil([&] { return read.size() == 3; }, 90s));
+    for (const QString& provider : providers)
+        EXPECT_EQ(read[provider], "key-" + provider.toUtf8()) << provider.toStdString();
 }
 
 TEST_F(SecretServiceKeychainTest, ALockedKeyringEndsASaveWithAMessage)
