@@ -177,10 +177,12 @@ void start(const std::shared_ptr<Transfer>& transfer)
                      [transfer, reply] { cutOffWhenAnnouncedOverBound(transfer, reply); });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [transfer, reply] { takeBody(transfer, reply); });
     // The reply is the timer's context: a reply already gone needs no ending.
-    QTimer::singleShot(std::max<qint64>(0, transfer->deadline.remainingTime()), reply, [transfer, reply] {
-        transfer->deadlinePassed = true;
-        reply->abort();
-    });
+    // Precise: a coarse timer may end a request up to 5 % before its deadline.
+    QTimer::singleShot(std::max<qint64>(0, transfer->deadline.remainingTime()), Qt::PreciseTimer, reply,
+                       [transfer, reply] {
+                           transfer->deadlinePassed = true;
+                           reply->abort();
+                       });
     if (transfer->context)
         QObject::connect(transfer->context, &QObject::destroyed, reply, &QNetworkReply::abort);
     QObject::connect(reply, &QNetworkReply::finished, reply, [transfer, reply] {
