@@ -65,25 +65,54 @@ QString uniqueSlug(const QString& plain, const QSet<QString>& used)
 
 } // namespace
 
+namespace {
+
+// The catalogue as it is gathered: each offered vanel once, in the order met,
+// with a slug no earlier item has when slugs are asked for.
+class Gathering {
+public:
+    explicit Gathering(PromptCatalogue::Slugs slugs, std::size_t expected = 0) : m_slugs(slugs)
+    {
+        m_items.reserve(expected);
+    }
+
+    bool admits(const Vanel& vanel)
+    {
+        if (!isOffered(vanel) || m_ids.contains(vanel.id))
+            return false;
+        m_ids.insert(vanel.id);
+        return true;
+    }
+
+    void add(Vanel vanel)
+    {
+        QString unique;
+        if (m_slugs == PromptCatalogue::Slugs::given) {
+            unique = uniqueSlug(PromptCatalogue::slug(vanel.name), m_taken);
+            m_taken.insert(unique);
+        }
+        m_items.push_back({std::move(vanel), std::move(unique)});
+    }
+
+    std::vector<PromptCatalogue::Item> take() { return std::move(m_items); }
+
+private:
+    PromptCatalogue::Slugs m_slugs;
+    QSet<QUuid> m_ids;
+    QSet<QString> m_taken;
+    std::vector<PromptCatalogue::Item> m_items;
+};
+
+} // namespace
+
 std::vector<PromptCatalogue::Item> PromptCatalogue::items(std::vector<Vanel> walked,
                                                           const GroupMembers& groupMembers, Slugs slugs)
 {
-    std::vector<Item> result;
-    QSet<QUuid> ids;
-    QSet<QString> taken;
+    Gathering gathering(slugs);
     const auto offer = [&](Vanel&& vanel) {
-        if (!isOffered(vanel) || ids.contains(vanel.id))
-            return;
-        ids.insert(vanel.id);
-        QString unique;
-        if (slugs == Slugs::given) {
-            unique = uniqueSlug(slug(vanel.name), taken);
-            taken.insert(unique);
-        }
-        result.push_back({std::move(vanel), std::move(unique)});
+        if (gathering.admits(vanel))
+            gathering.add(std::move(vanel));
     };
-    result.reserve(walked.size());
-    ids.reserve(static_cast<qsizetype>(walked.size()));
     for (Vanel& vanel : walked) {
         if (!vanel.isGroup()) {
             offer(std::move(vanel));
@@ -92,19 +121,38 @@ std::vector<PromptCatalogue::Item> PromptCatalogue::items(std::vector<Vanel> wal
         for (Vanel& member : groupMembers(vanel.id))
             offer(std::move(member));
     }
-    return result;
+    return gathering.take();
+}
+
+void PromptCatalogue::forEachOffered(const VanelRepository& repository,
+                                     const std::function<void(const Vanel&)>& visit)
+{
+    Gathering gathering(Slugs::left);
+    const auto offer = [&](const Vanel& vanel) {
+        if (gathering.admits(vanel))
+            visit(vanel);
+    };
+    for (const Board& board : repository.allBoards()) {
+        for (const Vanel* vanel : repository.vanelPointersIn(board.id)) {
+            if (!vanel->isGroup()) {
+                offer(*vanel);
+                continue;
+            }
+            for (const Vanel* member : repository.vanelPointersInGroup(vanel->id))
+                offer(*member);
+        }
+    }
 }
 
 std::vector<PromptCatalogue::Item> PromptCatalogue::prompts(const VanelRepository& repository, Slugs slugs)
 {
-    std::vector<Vanel> walked;
-    for (const Board& board : repository.allBoards()) {
-        std::vector<Vanel> vanels = repository.vanelsIn(board.id);
-        walked.insert(walked.end(), std::make_move_iterator(vanels.begin()),
-                      std::make_move_iterator(vanels.end()));
-    }
-    return items(std::move(walked),
-                 [&](const QUuid& groupID) { return repository.vanelsInGroup(groupID); }, slugs);
+    // Pointers first, so that the records are copied once into a list of their size.
+    std::vector<const Vanel*> offered;
+    forEachOffered(repository, [&](const Vanel& vanel) { offered.push_back(&vanel); });
+    Gathering gathering(slugs, offered.size());
+    for (const Vanel* vanel : offered)
+        gathering.add(*vanel);
+    return gathering.take();
 }
 
 QString PromptCatalogue::slug(const QString& name)
@@ -212,9 +260,9 @@ QString PromptCatalogue::firstLine(const QString& text)
     qsizetype end = start;
     while (end < text.size() && !isLineBreak(text.at(end)))
         ++end;
-    const QString line = text.mid(start, end - start);
+    const QStringView line = QStringView(text).mid(start, end - start);
     // A character is at least one code unit: a short line needs no counting.
     if (line.size() <= maximumLine)
-        return line;
+        return line.size() == text.size() ? text : line.toString();
     return UnicodeText::shortened(line, maximumLine, maximumLine - 3, QStringLiteral("..."));
 }

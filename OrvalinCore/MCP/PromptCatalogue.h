@@ -33,6 +33,9 @@ public:
 
     // The catalogue of the repository's live boards. Main thread.
     static std::vector<Item> prompts(const VanelRepository& repository, Slugs slugs = Slugs::given);
+    // Each vanel of that catalogue in its order, without copying any.
+    static void forEachOffered(const VanelRepository& repository,
+                               const std::function<void(const Vanel&)>& visit);
 
     static QString slug(const QString& name);
     // The first item named `name` by slug, by stored name in any case, or by id.

@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/AI/ImprovePrompt.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Support/IsoDate.h"
 #include "OrvalinCore/Templating/TemplateEngine.h"
 
 namespace {
@@ -132,14 +133,15 @@ JsonValue PromptMCPServer::callTool(const QString& name, const JsonValue& argume
 
 JsonValue PromptMCPServer::listPrompts(const VanelRepository& repository) const
 {
-    const auto items = PromptCatalogue::prompts(repository, PromptCatalogue::Slugs::left);
-    if (items.empty())
+    QString lines;
+    PromptCatalogue::forEachOffered(repository, [&](const Vanel& vanel) {
+        if (!lines.isEmpty())
+            lines += u'\n';
+        lines += vanel.name + QStringLiteral(": ") + PromptCatalogue::firstLine(vanel.templateText);
+    });
+    if (lines.isEmpty())
         return text(QStringLiteral("No prompts saved yet."));
-    QStringList lines;
-    for (const auto& item : items)
-        lines.append(item.vanel.name + QStringLiteral(": ")
-                     + PromptCatalogue::firstLine(item.vanel.templateText));
-    return text(lines.join(u'\n'));
+    return text(lines);
 }
 
 JsonValue PromptMCPServer::usePrompt(const QString& name, const QString& input,
@@ -177,7 +179,8 @@ JsonValue PromptMCPServer::addPrompt(const QString& name, const QString& wording
     vanel.templateText = wording;
     vanel.slot = repository.nextFreeSlotIn(board.id);
     vanel.isEnabled = true;
-    vanel.createdAt = m_clock.now();
+    // Stored dates keep whole seconds; so does the record kept as written.
+    vanel.createdAt = IsoDate::wholeSeconds(m_clock.now());
     vanel.updatedAt = vanel.createdAt;
     vanel.revision = 0;
     if (const auto failure = repository.upsert(vanel, true))

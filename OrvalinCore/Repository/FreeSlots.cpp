@@ -9,6 +9,8 @@ FreeSlots::FreeSlots(const std::vector<Vanel>& holders)
         m_used.insert(vanel.slot);
 }
 
+FreeSlots::FreeSlots(const std::vector<qint64>& usedSlots) : m_used(usedSlots.begin(), usedSlots.end()) {}
+
 void FreeSlots::markUsed(qint64 slot)
 {
     m_used.insert(slot);

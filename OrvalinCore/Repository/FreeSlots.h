@@ -13,6 +13,7 @@ struct Vanel;
 class FreeSlots {
 public:
     explicit FreeSlots(const std::vector<Vanel>& holders);
+    explicit FreeSlots(const std::vector<qint64>& usedSlots);
 
     void markUsed(qint64 slot);
     // The lowest free slot, left free.

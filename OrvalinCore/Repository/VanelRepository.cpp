@@ -125,12 +125,18 @@ void VanelRepository::repairSlots()
     for (const Board& board : m_boards) {
         if (board.deletedAt)
             continue;
-        const std::vector<Vanel> shown = vanelsIn(board.id);
-        FreeSlots free(shown);
+        // Ids and slots as they were before any move: records are not copied.
+        std::vector<std::pair<QUuid, qint64>> shown;
+        std::vector<qint64> usedSlots;
+        for (const Vanel* vanel : vanelPointersIn(board.id)) {
+            shown.emplace_back(vanel->id, vanel->slot);
+            usedSlots.push_back(vanel->slot);
+        }
+        FreeSlots free(usedSlots);
         std::unordered_set<qint64> kept;
-        for (const Vanel& vanel : shown) {
-            if (!kept.insert(vanel.slot).second)
-                m_vanels[storedIndex(vanel.id)].slot = free.take();
+        for (const auto& [id, slot] : shown) {
+            if (!kept.insert(slot).second)
+                m_vanels[storedIndex(id)].slot = free.take();
         }
     }
 }
@@ -437,6 +443,11 @@ VanelRepository::WriteFailure VanelRepository::writeCollection(const QString& na
             return failed;
         m_seen.remember(name, out);
         m_unreadable.erase(name);
+        if (m_decoded) {
+            // Records that would read back otherwise must never stand in for the file.
+            Q_ASSERT(Json::decode<std::vector<R>>(out) == records);
+            m_decoded->remember(m_store.filePath(name), out, records);
+        }
         unsaved.clear();
         return std::nullopt;
     });

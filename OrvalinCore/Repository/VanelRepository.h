@@ -90,6 +90,10 @@ public:
     std::optional<Vanel> vanel(const QUuid& id) const;
     std::vector<Vanel> vanelsIn(const QUuid& boardID) const;
     std::vector<Vanel> vanelsInGroup(const QUuid& groupID) const;
+    // The same, pointing into memory until the repository next changes: for
+    // a reader of many vanels that keeps none.
+    std::vector<const Vanel*> vanelPointersIn(const QUuid& boardID) const;
+    std::vector<const Vanel*> vanelPointersInGroup(const QUuid& groupID) const;
     std::vector<Vanel> allVanelsIn(const QUuid& boardID) const;
     std::vector<Vanel> ringVanels(const Board& board) const;
     qint64 nextFreeSlotIn(const QUuid& boardID) const;
@@ -222,6 +226,11 @@ private:
     void changed() const;
     std::optional<Vanel> liveVanel(const QUuid& id) const;
     std::vector<Vanel> liveVanelsWhere(const std::function<bool(const Vanel&)>& keep) const;
+    // The same records in the same order, pointing into memory until it next changes.
+    std::vector<const Vanel*> liveVanelPointersWhere(const std::function<bool(const Vanel&)>& keep) const;
+    // The vanels a board shows at its top level.
+    static std::function<bool(const Vanel&)> shownOn(const QUuid& boardID);
+    static std::function<bool(const Vanel&)> inGroup(const QUuid& groupID);
     void storeVanel(const Vanel& vanel);
 
     void load();

@@ -81,10 +81,10 @@ std::optional<Vanel> VanelRepository::liveVanel(const QUuid& id) const
     return RecordList::findLive(m_vanels, id);
 }
 
-std::vector<Vanel> VanelRepository::liveVanelsWhere(const std::function<bool(const Vanel&)>& keep) const
+std::vector<const Vanel*> VanelRepository::liveVanelPointersWhere(
+    const std::function<bool(const Vanel&)>& keep) const
 {
     assertMainThread();
-    // Sorted as pointers, so that whole records are copied once and never moved.
     std::vector<const Vanel*> kept;
     for (const Vanel& vanel : m_vanels) {
         if (!vanel.deletedAt && keep(vanel))
@@ -92,6 +92,13 @@ std::vector<Vanel> VanelRepository::liveVanelsWhere(const std::function<bool(con
     }
     std::stable_sort(kept.begin(), kept.end(),
                      [](const Vanel* a, const Vanel* b) { return a->slot < b->slot; });
+    return kept;
+}
+
+std::vector<Vanel> VanelRepository::liveVanelsWhere(const std::function<bool(const Vanel&)>& keep) const
+{
+    // Sorted as pointers, so that whole records are copied once and never moved.
+    const std::vector<const Vanel*> kept = liveVanelPointersWhere(keep);
     std::vector<Vanel> sorted;
     sorted.reserve(kept.size());
     for (const Vanel* vanel : kept)
@@ -101,14 +108,32 @@ std::vector<Vanel> VanelRepository::liveVanelsWhere(const std::function<bool(con
 
 std::vector<Vanel> VanelRepository::vanelsIn(const QUuid& boardID) const
 {
-    return liveVanelsWhere([&](const Vanel& v) {
-        return v.isEnabled && !v.groupID && v.boardID == boardID;
-    });
+    return liveVanelsWhere(shownOn(boardID));
+}
+
+std::function<bool(const Vanel&)> VanelRepository::shownOn(const QUuid& boardID)
+{
+    return [boardID](const Vanel& v) { return v.isEnabled && !v.groupID && v.boardID == boardID; };
 }
 
 std::vector<Vanel> VanelRepository::vanelsInGroup(const QUuid& groupID) const
 {
-    return liveVanelsWhere([&](const Vanel& v) { return v.isEnabled && v.groupID == groupID; });
+    return liveVanelsWhere(inGroup(groupID));
+}
+
+std::vector<const Vanel*> VanelRepository::vanelPointersIn(const QUuid& boardID) const
+{
+    return liveVanelPointersWhere(shownOn(boardID));
+}
+
+std::vector<const Vanel*> VanelRepository::vanelPointersInGroup(const QUuid& groupID) const
+{
+    return liveVanelPointersWhere(inGroup(groupID));
+}
+
+std::function<bool(const Vanel&)> VanelRepository::inGroup(const QUuid& groupID)
+{
+    return [groupID](const Vanel& v) { return v.isEnabled && v.groupID == groupID; };
 }
 
 std::vector<Vanel> VanelRepository::allVanelsIn(const QUuid& boardID) const

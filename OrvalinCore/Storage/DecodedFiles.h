@@ -29,6 +29,16 @@ public:
         return value;
     }
 
+    // What the program itself just wrote, so that reading it back decodes
+    // nothing. `value` must be what decoding `bytes` gives.
+    template <class T>
+    void remember(const QString& path, const QByteArray& bytes, const T& value)
+    {
+        Entry& entry = m_entries[path];
+        entry.bytes = bytes;
+        entry.value = std::optional<T>(value);
+    }
+
 private:
     struct Entry {
         QByteArray bytes;

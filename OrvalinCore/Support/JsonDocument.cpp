@@ -35,16 +35,38 @@ struct JsonDocument::Impl {
     simdjson::dom::element root;
 };
 
+namespace {
+// A parser that grew past this for one huge text is let go rather than kept.
+constexpr std::size_t keptCapacity = std::size_t(64) << 20;
+} // namespace
+
+// One parser a thread is kept for the next document: a new one allocates and
+// first touches buffers larger than the text, which costs many times the
+// parse of a large store file.
+std::unique_ptr<JsonDocument::Impl>& JsonDocument::spareParser()
+{
+    thread_local std::unique_ptr<Impl> spare;
+    return spare;
+}
+
 JsonDocument::JsonDocument(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
 JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
-JsonDocument::~JsonDocument() = default;
+
+JsonDocument::~JsonDocument()
+{
+    if (m_impl && m_impl->parser.capacity() <= keptCapacity)
+        spareParser() = std::move(m_impl);
+}
 
 std::optional<JsonDocument> JsonDocument::parse(const QByteArray& text, QString* error)
 {
-    auto impl = std::make_unique<Impl>();
-    if (impl->parser.allocate(static_cast<std::size_t>(text.size()) + 1, maximumDepth)
-        != simdjson::SUCCESS) {
+    std::unique_ptr<Impl> impl = std::move(spareParser());
+    if (!impl)
+        impl = std::make_unique<Impl>();
+    const std::size_t needed = static_cast<std::size_t>(text.size()) + 1;
+    if (impl->parser.capacity() < needed
+        && impl->parser.allocate(needed, maximumDepth) != simdjson::SUCCESS) {
         if (error)
             *error = QStringLiteral("The JSON text is too large to read.");
         return std::nullopt;

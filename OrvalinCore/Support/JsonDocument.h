@@ -25,5 +25,6 @@ public:
 private:
     struct Impl;
     explicit JsonDocument(std::unique_ptr<Impl> impl);
+    static std::unique_ptr<Impl>& spareParser();
     std::unique_ptr<Impl> m_impl;
 };

@@ -9,6 +9,21 @@
 
 JsonWriter::JsonWriter(Style style) : m_style(style) {}
 
+// The output grows by doubling: left to itself, a QByteArray appended to piece
+// by piece can copy the whole text again and again (a store file of megabytes).
+void JsonWriter::makeRoom(qsizetype more)
+{
+    const qsizetype needed = m_out.size() + more;
+    if (needed > m_out.capacity())
+        m_out.reserve(std::max(needed, 2 * m_out.capacity()));
+}
+
+// Room for a line's indent and any short token after it.
+void JsonWriter::makeRoomForToken()
+{
+    makeRoom(2 * static_cast<qsizetype>(m_levels.size()) + 64);
+}
+
 void JsonWriter::newline()
 {
     if (!m_style.indented)
@@ -19,6 +34,7 @@ void JsonWriter::newline()
 
 void JsonWriter::beforeValue()
 {
+    makeRoomForToken();
     if (m_afterKey) {
         m_afterKey = false;
         return;
@@ -41,6 +57,7 @@ void JsonWriter::open(char bracket)
 
 void JsonWriter::close(char bracket)
 {
+    makeRoomForToken();
     const bool empty = m_levels.back().empty;
     m_levels.pop_back();
     if (!empty)
@@ -124,8 +141,9 @@ void JsonWriter::value(QStringView s)
 void JsonWriter::writeString(QStringView s)
 {
     static const char hex[] = "0123456789abcdef";
-    m_out.append('"');
     const QByteArray utf8 = s.toUtf8();
+    makeRoom(utf8.size() + 2);
+    m_out.append('"');
     const char* const begin = utf8.constData();
     const char* const end = begin + utf8.size();
     const char* run = begin;

@@ -60,6 +60,8 @@ private:
     void beforeValue();
     void newline();
     void writeString(QStringView s);
+    void makeRoom(qsizetype more);
+    void makeRoomForToken();
 
     Style m_style;
     QByteArray m_out;

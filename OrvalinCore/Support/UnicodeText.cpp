@@ -4,6 +4,8 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 QString UnicodeText::canonical(const QString& text)
 {
     return text.normalized(QString::NormalizationForm_C);
@@ -65,20 +67,77 @@ Cut cutWithin(QStringView text, bool whole, qsizetype count, qsizetype keep)
     }
 }
 
+// A code unit that is a whole character whatever code unit of this kind
+// stands beside it: no mark, joiner, surrogate, Hangul jamo or syllable, and
+// none of the few letters that join the letter before or after.
+bool standsAlone(char16_t unit)
+{
+    if (unit < 0x300)
+        return unit != u'\r';
+    if ((unit >= 0x1100 && unit <= 0x11FF) || (unit >= 0xA960 && unit <= 0xA97F)
+        || (unit >= 0xAC00 && unit <= 0xD7FF))
+        return false;
+    switch (unit) {
+    case 0x0D4E: // Malayalam dot reph
+    case 0x0E33: // Thai sara am
+    case 0x0EB3: // Lao am
+    case 0xFF9E: // half-width voiced sound marks
+    case 0xFF9F:
+        return false;
+    default:
+        break;
+    }
+    switch (QChar::category(char32_t(unit))) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The cut found without the boundary finder, when the first `count + 2` code
+// units each stand alone (most names and first lines): more than `count`
+// characters, the first `keep` of them one unit each.
+Cut cutOfLoneUnits(QStringView text, qsizetype count, qsizetype keep)
+{
+    const qsizetype looked = std::min(text.size(), count + 2);
+    if (text.size() <= count)
+        return {};
+    for (qsizetype i = 0; i < looked; ++i) {
+        if (!standsAlone(text[i].unicode()))
+            return {};
+    }
+    return {true, true, keep};
+}
+
 } // namespace
 
-QString UnicodeText::shortened(const QString& text, qsizetype count, qsizetype keep,
+QString UnicodeText::shortened(QStringView text, qsizetype count, qsizetype keep,
                                const QString& ellipsis)
 {
+    // A character is at least one code unit.
+    if (text.size() <= count)
+        return text.toString();
     // The boundary finder measures all it is given up front: try a prefix
     // that usually holds enough characters before measuring a long text whole.
     const qsizetype window = 2 * (count + 1) + 16;
-    Cut cut;
-    if (text.size() > window)
-        cut = cutWithin(QStringView(text).left(window), false, count, keep);
+    Cut cut = cutOfLoneUnits(text, count, keep);
+    if (!cut.decided && text.size() > window)
+        cut = cutWithin(text.left(window), false, count, keep);
     if (!cut.decided)
         cut = cutWithin(text, true, count, keep);
-    return cut.longer ? text.left(cut.kept) + ellipsis : text;
+    if (!cut.longer)
+        return text.toString();
+    QString result;
+    result.reserve(cut.kept + ellipsis.size());
+    result.append(text.left(cut.kept));
+    result.append(ellipsis);
+    return result;
 }
 
 QString UnicodeText::trimmedBlanks(const QString& text)

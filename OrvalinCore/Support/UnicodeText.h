@@ -15,7 +15,7 @@ public:
     // The text itself when it has at most `count` user-perceived characters;
     // otherwise its first `keep` characters followed by `ellipsis`. A long text
     // is measured only as far as it needs to be.
-    static QString shortened(const QString& text, qsizetype count, qsizetype keep,
+    static QString shortened(QStringView text, qsizetype count, qsizetype keep,
                              const QString& ellipsis);
     // Trims blanks (tabs and space separators) from both ends; line breaks stay.
     static QString trimmedBlanks(const QString& text);

@@ -84,17 +84,24 @@ class Server:
 
 
 def measure(server, method, params, requests):
-    for _ in range(3):
-        server.send(method, params)
+    """Median of `requests` round trips; `params` is a dict, or a function of the
+    request's number for requests that must differ (a new prompt's name)."""
+    made = params if callable(params) else (lambda _: params)
+    for n in range(3):
+        server.send(method, made(-1 - n))
     times = []
-    for _ in range(requests):
-        line = server.encode(method, params)
+    for n in range(requests):
+        line = server.encode(method, made(n))
         start = time.perf_counter()
         reply = server.round_trip(line)
         times.append((time.perf_counter() - start) * 1000)
         if not reply.endswith(b"\n"):
             raise RuntimeError(f"{method}: the server closed the pipe")
     return statistics.median(times)
+
+
+def tool(name, arguments):
+    return {"name": name, "arguments": arguments}
 
 
 def main(argv):
@@ -109,18 +116,25 @@ def main(argv):
     print("| vanels | request | " + " | ".join(f"{name} (ms)" for name, _ in commands) + " |")
     print("|---|---|" + "---|" * len(commands))
     for size in sizes:
-        with tempfile.TemporaryDirectory() as store:
-            vanels = write_store(store, size)
-            last = vanels[-1]["name"]
-            cases = [
-                ("tools/call list_prompts", "tools/call", {"name": "list_prompts", "arguments": {}}),
-                ("tools/call use_prompt", "tools/call",
-                 {"name": "use_prompt", "arguments": {"name": last, "text": "Some text to work on."}}),
-                ("prompts/list", "prompts/list", {}),
-                ("prompts/get", "prompts/get", {"name": last, "arguments": {"text": "Some text to work on."}}),
-            ]
-            results = {}
-            for name, command in commands:
+        results = {}
+        labels = []
+        for name, command in commands:
+            # A store of its own for each server: one's writes never weigh on the next.
+            with tempfile.TemporaryDirectory() as store:
+                vanels = write_store(store, size)
+                last = vanels[-1]["name"]
+                cases = [
+                    ("tools/call list_prompts", "tools/call", tool("list_prompts", {})),
+                    ("tools/call use_prompt", "tools/call",
+                     tool("use_prompt", {"name": last, "text": "Some text to work on."})),
+                    ("prompts/list", "prompts/list", {}),
+                    ("prompts/get", "prompts/get", {"name": last, "arguments": {"text": "Some text to work on."}}),
+                    ("tools/call edit_prompt", "tools/call",
+                     lambda n: tool("edit_prompt", {"name": last, "prompt": f"Say it in {n % 7 + 3} words: {{{{selection}}}}"})),
+                    ("tools/call add_prompt", "tools/call",
+                     lambda n: tool("add_prompt", {"name": f"Bench {uuid.uuid4()}", "prompt": "Answer briefly: {{selection}}"})),
+                ]
+                labels = [label for label, _, _ in cases]
                 server = Server(command, store)
                 server.send("initialize", {"protocolVersion": "2025-06-18", "capabilities": {},
                                            "clientInfo": {"name": "bench", "version": "1"}})
@@ -128,9 +142,9 @@ def main(argv):
                 for label, method, params in cases:
                     results[(name, label)] = measure(server, method, params, requests)
                 server.close()
-            for label, _, _ in cases:
-                row = " | ".join(f"{results[(name, label)]:.2f}" for name, _ in commands)
-                print(f"| {size} | {label} | {row} |", flush=True)
+        for label in labels:
+            row = " | ".join(f"{results[(name, label)]:.2f}" for name, _ in commands)
+            print(f"| {size} | {label} | {row} |", flush=True)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
-// The same prompt server written on the official MCP TypeScript SDK, for a
-// side-by-side measure with orvalin-mcp (scripts/bench-mcp). Like orvalin-mcp it
-// reads the store files afresh for every request that touches prompts.
+// The same prompt server written plainly on the official MCP TypeScript SDK, as
+// its users would write it, for a side-by-side measure with orvalin-mcp
+// (scripts/bench-mcp). Like orvalin-mcp it reads the store files afresh for
+// every request that touches prompts.
 import { Server } from "@modelcontextprotocol/sdk/server/index.js";
 import { StdioServerTransport } from "@modelcontextprotocol/sdk/server/stdio.js";
 import {
@@ -9,12 +10,12 @@ import {
   ListPromptsRequestSchema,
   ListToolsRequestSchema,
 } from "@modelcontextprotocol/sdk/types.js";
-import { readFileSync } from "node:fs";
+import { readFileSync, renameSync, writeFileSync } from "node:fs";
+import { randomUUID } from "node:crypto";
 import { join } from "node:path";
 
 const store = process.env.ORVALIN_STORE;
 const promptKinds = new Set(["insert_template", "replace_selection", "copy_to_clipboard"]);
-const graphemes = new Intl.Segmenter(undefined, { granularity: "grapheme" });
 
 function read(name) {
   try {
@@ -66,21 +67,15 @@ function catalogue(withSlugs = true) {
   return items;
 }
 
-// Characters are counted only for a line longer than 120 code units, and only
-// in a prefix window first: the segmenter copies the whole string it is given.
 function firstLine(text) {
   const line = text.split(/\r\n|[\n\v\f\r\u0085\u2028\u2029]/).find((l) => l.length > 0) ?? "";
-  if (line.length <= 120) return line;
-  return shortened(line.slice(0, 2048)) ?? shortened(line) ?? line;
+  return line.length <= 120 ? line : line.slice(0, 117) + "...";
 }
 
-function shortened(text) {
-  const chars = [];
-  for (const { segment } of graphemes.segment(text)) {
-    chars.push(segment);
-    if (chars.length > 120) return chars.slice(0, 117).join("") + "...";
-  }
-  return undefined;
+function write(name, value) {
+  const path = join(store, `${name}.json`);
+  writeFileSync(`${path}.new`, JSON.stringify(value, null, 2));
+  renameSync(`${path}.new`, path);
 }
 
 function find(name, items) {
@@ -94,12 +89,38 @@ function fill(vanel, text) {
   return rendered;
 }
 
+function change(tool, args, items) {
+  const vanels = read("vanels");
+  const now = new Date().toISOString();
+  if (tool === "add_prompt") {
+    if (find(String(args.name), items)) return textResult(`There is already a prompt called ${args.name}.`, true);
+    const board = read("boards").find((b) => b.isDefault && !b.deletedAt);
+    const slot = Math.max(-1, ...vanels.filter((v) => v.boardID === board.id && !v.deletedAt).map((v) => v.slot)) + 1;
+    vanels.push({ actionType: "insert_template", boardID: board.id, createdAt: now, iconSystemName: "sparkles",
+      id: randomUUID().toUpperCase(), isEnabled: true, name: String(args.name).trim(), revision: 1, slot,
+      template: String(args.prompt), updatedAt: now });
+    write("vanels", vanels);
+    return textResult(`Saved ${args.name} in Orvalin.`);
+  }
+  const item = find(String(args.name ?? ""), items);
+  if (!item) return textResult(`No prompt called ${args.name}.`, true);
+  const vanel = vanels.find((v) => v.id === item.vanel.id);
+  if (args.new_name) vanel.name = String(args.new_name).trim();
+  if (args.prompt) vanel.template = String(args.prompt);
+  vanel.revision += 1;
+  vanel.updatedAt = now;
+  write("vanels", vanels);
+  return textResult(`Changed ${vanel.name} in Orvalin.`);
+}
+
 const textResult = (text, isError) => ({ content: [{ type: "text", text }], ...(isError ? { isError: true } : {}) });
 const server = new Server({ name: "orvalin", version: "1.0.0" }, { capabilities: { tools: {}, prompts: {} } });
 
 server.setRequestHandler(ListToolsRequestSchema, async () => ({
   tools: [
     { name: "list_prompts", description: "Lists the prompts.", inputSchema: { type: "object", properties: {} } },
+    { name: "add_prompt", description: "Saves a prompt.", inputSchema: { type: "object", properties: { name: { type: "string" }, prompt: { type: "string" } }, required: ["name", "prompt"] } },
+    { name: "edit_prompt", description: "Changes a prompt.", inputSchema: { type: "object", properties: { name: { type: "string" }, new_name: { type: "string" }, prompt: { type: "string" } }, required: ["name"] } },
     { name: "use_prompt", description: "Fills a prompt.", inputSchema: { type: "object", properties: { name: { type: "string" }, text: { type: "string" } }, required: ["name"] } },
   ],
 }));
@@ -111,6 +132,7 @@ server.setRequestHandler(CallToolRequestSchema, async (request) => {
     if (items.length === 0) return textResult("No prompts saved yet.");
     return textResult(items.map((i) => `${i.vanel.name}: ${firstLine(i.vanel.template)}`).join("\n"));
   }
+  if (request.params.name === "add_prompt" || request.params.name === "edit_prompt") return change(request.params.name, args, items);
   if (request.params.name === "use_prompt") {
     const item = find(String(args.name ?? ""), items);
     if (!item) return textResult(`No prompt called ${args.name}. Call list_prompts to see the names.`, true);

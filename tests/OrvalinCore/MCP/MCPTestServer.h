@@ -10,14 +10,16 @@
 #include <gtest/gtest.h>
 
 // A server over a temporary store that counts how often it opened the store.
+// Like the real program it keeps the files it decoded between requests.
 struct MCPTestServer {
     TemporaryStore temporary;
     ManualClock clock;
+    DecodedFiles decoded;
     int opened = 0;
     PromptMCPServer server{QStringLiteral("2.3.4"),
                            [this] {
                                ++opened;
-                               return std::make_unique<VanelRepository>(temporary.store, clock);
+                               return std::make_unique<VanelRepository>(temporary.store, clock, &decoded);
                            },
                            clock};
 

@@ -270,6 +270,30 @@ TEST_F(PromptMCPToolsTest, EditPrompt)
     }
 }
 
+// The server keeps what it wrote instead of decoding it again; what it keeps
+// must be what the file says, and a later write by another program wins.
+TEST_F(PromptMCPToolsTest, OwnWritesReadBackAndAnotherProgramsLaterWriteWins)
+{
+    const auto use = [&](const char* name) {
+        return test.tool(QStringLiteral("use_prompt"), JsonObject{{"name", name}, {"text", "T"}});
+    };
+    ASSERT_EQ(test.tool(QStringLiteral("edit_prompt"), JsonObject{{"name", "tighten"}, {"prompt", "Shorter: {{selection}}"}}),
+              Answer(QStringLiteral("Changed Tighten in Orvalin."), false));
+    EXPECT_EQ(use("tighten"), Answer(QStringLiteral("Shorter: T"), false));
+    ASSERT_EQ(test.tool(QStringLiteral("add_prompt"), JsonObject{{"name", "Fresh"}, {"prompt", "Fresh {{selection}}"}}).second,
+              false);
+    EXPECT_EQ(use("fresh"), Answer(QStringLiteral("Fresh T"), false));
+
+    std::vector<Vanel> elsewhere = test.storedVanels();
+    for (Vanel& vanel : elsewhere) {
+        if (vanel.id == tighten.id)
+            vanel.templateText = QStringLiteral("Elsewhere: {{selection}}");
+    }
+    test.store({general, other}, elsewhere);
+    EXPECT_EQ(use("tighten"), Answer(QStringLiteral("Elsewhere: T"), false));
+    EXPECT_EQ(use("fresh"), Answer(QStringLiteral("Fresh T"), false));
+}
+
 TEST_F(PromptMCPToolsTest, ImprovePromptHandsBackInstructionsAndWritesNothing)
 {
     const QByteArray before = test.vanelsFile();

@@ -54,4 +54,24 @@ TEST(UnicodeTextTest, ShortensAtTheWholeTextsCharacterBoundaries)
     }
 }
 
+// Most texts are shortened without the boundary finder; every code unit,
+// beside letters, beside itself and at the cut, must give the finder's answer.
+TEST(UnicodeTextTest, ShortensEveryCodeUnitAsTheBoundaryFinderDoes)
+{
+    const qsizetype count = 4;
+    const qsizetype keep = 3;
+    for (char32_t code = 0; code <= 0xFFFF; ++code) {
+        const QChar unit(static_cast<char16_t>(code));
+        for (const QString& text : {QStringLiteral("ab") + unit + unit + QStringLiteral("cd"),
+                                    QString(unit) + QStringLiteral("\u2014\u4E2D") + unit + unit}) {
+            const QStringList characters = UnicodeText::characters(text);
+            const QString expected = characters.size() <= count
+                ? text
+                : QStringList(characters.mid(0, keep)).join(QString()) + QStringLiteral("...");
+            ASSERT_EQ(UnicodeText::shortened(text, count, keep, QStringLiteral("...")), expected)
+                << "U+" << QString::number(code, 16).toStdString();
+        }
+    }
+}
+
 } // namespace
