@@ -71,10 +71,7 @@ namespace {
 // with a slug no earlier item has when slugs are asked for.
 class Gathering {
 public:
-    explicit Gathering(PromptCatalogue::Slugs slugs, std::size_t expected = 0) : m_slugs(slugs)
-    {
-        m_items.reserve(expected);
-    }
+    explicit Gathering(PromptCatalogue::Slugs slugs) : m_slugs(slugs) {}
 
     bool admits(const Vanel& vanel)
     {
@@ -84,23 +81,20 @@ public:
         return true;
     }
 
-    void add(Vanel vanel)
+    // Nothing when slugs were not asked for.
+    QString slugFor(const Vanel& vanel)
     {
-        QString unique;
-        if (m_slugs == PromptCatalogue::Slugs::given) {
-            unique = uniqueSlug(PromptCatalogue::slug(vanel.name), m_taken);
-            m_taken.insert(unique);
-        }
-        m_items.push_back({std::move(vanel), std::move(unique)});
+        if (m_slugs == PromptCatalogue::Slugs::left)
+            return {};
+        QString unique = uniqueSlug(PromptCatalogue::slug(vanel.name), m_taken);
+        m_taken.insert(unique);
+        return unique;
     }
-
-    std::vector<PromptCatalogue::Item> take() { return std::move(m_items); }
 
 private:
     PromptCatalogue::Slugs m_slugs;
     QSet<QUuid> m_ids;
     QSet<QString> m_taken;
-    std::vector<PromptCatalogue::Item> m_items;
 };
 
 } // namespace
@@ -109,9 +103,12 @@ std::vector<PromptCatalogue::Item> PromptCatalogue::items(std::vector<Vanel> wal
                                                           const GroupMembers& groupMembers, Slugs slugs)
 {
     Gathering gathering(slugs);
+    std::vector<Item> result;
     const auto offer = [&](Vanel&& vanel) {
-        if (gathering.admits(vanel))
-            gathering.add(std::move(vanel));
+        if (!gathering.admits(vanel))
+            return;
+        QString unique = gathering.slugFor(vanel);
+        result.push_back({std::move(vanel), std::move(unique)});
     };
     for (Vanel& vanel : walked) {
         if (!vanel.isGroup()) {
@@ -121,25 +118,27 @@ std::vector<PromptCatalogue::Item> PromptCatalogue::items(std::vector<Vanel> wal
         for (Vanel& member : groupMembers(vanel.id))
             offer(std::move(member));
     }
-    return gathering.take();
+    return result;
 }
 
-void PromptCatalogue::forEachOffered(const VanelRepository& repository,
-                                     const std::function<void(const Vanel&)>& visit)
+void PromptCatalogue::forEachOffered(const VanelRepository& repository, Slugs slugs, const Visit& visit)
 {
-    Gathering gathering(Slugs::left);
+    Gathering gathering(slugs);
+    // False once the visitor has seen enough.
     const auto offer = [&](const Vanel& vanel) {
-        if (gathering.admits(vanel))
-            visit(vanel);
+        return !gathering.admits(vanel) || visit(vanel, gathering.slugFor(vanel));
     };
     for (const Board& board : repository.allBoards()) {
         for (const Vanel* vanel : repository.vanelPointersIn(board.id)) {
             if (!vanel->isGroup()) {
-                offer(*vanel);
+                if (!offer(*vanel))
+                    return;
                 continue;
             }
-            for (const Vanel* member : repository.vanelPointersInGroup(vanel->id))
-                offer(*member);
+            for (const Vanel* member : repository.vanelPointersInGroup(vanel->id)) {
+                if (!offer(*member))
+                    return;
+            }
         }
     }
 }
@@ -147,12 +146,16 @@ void PromptCatalogue::forEachOffered(const VanelRepository& repository,
 std::vector<PromptCatalogue::Item> PromptCatalogue::prompts(const VanelRepository& repository, Slugs slugs)
 {
     // Pointers first, so that the records are copied once into a list of their size.
-    std::vector<const Vanel*> offered;
-    forEachOffered(repository, [&](const Vanel& vanel) { offered.push_back(&vanel); });
-    Gathering gathering(slugs, offered.size());
-    for (const Vanel* vanel : offered)
-        gathering.add(*vanel);
-    return gathering.take();
+    std::vector<std::pair<const Vanel*, QString>> offered;
+    forEachOffered(repository, slugs, [&](const Vanel& vanel, const QString& slug) {
+        offered.emplace_back(&vanel, slug);
+        return true;
+    });
+    std::vector<Item> result;
+    result.reserve(offered.size());
+    for (auto& [vanel, slug] : offered)
+        result.push_back({*vanel, std::move(slug)});
+    return result;
 }
 
 QString PromptCatalogue::slug(const QString& name)
@@ -222,13 +225,33 @@ std::optional<QUuid> idNamed(const QString& key)
 
 } // namespace
 
+namespace {
+
+// What a name sent back is matched against: its trimmed lower case, and the
+// id it names when it is one.
+struct SoughtName {
+    explicit SoughtName(const QString& name)
+        : key(UnicodeText::trimmedBlanks(name).toLower()), id(idNamed(key))
+    {
+    }
+
+    bool names(const Vanel& vanel, const QString& slug) const
+    {
+        return slug == key || lowerCaseEquals(vanel.name, key) || (id && vanel.id == *id);
+    }
+
+    QString key;
+    std::optional<QUuid> id;
+};
+
+} // namespace
+
 std::optional<PromptCatalogue::Item> PromptCatalogue::find(const QString& name,
                                                            const std::vector<Item>& items)
 {
-    const QString key = UnicodeText::trimmedBlanks(name).toLower();
-    const std::optional<QUuid> id = idNamed(key);
+    const SoughtName sought(name);
     for (const Item& item : items) {
-        if (item.slug == key || lowerCaseEquals(item.vanel.name, key) || (id && item.vanel.id == *id))
+        if (sought.names(item.vanel, item.slug))
             return item;
     }
     return std::nullopt;
@@ -237,7 +260,15 @@ std::optional<PromptCatalogue::Item> PromptCatalogue::find(const QString& name,
 std::optional<PromptCatalogue::Item> PromptCatalogue::find(const QString& name,
                                                            const VanelRepository& repository)
 {
-    return find(name, prompts(repository));
+    const SoughtName sought(name);
+    std::optional<Item> found;
+    forEachOffered(repository, Slugs::given, [&](const Vanel& vanel, const QString& slug) {
+        if (!sought.names(vanel, slug))
+            return true;
+        found = Item{vanel, slug};
+        return false;
+    });
+    return found;
 }
 
 std::optional<QString> PromptCatalogue::fill(const Vanel& vanel, const QString& text, const QDateTime& now)

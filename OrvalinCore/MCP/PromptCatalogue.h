@@ -33,9 +33,10 @@ public:
 
     // The catalogue of the repository's live boards. Main thread.
     static std::vector<Item> prompts(const VanelRepository& repository, Slugs slugs = Slugs::given);
-    // Each vanel of that catalogue in its order, without copying any.
-    static void forEachOffered(const VanelRepository& repository,
-                               const std::function<void(const Vanel&)>& visit);
+    // Each vanel of that catalogue in its order with its slug (none when
+    // left), without copying any, until `visit` answers false.
+    using Visit = std::function<bool(const Vanel& vanel, const QString& slug)>;
+    static void forEachOffered(const VanelRepository& repository, Slugs slugs, const Visit& visit);
 
     static QString slug(const QString& name);
     // The first item named `name` by slug, by stored name in any case, or by id.

@@ -10,19 +10,19 @@ PromptMCPServer::Answer PromptMCPServer::promptList() const
         return {std::nullopt, {-32603, *why}};
     const JsonValue arguments = JsonArray{
         JsonObject{{"name", "text"}, {"description", "The text to work on"}, {"required", false}}};
-    const auto items = PromptCatalogue::prompts(*repository);
     JsonArray prompts;
-    prompts.reserve(items.size());
-    for (const auto& item : items) {
+    PromptCatalogue::forEachOffered(*repository, PromptCatalogue::Slugs::given,
+                                    [&](const Vanel& vanel, const QString& slug) {
         JsonObject prompt;
         prompt.reserve(4);
-        prompt.emplace_back(QStringLiteral("name"), item.slug);
-        prompt.emplace_back(QStringLiteral("title"), StarterText::name(item.vanel));
+        prompt.emplace_back(QStringLiteral("name"), slug);
+        prompt.emplace_back(QStringLiteral("title"), StarterText::name(vanel));
         prompt.emplace_back(QStringLiteral("description"),
-                            PromptCatalogue::firstLine(StarterText::templateText(item.vanel)));
+                            PromptCatalogue::firstLine(StarterText::templateText(vanel)));
         prompt.emplace_back(QStringLiteral("arguments"), arguments);
         prompts.emplace_back(std::move(prompt));
-    }
+        return true;
+    });
     // Not through an initializer list: that would copy every prompt.
     JsonObject result;
     result.emplace_back(QStringLiteral("prompts"), std::move(prompts));

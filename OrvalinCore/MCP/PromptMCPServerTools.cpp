@@ -134,10 +134,11 @@ JsonValue PromptMCPServer::callTool(const QString& name, const JsonValue& argume
 JsonValue PromptMCPServer::listPrompts(const VanelRepository& repository) const
 {
     QString lines;
-    PromptCatalogue::forEachOffered(repository, [&](const Vanel& vanel) {
+    PromptCatalogue::forEachOffered(repository, PromptCatalogue::Slugs::left, [&](const Vanel& vanel, const QString&) {
         if (!lines.isEmpty())
             lines += u'\n';
         lines += vanel.name + QStringLiteral(": ") + PromptCatalogue::firstLine(vanel.templateText);
+        return true;
     });
     if (lines.isEmpty())
         return text(QStringLiteral("No prompts saved yet."));
