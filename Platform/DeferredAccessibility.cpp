@@ -9,11 +9,16 @@ DeferredAccessibility::DeferredAccessibility(Connect connect)
 {
 }
 
-// The worker holds nothing of this object, but what it makes is ours to free.
+// The worker holds nothing of this object, but what it makes is ours to free,
+// here: left in the future, it would be freed by whichever thread lets go of
+// the future last, which can be the worker after this object is gone.
 DeferredAccessibility::~DeferredAccessibility()
 {
-    if (!m_connected)
-        m_connecting.waitForFinished();
+    if (m_connected)
+        return;
+    m_connecting.waitForFinished();
+    if (m_connecting.isValid() && m_connecting.resultCount() > 0)
+        m_connected = m_connecting.takeResult();
 }
 
 Accessibility& DeferredAccessibility::connected()
