@@ -5,6 +5,7 @@
 #include "OrvalinUI/Ring/VanelLabel.h"
 #include "OrvalinUI/Ring/VanelView.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::unique_ptr<RingModel> RingModel::preview(const std::vector<Vanel>& vanels, const Bloom& bloom,
@@ -45,12 +46,14 @@ std::unique_ptr<RingModel> RingModel::preview(const std::vector<Vanel>& vanels, 
         const QSizeF size = VanelLabel::size(name, VanelLabel::maximumWidth);
         return RadialSize{size.width(), size.height()};
     });
-    const double h = arrangement.half();
+    const auto& placements = arrangement.placements();
+    double h = arrangement.half();
+    for (const RingArrangement::Placement& p : placements)
+        h = std::max(h, VanelView::reachFromCentre(bloom.kind, p.siblings, p.angle, p.middle, p.length));
     model->setPanelSize(QSizeF(h * 2, h * 2));
     model->setRingCenter(QPointF(h, h));
     model->setButtonPoint(QPointF(h, h));
 
-    const auto& placements = arrangement.placements();
     std::vector<Placed> placed;
     for (int i = 0; i < count && i < int(placements.size()); ++i) {
         const RingArrangement::Placement& p = placements[size_t(i)];

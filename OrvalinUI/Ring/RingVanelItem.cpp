@@ -190,9 +190,12 @@ void RingVanelItem::changed()
     repaint(before | m_geometry);
 }
 
+// The whole drawing, however far a turned outline or its shadow reaches.
 void RingVanelItem::fitGeometry()
 {
-    m_geometry = VanelView::frame(m_centre, std::max(m_look.diameter, 1.0)).toAlignedRect();
+    if (!m_drawing)
+        m_drawing = VanelView::drawing(m_look, paintedSquare());
+    m_geometry = VanelView::paintedBounds(m_look, paintedSquare(), *m_drawing).translated(m_centre).toAlignedRect();
 }
 
 void RingVanelItem::repaint(const QRect& area) const

@@ -17,8 +17,14 @@ void boxBlur(QImage& image, int half, bool rows)
     const int length = rows ? width : height;
     std::vector<int> source(static_cast<size_t>(length));
     const int window = 2 * half + 1;
+    // Addressed once: a shadow is blurred at every frame of the ring.
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const qsizetype lineStep = rows ? stride : 1;
+    const qsizetype pixelStep = rows ? 1 : stride;
     for (int line = 0; line < lines; ++line) {
-        auto at = [&](int i) -> uchar& { return rows ? image.scanLine(line)[i] : image.scanLine(i)[line]; };
+        uchar* const start = bits + line * lineStep;
+        auto at = [start, pixelStep](int i) -> uchar& { return start[i * pixelStep]; };
         for (int i = 0; i < length; ++i)
             source[size_t(i)] = at(i);
         int sum = 0;

@@ -2,6 +2,7 @@
 
 #include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinGlance/Flower/SingleVanelShape.h"
+#include "OrvalinUI/Ring/GlassMetrics.h"
 #include "OrvalinUI/Ring/GlassShape.h"
 #include "OrvalinUI/Ring/SoftShadow.h"
 #include "OrvalinUI/Ring/VanelVein.h"
@@ -45,6 +46,17 @@ double VanelSurface::shadowOpacity() const
     return m_fill == RingStyle::Fill::color ? 0.22 : 0;
 }
 
+SoftShadow VanelSurface::shadow(double opacity)
+{
+    return SoftShadow(QColor::fromRgbF(0, 0, 0, float(opacity)), GlassMetrics::shadowRadius,
+                      QPointF(0, GlassMetrics::shadowOffsetY));
+}
+
+double VanelSurface::shadowReach()
+{
+    return shadow(1).reach();
+}
+
 void VanelSurface::paint(QPainter& painter, const QRectF& frame, ColorScheme scheme) const
 {
     paint(painter, frame, scheme, outline(frame));
@@ -56,7 +68,7 @@ void VanelSurface::paint(QPainter& painter, const QRectF& frame, ColorScheme sch
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    SoftShadow(QColor::fromRgbF(0, 0, 0, float(shadowOpacity())), 10, QPointF(0, 3)).paint(painter, shape);
+    shadow(shadowOpacity()).paint(painter, shape);
     if (m_fill == RingStyle::Fill::color)
         paintColour(painter, shape, frame);
     else

@@ -4,6 +4,7 @@
 #include "OrvalinCore/Models/Looks/FlowerTint.h"
 #include "OrvalinCore/Models/Looks/RingStyle.h"
 #include "OrvalinGlance/Style/ColorScheme.h"
+#include "OrvalinUI/Ring/SoftShadow.h"
 
 #include <QLineF>
 #include <QPainterPath>
@@ -33,8 +34,11 @@ public:
     double highlightOpacity() const { return m_highlighted ? 1 : 0; }
     // Opacity of the surface's own shadow.
     double shadowOpacity() const;
+    // How far past the outline the shadows reach (the glass one no farther).
+    static double shadowReach();
 
 private:
+    static SoftShadow shadow(double opacity);
     void paintColour(QPainter& painter, const QPainterPath& shape, const QRectF& frame) const;
     void paintGlass(QPainter& painter, const QPainterPath& shape, const QRectF& frame, ColorScheme scheme) const;
 

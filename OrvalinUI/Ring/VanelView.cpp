@@ -5,6 +5,7 @@
 #include "OrvalinGlance/Style/GlanceStyle.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/Ring/VanelSurface.h"
+#include "OrvalinUI/Ring/VanelVein.h"
 #include "OrvalinUI/Text/TextLineBreaks.h"
 
 #include <QFontMetricsF>
@@ -80,16 +81,15 @@ void VanelView::setLook(const Look& look)
     update();
 }
 
-double VanelView::outset(double diameter)
+QRectF VanelView::frame(const Look& look, const QPointF& centre)
 {
-    // The grown scale and the shadow's blur and offset.
-    return diameter * 0.05 + 14;
-}
-
-QRectF VanelView::frame(const QPointF& centre, double diameter)
-{
-    const double half = diameter / 2 + outset(diameter);
-    return {centre.x() - half, centre.y() - half, 2 * half, 2 * half};
+    const double d = look.diameter;
+    const QRectF square(centre.x() - d / 2, centre.y() - d / 2, d, d);
+    const QRectF bounds = paintedBounds(look, square, drawing(look, square));
+    // Centred on the square, as the widget draws it.
+    const double halfWidth = std::max(centre.x() - bounds.left(), bounds.right() - centre.x());
+    const double halfHeight = std::max(centre.y() - bounds.top(), bounds.bottom() - centre.y());
+    return {centre.x() - halfWidth, centre.y() - halfHeight, 2 * halfWidth, 2 * halfHeight};
 }
 
 QRectF VanelView::square() const
@@ -97,6 +97,58 @@ QRectF VanelView::square() const
     const double d = m_look.diameter;
     const QPointF centre = QRectF(rect()).center();
     return {centre.x() - d / 2, centre.y() - d / 2, d, d};
+}
+
+QRectF VanelView::stackBox(const Look& look, const QRectF& square, const Drawing& drawing)
+{
+    const bool named = look.name.has_value();
+    const double icon = look.showsIcon ? iconSize(look.diameter, named) : 0;
+    const double mark = look.vanel.isGroup() ? groupMarkSize(look.diameter) : 0;
+    double height = 0;
+    int parts = 0;
+    for (const double part : {icon, named ? drawing.name.height() : 0.0, mark}) {
+        if (part > 0) {
+            height += part;
+            ++parts;
+        }
+    }
+    height += stackSpacing * std::max(0, parts - 1);
+    const double width = std::max({icon, named ? drawing.nameWidthLimit : 0.0, 2 * mark});
+    const QPointF centre = square.center() + stackOffset(look);
+    return {centre.x() - width / 2, centre.y() - height / 2, width, height};
+}
+
+namespace {
+
+// What is drawn within `drawn` (unscaled, in the square's coordinates) as it
+// is painted: scaled about the square's centre, with the surface's shadow
+// (the glass one reaches no farther), the highlight stroke's half width and a
+// pixel for antialiasing around it, all at that scale.
+QRectF asPainted(const QRectF& drawn, const QPointF& centre, double scale)
+{
+    const QRectF scaled(centre + (drawn.topLeft() - centre) * scale, drawn.size() * scale);
+    const double around = (VanelSurface::shadowReach() + 2) * scale;
+    return scaled.adjusted(-around, -around, around, around);
+}
+
+} // namespace
+
+QRectF VanelView::paintedBounds(const Look& look, const QRectF& square, const Drawing& drawing)
+{
+    QRectF drawn = drawing.surfaceOutline.boundingRect() | VanelVein(look.angle).path(square).boundingRect();
+    const QRectF stack = stackBox(look, square, drawing);
+    if (!stack.isEmpty())
+        drawn |= stack;
+    return asPainted(drawn, square.center(), displayScale(look));
+}
+
+double VanelView::reachFromCentre(FlowerKind kind, int siblings, double angle, double middle, double length)
+{
+    const QPointF centre(middle * std::sin(angle), -middle * std::cos(angle));
+    const QRectF square(centre.x() - length / 2, centre.y() - length / 2, length, length);
+    const QRectF outline = SingleVanelShape(kind, std::max(siblings, 5), angle).path(square).boundingRect();
+    const QRectF painted = asPainted(outline, centre, largestScale);
+    return std::max({-painted.left(), painted.right(), -painted.top(), painted.bottom()});
 }
 
 QPainterPath VanelView::hitShape() const
@@ -114,7 +166,7 @@ QPainterPath VanelView::outlineOf(const Look& look, const QRectF& square)
 double VanelView::displayScale(const Look& look)
 {
     if (look.isExecuting)
-        return 1.1;
+        return largestScale;
     return look.isHighlighted ? 1.05 : 1;
 }
 
@@ -215,19 +267,9 @@ void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square,
     const double nameWidthLimit = drawing.nameWidthLimit;
 
     // The stack of icon, name and group mark, centred on the offset point.
-    std::vector<double> heights;
-    if (look.showsIcon)
-        heights.push_back(icon);
-    if (named)
-        heights.push_back(name.height());
-    if (mark > 0)
-        heights.push_back(mark);
-    double total = 0;
-    for (double h : heights)
-        total += h;
-    total += stackSpacing * std::max<double>(0, double(heights.size()) - 1);
-    const QPointF stackCentre = centre + stackOffset(look);
-    double y = stackCentre.y() - total / 2;
+    const QRectF stack = stackBox(look, square, drawing);
+    const QPointF stackCentre = stack.center();
+    double y = stack.top();
 
     if (look.showsIcon) {
         const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1;

@@ -68,10 +68,8 @@ public:
     // The outline of a look whose square is `square`, in the same coordinates.
     static QPainterPath outlineOf(const Look& look, const QRectF& square);
     bool hitTest(const QPointF& point) const { return hitShape().contains(point); }
-    // The widget's frame for a vanel of that diameter centred on a point.
-    static QRectF frame(const QPointF& centre, double diameter);
-    // Room left around the square on every side.
-    static double outset(double diameter);
+    // The widget's frame for the look centred on a point: all it can paint.
+    static QRectF frame(const Look& look, const QPointF& centre);
 
     // Draws the vanel into its square, scaled about the square's centre.
     static void paint(QPainter& painter, const Look& look, const QRectF& square);
@@ -118,6 +116,20 @@ public:
         FittedName name;
         double nameWidthLimit = 0;
     };
+    // Everything the drawing can cover, in the square's coordinates: the
+    // outline as it is turned (a turned outline of some kinds reaches beyond
+    // the square), the icon, the name and the group mark, grown by the
+    // display scale, with the shadow and the strokes around them.
+    static QRectF paintedBounds(const Look& look, const QRectF& square, const Drawing& drawing);
+    // The box of the icon, name and group mark, unscaled.
+    static QRectF stackBox(const Look& look, const QRectF& square, const Drawing& drawing);
+    // How far from the flower's centre, along either axis, a vanel of that
+    // kind can draw when its square of side `length` is centred `middle` out
+    // at `angle`: its outline at the largest scale drawn, with the shadow and
+    // the strokes. A panel at least twice that wide cuts nothing of it.
+    static double reachFromCentre(FlowerKind kind, int siblings, double angle, double middle, double length);
+    // The largest scale a vanel is drawn at: while it runs.
+    static constexpr double largestScale = 1.1;
     // How a line of a name is drawn: centred, in the name's direction, so
     // that a cut right-to-left name shows its ellipsis at its left.
     static QTextOption nameLineOption(Qt::LayoutDirection direction);

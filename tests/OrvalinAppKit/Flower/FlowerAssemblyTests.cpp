@@ -2,11 +2,17 @@
 
 #include "OrvalinAppKit/Flower/HotkeyCoordinator.h"
 #include "OrvalinAppKit/Flower/VanelHostingView.h"
+#include "OrvalinAppKit/Flower/VanelPanel.h"
 #include "OrvalinServices/AI/AIKeyStore.h"
+#include "OrvalinServices/Documents/LocalDocumentLinks.h"
 #include "OrvalinServices/Execution/ExecutionCoordinator.h"
 #include "OrvalinServices/Execution/RecentStore.h"
+#include "OrvalinServices/Text/GrabReleasingKeySender.h"
 #include "OrvalinServices/Text/KeyCode.h"
+#include "OrvalinUI/Ring/PeekCard.h"
 #include "OrvalinUI/Ring/RingVanelItem.h"
+#include "OrvalinUI/Ring/VanelView.h"
+#include "OrvalinUI/Widgets/CapsuleButton.h"
 #include "Platform/Fakes/FakeHotKeys.h"
 #include "Platform/Fakes/FakeKeychain.h"
 #include "Platform/Fakes/FakeMotionPreference.h"
@@ -18,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QSettings>
 #include <QTest>
@@ -38,13 +45,20 @@ struct FlowerAssemblyTest : ::testing::Test {
     AIKeyStore aiKeys{keychain};
     QNetworkAccessManager network;
     FakeWorkspace workspace;
-    ExecutionCoordinator execution{{desk.repository, text.selection, text.insertion, text.activeApp, aiKeys,
-                                    network, workspace, text.scheduler, text.clock}};
-    TemporaryFolder folder;
-    QSettings appSettings{folder.path() + QStringLiteral("/app.ini"), QSettings::IniFormat};
-    RecentStore recent{appSettings};
     FakeHotKeys hotKeys;
     HotkeyCoordinator hotkeys{hotKeys};
+    // As in the app: keys sent into other apps first let go of the ring's keys.
+    GrabReleasingKeySender keys{text.keys, [this] { hotkeys.releaseForSyntheticKeys(); }};
+    SelectionService selection{text.permissions, JSONFileStore(text.state.path()), true,
+                               {text.accessibility, text.clipboard, keys, text.scheduler, text.clock}};
+    InsertionService insertion{text.permissions, text.activeApp, true,
+                               {text.accessibility, text.clipboard, keys, text.scheduler}};
+    TemporaryFolder folder;
+    DocumentReader documents{LocalDocumentLinks(JSONFileStore(folder.path()))};
+    ExecutionCoordinator execution{{desk.repository, selection, insertion, text.activeApp, aiKeys, network,
+                                    workspace, text.scheduler, text.clock, documents}};
+    QSettings appSettings{folder.path() + QStringLiteral("/app.ini"), QSettings::IniFormat};
+    RecentStore recent{appSettings};
     FakeMotionPreference motion;
     FlowerAssembly flower{{desk.repository, desk.permissions, desk.gate, execution, text.activeApp, recent, hotkeys,
                            desk.screens, desk.clicks, desk.frontApp, desk.screenWindows, text.scheduler, motion,
@@ -238,6 +252,46 @@ TEST_F(FlowerAssemblyTest, TheOpenFlowerIsDrawnWithEveryVanelAroundItsButton)
         EXPECT_GT(covered(p.point), 0) << p.vanel.name.toStdString();
     // Beyond the ring only the invisible catcher lies.
     EXPECT_EQ(ViewRender::coveredPixels(image, QRect(0, 0, 6, 6), 1), 0);
+}
+
+// The live panel is as large as its vanels' drawings reach: the turned
+// petals of some kinds reach past their squares, and none is cut at the
+// panel's edge, resting or running, on rings of 5, 12 and 30.
+TEST_F(FlowerAssemblyTest, TheOpenPanelHoldsEveryVanelsWholeDrawing)
+{
+    motion.reduces = true;
+    const Board board = desk.repository.defaultBoard();
+    const Vanel sample = desk.repository.ringVanels(board).front();
+    for (const int count : {5, 12, 30}) {
+        for (int shown = int(desk.repository.ringVanels(board).size()); shown < count; ++shown) {
+            Vanel more = sample;
+            more.id = QUuid::createUuid();
+            more.name = QStringLiteral("Rewrite this far more politely %1").arg(shown);
+            more.slot = desk.repository.nextFreeSlotIn(board.id);
+            desk.repository.upsert(more, true);
+        }
+        for (const FlowerKind kind : FlowerKind::allCases()) {
+            SCOPED_TRACE(kind.rawValue().toStdString() + " " + std::to_string(count));
+            Settings s = desk.repository.settings();
+            s.bloom.kind = kind;
+            desk.repository.update(s);
+            flower.reloadSettings();
+            flower.open();
+            RadialMenuView& view = flower.view().menuView();
+            view.refresh();
+            ASSERT_EQ(int(model().placed().size()), count);
+            for (const RingModel::Placed& p : model().placed()) {
+                RingVanelItem* item = view.item(p.vanel.id);
+                ASSERT_NE(item, nullptr);
+                VanelView::Look look = item->look();
+                look.isExecuting = true;
+                item->place(look, p.point);
+                EXPECT_TRUE(view.rect().contains(item->geometry())) << p.vanel.name.toStdString();
+            }
+            flower.controller().close();
+            text.scheduler.runAll();
+        }
+    }
 }
 
 } // namespace

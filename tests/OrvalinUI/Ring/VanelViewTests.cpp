@@ -158,7 +158,7 @@ TEST(VanelViewTest, WidgetHitsOnlyInsideTheVanel)
 {
     VanelView::Look look = lookNamed(QStringLiteral("Fix"));
     VanelView view(look);
-    view.setGeometry(VanelView::frame(QPointF(100, 100), 96).toAlignedRect());
+    view.setGeometry(VanelView::frame(look, QPointF(100, 100)).toAlignedRect());
     const QPointF centre = view.square().center();
     EXPECT_TRUE(view.hitTest(centre));
     EXPECT_TRUE(view.hitTest(centre + QPointF(0, -40))) << "towards the tip";
