@@ -12,14 +12,18 @@
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "OrvalinUI/VanelEditor/VanelEditorText.h"
 #include "OrvalinUI/VanelEditor/VanelEditorView.h"
+#include "OrvalinUI/Windows/WindowFit.h"
 #include "Platform/InstalledApplications.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +38,25 @@ QString documentFilter()
 QString ownKeyMissing()
 {
     return VanelEditorText::tr("Add an AI key in Settings, AI to use your own key.", "Error message");
+}
+
+// As tall as the form and the footer need, but never taller than the screen
+// leaves room for: the form then scrolls above the footer. A window that grew
+// past the screen's bottom edge moves up.
+void fitEditorToScreen(QDialog& window, VanelEditorView& view)
+{
+    const QSize wanted = view.fittingSize();
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        window.setFixedSize(wanted);
+        return;
+    }
+    const QRect visible = screen->availableGeometry();
+    const int height = int(WindowFit::openingHeight(wanted.height(), QRectF(visible)));
+    window.setFixedSize(wanted.width(), height);
+    const QRect frame = window.frameGeometry();
+    if (window.isVisible() && frame.bottom() > visible.bottom())
+        window.move(window.x(), std::max(visible.top(), window.y() - (frame.bottom() - visible.bottom())));
 }
 
 } // namespace
@@ -90,9 +113,8 @@ void VanelEditorWindowController::edit(const std::optional<Vanel>& vanel,
     window->setWindowTitle(vanel ? VanelEditorText::tr("Edit %1", "Title").arg(vanel->name)
                                  : VanelEditorText::tr("New Vanel", "Title"));
     window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window->setFixedSize(view->fittingSize());
-    connect(view, &VanelEditorView::contentResized, window,
-            [window, view] { window->setFixedSize(view->fittingSize()); });
+    fitEditorToScreen(*window, *view);
+    connect(view, &VanelEditorView::contentResized, window, [window, view] { fitEditorToScreen(*window, *view); });
     WindowCentring::centreOnScreen(*window);
     m_window = window;
     window->show();

@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -47,13 +48,26 @@ VanelEditorView::VanelEditorView(VanelEditorModel& model, VanelEditorChoosers ch
     column->setSpacing(0);
     m_form = new ScrollFreeContent(m_model, ScrollFreeContent::standardIcons(), TemplateVariableChips::all(),
                                    std::move(choosers), this);
-    column->addWidget(m_form, 1);
+    // A screen shorter than the form still shows the footer's buttons.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("formScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(m_form);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_form->setAutoFillBackground(false);
+    column->addWidget(m_scroll, 1);
     column->addWidget(m_footer = footer());
 
     connect(&m_model, &VanelEditorModel::changed, this, &VanelEditorView::refresh);
     // Sections appear and go, so the height is worked out once the layout settled.
-    connect(m_form, &ScrollFreeContent::contentResized, this,
-            [this] { QTimer::singleShot(0, this, &VanelEditorView::contentResized); });
+    connect(m_form, &ScrollFreeContent::contentResized, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            fitScrolling();
+            emit contentResized();
+        });
+    });
     refresh();
 }
 
@@ -98,10 +112,23 @@ void VanelEditorView::refresh()
 
 QSize VanelEditorView::sizeHint() const
 {
-    const QLayout* column = layout();
-    const int height = column->hasHeightForWidth() ? column->heightForWidth(editorWidth)
-                                                   : column->sizeHint().height();
-    return {editorWidth, height};
+    const QLayout* form = m_form->layout();
+    const int height = form->hasHeightForWidth() ? form->heightForWidth(editorWidth) : form->sizeHint().height();
+    return {editorWidth, height + m_footer->sizeHint().height()};
+}
+
+// Decided here rather than by the scroll area: a scroll bar it once showed
+// narrows the form, which then wraps taller and keeps the bar for good.
+void VanelEditorView::fitScrolling()
+{
+    const bool fits = height() >= sizeHint().height();
+    m_scroll->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+}
+
+void VanelEditorView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitScrolling();
 }
 
 // Nested layouts learn of a shown or hidden section one event at a time;

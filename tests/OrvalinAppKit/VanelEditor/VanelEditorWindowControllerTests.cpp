@@ -4,6 +4,7 @@
 #include "OrvalinServices/AI/AIKeyStore.h"
 #include "OrvalinServices/AI/BuiltInAI.h"
 #include "OrvalinUI/VanelEditor/ImproveSection.h"
+#include "OrvalinUI/VanelEditor/ScrollFreeContent.h"
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "OrvalinUI/VanelEditor/VanelEditorView.h"
 #include "Platform/Fakes/FakeInstalledApplications.h"
@@ -12,6 +13,7 @@
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/TemporaryFolder.h"
+#include "tests/Support/ViewRender.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,6 +22,9 @@
 #include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -341,17 +346,38 @@ TEST_F(VanelEditorWindowControllerTest, ASecondEditClosesTheFirstWindow)
     EXPECT_EQ(model().actionType(), ActionType(ActionType::launchApp));
 }
 
-TEST_F(VanelEditorWindowControllerTest, TheWindowIsAsTallAsItsContentAndFollowsIt)
+// The window is as tall as its content, up to the room the screen leaves:
+// then the form scrolls and Delete, Cancel and Save stay on screen.
+TEST_F(VanelEditorWindowControllerTest, TheWindowFitsTheScreenItsFormScrollsAndItFollowsItsContent)
 {
-    controller.edit(std::nullopt);
+    controller.edit(storedVanel(QStringLiteral("Tall")));
     QDialog& window = *controller.window();
-    const int prompt = window.height();
+    ASSERT_TRUE(waitUntil([&] { return window.isVisible(); }));
+    const QRect screen = window.screen()->availableGeometry();
+    ASSERT_GT(view().fittingSize().height(), screen.height()) << "a form taller than this screen";
     EXPECT_EQ(window.width(), VanelEditorView::editorWidth);
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_TRUE(screen.contains(window.frameGeometry()));
+    for (QPushButton* button : {view().deleteButton(), &view().cancelButton(), &view().saveButton()}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(screen.contains(QRect(button->mapToGlobal(QPoint()), button->size())))
+            << button->text().toStdString();
+    }
+    QScrollBar& scrolling = *view().formScroll().verticalScrollBar();
+    ASSERT_GT(scrolling.maximum(), 0);
+    scrolling.setValue(scrolling.maximum());
+    const QWidget& viewport = *view().formScroll().viewport();
+    EXPECT_EQ(view().form().mapTo(&viewport, QPoint(0, view().form().height())).y(), viewport.height())
+        << "the form's end comes into view";
+    ViewRender::savePng(window.grab().toImage(), QStringLiteral("vanel-editor-short-screen"));
+
+    // A group needs little room: the window shrinks to it, with nothing to scroll.
+    const int tall = window.height();
     model().chooseAction(ActionType::group);
-    ASSERT_TRUE(waitUntil([&] { return window.height() < prompt - 300; }));
-    const int group = window.height();
+    ASSERT_TRUE(waitUntil([&] { return window.height() < tall; }));
+    EXPECT_EQ(window.height(), view().fittingSize().height());
+    EXPECT_EQ(scrolling.maximum(), 0);
     model().chooseAction(ActionType::insertTemplate);
-    ASSERT_TRUE(waitUntil([&] { return window.height() == prompt; }));
-    EXPECT_LT(group, prompt);
+    ASSERT_TRUE(waitUntil([&] { return window.height() == tall; }));
+    EXPECT_TRUE(screen.contains(window.frameGeometry()));
 }
