@@ -135,15 +135,21 @@ void ExecutionCoordinator::execute(const Vanel& vanel, Done done)
     deliverText(followingItsDocument(vanel), *target, std::move(done));
 }
 
+// Only the vanel as stored follows its document into the store. A variant
+// made for one run (Copy on the peek card runs it as a copy action) or an
+// older copy is no record to write: its other fields would replace the stored
+// ones and spread by sync.
 Vanel ExecutionCoordinator::followingItsDocument(Vanel vanel)
 {
     if (!vanel.linkedDocument)
         return vanel;
     const auto text = m_services.documents.text(*vanel.linkedDocument);
-    if (text && *text != vanel.templateText) {
-        vanel.templateText = *text;
+    if (!text || *text == vanel.templateText)
+        return vanel;
+    const bool asStored = m_services.repository.vanel(vanel.id) == vanel;
+    vanel.templateText = *text;
+    if (asStored)
         m_services.repository.upsert(vanel, true);
-    }
     return vanel;
 }
 

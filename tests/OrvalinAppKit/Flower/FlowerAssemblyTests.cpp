@@ -233,6 +233,48 @@ TEST_F(FlowerAssemblyTest, TheRingFollowsTheDesktopsMotionChoiceAsItChanges)
     }
 }
 
+// Copy on the peek card runs the vanel once as a copy: the text of its
+// document goes to the clipboard, and the stored vanel stays as it is. Insert
+// runs the stored vanel, which follows its document.
+TEST_F(FlowerAssemblyTest, CopyOnThePeekCardLeavesTheStoredVanelAsItIs)
+{
+    Settings s = desk.repository.settings();
+    s.clickPeeks = true;
+    desk.repository.update(s);
+    const QString path = folder.filePath(QStringLiteral("brief.md"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Dear team, please read {{selection}}.");
+    file.close();
+    Vanel linked = desk.repository.ringVanels(desk.repository.defaultBoard()).front();
+    linked.linkedDocument = documents.link(path);
+    linked.templateText = QStringLiteral("What the document said before");
+    desk.repository.upsert(linked, false);
+    const Vanel stored = desk.repository.vanel(linked.id).value();
+    RadialMenuView& view = flower.view().menuView();
+    // The card's own button, as a click on it.
+    const auto choose = [&](CapsuleButton* (PeekCard::*button)() const) {
+        summon();
+        press(KeyCode::digits[0]);
+        view.refresh();
+        ASSERT_NE(view.peekCard(), nullptr);
+        (view.peekCard()->*button)()->click();
+        text.scheduler.runAll();
+    };
+
+    choose(&PeekCard::copyButton);
+    EXPECT_EQ(text.clipboard.plainText(), QStringLiteral("Dear team, please read teh."));
+    EXPECT_TRUE(text.accessibility.written.isEmpty());
+    EXPECT_EQ(desk.repository.vanel(linked.id), stored);
+
+    choose(&PeekCard::insertButton);
+    EXPECT_EQ(text.accessibility.written, QStringList{QStringLiteral("Dear team, please read teh.")});
+    const Vanel followed = desk.repository.vanel(linked.id).value();
+    EXPECT_EQ(followed.templateText, QStringLiteral("Dear team, please read {{selection}}."));
+    EXPECT_EQ(followed.actionType, stored.actionType);
+    EXPECT_EQ(followed.revision, stored.revision + 1);
+}
+
 TEST_F(FlowerAssemblyTest, TheOpenFlowerIsDrawnWithEveryVanelAroundItsButton)
 {
     motion.reduces = true;
