@@ -144,6 +144,8 @@ void AppDelegate::runVanel(const Vanel& vanel, std::function<void(std::optional<
         if (!alive || !*alive)
             return;
         AppDelegate& app = **alive;
+        if (app.m_flower)
+            app.m_flower->retakeRingKeys();
         if (app.onExecutionFinished)
             app.onExecutionFinished(message);
         if (message)

@@ -149,6 +149,13 @@ void FlowerAssembly::finishRun(const QUuid& id, const std::optional<QString>& me
         m_parts.repository.recordExecution();
     }
     m_controller->finishExecution(message);
+    retakeRingKeys();
+}
+
+void FlowerAssembly::retakeRingKeys()
+{
+    if (m_controller->isRingShown())
+        m_parts.hotkeys.beginRingNavigation();
 }
 
 void FlowerAssembly::wireKeys()

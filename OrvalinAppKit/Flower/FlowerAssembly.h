@@ -78,6 +78,9 @@ public:
     void summon() { m_controller->summon(); }
     // The settings changed: the flower's look, place and summon key follow.
     void reloadSettings();
+    // The keys a run sends let go of the ring's keys: a ring still shown
+    // when the run is over (kept open, or showing its error) takes them again.
+    void retakeRingKeys();
 
     // Also told when the ring shows (true) and starts to hide (false), after
     // the ring's keys were switched on or off.

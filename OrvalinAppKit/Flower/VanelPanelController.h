@@ -95,6 +95,8 @@ public:
 
     // Whether close() would leave an inner ring rather than close the ring.
     bool isInnerRingOpen() const { return m_innerRings.isOpen(); }
+    // Drawn open: open, running a vanel or showing its error.
+    bool isRingShown() const;
 
     // Puts the button's centre at the point, kept on a screen.
     void moveButton(const QPointF& screenPoint);
@@ -171,8 +173,6 @@ private:
     void hidePeekCard();
     // The vanel placed in that slot.
     std::optional<Vanel> placedInSlot(int slot) const;
-    // Drawn open: open, running a vanel or showing its error.
-    bool isRingShown() const;
     // Runs the action now, or after the owner's check while changes are guarded.
     void changeGuarded(std::function<void(VanelPanelController&)> action);
     void hideNow(const Vanel& vanel);

@@ -233,6 +233,54 @@ TEST_F(FlowerAssemblyTest, TheRingFollowsTheDesktopsMotionChoiceAsItChanges)
     }
 }
 
+// A run's keys let go of the ring's keys. A ring still shown when the run is
+// over, kept open or showing its message, takes them back until it goes.
+TEST_F(FlowerAssemblyTest, TheRingsKeysComeBackAfterARunsKeysWhileTheRingStaysShown)
+{
+    const std::vector<Vanel> ring = desk.repository.ringVanels(desk.repository.defaultBoard());
+    ASSERT_GE(ring.size(), 2u);
+    const struct {
+        const char* run;
+        bool keepsOpen;
+        std::function<void(Vanel&)> make;
+        std::optional<QString> selection;
+        std::optional<QString> message;
+    } runs[] = {
+        {"typed, kept open", true, [](Vanel& v) { v.typesInsteadOfPaste = true; }, QStringLiteral("teh"),
+         std::nullopt},
+        // The selection is copied with Ctrl+C, and the copy says so in the ring.
+        {"copied, showing its message", false,
+         [](Vanel& v) { v.actionType = ActionType::fromRawValue(QStringLiteral("copy_to_clipboard")); },
+         std::nullopt, QStringLiteral("Copied.")},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.run);
+        Settings s = desk.repository.settings();
+        s.keepsFlowerOpen = r.keepsOpen;
+        desk.repository.update(s);
+        Vanel first = ring.front();
+        r.make(first);
+        desk.repository.upsert(first, false);
+        text.accessibility.selection = r.selection;
+        text.keys.presses.clear();
+
+        summon();
+        ASSERT_TRUE(navigationKeysLive());
+        press(KeyCode::digits[0]);
+        text.scheduler.advance(std::chrono::milliseconds(1000));
+        ASSERT_FALSE(text.keys.presses.empty()) << "the run sent keys";
+        ASSERT_TRUE(model().isOpen());
+        EXPECT_EQ(model().errorMessage(), r.message);
+        EXPECT_TRUE(navigationKeysLive());
+
+        press(KeyCode::escape);
+        text.scheduler.runAll();
+        EXPECT_FALSE(model().isOpen());
+        EXPECT_FALSE(navigationKeysLive());
+        desk.repository.upsert(ring.front(), false);
+    }
+}
+
 // Copy on the peek card runs the vanel once as a copy: the text of its
 // document goes to the clipboard, and the stored vanel stays as it is. Insert
 // runs the stored vanel, which follows its document.
