@@ -117,6 +117,9 @@ void VanelPanelController::open()
     const Settings s = m_repository.settings();
     if (s.presence.floatingButton)
         m_environment.panel.orderFront();
+    else
+        // No button to open around: the ring comes where the user is.
+        m_summonPoint = m_environment.screens.pointerLocation();
     if (m_permissions.currentBlock() == BlockReason::secureInputActive) {
         m_machine.handle(Event::blocked(BlockReason::secureInputActive));
         showBlocked(BlockReason::secureInputActive);
@@ -158,6 +161,9 @@ void VanelPanelController::showRing()
     applyOpenFrame(vanels);
     if (Log::isEnabled())
         Log::event(QStringLiteral("layout"), {{QStringLiteral("ms"), layoutTime.nsecsElapsed() / 1e6}});
+    // On screen before its keys are taken, with or without the floating button.
+    if (!m_environment.panel.isOnScreen())
+        m_environment.panel.orderFront();
 
     m_surface.setOpen(true, std::max(shortestAnimation, m_surface.effectiveDuration()));
     m_machine.handle(Event::openAnimationFinished());
@@ -283,17 +289,27 @@ void VanelPanelController::showBlocked(MenuState::BlockReason reason)
 void VanelPanelController::showPill(const QString& message)
 {
     const double diameter = m_surface.buttonDiameter();
-    const FlowerPlacement::PillLayout pill = m_placement.blockedPill(m_buttonScreenPoint, diameter);
+    // Without the floating button the pill shows at the pointer, where the
+    // ring would have opened. No ring opens from here at that point.
+    const QPointF at = m_repository.settings().presence.floatingButton
+                           ? m_buttonScreenPoint
+                           : m_summonPoint.value_or(m_buttonScreenPoint);
+    m_summonPoint.reset();
+    const FlowerPlacement::PillLayout pill = m_placement.blockedPill(at, diameter);
     m_environment.panel.setFrame(pill.frame);
     m_surface.showBlockedPill(message, pill.frame.size(), pill.buttonPoint, pill.pillY);
+    if (!m_environment.panel.isOnScreen())
+        m_environment.panel.orderFront();
     later(pillShown, [this] {
         if (!m_surface.isBlockedPillShown())
             return;
         m_surface.hideBlockedPill();
         // A ring opened while the pill faded keeps its frame.
         later(pillFaded, [this] {
-            if (!m_machine.isRingVisible())
-                applyButtonFrame();
+            if (m_machine.isRingVisible())
+                return;
+            applyButtonFrame();
+            applyPresence();
         });
     });
 }
@@ -320,13 +336,9 @@ void VanelPanelController::applyPresence()
 {
     const Settings s = m_repository.settings();
     FloatingPanel& panel = m_environment.panel;
-    if (!s.presence.floatingButton) {
-        if (m_machine.isRingVisible())
-            close();
-        panel.orderOut();
-        return;
-    }
-    const bool stepAside = s.hideFlowerInFullScreen && m_environment.fullScreen.isFrontmostFullScreen();
+    // An open ring stays where the user can use it, whatever hides the button.
+    const bool stepAside = !s.presence.floatingButton
+                           || (s.hideFlowerInFullScreen && m_environment.fullScreen.isFrontmostFullScreen());
     if (m_machine.isRingVisible() || !stepAside)
         panel.orderFront();
     else

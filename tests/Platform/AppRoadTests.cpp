@@ -159,4 +159,28 @@ TEST_F(AppRoadTest, AFullScreenWindowHidesTheFlowerOnlyWhenTheChoiceSaysSo)
     }
 }
 
+// With the floating button off, the summon key shows the ring at the
+// pointer; once it is closed its keys are gone: a digit reaches the field.
+TEST_F(AppRoadTest, WithoutTheFloatingButtonTheSummonedRingShowsAtThePointer)
+{
+    storeSettings([](Settings& s) { s.presence.floatingButton = false; });
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    TextFieldWindow window;
+    ASSERT_NO_FATAL_FAILURE(prepareField(window));
+    EXPECT_FALSE(flowerIsShown());
+
+    const std::optional<RuntimeSnapshot> ring = openRing();
+    ASSERT_TRUE(ring) << qPrintable(appLog());
+    EXPECT_NEAR(ring->ringX, 640, 1);
+    EXPECT_NEAR(ring->mainScreenHeight - ring->ringY, 400, 1);
+    EXPECT_TRUE(waitUntil([&] { return flowerIsShown(); }, 5s));
+
+    ASSERT_TRUE(closeRing());
+    EXPECT_TRUE(waitUntil([&] { return !flowerIsShown(); }, 5s));
+    ASSERT_TRUE(frontWhenItIs(window.pid()));
+    xdotool({QStringLiteral("key"), QStringLiteral("1")});
+    EXPECT_EQ(window.settledText(QStringLiteral("Please fix 1 spelling")), QStringLiteral("Please fix 1 spelling"))
+        << qPrintable(appLog());
+}
+
 } // namespace

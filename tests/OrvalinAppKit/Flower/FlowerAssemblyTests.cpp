@@ -233,6 +233,47 @@ TEST_F(FlowerAssemblyTest, TheRingFollowsTheDesktopsMotionChoiceAsItChanges)
     }
 }
 
+// Without the floating button, the summon key and the menu's open both show
+// the ring at the pointer; the ring's keys are taken only once it is on
+// screen, and go with it.
+TEST_F(FlowerAssemblyTest, WithoutTheFloatingButtonTheRingOpensOnScreenAtThePointer)
+{
+    Settings s = desk.repository.settings();
+    s.presence.floatingButton = false;
+    desk.repository.update(s);
+    flower.reloadSettings();
+    ASSERT_FALSE(flower.panel().isOnScreen());
+    std::vector<bool> onScreenWhenShown;
+    flower.onRingVisibilityChanged = [&](bool shown) {
+        if (shown)
+            onScreenWhenShown.push_back(flower.panel().isOnScreen());
+    };
+    const struct {
+        const char* route;
+        std::function<void()> open;
+        QPointF pointer;
+    } routes[] = {{"summon key", [this] { summon(); }, {500, 400}},
+                  {"menu", [this] { flower.open(); }, {900, 300}}};
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        desk.screens.pointer = r.pointer;
+        EXPECT_FALSE(navigationKeysLive());
+        r.open();
+        ASSERT_TRUE(model().isOpen());
+        EXPECT_TRUE(flower.panel().isOnScreen());
+        EXPECT_TRUE(navigationKeysLive());
+        const QPointF centre = flower.panel().frame().center();
+        EXPECT_NEAR(centre.x(), r.pointer.x(), 1);
+        EXPECT_NEAR(centre.y(), r.pointer.y(), 1);
+
+        press(KeyCode::escape);
+        text.scheduler.runAll();
+        EXPECT_FALSE(flower.panel().isOnScreen());
+        EXPECT_FALSE(navigationKeysLive());
+    }
+    EXPECT_EQ(onScreenWhenShown, (std::vector<bool>{true, true}));
+}
+
 // A run's keys let go of the ring's keys. A ring still shown when the run is
 // over, kept open or showing its message, takes them back until it goes.
 TEST_F(FlowerAssemblyTest, TheRingsKeysComeBackAfterARunsKeysWhileTheRingStaysShown)

@@ -340,12 +340,31 @@ TEST_F(VanelPanelControllerTest, TheFloatingButtonFollowsPresenceAndFullScreenAp
     change([](Settings& s) { s.presence.floatingButton = false; });
     controller->reloadSettings();
     EXPECT_FALSE(panel.onScreen);
-    const int fronted = panel.timesOrderedFront;
+    // With no button to open around, the ring opens on screen at the pointer
+    // and leaves the screen with it when it closes.
+    screens.pointer = QPointF(2400, 500);
     controller->open();
-    EXPECT_EQ(panel.timesOrderedFront, fronted);
+    EXPECT_EQ(state(), State::open);
+    EXPECT_TRUE(panel.onScreen);
+    EXPECT_EQ(surface.layout.screenCenter, screens.pointer);
+    EXPECT_EQ(panel.currentFrame, surface.layout.frame);
+    // A change of the front app's full-screen state leaves it open.
+    screenWindows.frontChanged();
+    EXPECT_EQ(state(), State::open);
+    EXPECT_TRUE(panel.onScreen);
     controller->close();
     scheduler.advance(closing);
     EXPECT_FALSE(panel.onScreen);
+    // Secure input: its pill shows where the ring would have opened.
+    screens.pointer = QPointF(700, 450);
+    secureInput.active = true;
+    controller->summon();
+    EXPECT_TRUE(surface.pillShown);
+    EXPECT_TRUE(panel.onScreen);
+    EXPECT_TRUE(panel.currentFrame.contains(screens.pointer));
+    scheduler.advance(6200ms);
+    EXPECT_FALSE(panel.onScreen);
+    secureInput.active = false;
 
     change([](Settings& s) { s.presence.floatingButton = true; });
     controller->reloadSettings();
