@@ -119,16 +119,21 @@ void AppDelegate::watchStore()
         m_platform.scheduler);
 }
 
+// The app's own writes are in memory already and were followed as they were
+// made: only vanels or boards that differ from memory are news.
 void AppDelegate::storeChanged()
 {
-    if (m_repository->reloadVanelsIfChangedOnDisk() && onVanelsChanged)
-        onVanelsChanged();
-    if (m_flower)
-        m_flower->reloadSettings();
-    if (m_settingsWindow)
-        m_settingsWindow->refreshFromStore();
+    if (m_repository->reloadVanelsIfChangedOnDisk()) {
+        if (onVanelsChanged)
+            onVanelsChanged();
+        if (m_flower)
+            m_flower->reloadSettings();
+        if (m_settingsWindow)
+            m_settingsWindow->refreshFromStore();
+    }
+    // A sync folder or a flower chosen elsewhere; both leave the ring alone
+    // and change nothing when nothing changed.
     m_syncing->followSyncFolder();
-    // The tray's flowers follow the settings as they now stand.
     applyBloom();
     // A merge of another program's write may have set an unreadable file aside.
     tellAboutKeptAsideCopies();

@@ -456,8 +456,40 @@ void VanelPanelController::reloadSettings()
     if (!m_machine.isRingVisible())
         applyButtonFrame();
     else
-        close();
+        refreshOpenRing();
     applyPresence();
+}
+
+// The ring shown stays open: it takes in the new look and vanels in place,
+// and the vanel highlighted stays highlighted wherever it now stands. A drag
+// or rearrangement under way lays the ring out itself when it ends.
+void VanelPanelController::refreshOpenRing()
+{
+    if (!isRingShown() || m_surface.isDraggingVanel() || m_rearrangement.isArranging())
+        return;
+    const std::vector<Vanel> vanels = m_innerRings.currentRingVanels();
+    if (vanels.empty()) {
+        hidePeekCard();
+        close();
+        return;
+    }
+    relayRing(vanels);
+}
+
+void VanelPanelController::relayRing(const std::vector<Vanel>& vanels)
+{
+    std::optional<QUuid> highlighted;
+    if (const std::optional<int> slot = m_surface.highlightedSlot())
+        if (const std::optional<Vanel> vanel = placedInSlot(*slot))
+            highlighted = vanel->id;
+    applyOpenFrame(vanels);
+    if (!highlighted)
+        return;
+    std::optional<int> slot;
+    for (const RingSurface::ShownVanel& shown : m_surface.shownVanels())
+        if (shown.vanel.id == *highlighted)
+            slot = shown.slot;
+    m_surface.setHighlightedSlot(slot);
 }
 
 void VanelPanelController::moveButton(const QPointF& screenPoint)

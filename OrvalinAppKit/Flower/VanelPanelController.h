@@ -81,6 +81,8 @@ public:
     // The summon key: opens at the pointer, or closes.
     void summon();
     void screensChanged();
+    // The settings or the stored vanels changed: the flower follows them, and
+    // a ring shown stays open with the new ones in place.
     void reloadSettings();
     // Lays out the ring of the app in front while the flower is closed, at the
     // button and where a ring has room all round (a summon at the pointer
@@ -173,6 +175,10 @@ private:
     void hidePeekCard();
     // The vanel placed in that slot.
     std::optional<Vanel> placedInSlot(int slot) const;
+    void refreshOpenRing();
+    // Lays the open ring out again; the vanel highlighted stays highlighted
+    // wherever it now stands.
+    void relayRing(const std::vector<Vanel>& vanels);
     // Runs the action now, or after the owner's check while changes are guarded.
     void changeGuarded(std::function<void(VanelPanelController&)> action);
     void hideNow(const Vanel& vanel);

@@ -102,7 +102,7 @@ void VanelPanelController::hideNow(const Vanel& vanel)
     if (vanels.empty())
         close();
     else
-        applyOpenFrame(vanels);
+        relayRing(vanels);
 }
 
 void VanelPanelController::makeDuplicate(const Vanel& vanel)
@@ -111,7 +111,7 @@ void VanelPanelController::makeDuplicate(const Vanel& vanel)
         return;
     const std::vector<Vanel> vanels = m_innerRings.currentRingVanels();
     if (!vanels.empty())
-        applyOpenFrame(vanels);
+        relayRing(vanels);
 }
 
 bool VanelPanelController::arrangeOnRing(const QMouseEvent& event)

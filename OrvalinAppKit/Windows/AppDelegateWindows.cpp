@@ -72,8 +72,12 @@ void AppDelegate::makeWalkthrough()
     m_onboarding->model().reducesMotion = [&motion = m_platform.motion] { return motion.reducesMotion(); };
     m_onboarding->summonKeys = m_hotkeys.get();
     m_onboarding->onBloomChanged = [self = std::weak_ptr(m_self)] {
-        if (auto alive = self.lock(); alive && *alive)
-            (*alive)->applyBloom();
+        auto alive = self.lock();
+        if (!alive || !*alive)
+            return;
+        (*alive)->applyBloom();
+        if ((*alive)->m_flower)
+            (*alive)->m_flower->reloadSettings();
     };
     m_onboarding->onFinished = [self = std::weak_ptr(m_self)] {
         auto alive = self.lock();

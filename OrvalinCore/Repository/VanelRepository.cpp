@@ -403,12 +403,16 @@ VanelRepository::WriteFailure VanelRepository::removeFile(const QString& name)
 }
 
 // The disk's list with unsaved records laid over it, when the file reads;
-// nothing when it is missing or does not read.
+// nothing when it is missing or does not read. A file as this program last
+// wrote or read it brings nothing new: memory may even be finer than the file
+// (times to the millisecond).
 template <class R>
 std::optional<std::vector<R>> VanelRepository::takeInFromDisk(const QString& name,
                                                               const std::vector<R>& records,
                                                               const UnsavedRecords& unsaved)
 {
+    if (const auto bytes = m_store.readBytes(name); bytes && m_seen.isUnchanged(name, *bytes))
+        return records;
     auto onDisk = loadFile<std::vector<R>>(name);
     if (!onDisk)
         return std::nullopt;

@@ -201,6 +201,48 @@ TEST_F(VanelPanelControllerTest, ASuccessfulRunKeepsTheRingOpenWhenAsked)
     EXPECT_EQ(runs.size(), 2u);
 }
 
+// What changed in the store or the settings while the ring is shown changes
+// the ring in place: it stays open, and the vanel highlighted stays
+// highlighted where it now stands. A ring left with nothing closes.
+TEST_F(VanelPanelControllerTest, AReloadChangesTheShownRingInPlaceAndKeepsItsHighlight)
+{
+    controller->open();
+    const std::vector<Vanel> before = surface.placed;
+    ASSERT_GE(before.size(), 3u);
+    surface.highlighted = 2;
+    Vanel gone = before[0];
+    gone.isEnabled = false;
+    repository.upsert(gone, true);
+
+    controller->reloadSettings();
+    EXPECT_EQ(state(), State::open);
+    EXPECT_TRUE(surface.open);
+    EXPECT_EQ(visibility, std::vector<bool>{true});
+    ASSERT_EQ(surface.placed.size(), before.size() - 1);
+    EXPECT_EQ(surface.placed.front().id, before[1].id);
+    EXPECT_EQ(surface.highlighted, 1) << "the same vanel, one place on";
+
+    // While a vanel runs the ring stays as it is drawn, running.
+    controller->select(before[1], false);
+    controller->reloadSettings();
+    EXPECT_EQ(state(), State::executing);
+    EXPECT_EQ(surface.executing, before[1].id);
+    controller->finishExecution(QStringLiteral("It failed."));
+    controller->reloadSettings();
+    EXPECT_EQ(state(), State::error);
+    EXPECT_EQ(surface.errorMessage, QStringLiteral("It failed."));
+    scheduler.advance(3000ms + closing);
+
+    controller->open();
+    for (Vanel v : repository.ringVanels(repository.defaultBoard())) {
+        v.isEnabled = false;
+        repository.upsert(v, true);
+    }
+    controller->reloadSettings();
+    EXPECT_EQ(state(), State::closing);
+    EXPECT_FALSE(surface.open);
+}
+
 TEST_F(VanelPanelControllerTest, WithClickPeeksTheFirstClickPeeksAtTextVanelsOnly)
 {
     change([](Settings& s) { s.clickPeeks = true; });

@@ -1,4 +1,5 @@
 #include "OrvalinAppKit/Flower/FlowerAssembly.h"
+#include "OrvalinAppKit/Flower/VanelHostingView.h"
 #include "OrvalinAppKit/Menus/StatusItem.h"
 #include "OrvalinAppKit/Menus/UsageTrayIcons.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
@@ -23,6 +24,7 @@
 #include "OrvalinServices/Reports/CrashReporter.h"
 #include "OrvalinServices/Text/ClipboardWatcher.h"
 #include "OrvalinServices/Text/KeyCode.h"
+#include "OrvalinUI/Ring/RingModel.h"
 #include "OrvalinUI/CrashReportView/CrashReportModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
@@ -51,6 +53,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -105,12 +109,30 @@ protected:
         ASSERT_EQ(app->repository().update(settings), std::nullopt);
     }
 
+    // Another program adds a vanel to the default board.
+    Vanel addVanelElsewhere()
+    {
+        VanelRepository other(store.store);
+        Vanel added = DefaultVanels::make(DefaultVanels::boardID).front();
+        added.id = QUuid::createUuid();
+        added.name = QStringLiteral("Written elsewhere");
+        added.slot = other.nextFreeSlotIn(DefaultVanels::boardID);
+        EXPECT_EQ(other.upsert(added, true), std::nullopt);
+        return added;
+    }
+
     // Another program's write reaches the watcher through the folder's
     // notices; the quiet period then runs on the test's clock.
     void letTheWatcherHear()
     {
+        // Other steps ask for delays too; the watcher's is its quiet period.
+        const auto heard = [this] {
+            const auto& delays = platform.scheduler.requestedDelays();
+            return std::find(delays.begin() + std::ptrdiff_t(delaysBefore), delays.end(), StoreWatcher::quietPeriod)
+                   != delays.end();
+        };
         QDeadlineTimer deadline(3000);
-        while (platform.scheduler.requestedDelays().size() == delaysBefore && !deadline.hasExpired())
+        while (!heard() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         delaysBefore = platform.scheduler.requestedDelays().size();
         platform.scheduler.advance(StoreWatcher::quietPeriod);
@@ -302,12 +324,7 @@ TEST_F(AppDelegateTest, ASuccessfulRunIsRememberedAndCountedAFailedOneOnlyReport
 TEST_F(AppDelegateTest, AnotherProgramsChangeOfTheVanelsIsTakenInAfterTheQuietPeriod)
 {
     launch();
-    VanelRepository other(store.store);
-    Vanel added = DefaultVanels::make(DefaultVanels::boardID).front();
-    added.id = QUuid::createUuid();
-    added.name = QStringLiteral("Written elsewhere");
-    added.slot = other.nextFreeSlotIn(DefaultVanels::boardID);
-    ASSERT_EQ(other.upsert(added, true), std::nullopt);
+    const Vanel added = addVanelElsewhere();
 
     letTheWatcherHear();
     EXPECT_EQ(vanelsChanged, 1);
@@ -322,6 +339,55 @@ TEST_F(AppDelegateTest, AnotherProgramsChangeOfTheVanelsIsTakenInAfterTheQuietPe
     ASSERT_TRUE(rewrite.commit());
     letTheWatcherHear();
     EXPECT_EQ(vanelsChanged, 1);
+}
+
+// The app's own writes (a run counted, a duplicate made on the ring) are no
+// news to it: a ring kept open stays open, its highlight on the same vanel.
+// Another program's change of the vanels comes into the open ring in place.
+TEST_F(AppDelegateTest, StoreWritesLeaveAnOpenRingOpenWithItsHighlight)
+{
+    changeSettingsBeforeLaunch([](Settings& s) { s.keepsFlowerOpen = true; });
+    platform.frontApp.front = RunningApp{QStringLiteral("org.example.Editor"), QStringLiteral("Editor"), 42, 7};
+    platform.accessibility.selection = QStringLiteral("teh");
+    launch();
+    FlowerAssembly& flower = app->flower();
+    const RingModel& model = flower.view().model();
+    const auto highlightedID = [&]() -> std::optional<QUuid> {
+        for (const RingModel::Placed& p : model.placed())
+            if (model.highlightedSlot() == p.slot)
+                return p.vanel.id;
+        return std::nullopt;
+    };
+    const auto stillOpen = [&] {
+        return model.isOpen() && flower.controller().machine().state().value() == MenuState::Case::open;
+    };
+    flower.open();
+    platform.hotKeys.press(KeyCode::arrowRight);
+    const std::optional<QUuid> highlighted = highlightedID();
+    ASSERT_TRUE(highlighted);
+
+    platform.hotKeys.press(KeyCode::returnKey);
+    platform.scheduler.advance(std::chrono::seconds(1));
+    ASSERT_EQ(platform.accessibility.written.size(), 1);
+    ASSERT_EQ(app->repository().usage().executions, 1);
+    letTheWatcherHear();
+    EXPECT_TRUE(stillOpen());
+    EXPECT_EQ(highlightedID(), highlighted);
+
+    const std::size_t shown = model.placed().size();
+    flower.controller().duplicate(*app->repository().vanel(*highlighted));
+    ASSERT_EQ(model.placed().size(), shown + 1);
+    letTheWatcherHear();
+    EXPECT_TRUE(stillOpen());
+    EXPECT_EQ(model.placed().size(), shown + 1);
+    EXPECT_EQ(vanelsChanged, 0);
+
+    addVanelElsewhere();
+    letTheWatcherHear();
+    EXPECT_EQ(vanelsChanged, 1);
+    EXPECT_TRUE(stillOpen());
+    EXPECT_EQ(model.placed().size(), shown + 2);
+    EXPECT_EQ(highlightedID(), highlighted);
 }
 
 TEST_F(AppDelegateTest, AnUnreadableFileSetAsideIsNamedToTheUserOnce)

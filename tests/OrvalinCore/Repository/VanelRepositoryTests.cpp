@@ -318,6 +318,27 @@ TEST(VanelRepositoryTest, ChangesAFailedWriteLeftBehindReachTheNextWrite)
     EXPECT_EQ(namesOf(vanelsOnDisk(t.store)), expected);
 }
 
+// Its own writes are no news to the program that made them, though the file
+// keeps times to the second only and memory may hold them finer.
+TEST(VanelRepositoryTest, ItsOwnWritesAreNoNewsToItsReload)
+{
+    TemporaryStore t;
+    VanelRepository app(t.store);
+    Vanel copy = DefaultVanels::make(DefaultVanels::boardID).front();
+    copy.id = QUuid::createUuid();
+    copy.slot = app.nextFreeSlotIn(DefaultVanels::boardID);
+    copy.createdAt = QDateTime::fromMSecsSinceEpoch(1'767'225'600'123, Qt::UTC);
+    copy.updatedAt = copy.createdAt;
+    ASSERT_EQ(app.upsert(copy, false), std::nullopt);
+    EXPECT_FALSE(app.reloadVanelsIfChangedOnDisk());
+    EXPECT_EQ(app.vanel(copy.id), copy);
+
+    Board board = app.allBoards().front();
+    board.name = QStringLiteral("Mine");
+    ASSERT_EQ(app.upsert(board, true), std::nullopt);
+    EXPECT_FALSE(app.reloadVanelsIfChangedOnDisk());
+}
+
 TEST(VanelRepositoryTest, ReloadsWhatAnotherProgramWrote)
 {
     TemporaryStore t;
