@@ -5,6 +5,7 @@
 #include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Support/Scheduler.h"
 #include "Platform/Accessibility.h"
+#include "Platform/AutostartLoginItem.h"
 #include "Platform/DesktopLinkOpener.h"
 #include "Platform/DesktopWorkspace.h"
 #include "Platform/Linux/FreedesktopNotifications.h"
@@ -12,10 +13,10 @@
 #include "Platform/Linux/PortalMotionPreference.h"
 #include "Platform/ModuleHiddenBrowser.h"
 #include "Platform/ModuleSignInBrowser.h"
-#include "Platform/AutostartLoginItem.h"
 #include "Platform/QtScreens.h"
 #include "Platform/SecretServiceKeychain.h"
 #include "Platform/SystemClipboard.h"
+#include "Platform/Wayland/WaylandDesktop.h"
 #include "Platform/X11/X11Accessibility.h"
 #include "Platform/X11/X11AccessibilityTrust.h"
 #include "Platform/X11/X11AppActivator.h"
@@ -27,27 +28,13 @@
 #include "Platform/X11/XTestKeySender.h"
 #include "Platform/X11/XcbHotKeys.h"
 
-struct DesktopPlatform::Pieces {
-    X11FrontApp frontApp;
-    X11AppActivator activator;
-    X11AccessibilityTrust trust;
-    // The keyboard grab a held summon or ring key gives us is not a password
-    // prompt's.
-    X11SecureInput secureInput{[this] { return X11SecureInput::ownPopupShown() || hotKeys.holdsKeyboard(); }};
-    // AT-SPI where the desktop runs its bus, else nothing but the clipboard.
-    std::unique_ptr<Accessibility> accessibility = X11Accessibility::make(frontApp);
-    SystemClipboard clipboard;
-    SystemClipboard primary{SystemClipboard::Selection::primary};
-    XTestKeySender keys;
-    XcbHotKeys hotKeys;
+// What every road shares.
+struct DesktopPlatform::Shared {
     SecretServiceKeychain keychain;
     PamOwnerCheck ownerCheck;
     DesktopWorkspace workspace;
     DesktopLinkOpener links;
     AutostartLoginItem loginItem{QCoreApplication::applicationFilePath()};
-    QtScreens screens;
-    X11ScreenWindows screenWindows;
-    X11ClickMonitor clicks;
     TimerScheduler scheduler;
     PortalMotionPreference motion;
     WebEngineModule webEngine{WebEngineModule::besideProgram()};
@@ -58,25 +45,102 @@ struct DesktopPlatform::Pieces {
     X11PointerButtons pointer;
 };
 
-DesktopPlatform::DesktopPlatform()
-    : m_pieces(std::make_unique<Pieces>())
+// The pieces that reach other programs, which each road makes its own way.
+struct DesktopPlatform::Road {
+    virtual ~Road() = default;
+    virtual FrontApp& frontApp() = 0;
+    virtual AppActivator& activator() = 0;
+    virtual AccessibilityTrust& trust() = 0;
+    virtual SecureInput& secureInput() = 0;
+    virtual Accessibility& accessibility() = 0;
+    virtual Clipboard& clipboard() = 0;
+    virtual Clipboard& primary() = 0;
+    virtual KeySender& keys() = 0;
+    virtual HotKeys& hotKeys() = 0;
+    virtual Screens& screens() = 0;
+    virtual ScreenWindows& screenWindows() = 0;
+    virtual ClickMonitor& clicks() = 0;
+    virtual QStringList problems() const { return {}; }
+    virtual bool selectionInPrimary() const { return false; }
+};
+
+struct DesktopPlatform::X11Road final : Road {
+    X11FrontApp front;
+    X11AppActivator activation;
+    X11AccessibilityTrust trusted;
+    // The keyboard grab a held summon or ring key gives us is not a password
+    // prompt's.
+    X11SecureInput secure{[this] { return X11SecureInput::ownPopupShown() || keyGrabs.holdsKeyboard(); }};
+    // AT-SPI where the desktop runs its bus, else nothing but the clipboard.
+    std::unique_ptr<Accessibility> atspi = X11Accessibility::make(front);
+    SystemClipboard board;
+    SystemClipboard selection{SystemClipboard::Selection::primary};
+    XTestKeySender sender;
+    XcbHotKeys keyGrabs;
+    QtScreens monitors;
+    X11ScreenWindows windows;
+    X11ClickMonitor presses;
+
+    FrontApp& frontApp() override { return front; }
+    AppActivator& activator() override { return activation; }
+    AccessibilityTrust& trust() override { return trusted; }
+    SecureInput& secureInput() override { return secure; }
+    Accessibility& accessibility() override { return *atspi; }
+    Clipboard& clipboard() override { return board; }
+    Clipboard& primary() override { return selection; }
+    KeySender& keys() override { return sender; }
+    HotKeys& hotKeys() override { return keyGrabs; }
+    Screens& screens() override { return monitors; }
+    ScreenWindows& screenWindows() override { return windows; }
+    ClickMonitor& clicks() override { return presses; }
+};
+
+struct DesktopPlatform::WaylandRoad final : Road {
+    explicit WaylandRoad(const QDBusConnection& bus) : desktop({}, bus.isConnected() ? &bus : nullptr) {}
+
+    WaylandDesktop desktop;
+
+    FrontApp& frontApp() override { return desktop.frontApp; }
+    AppActivator& activator() override { return desktop.activator; }
+    AccessibilityTrust& trust() override { return desktop.trust; }
+    SecureInput& secureInput() override { return desktop.secureInput; }
+    Accessibility& accessibility() override { return desktop.accessibility; }
+    Clipboard& clipboard() override { return desktop.clipboard; }
+    Clipboard& primary() override { return desktop.primary; }
+    KeySender& keys() override { return desktop.keys; }
+    HotKeys& hotKeys() override { return desktop.hotKeys; }
+    Screens& screens() override { return desktop.screens; }
+    ScreenWindows& screenWindows() override { return desktop.screenWindows; }
+    ClickMonitor& clicks() override { return desktop.clicks; }
+    QStringList problems() const override { return desktop.problems(); }
+    bool selectionInPrimary() const override { return true; }
+};
+
+DesktopPlatform::DesktopPlatform(DesktopRoad road)
+    : m_shared(std::make_unique<Shared>())
     , m_sessionBus(QDBusConnection::sessionBus())
 {
+    if (road == DesktopRoad::wayland)
+        m_road = std::make_unique<WaylandRoad>(m_sessionBus);
+    else
+        m_road = std::make_unique<X11Road>();
 }
 
 DesktopPlatform::~DesktopPlatform() = default;
 
 AppPlatform DesktopPlatform::view()
 {
-    Pieces& p = *m_pieces;
-    return AppPlatform{p.frontApp, p.activator, p.trust, p.secureInput, *p.accessibility, p.clipboard,
-                       &p.primary,  p.keys,      p.hotKeys, p.keychain,  p.ownerCheck,     p.workspace,
-                       p.links,     p.loginItem, p.screens,   p.screenWindows, p.clicks, p.scheduler,   Clock::system(),
-                       m_defaults,  m_sessionBus.isConnected() ? &m_sessionBus : nullptr, p.motion,
-                       p.hiddenBrowser, p.signInBrowser, p.notifications, p.pointer};
+    Shared& s = *m_shared;
+    Road& r = *m_road;
+    return AppPlatform{r.frontApp(),   r.activator(),     r.trust(),      r.secureInput(), r.accessibility(),
+                       r.clipboard(),  &r.primary(),      r.keys(),       r.hotKeys(),     s.keychain,
+                       s.ownerCheck,   s.workspace,       s.links,        s.loginItem,     r.screens(),
+                       r.screenWindows(), r.clicks(),     s.scheduler,    Clock::system(), m_defaults,
+                       m_sessionBus.isConnected() ? &m_sessionBus : nullptr, s.motion, s.hiddenBrowser,
+                       s.signInBrowser, s.notifications, s.pointer,       r.problems(),    r.selectionInPrimary()};
 }
 
 PamOwnerCheck& DesktopPlatform::ownerCheck()
 {
-    return m_pieces->ownerCheck;
+    return m_shared->ownerCheck;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvalinAppKit/Startup/AppPlatform.h"
+#include "Platform/DesktopRoad.h"
 
 #include <QDBusConnection>
 #include <QSettings>
@@ -9,10 +10,12 @@
 
 class PamOwnerCheck;
 
-// The desktop's real pieces on X11, made once for the app's life.
+// The desktop's real pieces, made once for the app's life: those of the road
+// taken at start (X11, or a wlroots compositor on Wayland) and those every
+// road shares.
 class DesktopPlatform {
 public:
-    DesktopPlatform();
+    explicit DesktopPlatform(DesktopRoad road);
     ~DesktopPlatform();
     DesktopPlatform(const DesktopPlatform&) = delete;
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
@@ -22,8 +25,12 @@ public:
     PamOwnerCheck& ownerCheck();
 
 private:
-    struct Pieces;
-    std::unique_ptr<Pieces> m_pieces;
+    struct Shared;
+    struct Road;
+    struct X11Road;
+    struct WaylandRoad;
+    std::unique_ptr<Shared> m_shared;
     QSettings m_defaults;
     QDBusConnection m_sessionBus;
+    std::unique_ptr<Road> m_road;
 };

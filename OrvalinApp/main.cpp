@@ -3,12 +3,14 @@
 #include "OrvalinAppKit/Entry/AppRelaunch.h"
 #include "OrvalinAppKit/Entry/ServiceCommandLine.h"
 #include "OrvalinAppKit/Entry/SingleInstance.h"
+#include "OrvalinAppKit/Entry/SummonEntry.h"
 #include "OrvalinAppKit/Entry/VoiceCommandLine.h"
 #include "OrvalinAppKit/Startup/AppDelegate.h"
 #include "OrvalinCore/Support/Log.h"
 #include "OrvalinServices/Execution/OrvalinService.h"
 #include "OrvalinUI/Lock/OwnerPasswordDialog.h"
 #include "OrvalinUI/Text/TextDirection.h"
+#include "Platform/DesktopRoad.h"
 #include "Platform/Linux/PamOwnerCheck.h"
 #include "Platform/X11/SharedMemoryImages.h"
 
@@ -19,17 +21,6 @@
 #include <optional>
 
 namespace {
-
-// On a Wayland desktop the app runs through its X11 compatibility server,
-// where the flower can float; keys and text reach only X11 programs there.
-void preferX11()
-{
-    if (qEnvironmentVariable("XDG_SESSION_TYPE") != QStringLiteral("wayland") || qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    std::fprintf(stderr, "orvalin: this is a Wayland session; global keys and typing into other apps work only "
-                         "with X11 programs here. Log in to an X11 session for all of Orvalin.\n");
-}
 
 QStringList argumentsOf(int argc, char** argv)
 {
@@ -51,21 +42,23 @@ std::optional<int> answerTheCommandLine(int argc, char** argv)
     return answer->status;
 }
 
-// "--list-prompts", "--insert NAME" and "--service-text" ask the running app
-// over the session bus and end: no window, no second app, and the
-// single-instance lock is left alone.
+// "--list-prompts", "--insert NAME", "--service-text" and "--summon" ask the
+// running app over the session bus and end: no window, no second app, and
+// the single-instance lock is left alone.
 std::optional<int> askTheRunningApp(int argc, char** argv)
 {
     const QStringList arguments = QStringList{QString::fromLocal8Bit(argv[0])} + argumentsOf(argc, argv);
     const bool voice = VoiceCommandLine::requestIn(arguments).has_value();
-    if (!voice && !ServiceCommandLine::requestIn(arguments))
+    const bool summon = SummonEntry::requestedIn(arguments);
+    if (!voice && !summon && !ServiceCommandLine::requestIn(arguments))
         return std::nullopt;
     QCoreApplication ask(argc, argv);
     QTextStream in(stdin);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QDBusConnection bus = QDBusConnection::sessionBus();
-    const int status = voice ? VoiceCommandLine::run(arguments, bus, OrvalinService::serviceName, out, err)
+    const int status = summon  ? SummonEntry::run(bus, OrvalinService::serviceName, err)
+                       : voice ? VoiceCommandLine::run(arguments, bus, OrvalinService::serviceName, out, err)
                              : ServiceCommandLine::run(arguments, bus, OrvalinService::serviceName, in, out, err);
     out.flush();
     err.flush();
@@ -91,7 +84,8 @@ int main(int argc, char** argv)
         last = now;
     };
 
-    preferX11();
+    DesktopRoadChoice::prepare(DesktopRoadChoice::wanted(QProcessEnvironment::systemEnvironment(),
+                                                         DesktopRoadChoice::compositorOffersWlrootsProtocols));
     SharedMemoryImages::turnOffUnlessChosen();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvalin"));
@@ -116,7 +110,7 @@ int main(int argc, char** argv)
     }
     stageDone("instance");
 
-    DesktopPlatform platform;
+    DesktopPlatform platform(DesktopRoadChoice::taken());
     platform.ownerCheck().askPassword = OwnerPasswordDialog::ask;
     stageDone("platform");
     AppDelegate delegate(platform.view());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
@@ -14,8 +15,9 @@ class HotKeys {
 public:
     enum Modifier : quint32 { shift = 1, control = 4, alt = 8 };
 
-    // Why the desktop refused a key.
-    enum class Refusal { noDisplay, keyNotOnKeyboard, heldByAnotherProgram };
+    // Why the desktop refused a key. `boundByTheDesktop`: the desktop lets no
+    // program take a shortcut; its own settings bind it to a command.
+    enum class Refusal { noDisplay, keyNotOnKeyboard, heldByAnotherProgram, boundByTheDesktop };
 
     // A reference to unregister with, or the refusal.
     struct Registration {
@@ -50,6 +52,14 @@ public:
     // released; this hands the keyboard back at once, so that keys sent now
     // reach the focused window instead.
     virtual void releaseKeyboard() = 0;
+    // For a key refused as `boundByTheDesktop`: the line of the desktop's own
+    // settings that binds it to the summon command; empty where none is known.
+    virtual QString desktopBinding(quint32 keysym, quint32 modifiers) const
+    {
+        (void)keysym;
+        (void)modifiers;
+        return {};
+    }
 
     std::function<void(quint32 id, bool pressed)> onEvent;
 };

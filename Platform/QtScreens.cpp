@@ -15,7 +15,7 @@ ScreenFrame frameOf(const QScreen& screen, const DesktopSpace& space)
 
 } // namespace
 
-QtScreens::QtScreens()
+QtScreens::QtScreens(bool knowsPointer) : m_knowsPointer(knowsPointer)
 {
     for (QScreen* screen : QGuiApplication::screens())
         watch(screen);

@@ -10,13 +10,18 @@ class QScreen;
 // which survives unplugging it.
 class QtScreens final : public QObject, public Screens {
 public:
-    QtScreens();
+    // `knowsPointer`: false on Wayland, where Qt learns of the pointer only
+    // over the app's own windows.
+    explicit QtScreens(bool knowsPointer = true);
 
     std::vector<ScreenFrame> screens() const override;
     std::optional<ScreenFrame> mainScreen() const override;
     QPointF pointerLocation() const override;
+    bool knowsPointer() const override { return m_knowsPointer; }
 
 private:
     void watch(QScreen* screen);
     void changed();
+
+    bool m_knowsPointer;
 };

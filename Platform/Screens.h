@@ -31,6 +31,9 @@ public:
     virtual std::optional<ScreenFrame> mainScreen() const = 0;
     // Where the pointer is now, in screen points.
     virtual QPointF pointerLocation() const = 0;
+    // False where the desktop tells a program where the pointer is only while
+    // it is over that program's own windows (Wayland).
+    virtual bool knowsPointer() const { return true; }
 
     // A monitor came, went, moved or changed its size.
     std::function<void()> onChange;

@@ -77,17 +77,21 @@ function(orvalin_add_library name)
   orvalin_warnings(${name})
 endfunction()
 
-# orvalin_add_test_suite(Library [WIDGETS] [LINKS ...]): one test executable per
-# library, built from tests/<Library>/ and run through CTest. WIDGETS runs the
-# suite under a QApplication, which widgets, fonts and painting need.
+# orvalin_add_test_suite(Library [WIDGETS] [FOLDER name] [LINKS ...]): one test
+# executable per library, built from tests/<Library>/ (or tests/<name>/, for a
+# second suite of one library) and run through CTest. WIDGETS runs the suite
+# under a QApplication, which widgets, fonts and painting need.
 function(orvalin_add_test_suite library)
-  cmake_parse_arguments(ARG "WIDGETS" "" "LINKS;PROPERTIES" ${ARGN})
-  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${library})
+  cmake_parse_arguments(ARG "WIDGETS" "FOLDER" "LINKS;PROPERTIES" ${ARGN})
+  if(NOT ARG_FOLDER)
+    set(ARG_FOLDER ${library})
+  endif()
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT TARGET ${library} OR NOT sources)
     return()
   endif()
-  set(target ${library}Tests)
+  set(target ${ARG_FOLDER}Tests)
   orvalin_unity_exclusions(${sources})
   add_executable(${target} ${sources})
   if(ARG_WIDGETS)

@@ -34,6 +34,8 @@ CommandLineOptions makeOptions()
         {QStringLiteral("--service-text"), {}, Value::optional, QStringLiteral("TEXT"),
          QStringLiteral("open the running app's flower on TEXT (or standard input) and print the text of the "
                         "vanel chosen")},
+        {QStringLiteral("--summon"), {}, Value::none, {},
+         QStringLiteral("open the running app's ring, as the summon key does (for a desktop's own key binding)")},
         {QStringLiteral("--help"), QStringLiteral("-h"), Value::none, {}, QStringLiteral("show this help and end")},
         {QStringLiteral("--version"), {}, Value::none, {}, QStringLiteral("show the version and end")},
     };
@@ -44,8 +46,8 @@ CommandLineOptions makeOptions()
         QStringLiteral("Usage: orvalin [OPTION]... [LINK]\n"
                        "Starts Orvalin, your AI prompts one click away, in the desktop's tray. Started\n"
                        "again, it hands its arguments to the copy already running and ends. LINK is an\n"
-                       "orvalin: link. --list-prompts, --insert and --service-text ask the running app\n"
-                       "and end."),
+                       "orvalin: link. --list-prompts, --insert, --service-text and --summon ask the\n"
+                       "running app and end."),
         std::move(options));
     commandLine.plainArguments = true;
     return commandLine;

@@ -2,6 +2,7 @@
 
 #include "OrvalinAppKit/Entry/ServiceRequests.h"
 #include "OrvalinAppKit/Entry/UrlEntryPoints.h"
+#include "OrvalinAppKit/Entry/SummonEntry.h"
 #include "OrvalinAppKit/Entry/VoiceIntents.h"
 #include "OrvalinAppKit/Entry/VoiceRequests.h"
 #include "OrvalinAppKit/Flower/FlowerAssembly.h"
@@ -89,6 +90,13 @@ void AppDelegate::offerVoiceAccess()
     m_voiceIntents = std::make_unique<VoiceIntents>(*m_voice);
     if (m_platform.sessionBus && !m_voiceIntents->publish(*m_platform.sessionBus, OrvalinService::serviceName))
         Log::event(QStringLiteral("voice_access_unpublished"));
+    // Desktops that bind keys themselves run "orvalin --summon", which lands here.
+    m_summonEntry = std::make_unique<SummonEntry>([self = std::weak_ptr(m_self)] {
+        if (auto alive = self.lock(); alive && *alive && (*alive)->m_flower)
+            (*alive)->m_flower->summon();
+    });
+    if (m_platform.sessionBus && !m_summonEntry->publish(*m_platform.sessionBus))
+        Log::event(QStringLiteral("summon_entry_unpublished"));
 }
 
 // The widget's insert links carry a secret made afresh at every start, that

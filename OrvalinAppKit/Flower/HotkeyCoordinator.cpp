@@ -23,7 +23,7 @@ quint32 HotkeyCoordinator::summonMask(const std::set<SummonModifier>& modifiers)
     return mask;
 }
 
-QString HotkeyCoordinator::refusalMessage(SummonShortcut shortcut, HotKeys::Refusal refusal)
+QString HotkeyCoordinator::refusalMessage(SummonShortcut shortcut, HotKeys::Refusal refusal, const QString& binding)
 {
     const char* comment = "Shown to the customer";
     switch (refusal) {
@@ -37,6 +37,18 @@ QString HotkeyCoordinator::refusalMessage(SummonShortcut shortcut, HotKeys::Refu
                                            "%1 is not on this keyboard. Choose another shortcut in the settings.",
                                            comment)
             .arg(label(shortcut));
+    case HotKeys::Refusal::boundByTheDesktop:
+        if (binding.isEmpty())
+            return QCoreApplication::translate("HotkeyCoordinator",
+                                               "This desktop binds shortcuts itself: in its keyboard settings, bind "
+                                               "%1 to the command \"orvalin --summon\".",
+                                               comment)
+                .arg(label(shortcut));
+        return QCoreApplication::translate("HotkeyCoordinator",
+                                           "This desktop binds shortcuts itself: add this line to its settings to "
+                                           "open the flower with %1:\n%2",
+                                           comment)
+            .arg(label(shortcut), binding);
     case HotKeys::Refusal::noDisplay:
         return QCoreApplication::translate("HotkeyCoordinator",
                                            "Shortcuts need an X11 session; %1 cannot open the flower here.", comment)
@@ -67,7 +79,10 @@ void HotkeyCoordinator::registerSummon(SummonShortcut shortcut)
     m_summonToken = registered.token;
     if (registered.refusal) {
         Log::event(QStringLiteral("summon_refused"), {{QStringLiteral("reason"), double(*registered.refusal)}});
-        setSummonProblem(refusalMessage(shortcut, *registered.refusal));
+        const QString binding = *registered.refusal == HotKeys::Refusal::boundByTheDesktop
+                                    ? m_hotkeys.desktopBinding(KeyCode::space, summonMask(*held))
+                                    : QString();
+        setSummonProblem(refusalMessage(shortcut, *registered.refusal, binding));
     } else {
         setSummonProblem(std::nullopt);
     }

@@ -44,7 +44,9 @@ public:
     std::optional<SummonShortcut> summonShortcut() const { return m_summonShortcut; }
 
     static quint32 summonMask(const std::set<SummonModifier>& modifiers);
-    static QString refusalMessage(SummonShortcut shortcut, HotKeys::Refusal refusal);
+    // `binding`: for a key the desktop binds itself, the line of its settings
+    // that runs the summon command.
+    static QString refusalMessage(SummonShortcut shortcut, HotKeys::Refusal refusal, const QString& binding = {});
 
 private:
     struct NavigationKey {

@@ -1,6 +1,6 @@
 #include "OrvalinAppKit/Flower/VanelPanel.h"
 
-#include "Platform/X11/X11FloatingPanel.h"
+#include "Platform/FloatingPanelMaker.h"
 
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -15,10 +15,12 @@ VanelPanel::VanelPanel()
     setLayout(new QVBoxLayout);
     layout()->setContentsMargins(0, 0, 0, 0);
     resize(60, 60);
+    // The widget keeps its window's flags in step with its own.
+    setWindowFlags(FloatingPanelMaker::windowFlags());
     // The window system's window exists from now on, so that its flags and
     // the hooks are in place before it is first shown.
     winId();
-    m_window = std::make_unique<X11FloatingPanel>(*windowHandle());
+    m_window = FloatingPanelMaker::make(*windowHandle());
     windowHandle()->installEventFilter(this);
 }
 

@@ -213,7 +213,11 @@ void VanelPanelController::close()
 void VanelPanelController::summon()
 {
     if (!m_machine.isRingVisible()) {
-        m_summonPoint = m_environment.screens.pointerLocation();
+        // Where the pointer cannot be known the ring opens at the button.
+        if (m_environment.screens.knowsPointer())
+            m_summonPoint = m_environment.screens.pointerLocation();
+        else
+            m_summonPoint.reset();
         open();
     } else {
         close();

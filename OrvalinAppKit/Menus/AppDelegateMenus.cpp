@@ -125,7 +125,8 @@ StatusMenu& AppDelegate::statusMenu()
                             [this] {
                                 return m_settingsWindow ? m_settingsWindow->newPromptsMenuTitle() : std::nullopt;
                             },
-                            m_usageMenu.get(), [this] { return m_hotkeys->summonProblem(); }},
+                            m_usageMenu.get(), [this] { return m_hotkeys->summonProblem(); },
+                            [this] { return m_platform.desktopProblems; }},
         *m_menuActions);
     return *m_statusMenu;
 }

@@ -233,6 +233,11 @@ void StatusMenu::addFlowerSection(QMenu& menu) const
     // Only a key that works is shown beside the item.
     if (!summonProblem())
         showKeys(open, summonKeys(settings.summonShortcut));
+    if (m_sources.desktopNotices) {
+        for (const QString& notice : m_sources.desktopNotices())
+            for (const QString& line : notice.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                addInformation(menu, line);
+    }
     if (m_sources.usage)
         m_sources.usage->addSubmenu(menu);
     addRecentVanels(menu);

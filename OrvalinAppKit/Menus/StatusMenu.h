@@ -4,6 +4,7 @@
 #include "OrvalinCore/Models/Usage/AIService.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -48,6 +49,9 @@ public:
         const UsageMenuItems* usage = nullptr;
         // Why the summon shortcut does not open the flower, when it does not.
         std::function<std::optional<QString>()> summonProblem;
+        // What else this desktop keeps from working (a protocol the
+        // compositor lacks); a line per item.
+        std::function<QStringList()> desktopNotices;
     };
 
     StatusMenu(Sources sources, StatusMenuActions& actions);

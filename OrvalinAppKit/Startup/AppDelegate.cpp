@@ -2,6 +2,7 @@
 
 #include "OrvalinAppKit/Entry/ServiceRequests.h"
 #include "OrvalinAppKit/Entry/UrlEntryPoints.h"
+#include "OrvalinAppKit/Entry/SummonEntry.h"
 #include "OrvalinAppKit/Entry/VoiceIntents.h"
 #include "OrvalinAppKit/Entry/VoiceRequests.h"
 #include "OrvalinAppKit/Flower/FlowerAssembly.h"

@@ -56,6 +56,7 @@ class UsageReading;
 class UsageTrayIcons;
 class VanelRepository;
 struct VanelRunner;
+class SummonEntry;
 class VoiceIntents;
 class VoiceRequests;
 class WhatsNewWindowController;
@@ -256,6 +257,7 @@ private:
     std::unique_ptr<ServiceRequests> m_serviceRequests;
     std::unique_ptr<VoiceRequests> m_voice;
     std::unique_ptr<VoiceIntents> m_voiceIntents;
+    std::unique_ptr<SummonEntry> m_summonEntry;
     std::unique_ptr<UrlEntryPoints> m_links;
     std::unique_ptr<MainMenu> m_mainMenu;
     std::unique_ptr<StatusMenuActions> m_menuActions;

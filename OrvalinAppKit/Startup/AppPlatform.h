@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class AccessibilityTrust;
 class Accessibility;
 class AppActivator;
@@ -65,4 +67,10 @@ struct AppPlatform {
     // Tells the user's drag of a window's frame from the window manager's
     // own changes to it.
     PointerButtons& pointer;
+    // What the desktop keeps from working, in words for the status menu (a
+    // Wayland compositor without one of the protocols the app needs).
+    QStringList desktopProblems = {};
+    // Whether the primary selection is where the front app's selection is read
+    // first (no accessibility interface reaches the fields).
+    bool selectionInPrimary = false;
 };

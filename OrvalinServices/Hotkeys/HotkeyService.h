@@ -54,6 +54,9 @@ public:
     // Hands the keyboard back when a held hot key still holds it.
     void releaseKeyboard();
     bool isKeyDown(quint32 keyCode) const;
+    // The desktop's own settings line that binds a key it refused as
+    // `boundByTheDesktop`; empty where none is known.
+    QString desktopBinding(quint32 keyCode, quint32 modifiers) const { return m_platform.desktopBinding(keyCode, modifiers); }
 
     static Split splitForRelease(const std::vector<Token>& tokens, const std::map<quint32, quint32>& keyCodes,
                                  const KeyIsDown& isDown);

@@ -86,7 +86,10 @@ void SelectionService::copyOrNothing(const std::optional<QString>& bundleID,
                                      const std::optional<QString>& windowClass, const Completion& done)
 {
     if (TerminalEmulators::isTerminal(windowClass))
-        return done(terminalSelection());
+        return done(frontAppPrimary());
+    if (m_desktop.primaryFirst)
+        if (SelectionResult primary = frontAppPrimary(); primary.hasText())
+            return done(primary);
     syntheticCopy([this, bundleID, done](std::optional<QString> text) {
         if (!text || text->isEmpty())
             return done({});
@@ -95,9 +98,9 @@ void SelectionService::copyOrNothing(const std::optional<QString>& bundleID,
     });
 }
 
-// X11 keeps the text last selected in PRIMARY; it is the terminal's selection
-// only when the terminal holds it, not another program's older one.
-SelectionResult SelectionService::terminalSelection() const
+// PRIMARY keeps the text last selected; it is the front app's selection only
+// when that app made it, not another program's older one.
+SelectionResult SelectionService::frontAppPrimary() const
 {
     if (!m_desktop.primary || !m_desktop.primary->isOwnedByTheFrontApp())
         return {};

@@ -21,7 +21,8 @@ class PermissionsManager;
 // Reads the text the user selected in the front app: through the accessibility
 // interface, which leaves no trace, else by a synthetic Ctrl+C that borrows the
 // clipboard and always gives it back. A terminal takes Ctrl+C as an interrupt,
-// so there the PRIMARY selection is read instead, when the terminal made it.
+// so there the PRIMARY selection is read instead, when the terminal made it;
+// where the desktop says so, PRIMARY is read first in every app.
 // Line ends of what is read are "\n". Which way worked is remembered per app in
 // "capabilities.json" of the app's own state folder, never the shared store.
 class SelectionService {
@@ -37,6 +38,10 @@ public:
         Scheduler& scheduler;
         const Clock& clock;
         Clipboard* primary = nullptr;
+        // PRIMARY tells the front app's selection before a copy is tried:
+        // where no accessibility interface reaches the fields (Wayland), this
+        // leaves the clipboard alone whenever the app made its selection there.
+        bool primaryFirst = false;
     };
 
     // The copy crosses three programs through the X selection protocol; on a
@@ -84,7 +89,7 @@ private:
     PeekOutcome peekOutcome();
     void copyOrNothing(const std::optional<QString>& bundleID, const std::optional<QString>& windowClass,
                        const Completion& done);
-    SelectionResult terminalSelection() const;
+    SelectionResult frontAppPrimary() const;
     void syntheticCopy(std::function<void(std::optional<QString>)> done);
     void pollCopy();
     void finishCopy(std::optional<QString> result);

@@ -29,17 +29,24 @@ public:
     // Keys (keysym, modifiers) another program holds.
     std::set<std::pair<quint32, quint32>> refused;
     std::set<quint32> keysDown;
+    // A desktop that binds every key with modifiers itself, and the line of
+    // its settings that it is told to bind one with.
+    bool desktopBindsShortcuts = false;
+    QString bindingLine;
 
     Registration registerHotKey(quint32 keysym, quint32 modifiers, quint32 id) override
     {
         const Key key{keysym, modifiers, id};
         if (refused.count({keysym, modifiers}))
             return {0, Refusal::heldByAnotherProgram};
+        if (desktopBindsShortcuts && modifiers != 0)
+            return {0, Refusal::boundByTheDesktop};
         const quint64 ref = m_nextRef++;
         live[ref] = key;
         steps.push_back({Call::registered, key});
         return {ref, std::nullopt};
     }
+    QString desktopBinding(quint32, quint32) const override { return bindingLine; }
     void unregisterHotKey(quint64 ref) override
     {
         const auto it = live.find(ref);

@@ -10,6 +10,7 @@ public:
     // Index into `frames`; absent means no primary monitor.
     std::optional<size_t> mainIndex = 0;
     QPointF pointer;
+    bool pointerKnown = true;
 
     std::vector<ScreenFrame> screens() const override { return frames; }
     std::optional<ScreenFrame> mainScreen() const override
@@ -19,6 +20,7 @@ public:
         return frames[*mainIndex];
     }
     QPointF pointerLocation() const override { return pointer; }
+    bool knowsPointer() const override { return pointerKnown; }
 
     void plugged(std::vector<ScreenFrame> now)
     {

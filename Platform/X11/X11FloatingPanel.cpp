@@ -22,8 +22,13 @@ bool onX11()
 
 X11FloatingPanel::X11FloatingPanel(QWindow& window) : m_window(window)
 {
-    m_window.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                      | Qt::WindowDoesNotAcceptFocus | Qt::NoDropShadowWindowHint);
+    m_window.setFlags(windowFlags());
+}
+
+Qt::WindowFlags X11FloatingPanel::windowFlags()
+{
+    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+           | Qt::NoDropShadowWindowHint;
 }
 
 void X11FloatingPanel::setFrame(const QRectF& frame)

@@ -12,6 +12,8 @@ public:
     // The window must outlive this; its flags are set here, before it is shown.
     explicit X11FloatingPanel(QWindow& window);
 
+    static Qt::WindowFlags windowFlags();
+
     void setFrame(const QRectF& frame) override;
     QRectF frame() const override;
     void orderFront() override;

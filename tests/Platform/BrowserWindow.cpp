@@ -127,7 +127,9 @@ QString BrowserWindow::absentBecause()
     return {};
 }
 
-BrowserWindow::BrowserWindow(bool accessible) : m_process(std::make_unique<QProcess>())
+BrowserWindow::BrowserWindow(bool accessible, std::optional<Desk> desk)
+    : m_process(std::make_unique<QProcess>())
+    , m_desk(std::move(desk))
 {
     writeProfile();
     m_server.route("/", {200, {{"Content-Type", "text/html; charset=utf-8"}}, page});
@@ -152,6 +154,10 @@ BrowserWindow::BrowserWindow(bool accessible) : m_process(std::make_unique<QProc
     m_pid = static_cast<qint32>(m_process->processId());
     const bool shows = waitUntil(
         [&] {
+            if (m_desk) {
+                m_window = m_desk->findPage();
+                return m_window != 0 || m_process->state() == QProcess::NotRunning;
+            }
             const QStringList windows =
                 programOutput(QStringLiteral("xdotool"),
                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
@@ -189,6 +195,8 @@ QString BrowserWindow::pageAddress()
 
 bool BrowserWindow::bringToFront()
 {
+    if (m_desk)
+        return m_desk->bringToFront(m_window);
     X11AppActivator activator;
     if (!activator.activate(m_pid, m_window))
         return false;
@@ -232,7 +240,8 @@ std::optional<BrowserWindow::Shown> BrowserWindow::shown()
 {
     static const QRegularExpression title(QStringLiteral("\\[\\[(\\d+) ([^\\]]*)\\]\\]"));
     const QString name =
-        programOutput(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(m_window)});
+        m_desk ? m_desk->title(m_window)
+               : programOutput(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::number(m_window)});
     const QRegularExpressionMatch match = title.match(name);
     if (!match.hasMatch())
         return std::nullopt;

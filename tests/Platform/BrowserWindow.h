@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,9 +20,18 @@ class BrowserWindow {
 public:
     enum class Field { textArea, editable };
 
+    // How the page's window is found, read and brought to the front: through
+    // the X server unless another desktop is given (a Wayland compositor's).
+    struct Desk {
+        // The page's window, 0 while none shows.
+        std::function<quint64()> findPage;
+        std::function<QString(quint64 window)> title;
+        std::function<bool(quint64 window)> bringToFront;
+    };
+
     // Starts the browser and waits until the page shows; check isReady(). With
     // `accessible`, it joins the accessibility bus of its session.
-    explicit BrowserWindow(bool accessible);
+    explicit BrowserWindow(bool accessible, std::optional<Desk> desk = std::nullopt);
     ~BrowserWindow();
     BrowserWindow(const BrowserWindow&) = delete;
     BrowserWindow& operator=(const BrowserWindow&) = delete;
@@ -58,6 +68,7 @@ private:
     LocalHttpServer m_server;
     std::unique_ptr<QProcess> m_process;
     qint32 m_pid = 0;
+    std::optional<Desk> m_desk;
     unsigned long m_window = 0;
     int m_lastCommand = 0;
 };

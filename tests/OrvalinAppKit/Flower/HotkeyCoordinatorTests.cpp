@@ -89,6 +89,36 @@ TEST(HotkeyCoordinatorTest, ARefusedSummonShortcutIsReportedUntilAnotherOneWorks
     EXPECT_EQ(notices, 2);
 }
 
+// A desktop that binds shortcuts itself: the status menu tells the user the
+// line that binds the summon key there, or, without one, what to bind.
+TEST(HotkeyCoordinatorTest, AShortcutTheDesktopMustBindTellsHowToBindIt)
+{
+    struct Case {
+        QString line;
+        QString problem;
+    };
+    const Case cases[] = {
+        {QStringLiteral("bindsym Mod1+space exec orvalin --summon"),
+         QStringLiteral("This desktop binds shortcuts itself: add this line to its settings to open the flower "
+                        "with Alt + Space:\nbindsym Mod1+space exec orvalin --summon")},
+        {QString(), QStringLiteral("This desktop binds shortcuts itself: in its keyboard settings, bind Alt + Space "
+                                   "to the command \"orvalin --summon\".")},
+    };
+    for (const Case& c : cases) {
+        FakeHotKeys platform;
+        platform.desktopBindsShortcuts = true;
+        platform.bindingLine = c.line;
+        HotkeyCoordinator coordinator(platform);
+        coordinator.registerSummon(SummonShortcut::optionSpace);
+        ASSERT_TRUE(coordinator.summonProblem());
+        EXPECT_EQ(*coordinator.summonProblem(), c.problem);
+        EXPECT_FALSE(coordinator.summonToken());
+        // The ring's own keys, without modifiers, still work there.
+        coordinator.beginRingNavigation();
+        EXPECT_EQ(coordinator.navigationTokens().size(), 15u);
+    }
+}
+
 TEST(HotkeyCoordinatorTest, ARefusedShortcutIsTriedAgainWhenChosenAgain)
 {
     FakeHotKeys platform;

@@ -349,3 +349,26 @@ TEST_F(PanelRingTest, RearrangingWorksOnlyOnTheOpenOuterRing)
 }
 
 } // namespace
+
+// A Wayland desktop tells no program where the pointer is over other windows:
+// the summoned ring then opens around the button, not at a stale point.
+TEST_F(PanelRingTest, ASummonWhereThePointerIsUnknownOpensAtTheButton)
+{
+    // Where the ring stands when summoned with the pointer on the button
+    // (moved in from the screen's edge as far as it needs).
+    screens.pointer = controller->buttonScreenPoint();
+    controller->summon();
+    const QPointF atTheButton = surface.layout.screenCenter;
+    controller->summon();
+    scheduler.runAll();
+
+    screens.pointer = QPointF(600, 400);
+    screens.pointerKnown = false;
+    controller->summon();
+    EXPECT_EQ(surface.layout.screenCenter, atTheButton);
+    controller->summon();
+    scheduler.runAll();
+    screens.pointerKnown = true;
+    controller->summon();
+    EXPECT_EQ(surface.layout.screenCenter, QPointF(600, 400));
+}

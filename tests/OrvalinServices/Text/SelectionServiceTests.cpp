@@ -545,6 +545,49 @@ TEST_F(SelectionServiceTest, CapturesInATerminalFromPrimaryNeverWithControlC)
     }
 }
 
+// Where the desktop reads PRIMARY first, the front app's own selection there
+// leaves the clipboard alone; any other PRIMARY falls back to the copy.
+TEST_F(SelectionServiceTest, ReadsTheFrontAppsPrimaryFirstWhereTheDesktopSaysSo)
+{
+    struct Case {
+        const char* name;
+        bool primaryFirst;
+        bool ownedByTheApp;
+        QByteArray primaryText;
+        SelectionResult expected;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"the app's own selection", true, true, "fix teh\r\nspelling",
+         {QStringLiteral("fix teh\nspelling"), SelectionSource::clipboard}, false},
+        {"another program's older selection", true, false, "fix teh",
+         {QStringLiteral("copied"), SelectionSource::clipboard}, true},
+        {"an empty selection of the app", true, true, "", {QStringLiteral("copied"), SelectionSource::clipboard}, true},
+        {"a desktop that reads it only in terminals", false, true, "fix teh",
+         {QStringLiteral("copied"), SelectionSource::clipboard}, true},
+    };
+    accessibility.focused = false;
+    copiesOnControlC(QStringLiteral("copied"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys.presses.clear();
+        clipboard.contents = selectionUsersClipboard;
+        FakeClipboard primary;
+        primary.contents = {{{QStringLiteral("text/plain"), c.primaryText}}};
+        primary.ownedByFrontApp = c.ownedByTheApp;
+        TemporaryFolder capabilities;
+        SelectionService service(permissions, JSONFileStore(capabilities.path()), true,
+                                 {accessibility, clipboard, keys, scheduler, clock, &primary, c.primaryFirst});
+        const Captured outcome = capture(service, selectionEditor);
+
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.result, c.expected);
+        EXPECT_EQ(!keys.presses.empty(), c.copied);
+        EXPECT_EQ(clipboard.contents, selectionUsersClipboard);
+        EXPECT_TRUE(primary.writes.empty());
+    }
+}
+
 // GTK programs hand over text with CR LF; what is read has LF only.
 TEST_F(SelectionServiceTest, WhatIsReadEndsItsLinesWithLineFeeds)
 {

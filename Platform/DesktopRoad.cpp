@@ -1,0 +1,67 @@
+#include "Platform/DesktopRoad.h"
+
+#include <QGuiApplication>
+
+#include <wayland-client.h>
+
+#include <cstdio>
+#include <cstring>
+
+DesktopRoad DesktopRoadChoice::wanted(const QProcessEnvironment& environment, const CompositorProbe& probe)
+{
+    const QString platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!platform.isEmpty())
+        return platform.startsWith(QLatin1String("wayland")) ? DesktopRoad::wayland : DesktopRoad::x11;
+    const bool waylandNamed = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()
+                              || environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
+    if (!waylandNamed)
+        return DesktopRoad::x11;
+    if (environment.value(QStringLiteral("DISPLAY")).isEmpty() || probe())
+        return DesktopRoad::wayland;
+    std::fprintf(stderr, "orvalin: this Wayland desktop gives other programs neither its layer shell nor a "
+                         "virtual keyboard; Orvalin runs through its X11 server, where keys and text reach "
+                         "only X11 programs. Log in to an X11 session for all of Orvalin.\n");
+    return DesktopRoad::x11;
+}
+
+bool DesktopRoadChoice::compositorOffersWlrootsProtocols()
+{
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display)
+        return false;
+    bool offered = false;
+    static const wl_registry_listener listener = {
+        [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+            if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0
+                || std::strcmp(interface, "zwp_virtual_keyboard_manager_v1") == 0)
+                *static_cast<bool*>(data) = true;
+        },
+        [](void*, wl_registry*, uint32_t) {},
+    };
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &offered);
+    wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return offered;
+}
+
+void DesktopRoadChoice::prepare(DesktopRoad road)
+{
+    if (road == DesktopRoad::x11) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        return;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "wayland;xcb");
+    // Lets the flower's window go without Qt's own shell role, so that the
+    // layer shell can give it one.
+    qputenv("QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT", "1");
+}
+
+DesktopRoad DesktopRoadChoice::taken()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? DesktopRoad::wayland
+                                                                                : DesktopRoad::x11;
+}

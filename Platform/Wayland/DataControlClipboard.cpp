@@ -1,0 +1,118 @@
+#include "Platform/Wayland/DataControlClipboard.h"
+
+namespace {
+
+// The plain-text types in the order programs on Wayland offer them.
+const QStringList plainTextTypes = {QStringLiteral("text/plain;charset=utf-8"), QStringLiteral("UTF8_STRING"),
+                                    QStringLiteral("text/plain")};
+
+} // namespace
+
+DataControlClipboard::DataControlClipboard(DataControlSelections& selections, DataControlSelections::Which which)
+    : m_selections(selections)
+    , m_which(which)
+{
+}
+
+QList<ClipboardItem> DataControlClipboard::items() const
+{
+    if (m_selections.ownOfferIsCurrent(m_which))
+        return m_selections.ownItems(m_which);
+    ClipboardItem item;
+    for (const QString& type : m_selections.types(m_which)) {
+        if (const std::optional<QByteArray> data = m_selections.read(m_which, type))
+            item.emplace(type, *data);
+    }
+    if (item.empty())
+        return {};
+    return {item};
+}
+
+// Text goes in the types Wayland programs ask for: GTK 3 pastes only
+// "text/plain;charset=utf-8" (or its X name), as Qt offers it beside
+// "text/plain" on Wayland.
+QList<ClipboardItem> DataControlClipboard::withWaylandTextTypes(QList<ClipboardItem> items)
+{
+    for (ClipboardItem& item : items) {
+        const auto plain = item.find(QStringLiteral("text/plain"));
+        if (plain == item.end())
+            continue;
+        const QByteArray text = plain->second;
+        item.emplace(plainTextTypes.front(), text);
+        item.emplace(QStringLiteral("UTF8_STRING"), text);
+    }
+    return items;
+}
+
+void DataControlClipboard::replace(const QList<ClipboardItem>& items)
+{
+    offer(withWaylandTextTypes(items));
+}
+
+void DataControlClipboard::offer(const QList<ClipboardItem>& items)
+{
+    m_selections.offer(m_which, items);
+    bool anyType = false;
+    for (const ClipboardItem& item : items)
+        anyType = anyType || !item.empty();
+    m_lastReplaceTook = !anyType || m_selections.ownOfferIsCurrent(m_which);
+}
+
+quint64 DataControlClipboard::changeCount() const
+{
+    return m_selections.changeCount(m_which);
+}
+
+QStringList DataControlClipboard::formats() const
+{
+    return m_selections.types(m_which);
+}
+
+std::optional<QString> DataControlClipboard::plainText() const
+{
+    const QStringList offered = m_selections.types(m_which);
+    for (const QString& type : plainTextTypes) {
+        if (!offered.contains(type))
+            continue;
+        if (const std::optional<QByteArray> data = m_selections.read(m_which, type))
+            return QString::fromUtf8(*data);
+    }
+    return std::nullopt;
+}
+
+bool DataControlClipboard::writtenTextWasRead() const
+{
+    return m_selections.ownTextWasRead(m_which);
+}
+
+bool DataControlClipboard::isOwnedByTheFrontApp() const
+{
+    if (!frontAppSince || m_selections.ownOfferIsCurrent(m_which) || m_selections.changeCount(m_which) == 0)
+        return false;
+    const std::optional<qint64> since = frontAppSince();
+    return since && m_selections.changedAt(m_which) >= *since;
+}
+
+bool DataControlClipboard::lastReplaceTook() const
+{
+    return m_lastReplaceTook;
+}
+
+std::optional<ClipboardTargets> DataControlClipboard::exactContents()
+{
+    ClipboardTargets targets;
+    for (const ClipboardItem& item : items())
+        for (const auto& [type, data] : item)
+            targets.push_back({type, type, 8, data});
+    return targets;
+}
+
+bool DataControlClipboard::offerExactly(const ClipboardTargets& targets)
+{
+    ClipboardItem item;
+    for (const ClipboardTarget& target : targets)
+        item.emplace(target.name, target.data);
+    // Exactly the types that were there, none added.
+    offer(item.empty() ? QList<ClipboardItem>{} : QList<ClipboardItem>{item});
+    return m_lastReplaceTook;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/Clipboard.h"
+#include "Platform/Wayland/DataControlSelections.h"
+
+#include <functional>
+
+// The clipboard, or the primary selection, of a wlroots desktop.
+class DataControlClipboard final : public Clipboard {
+public:
+    DataControlClipboard(DataControlSelections& selections, DataControlSelections::Which which);
+
+    // When the app in front last came to the front, on the selections' clock;
+    // a selection made since then is taken as that app's. Unset, no
+    // selection counts as the front app's.
+    std::function<std::optional<qint64>()> frontAppSince;
+
+    QList<ClipboardItem> items() const override;
+    void replace(const QList<ClipboardItem>& items) override;
+    quint64 changeCount() const override;
+    QStringList formats() const override;
+    std::optional<QString> plainText() const override;
+    bool writtenTextWasRead() const override;
+    bool isOwnedByTheFrontApp() const override;
+    bool lastReplaceTook() const override;
+    std::optional<ClipboardTargets> exactContents() override;
+    bool offerExactly(const ClipboardTargets& targets) override;
+
+    static QList<ClipboardItem> withWaylandTextTypes(QList<ClipboardItem> items);
+
+private:
+    void offer(const QList<ClipboardItem>& items);
+
+    DataControlSelections& m_selections;
+    DataControlSelections::Which m_which;
+    bool m_lastReplaceTook = true;
+};

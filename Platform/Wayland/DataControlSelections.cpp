@@ -1,0 +1,277 @@
+#include "Platform/Wayland/DataControlSelections.h"
+
+#include "Platform/Wayland/WaylandConnection.h"
+#include "wlr-data-control-unstable-v1-client.h"
+
+#include <QDeadlineTimer>
+#include <QSocketNotifier>
+
+#include <wayland-client.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+bool isTextType(const QString& type)
+{
+    return type.startsWith(QLatin1String("text/")) || type == QLatin1String("UTF8_STRING")
+           || type == QLatin1String("STRING") || type == QLatin1String("TEXT");
+}
+
+// Reads a pipe to its end within the deadline and the size bound.
+std::optional<QByteArray> readPipe(int fd, QDeadlineTimer deadline, qsizetype bound)
+{
+    QByteArray data;
+    char buffer[65536];
+    for (;;) {
+        pollfd waiting{fd, POLLIN, 0};
+        const int ready = poll(&waiting, 1, int(deadline.remainingTime()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return std::nullopt;
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            return data;
+        if (data.size() + got > bound)
+            return std::nullopt;
+        data.append(buffer, got);
+    }
+}
+
+// A reader that closes its end early must not end the app: the write's
+// SIGPIPE is held back and taken away, leaving the write's EPIPE.
+ssize_t writeHoldingBackSigpipe(int fd, const char* data, std::size_t size)
+{
+    sigset_t pipeSignal;
+    sigset_t before;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
+    const ssize_t put = ::write(fd, data, size);
+    const int writeError = errno;
+    if (put < 0 && writeError == EPIPE) {
+        const timespec now{0, 0};
+        sigtimedwait(&pipeSignal, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = writeError;
+    return put;
+}
+
+} // namespace
+
+DataControlSelections::DataControlSelections(WaylandConnection& connection) : m_connection(connection)
+{
+    m_clock.start();
+    if (!connection.dataControl() || !connection.seat())
+        return;
+    static const zwlr_data_control_device_v1_listener listener = {
+        &DataControlSelections::dataOffer, &DataControlSelections::selection, &DataControlSelections::finished,
+        &DataControlSelections::primarySelection};
+    m_device = zwlr_data_control_manager_v1_get_data_device(connection.dataControl(), connection.seat());
+    zwlr_data_control_device_v1_add_listener(m_device, &listener, this);
+    // The selections as they stand now arrive at once.
+    connection.roundtrip();
+}
+
+DataControlSelections::~DataControlSelections()
+{
+    for (Slot& s : m_slots) {
+        if (s.source)
+            zwlr_data_control_source_v1_destroy(s.source);
+    }
+    for (auto& [offer, types] : m_offerTypes)
+        zwlr_data_control_offer_v1_destroy(offer);
+    if (m_device)
+        zwlr_data_control_device_v1_destroy(m_device);
+}
+
+QStringList DataControlSelections::types(Which which) const
+{
+    if (slot(which).source) {
+        QStringList own;
+        for (const ClipboardItem& item : slot(which).items)
+            for (const auto& [type, data] : item)
+                own << type;
+        return own;
+    }
+    const auto found = m_offerTypes.find(slot(which).offer);
+    return found == m_offerTypes.end() ? QStringList() : found->second;
+}
+
+std::optional<QByteArray> DataControlSelections::read(Which which, const QString& type)
+{
+    const Slot& s = slot(which);
+    // Our own offer is answered by us: asking the compositor for it would wait
+    // on our own reply.
+    if (s.source) {
+        for (const ClipboardItem& item : s.items) {
+            const auto found = item.find(type);
+            if (found != item.end())
+                return found->second;
+        }
+        return std::nullopt;
+    }
+    if (!s.offer || !types(which).contains(type) || !m_connection.isConnected())
+        return std::nullopt;
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return std::nullopt;
+    zwlr_data_control_offer_v1_receive(s.offer, type.toUtf8().constData(), fds[1]);
+    m_connection.flush();
+    close(fds[1]);
+    std::optional<QByteArray> data = readPipe(fds[0], QDeadlineTimer(readBound), sizeBound);
+    close(fds[0]);
+    return data;
+}
+
+void DataControlSelections::offer(Which which, const QList<ClipboardItem>& items)
+{
+    if (!m_device)
+        return;
+    Slot& s = slot(which);
+    if (s.source)
+        zwlr_data_control_source_v1_destroy(s.source);
+    s.source = nullptr;
+    s.items = items;
+    s.textRead = false;
+    zwlr_data_control_source_v1* source = nullptr;
+    bool offered = false;
+    if (!items.isEmpty()) {
+        static const zwlr_data_control_source_v1_listener listener = {&DataControlSelections::send,
+                                                                      &DataControlSelections::cancelled};
+        source = zwlr_data_control_manager_v1_create_data_source(m_connection.dataControl());
+        zwlr_data_control_source_v1_add_listener(source, &listener, this);
+        for (const ClipboardItem& item : items)
+            for (const auto& [type, data] : item) {
+                zwlr_data_control_source_v1_offer(source, type.toUtf8().constData());
+                offered = true;
+            }
+        if (!offered) {
+            zwlr_data_control_source_v1_destroy(source);
+            source = nullptr;
+        }
+    }
+    s.source = source;
+    if (which == Which::primary)
+        zwlr_data_control_device_v1_set_primary_selection(m_device, source);
+    else
+        zwlr_data_control_device_v1_set_selection(m_device, source);
+    m_connection.roundtrip();
+}
+
+void DataControlSelections::dataOffer(void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer)
+{
+    auto* self = static_cast<DataControlSelections*>(data);
+    static const zwlr_data_control_offer_v1_listener listener = {&DataControlSelections::offerType};
+    self->m_offerTypes[offer] = {};
+    zwlr_data_control_offer_v1_add_listener(offer, &listener, self);
+}
+
+void DataControlSelections::offerType(void* data, zwlr_data_control_offer_v1* offer, const char* type)
+{
+    auto* self = static_cast<DataControlSelections*>(data);
+    const QString name = QString::fromUtf8(type);
+    QStringList& types = self->m_offerTypes[offer];
+    if (!types.contains(name))
+        types << name;
+}
+
+void DataControlSelections::selection(void* data, zwlr_data_control_device_v1*, zwlr_data_control_offer_v1* offer)
+{
+    static_cast<DataControlSelections*>(data)->takeSelection(Which::clipboard, offer);
+}
+
+void DataControlSelections::primarySelection(void* data, zwlr_data_control_device_v1*,
+                                             zwlr_data_control_offer_v1* offer)
+{
+    static_cast<DataControlSelections*>(data)->takeSelection(Which::primary, offer);
+}
+
+void DataControlSelections::takeSelection(Which which, zwlr_data_control_offer_v1* offer)
+{
+    Slot& s = slot(which);
+    if (s.offer && s.offer != offer)
+        dropOffer(s.offer);
+    s.offer = offer;
+    ++s.changes;
+    s.changedAt = m_clock.elapsed();
+}
+
+void DataControlSelections::dropOffer(zwlr_data_control_offer_v1* offer)
+{
+    m_offerTypes.erase(offer);
+    zwlr_data_control_offer_v1_destroy(offer);
+}
+
+void DataControlSelections::finished(void* data, zwlr_data_control_device_v1* device)
+{
+    auto* self = static_cast<DataControlSelections*>(data);
+    zwlr_data_control_device_v1_destroy(device);
+    self->m_device = nullptr;
+}
+
+void DataControlSelections::send(void* data, zwlr_data_control_source_v1* source, const char* type, int32_t fd)
+{
+    auto* self = static_cast<DataControlSelections*>(data);
+    const QString name = QString::fromUtf8(type);
+    for (Slot& s : self->m_slots) {
+        if (s.source != source)
+            continue;
+        for (const ClipboardItem& item : s.items) {
+            const auto found = item.find(name);
+            if (found == item.end())
+                continue;
+            if (isTextType(name))
+                s.textRead = true;
+            self->writeLater(fd, found->second);
+            return;
+        }
+    }
+    close(fd);
+}
+
+void DataControlSelections::cancelled(void* data, zwlr_data_control_source_v1* source)
+{
+    auto* self = static_cast<DataControlSelections*>(data);
+    for (Slot& s : self->m_slots) {
+        if (s.source == source) {
+            s.source = nullptr;
+            s.items.clear();
+        }
+    }
+    zwlr_data_control_source_v1_destroy(source);
+}
+
+// Written as the reader takes it, so that a reader that stalls never stops
+// the app.
+void DataControlSelections::writeLater(int fd, QByteArray data)
+{
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Write, this);
+    auto written = std::make_shared<qsizetype>(0);
+    connect(notifier, &QSocketNotifier::activated, this, [notifier, fd, data, written] {
+        while (*written < data.size()) {
+            const ssize_t put =
+                writeHoldingBackSigpipe(fd, data.constData() + *written, std::size_t(data.size() - *written));
+            if (put < 0 && errno == EAGAIN)
+                return;
+            if (put <= 0)
+                break;
+            *written += put;
+        }
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        close(fd);
+    });
+}

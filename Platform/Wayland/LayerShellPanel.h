@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Platform/FloatingPanel.h"
+
+class LayerShell;
+class QScreen;
+class QWindow;
+struct zwlr_layer_surface_v1;
+
+// Makes a Qt window the floating panel on a wlroots desktop: a surface of the
+// layer shell's overlay layer, above every window and on every workspace,
+// which takes the keyboard only while the layer shell asks for it.
+class LayerShellPanel final : public FloatingPanel {
+public:
+    // The window must outlive this; its flags are set here, before it is shown.
+    LayerShellPanel(QWindow& window, LayerShell& shell);
+    // With QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT set at start, the bypass
+    // flag leaves the window's surface without a role, for the layer shell to
+    // give. A widget's window must carry them from its making.
+    static Qt::WindowFlags windowFlags();
+    ~LayerShellPanel() override;
+    LayerShellPanel(const LayerShellPanel&) = delete;
+    LayerShellPanel& operator=(const LayerShellPanel&) = delete;
+
+    void setFrame(const QRectF& frame) override;
+    QRectF frame() const override;
+    void orderFront() override;
+    void orderOut() override;
+    bool isOnScreen() const override;
+    void setAlpha(double alpha) override;
+    quint64 windowID() const override;
+
+    // Takes or gives back the keyboard as the layer shell now wants.
+    void applyKeyboard();
+
+private:
+    static void configure(void* data, zwlr_layer_surface_v1* surface, uint32_t serial, uint32_t width,
+                          uint32_t height);
+    static void closed(void* data, zwlr_layer_surface_v1* surface);
+    bool makeLayerSurface();
+    void dropLayerSurface();
+    void applyPlace();
+    QScreen* screenForFrame() const;
+    void commitAndWait();
+
+    QWindow& m_window;
+    LayerShell& m_shell;
+    zwlr_layer_surface_v1* m_layer = nullptr;
+    QRectF m_frame;
+    bool m_keyboardTaken = false;
+};

@@ -1,0 +1,318 @@
+#include "OrvalinAppKit/Flower/RuntimeSnapshot.h"
+#include "OrvalinCore/Models/Settings/Settings.h"
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
+#include "Platform/Wayland/WaylandDesktop.h"
+#include "tests/Platform/BrowserWindow.h"
+#include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/TextFieldWindow.h"
+#include "tests/Support/AppHome.h"
+#include "tests/Support/PrivateSessionBus.h"
+#include "tests/Support/TemporaryFolder.h"
+
+#include <QDir>
+#include <QImage>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Toolkit = TextFieldWindow::Toolkit;
+
+const QString fieldText = QStringLiteral("Please fix teh spelling");
+
+QString afterRun(const Vanel& vanel)
+{
+    return QStringLiteral("Please fix ")
+           + QString(vanel.templateText).replace(QStringLiteral("{{selection}}"), QStringLiteral("teh"))
+           + QStringLiteral(" spelling");
+}
+
+std::vector<Vanel> bySlot(std::vector<Vanel> vanels)
+{
+    std::erase_if(vanels, [](const Vanel& v) { return !v.isVisible(); });
+    std::stable_sort(vanels.begin(), vanels.end(), [](const Vanel& a, const Vanel& b) { return a.slot < b.slot; });
+    return vanels;
+}
+
+// The built app as a native Wayland client of the test compositor: it takes
+// the Wayland road by itself, from WAYLAND_DISPLAY, with a store, state and
+// session bus of its own and the debug log on. The test's own desktop pieces
+// play the user's hands: its virtual keyboard presses the ring's keys.
+class WaylandAppRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(bus.address().isEmpty()) << qPrintable(bus.failure());
+        environment = appHomeEnvironment(home.path());
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+        Settings settings;
+        settings.summonShortcut = SummonShortcut::optionSpace;
+        settings.walkthroughVersion = 4;
+        settings.hasCompletedOnboarding = true;
+        ASSERT_EQ(store.save(settings, QStringLiteral("settings")), std::nullopt);
+    }
+
+    void TearDown() override
+    {
+        if (app.state() == QProcess::NotRunning)
+            return;
+        app.terminate();
+        if (!app.waitForFinished(5000)) {
+            app.kill();
+            app.waitForFinished(5000);
+        }
+    }
+
+    bool startAppAndWait()
+    {
+        app.setProcessEnvironment(environment);
+        app.start(QStringLiteral(ORVALIN_APP_PROGRAM), {});
+        return app.waitForStarted()
+               && waitUntil([&] { return appLog().contains(QStringLiteral("[orvalin] started ")); }, 20s);
+    }
+
+    QString appLog()
+    {
+        log += QString::fromUtf8(app.readAllStandardError());
+        return log;
+    }
+
+    // What a desktop's key binding does: "orvalin --summon" asks the app.
+    int summonCommand()
+    {
+        QProcess summon;
+        summon.setProcessEnvironment(environment);
+        summon.start(QStringLiteral(ORVALIN_APP_PROGRAM), {QStringLiteral("--summon")});
+        if (!summon.waitForFinished(15000))
+            return -1;
+        return summon.exitCode();
+    }
+
+    std::optional<RuntimeSnapshot> flowerSnapshot()
+    {
+        return JSONFileStore(home.filePath(QStringLiteral("state/Orvalin"))).load<RuntimeSnapshot>(RuntimeSnapshot::fileName);
+    }
+
+    // Summons the ring; the ring once it is open and has the keyboard.
+    std::optional<RuntimeSnapshot> openRing()
+    {
+        const qsizetype navigations = appLog().count(QStringLiteral("ring_navigation_registered"));
+        if (summonCommand() != 0)
+            return std::nullopt;
+        std::optional<RuntimeSnapshot> snapshot;
+        const bool open = waitUntil([&] {
+            snapshot = flowerSnapshot();
+            return snapshot && snapshot->radius > 0 && snapshot->count > 0
+                   && appLog().count(QStringLiteral("ring_navigation_registered")) > navigations;
+        }, 10s);
+        return open ? snapshot : std::nullopt;
+    }
+
+    bool ringClosed()
+    {
+        return waitUntil([&] {
+            const auto snapshot = flowerSnapshot();
+            return snapshot && snapshot->radius == 0;
+        }, 10s);
+    }
+
+    // The whole output as grim takes it, kept beside the views' renders.
+    QString screenshot(const QString& name)
+    {
+        QDir().mkpath(QStringLiteral(ORVALIN_RENDER_DIR));
+        const QString path = QStringLiteral(ORVALIN_RENDER_DIR "/") + name + QStringLiteral(".png");
+        QProcess grim;
+        grim.start(QStringLiteral("grim"), {path});
+        grim.waitForFinished(15000);
+        return grim.exitCode() == 0 ? path : QString();
+    }
+
+    // With the user's own clipboard in another program and a selection made
+    // by `select`: the summon command opens the ring at the button, a digit
+    // chooses the third starter, its text replaces the selection (as
+    // `settledText` shows it) and the clipboard is the user's again, type
+    // for type. The open ring is kept as a screenshot named `shot`.
+    void chooseAStarterOnTheSelection(const QString& shot, const std::function<void()>& select,
+                                      const std::function<QString(const QString&)>& settledText)
+    {
+        const std::vector<Vanel> starters = bySlot(store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value());
+        ASSERT_EQ(starters.size(), DefaultVanels::starters().size());
+        // A GTK 3 program that owns the clipboard stops serving it once it
+        // takes the primary selection, so the copy is another program's.
+        hands.clipboard.offerExactly({{QStringLiteral("text/plain"), QStringLiteral("text/plain"), 8,
+                                       QByteArrayLiteral("the user's own")},
+                                      {QStringLiteral("text/html"), QStringLiteral("text/html"), 8,
+                                       QByteArrayLiteral("<i>the user's own</i>")}});
+        const std::optional<ClipboardTargets> clipboardBefore = hands.clipboard.exactContents();
+        ASSERT_TRUE(clipboardBefore && clipboardBefore->size() == 2);
+        ASSERT_NO_FATAL_FAILURE(select());
+        const QImage beforeRing(screenshot(shot + QStringLiteral("-before")));
+        ASSERT_FALSE(beforeRing.isNull());
+
+        const std::optional<RuntimeSnapshot> ring = openRing();
+        ASSERT_TRUE(ring) << qPrintable(appLog());
+        EXPECT_EQ(ring->count, int(starters.size()));
+        // The pointer is not ours to know over another window: the ring opens
+        // at the button, moved in from the screen's edge as far as it needs.
+        EXPECT_NEAR(ring->ringY, ring->buttonY, 1);
+        EXPECT_LE(ring->ringX, ring->buttonX);
+        EXPECT_GT(ring->ringX, ring->buttonX - ring->radius - 60);
+        // The ring is drawn above the window in front: where its first vanel
+        // stands, the screen changes once the opening has been painted.
+        ASSERT_FALSE(ring->vanelSlots.empty());
+        const QPoint vanel = QPointF(ring->vanelSlots.front().x, ring->mainScreenHeight - ring->vanelSlots.front().y).toPoint();
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage shown(screenshot(shot));
+            return !shown.isNull() && shown.pixel(vanel) != beforeRing.pixel(vanel);
+        }, 5s)) << "the ring was not seen above the window";
+
+        // The ring has the keyboard: a digit chooses, and the keyboard goes
+        // back to the app in front for the run.
+        const std::size_t chosen = 2;
+        ASSERT_TRUE(DefaultVanels::isUntouchedStarter(starters[chosen]));
+        hands.keys.pressKey(XK_3, KeySender::Modifier::none);
+        EXPECT_EQ(settledText(afterRun(starters[chosen])).toStdString(), afterRun(starters[chosen]).toStdString())
+            << qPrintable(appLog());
+        EXPECT_TRUE(ringClosed());
+        screenshot(shot + QStringLiteral("-after"));
+        std::optional<ClipboardTargets> clipboardAfter;
+        waitUntil([&] {
+            return !hands.selections.ownOfferIsCurrent(DataControlSelections::Which::clipboard)
+                   && (clipboardAfter = hands.clipboard.exactContents()) == clipboardBefore;
+        });
+        EXPECT_EQ(clipboardAfter, clipboardBefore);
+        EXPECT_FALSE(hands.selections.ownOfferIsCurrent(DataControlSelections::Which::clipboard));
+    }
+
+    PrivateSessionBus bus;
+    TemporaryFolder home;
+    JSONFileStore store{home.filePath(QStringLiteral("store"))};
+    QProcessEnvironment environment;
+    QProcess app;
+    QString log;
+    WaylandDesktop hands;
+};
+
+class WaylandAppFieldTest : public WaylandAppRoadTest, public ::testing::WithParamInterface<Toolkit> {};
+
+TEST_P(WaylandAppFieldTest, TheSummonCommandOpensTheRingAndAChosenVanelReplacesTheSelection)
+{
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    // The compositor binds the summon key itself: the app says so rather than
+    // fail in silence.
+    EXPECT_TRUE(appLog().contains(QStringLiteral("summon_refused reason=3"))) << qPrintable(appLog());
+    TextFieldWindow field(GetParam());
+    ASSERT_TRUE(field.isReady());
+    ASSERT_NO_FATAL_FAILURE(chooseAStarterOnTheSelection(
+        QStringLiteral("wayland-ring-") + QString::fromStdString(TextFieldWindow::toolkitName({GetParam(), 0})),
+        [&] { field.select(fieldText, 11, 14); }, [&](const QString& expected) { return field.settledText(expected); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wayland, WaylandAppFieldTest, ::testing::Values(Toolkit::qt, Toolkit::gtk),
+                         TextFieldWindow::toolkitName);
+
+TEST_F(WaylandAppRoadTest, AChosenVanelReplacesTheSelectionInFirefox)
+{
+    if (const QString absent = BrowserWindow::absentBecause(); !absent.isEmpty())
+        GTEST_SKIP() << absent.toStdString();
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    // Firefox as a Wayland client: its page's window found by its title.
+    const BrowserWindow::Desk desk{
+        [this] {
+            for (const ForeignToplevels::Toplevel& toplevel : hands.toplevels.all())
+                if (toplevel.title.startsWith(QLatin1String("[[")))
+                    return toplevel.id;
+            return quint64(0);
+        },
+        [this](quint64 window) {
+            const std::optional<ForeignToplevels::Toplevel> toplevel = hands.toplevels.byID(window);
+            return toplevel ? toplevel->title : QString();
+        },
+        [this](quint64 window) {
+            return hands.activator.activate(0, window) && waitUntil([&] {
+                       const std::optional<RunningApp> front = hands.frontApp.current();
+                       return front && front->window == window;
+                   });
+        }};
+    BrowserWindow browser(false, desk);
+    ASSERT_TRUE(browser.isReady());
+    ASSERT_NO_FATAL_FAILURE(chooseAStarterOnTheSelection(
+        QStringLiteral("wayland-ring-firefox"),
+        [&] {
+            // Selected by the keyboard, as a user would: the browser then
+            // makes it the primary selection, which the app reads.
+            ASSERT_TRUE(browser.select(BrowserWindow::Field::textArea, fieldText, 11, 11));
+            for (int i = 0; i < 3; ++i)
+                hands.keys.pressKey(XK_Right, KeySender::Modifier::shift);
+            ASSERT_TRUE(waitUntil([&] { return hands.primary.plainText() == QStringLiteral("teh"); }));
+        },
+        [&](const QString& expected) { return browser.settledText(expected).value_or(QString()); }));
+}
+
+TEST_F(WaylandAppRoadTest, EscapeClosesTheRingAndAVanelRunsIntoFoot)
+{
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    std::vector<Vanel> vanels = store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value();
+    Vanel greeting = vanels.front();
+    for (Vanel& vanel : vanels) {
+        vanel.isEnabled = false;
+        ++vanel.revision;
+    }
+    greeting.id = QUuid::createUuid();
+    greeting.name = QStringLiteral("Greeting");
+    greeting.templateText = QStringLiteral("hello from the ring ✓");
+    greeting.isEnabled = true;
+    greeting.revision = 1;
+    greeting.slot = 99;
+    vanels.push_back(greeting);
+    ASSERT_EQ(store.save(vanels, QStringLiteral("vanels")), std::nullopt);
+
+    const QString typed = home.filePath(QStringLiteral("typed.txt"));
+    QProcess foot;
+    foot.start(QStringLiteral("foot"), {QStringLiteral("sh"), QStringLiteral("-c"),
+                                        QStringLiteral("cat > '%1'").arg(typed)});
+    ASSERT_TRUE(foot.waitForStarted());
+    ASSERT_TRUE(waitUntil([&] {
+        const std::optional<RunningApp> front = hands.frontApp.current();
+        return front && front->windowClass == QStringLiteral("foot");
+    }, 10s));
+
+    // Until the app has taken the new vanels in, the ring holds the old ones.
+    std::optional<RuntimeSnapshot> ring;
+    ASSERT_TRUE(waitUntil([&] {
+        ring = openRing();
+        if (ring && ring->count == 1)
+            return true;
+        hands.keys.pressKey(XK_Escape, KeySender::Modifier::none);
+        ringClosed();
+        return false;
+    }, 20s)) << qPrintable(appLog());
+    hands.keys.pressKey(XK_1, KeySender::Modifier::none);
+    ASSERT_TRUE(waitUntil([&] { return appLog().contains(QStringLiteral("execution_ok")); }, 10s))
+        << qPrintable(appLog());
+    // The shell reads the pasted line once it ends.
+    hands.keys.pressKey(XK_Return, KeySender::Modifier::none);
+    QString written;
+    waitUntil([&] {
+        QFile file(typed);
+        written = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return written.contains(u'\n');
+    });
+    // The first line is the vanel's text, whole; Returns may follow it (the
+    // vanel's own, where the settings send right away, and ours).
+    EXPECT_EQ(written.section(u'\n', 0, 0).toStdString(), "hello from the ring ✓") << qPrintable(appLog());
+    foot.terminate();
+    foot.waitForFinished(5000);
+}
+
+} // namespace

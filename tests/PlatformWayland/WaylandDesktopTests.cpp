@@ -1,0 +1,187 @@
+#include "OrvalinCore/Support/Scheduler.h"
+#include "OrvalinServices/Text/ClipboardWatcher.h"
+#include "Platform/Wayland/WaylandDesktop.h"
+#include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/TextFieldWindow.h"
+
+#include <QTextBoundaryFinder>
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+namespace {
+
+using Toolkit = TextFieldWindow::Toolkit;
+using Which = DataControlSelections::Which;
+
+ClipboardItem textItem(const QString& text)
+{
+    return {{QStringLiteral("text/plain;charset=utf-8"), text.toUtf8()}};
+}
+
+// A Wayland program may take the clipboard only in answer to the user's
+// input: a key the user typed in it, seen there before the copy a test makes.
+void touch(KeySender& keys, TextFieldWindow& field)
+{
+    keys.typeCharacter(QStringLiteral("x"));
+    ASSERT_EQ(field.settledText(QStringLiteral("x")), QStringLiteral("x"));
+}
+
+void typeText(KeySender& keys, const QString& text)
+{
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (graphemes.toNextBoundary() != -1) {
+        keys.typeCharacter(text.mid(start, graphemes.position() - start));
+        start = graphemes.position();
+    }
+}
+
+// The desktop's pieces as the app makes them on a wlroots compositor, against
+// headless sway and real Qt and GTK 3 programs running as Wayland clients.
+class WaylandDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.connection.isConnected());
+        ASSERT_TRUE(desktop.connection.missingProtocols() == QStringList{QStringLiteral("zwlr_layer_shell_v1")}
+                    || desktop.connection.missingProtocols().isEmpty())
+            << qPrintable(desktop.connection.missingProtocols().join(u' '));
+    }
+
+    // The active window's app id once it is `appID`.
+    QString settledFront(const QString& appID)
+    {
+        QString seen;
+        waitUntil([&] {
+            const std::optional<RunningApp> front = desktop.frontApp.current();
+            seen = front && front->windowClass ? *front->windowClass : QString();
+            return seen == appID;
+        });
+        return seen;
+    }
+
+    WaylandDesktop desktop;
+};
+
+class WaylandFieldTest : public WaylandDesktopTest, public ::testing::WithParamInterface<Toolkit> {};
+
+TEST_P(WaylandFieldTest, TypedAndPastedTextReachesTheFocusedField)
+{
+    TextFieldWindow field(GetParam());
+    ASSERT_TRUE(field.isReady());
+    // Characters no keyboard layout holds at once: each gets a key of its own.
+    const QString typed = QStringLiteral("Grüße ✓ 日本 e\u0301");
+    typeText(desktop.keys, typed);
+    EXPECT_EQ(field.settledText(typed), typed);
+
+    desktop.clipboard.replace({textItem(QStringLiteral(" pasted"))});
+    desktop.keys.pressKey(XK_v, KeySender::Modifier::control);
+    EXPECT_EQ(field.settledText(typed + QStringLiteral(" pasted")), typed + QStringLiteral(" pasted"));
+    EXPECT_TRUE(desktop.clipboard.writtenTextWasRead());
+}
+
+TEST_P(WaylandFieldTest, TheClipboardComesBackTypeForType)
+{
+    TextFieldWindow field(GetParam());
+    ASSERT_TRUE(field.isReady());
+    ASSERT_NO_FATAL_FAILURE(touch(desktop.keys, field));
+    const ClipboardItem copied = {{QStringLiteral("text/plain"), QByteArrayLiteral("copied")},
+                                  {QStringLiteral("text/html"), QByteArrayLiteral("<b>copied</b>")},
+                                  {QStringLiteral("application/x-orvalin-test"), QByteArray("\x00\x01\xff", 3)}};
+    field.ownClipboard(copied);
+    ASSERT_TRUE(waitUntil([&] { return desktop.clipboard.formats().contains(QStringLiteral("text/html")); }));
+    const ClipboardItem before = field.clipboard();
+    const std::optional<ClipboardTargets> saved = desktop.clipboard.exactContents();
+    ASSERT_TRUE(saved);
+    // A second program reading the same clipboard gets the same.
+    EXPECT_EQ(desktop.clipboard.exactContents(), saved);
+
+    desktop.clipboard.replace({textItem(QStringLiteral("borrowed"))});
+    EXPECT_TRUE(desktop.clipboard.lastReplaceTook());
+    EXPECT_EQ(desktop.clipboard.plainText(), QStringLiteral("borrowed"));
+    ClipboardItem borrowed;
+    ASSERT_TRUE(waitUntil([&] {
+        borrowed = field.clipboard();
+        return borrowed == textItem(QStringLiteral("borrowed"));
+    })) << borrowed.size();
+
+    EXPECT_TRUE(desktop.clipboard.offerExactly(*saved));
+    EXPECT_EQ(field.settledClipboard(before), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wayland, WaylandFieldTest, ::testing::Values(Toolkit::qt, Toolkit::gtk),
+                         TextFieldWindow::toolkitName);
+
+TEST_F(WaylandDesktopTest, TheSelectionIsReadFromThePrimarySelectionOfTheAppInFront)
+{
+    TextFieldWindow field(Toolkit::gtk);
+    ASSERT_TRUE(field.isReady());
+    field.select(QStringLiteral("chosen words"));
+    std::optional<QString> selected;
+    waitUntil([&] { return (selected = desktop.primary.plainText()) == QStringLiteral("chosen words"); });
+    EXPECT_EQ(selected, QStringLiteral("chosen words"));
+    EXPECT_TRUE(desktop.primary.isOwnedByTheFrontApp());
+    const quint64 selecting = desktop.frontApp.current()->window;
+    const std::optional<qint64> selectingSince = desktop.toplevels.activeSince();
+    ASSERT_TRUE(selectingSince);
+
+    // Another window in front did not make that selection.
+    TextFieldWindow other(Toolkit::qt);
+    ASSERT_TRUE(other.isReady());
+    ASSERT_EQ(settledFront(QStringLiteral("TextFieldClient")), QStringLiteral("TextFieldClient"));
+    const quint64 otherWindow = desktop.frontApp.current()->window;
+    EXPECT_FALSE(desktop.primary.isOwnedByTheFrontApp());
+
+    // Back in front after a loan of the keyboard (the flower's), the window
+    // still made that selection; back in front any other way, it is as new.
+    desktop.toplevels.resumeActiveSince(selecting, *selectingSince);
+    ASSERT_TRUE(desktop.toplevels.activate(selecting));
+    ASSERT_EQ(settledFront(QStringLiteral("OrvalinGtkTextField")), QStringLiteral("OrvalinGtkTextField"));
+    EXPECT_EQ(desktop.toplevels.activeSince(), selectingSince);
+    EXPECT_TRUE(desktop.primary.isOwnedByTheFrontApp());
+    ASSERT_TRUE(desktop.toplevels.activate(otherWindow));
+    ASSERT_EQ(settledFront(QStringLiteral("TextFieldClient")), QStringLiteral("TextFieldClient"));
+    ASSERT_TRUE(desktop.toplevels.activate(selecting));
+    ASSERT_EQ(settledFront(QStringLiteral("OrvalinGtkTextField")), QStringLiteral("OrvalinGtkTextField"));
+    EXPECT_FALSE(desktop.primary.isOwnedByTheFrontApp());
+}
+
+TEST_F(WaylandDesktopTest, TheFrontAppIsTheActiveWindowAndIsBroughtBack)
+{
+    TextFieldWindow qt(Toolkit::qt);
+    ASSERT_TRUE(qt.isReady());
+    ASSERT_EQ(settledFront(QStringLiteral("TextFieldClient")), QStringLiteral("TextFieldClient"));
+    const quint64 qtWindow = desktop.frontApp.current()->window;
+
+    TextFieldWindow gtk(Toolkit::gtk);
+    ASSERT_TRUE(gtk.isReady());
+    const QString gtkID = settledFront(QStringLiteral("OrvalinGtkTextField"));
+    EXPECT_EQ(gtkID, QStringLiteral("OrvalinGtkTextField"));
+    EXPECT_FALSE(desktop.screenWindows.placement(desktop.frontApp.current()->window)->fullScreenState);
+
+    EXPECT_TRUE(desktop.activator.activate(0, qtWindow));
+    EXPECT_EQ(settledFront(QStringLiteral("TextFieldClient")), QStringLiteral("TextFieldClient"));
+    EXPECT_FALSE(desktop.activator.activate(0, 0));
+}
+
+TEST_F(WaylandDesktopTest, ClipboardHistoryKeepsCopiesButNotWhatPasswordManagersMark)
+{
+    TimerScheduler scheduler;
+    ClipboardWatcher watcher(desktop.clipboard, scheduler);
+    watcher.start();
+    TextFieldWindow field(Toolkit::qt);
+    ASSERT_TRUE(field.isReady());
+    ASSERT_NO_FATAL_FAILURE(touch(desktop.keys, field));
+    // What a password manager copies, with its hint.
+    field.ownClipboard({{QStringLiteral("text/plain"), QByteArrayLiteral("hunter2")},
+                        {QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret")}});
+    ASSERT_TRUE(waitUntil(
+        [&] { return desktop.clipboard.formats().contains(QStringLiteral("x-kde-passwordManagerHint")); }));
+    field.ownClipboard({{QStringLiteral("text/plain"), QByteArrayLiteral("a plain copy")}});
+    EXPECT_TRUE(waitUntil([&] { return !watcher.history().items().isEmpty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(watcher.history().items(), QStringList{QStringLiteral("a plain copy")});
+}
+
+} // namespace
