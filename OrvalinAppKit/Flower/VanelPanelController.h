@@ -68,12 +68,14 @@ public:
     // with the debug log on. A failed write is ignored.
     std::optional<JSONFileStore> runtimeStore;
 
-    void open();
+    // `ownerConfirmed`: the app lock was passed for this very opening by the
+    // caller, so it is not asked again.
+    void open(bool ownerConfirmed = false);
     // Steps back one level: the peek card, else an inner ring, else the whole
     // ring.
     void close();
     // The summon key: opens at the pointer, or closes.
-    void summon();
+    void summon(bool ownerConfirmed = false);
     void screensChanged();
     void reloadSettings();
     // Lays out the ring of the app in front while the flower is closed, at the

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -54,8 +55,8 @@ void hideAppWindows()
 
 } // namespace
 
-MainMenu::MainMenu(std::function<void()> settings, UpdateChecking* updates, LinkOpener& links, bool sandboxed)
-    : m_settings(std::move(settings))
+MainMenu::MainMenu(Actions actions, UpdateChecking* updates, LinkOpener& links, bool sandboxed)
+    : m_actions(std::move(actions))
     , m_updates(updates)
     , m_links(links)
     , m_sandboxed(sandboxed)
@@ -76,6 +77,8 @@ QUrl MainMenu::mailLink()
 QMenuBar* MainMenu::makeMenuBar(QWidget& window) const
 {
     auto* bar = new QMenuBar(&window);
+    if (QLayout* layout = window.layout())
+        layout->setMenuBar(bar);
     QWidget* target = &window;
 
     QMenu* app = bar->addMenu(QStringLiteral("Orvalin"));
@@ -87,15 +90,17 @@ QMenuBar* MainMenu::makeMenuBar(QWidget& window) const
         app->addAction(check);
     app->addSeparator();
     addKeyedItem(*app, menuText("Settings..."), QKeySequence(Qt::CTRL | Qt::Key_Comma),
-            [settings = m_settings] {
+            [settings = m_actions.settings] {
                 if (settings)
                     settings();
             });
     app->addSeparator();
     addKeyedItem(*app, QStringLiteral("Hide Orvalin"), QKeySequence(Qt::CTRL | Qt::Key_H), hideAppWindows);
     app->addSeparator();
-    addKeyedItem(*app, QStringLiteral("Quit Orvalin"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                 [] { QApplication::quit(); });
+    addKeyedItem(*app, QStringLiteral("Quit Orvalin"), QKeySequence(Qt::CTRL | Qt::Key_Q), [quit = m_actions.quit] {
+        if (quit)
+            quit();
+    });
 
     QMenu* edit = bar->addMenu(menuText("Edit"));
     addKeyedItem(*edit, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [] { sendToFocus("undo"); });

@@ -16,16 +16,22 @@ class UpdateChecking;
 // at launch.
 class MainMenu {
 public:
-    MainMenu(std::function<void()> settings, UpdateChecking* updates, LinkOpener& links, bool sandboxed);
+    // What the app's own items do.
+    struct Actions {
+        std::function<void()> settings;
+        std::function<void()> quit;
+    };
 
-    // Parented to the window, which shows it.
+    MainMenu(Actions actions, UpdateChecking* updates, LinkOpener& links, bool sandboxed);
+
+    // Parented to the window, which shows it above the content of its layout.
     QMenuBar* makeMenuBar(QWidget& window) const;
 
     static QUrl helpLink(bool sandboxed);
     static QUrl mailLink();
 
 private:
-    std::function<void()> m_settings;
+    Actions m_actions;
     UpdateChecking* m_updates;
     LinkOpener& m_links;
     bool m_sandboxed;

@@ -52,6 +52,8 @@ void AppDelegate::makeSettingsWindow()
         app.rebuildStatusMenu();
     });
     settings.onBloomChanged = reach([](AppDelegate& app) { app.applyBloom(); });
+    // The tray's menu tells whether the window is open by what it offers.
+    settings.onVisibilityChanged = reach([](AppDelegate& app, bool) { app.rebuildStatusMenu(); });
     settings.onSynced = reach([](AppDelegate& app) { app.m_syncing->twins().checkAndAsk(); });
     settings.onShowSync = reach([](AppDelegate& app) { app.m_syncing->syncSteps().show(); });
     settings.onShowWhatsNew = reach([](AppDelegate& app) {
@@ -73,6 +75,10 @@ void AppDelegate::makeSettingsWindow()
     });
     settings.onRemoveClipboardItem = reach([](AppDelegate& app, const QString& text) { app.m_clipboard->forget(text); });
     settings.onClearClipboard = reach([](AppDelegate& app) { app.m_clipboard->forget(); });
+    // The Clipboard tab follows the history at once: new copies, removals, clearing.
+    m_clipboard->onChange = reach([](AppDelegate& app) {
+        app.m_settingsWindow->model().setClipboardItems(app.m_clipboard->history().items());
+    });
     settings.relaunchQuietly = reach([](AppDelegate& app) {
         if (app.relaunch)
             app.relaunch();

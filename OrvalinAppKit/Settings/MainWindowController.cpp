@@ -421,6 +421,8 @@ void MainWindowController::makeWindow()
     m_window->setMinimumSize(int(minimumWidth), int(minimumHeight));
     m_window->onCloseRequested = weakly([](MainWindowController& c) { c.hide(); });
     m_window->onUserResized = weakly([](MainWindowController& c, double height) { c.userResized(height); });
+    if (onWindowMade)
+        onWindowMade(*m_window);
     const double opening = WindowFit::openingHeight(idealHeight, screenFrame());
     m_window->resizeOurselves(QSize(int(contentWidth), int(std::lround(opening))));
     centre();

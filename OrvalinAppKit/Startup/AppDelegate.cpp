@@ -106,6 +106,7 @@ AppDelegate::AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecki
         box->open();
     };
     isActive = [] { return QApplication::activeWindow() != nullptr; };
+    endEventLoop = [] { QCoreApplication::exit(0); };
 }
 
 AppDelegate::~AppDelegate()

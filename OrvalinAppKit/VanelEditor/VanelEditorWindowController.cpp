@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -36,6 +37,26 @@ QString ownKeyMissing()
     return VanelEditorText::tr("Add an AI key in Settings, AI to use your own key.", "Error message");
 }
 
+VanelEditorWindowController::UnsavedAnswer askWithMessageBox(QWidget* window, bool canSave)
+{
+    using Answer = VanelEditorWindowController::UnsavedAnswer;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvalin"),
+                    VanelEditorText::tr("Save your changes to this vanel before Orvalin quits?"),
+                    QMessageBox::NoButton, window);
+    box.setInformativeText(VanelEditorText::tr("Changes you don't save are lost."));
+    QAbstractButton* save = canSave ? box.addButton(VanelEditorText::tr("Save", "Alert button"),
+                                                    QMessageBox::AcceptRole)
+                                    : nullptr;
+    QAbstractButton* discard = box.addButton(VanelEditorText::tr("Don't Save", "Alert button"),
+                                             QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(VanelEditorText::tr("Cancel", "Alert button"), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.exec();
+    if (save && box.clickedButton() == save)
+        return Answer::save;
+    return box.clickedButton() == discard ? Answer::discard : Answer::stay;
+}
+
 } // namespace
 
 VanelEditorWindowController::VanelEditorWindowController(VanelRepository& repository,
@@ -44,6 +65,7 @@ VanelEditorWindowController::VanelEditorWindowController(VanelRepository& reposi
     , m_repository(repository)
     , m_services(std::move(services))
 {
+    askAboutUnsaved = askWithMessageBox;
 }
 
 VanelEditorWindowController::~VanelEditorWindowController()
@@ -82,6 +104,8 @@ void VanelEditorWindowController::edit(const std::optional<Vanel>& vanel,
     }
     installCallbacks(*model, opening);
     chooseImproveRoute(*model, opening);
+    m_openedAs = model->edit();
+    m_openedTypingInstead = model->typesInsteadOfPaste();
 
     auto* view = new VanelEditorView(*model, choosers(), tint(), window);
     auto* layout = new QVBoxLayout(window);
@@ -320,6 +344,30 @@ void VanelEditorWindowController::closeWindow()
     m_window = nullptr;
     window->hide();
     window->deleteLater();
+}
+
+bool VanelEditorWindowController::hasUnsavedChanges(const VanelEditorModel& model) const
+{
+    return model.edit() != m_openedAs || model.typesInsteadOfPaste() != m_openedTypingInstead;
+}
+
+bool VanelEditorWindowController::closeBeforeQuitting()
+{
+    VanelEditorModel* open = model();
+    if (!m_window || !m_window->isVisible() || !open || !hasUnsavedChanges(*open))
+        return true;
+    switch (askAboutUnsaved(m_window, open->canSave())) {
+    case UnsavedAnswer::save:
+        open->save();
+        // Saving closes the editor; one that could not save stays open.
+        return !m_window;
+    case UnsavedAnswer::discard:
+        closeWindow();
+        return true;
+    case UnsavedAnswer::stay:
+        break;
+    }
+    return false;
 }
 
 void VanelEditorWindowController::changed()

@@ -74,6 +74,10 @@ void AppDelegate::makeWalkthrough()
         if (auto alive = self.lock(); alive && *alive)
             (*alive)->applyBloom();
     };
+    m_settingsWindow->onWelcomeGuide = [self = std::weak_ptr(m_self)] {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->m_onboarding->show(false);
+    };
     m_onboarding->onFinished = [self = std::weak_ptr(m_self)] {
         auto alive = self.lock();
         if (!alive || !*alive)

@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -59,6 +60,17 @@ SyncStepsView::SyncStepsView(QUrl guide, QWidget* extra, std::function<void()> o
     });
     footer->addWidget(m_done);
     layout->addLayout(footer);
+}
+
+void SyncStepsView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (m_onDone)
+            m_onDone();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QColor SyncStepsView::orange()

@@ -7,11 +7,12 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QPushButton;
 
 // Tells the user in three numbered steps how to bring another device into
 // sync, with room for the host's own view, a link to the full guide and a
-// Done button that Return presses.
+// Done button that Return and Escape press.
 class SyncStepsView final : public QDialog {
     Q_OBJECT
 
@@ -28,6 +29,10 @@ public:
 
     const QUrl& guide() const { return m_guide; }
     QPushButton* doneButton() const { return m_done; }
+
+protected:
+    // Escape is Done here, not a dismissal that skips the host's Done action.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* stepRow(int number, const QString& text);

@@ -2,6 +2,7 @@
 #include "tests/Platform/AppRoadTest.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
+#include "tests/Platform/ProgramOutput.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/Platform/Xdotool.h"
 
@@ -157,6 +158,65 @@ TEST_F(AppRoadTest, AFullScreenWindowHidesTheFlowerOnlyWhenTheChoiceSaysSo)
         ASSERT_TRUE(app.waitForFinished(5000));
         log.clear();
     }
+}
+
+// A visible window of the app, by its title, or nothing.
+std::optional<QString> visibleWindowNamed(qint64 pid, const QString& title)
+{
+    const QStringList found = programOutput(QStringLiteral("xdotool"),
+                                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
+                                             QStringLiteral("^%1$").arg(title)})
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    return found.isEmpty() ? std::nullopt : std::optional<QString>(found.last());
+}
+
+bool showsAPopUpMenu(qint64 pid)
+{
+    const QStringList windows = programOutput(QStringLiteral("xdotool"),
+                                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                               QStringLiteral("--pid"), QString::number(pid)})
+                                    .split(u'\n', Qt::SkipEmptyParts);
+    return std::ranges::any_of(windows, [](const QString& window) {
+        return programOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+            .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_POPUP_MENU"));
+    });
+}
+
+bool endsOfItsOwnAccord(QProcess& app)
+{
+    return waitUntil([&] { return app.state() == QProcess::NotRunning; }, 15s) && app.exitStatus() == QProcess::NormalExit
+           && app.exitCode() == 0;
+}
+
+// The settings window only hides when it is closed; quitting ends the app all the same.
+TEST_F(AppRoadTest, CtrlQInTheSettingsWindowQuitsTheApp)
+{
+    startApp({QStringLiteral("--settings"), QStringLiteral("General")});
+    std::optional<QString> settings;
+    ASSERT_TRUE(waitUntil([&] { return (settings = visibleWindowNamed(app.processId(), QStringLiteral("Orvalin"))); },
+                          20s))
+        << qPrintable(appLog());
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), *settings});
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")});
+    EXPECT_TRUE(endsOfItsOwnAccord(app)) << qPrintable(appLog());
+}
+
+// On a desktop without a tray, the button's own menu is the way to quit.
+TEST_F(AppRoadTest, WithoutATrayTheButtonsMenuQuitsTheApp)
+{
+    tray.terminate();
+    ASSERT_TRUE(tray.waitForFinished(5000));
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    std::optional<RuntimeSnapshot> flower;
+    ASSERT_TRUE(waitUntil([&] { return (flower = flowerSnapshot()) && flowerIsShown(); }, 10s));
+    const QPoint button = onScreen(*flower, {flower->buttonX, flower->buttonY});
+    xdotool({QStringLiteral("mousemove"), QString::number(button.x()), QString::number(button.y()),
+             QStringLiteral("click"), QStringLiteral("3")});
+    ASSERT_TRUE(waitUntil([&] { return showsAPopUpMenu(app.processId()); }, 10s)) << qPrintable(appLog());
+    // "Quit Orvalin" is the menu's last item: Up from nothing highlighted reaches it.
+    xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")});
+    EXPECT_TRUE(endsOfItsOwnAccord(app)) << qPrintable(appLog());
 }
 
 } // namespace

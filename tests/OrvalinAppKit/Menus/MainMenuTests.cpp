@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QUrlQuery>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -43,10 +44,14 @@ TEST(MainMenuTest, CarriesTheAppEditWindowAndHelpItemsWithTheirKeys)
 {
     FakeLinkOpener links;
     int settingsOpened = 0;
-    const MainMenu description([&] { ++settingsOpened; }, nullptr, links, false);
+    int quits = 0;
+    const MainMenu description({[&] { ++settingsOpened; }, [&] { ++quits; }}, nullptr, links, false);
     QWidget window;
+    auto* layout = new QVBoxLayout(&window);
     QMenuBar* bar = description.makeMenuBar(window);
     ASSERT_EQ(bar->parent(), &window);
+    // Shown above the window's content.
+    EXPECT_EQ(layout->menuBar(), bar);
 
     const QList<QAction*> menus = bar->actions();
     ASSERT_EQ(menus.size(), 4);
@@ -64,6 +69,8 @@ TEST(MainMenuTest, CarriesTheAppEditWindowAndHelpItemsWithTheirKeys)
 
     item(*menus[0]->menu(), QStringLiteral("Settings..."))->trigger();
     EXPECT_EQ(settingsOpened, 1);
+    item(*menus[0]->menu(), QStringLiteral("Quit Orvalin"))->trigger();
+    EXPECT_EQ(quits, 1);
     item(*menus[3]->menu(), QStringLiteral("Orvalin Help"))->trigger();
     item(*menus[3]->menu(), QStringLiteral("Write to Us"))->trigger();
     ASSERT_EQ(links.opened.size(), 2u);
@@ -77,7 +84,7 @@ TEST(MainMenuTest, OffersTheUpdateCheckOnlyWithAnUpdater)
 {
     FakeLinkOpener links;
     Updates updates;
-    const MainMenu description([] {}, &updates, links, true);
+    const MainMenu description({}, &updates, links, true);
     QWidget window;
     const QMenu& app = *description.makeMenuBar(window)->actions().front()->menu();
     ASSERT_GE(app.actions().size(), 2);
@@ -91,7 +98,7 @@ TEST(MainMenuTest, OffersTheUpdateCheckOnlyWithAnUpdater)
 TEST(MainMenuTest, EditCommandsGoToTheFieldWithTheKeyboard)
 {
     FakeLinkOpener links;
-    const MainMenu description([] {}, nullptr, links, false);
+    const MainMenu description({}, nullptr, links, false);
     QWidget window;
     QMenuBar* bar = description.makeMenuBar(window);
     auto* field = new QLineEdit(QStringLiteral("typed"), &window);

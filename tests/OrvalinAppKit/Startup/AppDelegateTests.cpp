@@ -1,4 +1,10 @@
+#include "OrvalinAppKit/Entry/ServiceRequests.h"
+#include "OrvalinAppKit/Entry/UrlEntryPoints.h"
+#include "OrvalinAppKit/Entry/VoiceRequests.h"
 #include "OrvalinAppKit/Flower/FlowerAssembly.h"
+#include "OrvalinAppKit/Flower/HotkeyCoordinator.h"
+#include "OrvalinAppKit/Flower/VanelHostingView.h"
+#include "OrvalinAppKit/Lock/LockGate.h"
 #include "OrvalinAppKit/Menus/StatusItem.h"
 #include "OrvalinAppKit/Menus/UsageTrayIcons.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
@@ -6,8 +12,11 @@
 #include "OrvalinAppKit/Startup/AppDelegate.h"
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
 #include "OrvalinAppKit/Sync/SyncCoordinator.h"
+#include "OrvalinAppKit/Sync/TwinVanelsWindowController.h"
+#include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
 #include "OrvalinAppKit/Usage/UsageCoordinator.h"
 #include "OrvalinAppKit/Windows/CrashReportWindowController.h"
+#include "OrvalinAppKit/Windows/FeedbackRequest.h"
 #include "OrvalinAppKit/Windows/OnboardingWindowController.h"
 #include "OrvalinAppKit/Windows/SharedPromptWindowController.h"
 #include "OrvalinAppKit/Windows/WhatsNewWindowController.h"
@@ -17,11 +26,15 @@
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/StoreWatcher.h"
+#include "OrvalinServices/Execution/ExecutionCoordinator.h"
+#include "OrvalinServices/Execution/OrvalinService.h"
 #include "OrvalinServices/Execution/RecentStore.h"
 #include "OrvalinServices/Packs/PackCoordinator.h"
 #include "OrvalinServices/Reports/CrashReporter.h"
 #include "OrvalinServices/Text/ClipboardWatcher.h"
 #include "OrvalinServices/Text/KeyCode.h"
+#include "OrvalinServices/Text/SelectionService.h"
+#include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "OrvalinUI/CrashReportView/CrashReportModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
@@ -44,6 +57,9 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QWidget>
+#include <QWidgetAction>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -194,27 +210,62 @@ TEST_F(AppDelegateTest, TheClipboardHistoryFollowsTheSettingsAtLaunch)
     EXPECT_EQ(shown.front(), QStringLiteral("seven"));
 }
 
-TEST_F(AppDelegateTest, ASuccessfulRunIsRememberedAndCountedAFailedOneOnlyReported)
+// The feedback question follows runs from the flower only: the tray's recent
+// list runs a vanel without counting it or asking.
+TEST_F(AppDelegateTest, AFlowerRunIsRememberedCountedAndMayAskAMenuRunIsOnlyRemembered)
 {
+    {
+        VanelRepository earlier(store.store);
+        for (int run = 1; run < 50; ++run)
+            earlier.recordExecution();
+    }
     launch();
-    std::vector<std::optional<QString>> finished;
-    app->onExecutionFinished = [&](const std::optional<QString>& message) { finished.push_back(message); };
+    int asked = 0;
+    app->feedback()->ask = [&] {
+        ++asked;
+        return FeedbackAnswer::notNow;
+    };
+    Vanel opens = app->repository().ringVanels(app->repository().defaultBoard()).front();
+    opens.actionType = ActionType::openURL;
+    opens.templateText = QStringLiteral("https://example.org/a");
+    ASSERT_EQ(app->repository().upsert(opens, true), std::nullopt);
+    const auto runFromTheFlower = [&] {
+        app->flower().open();
+        app->flower().controller().activateSlot(int(opens.slot));
+        platform.scheduler.runAll();
+    };
+    const QUrl link(QStringLiteral("https://example.org/a"));
 
-    const Vanel opens = link(QStringLiteral("https://example.org/a"));
-    app->runVanel(opens);
-    platform.scheduler.runAll();
-    ASSERT_EQ(finished, std::vector<std::optional<QString>>{std::nullopt});
-    EXPECT_EQ(platform.workspace.opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.org/a"))});
-    EXPECT_EQ(app->recent().load(), std::vector<QUuid>{opens.id});
-    EXPECT_EQ(app->repository().usage().executions, 1);
-
+    // A failed run is neither remembered nor counted.
     platform.workspace.refusesLinks = true;
-    app->runVanel(link(QStringLiteral("https://example.org/b")));
-    platform.scheduler.runAll();
-    ASSERT_EQ(finished.size(), 2u);
-    EXPECT_TRUE(finished.back().has_value());
+    runFromTheFlower();
+    EXPECT_TRUE(app->recent().load().empty());
+    EXPECT_EQ(app->repository().usage().executions, 49);
+    EXPECT_EQ(asked, 0);
+
+    platform.workspace.refusesLinks = false;
+    runFromTheFlower();
+    EXPECT_EQ(platform.workspace.opened, std::vector<QUrl>{link});
     EXPECT_EQ(app->recent().load(), std::vector<QUuid>{opens.id});
-    EXPECT_EQ(app->repository().usage().executions, 1);
+    EXPECT_EQ(app->repository().usage().executions, 50);
+    EXPECT_EQ(asked, 1);
+
+    // Past the question's quiet time a flower run would ask again; the menu's does not.
+    platform.clock.advance(91 * 24 * 3600);
+    ASSERT_NE(app->statusItem(), nullptr);
+    app->rebuildStatusMenu();
+    QAction* recent = MenuTitles::itemTitled(app->statusItem()->menu(), QStringLiteral("Recently Used"));
+    ASSERT_TRUE(recent && recent->menu());
+    ASSERT_FALSE(recent->menu()->actions().isEmpty());
+    recent->menu()->actions().front()->trigger();
+    platform.scheduler.runAll();
+    EXPECT_EQ(platform.workspace.opened, (std::vector<QUrl>{link, link}));
+    EXPECT_EQ(app->repository().usage().executions, 50);
+    EXPECT_EQ(asked, 1);
+
+    runFromTheFlower();
+    EXPECT_EQ(app->repository().usage().executions, 51);
+    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(AppDelegateTest, AnotherProgramsChangeOfTheVanelsIsTakenInAfterTheQuietPeriod)
@@ -788,4 +839,257 @@ TEST_F(AppDelegateTest, CopiesOfAVanelAreAskedAboutAtLaunchOnceTheWalkthroughIsD
         launch();
         EXPECT_EQ(app->syncing()->sync().conflicts().twins().has_value(), completed);
     }
+}
+
+// Each start-up step with the hooks it leaves set; every step of the table is
+// listed, so a new step names its hooks here too.
+TEST_F(AppDelegateTest, EveryHookTheStartUpStepsSetIsSet)
+{
+    launch();
+    using Check = std::function<bool(AppDelegate&)>;
+    struct Hook {
+        const char* name;
+        Check isSet;
+    };
+    const std::map<std::string, std::vector<Hook>> hooks{
+        {"crash handlers", {}},
+        {"selection service", {{"onBorrowClipboard", [](AppDelegate& a) { return bool(a.selection()->onBorrowClipboard); }}}},
+        {"insertion service", {}},
+        {"execution coordinator", {{"onCopied", [](AppDelegate& a) { return bool(a.coordinator()->onCopied); }}}},
+        // Only with a session bus, which the fake desktop has not.
+        {"widget reloads", {}},
+        {"lock gate",
+         {{"showAlert", [](AppDelegate& a) { return bool(a.gate()->showAlert); }},
+          {"feedback", [](AppDelegate& a) { return a.feedback() != nullptr; }}}},
+        {"display choices", {}},
+        {"flower",
+         {{"clipboardHistory", [](AppDelegate& a) { return bool(a.flower().controller().clipboardHistory); }},
+          {"onRequestEdit", [](AppDelegate& a) { return bool(a.flower().controller().onRequestEdit); }},
+          {"onButtonMenu", [](AppDelegate& a) { return bool(a.flower().controller().onButtonMenu); }},
+          {"onExecute", [](AppDelegate& a) { return bool(a.flower().controller().onExecute); }},
+          {"onPeekSelection", [](AppDelegate& a) { return bool(a.flower().controller().onPeekSelection); }},
+          {"onActiveBundleID", [](AppDelegate& a) { return bool(a.flower().controller().onActiveBundleID); }},
+          {"onRunCounted", [](AppDelegate& a) { return bool(a.flower().onRunCounted); }},
+          {"summon key", [](AppDelegate& a) { return bool(a.hotkeys().onSummon); }}}},
+        {"clipboard history", {}},
+        {"launch event", {}},
+        {"packs", {}},
+        {"sync and account", {}},
+        {"settings window",
+         {{"onSettingsChanged", [](AppDelegate& a) { return bool(a.settingsWindow()->onSettingsChanged); }},
+          {"onBloomChanged", [](AppDelegate& a) { return bool(a.settingsWindow()->onBloomChanged); }},
+          {"onVisibilityChanged", [](AppDelegate& a) { return bool(a.settingsWindow()->onVisibilityChanged); }},
+          {"onSynced", [](AppDelegate& a) { return bool(a.settingsWindow()->onSynced); }},
+          {"onShowSync", [](AppDelegate& a) { return bool(a.settingsWindow()->onShowSync); }},
+          {"onShowWhatsNew", [](AppDelegate& a) { return bool(a.settingsWindow()->onShowWhatsNew); }},
+          {"links", [](AppDelegate& a) { return a.settingsWindow()->links != nullptr; }},
+          {"relaunchQuietly", [](AppDelegate& a) { return bool(a.settingsWindow()->relaunchQuietly); }},
+          {"clipboard onChange", [](AppDelegate& a) { return bool(a.clipboard().onChange); }},
+          {"twins onChanged", [](AppDelegate& a) { return bool(a.syncing()->twins().onChanged); }},
+          {"showSettings", [](AppDelegate& a) { return bool(a.showSettings); }}}},
+        {"store watcher", {{"watcher", [](AppDelegate& a) { return a.storeWatcher() != nullptr; }}}},
+        {"usage coordinator", {{"usage icons' menu", [](AppDelegate& a) { return bool(a.usageIcons()->populate); }}}},
+        {"text service",
+         {{"openFlower", [](AppDelegate& a) { return bool(a.serviceRequests()->openFlower); }},
+          {"activateSlot", [](AppDelegate& a) { return bool(a.serviceRequests()->activateSlot); }},
+          {"closeFlower", [](AppDelegate& a) { return bool(a.serviceRequests()->closeFlower); }},
+          {"onEnded", [](AppDelegate& a) { return bool(a.serviceRequests()->onEnded); }},
+          {"onRingVisibilityChanged", [](AppDelegate& a) { return bool(a.flower().onRingVisibilityChanged); }}}},
+        {"voice access", {{"voice requests", [](AppDelegate& a) { return a.voiceRequests() != nullptr; }}}},
+        {"link entry points",
+         {{"showAlert", [](AppDelegate& a) { return bool(a.linkEntryPoints()->showAlert); }},
+          {"showSharedLink", [](AppDelegate& a) { return bool(a.linkEntryPoints()->showSharedLink); }},
+          {"openLinks", [](AppDelegate& a) { return bool(a.openLinks); }}}},
+        {"main menu", {{"onWindowMade", [](AppDelegate& a) { return bool(a.settingsWindow()->onWindowMade); }}}},
+        {"status item", {{"populate", [](AppDelegate& a) { return bool(a.statusItem()->populate); }}}},
+        {"screens", {{"onChange", [](AppDelegate& a) { return bool(a.platform().screens.onChange); }}}},
+        {"crash report", {}},
+        {"walkthrough",
+         {{"onBloomChanged", [](AppDelegate& a) { return bool(a.onboarding()->onBloomChanged); }},
+          {"onFinished", [](AppDelegate& a) { return bool(a.onboarding()->onFinished); }},
+          {"onWelcomeGuide", [](AppDelegate& a) { return bool(a.settingsWindow()->onWelcomeGuide); }}}},
+        {"first window", {{"what's new", [](AppDelegate& a) { return a.whatsNew() != nullptr; }}}},
+        {"permission watch", {}},
+        {"links given at start", {}},
+    };
+    for (const AppDelegate::LaunchStep& step : AppDelegate::launchSteps()) {
+        const auto listed = hooks.find(step.name);
+        ASSERT_NE(listed, hooks.end()) << "no hooks listed for the step " << step.name;
+        for (const Hook& hook : listed->second)
+            EXPECT_TRUE(hook.isSet(*app)) << step.name << ": " << hook.name;
+    }
+    EXPECT_EQ(hooks.size(), AppDelegate::launchSteps().size());
+}
+
+// Every item of the tray's menu that acts does something: none is left dead
+// for want of its hook.
+TEST_F(AppDelegateTest, EveryItemOfTheStatusMenuThatActsIsLive)
+{
+    platform.trust.trusted = false;
+    launch();
+    ASSERT_NE(app->statusItem(), nullptr);
+    QMenu& menu = app->statusItem()->menu();
+    app->rebuildStatusMenu();
+    QStringList dead;
+    std::function<void(const QMenu&)> walk = [&](const QMenu& shown) {
+        for (QAction* action : shown.actions()) {
+            if (action->menu())
+                walk(*action->menu());
+            else if (!action->isSeparator() && !action->isEnabled() && !qobject_cast<QWidgetAction*>(action))
+                dead << action->text();
+        }
+    };
+    walk(menu);
+    // Only the lines that tell the state, which are not for clicking.
+    const QString version = QStringLiteral("Version ");
+    dead.removeIf([&](const QString& title) {
+        return title == QStringLiteral("Orvalin cannot type yet") || title.startsWith(version);
+    });
+    EXPECT_TRUE(dead.isEmpty()) << qPrintable(dead.join(QStringLiteral(", ")));
+
+    // Allowing the app to type asks the desktop and watches for the grant.
+    QAction* allow = MenuTitles::itemTitled(menu, QStringLiteral("Allow Orvalin to Type for You…"));
+    ASSERT_NE(allow, nullptr);
+    platform.trust.trusted = true;
+    allow->trigger();
+    EXPECT_TRUE(app->isPermissionWatchRunning());
+    platform.scheduler.advance(std::chrono::seconds(1));
+    EXPECT_FALSE(app->isPermissionWatchRunning());
+}
+
+// On a desktop without a tray the button's menu is the way to the settings and to Quit.
+TEST_F(AppDelegateTest, ARightClickOnTheFlowersButtonShowsTheTraysMenu)
+{
+    changeSettingsBeforeLaunch([](Settings& settings) { settings.presence.menuBar = false; });
+    launch();
+    ASSERT_EQ(app->statusItem(), nullptr);
+    VanelPanelController& controller = app->flower().controller();
+    ASSERT_TRUE(controller.rightMouseDown(app->flower().view().model().buttonPoint(), QPoint(300, 200)));
+    QMenu* menu = app->buttonMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    QAction* settings = MenuTitles::itemTitled(*menu, QStringLiteral("Settings…"));
+    ASSERT_TRUE(settings && settings->isEnabled());
+    settings->trigger();
+    EXPECT_FALSE(settingsShown.empty());
+
+    int ended = 0;
+    app->endEventLoop = [&] { ++ended; };
+    QAction* quit = MenuTitles::itemTitled(*menu, QStringLiteral("Quit Orvalin"));
+    ASSERT_TRUE(quit && quit->isEnabled());
+    quit->trigger();
+    EXPECT_EQ(ended, 1);
+}
+
+// "Edit …" in the ring's context menu opens the vanel in the editor.
+TEST_F(AppDelegateTest, EditFromTheRingOpensTheVanelInTheEditor)
+{
+    launch();
+    const Vanel first = app->repository().ringVanels(app->repository().defaultBoard()).front();
+    app->flower().open();
+    app->flower().controller().editVanel(first);
+    VanelEditorWindowController& editor = app->settingsWindow()->editor();
+    ASSERT_NE(editor.window(), nullptr);
+    EXPECT_TRUE(editor.window()->isVisible());
+    ASSERT_NE(editor.model(), nullptr);
+    ASSERT_TRUE(editor.model()->original());
+    EXPECT_EQ(editor.model()->original()->id, first.id);
+}
+
+TEST_F(AppDelegateTest, TheSettingsWindowsWelcomeGuideOpensTheWholeWalkthrough)
+{
+    changeSettingsBeforeLaunch([](Settings& settings) {
+        settings.walkthroughVersion = 4;
+        settings.hasCompletedOnboarding = true;
+    });
+    active = false;
+    launch();
+    ASSERT_TRUE(!app->onboarding()->window() || !app->onboarding()->window()->isVisible());
+    app->settingsWindow()->model().onWelcomeGuide();
+    ASSERT_NE(app->onboarding()->window(), nullptr);
+    EXPECT_TRUE(app->onboarding()->window()->isVisible());
+    EXPECT_EQ(app->onboarding()->model().steps().size(), 7u);
+}
+
+// The Clipboard tab's list follows the history at once: a new copy, × and "Clear All".
+TEST_F(AppDelegateTest, TheClipboardTabFollowsTheHistoryAtOnce)
+{
+    changeSettingsBeforeLaunch([](Settings& settings) { settings.clipboardHistoryEnabled = true; });
+    launch();
+    const PreferencesModel& shown = app->settingsWindow()->model();
+    const auto copy = [this](const char* text) {
+        platform.clipboard.copyFromAnotherProgram({ClipboardItem{{QStringLiteral("text/plain"), text}}});
+        platform.scheduler.advance(ClipboardWatcher::interval);
+    };
+    copy("one");
+    copy("two");
+    EXPECT_EQ(shown.clipboardItems(), (QStringList{QStringLiteral("two"), QStringLiteral("one")}));
+    app->settingsWindow()->model().onRemoveClipboardItem(QStringLiteral("two"));
+    EXPECT_EQ(shown.clipboardItems(), QStringList{QStringLiteral("one")});
+    app->settingsWindow()->model().onClearClipboard();
+    EXPECT_TRUE(shown.clipboardItems().isEmpty());
+}
+
+// One request of the text service asks for the owner's password once, even
+// when the lock asks at every guarded action.
+TEST_F(AppDelegateTest, ATextServiceRequestAsksThroughTheLockOnce)
+{
+    changeSettingsBeforeLaunch([](Settings& settings) {
+        settings.requireBiometricsForSettings = true;
+        settings.lockAfter = LockDelay::immediately;
+        settings.lockCoverage.ring = true;
+    });
+    launch();
+    std::vector<std::optional<QString>> answers;
+    app->promptService().onOpen(QStringLiteral("Alpha"), [&](std::optional<QString> text) { answers.push_back(text); });
+    ASSERT_EQ(platform.ownerCheck.waitingCount(), 1u);
+    ASSERT_TRUE(platform.ownerCheck.finish(OwnerCheck::Outcome::passed));
+    EXPECT_EQ(platform.ownerCheck.waitingCount(), 0u);
+    EXPECT_EQ(platform.ownerCheck.reasons.size(), 1);
+    EXPECT_TRUE(app->flower().view().model().isOpen());
+    EXPECT_TRUE(answers.empty());
+}
+
+// Quit ends the app whatever windows are open; an editor with unsaved changes asks first.
+TEST_F(AppDelegateTest, QuitAsksAboutTheEditorsUnsavedChangesThenEnds)
+{
+    using Answer = VanelEditorWindowController::UnsavedAnswer;
+    launch();
+    int ended = 0;
+    app->endEventLoop = [&] { ++ended; };
+    MainWindowController& settings = *app->settingsWindow();
+    VanelEditorWindowController& editor = settings.editor();
+    std::vector<bool> asked;
+    Answer answer = Answer::stay;
+    editor.askAboutUnsaved = [&](QWidget*, bool canSave) {
+        asked.push_back(canSave);
+        return answer;
+    };
+    const Vanel first = app->repository().ringVanels(app->repository().defaultBoard()).front();
+
+    // An editor without changes, over the settings window, asks nothing.
+    settings.present();
+    editor.edit(first);
+    app->quit();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(ended, 1);
+
+    editor.edit(first);
+    editor.model()->setName(QStringLiteral("Renamed"));
+    app->quit();
+    EXPECT_EQ(asked, std::vector<bool>{true});
+    EXPECT_EQ(ended, 1) << "the user chose to stay";
+    EXPECT_TRUE(editor.window()->isVisible());
+
+    answer = Answer::save;
+    app->quit();
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(app->repository().vanel(first.id)->name, QStringLiteral("Renamed"));
+
+    editor.edit(app->repository().vanel(first.id));
+    editor.model()->setName(QStringLiteral("Not kept"));
+    answer = Answer::discard;
+    app->quit();
+    EXPECT_EQ(ended, 3);
+    EXPECT_EQ(app->repository().vanel(first.id)->name, QStringLiteral("Renamed"));
 }
