@@ -43,6 +43,9 @@ int askWithMessageBox(const SettingsQuestion& question)
     QMessageBox box(question.warning ? QMessageBox::Warning : QMessageBox::Question, QStringLiteral("Orvalin"),
                     question.message);
     box.setInformativeText(question.informative);
+    // Names of vanels, packs, apps and files come from outside: shown as they
+    // are. Set after the informative text, whose label it then reaches too.
+    box.setTextFormat(Qt::PlainText);
     std::vector<QAbstractButton*> buttons;
     for (qsizetype i = 0; i < question.buttons.size(); ++i)
         buttons.push_back(box.addButton(question.buttons[i], i == 0 ? QMessageBox::AcceptRole

@@ -102,6 +102,8 @@ AppDelegate::AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecki
 {
     showNotice = [](const QString& title, const QString& text) {
         auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok);
+        // File names and folders are the user's: shown as they are.
+        box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     };

@@ -60,6 +60,7 @@ PeekCard::PeekCard(const Vanel& vanel, const Bloom& bloom, std::function<void()>
                                FlowerColors::vanelOrange(), this))
 {
     setPalette(lightPalette(palette()));
+    m_name->setTextFormat(Qt::PlainText);
     m_name->setFont(GlanceStyle::font(namePointSize, QFont::DemiBold));
     m_name->setWordWrap(true);
     m_words->setFont(GlanceStyle::font(wordsPointSize));

@@ -1,5 +1,6 @@
 #include "OrvalinUI/VanelEditor/InstructionField.h"
 
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinGlance/Style/GlanceStyle.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/VanelEditor/ResizeStrip.h"
@@ -211,7 +212,7 @@ void InstructionField::refresh()
         const QFontMetrics metrics(m_documentName->font());
         m_documentName->setText(
             metrics.elidedText(document->fileName(), Qt::ElideMiddle, qMax(60, m_documentName->width())));
-        m_documentName->setToolTip(document->path);
+        m_documentName->setToolTip(PlainToolTip::of(document->path));
         m_documentLength->setText(m_model.documentLength());
     }
     m_box->setText(m_model.templateText());

@@ -1,5 +1,6 @@
 #include "OrvalinUI/Settings/Clipboard/ClipboardTab.h"
 
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinCore/Models/Settings/ClipboardHistory.h"
 #include "OrvalinCore/Support/Scheduler.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
@@ -165,7 +166,7 @@ QWidget* ClipboardTab::makeEntry(const QString& entry, QWidget* list)
     auto* shown = new MiddleElidedLabel(ClipboardHistory::label(entry, labelWidth), entryRow);
     shown->setObjectName(QStringLiteral("clipboardLabel"));
     ScaledFont::apply(*shown, {15});
-    shown->setToolTip(entry);
+    shown->setToolTip(PlainToolTip::of(entry));
     layout->addWidget(shown, 1);
     layout->addSpacing(8);
 

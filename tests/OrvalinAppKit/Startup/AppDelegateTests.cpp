@@ -45,14 +45,17 @@
 #include "tests/OrvalinAppKit/Usage/FakeUsageReading.h"
 #include "tests/OrvalinServices/Sync/SyncComputer.h"
 #include "tests/Support/EnvironmentOverride.h"
+#include "tests/Support/OutsideText.h"
 #include "tests/Support/TemporaryStore.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSaveFile>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -1092,4 +1095,23 @@ TEST_F(AppDelegateTest, QuitAsksAboutTheEditorsUnsavedChangesThenEnds)
     app->quit();
     EXPECT_EQ(ended, 3);
     EXPECT_EQ(app->repository().vanel(first.id)->name, QStringLiteral("Renamed"));
+}
+
+// A notice names files and folders of the user's, which may look like markup.
+TEST_F(AppDelegateTest, ANoticeShowsItsTextAsItIs)
+{
+    app.emplace(platform.view(), store.store);
+    for (const QString& text : OutsideText::hostile()) {
+        app->showNotice(QStringLiteral("A store file could not be read"), text);
+        QMessageBox* shown = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible() && box->text() == text)
+                shown = box;
+        }
+        ASSERT_NE(shown, nullptr) << qPrintable(text);
+        const OutsideText::Found found = OutsideText::look(*shown, text);
+        EXPECT_GE(found.shown, 1) << qPrintable(text);
+        EXPECT_TRUE(found.asMarkup.isEmpty()) << qPrintable(text) << ": " << qPrintable(found.asMarkup.join(u','));
+        shown->close();
+    }
 }

@@ -5,6 +5,7 @@
 #include "OrvalinUI/Widgets/MiddleElidedLabel.h"
 #include "tests/Support/AppearancePalette.h"
 #include "tests/Support/ManualScheduler.h"
+#include "tests/Support/OutsideText.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 
@@ -214,6 +215,16 @@ TEST_F(ClipboardTabTest, RendersInLightAndDark)
         const QRect area(list->mapTo(&view, QPoint()), list->size());
         EXPECT_LE(area.right(), view.width()) << "one-line labels keep the list inside the page";
         EXPECT_EQ(copyButtons()[2], QStringLiteral("Copied"));
+    }
+}
+
+TEST_F(ClipboardTabTest, CopiedTextsThatLookLikeMarkupShowAsTheyAre)
+{
+    history(true, 5, OutsideText::hostile());
+    for (const QString& copied : OutsideText::hostile()) {
+        const OutsideText::Found found = OutsideText::look(*view.page(), copied);
+        EXPECT_GE(found.shown, 1) << qPrintable(copied);
+        EXPECT_TRUE(found.asMarkup.isEmpty()) << qPrintable(copied) << ": " << qPrintable(found.asMarkup.join(u','));
     }
 }
 
