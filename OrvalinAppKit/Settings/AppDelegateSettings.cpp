@@ -1,12 +1,10 @@
 #include "OrvalinAppKit/Startup/AppDelegate.h"
 
+#include "OrvalinAppKit/Flower/FlowerAssembly.h"
 #include "OrvalinAppKit/Settings/AccountCoordinatorSide.h"
+#include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/Settings/PackCoordinatorSide.h"
 #include "OrvalinAppKit/Settings/SyncCoordinatorSide.h"
-#include "Platform/Clipboard.h"
-
-#include "OrvalinAppKit/Flower/FlowerAssembly.h"
-#include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
 #include "OrvalinAppKit/Sync/SyncStepsWindowController.h"
 #include "OrvalinAppKit/Sync/TwinVanelsWindowController.h"
@@ -17,6 +15,7 @@
 #include "OrvalinServices/Text/Capabilities.h"
 #include "OrvalinServices/Text/ClipboardWatcher.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
+#include "Platform/Clipboard.h"
 #include "Platform/Linux/XdgApplications.h"
 #include "Platform/SignInBrowser.h"
 

@@ -1,9 +1,8 @@
 #include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
 
 #include "OrvalinAppKit/Windows/WindowCentring.h"
-#include "OrvalinGlance/Flower/FlowerColors.h"
-
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinServices/AI/AIKeyStore.h"
 #include "OrvalinServices/AI/BuiltInAI.h"
 #include "OrvalinServices/AI/ImproveAI.h"
@@ -12,6 +11,7 @@
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "OrvalinUI/VanelEditor/VanelEditorText.h"
 #include "OrvalinUI/VanelEditor/VanelEditorView.h"
+#include "OrvalinUI/Windows/FollowsTextSize.h"
 #include "Platform/InstalledApplications.h"
 
 #include <QApplication>
@@ -114,6 +114,7 @@ void VanelEditorWindowController::edit(const std::optional<Vanel>& vanel,
     window->setWindowTitle(vanel ? VanelEditorText::tr("Edit %1", "Title").arg(vanel->name)
                                  : VanelEditorText::tr("New Vanel", "Title"));
     window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    FollowsTextSize::apply(*window);
     window->setFixedSize(view->fittingSize());
     connect(view, &VanelEditorView::contentResized, window,
             [window, view] { window->setFixedSize(view->fittingSize()); });

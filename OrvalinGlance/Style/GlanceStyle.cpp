@@ -1,5 +1,6 @@
 #include "OrvalinGlance/Style/GlanceStyle.h"
 
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "OrvalinGlance/Style/PlainToolTip.h"
 
+
 #include <QTextDocument>
 
 QString PlainToolTip::of(const QString& text)

@@ -1,13 +1,12 @@
 #include "OrvalinUI/Ring/PeekCard.h"
 
-#include "OrvalinUI/Widgets/CentredWidget.h"
-
 #include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinGlance/Style/GlanceStyle.h"
 #include "OrvalinGlance/Style/GlanceText.h"
 #include "OrvalinUI/Ring/SoftShadow.h"
 #include "OrvalinUI/Widgets/CapsuleButton.h"
+#include "OrvalinUI/Widgets/CentredWidget.h"
 
 #include <QLabel>
 #include <QMouseEvent>

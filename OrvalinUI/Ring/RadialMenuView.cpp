@@ -1,8 +1,8 @@
 #include "OrvalinUI/Ring/RadialMenuView.h"
 
-#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "OrvalinGlance/Style/GlanceText.h"
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinUI/Ring/CenterButton.h"
 #include "OrvalinUI/Ring/LayerTransition.h"
 #include "OrvalinUI/Ring/MessagePill.h"

@@ -1,7 +1,7 @@
 #include "OrvalinUI/Settings/Apps/AppsTab.h"
 
-#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinCore/Models/Vanels/StarterText.h"
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/Settings/Apps/AppNameField.h"
 #include "OrvalinUI/Settings/Shell/FilledPanel.h"

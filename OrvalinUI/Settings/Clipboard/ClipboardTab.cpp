@@ -1,8 +1,8 @@
 #include "OrvalinUI/Settings/Clipboard/ClipboardTab.h"
 
-#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinCore/Models/Settings/ClipboardHistory.h"
 #include "OrvalinCore/Support/Scheduler.h"
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/Settings/Shell/FilledPanel.h"
 #include "OrvalinUI/Settings/Shell/InsetDivider.h"

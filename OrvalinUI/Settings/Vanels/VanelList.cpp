@@ -1,8 +1,8 @@
 #include "OrvalinUI/Settings/Vanels/VanelList.h"
 
-#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinCore/ImportExport/PromptLink.h"
 #include "OrvalinCore/Models/Vanels/StarterText.h"
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/Settings/Shell/PreferencesView.h"
 #include "OrvalinUI/Text/ScaledFont.h"

@@ -13,8 +13,8 @@
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
 #include "OrvalinAppKit/Sync/SyncCoordinator.h"
 #include "OrvalinAppKit/Sync/TwinVanelsWindowController.h"
-#include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
 #include "OrvalinAppKit/Usage/UsageCoordinator.h"
+#include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
 #include "OrvalinAppKit/Windows/CrashReportWindowController.h"
 #include "OrvalinAppKit/Windows/FeedbackRequest.h"
 #include "OrvalinAppKit/Windows/OnboardingWindowController.h"
@@ -34,11 +34,12 @@
 #include "OrvalinServices/Text/ClipboardWatcher.h"
 #include "OrvalinServices/Text/KeyCode.h"
 #include "OrvalinServices/Text/SelectionService.h"
-#include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "OrvalinUI/CrashReportView/CrashReportModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "OrvalinUI/SharedPromptView/SharedPromptModel.h"
+#include "OrvalinUI/Text/TextScale.h"
+#include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "Platform/FolderKeyValueStore.h"
 #include "tests/OrvalinAppKit/Menus/MenuTitles.h"
 #include "tests/OrvalinAppKit/Startup/FakeAppPlatform.h"
@@ -47,6 +48,7 @@
 #include "tests/Support/EnvironmentOverride.h"
 #include "tests/Support/OutsideText.h"
 #include "tests/Support/TemporaryStore.h"
+#include "tests/Support/ViewRender.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -54,6 +56,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -1114,4 +1117,97 @@ TEST_F(AppDelegateTest, ANoticeShowsItsTextAsItIs)
         EXPECT_TRUE(found.asMarkup.isEmpty()) << qPrintable(text) << ": " << qPrintable(found.asMarkup.join(u','));
         shown->close();
     }
+}
+
+namespace {
+
+// Each label a window shows, by what it says, with its size in design points.
+std::map<QString, double> labelSizes(const QWidget& window)
+{
+    std::map<QString, double> sizes;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&window) && !label->text().isEmpty())
+            sizes[label->objectName() + u'|' + label->text()] = TextScale::designPoints(label->font());
+    }
+    return sizes;
+}
+
+void settleEvents()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The app's windows as the user meets them: the settings window on the tabs
+// that are built afresh at each change, the editor and the walkthrough.
+std::map<QString, std::map<QString, double>> windowsLabels(AppDelegate& app)
+{
+    std::map<QString, std::map<QString, double>> shown;
+    MainWindowController& settings = *app.settingsWindow();
+    settings.present();
+    using Tab = PreferencesModel::Tab;
+    for (const Tab tab : {Tab::vanels, Tab::clipboard, Tab::design, Tab::general}) {
+        settings.model().setTab(tab);
+        settleEvents();
+        shown[QStringLiteral("settings %1").arg(int(tab))] = labelSizes(*settings.window());
+    }
+    settings.editor().edit(app.repository().ringVanels(app.repository().defaultBoard()).front());
+    settleEvents();
+    shown[QStringLiteral("editor")] = labelSizes(*settings.editor().window());
+    app.onboarding()->show(false);
+    settleEvents();
+    shown[QStringLiteral("walkthrough")] = labelSizes(*app.onboarding()->window());
+    return shown;
+}
+
+void expectScaledBy(const std::map<QString, std::map<QString, double>>& standard,
+                    const std::map<QString, std::map<QString, double>>& scaled, double factor, const char* when)
+{
+    for (const auto& [window, labels] : standard) {
+        ASSERT_TRUE(scaled.contains(window)) << when << ": " << qPrintable(window);
+        int compared = 0;
+        for (const auto& [label, size] : labels) {
+            const auto found = scaled.at(window).find(label);
+            if (found == scaled.at(window).end())
+                continue;
+            ++compared;
+            EXPECT_NEAR(found->second, size * factor, 0.8) << when << ", " << qPrintable(window) << ": " << qPrintable(label);
+        }
+        EXPECT_GT(compared, 0) << when << ": " << qPrintable(window);
+    }
+}
+
+} // namespace
+
+// "Larger" reaches every window at once, pages built afresh after the change
+// included, and again at the next start.
+TEST_F(AppDelegateTest, EveryWindowFollowsTheTextSizeAtOnceAndAfterAStart)
+{
+    struct StandardAgain {
+        ~StandardAgain() { TextScale::shared().setSize(TextSize::standard); }
+    } standardAgain;
+    launch();
+    const auto standard = windowsLabels(*app);
+
+    changeSettings([](Settings& settings) { settings.textSize = TextSize::larger; });
+    app->settingsWindow()->onSettingsChanged();
+    settleEvents();
+    expectScaledBy(standard, windowsLabels(*app), scale(TextSize::larger), "at once");
+
+    app.reset();
+    TextScale::shared().setSize(TextSize::standard);
+    launch();
+    const auto restarted = windowsLabels(*app);
+    expectScaledBy(standard, restarted, scale(TextSize::larger), "after a start");
+
+    // Every wrapped line of the walkthrough has the room its text takes.
+    QWidget& walkthrough = *app->onboarding()->window();
+    for (const QLabel* label : walkthrough.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&walkthrough) && label->wordWrap() && !label->text().isEmpty())
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << qPrintable(label->text());
+    }
+    ViewRender::savePng(walkthrough.grab().toImage(), QStringLiteral("app-larger-walkthrough"));
+    ViewRender::savePng(app->settingsWindow()->editor().window()->grab().toImage(),
+                        QStringLiteral("app-larger-editor"));
+    ViewRender::savePng(app->settingsWindow()->window()->grab().toImage(), QStringLiteral("app-larger-settings"));
 }

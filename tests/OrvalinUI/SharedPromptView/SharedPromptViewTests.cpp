@@ -1,6 +1,5 @@
-#include "OrvalinUI/SharedPromptView/SharedPromptView.h"
-
 #include "OrvalinUI/SharedPromptView/SharedPromptModel.h"
+#include "OrvalinUI/SharedPromptView/SharedPromptView.h"
 #include "OrvalinUI/Text/TextScale.h"
 #include "OrvalinUI/Windows/FollowsTextSize.h"
 #include "Platform/Fakes/FakeInstalledApplications.h"

@@ -1,6 +1,5 @@
-#include "OrvalinUI/Settings/Apps/AppsTab.h"
-
 #include "OrvalinUI/Settings/Apps/AppNameField.h"
+#include "OrvalinUI/Settings/Apps/AppsTab.h"
 #include "OrvalinUI/Settings/Shell/InsetDivider.h"
 #include "OrvalinUI/Settings/Shell/PreferencesView.h"
 #include "OrvalinUI/Widgets/FittingSegmentedControl.h"

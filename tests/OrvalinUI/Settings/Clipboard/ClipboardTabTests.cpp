@@ -1,5 +1,4 @@
 #include "OrvalinUI/Settings/Clipboard/ClipboardTab.h"
-
 #include "OrvalinUI/Settings/Shell/InsetDivider.h"
 #include "OrvalinUI/Settings/Shell/PreferencesView.h"
 #include "OrvalinUI/Widgets/MiddleElidedLabel.h"

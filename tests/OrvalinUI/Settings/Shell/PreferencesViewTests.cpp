@@ -1,6 +1,5 @@
-#include "OrvalinUI/Settings/Shell/PreferencesView.h"
-
 #include "OrvalinCore/ImportExport/PromptLink.h"
+#include "OrvalinUI/Settings/Shell/PreferencesView.h"
 #include "OrvalinUI/Settings/Vanels/VanelList.h"
 #include "OrvalinUI/Widgets/MiddleElidedLabel.h"
 #include "OrvalinUI/Widgets/TabSegments.h"
