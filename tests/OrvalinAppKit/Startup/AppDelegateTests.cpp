@@ -61,6 +61,7 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSystemTrayIcon>
+#include <QTabBar>
 #include <QTest>
 #include <QWidget>
 #include <QWidgetAction>
@@ -977,7 +978,8 @@ TEST_F(AppDelegateTest, ARightClickOnTheFlowersButtonShowsTheTraysMenu)
     QAction* settings = MenuTitles::itemTitled(*menu, QStringLiteral("Settings…"));
     ASSERT_TRUE(settings && settings->isEnabled());
     settings->trigger();
-    EXPECT_FALSE(settingsShown.empty());
+    ASSERT_NE(app->settingsWindow()->window(), nullptr);
+    EXPECT_TRUE(app->settingsWindow()->window()->isVisible());
 
     int ended = 0;
     app->endEventLoop = [&] { ++ended; };
@@ -1014,7 +1016,9 @@ TEST_F(AppDelegateTest, TheSettingsWindowsWelcomeGuideOpensTheWholeWalkthrough)
     app->settingsWindow()->model().onWelcomeGuide();
     ASSERT_NE(app->onboarding()->window(), nullptr);
     EXPECT_TRUE(app->onboarding()->window()->isVisible());
-    EXPECT_EQ(app->onboarding()->model().steps().size(), 7u);
+    // From its first page, not only what is new.
+    EXPECT_EQ(app->onboarding()->model().step(), OnboardingModel::Step::what);
+    EXPECT_GT(app->onboarding()->model().steps().size(), 1u);
 }
 
 // The Clipboard tab's list follows the history at once: a new copy, × and "Clear All".
@@ -1188,11 +1192,17 @@ TEST_F(AppDelegateTest, EveryWindowFollowsTheTextSizeAtOnceAndAfterAStart)
     } standardAgain;
     launch();
     const auto standard = windowsLabels(*app);
+    // The settings window's tabs, as large as their row lets them be.
+    const auto tabsSize = [this] {
+        return TextScale::designPoints(app->settingsWindow()->window()->findChild<QTabBar*>()->font());
+    };
+    const double standardTabs = tabsSize();
 
     changeSettings([](Settings& settings) { settings.textSize = TextSize::larger; });
     app->settingsWindow()->onSettingsChanged();
     settleEvents();
     expectScaledBy(standard, windowsLabels(*app), scale(TextSize::larger), "at once");
+    EXPECT_GT(tabsSize(), standardTabs + 0.5);
 
     app.reset();
     TextScale::shared().setSize(TextSize::standard);
@@ -1203,8 +1213,9 @@ TEST_F(AppDelegateTest, EveryWindowFollowsTheTextSizeAtOnceAndAfterAStart)
     // Every wrapped line of the walkthrough has the room its text takes.
     QWidget& walkthrough = *app->onboarding()->window();
     for (const QLabel* label : walkthrough.findChildren<QLabel*>()) {
-        if (label->isVisibleTo(&walkthrough) && label->wordWrap() && !label->text().isEmpty())
+        if (label->isVisibleTo(&walkthrough) && label->wordWrap() && !label->text().isEmpty()) {
             EXPECT_GE(label->height(), label->heightForWidth(label->width())) << qPrintable(label->text());
+        }
     }
     ViewRender::savePng(walkthrough.grab().toImage(), QStringLiteral("app-larger-walkthrough"));
     ViewRender::savePng(app->settingsWindow()->editor().window()->grab().toImage(),

@@ -1,3 +1,4 @@
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinUI/Settings/Clipboard/ClipboardTab.h"
 #include "OrvalinUI/Settings/Shell/InsetDivider.h"
 #include "OrvalinUI/Settings/Shell/PreferencesView.h"
@@ -115,7 +116,8 @@ TEST_F(ClipboardTabTest, EachCopyIsARowOnOneLineWithDividersBetween)
     const QList<MiddleElidedLabel*> labels = named<MiddleElidedLabel>("clipboardLabel");
     ASSERT_EQ(labels.size(), 3);
     EXPECT_EQ(labels[0]->text(), QStringLiteral("first line second line that goes on and on well past what o…"));
-    EXPECT_EQ(labels[0]->toolTip(), spaced);
+    // The whole text, spaces and line breaks kept, never read as markup.
+    EXPECT_EQ(labels[0]->toolTip(), PlainToolTip::of(spaced));
     EXPECT_EQ(labels[1]->text(), QStringLiteral("Привет"));
     EXPECT_EQ(copyButtons(), (QStringList{QStringLiteral("Copy"), QStringLiteral("Copy"), QStringLiteral("Copy")}));
     const QList<QToolButton*> removes = named<QToolButton>("clipboardRemove");
