@@ -1,7 +1,5 @@
 #include "OrvalinUI/Widgets/FittingSegmentedControl.h"
 
-#include "OrvalinUI/Text/TextScale.h"
-
 #include <QApplication>
 #include <QFontMetricsF>
 
@@ -12,11 +10,6 @@ FittingSegmentedControl::FittingSegmentedControl(QWidget* parent)
     setElideMode(Qt::ElideRight);
     setExpanding(true);
     setDrawBase(false);
-    // Another text size asks for another starting size at the same width.
-    connect(&TextScale::shared(), &TextScale::sizeChanged, this, [this] {
-        m_fittedWidth = -1;
-        fitFont();
-    });
 }
 
 QStringList FittingSegmentedControl::labels() const
@@ -46,8 +39,7 @@ double FittingSegmentedControl::fittingFontSize(const QStringList& labels, doubl
     const double current = font().pointSizeF() > 0 ? font().pointSizeF() : standardSize();
     // What of the control is not text: segment padding and dividers.
     const double chrome = std::max(0.0, sizeHint().width() - textWidth(current));
-    // The app's text size, as far as the width allows.
-    double candidate = standardSize() * TextScale::factor(this);
+    double candidate = standardSize();
     if (candidate <= floorSize)
         return candidate;
     while (true) {

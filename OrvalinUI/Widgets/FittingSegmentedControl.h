@@ -3,9 +3,9 @@
 #include <QStringList>
 #include <QTabBar>
 
-// A row of tab segments at the app's text size whose font shrinks, half a
-// point at a time, until every label fits the width it is given, down to
-// 10.5 pt: tab titles in long languages shrink instead of being cut. A pass at the width and labels it
+// A row of tab segments whose font shrinks, half a point at a time, until
+// every label fits the width it is given, down to 10.5 pt: tab titles in long
+// languages shrink instead of being cut. A pass at the width and labels it
 // last fitted measures nothing.
 class FittingSegmentedControl : public QTabBar {
     Q_OBJECT

@@ -61,7 +61,6 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSystemTrayIcon>
-#include <QTabBar>
 #include <QTest>
 #include <QWidget>
 #include <QWidgetAction>
@@ -1192,17 +1191,11 @@ TEST_F(AppDelegateTest, EveryWindowFollowsTheTextSizeAtOnceAndAfterAStart)
     } standardAgain;
     launch();
     const auto standard = windowsLabels(*app);
-    // The settings window's tabs, as large as their row lets them be.
-    const auto tabsSize = [this] {
-        return TextScale::designPoints(app->settingsWindow()->window()->findChild<QTabBar*>()->font());
-    };
-    const double standardTabs = tabsSize();
 
     changeSettings([](Settings& settings) { settings.textSize = TextSize::larger; });
     app->settingsWindow()->onSettingsChanged();
     settleEvents();
     expectScaledBy(standard, windowsLabels(*app), scale(TextSize::larger), "at once");
-    EXPECT_GT(tabsSize(), standardTabs + 0.5);
 
     app.reset();
     TextScale::shared().setSize(TextSize::standard);
