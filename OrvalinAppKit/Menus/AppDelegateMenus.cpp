@@ -65,6 +65,7 @@ void AppDelegate::showButtonMenu(const QPoint& where)
     fillStatusMenu(*menu);
     m_buttonMenu = menu;
     menu->popup(where);
+    Log::event(QStringLiteral("button_menu"), {{QStringLiteral("items"), double(menu->actions().size())}});
 }
 
 QMenu* AppDelegate::buttonMenu() const

@@ -197,7 +197,13 @@ TEST_F(AppRoadTest, CtrlQInTheSettingsWindowQuitsTheApp)
     ASSERT_TRUE(waitUntil([&] { return (settings = visibleWindowNamed(app.processId(), QStringLiteral("Orvalin"))); },
                           20s))
         << qPrintable(appLog());
-    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), *settings});
+    // The window manager may take a moment to hand it the keyboard.
+    waitUntil(
+        [&] {
+            programOutput(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), *settings});
+            return programOutput(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed() == *settings;
+        },
+        10s);
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")});
     EXPECT_TRUE(endsOfItsOwnAccord(app)) << qPrintable(appLog());
 }
@@ -208,12 +214,19 @@ TEST_F(AppRoadTest, WithoutATrayTheButtonsMenuQuitsTheApp)
     tray.terminate();
     ASSERT_TRUE(tray.waitForFinished(5000));
     ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
-    std::optional<RuntimeSnapshot> flower;
-    ASSERT_TRUE(waitUntil([&] { return (flower = flowerSnapshot()) && flowerIsShown(); }, 10s));
+    // Where the button stands is written once the flower was placed.
+    ASSERT_TRUE(openRing()) << qPrintable(appLog());
+    ASSERT_TRUE(closeRing());
+    const std::optional<RuntimeSnapshot> flower = flowerSnapshot();
+    ASSERT_TRUE(flower);
     const QPoint button = onScreen(*flower, {flower->buttonX, flower->buttonY});
     xdotool({QStringLiteral("mousemove"), QString::number(button.x()), QString::number(button.y()),
              QStringLiteral("click"), QStringLiteral("3")});
-    ASSERT_TRUE(waitUntil([&] { return showsAPopUpMenu(app.processId()); }, 10s)) << qPrintable(appLog());
+    ASSERT_TRUE(waitUntil([&] { return appLog().contains(QStringLiteral("[orvalin] button_menu ")); }, 10s))
+        << flower->buttonX << ", " << flower->buttonY << " -> " << button.x() << ", " << button.y() << "\n"
+        << qPrintable(appLog());
+    // Shown once the menu has the pointer and the keyboard.
+    waitUntil([&] { return showsAPopUpMenu(app.processId()); }, 3s);
     // "Quit Orvalin" is the menu's last item: Up from nothing highlighted reaches it.
     xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")});
     EXPECT_TRUE(endsOfItsOwnAccord(app)) << qPrintable(appLog());
