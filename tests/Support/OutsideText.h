@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
 
@@ -17,7 +18,7 @@ inline const QStringList& hostile()
 }
 
 struct Found {
-    // Labels and painted names that hold the text as it is.
+    // Labels, fields and painted names on screen that hold the text as it is.
     int shown = 0;
     // Where it would be read as markup: a label not in plain text, a tooltip.
     QStringList asMarkup;
@@ -27,11 +28,17 @@ inline Found look(const QWidget& root, const QString& text)
 {
     Found found;
     const auto visit = [&](const QWidget& widget) {
+        // What a page left behind hidden is not on screen.
+        if (&widget != &root && !widget.isVisibleTo(&root))
+            return;
         const QString where = QString::fromLatin1(widget.metaObject()->className()) + u' ' + widget.objectName();
         if (const auto* label = qobject_cast<const QLabel*>(&widget); label && label->text().contains(text)) {
             ++found.shown;
             if (label->textFormat() != Qt::PlainText)
                 found.asMarkup << where;
+        } else if (const auto* field = qobject_cast<const QLineEdit*>(&widget); field && field->text().contains(text)) {
+            // A field shows its text as it is.
+            ++found.shown;
         } else if (!qobject_cast<const QLabel*>(&widget) && widget.accessibleName().contains(text)) {
             ++found.shown;
         }

@@ -176,7 +176,9 @@ QWidget* GeneralChoices::shortcutPicker(PreferencesModel& model)
     QBoxLayout* rowLayout = PageText::row(7, row);
     QLabel* title = PageText::label(GeneralChoicesText::tr("Open your vanels from the keyboard"), {14, QFont::Medium},
                                     nullptr, row);
-    title->setWordWrap(false);
+    // At the larger text sizes the title wraps beside the picker rather than
+    // push the page past the window's right edge.
+    title->setWordWrap(true);
     rowLayout->addWidget(title);
     auto* picker = new QComboBox(row);
     picker->setObjectName(QStringLiteral("summonShortcut"));

@@ -60,6 +60,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QWidget>
@@ -1180,6 +1181,23 @@ void expectScaledBy(const std::map<QString, std::map<QString, double>>& standard
     }
 }
 
+// The tabs whose page is wider than the window shows, so that its right side
+// is cut off, with the widths that do not fit.
+QStringList pagesWiderThanTheWindow(MainWindowController& settings)
+{
+    QStringList cut;
+    settings.present();
+    for (const auto& [tab, raw] : EnumTraits<PreferencesModel::Tab>::cases) {
+        settings.model().setTab(tab);
+        settleEvents();
+        const QScrollArea& scroll = *settings.window()->findChild<QScrollArea*>(QStringLiteral("page"));
+        const int wanted = scroll.widget()->minimumSizeHint().width();
+        if (wanted > scroll.viewport()->width() || scroll.widget()->width() > scroll.viewport()->width())
+            cut << QStringLiteral("%1: %2 in %3").arg(raw).arg(wanted).arg(scroll.viewport()->width());
+    }
+    return cut;
+}
+
 } // namespace
 
 // "Larger" reaches every window at once, pages built afresh after the change
@@ -1210,8 +1228,76 @@ TEST_F(AppDelegateTest, EveryWindowFollowsTheTextSizeAtOnceAndAfterAStart)
             EXPECT_GE(label->height(), label->heightForWidth(label->width())) << qPrintable(label->text());
         }
     }
+    // Every page of the settings window fits its width: nothing is cut off at the right.
+    const QStringList cut = pagesWiderThanTheWindow(*app->settingsWindow());
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QStringLiteral("; ")));
     ViewRender::savePng(walkthrough.grab().toImage(), QStringLiteral("app-larger-walkthrough"));
     ViewRender::savePng(app->settingsWindow()->editor().window()->grab().toImage(),
                         QStringLiteral("app-larger-editor"));
     ViewRender::savePng(app->settingsWindow()->window()->grab().toImage(), QStringLiteral("app-larger-settings"));
+}
+
+// Names from outside (AI apps through the MCP server, packs, imports, sync)
+// and copied texts, in every view of the app that shows them: each is shown
+// as it is, never read as markup.
+TEST_F(AppDelegateTest, EveryViewShowsNamesThatLookLikeMarkupAsTheyAre)
+{
+    const QStringList& hostile = OutsideText::hostile();
+    {
+        VanelRepository earlier(store.store);
+        std::vector<Vanel> starters = earlier.ringVanels(earlier.defaultBoard());
+        ASSERT_GE(starters.size(), std::size_t(hostile.size()));
+        for (qsizetype i = 0; i < hostile.size(); ++i) {
+            starters[std::size_t(i)].name = hostile[i];
+            ASSERT_EQ(earlier.upsert(starters[std::size_t(i)], true), std::nullopt);
+            Vanel workflow = link(QStringLiteral("https://example.com/%1").arg(i));
+            workflow.name = hostile[i];
+            workflow.slot = earlier.nextFreeSlotIn(workflow.boardID);
+            ASSERT_EQ(earlier.upsert(workflow, true), std::nullopt);
+            earlier.createApp(QStringLiteral("org.example.App%1").arg(i), hostile[i]);
+        }
+        Settings settings = earlier.settings();
+        settings.clipboardHistoryEnabled = true;
+        settings.walkthroughVersion = 4;
+        settings.hasCompletedOnboarding = true;
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
+    launch();
+    for (const QString& text : hostile) {
+        platform.clipboard.copyFromAnotherProgram({ClipboardItem{{QStringLiteral("text/plain"), text.toUtf8()}}});
+        platform.scheduler.advance(ClipboardWatcher::interval);
+    }
+
+    // Each view with the number of hostile texts it showed; where one was read as markup.
+    std::map<QString, int> shown;
+    QStringList asMarkup;
+    const auto lookAt = [&](const QString& view, const QWidget& root) {
+        for (const QString& text : hostile) {
+            const OutsideText::Found found = OutsideText::look(root, text);
+            shown[view] += found.shown;
+            for (const QString& where : found.asMarkup)
+                asMarkup << view + QStringLiteral(": ") + where;
+        }
+    };
+    MainWindowController& settings = *app->settingsWindow();
+    settings.present();
+    for (const auto& [tab, raw] : EnumTraits<PreferencesModel::Tab>::cases) {
+        settings.model().setTab(tab);
+        settleEvents();
+        lookAt(QString::fromUtf8(raw), *settings.window());
+    }
+    const Vanel named = *app->repository().vanel(
+        app->repository().ringVanels(app->repository().defaultBoard()).front().id);
+    ASSERT_EQ(named.name, hostile.front());
+    settings.editor().edit(named);
+    settleEvents();
+    lookAt(QStringLiteral("editor"), *settings.editor().window());
+    app->flower().open();
+    settleEvents();
+    lookAt(QStringLiteral("ring"), app->flower().view());
+
+    EXPECT_TRUE(asMarkup.isEmpty()) << qPrintable(asMarkup.join(QStringLiteral("; ")));
+    for (const char* view : {"Vanels", "Workflows", "Apps", "Clipboard"})
+        EXPECT_GE(shown[QString::fromUtf8(view)], hostile.size()) << view;
+    EXPECT_GE(shown[QStringLiteral("editor")], 1);
 }
