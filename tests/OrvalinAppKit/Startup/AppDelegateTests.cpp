@@ -1181,9 +1181,9 @@ void expectScaledBy(const std::map<QString, std::map<QString, double>>& standard
     }
 }
 
-// The tabs whose page is wider than the window shows, so that its right side
-// is cut off, with the widths that do not fit.
-QStringList pagesWiderThanTheWindow(MainWindowController& settings)
+// What the settings window cuts off, tab by tab: a page wider than the window
+// shows (its right side), or a wrapped line shorter than its text.
+QStringList cutOffText(MainWindowController& settings)
 {
     QStringList cut;
     settings.present();
@@ -1191,9 +1191,19 @@ QStringList pagesWiderThanTheWindow(MainWindowController& settings)
         settings.model().setTab(tab);
         settleEvents();
         const QScrollArea& scroll = *settings.window()->findChild<QScrollArea*>(QStringLiteral("page"));
+        // The page fills the window down to its bottom edge.
+        if (scroll.geometry().bottom() != scroll.parentWidget()->rect().bottom())
+            cut << QStringLiteral("%1: the page ends at %2 of %3").arg(raw).arg(scroll.geometry().bottom()).arg(
+                scroll.parentWidget()->rect().bottom());
         const int wanted = scroll.widget()->minimumSizeHint().width();
         if (wanted > scroll.viewport()->width() || scroll.widget()->width() > scroll.viewport()->width())
-            cut << QStringLiteral("%1: %2 in %3").arg(raw).arg(wanted).arg(scroll.viewport()->width());
+            cut << QStringLiteral("%1: %2 wide in %3").arg(raw).arg(wanted).arg(scroll.viewport()->width());
+        for (const QLabel* label : scroll.widget()->findChildren<QLabel*>()) {
+            if (label->isVisibleTo(scroll.widget()) && label->wordWrap() && !label->text().isEmpty()
+                && label->height() < label->heightForWidth(label->width()))
+                cut << QStringLiteral("%1: \"%2\" %3 of %4 high").arg(raw, label->text()).arg(label->height()).arg(
+                    label->heightForWidth(label->width()));
+        }
     }
     return cut;
 }
@@ -1209,11 +1219,15 @@ TEST_F(AppDelegateTest, EveryWindowFollowsTheTextSizeAtOnceAndAfterAStart)
     } standardAgain;
     launch();
     const auto standard = windowsLabels(*app);
+    const QStringList cutAtStandard = cutOffText(*app->settingsWindow());
+    EXPECT_TRUE(cutAtStandard.isEmpty()) << qPrintable(cutAtStandard.join(QStringLiteral("; ")));
 
     changeSettings([](Settings& settings) { settings.textSize = TextSize::larger; });
     app->settingsWindow()->onSettingsChanged();
     settleEvents();
     expectScaledBy(standard, windowsLabels(*app), scale(TextSize::larger), "at once");
+    const QStringList cutAtOnce = cutOffText(*app->settingsWindow());
+    EXPECT_TRUE(cutAtOnce.isEmpty()) << qPrintable(cutAtOnce.join(QStringLiteral("; ")));
 
     app.reset();
     TextScale::shared().setSize(TextSize::standard);
@@ -1228,8 +1242,8 @@ TEST_F(AppDelegateTest, EveryWindowFollowsTheTextSizeAtOnceAndAfterAStart)
             EXPECT_GE(label->height(), label->heightForWidth(label->width())) << qPrintable(label->text());
         }
     }
-    // Every page of the settings window fits its width: nothing is cut off at the right.
-    const QStringList cut = pagesWiderThanTheWindow(*app->settingsWindow());
+    // Every page of the settings window fits its width and gives each wrapped line its room.
+    const QStringList cut = cutOffText(*app->settingsWindow());
     EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QStringLiteral("; ")));
     ViewRender::savePng(walkthrough.grab().toImage(), QStringLiteral("app-larger-walkthrough"));
     ViewRender::savePng(app->settingsWindow()->editor().window()->grab().toImage(),
