@@ -1,6 +1,7 @@
 #include "OrvalinAppKit/Menus/MainMenu.h"
 
 #include "OrvalinAppKit/Menus/CheckForUpdatesAction.h"
+#include "OrvalinAppKit/Menus/QuitKey.h"
 #include "OrvalinCore/Models/Reports/SiteLink.h"
 #include "Platform/LinkOpener.h"
 
@@ -60,8 +61,14 @@ MainMenu::MainMenu(Actions actions, UpdateChecking* updates, LinkOpener& links, 
     , m_updates(updates)
     , m_links(links)
     , m_sandboxed(sandboxed)
+    , m_quitKey(std::make_unique<QuitKey>([quit = m_actions.quit] {
+        if (quit)
+            quit();
+    }))
 {
 }
+
+MainMenu::~MainMenu() = default;
 
 QUrl MainMenu::helpLink(bool sandboxed)
 {

@@ -3,8 +3,10 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class LinkOpener;
+class QuitKey;
 class QMenuBar;
 class QWidget;
 class UpdateChecking;
@@ -23,6 +25,9 @@ public:
     };
 
     MainMenu(Actions actions, UpdateChecking* updates, LinkOpener& links, bool sandboxed);
+    ~MainMenu();
+    MainMenu(const MainMenu&) = delete;
+    MainMenu& operator=(const MainMenu&) = delete;
 
     // Parented to the window, which shows it above the content of its layout.
     QMenuBar* makeMenuBar(QWidget& window) const;
@@ -35,4 +40,6 @@ private:
     UpdateChecking* m_updates;
     LinkOpener& m_links;
     bool m_sandboxed;
+    // Ctrl+Q in the app's other windows, which have no menu bar.
+    std::unique_ptr<QuitKey> m_quitKey;
 };

@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -78,6 +80,40 @@ TEST(MainMenuTest, CarriesTheAppEditWindowAndHelpItemsWithTheirKeys)
     EXPECT_EQ(QUrlQuery(links.opened[0]).queryItemValue(QStringLiteral("ref")), QStringLiteral("app-linux"));
     EXPECT_EQ(links.opened[1].scheme(), QStringLiteral("mailto"));
     EXPECT_FALSE(links.opened[1].path().isEmpty());
+}
+
+// Ctrl+Q quits from the window with the menu bar and from every other window
+// of the app, once a press; a modal question on screen keeps the key.
+TEST(MainMenuTest, CtrlQQuitsFromEveryWindowOfTheApp)
+{
+    FakeLinkOpener links;
+    int quits = 0;
+    const MainMenu description({{}, [&] { ++quits; }}, nullptr, links, false);
+    QWidget withMenu;
+    new QVBoxLayout(&withMenu);
+    description.makeMenuBar(withMenu);
+    QWidget other;
+    auto* field = new QLineEdit(&other);
+    new QVBoxLayout(&other);
+    other.layout()->addWidget(field);
+    const auto pressIn = [](QWidget& window, QWidget& target) {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&target, Qt::Key_Q, Qt::ControlModifier);
+    };
+
+    pressIn(withMenu, withMenu);
+    EXPECT_EQ(quits, 1);
+    pressIn(other, *field);
+    EXPECT_EQ(quits, 2);
+    EXPECT_TRUE(field->text().isEmpty());
+
+    QDialog question(&other);
+    question.setModal(true);
+    question.show();
+    QTest::keyClick(&question, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 2);
 }
 
 TEST(MainMenuTest, OffersTheUpdateCheckOnlyWithAnUpdater)
