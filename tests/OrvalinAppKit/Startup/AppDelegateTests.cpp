@@ -877,7 +877,11 @@ TEST_F(AppDelegateTest, EveryHookTheStartUpStepsSetIsSet)
           {"onPeekSelection", [](AppDelegate& a) { return bool(a.flower().controller().onPeekSelection); }},
           {"onActiveBundleID", [](AppDelegate& a) { return bool(a.flower().controller().onActiveBundleID); }},
           {"onRunCounted", [](AppDelegate& a) { return bool(a.flower().onRunCounted); }},
-          {"summon key", [](AppDelegate& a) { return bool(a.hotkeys().onSummon); }}}},
+          {"summon key", [](AppDelegate& a) { return bool(a.hotkeys().onSummon); }},
+          {"ring's arrow keys", [](AppDelegate& a) { return bool(a.hotkeys().onDirection); }},
+          {"ring's Return", [](AppDelegate& a) { return bool(a.hotkeys().onActivate); }},
+          {"ring's digits", [](AppDelegate& a) { return bool(a.hotkeys().onSlot); }},
+          {"ring's Escape", [](AppDelegate& a) { return bool(a.hotkeys().onCancel); }}}},
         {"clipboard history", {}},
         {"launch event", {}},
         {"packs", {}},
@@ -901,12 +905,16 @@ TEST_F(AppDelegateTest, EveryHookTheStartUpStepsSetIsSet)
           {"activateSlot", [](AppDelegate& a) { return bool(a.serviceRequests()->activateSlot); }},
           {"closeFlower", [](AppDelegate& a) { return bool(a.serviceRequests()->closeFlower); }},
           {"onEnded", [](AppDelegate& a) { return bool(a.serviceRequests()->onEnded); }},
-          {"onRingVisibilityChanged", [](AppDelegate& a) { return bool(a.flower().onRingVisibilityChanged); }}}},
+          {"onRingVisibilityChanged", [](AppDelegate& a) { return bool(a.flower().onRingVisibilityChanged); }},
+          {"service onOpen", [](AppDelegate& a) { return bool(a.promptService().onOpen); }},
+          {"service onGiveUp", [](AppDelegate& a) { return bool(a.promptService().onGiveUp); }}}},
         {"voice access", {{"voice requests", [](AppDelegate& a) { return a.voiceRequests() != nullptr; }}}},
         {"link entry points",
          {{"showAlert", [](AppDelegate& a) { return bool(a.linkEntryPoints()->showAlert); }},
           {"showSharedLink", [](AppDelegate& a) { return bool(a.linkEntryPoints()->showSharedLink); }},
-          {"openLinks", [](AppDelegate& a) { return bool(a.openLinks); }}}},
+          {"openLinks", [](AppDelegate& a) { return bool(a.openLinks); }},
+          // Made on first use, with its hooks.
+          {"shared prompt onChanged", [](AppDelegate& a) { return bool(a.sharedPrompt().onChanged); }}}},
         {"main menu", {{"onWindowMade", [](AppDelegate& a) { return bool(a.settingsWindow()->onWindowMade); }}}},
         {"status item", {{"populate", [](AppDelegate& a) { return bool(a.statusItem()->populate); }}}},
         {"screens", {{"onChange", [](AppDelegate& a) { return bool(a.platform().screens.onChange); }}}},
@@ -1036,6 +1044,10 @@ TEST_F(AppDelegateTest, TheClipboardTabFollowsTheHistoryAtOnce)
     EXPECT_EQ(shown.clipboardItems(), (QStringList{QStringLiteral("two"), QStringLiteral("one")}));
     app->settingsWindow()->model().onRemoveClipboardItem(QStringLiteral("two"));
     EXPECT_EQ(shown.clipboardItems(), QStringList{QStringLiteral("one")});
+    // Copy on a line puts it on the clipboard as plain text.
+    app->settingsWindow()->model().onCopyClipboardItem(QStringLiteral("one"));
+    ASSERT_EQ(platform.clipboard.items().size(), 1);
+    EXPECT_EQ(platform.clipboard.items().front().at(QStringLiteral("text/plain")), QByteArray("one"));
     app->settingsWindow()->model().onClearClipboard();
     EXPECT_TRUE(shown.clipboardItems().isEmpty());
 }
