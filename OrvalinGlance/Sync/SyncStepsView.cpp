@@ -8,7 +8,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,15 +61,12 @@ SyncStepsView::SyncStepsView(QUrl guide, QWidget* extra, std::function<void()> o
     layout->addLayout(footer);
 }
 
-void SyncStepsView::keyPressEvent(QKeyEvent* event)
+void SyncStepsView::reject()
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        if (m_onDone)
-            m_onDone();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (m_onDone)
+        m_onDone();
+    else
+        QDialog::reject();
 }
 
 QColor SyncStepsView::orange()

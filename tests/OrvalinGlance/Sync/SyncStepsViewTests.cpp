@@ -26,7 +26,7 @@ TEST(SyncStepsViewTest, NumbersTheThreeStepsInOrder)
     EXPECT_TRUE(SyncStepsView::steps()[2].startsWith(QStringLiteral("Your prompts then sync")));
 }
 
-TEST(SyncStepsViewTest, ReturnEscapeAndDoneEachRunTheActionOnce)
+TEST(SyncStepsViewTest, ReturnEscapeDoneAndClosingEachRunTheActionOnce)
 {
     int done = 0;
     SyncStepsView view(guide, nullptr, [&done] { ++done; });
@@ -39,6 +39,9 @@ TEST(SyncStepsViewTest, ReturnEscapeAndDoneEachRunTheActionOnce)
     // Escape does not only hide the window: the host's Done lets go of what it holds.
     QTest::keyClick(&view, Qt::Key_Escape);
     EXPECT_EQ(done, 3);
+    // So does the window's close button.
+    view.close();
+    EXPECT_EQ(done, 4);
 }
 
 TEST(SyncStepsViewTest, LinksToTheGuideAndHoldsTheHostsView)
