@@ -17,6 +17,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -237,10 +239,24 @@ QWidget* ScrollFreeContent::previewBox()
     m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_preview->setTextFormat(Qt::PlainText);
-    m_preview->setMaximumHeight(QFontMetrics(m_preview->font()).lineSpacing() * 4 + 20);
+    capPreview();
+    // The text size changes the preview's font after it was made.
+    m_preview->installEventFilter(this);
     m_preview->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 7px; padding: 10px; }")
                                  .arg(rgba(GlanceStyle::primary(*this, 0.05))));
     return m_preview;
+}
+
+void ScrollFreeContent::capPreview()
+{
+    m_preview->setMaximumHeight(QFontMetrics(m_preview->font()).lineSpacing() * 4 + 20);
+}
+
+bool ScrollFreeContent::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_preview && event->type() == QEvent::FontChange)
+        capPreview();
+    return QWidget::eventFilter(watched, event);
 }
 
 QString ScrollFreeContent::groupSentence(const QString& name)

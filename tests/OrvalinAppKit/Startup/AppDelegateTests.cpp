@@ -56,6 +56,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -1173,6 +1174,19 @@ std::map<QString, std::map<QString, double>> windowsLabels(AppDelegate& app)
     app.onboarding()->show(false);
     settleEvents();
     shown[QStringLiteral("walkthrough")] = labelSizes(*app.onboarding()->window());
+    // The report window, from the tray's menu as the user opens it.
+    app.rebuildStatusMenu();
+    MenuTitles::itemTitled(app.statusItem()->menu(), QStringLiteral("Report a Bug…"))->trigger();
+    settleEvents();
+    shown[QStringLiteral("report")] = labelSizes(*app.feedbackWindow()->window());
+    app.whatsNew()->showFull();
+    settleEvents();
+    shown[QStringLiteral("what's new")] = labelSizes(*app.whatsNew()->window());
+    const QString shared = *PromptLink::encode(
+        {QStringLiteral("Polite"), QStringLiteral("bolt"), QStringLiteral("Rewrite politely"), ActionType::insertTemplate});
+    app.openLinks({QStringLiteral("orvalin://p#") + shared});
+    settleEvents();
+    shown[QStringLiteral("shared prompt")] = labelSizes(*app.sharedPrompt().window());
     return shown;
 }
 
@@ -1247,13 +1261,24 @@ TEST_F(AppDelegateTest, EveryWindowFollowsTheTextSizeAtOnceAndAfterAStart)
     const auto restarted = windowsLabels(*app);
     expectScaledBy(standard, restarted, scale(TextSize::larger), "after a start");
 
-    // Every wrapped line of the walkthrough has the room its text takes.
+    // Every wrapped line of the other windows has the room its text takes.
     QWidget& walkthrough = *app->onboarding()->window();
-    for (const QLabel* label : walkthrough.findChildren<QLabel*>()) {
-        if (label->isVisibleTo(&walkthrough) && label->wordWrap() && !label->text().isEmpty()) {
-            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << qPrintable(label->text());
+    const std::initializer_list<QWidget*> others{&walkthrough, app->settingsWindow()->editor().window(),
+                                                 app->feedbackWindow()->window(), app->whatsNew()->window(),
+                                                 app->sharedPrompt().window()};
+    for (QWidget* window : others) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            // A label that shows only its first lines is as tall as they are.
+            if (label->isVisibleTo(window) && label->wordWrap() && !label->text().isEmpty()) {
+                EXPECT_GE(label->height(), std::min(label->heightForWidth(label->width()), label->maximumHeight()))
+                    << qPrintable(window->windowTitle()) << ": " << qPrintable(label->text());
+            }
         }
     }
+    // The editor's preview shows four whole lines at the chosen size.
+    const auto* preview = app->settingsWindow()->editor().window()->findChild<QLabel*>(QStringLiteral("preview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->maximumHeight(), QFontMetrics(preview->font()).lineSpacing() * 4 + 20);
     // Every page of the settings window fits its width and gives each wrapped line its room.
     const QStringList cut = cutOffText(*app->settingsWindow());
     EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QStringLiteral("; ")));
@@ -1261,6 +1286,9 @@ TEST_F(AppDelegateTest, EveryWindowFollowsTheTextSizeAtOnceAndAfterAStart)
     ViewRender::savePng(app->settingsWindow()->editor().window()->grab().toImage(),
                         QStringLiteral("app-larger-editor"));
     ViewRender::savePng(app->settingsWindow()->window()->grab().toImage(), QStringLiteral("app-larger-settings"));
+    ViewRender::savePng(app->feedbackWindow()->window()->grab().toImage(), QStringLiteral("app-larger-report"));
+    ViewRender::savePng(app->whatsNew()->window()->grab().toImage(), QStringLiteral("app-larger-whats-new"));
+    ViewRender::savePng(app->sharedPrompt().window()->grab().toImage(), QStringLiteral("app-larger-shared-prompt"));
 }
 
 // Names from outside (AI apps through the MCP server, packs, imports, sync)
