@@ -926,6 +926,8 @@ TEST_F(AppDelegateTest, EveryHookTheStartUpStepsSetIsSet)
           {"onWelcomeGuide", [](AppDelegate& a) { return bool(a.settingsWindow()->onWelcomeGuide); }}}},
         {"first window", {{"what's new", [](AppDelegate& a) { return a.whatsNew() != nullptr; }}}},
         {"permission watch", {}},
+        // Tells once, at launch, of a summon key the desktop refused; sets no hook.
+        {"summon key notice", {}},
         {"links given at start", {}},
     };
     for (const AppDelegate::LaunchStep& step : AppDelegate::launchSteps()) {
