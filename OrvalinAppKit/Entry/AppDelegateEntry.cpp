@@ -60,7 +60,8 @@ void AppDelegate::beginServiceRequest(const QString& text)
         if (auto alive = self.lock(); alive && *alive)
             (*alive)->m_serviceRequests->deliver(rendered);
     };
-    m_flower->summon();
+    // The request has just passed the lock: one request asks once.
+    m_flower->summon(true);
 }
 
 void AppDelegate::endServiceRequest()

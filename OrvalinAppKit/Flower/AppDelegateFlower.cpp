@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QPoint>
 
 void AppDelegate::makeSelectionService()
 {
@@ -77,22 +78,43 @@ void AppDelegate::buildFlower()
         *m_repository, *m_permissions, *m_gate, *m_coordinator, *m_activeApp, *m_recent, *m_hotkeys,
         m_platform.screens, m_platform.clicks, m_platform.frontApp, m_platform.screenWindows, m_platform.scheduler,
         m_platform.motion});
-    m_flower->controller().clipboardHistory = [self = std::weak_ptr(m_self)] {
+    connectFlower();
+    // Where the flower stands, for looking at from outside; only with the
+    // debug log on, in the app's own folder.
+    if (Log::isEnabled())
+        m_flower->controller().runtimeStore = JSONFileStore();
+    m_flower->start();
+}
+
+// Each hook is set before the fields it reaches, and finds them set when the
+// flower calls it.
+void AppDelegate::connectFlower()
+{
+    std::weak_ptr<AppDelegate*> self = m_self;
+    VanelPanelController& controller = m_flower->controller();
+    controller.clipboardHistory = [self] {
         auto alive = self.lock();
         return alive && *alive ? (*alive)->m_clipboard->history().items() : QStringList();
     };
-    m_flower->controller().emptyRingReason = [self = std::weak_ptr(m_self)]() -> std::optional<QString> {
+    controller.onRequestEdit = [self](const Vanel& vanel) {
+        if (auto alive = self.lock(); alive && *alive && (*alive)->m_settingsWindow)
+            (*alive)->m_settingsWindow->editVanel(vanel);
+    };
+    controller.onButtonMenu = [self](const QPoint& where) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->showButtonMenu(where);
+    };
+    m_flower->onRunCounted = [self] {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->m_feedback->maybeAsk();
+    };
+    controller.emptyRingReason = [self]() -> std::optional<QString> {
         auto alive = self.lock();
         if (!alive || !*alive || !(*alive)->m_repository->vanelsUnreadable())
             return std::nullopt;
         return QCoreApplication::translate("AppDelegate", "Your vanels could not be read from %1.")
             .arg((*alive)->m_repository->unreadableFiles().join(QStringLiteral(", ")));
     };
-    // Where the flower stands, for looking at from outside; only with the
-    // debug log on, in the app's own folder.
-    if (Log::isEnabled())
-        m_flower->controller().runtimeStore = JSONFileStore();
-    m_flower->start();
 }
 
 void AppDelegate::startClipboardHistory()
@@ -138,28 +160,6 @@ void AppDelegate::storeChanged()
     applyBloom();
     // A merge of another program's write may have set an unreadable file aside.
     tellAboutKeptAsideCopies();
-}
-
-void AppDelegate::runVanel(const Vanel& vanel, std::function<void(std::optional<QString>)> done)
-{
-    m_coordinator->execute(vanel, [self = std::weak_ptr(m_self), id = vanel.id,
-                                   done = std::move(done)](std::optional<QString> message) {
-        if (done)
-            done(message);
-        auto alive = self.lock();
-        if (!alive || !*alive)
-            return;
-        AppDelegate& app = **alive;
-        if (app.m_flower)
-            app.m_flower->retakeRingKeys();
-        if (app.onExecutionFinished)
-            app.onExecutionFinished(message);
-        if (message)
-            return;
-        app.m_recent->record(id);
-        app.m_repository->recordExecution();
-        app.m_feedback->maybeAsk();
-    });
 }
 
 void AppDelegate::applyBloom()

@@ -149,6 +149,8 @@ void FlowerAssembly::finishRun(const QUuid& id, const std::optional<QString>& me
         m_parts.repository.recordExecution();
     }
     m_controller->finishExecution(message);
+    if (!message && onRunCounted)
+        onRunCounted();
     retakeRingKeys();
 }
 

@@ -75,7 +75,9 @@ public:
     // Until the ring's names are placed ahead of the first summon.
     bool isPreparingRing() const;
     void open() { m_controller->open(); }
-    void summon() { m_controller->summon(); }
+    // `ownerConfirmed`: the caller has just passed the app lock for this very
+    // opening, so the ring does not ask again.
+    void summon(bool ownerConfirmed = false) { m_controller->summon(ownerConfirmed); }
     // The settings changed: the flower's look, place and summon key follow.
     void reloadSettings();
     // The keys a run sends let go of the ring's keys: a ring still shown
@@ -85,6 +87,8 @@ public:
     // Also told when the ring shows (true) and starts to hide (false), after
     // the ring's keys were switched on or off.
     std::function<void(bool)> onRingVisibilityChanged;
+    // After a run from the flower went well and was remembered and counted.
+    std::function<void()> onRunCounted;
 
     // The app sets the controller's onButtonMenu, onRequestEdit and
     // clipboardHistory.

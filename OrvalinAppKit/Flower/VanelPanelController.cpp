@@ -111,7 +111,7 @@ bool VanelPanelController::canPeek(const Vanel& vanel)
     return peekable.contains(vanel.actionType.rawValue());
 }
 
-void VanelPanelController::open()
+void VanelPanelController::open(bool ownerConfirmed)
 {
     m_openStarted = m_environment.clock.now();
     const Settings s = m_repository.settings();
@@ -128,11 +128,15 @@ void VanelPanelController::open()
     m_surface.setBlocked(false);
     m_machine.handle(Event::unblocked());
     std::weak_ptr<VanelPanelController*> self = m_self;
-    m_gate.perform({LockGate::Area::ring}, QStringLiteral("open your vanels"), [self] {
+    auto show = [self] {
         auto alive = self.lock();
         if (alive && (*alive)->m_machine.handle(Event::openRequested()))
             (*alive)->showRing();
-    });
+    };
+    if (ownerConfirmed)
+        show();
+    else
+        m_gate.perform({LockGate::Area::ring}, QStringLiteral("open your vanels"), show);
 }
 
 void VanelPanelController::showRing()
@@ -210,7 +214,7 @@ void VanelPanelController::close()
         hideRing();
 }
 
-void VanelPanelController::summon()
+void VanelPanelController::summon(bool ownerConfirmed)
 {
     if (!m_machine.isRingVisible()) {
         // Where the pointer cannot be known the ring opens at the button.
@@ -218,7 +222,7 @@ void VanelPanelController::summon()
             m_summonPoint = m_environment.screens.pointerLocation();
         else
             m_summonPoint.reset();
-        open();
+        open(ownerConfirmed);
     } else {
         close();
     }

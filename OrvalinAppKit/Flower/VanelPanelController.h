@@ -74,12 +74,14 @@ public:
     // with the debug log on. A failed write is ignored.
     std::optional<JSONFileStore> runtimeStore;
 
-    void open();
+    // `ownerConfirmed`: the app lock was passed for this very opening by the
+    // caller, so it is not asked again.
+    void open(bool ownerConfirmed = false);
     // Steps back one level: the peek card, else an inner ring, else the whole
     // ring.
     void close();
     // The summon key: opens at the pointer, or closes.
-    void summon();
+    void summon(bool ownerConfirmed = false);
     void screensChanged();
     // The settings or the stored vanels changed: the flower follows them, and
     // a ring shown stays open with the new ones in place.

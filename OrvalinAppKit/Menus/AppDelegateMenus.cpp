@@ -12,10 +12,12 @@
 #include "OrvalinAppKit/Startup/AppBuild.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
+#include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
 #include "OrvalinAppKit/Windows/OnboardingWindowController.h"
 #include "OrvalinAppKit/Windows/WhatsNewWindowController.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/Log.h"
+#include "OrvalinServices/Desktop/PermissionsManager.h"
 #include "OrvalinServices/Execution/ExecutionCoordinator.h"
 #include "OrvalinServices/Text/Capabilities.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
@@ -26,12 +28,50 @@
 
 void AppDelegate::installMainMenu()
 {
+    std::weak_ptr<AppDelegate*> self = m_self;
     m_mainMenu = std::make_unique<MainMenu>(
-        [self = std::weak_ptr(m_self)] {
-            if (auto alive = self.lock(); alive && *alive)
-                (*alive)->showSettingsWindow(std::nullopt);
-        },
+        MainMenu::Actions{[self] {
+                              if (auto alive = self.lock(); alive && *alive)
+                                  (*alive)->showSettingsWindow(std::nullopt);
+                          },
+                          [self] {
+                              if (auto alive = self.lock(); alive && *alive)
+                                  (*alive)->quit();
+                          }},
         m_updates, m_platform.links, Capabilities::isSandboxed());
+    // The settings window is the app's main window: it carries the menu.
+    m_settingsWindow->onWindowMade = [self](QWidget& window) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->m_mainMenu->makeMenuBar(window);
+    };
+}
+
+void AppDelegate::quit()
+{
+    if (m_settingsWindow && !m_settingsWindow->editor().closeBeforeQuitting())
+        return;
+    if (endEventLoop)
+        endEventLoop();
+}
+
+// The same menu as the tray's, filled once now; it is the only way to the
+// app's menu on a desktop without a tray.
+void AppDelegate::showButtonMenu(const QPoint& where)
+{
+    if (m_buttonMenu)
+        m_buttonMenu->close();
+    auto* menu = new QMenu;
+    menu->setObjectName(QStringLiteral("buttonMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    fillStatusMenu(*menu);
+    m_buttonMenu = menu;
+    menu->popup(where);
+    Log::event(QStringLiteral("button_menu"), {{QStringLiteral("items"), double(menu->actions().size())}});
+}
+
+QMenu* AppDelegate::buttonMenu() const
+{
+    return m_buttonMenu;
 }
 
 void AppDelegate::showStatusItem()
@@ -70,14 +110,11 @@ StatusMenu& AppDelegate::statusMenu()
 {
     if (m_statusMenu)
         return *m_statusMenu;
-    VanelRunner runner{[this] { m_coordinator->snapshotContext(); },
-                       [this](const Vanel& vanel, std::function<void(std::optional<QString>)> done) {
-                           runVanel(vanel, std::move(done));
-                       }};
+    // A recent vanel run from the menu is neither counted nor asked about.
     m_menuActions = std::make_unique<StatusMenuActions>(
         StatusMenuActions::Services{*m_repository, *m_recent, *m_gate, m_platform.loginItem, m_platform.links,
                                     m_platform.clipboard, Capabilities::isSandboxed()},
-        std::move(runner));
+        outsideRunner());
     StatusMenuActions::Hooks& hooks = m_menuActions->hooks;
     hooks.reloadPanel = [this] {
         if (m_flower)
@@ -97,7 +134,11 @@ StatusMenu& AppDelegate::statusMenu()
         if (m_whatsNew)
             m_whatsNew->showFull();
     };
-    hooks.quit = [] { QCoreApplication::quit(); };
+    hooks.quit = [this] { quit(); };
+    hooks.grantAccessibility = [this] {
+        m_permissions->requestAccessibility();
+        startPermissionWatch();
+    };
     hooks.reportBug = [this] { openFeedback(CrashReportMode::bug); };
     hooks.requestFeature = [this] { openFeedback(CrashReportMode::idea); };
     hooks.openNewPrompts = [this] { openNewPrompts(); };

@@ -1,6 +1,7 @@
 #include "OrvalinAppKit/Menus/MainMenu.h"
 
 #include "OrvalinAppKit/Menus/CheckForUpdatesAction.h"
+#include "OrvalinAppKit/Menus/QuitKey.h"
 #include "OrvalinCore/Models/Reports/SiteLink.h"
 #include "Platform/LinkOpener.h"
 
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeySequence>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -54,13 +56,19 @@ void hideAppWindows()
 
 } // namespace
 
-MainMenu::MainMenu(std::function<void()> settings, UpdateChecking* updates, LinkOpener& links, bool sandboxed)
-    : m_settings(std::move(settings))
+MainMenu::MainMenu(Actions actions, UpdateChecking* updates, LinkOpener& links, bool sandboxed)
+    : m_actions(std::move(actions))
     , m_updates(updates)
     , m_links(links)
     , m_sandboxed(sandboxed)
+    , m_quitKey(std::make_unique<QuitKey>([quit = m_actions.quit] {
+        if (quit)
+            quit();
+    }))
 {
 }
+
+MainMenu::~MainMenu() = default;
 
 QUrl MainMenu::helpLink(bool sandboxed)
 {
@@ -76,6 +84,8 @@ QUrl MainMenu::mailLink()
 QMenuBar* MainMenu::makeMenuBar(QWidget& window) const
 {
     auto* bar = new QMenuBar(&window);
+    if (QLayout* layout = window.layout())
+        layout->setMenuBar(bar);
     QWidget* target = &window;
 
     QMenu* app = bar->addMenu(QStringLiteral("Orvalin"));
@@ -87,15 +97,17 @@ QMenuBar* MainMenu::makeMenuBar(QWidget& window) const
         app->addAction(check);
     app->addSeparator();
     addKeyedItem(*app, menuText("Settings..."), QKeySequence(Qt::CTRL | Qt::Key_Comma),
-            [settings = m_settings] {
+            [settings = m_actions.settings] {
                 if (settings)
                     settings();
             });
     app->addSeparator();
     addKeyedItem(*app, QStringLiteral("Hide Orvalin"), QKeySequence(Qt::CTRL | Qt::Key_H), hideAppWindows);
     app->addSeparator();
-    addKeyedItem(*app, QStringLiteral("Quit Orvalin"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                 [] { QApplication::quit(); });
+    addKeyedItem(*app, QStringLiteral("Quit Orvalin"), QKeySequence(Qt::CTRL | Qt::Key_Q), [quit = m_actions.quit] {
+        if (quit)
+            quit();
+    });
 
     QMenu* edit = bar->addMenu(menuText("Edit"));
     addKeyedItem(*edit, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [] { sendToFocus("undo"); });

@@ -3,8 +3,10 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class LinkOpener;
+class QuitKey;
 class QMenuBar;
 class QWidget;
 class UpdateChecking;
@@ -16,17 +18,28 @@ class UpdateChecking;
 // at launch.
 class MainMenu {
 public:
-    MainMenu(std::function<void()> settings, UpdateChecking* updates, LinkOpener& links, bool sandboxed);
+    // What the app's own items do.
+    struct Actions {
+        std::function<void()> settings;
+        std::function<void()> quit;
+    };
 
-    // Parented to the window, which shows it.
+    MainMenu(Actions actions, UpdateChecking* updates, LinkOpener& links, bool sandboxed);
+    ~MainMenu();
+    MainMenu(const MainMenu&) = delete;
+    MainMenu& operator=(const MainMenu&) = delete;
+
+    // Parented to the window, which shows it above the content of its layout.
     QMenuBar* makeMenuBar(QWidget& window) const;
 
     static QUrl helpLink(bool sandboxed);
     static QUrl mailLink();
 
 private:
-    std::function<void()> m_settings;
+    Actions m_actions;
     UpdateChecking* m_updates;
     LinkOpener& m_links;
     bool m_sandboxed;
+    // Ctrl+Q in the app's other windows, which have no menu bar.
+    std::unique_ptr<QuitKey> m_quitKey;
 };

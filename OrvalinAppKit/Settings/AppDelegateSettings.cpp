@@ -1,12 +1,10 @@
 #include "OrvalinAppKit/Startup/AppDelegate.h"
 
+#include "OrvalinAppKit/Flower/FlowerAssembly.h"
 #include "OrvalinAppKit/Settings/AccountCoordinatorSide.h"
+#include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/Settings/PackCoordinatorSide.h"
 #include "OrvalinAppKit/Settings/SyncCoordinatorSide.h"
-#include "Platform/Clipboard.h"
-
-#include "OrvalinAppKit/Flower/FlowerAssembly.h"
-#include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
 #include "OrvalinAppKit/Sync/SyncStepsWindowController.h"
 #include "OrvalinAppKit/Sync/TwinVanelsWindowController.h"
@@ -17,6 +15,7 @@
 #include "OrvalinServices/Text/Capabilities.h"
 #include "OrvalinServices/Text/ClipboardWatcher.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
+#include "Platform/Clipboard.h"
 #include "Platform/Linux/XdgApplications.h"
 #include "Platform/SignInBrowser.h"
 
@@ -52,6 +51,8 @@ void AppDelegate::makeSettingsWindow()
         app.rebuildStatusMenu();
     });
     settings.onBloomChanged = reach([](AppDelegate& app) { app.applyBloom(); });
+    // The tray's menu tells whether the window is open by what it offers.
+    settings.onVisibilityChanged = reach([](AppDelegate& app, bool) { app.rebuildStatusMenu(); });
     settings.onSynced = reach([](AppDelegate& app) { app.m_syncing->twins().checkAndAsk(); });
     settings.onShowSync = reach([](AppDelegate& app) { app.m_syncing->syncSteps().show(); });
     settings.onShowWhatsNew = reach([](AppDelegate& app) {
@@ -74,6 +75,10 @@ void AppDelegate::makeSettingsWindow()
     });
     settings.onRemoveClipboardItem = reach([](AppDelegate& app, const QString& text) { app.m_clipboard->forget(text); });
     settings.onClearClipboard = reach([](AppDelegate& app) { app.m_clipboard->forget(); });
+    // The Clipboard tab follows the history at once: new copies, removals, clearing.
+    m_clipboard->onChange = reach([](AppDelegate& app) {
+        app.m_settingsWindow->model().setClipboardItems(app.m_clipboard->history().items());
+    });
     settings.relaunchQuietly = reach([](AppDelegate& app) {
         if (app.relaunch)
             app.relaunch();

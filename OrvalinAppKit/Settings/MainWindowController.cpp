@@ -44,6 +44,9 @@ int askWithMessageBox(const SettingsQuestion& question)
     QMessageBox box(question.warning ? QMessageBox::Warning : QMessageBox::Question, QStringLiteral("Orvalin"),
                     question.message);
     box.setInformativeText(question.informative);
+    // Names of vanels, packs, apps and files come from outside: shown as they
+    // are. Set after the informative text, whose label it then reaches too.
+    box.setTextFormat(Qt::PlainText);
     std::vector<QAbstractButton*> buttons;
     for (qsizetype i = 0; i < question.buttons.size(); ++i)
         buttons.push_back(box.addButton(question.buttons[i], i == 0 ? QMessageBox::AcceptRole
@@ -429,6 +432,8 @@ void MainWindowController::makeWindow()
     m_window->setMinimumSize(int(minimumWidth), int(minimumHeight));
     m_window->onCloseRequested = weakly([](MainWindowController& c) { c.hide(); });
     m_window->onResized = weakly([](MainWindowController& c, double height) { c.windowResized(height); });
+    if (onWindowMade)
+        onWindowMade(*m_window);
     const double opening = WindowFit::openingHeight(idealHeight, screenFrame());
     m_window->resizeOurselves(QSize(int(contentWidth), int(std::lround(opening))));
     centre();

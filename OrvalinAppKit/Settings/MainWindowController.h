@@ -115,6 +115,8 @@ public:
     // part is unavailable.
     std::function<void()> onShowWhatsNew;
     std::function<void()> onShowSync;
+    // Told once, when the window is first made, before it shows.
+    std::function<void(QWidget& window)> onWindowMade;
     // Opens the site's pages and the AI tab's install links and key pages;
     // unset, the site's links lead nowhere and the AI tab's say they are
     // unavailable.

@@ -130,10 +130,13 @@ AppDelegate::AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecki
 {
     showNotice = [](const QString& title, const QString& text) {
         auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok);
+        // File names and folders are the user's: shown as they are.
+        box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     };
     isActive = [] { return QApplication::activeWindow() != nullptr; };
+    endEventLoop = [] { QCoreApplication::exit(0); };
 }
 
 AppDelegate::~AppDelegate()

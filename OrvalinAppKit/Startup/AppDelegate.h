@@ -7,6 +7,7 @@
 #include "OrvalinCore/Support/GuardedSteps.h"
 
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,7 @@ class PackCoordinatorSide;
 class SyncAssembly;
 class PermissionsManager;
 class QMenu;
+class QPoint;
 class RecentStore;
 class SelectionService;
 class SharedPromptWindowController;
@@ -89,8 +91,9 @@ public:
     void applicationDidFinishLaunching(const QStringList& arguments);
     static const std::vector<LaunchStep>& launchSteps();
 
-    // The run of one vanel chosen on the flower.
-    void runVanel(const Vanel& vanel, std::function<void(std::optional<QString>)> done = {});
+    // "Quit Orvalin", from any menu or key: an editor with unsaved changes
+    // asks first; then the app ends, whatever windows are open.
+    void quit();
     // Another copy of the app was started with these arguments.
     void handleArguments(const QStringList& arguments);
 
@@ -121,8 +124,9 @@ public:
     std::function<bool()> isActive;
     // Another program changed the vanels or boards: the views read them again.
     std::function<void()> onVanelsChanged;
-    // The flower's side of a run: it closes the ring, or shows the message.
-    std::function<void(const std::optional<QString>& message)> onExecutionFinished;
+    // Leaves the event loop, so that the program returns from main; Qt's own
+    // quit would stop at the settings window, which only hides when closed.
+    std::function<void()> endEventLoop;
 
     VanelRepository& repository() const { return *m_repository; }
     PermissionsManager& permissions() const { return *m_permissions; }
@@ -133,6 +137,8 @@ public:
     InsertionService* insertion() const { return m_insertion.get(); }
     ExecutionCoordinator* coordinator() const { return m_coordinator.get(); }
     LockGate* gate() const { return m_gate.get(); }
+    // Asks after enough successful runs from the flower whether the user enjoys the app.
+    FeedbackRequest* feedback() const { return m_feedback.get(); }
     HotkeyCoordinator& hotkeys() const { return *m_hotkeys; }
     StoreWatcher* storeWatcher() const { return m_storeWatcher.get(); }
     ServiceRequests* serviceRequests() const { return m_serviceRequests.get(); }
@@ -163,6 +169,8 @@ public:
     SharedPromptWindowController& sharedPrompt();
     // Built at launch.
     FlowerAssembly& flower() const { return *m_flower; }
+    // The menu a right-click on the flower's button shows, while it is open.
+    QMenu* buttonMenu() const;
     const AppPlatform& platform() const { return m_platform; }
     bool isPermissionWatchRunning() const { return m_permissionWatchRunning; }
     // The copies already named to the user.
@@ -202,6 +210,9 @@ private:
     void openLaunchLinks();
 
     void applyClipboardChoices();
+    // The flower's hooks that reach the rest of the app.
+    void connectFlower();
+    void showButtonMenu(const QPoint& where);
     void noteLockAvailability();
     void connectServiceRequests();
     void beginServiceRequest(const QString& text);
@@ -272,6 +283,7 @@ private:
     bool m_walkthroughLeadsToWhatsNew = false;
     std::unique_ptr<WhatsNewWindowController> m_whatsNew;
     std::unique_ptr<UsageTrayIcons> m_usageIcons;
+    QPointer<QMenu> m_buttonMenu;
     // Last, so that it goes before the services it drives.
     std::unique_ptr<FlowerAssembly> m_flower;
 

@@ -1,9 +1,8 @@
 #include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
 
 #include "OrvalinAppKit/Windows/WindowCentring.h"
-#include "OrvalinGlance/Flower/FlowerColors.h"
-
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinServices/AI/AIKeyStore.h"
 #include "OrvalinServices/AI/BuiltInAI.h"
 #include "OrvalinServices/AI/ImproveAI.h"
@@ -13,6 +12,7 @@
 #include "OrvalinUI/VanelEditor/VanelEditorText.h"
 #include "OrvalinUI/VanelEditor/VanelEditorView.h"
 #include "OrvalinUI/Windows/WindowFit.h"
+#include "OrvalinUI/Windows/FollowsTextSize.h"
 #include "Platform/InstalledApplications.h"
 
 #include <QApplication>
@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -59,6 +60,26 @@ void fitEditorToScreen(QDialog& window, VanelEditorView& view)
         window.move(window.x(), std::max(visible.top(), window.y() - (frame.bottom() - visible.bottom())));
 }
 
+VanelEditorWindowController::UnsavedAnswer askWithMessageBox(QWidget* window, bool canSave)
+{
+    using Answer = VanelEditorWindowController::UnsavedAnswer;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Orvalin"),
+                    VanelEditorText::tr("Save your changes to this vanel before Orvalin quits?"),
+                    QMessageBox::NoButton, window);
+    box.setInformativeText(VanelEditorText::tr("Changes you don't save are lost."));
+    QAbstractButton* save = canSave ? box.addButton(VanelEditorText::tr("Save", "Alert button"),
+                                                    QMessageBox::AcceptRole)
+                                    : nullptr;
+    QAbstractButton* discard = box.addButton(VanelEditorText::tr("Don't Save", "Alert button"),
+                                             QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(VanelEditorText::tr("Cancel", "Alert button"), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.exec();
+    if (save && box.clickedButton() == save)
+        return Answer::save;
+    return box.clickedButton() == discard ? Answer::discard : Answer::stay;
+}
+
 } // namespace
 
 VanelEditorWindowController::VanelEditorWindowController(VanelRepository& repository,
@@ -67,6 +88,7 @@ VanelEditorWindowController::VanelEditorWindowController(VanelRepository& reposi
     , m_repository(repository)
     , m_services(std::move(services))
 {
+    askAboutUnsaved = askWithMessageBox;
 }
 
 VanelEditorWindowController::~VanelEditorWindowController()
@@ -105,6 +127,8 @@ void VanelEditorWindowController::edit(const std::optional<Vanel>& vanel,
     }
     installCallbacks(*model, opening);
     chooseImproveRoute(*model, opening);
+    m_openedAs = model->edit();
+    m_openedTypingInstead = model->typesInsteadOfPaste();
 
     auto* view = new VanelEditorView(*model, choosers(), tint(), window);
     auto* layout = new QVBoxLayout(window);
@@ -113,6 +137,7 @@ void VanelEditorWindowController::edit(const std::optional<Vanel>& vanel,
     window->setWindowTitle(vanel ? VanelEditorText::tr("Edit %1", "Title").arg(vanel->name)
                                  : VanelEditorText::tr("New Vanel", "Title"));
     window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    FollowsTextSize::apply(*window);
     fitEditorToScreen(*window, *view);
     connect(view, &VanelEditorView::contentResized, window, [window, view] { fitEditorToScreen(*window, *view); });
     WindowCentring::centreOnScreen(*window);
@@ -342,6 +367,30 @@ void VanelEditorWindowController::closeWindow()
     m_window = nullptr;
     window->hide();
     window->deleteLater();
+}
+
+bool VanelEditorWindowController::hasUnsavedChanges(const VanelEditorModel& model) const
+{
+    return model.edit() != m_openedAs || model.typesInsteadOfPaste() != m_openedTypingInstead;
+}
+
+bool VanelEditorWindowController::closeBeforeQuitting()
+{
+    VanelEditorModel* open = model();
+    if (!m_window || !m_window->isVisible() || !open || !hasUnsavedChanges(*open))
+        return true;
+    switch (askAboutUnsaved(m_window, open->canSave())) {
+    case UnsavedAnswer::save:
+        open->save();
+        // Saving closes the editor; one that could not save stays open.
+        return !m_window;
+    case UnsavedAnswer::discard:
+        closeWindow();
+        return true;
+    case UnsavedAnswer::stay:
+        break;
+    }
+    return false;
 }
 
 void VanelEditorWindowController::changed()

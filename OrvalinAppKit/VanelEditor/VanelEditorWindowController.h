@@ -4,6 +4,7 @@
 #include "OrvalinCore/AI/AIRequest.h"
 #include "OrvalinCore/Models/Vanels/ActionType.h"
 #include "OrvalinCore/Models/Vanels/Vanel.h"
+#include "OrvalinUI/VanelEditor/VanelEdit.h"
 
 #include <QColor>
 #include <QDialog>
@@ -18,7 +19,6 @@
 class VanelEditorModel;
 class VanelEditorView;
 class VanelRepository;
-struct VanelEdit;
 
 // Opens the editor of one vanel in a window of its own and carries out what
 // the editor hands back: saving, saving an improved instruction as a new
@@ -34,6 +34,16 @@ public:
     ~VanelEditorWindowController() override;
 
     std::function<void()> onChanged;
+
+    // What the user chose when the app quits over unsaved changes.
+    enum class UnsavedAnswer { save, discard, stay };
+    // Asks whether to save the changes before the app quits; Save is offered
+    // only when they can be saved. A message box unless replaced.
+    std::function<UnsavedAnswer(QWidget* window, bool canSave)> askAboutUnsaved;
+
+    // Before the app quits: an editor on screen with changes not yet saved
+    // asks what to do with them. False when the user chose to stay.
+    bool closeBeforeQuitting();
 
     // Opens the editor: on `vanel`, or on a new vanel when it is absent. The
     // action type presets a new vanel's action with an empty target; the board
@@ -69,8 +79,12 @@ private:
     Vanel freshVanel(const QUuid& boardID) const;
     void closeWindow();
     void changed();
+    bool hasUnsavedChanges(const VanelEditorModel& model) const;
 
     VanelRepository& m_repository;
     VanelEditorServices m_services;
     QPointer<QDialog> m_window;
+    // What the form held when it opened, to tell unsaved changes by.
+    std::optional<VanelEdit> m_openedAs;
+    bool m_openedTypingInstead = false;
 };

@@ -79,6 +79,10 @@ void AppDelegate::makeWalkthrough()
         if ((*alive)->m_flower)
             (*alive)->m_flower->reloadSettings();
     };
+    m_settingsWindow->onWelcomeGuide = [self = std::weak_ptr(m_self)] {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->m_onboarding->show(false);
+    };
     m_onboarding->onFinished = [self = std::weak_ptr(m_self)] {
         auto alive = self.lock();
         if (!alive || !*alive)

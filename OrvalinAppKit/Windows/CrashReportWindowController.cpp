@@ -33,6 +33,8 @@ void alertOver(QWidget& window, const QString& title, const QString& text)
 {
     auto* box = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::Ok, &window);
     box->setInformativeText(text);
+    // A server's answer is shown as it came, never as markup.
+    box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::WindowModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -1,5 +1,6 @@
 #include "OrvalinGlance/Style/GlanceStyle.h"
 
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -57,6 +58,8 @@ QLabel* GlanceStyle::label(const QString& text, double size, QFont::Weight weigh
                            const QColor& colour)
 {
     auto* result = new QLabel(text, parent);
+    // Names, status lines and devices come from outside: never markup.
+    result->setTextFormat(Qt::PlainText);
     result->setFont(font(size, weight));
     if (colour.isValid())
         setTextColour(*result, colour);

@@ -61,6 +61,14 @@ SyncStepsView::SyncStepsView(QUrl guide, QWidget* extra, std::function<void()> o
     layout->addLayout(footer);
 }
 
+void SyncStepsView::reject()
+{
+    if (m_onDone)
+        m_onDone();
+    else
+        QDialog::reject();
+}
+
 QColor SyncStepsView::orange()
 {
     return FlowerColors::vanelOrange();

@@ -11,7 +11,7 @@ class QPushButton;
 
 // Tells the user in three numbered steps how to bring another device into
 // sync, with room for the host's own view, a link to the full guide and a
-// Done button that Return presses.
+// Done button that Return and Escape press, as does closing the window.
 class SyncStepsView final : public QDialog {
     Q_OBJECT
 
@@ -28,6 +28,11 @@ public:
 
     const QUrl& guide() const { return m_guide; }
     QPushButton* doneButton() const { return m_done; }
+
+public slots:
+    // Escape and the window's close button are Done here, not a dismissal
+    // that skips the host's Done action.
+    void reject() override;
 
 private:
     QWidget* stepRow(int number, const QString& text);

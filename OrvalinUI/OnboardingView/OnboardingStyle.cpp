@@ -107,7 +107,10 @@ QVBoxLayout* pageColumn(QWidget& page)
     auto* column = new QVBoxLayout(&page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    column->setAlignment(Qt::AlignTop);
+    // No alignment of its own: an aligned layout takes its size hint's height,
+    // which guesses a wrapped text's lines at another width and cuts the last
+    // lines off once the text is larger. The page is held at the top, exactly
+    // as tall as its content, by the walkthrough.
     return column;
 }
 

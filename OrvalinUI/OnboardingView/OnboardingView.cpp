@@ -10,10 +10,12 @@
 #include "OrvalinUI/OnboardingView/TryItPage.h"
 #include "OrvalinUI/OnboardingView/WelcomePage.h"
 #include "OrvalinUI/OnboardingView/WidgetsPage.h"
+#include "OrvalinUI/Text/TextScale.h"
 
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QKeyEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -39,7 +41,24 @@ OnboardingView::OnboardingView(OnboardingModel& model, QWidget* parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     connect(&m_model, &ObservableModel::changed, this, &OnboardingView::refresh);
+    connect(&TextScale::shared(), &TextScale::sizeChanged, this, &OnboardingView::refitLater);
     refresh();
+}
+
+void OnboardingView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refitLater();
+}
+
+void OnboardingView::refitLater()
+{
+    QTimer::singleShot(0, this, [this] {
+        for (QLayout* nested : findChildren<QLayout*>())
+            nested->invalidate();
+        layout()->invalidate();
+        updateGeometry();
+    });
 }
 
 QWidget* OnboardingView::footer()
@@ -115,6 +134,7 @@ void OnboardingView::replacePage()
     m_pageStep = m_model.step();
     m_page = makePage();
     m_pageArea->addWidget(m_page, 0, Qt::AlignTop);
+    refitLater();
 }
 
 void OnboardingView::keyPressEvent(QKeyEvent* event)

@@ -36,6 +36,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* footer();
@@ -43,6 +44,9 @@ private:
     bool pageFollowsModel() const;
     void replacePage();
     void refresh();
+    // Fits the column to its texts once their fonts have settled: the wrapped
+    // lines learn of a new text size one layout at a time.
+    void refitLater();
 
     OnboardingModel& m_model;
     QVBoxLayout* m_pageArea = nullptr;

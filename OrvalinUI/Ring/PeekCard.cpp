@@ -1,13 +1,12 @@
 #include "OrvalinUI/Ring/PeekCard.h"
 
-#include "OrvalinUI/Widgets/CentredWidget.h"
-
 #include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinGlance/Style/GlanceStyle.h"
 #include "OrvalinGlance/Style/GlanceText.h"
 #include "OrvalinUI/Ring/SoftShadow.h"
 #include "OrvalinUI/Widgets/CapsuleButton.h"
+#include "OrvalinUI/Widgets/CentredWidget.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -60,6 +59,7 @@ PeekCard::PeekCard(const Vanel& vanel, const Bloom& bloom, std::function<void()>
                                FlowerColors::vanelOrange(), this))
 {
     setPalette(lightPalette(palette()));
+    m_name->setTextFormat(Qt::PlainText);
     m_name->setFont(GlanceStyle::font(namePointSize, QFont::DemiBold));
     m_name->setWordWrap(true);
     m_words->setFont(GlanceStyle::font(wordsPointSize));

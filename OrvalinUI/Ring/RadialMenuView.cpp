@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "OrvalinGlance/Style/GlanceText.h"
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinUI/Ring/CenterButton.h"
 #include "OrvalinUI/Ring/LayerTransition.h"
 #include "OrvalinUI/Ring/MessagePill.h"
@@ -551,7 +552,7 @@ bool RadialMenuView::event(QEvent* event)
     const std::optional<Hit> hit = hitAt(help->pos());
     const RingVanelItem* item = hit && hit->layer == Layer::vanel ? liveItem(hit->id) : nullptr;
     if (item && !item->toolTip().isEmpty()) {
-        QToolTip::showText(help->globalPos(), item->toolTip(), this, item->geometry());
+        QToolTip::showText(help->globalPos(), PlainToolTip::of(item->toolTip()), this, item->geometry());
     } else {
         QToolTip::hideText();
         event->ignore();

@@ -55,7 +55,10 @@ ScaledFont::ScaledFont(QWidget& view, const Style& style)
 
 bool ScaledFont::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == &m_view && event->type() == QEvent::ParentChange)
+    // A view is often built apart and put into its window afterwards, with the
+    // part that holds it: by the time it shows, it knows the window it is in.
+    const QEvent::Type type = event->type();
+    if (watched == &m_view && (type == QEvent::ParentChange || type == QEvent::Polish || type == QEvent::Show))
         render();
     return QObject::eventFilter(watched, event);
 }

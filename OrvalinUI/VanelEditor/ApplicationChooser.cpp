@@ -1,5 +1,6 @@
 #include "OrvalinUI/VanelEditor/ApplicationChooser.h"
 
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinUI/VanelEditor/VanelEditorText.h"
 
 #include <QDialogButtonBox>
@@ -32,7 +33,7 @@ ApplicationChooser::ApplicationChooser(std::vector<DesktopApplication> applicati
     m_list->setMinimumSize(340, 360);
     for (const DesktopApplication& application : m_applications) {
         auto* item = new QListWidgetItem(iconOf(application), application.name, m_list);
-        item->setToolTip(application.id);
+        item->setToolTip(PlainToolTip::of(application.id));
     }
     layout->addWidget(m_list);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);

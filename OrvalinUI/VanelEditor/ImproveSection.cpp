@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/AI/ImprovePrompt.h"
 #include "OrvalinGlance/Style/GlanceStyle.h"
+#include "OrvalinUI/Text/ScaledLabel.h"
 #include "OrvalinUI/VanelEditor/RoundedTextBox.h"
 #include "OrvalinUI/VanelEditor/TightLayout.h"
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
@@ -19,7 +20,7 @@ namespace {
 
 QLabel* wrappedLabel(const QString& text, double size, QWidget* parent)
 {
-    auto* label = GlanceStyle::label(text, size, QFont::Normal, parent);
+    auto* label = ScaledLabel::make(text, {size}, parent);
     label->setWordWrap(true);
     return label;
 }
@@ -69,7 +70,7 @@ QWidget* ImproveSection::improvingPage()
     spinner->setTextVisible(false);
     spinner->setFixedSize(60, 8);
     row->addWidget(spinner);
-    row->addWidget(GlanceStyle::label(VanelEditorText::tr("Improving\u2026"), 14, QFont::Normal, page));
+    row->addWidget(ScaledLabel::make(VanelEditorText::tr("Improving\u2026"), {14}, page));
     row->addStretch(1);
     return page;
 }

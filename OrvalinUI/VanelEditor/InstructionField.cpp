@@ -1,7 +1,10 @@
 #include "OrvalinUI/VanelEditor/InstructionField.h"
 
 #include "OrvalinGlance/Style/GlanceStyle.h"
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
+#include "OrvalinUI/Text/ScaledFont.h"
+#include "OrvalinUI/Text/ScaledLabel.h"
 #include "OrvalinUI/VanelEditor/ResizeStrip.h"
 #include "OrvalinUI/VanelEditor/RoundedTextBox.h"
 #include "OrvalinUI/VanelEditor/TightLayout.h"
@@ -10,7 +13,6 @@
 #include "OrvalinUI/Widgets/FlowLayout.h"
 
 #include <QAbstractButton>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -30,9 +32,7 @@ public:
         setToolTip(label);
         setAccessibleName(token);
         setObjectName(token);
-        QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        mono.setPixelSize(13);
-        setFont(mono);
+        ScaledFont::apply(*this, {13, QFont::Normal, ScaledFont::Design::monospaced});
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
@@ -65,7 +65,7 @@ QLabel* symbol(const QString& name, const QColor& colour, QWidget* parent)
 
 QLabel* note(const QString& text, double size, QWidget* parent)
 {
-    auto* label = GlanceStyle::label(text, size, QFont::Normal, parent);
+    auto* label = ScaledLabel::make(text, {size}, parent);
     label->setWordWrap(true);
     return label;
 }
@@ -115,12 +115,11 @@ QWidget* InstructionField::documentRow()
     m_documentRow->setObjectName(QStringLiteral("documentRow"));
     auto* row = TightLayout::row(m_documentRow, 6);
     row->addWidget(symbol(QStringLiteral("doc.text"), GlanceStyle::primary(*this, 0.8), m_documentRow));
-    m_documentName = GlanceStyle::label(QString(), 14, QFont::Medium, m_documentRow);
+    m_documentName = ScaledLabel::make(QString(), {14, QFont::Medium}, m_documentRow);
     m_documentName->setObjectName(QStringLiteral("documentName"));
     m_documentName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     row->addWidget(m_documentName, 1);
-    m_documentLength = GlanceStyle::label(QString(), 14, QFont::Normal, m_documentRow,
-                                          GlanceStyle::primary(*this, 0.6));
+    m_documentLength = ScaledLabel::make(QString(), {14}, m_documentRow, GlanceStyle::primary(*this, 0.6));
     m_documentLength->setObjectName(QStringLiteral("documentLength"));
     row->addWidget(m_documentLength);
     return m_documentRow;
@@ -183,7 +182,7 @@ QWidget* InstructionField::chipsBlock(const std::vector<TemplateVariableChips::C
     auto* offer = new QPushButton(VanelEditorText::tr("Use a Document Instead...", "Button"), block);
     offer->setObjectName(QStringLiteral("useDocument"));
     offer->setFlat(true);
-    offer->setFont(GlanceStyle::font(13.5));
+    ScaledFont::apply(*offer, {13.5});
     offer->setCursor(Qt::PointingHandCursor);
     offer->setStyleSheet(QStringLiteral("QPushButton { color: palette(highlight); border: none; "
                                         "padding: 0; text-align: left; }"));
@@ -211,7 +210,7 @@ void InstructionField::refresh()
         const QFontMetrics metrics(m_documentName->font());
         m_documentName->setText(
             metrics.elidedText(document->fileName(), Qt::ElideMiddle, qMax(60, m_documentName->width())));
-        m_documentName->setToolTip(document->path);
+        m_documentName->setToolTip(PlainToolTip::of(document->path));
         m_documentLength->setText(m_model.documentLength());
     }
     m_box->setText(m_model.templateText());

@@ -1,6 +1,7 @@
 #include "OrvalinUI/VanelEditor/RoundedTextBox.h"
 
 #include "OrvalinGlance/Style/GlanceStyle.h"
+#include "OrvalinUI/Text/ScaledFont.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,7 +16,7 @@ RoundedTextBox::RoundedTextBox(double fontSize, int height, QWidget* parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_editor);
     setFixedHeight(height);
-    m_editor->setFont(GlanceStyle::font(fontSize));
+    ScaledFont::apply(*m_editor, {fontSize});
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->setTabChangesFocus(true);
     m_editor->viewport()->setAutoFillBackground(false);

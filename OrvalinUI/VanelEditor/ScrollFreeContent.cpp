@@ -2,6 +2,8 @@
 
 #include "OrvalinGlance/Style/GlanceStyle.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
+#include "OrvalinUI/Text/ScaledFont.h"
+#include "OrvalinUI/Text/ScaledLabel.h"
 #include "OrvalinUI/VanelEditor/ActionChoices.h"
 #include "OrvalinUI/VanelEditor/IconPicker.h"
 #include "OrvalinUI/VanelEditor/ImproveSection.h"
@@ -15,6 +17,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,7 +71,7 @@ private:
 
 QLabel* fieldTitle(const QString& text, QWidget* parent)
 {
-    auto* title = GlanceStyle::label(text, 13, QFont::DemiBold, parent);
+    auto* title = ScaledLabel::make(text, {13, QFont::DemiBold}, parent);
     title->setObjectName(QStringLiteral("fieldTitle"));
     return title;
 }
@@ -104,7 +108,7 @@ ScrollFreeContent::ScrollFreeContent(VanelEditorModel& model, QStringList icons,
     m_icons = new IconPicker(std::move(icons), [this](const QString& icon) { m_model.setIcon(icon); }, this);
     column->addWidget(field(VanelEditorText::tr("Icon"), m_icons));
 
-    m_groupText = GlanceStyle::label(QString(), 14, QFont::Normal, this);
+    m_groupText = ScaledLabel::make(QString(), {14}, this);
     m_groupText->setObjectName(QStringLiteral("groupSentence"));
     m_groupText->setWordWrap(true);
     column->addWidget(m_groupSection = field(VanelEditorText::tr("Inside it"), m_groupText));
@@ -152,7 +156,7 @@ QWidget* ScrollFreeContent::header()
     column->addWidget(fieldTitle(VanelEditorText::tr("Name"), holder));
     m_name = new QLineEdit(holder);
     m_name->setObjectName(QStringLiteral("name"));
-    m_name->setFont(GlanceStyle::font(16));
+    ScaledFont::apply(*m_name, {16});
     m_name->setPlaceholderText(VanelEditorText::tr("Research"));
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString& text) { m_model.setName(text); });
     column->addWidget(m_name);
@@ -168,7 +172,7 @@ QWidget* ScrollFreeContent::actionPicker()
     for (const auto& [label, action] : ActionChoices::all()) {
         auto* radio = new QRadioButton(VanelEditorText::tr(label), holder);
         radio->setObjectName(ActionType(action).rawValue());
-        radio->setFont(GlanceStyle::font(14));
+        ScaledFont::apply(*radio, {14});
         m_actions->addButton(radio, action);
         column->addWidget(radio);
     }
@@ -186,10 +190,9 @@ QWidget* ScrollFreeContent::options()
         block->setSpacing(3);
         box = new QCheckBox(VanelEditorText::tr(title), holder);
         box->setObjectName(name);
-        box->setFont(GlanceStyle::font(14));
+        ScaledFont::apply(*box, {14});
         block->addWidget(box);
-        auto* note = GlanceStyle::label(VanelEditorText::tr(explanation), 13, QFont::Normal, holder,
-                                        GlanceStyle::primary(*this, 0.6));
+        auto* note = ScaledLabel::make(VanelEditorText::tr(explanation), {13}, holder, GlanceStyle::primary(*this, 0.6));
         note->setWordWrap(true);
         note->setContentsMargins(22, 0, 0, 0);
         block->addWidget(note);
@@ -229,17 +232,31 @@ QWidget* ScrollFreeContent::groupPicker()
 
 QWidget* ScrollFreeContent::previewBox()
 {
-    m_preview = GlanceStyle::label(QString(), 14, QFont::Normal, this);
+    m_preview = ScaledLabel::make(QString(), {14}, this);
     m_preview->setObjectName(QStringLiteral("preview"));
     m_preview->setWordWrap(true);
     // A long word is cut at the edge rather than widening the form.
     m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_preview->setTextFormat(Qt::PlainText);
-    m_preview->setMaximumHeight(QFontMetrics(m_preview->font()).lineSpacing() * 4 + 20);
+    capPreview();
+    // The text size changes the preview's font after it was made.
+    m_preview->installEventFilter(this);
     m_preview->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 7px; padding: 10px; }")
                                  .arg(rgba(GlanceStyle::primary(*this, 0.05))));
     return m_preview;
+}
+
+void ScrollFreeContent::capPreview()
+{
+    m_preview->setMaximumHeight(QFontMetrics(m_preview->font()).lineSpacing() * 4 + 20);
+}
+
+bool ScrollFreeContent::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_preview && event->type() == QEvent::FontChange)
+        capPreview();
+    return QWidget::eventFilter(watched, event);
 }
 
 QString ScrollFreeContent::groupSentence(const QString& name)

@@ -47,6 +47,9 @@ signals:
     // The form's height may have changed.
     void contentResized();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* field(const QString& title, QWidget* content, QLabel** titleLabel = nullptr);
     QWidget* header();
@@ -54,6 +57,8 @@ private:
     QWidget* options();
     QWidget* groupPicker();
     QWidget* previewBox();
+    // Four lines of the preview at its current font.
+    void capPreview();
     void refreshActionPicker();
     void refreshGroupPicker();
 

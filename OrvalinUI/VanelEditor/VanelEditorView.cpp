@@ -1,6 +1,7 @@
 #include "OrvalinUI/VanelEditor/VanelEditorView.h"
 
 #include "OrvalinGlance/Style/GlanceStyle.h"
+#include "OrvalinUI/Text/TextScale.h"
 #include "OrvalinUI/VanelEditor/ScrollFreeContent.h"
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "OrvalinUI/VanelEditor/VanelEditorText.h"
@@ -63,6 +64,13 @@ VanelEditorView::VanelEditorView(VanelEditorModel& model, VanelEditorChoosers ch
     connect(&m_model, &VanelEditorModel::changed, this, &VanelEditorView::refresh);
     // Sections appear and go, so the height is worked out once the layout settled.
     connect(m_form, &ScrollFreeContent::contentResized, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            fitScrolling();
+            emit contentResized();
+        });
+    });
+    // Another text size makes every line taller or shorter.
+    connect(&TextScale::shared(), &TextScale::sizeChanged, this, [this] {
         QTimer::singleShot(0, this, [this] {
             fitScrolling();
             emit contentResized();

@@ -1,6 +1,8 @@
 #include "OrvalinUI/VanelEditor/WorkflowTargetField.h"
 
 #include "OrvalinGlance/Style/GlanceStyle.h"
+#include "OrvalinUI/Text/ScaledFont.h"
+#include "OrvalinUI/Text/ScaledLabel.h"
 #include "OrvalinUI/VanelEditor/TightLayout.h"
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "OrvalinUI/VanelEditor/VanelEditorText.h"
@@ -16,7 +18,7 @@ namespace {
 QLineEdit* targetEdit(const QString& placeholder, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setFont(GlanceStyle::font(14));
+    ScaledFont::apply(*edit, {14});
     edit->setPlaceholderText(placeholder);
     return edit;
 }
@@ -26,7 +28,7 @@ QWidget* fieldWithNote(QLineEdit* edit, const QString& text, QWidget* parent)
     auto* page = new QWidget(parent);
     auto* column = TightLayout::column(page, 5);
     column->addWidget(edit);
-    auto* note = GlanceStyle::label(text, 13, QFont::Normal, page);
+    auto* note = ScaledLabel::make(text, {13}, page);
     note->setWordWrap(true);
     column->addWidget(note);
     return page;
@@ -64,7 +66,7 @@ QWidget* WorkflowTargetField::appPage()
     auto* column = TightLayout::column(page, 5);
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
-    m_appName = GlanceStyle::label(QString(), 14, QFont::Normal, page);
+    m_appName = ScaledLabel::make(QString(), {14}, page);
     m_appName->setObjectName(QStringLiteral("appName"));
     row->addWidget(m_appName);
     auto* choose = new QPushButton(VanelEditorText::tr("Choose App\u2026", "Button"), page);

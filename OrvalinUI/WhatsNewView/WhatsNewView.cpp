@@ -79,7 +79,8 @@ public:
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(10, 10, 10, 10);
         layout->setSpacing(12);
-        layout->setAlignment(Qt::AlignTop);
+        // Each item keeps to the top; a top-aligned row would take its size
+        // hint's height and cut a note that wraps onto more lines.
         layout->addWidget(new SparkleDisc, 0, Qt::AlignTop);
         QLabel* words = noteLabel(note, {13.5}, OnboardingStyle::primary(0.85), "whatsNewItemText");
         words->setWordWrap(true);

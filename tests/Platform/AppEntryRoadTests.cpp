@@ -4,7 +4,9 @@
 #include "OrvalinServices/Execution/OrvalinService.h"
 #include "tests/Platform/AppRoadTest.h"
 #include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/ProgramOutput.h"
 #include "tests/Platform/TextFieldWindow.h"
+#include "tests/Platform/Xdotool.h"
 #include "tests/Support/PrivateSessionBus.h"
 #include "tests/Support/TemporaryFolder.h"
 
@@ -15,6 +17,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <memory>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -26,6 +29,36 @@ using namespace std::chrono_literals;
 const QString shortenID = QStringLiteral("017F29EB-6EF0-4094-8FD1-03B91B916F82");
 const QString shortenTemplate = QStringLiteral(
     "Make the following significantly more concise without removing important information.\n\n");
+
+// The key binding the README offers for the text service, as it stands there.
+QString readmeKeyBinding()
+{
+    QFile readme(QStringLiteral(ORVALIN_README));
+    if (!readme.open(QIODevice::ReadOnly))
+        return {};
+    for (const QString& line : QString::fromUtf8(readme.readAll()).split(u'\n')) {
+        if (line.startsWith(QStringLiteral("    sh -c ")) && line.contains(QStringLiteral("orvalin --service-text")))
+            return line.trimmed();
+    }
+    return {};
+}
+
+QString selectionText(const QString& selection)
+{
+    return programOutput(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), selection});
+}
+
+// Holds one X selection with a text for as long as it lives, as another
+// program would.
+std::unique_ptr<QProcess> holdSelection(const QString& selection, const QString& text)
+{
+    auto owner = std::make_unique<QProcess>();
+    owner->start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"), selection});
+    owner->write(text.toUtf8());
+    owner->closeWriteChannel();
+    waitUntil([&] { return selectionText(selection) == text; }, std::chrono::seconds(5));
+    return owner;
+}
 
 struct Finished {
     int exitCode = -1;
@@ -216,6 +249,55 @@ TEST_F(AppEntryRoadTest, TheTextServiceAnswersWithTheChosenVanelsRenderedText)
     const QDBusMessage reply = AppBusCall::call(testBus(), call, 60'000);
     ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << qPrintable(reply.errorMessage());
     EXPECT_EQ(reply.arguments().value(0).toString(), shortenTemplate + QStringLiteral("Gamma"));
+}
+
+// The binding runs `orvalin` as a desktop would, from the PATH.
+TEST_F(AppEntryRoadTest, TheReadmesKeyBindingPutsTheAnswerOnTheClipboardAndNothingElse)
+{
+    const QString binding = readmeKeyBinding();
+    ASSERT_FALSE(binding.isEmpty()) << "no key binding in the README";
+    const QString bin = home.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QFile::link(QStringLiteral(ORVALIN_APP_PROGRAM), bin + QStringLiteral("/orvalin")));
+    environment.insert(QStringLiteral("PATH"), bin + u':' + environment.value(QStringLiteral("PATH")));
+    startAppOnTheBus();
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("400")});
+
+    struct Case {
+        const char* name;
+        // Pressed once the ring is open: the third vanel's digit, or Escape.
+        const char* key;
+        QString clipboardAfter;
+    };
+    const Case cases[] = {
+        {"closed without a choice", "Escape", QStringLiteral("kept")},
+        {"Shorten chosen", "3", shortenTemplate + QStringLiteral("Alpha")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto clipboard = holdSelection(QStringLiteral("clipboard"), QStringLiteral("kept"));
+        const auto primary = holdSelection(QStringLiteral("primary"), QStringLiteral("Alpha"));
+        QProcess key;
+        key.setProcessEnvironment(environment);
+        key.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), binding});
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto snapshot = flowerSnapshot();
+                return snapshot && snapshot->radius > 0;
+            },
+            20s))
+            << qPrintable(appLog());
+        xdotool({QStringLiteral("key"), QString::fromLatin1(c.key)});
+        ASSERT_TRUE(waitUntil([&] { return key.state() == QProcess::NotRunning; }, 30s)) << qPrintable(appLog());
+        EXPECT_TRUE(waitUntil([&] { return selectionText(QStringLiteral("clipboard")) == c.clipboardAfter; }, 5s))
+            << qPrintable(selectionText(QStringLiteral("clipboard")));
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const auto snapshot = flowerSnapshot();
+                return snapshot && snapshot->radius == 0;
+            },
+            10s));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "tests/Platform/AppRoadTest.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
+#include "tests/Platform/ProgramOutput.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/Platform/Xdotool.h"
 
@@ -181,6 +182,78 @@ TEST_F(AppRoadTest, WithoutTheFloatingButtonTheSummonedRingShowsAtThePointer)
     xdotool({QStringLiteral("key"), QStringLiteral("1")});
     EXPECT_EQ(window.settledText(QStringLiteral("Please fix 1 spelling")), QStringLiteral("Please fix 1 spelling"))
         << qPrintable(appLog());
+}
+
+// A visible window of the app, by its title, or nothing.
+std::optional<QString> visibleWindowNamed(qint64 pid, const QString& title)
+{
+    const QStringList found = programOutput(QStringLiteral("xdotool"),
+                                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
+                                             QStringLiteral("^%1$").arg(title)})
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    return found.isEmpty() ? std::nullopt : std::optional<QString>(found.last());
+}
+
+bool showsAPopUpMenu(qint64 pid)
+{
+    const QStringList windows = programOutput(QStringLiteral("xdotool"),
+                                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                               QStringLiteral("--pid"), QString::number(pid)})
+                                    .split(u'\n', Qt::SkipEmptyParts);
+    return std::ranges::any_of(windows, [](const QString& window) {
+        return programOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+            .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_POPUP_MENU"));
+    });
+}
+
+bool endsOfItsOwnAccord(QProcess& app)
+{
+    return waitUntil([&] { return app.state() == QProcess::NotRunning; }, 15s) && app.exitStatus() == QProcess::NormalExit
+           && app.exitCode() == 0;
+}
+
+// The settings window only hides when it is closed; quitting ends the app all the same.
+TEST_F(AppRoadTest, CtrlQInTheSettingsWindowQuitsTheApp)
+{
+    startApp({QStringLiteral("--settings"), QStringLiteral("General")});
+    std::optional<QString> settings;
+    ASSERT_TRUE(waitUntil([&] { return (settings = visibleWindowNamed(app.processId(), QStringLiteral("Orvalin"))); },
+                          20s))
+        << qPrintable(appLog());
+    // The window manager may take a moment to hand it the keyboard.
+    waitUntil(
+        [&] {
+            programOutput(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), *settings});
+            return programOutput(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed() == *settings;
+        },
+        10s);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")});
+    EXPECT_TRUE(endsOfItsOwnAccord(app)) << qPrintable(appLog());
+}
+
+// On a desktop without a tray, the button's own menu is the way to quit.
+TEST_F(AppRoadTest, WithoutATrayTheButtonsMenuQuitsTheApp)
+{
+    tray.terminate();
+    ASSERT_TRUE(tray.waitForFinished(5000));
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    // Where the button stands is written once the flower was placed.
+    ASSERT_TRUE(openRing()) << qPrintable(appLog());
+    ASSERT_TRUE(closeRing());
+    const std::optional<RuntimeSnapshot> flower = flowerSnapshot();
+    ASSERT_TRUE(flower);
+    const QPoint button = onScreen(*flower, {flower->buttonX, flower->buttonY});
+    xdotool({QStringLiteral("mousemove"), QString::number(button.x()), QString::number(button.y()),
+             QStringLiteral("click"), QStringLiteral("3")});
+    ASSERT_TRUE(waitUntil([&] { return appLog().contains(QStringLiteral("[orvalin] button_menu ")); }, 10s))
+        << flower->buttonX << ", " << flower->buttonY << " -> " << button.x() << ", " << button.y() << "\n"
+        << qPrintable(appLog());
+    // Shown once the menu has the pointer and the keyboard.
+    waitUntil([&] { return showsAPopUpMenu(app.processId()); }, 3s);
+    // "Quit Orvalin" is the menu's last item: Up from nothing highlighted reaches it.
+    xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")});
+    EXPECT_TRUE(endsOfItsOwnAccord(app)) << qPrintable(appLog());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "OrvalinUI/Settings/Apps/AppsTab.h"
 
 #include "OrvalinCore/Models/Vanels/StarterText.h"
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/Settings/Apps/AppNameField.h"
 #include "OrvalinUI/Settings/Shell/FilledPanel.h"
@@ -283,7 +284,7 @@ QWidget* AppsTab::makeVanelRow(const Vanel& vanel, QWidget* list)
     // A long name gives way in its middle, so the edit button stays in view.
     auto* name = new MiddleElidedLabel(StarterText::name(vanel), vanelRow);
     name->setObjectName(QStringLiteral("appVanelName"));
-    name->setToolTip(StarterText::name(vanel));
+    name->setToolTip(PlainToolTip::of(StarterText::name(vanel)));
     ScaledFont::apply(*name, {15});
     layout->addWidget(name, 1);
     QToolButton* edit = symbolButton(QStringLiteral("pencil"), 13, AppsTabText::tr("Edit %1").arg(vanel.name),

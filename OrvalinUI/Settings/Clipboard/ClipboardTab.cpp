@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Models/Settings/ClipboardHistory.h"
 #include "OrvalinCore/Support/Scheduler.h"
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/Settings/Shell/FilledPanel.h"
 #include "OrvalinUI/Settings/Shell/InsetDivider.h"
@@ -165,7 +166,7 @@ QWidget* ClipboardTab::makeEntry(const QString& entry, QWidget* list)
     auto* shown = new MiddleElidedLabel(ClipboardHistory::label(entry, labelWidth), entryRow);
     shown->setObjectName(QStringLiteral("clipboardLabel"));
     ScaledFont::apply(*shown, {15});
-    shown->setToolTip(entry);
+    shown->setToolTip(PlainToolTip::of(entry));
     layout->addWidget(shown, 1);
     layout->addSpacing(8);
 

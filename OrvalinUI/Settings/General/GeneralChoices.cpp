@@ -5,6 +5,7 @@
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "OrvalinUI/Settings/Shell/PreferencesView.h"
 #include "OrvalinUI/Settings/Shell/SegmentedPicker.h"
+#include "OrvalinUI/Widgets/OneLineFirstLabel.h"
 #include "OrvalinUI/Widgets/TabSegments.h"
 
 #include <QBoxLayout>
@@ -174,9 +175,8 @@ QWidget* GeneralChoices::shortcutPicker(PreferencesModel& model)
     QBoxLayout* layout = PageText::column(3, block);
     auto* row = new QWidget(block);
     QBoxLayout* rowLayout = PageText::row(7, row);
-    QLabel* title = PageText::label(GeneralChoicesText::tr("Open your vanels from the keyboard"), {14, QFont::Medium},
-                                    nullptr, row);
-    title->setWordWrap(false);
+    auto* title = new OneLineFirstLabel(GeneralChoicesText::tr("Open your vanels from the keyboard"), row);
+    ScaledFont::apply(*title, {14, QFont::Medium});
     rowLayout->addWidget(title);
     auto* picker = new QComboBox(row);
     picker->setObjectName(QStringLiteral("summonShortcut"));

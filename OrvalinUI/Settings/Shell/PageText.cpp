@@ -1,5 +1,7 @@
 #include "OrvalinUI/Settings/Shell/PageText.h"
 
+#include "OrvalinUI/Widgets/TopColumnLayout.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -26,10 +28,9 @@ void colour(QLabel& label, const QColor& colour)
 
 QBoxLayout* column(int spacing, QWidget* owner)
 {
-    auto* layout = new QVBoxLayout(owner);
+    auto* layout = new TopColumnLayout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
-    layout->setAlignment(Qt::AlignTop);
     return layout;
 }
 

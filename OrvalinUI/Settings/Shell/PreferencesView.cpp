@@ -13,6 +13,7 @@
 #include "OrvalinUI/Settings/Vanels/VanelList.h"
 #include "OrvalinUI/Text/ScaledFont.h"
 #include "OrvalinUI/Widgets/TabSegments.h"
+#include "OrvalinUI/Widgets/TopColumnLayout.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -41,10 +42,9 @@ QLabel* text(const QString& words, const ScaledFont::Style& style, QWidget* pare
 
 QVBoxLayout* topColumn(QWidget* owner, int spacing)
 {
-    auto* layout = new QVBoxLayout(owner);
+    auto* layout = new TopColumnLayout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
-    layout->setAlignment(Qt::AlignTop);
     return layout;
 }
 

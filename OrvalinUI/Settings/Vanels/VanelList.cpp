@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/ImportExport/PromptLink.h"
 #include "OrvalinCore/Models/Vanels/StarterText.h"
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/Settings/Shell/PreferencesView.h"
 #include "OrvalinUI/Text/ScaledFont.h"
@@ -117,7 +118,7 @@ QWidget* VanelList::makeRow(const VanelRows::Listed& listed, PreferencesView& vi
     // A long name gives way in its middle, so the row's controls stay in view.
     auto* name = new MiddleElidedLabel(StarterText::name(vanel), row);
     name->setObjectName(QStringLiteral("vanelName"));
-    name->setToolTip(StarterText::name(vanel));
+    name->setToolTip(PlainToolTip::of(StarterText::name(vanel)));
     ScaledFont::apply(*name, {15});
     layout->addWidget(name, 1);
 

@@ -4,10 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QUrlQuery>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -43,10 +46,14 @@ TEST(MainMenuTest, CarriesTheAppEditWindowAndHelpItemsWithTheirKeys)
 {
     FakeLinkOpener links;
     int settingsOpened = 0;
-    const MainMenu description([&] { ++settingsOpened; }, nullptr, links, false);
+    int quits = 0;
+    const MainMenu description({[&] { ++settingsOpened; }, [&] { ++quits; }}, nullptr, links, false);
     QWidget window;
+    auto* layout = new QVBoxLayout(&window);
     QMenuBar* bar = description.makeMenuBar(window);
     ASSERT_EQ(bar->parent(), &window);
+    // Shown above the window's content.
+    EXPECT_EQ(layout->menuBar(), bar);
 
     const QList<QAction*> menus = bar->actions();
     ASSERT_EQ(menus.size(), 4);
@@ -64,6 +71,8 @@ TEST(MainMenuTest, CarriesTheAppEditWindowAndHelpItemsWithTheirKeys)
 
     item(*menus[0]->menu(), QStringLiteral("Settings..."))->trigger();
     EXPECT_EQ(settingsOpened, 1);
+    item(*menus[0]->menu(), QStringLiteral("Quit Orvalin"))->trigger();
+    EXPECT_EQ(quits, 1);
     item(*menus[3]->menu(), QStringLiteral("Orvalin Help"))->trigger();
     item(*menus[3]->menu(), QStringLiteral("Write to Us"))->trigger();
     ASSERT_EQ(links.opened.size(), 2u);
@@ -73,11 +82,45 @@ TEST(MainMenuTest, CarriesTheAppEditWindowAndHelpItemsWithTheirKeys)
     EXPECT_FALSE(links.opened[1].path().isEmpty());
 }
 
+// Ctrl+Q quits from the window with the menu bar and from every other window
+// of the app, once a press; a modal question on screen keeps the key.
+TEST(MainMenuTest, CtrlQQuitsFromEveryWindowOfTheApp)
+{
+    FakeLinkOpener links;
+    int quits = 0;
+    const MainMenu description({{}, [&] { ++quits; }}, nullptr, links, false);
+    QWidget withMenu;
+    new QVBoxLayout(&withMenu);
+    description.makeMenuBar(withMenu);
+    QWidget other;
+    auto* field = new QLineEdit(&other);
+    new QVBoxLayout(&other);
+    other.layout()->addWidget(field);
+    const auto pressIn = [](QWidget& window, QWidget& target) {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&target, Qt::Key_Q, Qt::ControlModifier);
+    };
+
+    pressIn(withMenu, withMenu);
+    EXPECT_EQ(quits, 1);
+    pressIn(other, *field);
+    EXPECT_EQ(quits, 2);
+    EXPECT_TRUE(field->text().isEmpty());
+
+    QDialog question(&other);
+    question.setModal(true);
+    question.show();
+    QTest::keyClick(&question, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 2);
+}
+
 TEST(MainMenuTest, OffersTheUpdateCheckOnlyWithAnUpdater)
 {
     FakeLinkOpener links;
     Updates updates;
-    const MainMenu description([] {}, &updates, links, true);
+    const MainMenu description({}, &updates, links, true);
     QWidget window;
     const QMenu& app = *description.makeMenuBar(window)->actions().front()->menu();
     ASSERT_GE(app.actions().size(), 2);
@@ -91,7 +134,7 @@ TEST(MainMenuTest, OffersTheUpdateCheckOnlyWithAnUpdater)
 TEST(MainMenuTest, EditCommandsGoToTheFieldWithTheKeyboard)
 {
     FakeLinkOpener links;
-    const MainMenu description([] {}, nullptr, links, false);
+    const MainMenu description({}, nullptr, links, false);
     QWidget window;
     QMenuBar* bar = description.makeMenuBar(window);
     auto* field = new QLineEdit(QStringLiteral("typed"), &window);

@@ -1,5 +1,10 @@
+#include "OrvalinAppKit/Entry/ServiceRequests.h"
+#include "OrvalinAppKit/Entry/UrlEntryPoints.h"
+#include "OrvalinAppKit/Entry/VoiceRequests.h"
 #include "OrvalinAppKit/Flower/FlowerAssembly.h"
+#include "OrvalinAppKit/Flower/HotkeyCoordinator.h"
 #include "OrvalinAppKit/Flower/VanelHostingView.h"
+#include "OrvalinAppKit/Lock/LockGate.h"
 #include "OrvalinAppKit/Menus/StatusItem.h"
 #include "OrvalinAppKit/Menus/UsageTrayIcons.h"
 #include "OrvalinAppKit/Settings/MainWindowController.h"
@@ -8,8 +13,11 @@
 #include "OrvalinAppKit/Startup/AppDelegate.h"
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
 #include "OrvalinAppKit/Sync/SyncCoordinator.h"
+#include "OrvalinAppKit/Sync/TwinVanelsWindowController.h"
 #include "OrvalinAppKit/Usage/UsageCoordinator.h"
+#include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
 #include "OrvalinAppKit/Windows/CrashReportWindowController.h"
+#include "OrvalinAppKit/Windows/FeedbackRequest.h"
 #include "OrvalinAppKit/Windows/OnboardingWindowController.h"
 #include "OrvalinAppKit/Windows/SharedPromptWindowController.h"
 #include "OrvalinAppKit/Windows/WhatsNewWindowController.h"
@@ -19,22 +27,28 @@
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/StoreWatcher.h"
+#include "OrvalinServices/Execution/ExecutionCoordinator.h"
+#include "OrvalinServices/Execution/OrvalinService.h"
 #include "OrvalinServices/Execution/RecentStore.h"
 #include "OrvalinServices/Packs/PackCoordinator.h"
 #include "OrvalinServices/Reports/CrashReporter.h"
 #include "OrvalinServices/Text/ClipboardWatcher.h"
 #include "OrvalinServices/Text/KeyCode.h"
+#include "OrvalinServices/Text/SelectionService.h"
 #include "OrvalinUI/Ring/RingModel.h"
 #include "OrvalinUI/CrashReportView/CrashReportModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "OrvalinUI/SharedPromptView/SharedPromptModel.h"
+#include "OrvalinUI/Text/TextScale.h"
+#include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "Platform/FolderKeyValueStore.h"
 #include "tests/OrvalinAppKit/Menus/MenuTitles.h"
 #include "tests/OrvalinAppKit/Startup/FakeAppPlatform.h"
 #include "tests/OrvalinAppKit/Usage/FakeUsageReading.h"
 #include "tests/OrvalinServices/Sync/SyncComputer.h"
 #include "tests/Support/EnvironmentOverride.h"
+#include "tests/Support/OutsideText.h"
 #include "tests/Support/TemporaryStore.h"
 #include "tests/Support/ViewRender.h"
 
@@ -45,12 +59,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QWidget>
+#include <QWidgetAction>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -298,27 +319,62 @@ TEST_F(AppDelegateTest, TheClipboardHistoryFollowsTheSettingsAtLaunch)
     EXPECT_EQ(shown.front(), QStringLiteral("seven"));
 }
 
-TEST_F(AppDelegateTest, ASuccessfulRunIsRememberedAndCountedAFailedOneOnlyReported)
+// The feedback question follows runs from the flower only: the tray's recent
+// list runs a vanel without counting it or asking.
+TEST_F(AppDelegateTest, AFlowerRunIsRememberedCountedAndMayAskAMenuRunIsOnlyRemembered)
 {
+    {
+        VanelRepository earlier(store.store);
+        for (int run = 1; run < 50; ++run)
+            earlier.recordExecution();
+    }
     launch();
-    std::vector<std::optional<QString>> finished;
-    app->onExecutionFinished = [&](const std::optional<QString>& message) { finished.push_back(message); };
+    int asked = 0;
+    app->feedback()->ask = [&] {
+        ++asked;
+        return FeedbackAnswer::notNow;
+    };
+    Vanel opens = app->repository().ringVanels(app->repository().defaultBoard()).front();
+    opens.actionType = ActionType::openURL;
+    opens.templateText = QStringLiteral("https://example.org/a");
+    ASSERT_EQ(app->repository().upsert(opens, true), std::nullopt);
+    const auto runFromTheFlower = [&] {
+        app->flower().open();
+        app->flower().controller().activateSlot(int(opens.slot));
+        platform.scheduler.runAll();
+    };
+    const QUrl link(QStringLiteral("https://example.org/a"));
 
-    const Vanel opens = link(QStringLiteral("https://example.org/a"));
-    app->runVanel(opens);
-    platform.scheduler.runAll();
-    ASSERT_EQ(finished, std::vector<std::optional<QString>>{std::nullopt});
-    EXPECT_EQ(platform.workspace.opened, std::vector<QUrl>{QUrl(QStringLiteral("https://example.org/a"))});
-    EXPECT_EQ(app->recent().load(), std::vector<QUuid>{opens.id});
-    EXPECT_EQ(app->repository().usage().executions, 1);
-
+    // A failed run is neither remembered nor counted.
     platform.workspace.refusesLinks = true;
-    app->runVanel(link(QStringLiteral("https://example.org/b")));
-    platform.scheduler.runAll();
-    ASSERT_EQ(finished.size(), 2u);
-    EXPECT_TRUE(finished.back().has_value());
+    runFromTheFlower();
+    EXPECT_TRUE(app->recent().load().empty());
+    EXPECT_EQ(app->repository().usage().executions, 49);
+    EXPECT_EQ(asked, 0);
+
+    platform.workspace.refusesLinks = false;
+    runFromTheFlower();
+    EXPECT_EQ(platform.workspace.opened, std::vector<QUrl>{link});
     EXPECT_EQ(app->recent().load(), std::vector<QUuid>{opens.id});
-    EXPECT_EQ(app->repository().usage().executions, 1);
+    EXPECT_EQ(app->repository().usage().executions, 50);
+    EXPECT_EQ(asked, 1);
+
+    // Past the question's quiet time a flower run would ask again; the menu's does not.
+    platform.clock.advance(91 * 24 * 3600);
+    ASSERT_NE(app->statusItem(), nullptr);
+    app->rebuildStatusMenu();
+    QAction* recent = MenuTitles::itemTitled(app->statusItem()->menu(), QStringLiteral("Recently Used"));
+    ASSERT_TRUE(recent && recent->menu());
+    ASSERT_FALSE(recent->menu()->actions().isEmpty());
+    recent->menu()->actions().front()->trigger();
+    platform.scheduler.runAll();
+    EXPECT_EQ(platform.workspace.opened, (std::vector<QUrl>{link, link}));
+    EXPECT_EQ(app->repository().usage().executions, 50);
+    EXPECT_EQ(asked, 1);
+
+    runFromTheFlower();
+    EXPECT_EQ(app->repository().usage().executions, 51);
+    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(AppDelegateTest, AnotherProgramsChangeOfTheVanelsIsTakenInAfterTheQuietPeriod)
@@ -1015,4 +1071,513 @@ TEST_F(AppDelegateTest, CopiesOfAVanelAreAskedAboutAtLaunchOnceTheWalkthroughIsD
         launch();
         EXPECT_EQ(app->syncing()->sync().conflicts().twins().has_value(), completed);
     }
+}
+
+// Each start-up step with the hooks it leaves set; every step of the table is
+// listed, so a new step names its hooks here too.
+TEST_F(AppDelegateTest, EveryHookTheStartUpStepsSetIsSet)
+{
+    launch();
+    using Check = std::function<bool(AppDelegate&)>;
+    struct Hook {
+        const char* name;
+        Check isSet;
+    };
+    const std::map<std::string, std::vector<Hook>> hooks{
+        {"crash handlers", {}},
+        {"selection service", {{"onBorrowClipboard", [](AppDelegate& a) { return bool(a.selection()->onBorrowClipboard); }}}},
+        {"insertion service", {}},
+        {"execution coordinator", {{"onCopied", [](AppDelegate& a) { return bool(a.coordinator()->onCopied); }}}},
+        // Only with a session bus, which the fake desktop has not.
+        {"widget reloads", {}},
+        {"lock gate",
+         {{"showAlert", [](AppDelegate& a) { return bool(a.gate()->showAlert); }},
+          {"feedback", [](AppDelegate& a) { return a.feedback() != nullptr; }}}},
+        {"display choices", {}},
+        {"flower",
+         {{"clipboardHistory", [](AppDelegate& a) { return bool(a.flower().controller().clipboardHistory); }},
+          {"onRequestEdit", [](AppDelegate& a) { return bool(a.flower().controller().onRequestEdit); }},
+          {"onButtonMenu", [](AppDelegate& a) { return bool(a.flower().controller().onButtonMenu); }},
+          {"onExecute", [](AppDelegate& a) { return bool(a.flower().controller().onExecute); }},
+          {"onPeekSelection", [](AppDelegate& a) { return bool(a.flower().controller().onPeekSelection); }},
+          {"onActiveBundleID", [](AppDelegate& a) { return bool(a.flower().controller().onActiveBundleID); }},
+          {"onRunCounted", [](AppDelegate& a) { return bool(a.flower().onRunCounted); }},
+          {"summon key", [](AppDelegate& a) { return bool(a.hotkeys().onSummon); }},
+          {"ring's arrow keys", [](AppDelegate& a) { return bool(a.hotkeys().onDirection); }},
+          {"ring's Return", [](AppDelegate& a) { return bool(a.hotkeys().onActivate); }},
+          {"ring's digits", [](AppDelegate& a) { return bool(a.hotkeys().onSlot); }},
+          {"ring's Escape", [](AppDelegate& a) { return bool(a.hotkeys().onCancel); }}}},
+        {"clipboard history", {}},
+        {"launch event", {}},
+        {"packs", {}},
+        {"sync and account", {}},
+        {"settings window",
+         {{"onSettingsChanged", [](AppDelegate& a) { return bool(a.settingsWindow()->onSettingsChanged); }},
+          {"onBloomChanged", [](AppDelegate& a) { return bool(a.settingsWindow()->onBloomChanged); }},
+          {"onVisibilityChanged", [](AppDelegate& a) { return bool(a.settingsWindow()->onVisibilityChanged); }},
+          {"onSynced", [](AppDelegate& a) { return bool(a.settingsWindow()->onSynced); }},
+          {"onShowSync", [](AppDelegate& a) { return bool(a.settingsWindow()->onShowSync); }},
+          {"onShowWhatsNew", [](AppDelegate& a) { return bool(a.settingsWindow()->onShowWhatsNew); }},
+          {"links", [](AppDelegate& a) { return a.settingsWindow()->links != nullptr; }},
+          {"relaunchQuietly", [](AppDelegate& a) { return bool(a.settingsWindow()->relaunchQuietly); }},
+          {"clipboard onChange", [](AppDelegate& a) { return bool(a.clipboard().onChange); }},
+          {"twins onChanged", [](AppDelegate& a) { return bool(a.syncing()->twins().onChanged); }},
+          {"showSettings", [](AppDelegate& a) { return bool(a.showSettings); }}}},
+        {"store watcher", {{"watcher", [](AppDelegate& a) { return a.storeWatcher() != nullptr; }}}},
+        {"usage coordinator", {{"usage icons' menu", [](AppDelegate& a) { return bool(a.usageIcons()->populate); }}}},
+        {"text service",
+         {{"openFlower", [](AppDelegate& a) { return bool(a.serviceRequests()->openFlower); }},
+          {"activateSlot", [](AppDelegate& a) { return bool(a.serviceRequests()->activateSlot); }},
+          {"closeFlower", [](AppDelegate& a) { return bool(a.serviceRequests()->closeFlower); }},
+          {"onEnded", [](AppDelegate& a) { return bool(a.serviceRequests()->onEnded); }},
+          {"onRingVisibilityChanged", [](AppDelegate& a) { return bool(a.flower().onRingVisibilityChanged); }},
+          {"service onOpen", [](AppDelegate& a) { return bool(a.promptService().onOpen); }},
+          {"service onGiveUp", [](AppDelegate& a) { return bool(a.promptService().onGiveUp); }}}},
+        {"voice access", {{"voice requests", [](AppDelegate& a) { return a.voiceRequests() != nullptr; }}}},
+        {"link entry points",
+         {{"showAlert", [](AppDelegate& a) { return bool(a.linkEntryPoints()->showAlert); }},
+          {"showSharedLink", [](AppDelegate& a) { return bool(a.linkEntryPoints()->showSharedLink); }},
+          {"openLinks", [](AppDelegate& a) { return bool(a.openLinks); }},
+          // Made on first use, with its hooks.
+          {"shared prompt onChanged", [](AppDelegate& a) { return bool(a.sharedPrompt().onChanged); }}}},
+        {"main menu", {{"onWindowMade", [](AppDelegate& a) { return bool(a.settingsWindow()->onWindowMade); }}}},
+        {"status item", {{"populate", [](AppDelegate& a) { return bool(a.statusItem()->populate); }}}},
+        {"screens", {{"onChange", [](AppDelegate& a) { return bool(a.platform().screens.onChange); }}}},
+        {"crash report", {}},
+        {"walkthrough",
+         {{"onBloomChanged", [](AppDelegate& a) { return bool(a.onboarding()->onBloomChanged); }},
+          {"onFinished", [](AppDelegate& a) { return bool(a.onboarding()->onFinished); }},
+          {"onWelcomeGuide", [](AppDelegate& a) { return bool(a.settingsWindow()->onWelcomeGuide); }}}},
+        {"first window", {{"what's new", [](AppDelegate& a) { return a.whatsNew() != nullptr; }}}},
+        {"permission watch", {}},
+        // Tells once, at launch, of a summon key the desktop refused; sets no hook.
+        {"summon key notice", {}},
+        {"links given at start", {}},
+    };
+    for (const AppDelegate::LaunchStep& step : AppDelegate::launchSteps()) {
+        const auto listed = hooks.find(step.name);
+        ASSERT_NE(listed, hooks.end()) << "no hooks listed for the step " << step.name;
+        for (const Hook& hook : listed->second)
+            EXPECT_TRUE(hook.isSet(*app)) << step.name << ": " << hook.name;
+    }
+    EXPECT_EQ(hooks.size(), AppDelegate::launchSteps().size());
+}
+
+// Every item of the tray's menu that acts does something: none is left dead
+// for want of its hook.
+TEST_F(AppDelegateTest, EveryItemOfTheStatusMenuThatActsIsLive)
+{
+    platform.trust.trusted = false;
+    launch();
+    ASSERT_NE(app->statusItem(), nullptr);
+    QMenu& menu = app->statusItem()->menu();
+    app->rebuildStatusMenu();
+    QStringList dead;
+    std::function<void(const QMenu&)> walk = [&](const QMenu& shown) {
+        for (QAction* action : shown.actions()) {
+            if (action->menu())
+                walk(*action->menu());
+            else if (!action->isSeparator() && !action->isEnabled() && !qobject_cast<QWidgetAction*>(action))
+                dead << action->text();
+        }
+    };
+    walk(menu);
+    // Only the lines that tell the state, which are not for clicking.
+    const QString version = QStringLiteral("Version ");
+    dead.removeIf([&](const QString& title) {
+        return title == QStringLiteral("Orvalin cannot type yet") || title.startsWith(version);
+    });
+    EXPECT_TRUE(dead.isEmpty()) << qPrintable(dead.join(QStringLiteral(", ")));
+
+    // Allowing the app to type asks the desktop and watches for the grant.
+    QAction* allow = MenuTitles::itemTitled(menu, QStringLiteral("Allow Orvalin to Type for You…"));
+    ASSERT_NE(allow, nullptr);
+    platform.trust.trusted = true;
+    allow->trigger();
+    EXPECT_TRUE(app->isPermissionWatchRunning());
+    platform.scheduler.advance(std::chrono::seconds(1));
+    EXPECT_FALSE(app->isPermissionWatchRunning());
+}
+
+// On a desktop without a tray the button's menu is the way to the settings and to Quit.
+TEST_F(AppDelegateTest, ARightClickOnTheFlowersButtonShowsTheTraysMenu)
+{
+    changeSettingsBeforeLaunch([](Settings& settings) { settings.presence.menuBar = false; });
+    launch();
+    ASSERT_EQ(app->statusItem(), nullptr);
+    VanelPanelController& controller = app->flower().controller();
+    ASSERT_TRUE(controller.rightMouseDown(app->flower().view().model().buttonPoint(), QPoint(300, 200)));
+    QMenu* menu = app->buttonMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    QAction* settings = MenuTitles::itemTitled(*menu, QStringLiteral("Settings…"));
+    ASSERT_TRUE(settings && settings->isEnabled());
+    settings->trigger();
+    ASSERT_NE(app->settingsWindow()->window(), nullptr);
+    EXPECT_TRUE(app->settingsWindow()->window()->isVisible());
+
+    int ended = 0;
+    app->endEventLoop = [&] { ++ended; };
+    QAction* quit = MenuTitles::itemTitled(*menu, QStringLiteral("Quit Orvalin"));
+    ASSERT_TRUE(quit && quit->isEnabled());
+    quit->trigger();
+    EXPECT_EQ(ended, 1);
+}
+
+// "Edit …" in the ring's context menu opens the vanel in the editor.
+TEST_F(AppDelegateTest, EditFromTheRingOpensTheVanelInTheEditor)
+{
+    launch();
+    const Vanel first = app->repository().ringVanels(app->repository().defaultBoard()).front();
+    app->flower().open();
+    app->flower().controller().editVanel(first);
+    VanelEditorWindowController& editor = app->settingsWindow()->editor();
+    ASSERT_NE(editor.window(), nullptr);
+    EXPECT_TRUE(editor.window()->isVisible());
+    ASSERT_NE(editor.model(), nullptr);
+    ASSERT_TRUE(editor.model()->original());
+    EXPECT_EQ(editor.model()->original()->id, first.id);
+}
+
+TEST_F(AppDelegateTest, TheSettingsWindowsWelcomeGuideOpensTheWholeWalkthrough)
+{
+    changeSettingsBeforeLaunch([](Settings& settings) {
+        settings.walkthroughVersion = 4;
+        settings.hasCompletedOnboarding = true;
+    });
+    active = false;
+    launch();
+    ASSERT_TRUE(!app->onboarding()->window() || !app->onboarding()->window()->isVisible());
+    app->settingsWindow()->model().onWelcomeGuide();
+    ASSERT_NE(app->onboarding()->window(), nullptr);
+    EXPECT_TRUE(app->onboarding()->window()->isVisible());
+    // From its first page, not only what is new.
+    EXPECT_EQ(app->onboarding()->model().step(), OnboardingModel::Step::what);
+    EXPECT_GT(app->onboarding()->model().steps().size(), 1u);
+}
+
+// The Clipboard tab's list follows the history at once: a new copy, × and "Clear All".
+TEST_F(AppDelegateTest, TheClipboardTabFollowsTheHistoryAtOnce)
+{
+    changeSettingsBeforeLaunch([](Settings& settings) { settings.clipboardHistoryEnabled = true; });
+    launch();
+    const PreferencesModel& shown = app->settingsWindow()->model();
+    const auto copy = [this](const char* text) {
+        platform.clipboard.copyFromAnotherProgram({ClipboardItem{{QStringLiteral("text/plain"), text}}});
+        platform.scheduler.advance(ClipboardWatcher::interval);
+    };
+    copy("one");
+    copy("two");
+    EXPECT_EQ(shown.clipboardItems(), (QStringList{QStringLiteral("two"), QStringLiteral("one")}));
+    app->settingsWindow()->model().onRemoveClipboardItem(QStringLiteral("two"));
+    EXPECT_EQ(shown.clipboardItems(), QStringList{QStringLiteral("one")});
+    // Copy on a line puts it on the clipboard as plain text.
+    app->settingsWindow()->model().onCopyClipboardItem(QStringLiteral("one"));
+    ASSERT_EQ(platform.clipboard.items().size(), 1);
+    EXPECT_EQ(platform.clipboard.items().front().at(QStringLiteral("text/plain")), QByteArray("one"));
+    app->settingsWindow()->model().onClearClipboard();
+    EXPECT_TRUE(shown.clipboardItems().isEmpty());
+}
+
+// One request of the text service asks for the owner's password once, even
+// when the lock asks at every guarded action.
+TEST_F(AppDelegateTest, ATextServiceRequestAsksThroughTheLockOnce)
+{
+    changeSettingsBeforeLaunch([](Settings& settings) {
+        settings.requireBiometricsForSettings = true;
+        settings.lockAfter = LockDelay::immediately;
+        settings.lockCoverage.ring = true;
+    });
+    launch();
+    std::vector<std::optional<QString>> answers;
+    app->promptService().onOpen(QStringLiteral("Alpha"), [&](std::optional<QString> text) { answers.push_back(text); });
+    ASSERT_EQ(platform.ownerCheck.waitingCount(), 1u);
+    ASSERT_TRUE(platform.ownerCheck.finish(OwnerCheck::Outcome::passed));
+    EXPECT_EQ(platform.ownerCheck.waitingCount(), 0u);
+    EXPECT_EQ(platform.ownerCheck.reasons.size(), 1);
+    EXPECT_TRUE(app->flower().view().model().isOpen());
+    EXPECT_TRUE(answers.empty());
+}
+
+// Quit ends the app whatever windows are open; an editor with unsaved changes asks first.
+TEST_F(AppDelegateTest, QuitAsksAboutTheEditorsUnsavedChangesThenEnds)
+{
+    using Answer = VanelEditorWindowController::UnsavedAnswer;
+    launch();
+    int ended = 0;
+    app->endEventLoop = [&] { ++ended; };
+    MainWindowController& settings = *app->settingsWindow();
+    VanelEditorWindowController& editor = settings.editor();
+    std::vector<bool> asked;
+    Answer answer = Answer::stay;
+    editor.askAboutUnsaved = [&](QWidget*, bool canSave) {
+        asked.push_back(canSave);
+        return answer;
+    };
+    const Vanel first = app->repository().ringVanels(app->repository().defaultBoard()).front();
+
+    // An editor without changes, over the settings window, asks nothing.
+    settings.present();
+    editor.edit(first);
+    app->quit();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(ended, 1);
+
+    editor.edit(first);
+    editor.model()->setName(QStringLiteral("Renamed"));
+    app->quit();
+    EXPECT_EQ(asked, std::vector<bool>{true});
+    EXPECT_EQ(ended, 1) << "the user chose to stay";
+    EXPECT_TRUE(editor.window()->isVisible());
+
+    answer = Answer::save;
+    app->quit();
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(app->repository().vanel(first.id)->name, QStringLiteral("Renamed"));
+
+    editor.edit(app->repository().vanel(first.id));
+    editor.model()->setName(QStringLiteral("Not kept"));
+    answer = Answer::discard;
+    app->quit();
+    EXPECT_EQ(ended, 3);
+    EXPECT_EQ(app->repository().vanel(first.id)->name, QStringLiteral("Renamed"));
+}
+
+// A notice names files and folders of the user's, which may look like markup.
+TEST_F(AppDelegateTest, ANoticeShowsItsTextAsItIs)
+{
+    app.emplace(platform.view(), store.store);
+    for (const QString& text : OutsideText::hostile()) {
+        app->showNotice(QStringLiteral("A store file could not be read"), text);
+        QMessageBox* shown = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible() && box->text() == text)
+                shown = box;
+        }
+        ASSERT_NE(shown, nullptr) << qPrintable(text);
+        const OutsideText::Found found = OutsideText::look(*shown, text);
+        EXPECT_GE(found.shown, 1) << qPrintable(text);
+        EXPECT_TRUE(found.asMarkup.isEmpty()) << qPrintable(text) << ": " << qPrintable(found.asMarkup.join(u','));
+        shown->close();
+    }
+}
+
+namespace {
+
+// Each label a window shows, by what it says, with its size in design points.
+std::map<QString, double> labelSizes(const QWidget& window)
+{
+    std::map<QString, double> sizes;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&window) && !label->text().isEmpty())
+            sizes[label->objectName() + u'|' + label->text()] = TextScale::designPoints(label->font());
+    }
+    return sizes;
+}
+
+void settleEvents()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The app's windows as the user meets them: the settings window on the tabs
+// that are built afresh at each change, the editor and the walkthrough.
+std::map<QString, std::map<QString, double>> windowsLabels(AppDelegate& app)
+{
+    std::map<QString, std::map<QString, double>> shown;
+    MainWindowController& settings = *app.settingsWindow();
+    settings.present();
+    using Tab = PreferencesModel::Tab;
+    for (const Tab tab : {Tab::vanels, Tab::clipboard, Tab::design, Tab::general}) {
+        settings.model().setTab(tab);
+        settleEvents();
+        shown[QStringLiteral("settings %1").arg(int(tab))] = labelSizes(*settings.window());
+    }
+    settings.editor().edit(app.repository().ringVanels(app.repository().defaultBoard()).front());
+    settleEvents();
+    shown[QStringLiteral("editor")] = labelSizes(*settings.editor().window());
+    app.onboarding()->show(false);
+    settleEvents();
+    shown[QStringLiteral("walkthrough")] = labelSizes(*app.onboarding()->window());
+    // The report window, from the tray's menu as the user opens it.
+    app.rebuildStatusMenu();
+    MenuTitles::itemTitled(app.statusItem()->menu(), QStringLiteral("Report a Bug…"))->trigger();
+    settleEvents();
+    shown[QStringLiteral("report")] = labelSizes(*app.feedbackWindow()->window());
+    app.whatsNew()->showFull();
+    settleEvents();
+    shown[QStringLiteral("what's new")] = labelSizes(*app.whatsNew()->window());
+    const QString shared = *PromptLink::encode(
+        {QStringLiteral("Polite"), QStringLiteral("bolt"), QStringLiteral("Rewrite politely"), ActionType::insertTemplate});
+    app.openLinks({QStringLiteral("orvalin://p#") + shared});
+    settleEvents();
+    shown[QStringLiteral("shared prompt")] = labelSizes(*app.sharedPrompt().window());
+    return shown;
+}
+
+void expectScaledBy(const std::map<QString, std::map<QString, double>>& standard,
+                    const std::map<QString, std::map<QString, double>>& scaled, double factor, const char* when)
+{
+    for (const auto& [window, labels] : standard) {
+        ASSERT_TRUE(scaled.contains(window)) << when << ": " << qPrintable(window);
+        int compared = 0;
+        for (const auto& [label, size] : labels) {
+            const auto found = scaled.at(window).find(label);
+            if (found == scaled.at(window).end())
+                continue;
+            ++compared;
+            EXPECT_NEAR(found->second, size * factor, 0.8) << when << ", " << qPrintable(window) << ": " << qPrintable(label);
+        }
+        EXPECT_GT(compared, 0) << when << ": " << qPrintable(window);
+    }
+}
+
+// What the settings window cuts off, tab by tab: a page wider than the window
+// shows (its right side), or a wrapped line shorter than its text.
+QStringList cutOffText(MainWindowController& settings)
+{
+    QStringList cut;
+    settings.present();
+    for (const auto& [tab, raw] : EnumTraits<PreferencesModel::Tab>::cases) {
+        settings.model().setTab(tab);
+        settleEvents();
+        const QScrollArea& scroll = *settings.window()->findChild<QScrollArea*>(QStringLiteral("page"));
+        // The page fills the window down to its bottom edge.
+        if (scroll.geometry().bottom() != scroll.parentWidget()->rect().bottom())
+            cut << QStringLiteral("%1: the page ends at %2 of %3").arg(raw).arg(scroll.geometry().bottom()).arg(
+                scroll.parentWidget()->rect().bottom());
+        const int wanted = scroll.widget()->minimumSizeHint().width();
+        if (wanted > scroll.viewport()->width() || scroll.widget()->width() > scroll.viewport()->width())
+            cut << QStringLiteral("%1: %2 wide in %3").arg(raw).arg(wanted).arg(scroll.viewport()->width());
+        for (const QLabel* label : scroll.widget()->findChildren<QLabel*>()) {
+            if (label->isVisibleTo(scroll.widget()) && label->wordWrap() && !label->text().isEmpty()
+                && label->height() < label->heightForWidth(label->width()))
+                cut << QStringLiteral("%1: \"%2\" %3 of %4 high").arg(raw, label->text()).arg(label->height()).arg(
+                    label->heightForWidth(label->width()));
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
+// "Larger" reaches every window at once, pages built afresh after the change
+// included, and again at the next start.
+TEST_F(AppDelegateTest, EveryWindowFollowsTheTextSizeAtOnceAndAfterAStart)
+{
+    struct StandardAgain {
+        ~StandardAgain() { TextScale::shared().setSize(TextSize::standard); }
+    } standardAgain;
+    launch();
+    const auto standard = windowsLabels(*app);
+    const QStringList cutAtStandard = cutOffText(*app->settingsWindow());
+    EXPECT_TRUE(cutAtStandard.isEmpty()) << qPrintable(cutAtStandard.join(QStringLiteral("; ")));
+
+    changeSettings([](Settings& settings) { settings.textSize = TextSize::larger; });
+    app->settingsWindow()->onSettingsChanged();
+    settleEvents();
+    expectScaledBy(standard, windowsLabels(*app), scale(TextSize::larger), "at once");
+    const QStringList cutAtOnce = cutOffText(*app->settingsWindow());
+    EXPECT_TRUE(cutAtOnce.isEmpty()) << qPrintable(cutAtOnce.join(QStringLiteral("; ")));
+
+    app.reset();
+    TextScale::shared().setSize(TextSize::standard);
+    launch();
+    const auto restarted = windowsLabels(*app);
+    expectScaledBy(standard, restarted, scale(TextSize::larger), "after a start");
+
+    // Every wrapped line of the other windows has the room its text takes.
+    QWidget& walkthrough = *app->onboarding()->window();
+    const std::initializer_list<QWidget*> others{&walkthrough, app->settingsWindow()->editor().window(),
+                                                 app->feedbackWindow()->window(), app->whatsNew()->window(),
+                                                 app->sharedPrompt().window()};
+    for (QWidget* window : others) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            // A label that shows only its first lines is as tall as they are.
+            if (label->isVisibleTo(window) && label->wordWrap() && !label->text().isEmpty()) {
+                EXPECT_GE(label->height(), std::min(label->heightForWidth(label->width()), label->maximumHeight()))
+                    << qPrintable(window->windowTitle()) << ": " << qPrintable(label->text());
+            }
+        }
+    }
+    // The editor's preview shows four whole lines at the chosen size.
+    const auto* preview = app->settingsWindow()->editor().window()->findChild<QLabel*>(QStringLiteral("preview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->maximumHeight(), QFontMetrics(preview->font()).lineSpacing() * 4 + 20);
+    // Every page of the settings window fits its width and gives each wrapped line its room.
+    const QStringList cut = cutOffText(*app->settingsWindow());
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QStringLiteral("; ")));
+    ViewRender::savePng(walkthrough.grab().toImage(), QStringLiteral("app-larger-walkthrough"));
+    ViewRender::savePng(app->settingsWindow()->editor().window()->grab().toImage(),
+                        QStringLiteral("app-larger-editor"));
+    ViewRender::savePng(app->settingsWindow()->window()->grab().toImage(), QStringLiteral("app-larger-settings"));
+    ViewRender::savePng(app->feedbackWindow()->window()->grab().toImage(), QStringLiteral("app-larger-report"));
+    ViewRender::savePng(app->whatsNew()->window()->grab().toImage(), QStringLiteral("app-larger-whats-new"));
+    ViewRender::savePng(app->sharedPrompt().window()->grab().toImage(), QStringLiteral("app-larger-shared-prompt"));
+}
+
+// Names from outside (AI apps through the MCP server, packs, imports, sync)
+// and copied texts, in every view of the app that shows them: each is shown
+// as it is, never read as markup.
+TEST_F(AppDelegateTest, EveryViewShowsNamesThatLookLikeMarkupAsTheyAre)
+{
+    const QStringList& hostile = OutsideText::hostile();
+    {
+        VanelRepository earlier(store.store);
+        std::vector<Vanel> starters = earlier.ringVanels(earlier.defaultBoard());
+        ASSERT_GE(starters.size(), std::size_t(hostile.size()));
+        for (qsizetype i = 0; i < hostile.size(); ++i) {
+            starters[std::size_t(i)].name = hostile[i];
+            ASSERT_EQ(earlier.upsert(starters[std::size_t(i)], true), std::nullopt);
+            Vanel workflow = link(QStringLiteral("https://example.com/%1").arg(i));
+            workflow.name = hostile[i];
+            workflow.slot = earlier.nextFreeSlotIn(workflow.boardID);
+            ASSERT_EQ(earlier.upsert(workflow, true), std::nullopt);
+            earlier.createApp(QStringLiteral("org.example.App%1").arg(i), hostile[i]);
+        }
+        Settings settings = earlier.settings();
+        settings.clipboardHistoryEnabled = true;
+        settings.walkthroughVersion = 4;
+        settings.hasCompletedOnboarding = true;
+        ASSERT_EQ(earlier.update(settings), std::nullopt);
+    }
+    launch();
+    for (const QString& text : hostile) {
+        platform.clipboard.copyFromAnotherProgram({ClipboardItem{{QStringLiteral("text/plain"), text.toUtf8()}}});
+        platform.scheduler.advance(ClipboardWatcher::interval);
+    }
+
+    // Each view with the number of hostile texts it showed; where one was read as markup.
+    std::map<QString, int> shown;
+    QStringList asMarkup;
+    const auto lookAt = [&](const QString& view, const QWidget& root) {
+        for (const QString& text : hostile) {
+            const OutsideText::Found found = OutsideText::look(root, text);
+            shown[view] += found.shown;
+            for (const QString& where : found.asMarkup)
+                asMarkup << view + QStringLiteral(": ") + where;
+        }
+    };
+    MainWindowController& settings = *app->settingsWindow();
+    settings.present();
+    for (const auto& [tab, raw] : EnumTraits<PreferencesModel::Tab>::cases) {
+        settings.model().setTab(tab);
+        settleEvents();
+        lookAt(QString::fromUtf8(raw), *settings.window());
+    }
+    const Vanel named = *app->repository().vanel(
+        app->repository().ringVanels(app->repository().defaultBoard()).front().id);
+    ASSERT_EQ(named.name, hostile.front());
+    settings.editor().edit(named);
+    settleEvents();
+    lookAt(QStringLiteral("editor"), *settings.editor().window());
+    app->flower().open();
+    settleEvents();
+    lookAt(QStringLiteral("ring"), app->flower().view());
+
+    EXPECT_TRUE(asMarkup.isEmpty()) << qPrintable(asMarkup.join(QStringLiteral("; ")));
+    for (const char* view : {"Vanels", "Workflows", "Apps", "Clipboard"})
+        EXPECT_GE(shown[QString::fromUtf8(view)], hostile.size()) << view;
+    EXPECT_GE(shown[QStringLiteral("editor")], 1);
 }

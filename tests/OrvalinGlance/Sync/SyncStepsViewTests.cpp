@@ -26,7 +26,7 @@ TEST(SyncStepsViewTest, NumbersTheThreeStepsInOrder)
     EXPECT_TRUE(SyncStepsView::steps()[2].startsWith(QStringLiteral("Your prompts then sync")));
 }
 
-TEST(SyncStepsViewTest, ReturnAndDoneEachRunTheActionOnce)
+TEST(SyncStepsViewTest, ReturnEscapeDoneAndClosingEachRunTheActionOnce)
 {
     int done = 0;
     SyncStepsView view(guide, nullptr, [&done] { ++done; });
@@ -36,6 +36,12 @@ TEST(SyncStepsViewTest, ReturnAndDoneEachRunTheActionOnce)
     QTest::mouseClick(view.doneButton(), Qt::LeftButton);
     EXPECT_EQ(done, 2);
     EXPECT_TRUE(view.doneButton()->isDefault());
+    // Escape does not only hide the window: the host's Done lets go of what it holds.
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_EQ(done, 3);
+    // So does the window's close button.
+    view.close();
+    EXPECT_EQ(done, 4);
 }
 
 TEST(SyncStepsViewTest, LinksToTheGuideAndHoldsTheHostsView)

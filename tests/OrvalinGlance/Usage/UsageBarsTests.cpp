@@ -6,6 +6,7 @@
 #include "OrvalinGlance/Usage/UsageMenuHeader.h"
 #include "OrvalinGlance/Usage/UsageText.h"
 #include "tests/Support/EnvironmentOverride.h"
+#include "tests/Support/OutsideText.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 
@@ -239,6 +240,19 @@ TEST_F(UsCaptions, RenderMenuHeadersAndBars)
     CompactUsageBar compact(session, now);
     ViewRender::savePng(ViewRender::widget(compact, QSize(160, compact.sizeHint().height())),
                         QStringLiteral("usage-compact-bar"));
+}
+
+// A service's status line comes from its status page.
+TEST(UsageMenuHeaderTest, AStatusLineThatLooksLikeMarkupShowsAsItIs)
+{
+    UsageFlower flower;
+    for (const QString& line : OutsideText::hostile()) {
+        const UsageMenuHeader header(flower, "Claude", {{UsageWindow(Span::week, 12), line}}, line, line, true, false,
+                                     UsageBloomView::Dot::major, now);
+        const OutsideText::Found found = OutsideText::look(header, line);
+        EXPECT_GE(found.shown, 2) << qPrintable(line);
+        EXPECT_TRUE(found.asMarkup.isEmpty()) << qPrintable(line) << ": " << qPrintable(found.asMarkup.join(u','));
+    }
 }
 
 } // namespace

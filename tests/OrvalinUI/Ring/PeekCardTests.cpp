@@ -4,6 +4,7 @@
 #include "OrvalinUI/Ring/PeekCard.h"
 #include "OrvalinUI/Widgets/CapsuleButton.h"
 #include "tests/Support/BracketTranslator.h"
+#include "tests/Support/OutsideText.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 
@@ -155,6 +156,20 @@ TEST(PeekCardRenderTest, FillsWithTheTintsLightShade)
     PeekCard tall(userVanel(QStringLiteral("Long"), QStringLiteral("Say it again and again. ").repeated(40)),
                   Bloom::default_, {}, {});
     ViewRender::savePng(ViewRender::widget(tall, tall.sizeHint()), QStringLiteral("peek-card-scrolling"));
+}
+
+TEST(PeekCardTest, ANameAndInstructionThatLookLikeMarkupShowAsTheyAre)
+{
+    for (const QString& name : OutsideText::hostile()) {
+        const PeekCard card(userVanel(name, name + QStringLiteral(" {{selection}}")), Bloom{}, {}, {});
+        const OutsideText::Found found = OutsideText::look(card, name);
+        EXPECT_GE(found.shown, 1) << qPrintable(name);
+        EXPECT_TRUE(found.asMarkup.isEmpty()) << qPrintable(name) << ": " << qPrintable(found.asMarkup.join(u','));
+        // The instruction is drawn as marked-up runs: its own tags arrive escaped.
+        const auto* words = card.findChild<QLabel*>(QStringLiteral("peekWords"));
+        ASSERT_NE(words, nullptr);
+        EXPECT_TRUE(words->text().contains(name.toHtmlEscaped())) << qPrintable(words->text());
+    }
 }
 
 } // namespace

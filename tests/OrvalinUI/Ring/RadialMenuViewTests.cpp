@@ -1,4 +1,5 @@
 #include "OrvalinCore/Models/Vanels/DefaultVanels.h"
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinUI/Ring/CenterButton.h"
 #include "OrvalinUI/Ring/LayerTransition.h"
 #include "OrvalinUI/Ring/MessagePill.h"
@@ -457,7 +458,7 @@ TEST(RadialMenuViewTest, GroupsHaveNoTooltipAndTheirHintOpensThem)
     QHelpEvent help(QEvent::ToolTip, shown.placed(0).point.toPoint(),
                     shown.view->mapToGlobal(shown.placed(0).point.toPoint()));
     QApplication::sendEvent(shown.view.get(), &help);
-    EXPECT_EQ(QToolTip::text(), QStringLiteral("Types Vanel 1"));
+    EXPECT_EQ(QToolTip::text(), PlainToolTip::of(QStringLiteral("Types Vanel 1")));
     QToolTip::hideText();
 
     shown.model->setShowsPreviewOnHover(false);

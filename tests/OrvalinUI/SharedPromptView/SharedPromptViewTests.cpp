@@ -1,10 +1,10 @@
-#include "OrvalinUI/SharedPromptView/SharedPromptView.h"
-
 #include "OrvalinUI/SharedPromptView/SharedPromptModel.h"
+#include "OrvalinUI/SharedPromptView/SharedPromptView.h"
 #include "OrvalinUI/Text/TextScale.h"
 #include "OrvalinUI/Windows/FollowsTextSize.h"
 #include "Platform/Fakes/FakeInstalledApplications.h"
 #include "tests/Support/AppearancePalette.h"
+#include "tests/Support/OutsideText.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 
@@ -157,6 +157,17 @@ TEST(SharedPromptViewTest, RendersLightAndDark)
                              .isEmpty());
         }
         ++index;
+    }
+}
+
+TEST(SharedPromptViewTest, AReceivedNameAndTextThatLookLikeMarkupShowAsTheyAre)
+{
+    for (const QString& name : OutsideText::hostile()) {
+        Sheet sheet;
+        sheet.model.setShared(shared(ActionType::insertTemplate, name + QStringLiteral(" text"), name));
+        const OutsideText::Found found = OutsideText::look(sheet.view, name);
+        EXPECT_GE(found.shown, 2) << qPrintable(name);
+        EXPECT_TRUE(found.asMarkup.isEmpty()) << qPrintable(name) << ": " << qPrintable(found.asMarkup.join(u','));
     }
 }
 

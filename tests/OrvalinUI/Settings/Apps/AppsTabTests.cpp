@@ -1,6 +1,5 @@
-#include "OrvalinUI/Settings/Apps/AppsTab.h"
-
 #include "OrvalinUI/Settings/Apps/AppNameField.h"
+#include "OrvalinUI/Settings/Apps/AppsTab.h"
 #include "OrvalinUI/Settings/Shell/InsetDivider.h"
 #include "OrvalinUI/Settings/Shell/PreferencesView.h"
 #include "OrvalinUI/Widgets/FittingSegmentedControl.h"
@@ -8,6 +7,7 @@
 #include "OrvalinUI/Widgets/TabSegments.h"
 #include "tests/Support/AppearancePalette.h"
 #include "tests/Support/ManualScheduler.h"
+#include "tests/Support/OutsideText.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 
@@ -294,6 +294,18 @@ TEST_F(AppsTabTest, RendersInLightAndDark)
         ASSERT_NE(name, nullptr);
         EXPECT_LE(name->mapTo(&view, QPoint(name->width(), 0)).x(), cardArea.right())
             << "a long vanel name gives way inside its card";
+    }
+}
+
+TEST_F(AppsTabTest, NamesOfAppsBoardsAndVanelsThatLookLikeMarkupShowAsTheyAre)
+{
+    for (const QString& name : OutsideText::hostile()) {
+        const Board board = appsBoard(QStringLiteral("Board"));
+        show({usual, board}, {mapping(QStringLiteral("org.example.App"), name, board)},
+             {{board.id, {appsVanel(name, board)}}});
+        const OutsideText::Found found = OutsideText::look(*view.page(), name);
+        EXPECT_GE(found.shown, 2) << qPrintable(name);
+        EXPECT_TRUE(found.asMarkup.isEmpty()) << qPrintable(name) << ": " << qPrintable(found.asMarkup.join(u','));
     }
 }
 

@@ -1,10 +1,11 @@
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinUI/Settings/Clipboard/ClipboardTab.h"
-
 #include "OrvalinUI/Settings/Shell/InsetDivider.h"
 #include "OrvalinUI/Settings/Shell/PreferencesView.h"
 #include "OrvalinUI/Widgets/MiddleElidedLabel.h"
 #include "tests/Support/AppearancePalette.h"
 #include "tests/Support/ManualScheduler.h"
+#include "tests/Support/OutsideText.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 
@@ -115,7 +116,8 @@ TEST_F(ClipboardTabTest, EachCopyIsARowOnOneLineWithDividersBetween)
     const QList<MiddleElidedLabel*> labels = named<MiddleElidedLabel>("clipboardLabel");
     ASSERT_EQ(labels.size(), 3);
     EXPECT_EQ(labels[0]->text(), QStringLiteral("first line second line that goes on and on well past what o…"));
-    EXPECT_EQ(labels[0]->toolTip(), spaced);
+    // The whole text, spaces and line breaks kept, never read as markup.
+    EXPECT_EQ(labels[0]->toolTip(), PlainToolTip::of(spaced));
     EXPECT_EQ(labels[1]->text(), QStringLiteral("Привет"));
     EXPECT_EQ(copyButtons(), (QStringList{QStringLiteral("Copy"), QStringLiteral("Copy"), QStringLiteral("Copy")}));
     const QList<QToolButton*> removes = named<QToolButton>("clipboardRemove");
@@ -214,6 +216,16 @@ TEST_F(ClipboardTabTest, RendersInLightAndDark)
         const QRect area(list->mapTo(&view, QPoint()), list->size());
         EXPECT_LE(area.right(), view.width()) << "one-line labels keep the list inside the page";
         EXPECT_EQ(copyButtons()[2], QStringLiteral("Copied"));
+    }
+}
+
+TEST_F(ClipboardTabTest, CopiedTextsThatLookLikeMarkupShowAsTheyAre)
+{
+    history(true, 5, OutsideText::hostile());
+    for (const QString& copied : OutsideText::hostile()) {
+        const OutsideText::Found found = OutsideText::look(*view.page(), copied);
+        EXPECT_GE(found.shown, 1) << qPrintable(copied);
+        EXPECT_TRUE(found.asMarkup.isEmpty()) << qPrintable(copied) << ": " << qPrintable(found.asMarkup.join(u','));
     }
 }
 

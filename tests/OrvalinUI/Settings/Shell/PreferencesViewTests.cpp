@@ -1,11 +1,11 @@
-#include "OrvalinUI/Settings/Shell/PreferencesView.h"
-
 #include "OrvalinCore/ImportExport/PromptLink.h"
+#include "OrvalinUI/Settings/Shell/PreferencesView.h"
 #include "OrvalinUI/Settings/Vanels/VanelList.h"
 #include "OrvalinUI/Widgets/MiddleElidedLabel.h"
 #include "OrvalinUI/Widgets/TabSegments.h"
 #include "tests/Support/AppearancePalette.h"
 #include "tests/Support/ManualScheduler.h"
+#include "tests/Support/OutsideText.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 
@@ -342,6 +342,21 @@ TEST_F(PreferencesViewTest, RendersInLightAndDark)
                                            .arg(tab == Tab::vanels ? QStringLiteral("vanels") : QStringLiteral("workflows"),
                                                 dark ? QStringLiteral("dark") : QStringLiteral("light")));
         }
+    }
+}
+
+TEST_F(PreferencesViewTest, VanelNamesThatLookLikeMarkupShowAsTheyAre)
+{
+    std::vector<Vanel> vanels;
+    for (const QString& name : OutsideText::hostile())
+        vanels.push_back(preferenceVanel(name, qint64(vanels.size())));
+    model.setVanels(vanels);
+    model.setTab(PreferencesModel::Tab::vanels);
+    settle();
+    for (const QString& name : OutsideText::hostile()) {
+        const OutsideText::Found found = OutsideText::look(*view->page(), name);
+        EXPECT_GE(found.shown, 1) << qPrintable(name);
+        EXPECT_TRUE(found.asMarkup.isEmpty()) << qPrintable(name) << ": " << qPrintable(found.asMarkup.join(u','));
     }
 }
 
