@@ -8,9 +8,18 @@ namespace {
 
 constexpr qsizetype groupLength = 4;
 
+// Codes are pasted from every kind of document: Windows line ends included.
 bool isSeparator(QChar c)
 {
-    return c == u' ' || c == u'-' || c == u'\t' || c == u'\n';
+    return c == u' ' || c == u'-' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator
+        || c == QChar::ParagraphSeparator;
+}
+
+// Only ASCII letters change case: a whole-text upper-casing turns "ß" into
+// "SS" and dotless "ı" into "I", giving a code the user never wrote.
+QChar asciiUpper(QChar c)
+{
+    return c >= u'a' && c <= u'z' ? QChar(c.unicode() - (u'a' - u'A')) : c;
 }
 
 QChar readAs(QChar c)
@@ -44,10 +53,10 @@ std::optional<QString> RecoveryCode::normalize(const QString& text)
 {
     QString result;
     result.reserve(length);
-    for (const QChar c : text.toUpper()) {
+    for (const QChar c : text) {
         if (isSeparator(c))
             continue;
-        const QChar read = readAs(c);
+        const QChar read = readAs(asciiUpper(c));
         if (!alphabet.contains(read))
             return std::nullopt;
         // Past the length nothing can make the result valid again.

@@ -16,9 +16,9 @@ public:
 
     // The code a typed, pasted, stored or handed-over text stands for.
     static std::optional<RecoveryCode> fromText(const QString& text);
-    // Upper-cases, drops spaces, hyphens, tabs and line feeds, reads O as 0, I and
-    // L as 1 and U as V; nothing when another character is left or the length
-    // is not 26.
+    // Upper-cases ASCII letters, drops spaces, hyphens, tabs and line breaks,
+    // reads O as 0, I and L as 1 and U as V; nothing when another character is
+    // left or the length is not 26.
     static std::optional<QString> normalize(const QString& text);
     // One byte per character, taken modulo 32.
     static RecoveryCode generate(RandomSource& random = RandomSource::system());
