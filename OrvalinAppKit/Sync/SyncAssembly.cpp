@@ -35,7 +35,7 @@ SyncAssembly::SyncAssembly(Services services)
         services.repository, m_sync->conflicts(), [this] { m_conflictWindow->show(); },
         [this] { m_conflictWindow->hide(); }, services.defaults);
     m_accounts = std::make_unique<AccountCoordinator>(
-        services.repository, m_sync, ThisDevice::mac, AccountService(server, network, services.clock),
+        services.repository, m_sync, ThisDevice::mac, AccountService::onRoot(server, network, services.clock),
         [this](const QString& email, std::function<void()> proceed) {
             m_accountSide->askBeforeDeleting(email, std::move(proceed));
         },

@@ -98,7 +98,7 @@ void LocalHttpServer::answer(QTcpSocket* socket, const Request& request)
     const auto handler = m_handlers.find(request.path);
     const auto found = m_replies.find(request.path);
     const Reply reply = handler != m_handlers.end() ? handler->second(request)
-        : found == m_replies.end()                  ? Reply{404, {}, "{}"}
+        : found == m_replies.end()                  ? m_otherwise
                                                     : found->second;
     if (reply.silent)
         return;

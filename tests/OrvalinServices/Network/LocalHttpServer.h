@@ -54,6 +54,8 @@ public:
     void route(const QByteArray& path, Reply reply) { m_replies[path] = std::move(reply); }
     // Answers the path with what the handler makes of each request, ahead of a set reply.
     void handle(const QByteArray& path, Handler handler) { m_handlers[path] = std::move(handler); }
+    // The reply of every path nothing else answers; 404 with "{}" unless set.
+    void otherwise(Reply reply) { m_otherwise = std::move(reply); }
 
     std::vector<Request> requests;
     // Bytes of bodies handed to the sockets, chunk framing left out.
@@ -68,4 +70,5 @@ private:
     QTcpServer m_server;
     std::map<QByteArray, Reply> m_replies;
     std::map<QByteArray, Handler> m_handlers;
+    Reply m_otherwise{404, {}, "{}"};
 };
