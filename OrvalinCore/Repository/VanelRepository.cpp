@@ -251,7 +251,9 @@ VanelRepository::WriteFailure VanelRepository::update(const SharedUsage& sharedU
 }
 
 // With a vault, the file keeps the account with an empty token; the token
-// stays in the file only when there is no vault or the vault refused it.
+// stays in the file only when there is no vault or the vault refused it. The
+// server route's ledger belongs to the account: its cursor and agreements mean
+// nothing to another, so it goes when the account does.
 VanelRepository::WriteFailure VanelRepository::update(const std::optional<Account>& account)
 {
     assertMainThread();
@@ -260,14 +262,22 @@ VanelRepository::WriteFailure VanelRepository::update(const std::optional<Accoun
         m_tokenVault->delete_(previous->id);
     const std::optional<Account> kept =
         account && account->isUsable() ? account : std::optional<Account>{};
+    WriteFailure ledger;
+    if (!previous || !kept || previous->id != kept->id) {
+        m_syncLedger = SyncLedger{};
+        ledger = removeFile<SyncLedger>(syncLedgerFile);
+    }
     m_account = kept;
     m_storedAccount = kept;
-    if (!kept)
-        return removeFile<Account>(accountFile);
+    if (!kept) {
+        const WriteFailure removed = removeFile<Account>(accountFile);
+        return removed ? removed : ledger;
+    }
     Account written = *kept;
     if (m_tokenVault && m_tokenVault->save(kept->token, kept->id))
         written.token.clear();
-    return writeFile(accountFile, written);
+    const WriteFailure stored = writeFile(accountFile, written);
+    return stored ? stored : ledger;
 }
 
 bool VanelRepository::reloadVanelsIfChangedOnDisk()

@@ -198,4 +198,39 @@ TEST(VanelRepositorySideRecordTest, SigningInAsAnotherAccountDropsThePreviousTok
     EXPECT_FALSE(repository.account());
 }
 
+// The server route's cursor and agreements belong to the account they were
+// made with: signing out, deleting the account or signing in as another drops
+// them; a new token for the same account keeps them. The folder's ledger stays.
+TEST(VanelRepositorySideRecordTest, TheServerLedgerGoesWithItsAccount)
+{
+    const struct {
+        const char* what;
+        std::optional<Account> next;
+        bool kept;
+    } cases[] = {
+        {"signed out or deleted", std::nullopt, false},
+        {"another account", account("acc2", "two"), false},
+        {"the same account with a new token", account("acc1", "renewed"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryStore t;
+        VanelRepository repository(t.store);
+        repository.update(account("acc1", "one"));
+        SyncLedger server;
+        server.agree(idOf("a"), QStringLiteral("v1"));
+        server.cursor = 42;
+        SyncLedger cloud;
+        cloud.cursor = 7;
+        repository.updateSyncLedger(server);
+        repository.updateICloudSyncLedger(cloud);
+
+        repository.update(c.next);
+        EXPECT_EQ(repository.syncLedger(), c.kept ? server : SyncLedger());
+        EXPECT_EQ(t.folder.exists(QStringLiteral("sync-ledger.json")), c.kept);
+        EXPECT_EQ(VanelRepository(t.store).syncLedger(), c.kept ? server : SyncLedger());
+        EXPECT_EQ(repository.iCloudSyncLedger(), cloud);
+    }
+}
+
 } // namespace
