@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrvalinCore/Sync/SyncClock.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -22,6 +24,8 @@ struct SyncConflict {
     qint64 remoteRevision = 0;
     QString localVersion;
     QString remoteVersion;
+    // The route's clock of its side, where the route keeps clocks.
+    SyncClock remoteClock;
 
     bool operator==(const SyncConflict&) const = default;
 };

@@ -1,11 +1,13 @@
 #include "OrvalinCore/Sync/SyncEnvelope.h"
 
+#include "OrvalinCore/Support/IsoDate.h"
+
 const JsonRecord<SyncEnvelope>& SyncEnvelope::fields()
 {
     using Presence = JsonRecord<SyncEnvelope>::Presence;
     static const JsonRecord<SyncEnvelope> record = JsonRecord<SyncEnvelope>()
-        .field("kind", &SyncEnvelope::kind, Presence::defaulted)
-        .field("id", &SyncEnvelope::id, Presence::defaulted)
+        .field("kind", &SyncEnvelope::kind)
+        .field("id", &SyncEnvelope::id)
         .field("revision", &SyncEnvelope::revision, Presence::defaulted)
         .field("updatedAt", &SyncEnvelope::updatedAt, Presence::defaulted)
         .field("isDeleted", &SyncEnvelope::isDeleted, Presence::defaulted)
@@ -18,8 +20,8 @@ std::optional<SyncEnvelope> SyncEnvelope::read(const JsonElement& element, const
 {
     const JsonCodec<QDateTime>::UtcOnlyScope utcOnly;
     SyncEnvelope envelope;
-    envelope.id = QUuid::createUuid();
-    envelope.updatedAt = clock.now();
+    // The written form keeps whole seconds: a default must read back equal.
+    envelope.updatedAt = IsoDate::wholeSeconds(clock.now());
     if (!fields().read(element, envelope))
         return std::nullopt;
     return envelope;

@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Support/JsonRecord.h"
+#include "OrvalinCore/Sync/SyncClock.h"
 #include "OrvalinCore/Sync/SyncCoder.h"
 #include "OrvalinCore/Sync/SyncSealing.h"
 #include "OrvalinCore/Sync/Syncable.h"
@@ -23,12 +24,17 @@ struct SyncEnvelope {
     bool isDeleted = false;
     QString sealed;
     QString version;
+    // Which computers changed the record, on the route that keeps it (the sync
+    // folder); no part of the envelope's own JSON.
+    SyncClock clock;
 
     bool operator==(const SyncEnvelope&) const = default;
 
-    // Every key may be absent or null and then takes its default (a new random
-    // id, the moment of reading for `updatedAt`); a present value of the wrong
-    // type, or a date in any but the sync coder's form, fails the whole read.
+    // "kind" and "id" must be there: without them the record cannot be told
+    // apart from any other. Every other key may be absent or null and then
+    // takes its default (the moment of reading, to the whole second, for
+    // `updatedAt`); a present value of the wrong type, or a date in any but
+    // the sync coder's form, fails the whole read.
     static std::optional<SyncEnvelope> read(const JsonElement& element,
                                             const Clock& clock = Clock::system());
     static std::optional<SyncEnvelope> decode(const QByteArray& bytes,
@@ -59,6 +65,22 @@ struct SyncEnvelope {
         if (!plain.ok())
             return *plain.error();
         return SyncCoder::decode<R>(plain.value());
+    }
+
+    // The record inside, only when it is the one this envelope says it carries:
+    // an R with the envelope's id whose content has the envelope's version. A
+    // route that holds no key could otherwise hand an old box of one record in
+    // the envelope of another. Nothing when it opens but is not that record.
+    template <Syncable R>
+    SyncSealingResult<std::optional<R>> openBound(const SyncSealing& sealing) const
+    {
+        const SyncSealingResult<QByteArray> plain = sealing.open(sealed);
+        if (!plain.ok())
+            return *plain.error();
+        std::optional<R> record = SyncCoder::decode<R>(plain.value());
+        if (!record || record->id != id || sealing.version(plain.value()) != version)
+            return std::optional<R>();
+        return record;
     }
 
 private:

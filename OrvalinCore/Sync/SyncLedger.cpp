@@ -5,41 +5,41 @@
 
 namespace {
 
-// The map as one flat array alternating id and version, the form the ledger
-// files have always had. Written in id order so that equal ledgers write equal
-// files; a later pair with the same id wins when reading.
-struct AgreedVersionsCodec {
-    static bool read(const JsonElement& e, SyncVersions& out)
+// A map by record id as one flat array alternating id and value, the form the
+// ledger files have always had for versions. Written in id order so that equal
+// ledgers write equal files; a later pair with the same id wins when reading.
+template <class T>
+struct ByIdCodec {
+    static bool read(const JsonElement& e, QHash<QUuid, T>& out)
     {
         if (!e.isArray())
             return false;
         const std::vector<JsonElement> items = e.elements();
         if (items.size() % 2 != 0)
             return false;
-        SyncVersions versions;
+        QHash<QUuid, T> values;
         for (size_t i = 0; i < items.size(); i += 2) {
             QUuid id;
-            QString version;
-            if (!JsonCodec<QUuid>::read(items[i], id)
-                || !JsonCodec<QString>::read(items[i + 1], version))
+            T value{};
+            if (!JsonCodec<QUuid>::read(items[i], id) || !JsonCodec<T>::read(items[i + 1], value))
                 return false;
-            versions.insert(id, version);
+            values.insert(id, std::move(value));
         }
-        out = std::move(versions);
+        out = std::move(values);
         return true;
     }
 
-    static void write(JsonWriter& w, const SyncVersions& versions)
+    static void write(JsonWriter& w, const QHash<QUuid, T>& values)
     {
-        std::vector<std::pair<QString, QString>> pairs;
-        pairs.reserve(versions.size());
-        for (auto it = versions.cbegin(); it != versions.cend(); ++it)
-            pairs.emplace_back(JsonCodec<QUuid>::text(it.key()), it.value());
-        std::sort(pairs.begin(), pairs.end());
+        std::vector<std::pair<QString, const T*>> pairs;
+        pairs.reserve(values.size());
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            pairs.emplace_back(JsonCodec<QUuid>::text(it.key()), &it.value());
+        std::sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         w.beginArray();
-        for (const auto& [id, version] : pairs) {
+        for (const auto& [id, value] : pairs) {
             w.value(id);
-            w.value(version);
+            JsonCodec<T>::write(w, *value);
         }
         w.endArray();
     }
@@ -55,25 +55,74 @@ std::optional<QString> versionIn(const SyncVersions& versions, const QUuid& id)
     return *it;
 }
 
+const JsonRecord<SyncSetAside>& SyncSetAside::jsonRecord()
+{
+    using Presence = JsonRecord<SyncSetAside>::Presence;
+    static const JsonRecord<SyncSetAside> record = JsonRecord<SyncSetAside>()
+        .field("kind", &SyncSetAside::kind, Presence::defaulted)
+        .field("id", &SyncSetAside::id)
+        .field("raw", &SyncSetAside::raw, Presence::defaulted);
+    return record;
+}
+
 std::optional<QString> SyncLedger::version(const QUuid& id) const
 {
     return versionIn(agreed, id);
 }
 
+std::optional<SyncAgreement> SyncLedger::agreement(const QUuid& id) const
+{
+    const auto found = agreed.constFind(id);
+    if (found == agreed.cend())
+        return std::nullopt;
+    const auto revision = revisions.constFind(id);
+    return SyncAgreement{*found, revision == revisions.cend() ? std::nullopt : std::optional(*revision),
+                         clocks.value(id)};
+}
+
 void SyncLedger::agree(const QUuid& id, const QString& version)
 {
-    agreed.insert(id, version);
+    agree(id, SyncAgreement{version, std::nullopt, {}});
+}
+
+void SyncLedger::agree(const QUuid& id, const SyncAgreement& agreement)
+{
+    agreed.insert(id, agreement.version);
+    if (agreement.revision)
+        revisions.insert(id, *agreement.revision);
+    else
+        revisions.remove(id);
+    if (agreement.clock.isEmpty())
+        clocks.remove(id);
+    else
+        clocks.insert(id, agreement.clock);
+}
+
+void SyncLedger::restore(const QUuid& id, const std::optional<SyncAgreement>& agreement)
+{
+    if (agreement)
+        agree(id, *agreement);
+    else
+        forget(id);
 }
 
 void SyncLedger::forget(const QUuid& id)
 {
     agreed.remove(id);
+    revisions.remove(id);
+    clocks.remove(id);
 }
 
 const JsonRecord<SyncLedger>& SyncLedger::jsonRecord()
 {
+    using Presence = JsonRecord<SyncLedger>::Presence;
     static const JsonRecord<SyncLedger> record = JsonRecord<SyncLedger>()
-        .field<SyncVersions, AgreedVersionsCodec>("agreed", &SyncLedger::agreed)
-        .field("cursor", &SyncLedger::cursor);
+        .field<SyncVersions, ByIdCodec<QString>>("agreed", &SyncLedger::agreed)
+        .field<QHash<QUuid, qint64>, ByIdCodec<qint64>>("revisions", &SyncLedger::revisions, Presence::defaulted)
+        .field<QHash<QUuid, SyncClock>, ByIdCodec<SyncClock>>("clocks", &SyncLedger::clocks, Presence::defaulted)
+        .field("cursor", &SyncLedger::cursor)
+        .field("keyCheck", &SyncLedger::keyCheck)
+        .field("computer", &SyncLedger::computer)
+        .field("setAside", &SyncLedger::setAside, Presence::defaulted);
     return record;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "OrvalinCore/Support/JsonRecord.h"
+#include "OrvalinCore/Sync/SyncClock.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QUuid>
 
 #include <optional>
+#include <vector>
 
 // Version tags by record id.
 using SyncVersions = QHash<QUuid, QString>;
@@ -14,19 +17,62 @@ using SyncVersions = QHash<QUuid, QString>;
 // The tag `versions` holds for `id`, if any.
 std::optional<QString> versionIn(const SyncVersions& versions, const QUuid& id);
 
+// What this device and a route held in common for one record.
+struct SyncAgreement {
+    QString version;
+    // The record's revision then; unknown in ledgers written before it was kept.
+    std::optional<qint64> revision;
+    // Its clock then, on the route that keeps clocks.
+    SyncClock clock;
+
+    bool operator==(const SyncAgreement&) const = default;
+};
+
+// A record a route sent that could not be read, kept so that it is not passed
+// over for good: it is tried again on every run.
+struct SyncSetAside {
+    // What its envelope says it is, as far as that could be read.
+    QString kind;
+    std::optional<QUuid> id;
+    // The envelope as it came.
+    QByteArray raw;
+
+    bool operator==(const SyncSetAside&) const = default;
+    static const JsonRecord<SyncSetAside>& jsonRecord();
+};
+
 // What this device and one sync route last held in common: per record id the
-// version tag both had, and the route's cursor after the last pull. A missing or
-// unreadable ledger is the empty one.
+// version tag both had (with the record's revision and clock then), and the
+// route's cursor after the last pull. A missing or unreadable ledger is the
+// empty one.
 struct SyncLedger {
+    // Kept beyond this many, the oldest records set aside go first.
+    static constexpr std::size_t maximumSetAside = 200;
+    // A record set aside whose envelope is larger is noted without it.
+    static constexpr qsizetype maximumSetAsideSize = 64 * 1024;
+
     SyncVersions agreed;
+    QHash<QUuid, qint64> revisions;
+    QHash<QUuid, SyncClock> clocks;
     qint64 cursor = 0;
+    // The server route: the tag of the recovery code whose records these are.
+    std::optional<QString> keyCheck;
+    // The sync folder: this computer's name in record clocks.
+    std::optional<QUuid> computer;
+    std::vector<SyncSetAside> setAside;
 
     std::optional<QString> version(const QUuid& id) const;
+    std::optional<SyncAgreement> agreement(const QUuid& id) const;
     void agree(const QUuid& id, const QString& version);
+    void agree(const QUuid& id, const SyncAgreement& agreement);
+    // Puts back what was agreed for `id`, or nothing.
+    void restore(const QUuid& id, const std::optional<SyncAgreement>& agreement);
     void forget(const QUuid& id);
 
     bool operator==(const SyncLedger&) const = default;
 
-    // {"agreed": [id, version, id, version, ...], "cursor": n}; both keys required.
+    // {"agreed": [id, version, ...], "cursor": n} required; "revisions": [id, n,
+    // ...], "clocks": [id, {clock}, ...], "keyCheck", "computer" and "setAside"
+    // when there is something to keep.
     static const JsonRecord<SyncLedger>& jsonRecord();
 };

@@ -49,6 +49,28 @@ std::vector<SyncMerge::Step> SyncMerge::plan(const SyncVersions& local, const Sy
     return steps;
 }
 
+SyncMerge::Standing SyncMerge::standing(qint64 remoteRevision, const SyncClock& remoteClock,
+                                        const SyncAgreement& agreed)
+{
+    if (!remoteClock.isEmpty() && !agreed.clock.isEmpty()) {
+        switch (remoteClock.compared(agreed.clock)) {
+        case SyncClock::Order::after:
+            return Standing::newer;
+        case SyncClock::Order::before:
+            return Standing::older;
+        case SyncClock::Order::apart:
+            return Standing::apart;
+        case SyncClock::Order::same:
+            break;
+        }
+    }
+    // Every change raises a record's revision, and a route that decides keeps
+    // only a higher one: at or below the agreed revision is no later change.
+    if (agreed.revision && remoteRevision <= *agreed.revision)
+        return Standing::older;
+    return Standing::newer;
+}
+
 qint64 SyncMerge::resolvedRevision(qint64 a, qint64 b)
 {
     return nextRevision(std::max(a, b));

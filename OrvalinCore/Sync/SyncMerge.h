@@ -15,6 +15,18 @@
 // content like any other).
 class SyncMerge {
 public:
+    // How a remote record that differs from the agreed one stands to it.
+    enum class Standing {
+        // Made after it: the ordinary three-way decision holds.
+        newer,
+        // A copy from before it (a route handing back an old version): never
+        // taken over what was agreed since.
+        older,
+        // Changed apart from it, so that taking it would silently drop the
+        // agreed change: a conflict even when nothing changed here.
+        apart,
+    };
+
     struct Step {
         QUuid id;
         SyncSide side;
@@ -30,6 +42,10 @@ public:
     // The side of every id that either map holds, in ascending id order.
     static std::vector<Step> plan(const SyncVersions& local, const SyncVersions& remote,
                                   const SyncLedger& ledger, const QSet<QUuid>& untouched);
+
+    // Clocks decide where both sides have one; else a revision at or below
+    // the agreed one is older, and anything else newer.
+    static Standing standing(qint64 remoteRevision, const SyncClock& remoteClock, const SyncAgreement& agreed);
 
     // Newer than both sides: the larger plus one, held at the largest revision
     // rather than wrapping round to a negative one.

@@ -20,8 +20,9 @@
 // Reconciles one kind of record between this device and a route: decides every
 // id three ways against the ledger, hands back what to take, collects what the
 // user must choose, pushes this device's changes and agrees what both sides now
-// hold. It writes nothing locally; on any failure the caller gets nothing and
-// keeps its ledger, so nothing is left half done here.
+// hold. It writes nothing locally; on a failure of the route the caller gets
+// nothing and keeps its ledger, so nothing is left half done here. A record
+// that cannot be opened or read is handed back as unread, not passed over.
 template <Syncable R>
 class SyncPass {
 public:
@@ -37,14 +38,22 @@ public:
         bool more = false;
         // Absent when nothing was pushed.
         std::optional<SyncPushReceipt> pushed;
+        // This device's version of each record as the pass compared it: a
+        // record taken may only replace the local one it was compared with.
+        SyncVersions compared;
+        // Envelopes of this kind that did not open, did not read as a record,
+        // or held another record than they named.
+        std::vector<SyncSetAside> unread;
     };
     using Done = std::function<void(SyncResult<Result>)>;
     using Describe = std::function<QString(const R&)>;
 
-    // Pushes go to `transport`, not to the engine's.
-    SyncPass(SyncEngine engine, std::shared_ptr<SyncTransport> transport, QString kind, Describe describe)
+    // Pushes go to `transport`, not to the engine's. On a route that keeps
+    // clocks, `computer` is this computer's name in them.
+    SyncPass(SyncEngine engine, std::shared_ptr<SyncTransport> transport, QString kind, Describe describe,
+             std::optional<QUuid> computer = std::nullopt)
         : m_engine(std::move(engine)), m_transport(std::move(transport)), m_kind(std::move(kind)),
-          m_describe(std::move(describe))
+          m_describe(std::move(describe)), m_computer(std::move(computer))
     {
     }
 
@@ -58,22 +67,23 @@ public:
         result.ledger = ledger;
         result.more = pulled.more;
 
-        Side remote;
-        if (const auto failure = openRemote(pulled, remote)) {
-            done(*failure);
-            return;
-        }
+        Side remote = opened(pulled, result.unread);
         const Side mine = versioned(local);
+        result.compared = mine.versions;
         QSet<QUuid> untouched;
         for (const R& record : local) {
             if (record.revision == 0)
                 untouched.insert(record.id);
         }
+        const QSet<QUuid> apart = placeAgainstAgreed(mine, remote, ledger);
 
         std::vector<R> outgoing;
-        for (const SyncMerge::Step& step :
-             SyncMerge::plan(mine.versions, remote.versions, ledger, untouched))
+        for (SyncMerge::Step step : SyncMerge::plan(mine.versions, remote.versions, ledger, untouched)) {
+            if (step.side == SyncSide::takeRemote && apart.contains(step.id) && mine.records.contains(step.id)
+                && !untouched.contains(step.id))
+                step.side = SyncSide::conflict;
             act(step, mine, remote, result, outgoing);
+        }
         if (outgoing.empty()) {
             done(std::move(result));
             return;
@@ -85,23 +95,31 @@ private:
     struct Side {
         QHash<QUuid, R> records;
         SyncVersions versions;
+        QHash<QUuid, SyncClock> clocks;
     };
 
-    std::optional<SyncFailure> openRemote(const SyncTransport::Pulled& pulled, Side& remote) const
+    // Every envelope of this kind that holds the record it names; the others go
+    // to `unread`. Of two with one id the later wins, unless it is an older
+    // revision (a route repeating an old write beside the new one).
+    Side opened(const SyncTransport::Pulled& pulled, std::vector<SyncSetAside>& unread) const
     {
+        Side remote;
         for (const SyncEnvelope& envelope : pulled.records) {
             if (envelope.kind != m_kind)
                 continue;
-            auto opened = m_engine.template open<R>(envelope);
-            if (!opened.ok())
-                return SyncFailure(*opened.error());
-            // A payload that is no R counts as not pulled at all.
-            if (!opened.value())
+            auto record = envelope.template openBound<R>(m_engine.box());
+            if (!record.ok() || !record.value()) {
+                unread.push_back(SyncSetAside{envelope.kind, envelope.id, envelope.encoded()});
                 continue;
-            remote.records.insert(envelope.id, std::move(*opened.value()));
+            }
+            const auto earlier = remote.records.constFind(envelope.id);
+            if (earlier != remote.records.cend() && earlier->revision > record.value()->revision)
+                continue;
+            remote.records.insert(envelope.id, std::move(*record.value()));
             remote.versions.insert(envelope.id, envelope.version);
+            remote.clocks.insert(envelope.id, envelope.clock);
         }
-        return std::nullopt;
+        return remote;
     }
 
     Side versioned(const std::vector<R>& local) const
@@ -114,20 +132,61 @@ private:
         return side;
     }
 
+    // A remote record that is neither this device's nor the agreed one is
+    // weighed against the agreement: an older copy is dropped as if it had not
+    // come (this device then offers its own again), and the ids of records
+    // changed apart from the agreed one are returned.
+    QSet<QUuid> placeAgainstAgreed(const Side& mine, Side& remote, const SyncLedger& ledger) const
+    {
+        QSet<QUuid> apart;
+        for (auto it = remote.records.begin(); it != remote.records.end();) {
+            const QUuid id = it.key();
+            const auto agreed = ledger.agreement(id);
+            const QString version = remote.versions.value(id);
+            if (!agreed || !mine.records.contains(id) || version == agreed->version
+                || version == mine.versions.value(id)) {
+                ++it;
+                continue;
+            }
+            switch (SyncMerge::standing(it->revision, remote.clocks.value(id), *agreed)) {
+            case SyncMerge::Standing::newer:
+                ++it;
+                break;
+            case SyncMerge::Standing::apart:
+                apart.insert(id);
+                ++it;
+                break;
+            case SyncMerge::Standing::older:
+                remote.versions.remove(id);
+                remote.clocks.remove(id);
+                it = remote.records.erase(it);
+                break;
+            }
+        }
+        return apart;
+    }
+
     void act(const SyncMerge::Step& step, const Side& mine, const Side& remote, Result& result,
              std::vector<R>& outgoing) const
     {
         const bool here = mine.records.contains(step.id);
         const bool there = remote.records.contains(step.id);
+        const SyncClock agreedClock = result.ledger.clocks.value(step.id);
         switch (step.side) {
         case SyncSide::settled:
-            if (here || there)
-                result.ledger.agree(step.id, (here ? mine : remote).versions.value(step.id));
+            if (here || there) {
+                const R& record = here ? mine.records[step.id] : remote.records[step.id];
+                result.ledger.agree(step.id, SyncAgreement{(here ? mine : remote).versions.value(step.id),
+                                                           record.revision,
+                                                           agreedClock.joined(remote.clocks.value(step.id))});
+            }
             break;
         case SyncSide::takeRemote:
             if (there) {
-                result.taken.push_back(remote.records.value(step.id));
-                result.ledger.agree(step.id, remote.versions.value(step.id));
+                const R& record = remote.records[step.id];
+                result.taken.push_back(record);
+                result.ledger.agree(step.id, SyncAgreement{remote.versions.value(step.id), record.revision,
+                                                           agreedClock.joined(remote.clocks.value(step.id))});
             }
             break;
         case SyncSide::pushLocal:
@@ -158,7 +217,20 @@ private:
         made.remoteRevision = theirs.revision;
         made.localVersion = mine.versions.value(id);
         made.remoteVersion = remote.versions.value(id);
+        made.remoteClock = remote.clocks.value(id);
         return made;
+    }
+
+    // A record offered again unchanged keeps the clock it was agreed with; a
+    // changed one counts one more change of this computer's.
+    SyncClock clockFor(const SyncEnvelope& envelope, const SyncLedger& ledger) const
+    {
+        if (!m_computer)
+            return {};
+        const auto agreed = ledger.agreement(envelope.id);
+        if (agreed && agreed->version == envelope.version)
+            return agreed->clock;
+        return (agreed ? agreed->clock : SyncClock()).ticked(*m_computer);
     }
 
     void push(std::vector<R> outgoing, Result result, Done done) const
@@ -171,6 +243,7 @@ private:
                 done(SyncFailure(*envelope.error()));
                 return;
             }
+            envelope.value().clock = clockFor(envelope.value(), result.ledger);
             envelopes.push_back(std::move(envelope.value()));
         }
         const std::vector<SyncEnvelope> offered = envelopes;
@@ -194,7 +267,7 @@ private:
         const QSet<QUuid> accepted(reply.accepted.begin(), reply.accepted.end());
         for (const SyncEnvelope& envelope : offered) {
             if (accepted.contains(envelope.id))
-                result.ledger.agree(envelope.id, envelope.version);
+                result.ledger.agree(envelope.id, SyncAgreement{envelope.version, envelope.revision, envelope.clock});
         }
         for (const R& record : outgoing) {
             if (accepted.contains(record.id))
@@ -207,4 +280,5 @@ private:
     std::shared_ptr<SyncTransport> m_transport;
     QString m_kind;
     Describe m_describe;
+    std::optional<QUuid> m_computer;
 };

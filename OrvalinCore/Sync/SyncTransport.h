@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Sync/SyncEnvelope.h"
 #include "OrvalinCore/Sync/SyncFailure.h"
+#include "OrvalinCore/Sync/SyncLedger.h"
 
 #include <QUuid>
 
@@ -20,6 +21,8 @@ public:
         qint64 cursor = 0;
         // The route holds more records than this pull brought.
         bool more = false;
+        // What the route sent that reads as no envelope, each as it came.
+        std::vector<SyncSetAside> unread;
     };
     struct Pushed {
         std::vector<QUuid> accepted;

@@ -105,12 +105,26 @@ void HTTPSyncTransport::post(const QString& call, const JsonValue& body, Posted 
     });
 }
 
+// The cursor moves past every record of the reply, so one that does not read
+// is handed back as it came rather than dropped.
 SyncTransport::Pulled HTTPSyncTransport::readPull(const JsonValue& reply, qint64 since)
 {
     Pulled pulled;
-    for (const JsonValue* object : objectsOf(reply.member(u"records"))) {
-        if (auto envelope = SyncEnvelope::decode(JsonWriter::write(*object)))
+    static const JsonArray none;
+    const JsonValue* records = reply.member(u"records");
+    for (const JsonValue& record : records && records->isArray() ? records->array() : none) {
+        const QByteArray raw = JsonWriter::write(record);
+        if (auto envelope = SyncEnvelope::decode(raw)) {
             pulled.records.push_back(std::move(*envelope));
+            continue;
+        }
+        SyncSetAside unread;
+        unread.raw = raw;
+        if (record.isObject()) {
+            unread.kind = record.stringMember(u"kind").value_or(QString());
+            unread.id = JsonCodec<QUuid>::parse(record.stringMember(u"id").value_or(QString()));
+        }
+        pulled.unread.push_back(std::move(unread));
     }
     pulled.cursor = integerMember(reply, u"cursor").value_or(since);
     const JsonValue* more = reply.member(u"more");

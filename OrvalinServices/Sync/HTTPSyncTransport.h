@@ -12,7 +12,8 @@ class QNetworkAccessManager;
 // The sync route through the maker's sync server: two JSON POSTs, pull and
 // push, each carrying the account's session token in its body. Only the body
 // of a reply is read, never its status: a reply that says "signed_out" ends the
-// call, any other "error" reads as a reply without records.
+// call, any other "error" reads as a reply without records. A pulled record
+// that is no envelope comes back as unread.
 class HTTPSyncTransport final : public SyncTransport {
 public:
     // Asked for the session token at each request.

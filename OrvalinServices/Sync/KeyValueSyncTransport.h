@@ -5,23 +5,32 @@
 
 #include <memory>
 
-// The sync route through the user's shared key-value store: each record is one
-// value under "vanel.record." and its id, stamped with a sequence number from
-// the counter "vanel.sequence"; the cursor is that number. No server decides
-// anything: a value is replaced only by a higher revision, and every pull reads
-// the whole store. Calls answer before they return and never fail: a value that
-// cannot be read counts as absent.
+// The sync route through the user's shared folder (a key-value store the
+// user's own file-sync tool carries): each record is one value under
+// "vanel.record." and its id. Nothing orders the computers' writes: the tool
+// carries files late, partly and in any order, so every pull reads every
+// record present and the route keeps no cursor. Each value also carries the
+// record's clock, which tells a later change from a stale copy or a change
+// made apart. A value is replaced only by a higher revision. Calls answer
+// before they return and never fail: a value that cannot be read is handed
+// back as unread.
 class KeyValueSyncTransport final : public SyncTransport {
 public:
     static const QString recordPrefix;
+    // The counter the app's earlier versions number writes by; still written
+    // so that they go on reading the folder.
     static const QString sequenceKey;
+    // A counter beyond this reads as none: every reader of the folder must be
+    // able to count on from it.
+    static constexpr qint64 maximumSequence = (qint64(1) << 53) - 1;
 
     explicit KeyValueSyncTransport(std::shared_ptr<SharedKeyValueStore> store);
 
-    // Everything after `since`, oldest change first, in one pull.
+    // Every record present, oldest change first, whatever `since` says; the
+    // cursor is always 0.
     void pull(qint64 since, PullDone done) override;
-    // Accepts an envelope whose revision is above the stored one, giving it the
-    // next sequence number; rejects the others.
+    // Accepts an envelope whose revision is above the stored one; rejects the
+    // others. The cursor is always 0.
     void push(std::vector<SyncEnvelope> envelopes, PushDone done) override;
 
     static QString recordKey(const QUuid& id);

@@ -55,6 +55,27 @@ std::optional<QString> SyncRunner::iCloudProblem() const
         "SyncRunner", "Choose your sync folder in Settings to carry your prompts between your computers.");
 }
 
+void SyncRunner::check(const RecoveryCode& code, std::function<void(std::optional<QString>)> done)
+{
+    const auto account = m_repository.account();
+    if (!account)
+        return done(std::nullopt);
+    const auto box = std::make_shared<SyncBox>(code);
+    serverTransport(account->token)->pull(0, guarded([box, done](SyncResult<SyncTransport::Pulled> pulled) {
+        if (!pulled.ok()) {
+            return done(pulled.error()->description().value_or(unreachableMessage()));
+        }
+        bool refused = false;
+        for (const SyncEnvelope& envelope : pulled.value().records) {
+            const auto opened = box->open(envelope.sealed);
+            if (opened.ok())
+                return done(std::nullopt);
+            refused = refused || opened.error() == SyncSealingError::wrongKey;
+        }
+        done(refused ? std::optional(message(SyncSealingError::wrongKey)) : std::nullopt);
+    }));
+}
+
 void SyncRunner::unlock(const RecoveryCode& code)
 {
     m_box = std::make_shared<SyncBox>(code);

@@ -74,8 +74,14 @@ public:
     // Why the shared folder cannot be used; nothing when it can.
     std::optional<QString> iCloudProblem() const;
 
-    // Derives the sealer from `code`. Nothing is checked against records: a code
-    // that opens none shows at the next run on the server route.
+    // Tries `code` on the records already sealed on the server route, before
+    // anything is stored or sealed with it. `done` gets nothing when the code
+    // opens them or there is nothing to try it on (no account, no records),
+    // else why it is refused; it runs once, on the main thread.
+    void check(const RecoveryCode& code, std::function<void(std::optional<QString> refusal)> done);
+    // Derives the sealer from `code`. A code that opens none of the route's
+    // records, should one get this far, locks sync again at the next run before
+    // anything is sealed with it.
     void unlock(const RecoveryCode& code);
     // Drops the sealer, the code and the waiting conflicts.
     void lock();
@@ -107,7 +113,9 @@ public:
     // Both sides of a conflict for the chooser; nothing when either cannot be described.
     std::optional<std::pair<Version, Version>> versions(const SyncConflict& conflict) const;
     // Stores the kept side of each answered conflict above both revisions and
-    // agrees the route's version, so the next run pushes it; drops every waiting conflict.
+    // agrees the route's version, so the next run pushes it; drops every
+    // waiting conflict. An answer about a record changed here since it was
+    // asked is not applied: the next run asks again.
     void resolve(const Answers& answers);
     // Drops the waiting conflicts; a later run meets them again.
     void postpone();
@@ -131,6 +139,11 @@ private:
     std::shared_ptr<SyncTransport> serverTransport(const QString& token);
 
     void pulled(const std::shared_ptr<Run>& run, SyncResult<SyncTransport::Pulled> result);
+    // Puts the records set aside before in front of the pulled ones, to be tried again.
+    static void retrySetAside(Run& run);
+    // False when the run's code opens none of the records and had not opened
+    // any of this route's before: it is the wrong code.
+    static bool codeOpens(Run& run);
     void takeSharedUsage(const Run& run);
     // The four passes, in this order, each on the ledger the one before left.
     void passBoards(const std::shared_ptr<Run>& run);
@@ -138,9 +151,18 @@ private:
     void passSettings(const std::shared_ptr<Run>& run);
     void passSubscriptions(const std::shared_ptr<Run>& run);
     template <class R, class Apply>
-    void pass(const std::shared_ptr<Run>& run, const QString& kind, const std::vector<R>& local,
-              std::function<QString(const R&)> name, Apply apply, int percent, std::function<void()> next);
+    void pass(const std::shared_ptr<Run>& run, const QString& kind, std::function<QString(const R&)> name,
+              Apply apply, int percent, std::function<void()> next);
     void finish(const std::shared_ptr<Run>& run);
+    // The status of a run that set records aside names them.
+    QString setAsideSentence(const std::vector<SyncSetAside>& records) const;
+    // Every local record of the kind a pass compares, tombstones included.
+    template <class R>
+    std::vector<R> localRecords() const;
+    // The version of the local record of the kind with that id, now.
+    std::optional<QString> currentVersion(const QString& kind, const QUuid& id, const SyncSealing& sealer) const;
+    // The tag that tells which code a ledger's records were sealed with.
+    static QString keyCheckOf(const SyncSealing& sealer);
     void fail(const std::shared_ptr<Run>& run, const SyncFailure& failure);
     void report(int percent) const;
     // Wraps a continuation so that it does nothing once the runner is gone.
@@ -152,6 +174,11 @@ private:
                 step(std::forward<decltype(arguments)>(arguments)...);
         };
     }
+
+    // The status when a failure brings no sentence of its own.
+    static QString unreachableMessage();
+    // The account id the server route's ledger belongs to now.
+    std::optional<QString> accountID() const;
 
     // Stores the record of the kind read from `bytes` at `revision`, stamped
     // now; false when the bytes do not read.

@@ -7,8 +7,10 @@
 #include "OrvalinCore/Models/Vanels/Board.h"
 #include "OrvalinCore/Models/Vanels/Vanel.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Sync/OpenBox.h"
 #include "OrvalinCore/Sync/SyncCoder.h"
 #include "OrvalinCore/Sync/SyncEngine.h"
+#include "OrvalinCore/Sync/SyncMerge.h"
 #include "OrvalinCore/Sync/SyncedSettings.h"
 #include "OrvalinCore/Sync/SyncedSubscription.h"
 
@@ -166,13 +168,22 @@ std::optional<std::pair<SyncRunner::Version, SyncRunner::Version>> SyncRunner::v
 void SyncRunner::resolve(const Answers& answers)
 {
     SyncLedger ledger = m_pendingOnICloud ? m_repository.iCloudSyncLedger() : m_repository.syncLedger();
+    const std::shared_ptr<const SyncSealing> sealer =
+        m_pendingOnICloud || !m_box ? std::shared_ptr<const SyncSealing>(std::make_shared<OpenBox>()) : m_box;
     for (const SyncConflict& conflict : m_pending) {
         const auto answer = answers.find(conflict.id);
         if (answer == answers.end())
             continue;
+        // The user chose between the two sides shown; a record changed here
+        // since then is asked about again rather than replaced.
+        if (currentVersion(conflict.kind, conflict.id, *sealer) != conflict.localVersion)
+            continue;
         const QByteArray& kept = answer->second ? conflict.local : conflict.remote;
-        if (store(conflict.kind, kept, std::max(conflict.localRevision, conflict.remoteRevision) + 1))
-            ledger.agree(conflict.id, conflict.remoteVersion);
+        if (!store(conflict.kind, kept, SyncMerge::resolvedRevision(conflict.localRevision, conflict.remoteRevision)))
+            continue;
+        const SyncClock known = ledger.clocks.value(conflict.id);
+        ledger.agree(conflict.id,
+                     SyncAgreement{conflict.remoteVersion, conflict.remoteRevision, known.joined(conflict.remoteClock)});
     }
     if (m_pendingOnICloud)
         m_repository.updateICloudSyncLedger(ledger);

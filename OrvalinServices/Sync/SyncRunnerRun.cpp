@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QUrl>
 
+#include <algorithm>
+
 // Everything one run carries from step to step while it waits on the route.
 struct SyncRunner::Run {
     SyncEngine engine;
@@ -22,8 +24,17 @@ struct SyncRunner::Run {
     SyncTransport::Pulled pulled;
     std::vector<SyncConflict> conflicts;
     std::vector<SyncPushReceipt> receipts;
+    // Records met in this run that could not be read.
+    std::vector<SyncSetAside> unread;
     bool changed = false;
     bool sent = false;
+    // The ledger was already known to belong to the run's code.
+    bool confirmed = false;
+    // A record of the route opened with the run's code.
+    bool opened = false;
+    // The account the server route's ledger belongs to, as the run began.
+    std::optional<QString> account;
+    QString keyCheck;
     Finished done;
 };
 
@@ -35,13 +46,30 @@ QString settingsName()
     return QCoreApplication::translate("SyncRunner", "Your settings");
 }
 
-QString fallbackMessage()
+QString wrongCodeMessage()
+{
+    //: Status line
+    return QCoreApplication::translate("SyncRunner", "That recovery code does not open these prompts.");
+}
+
+} // namespace
+
+QString SyncRunner::unreachableMessage()
 {
     //: Fallback error message
     return QCoreApplication::translate("SyncRunner", "We could not reach %1.").arg(QUrl(Server::root()).host());
 }
 
-} // namespace
+std::optional<QString> SyncRunner::accountID() const
+{
+    const auto account = m_repository.account();
+    return account ? std::optional(account->id) : std::nullopt;
+}
+
+QString SyncRunner::keyCheckOf(const SyncSealing& sealer)
+{
+    return sealer.version(QByteArrayLiteral("orvalin key check"));
+}
 
 void SyncRunner::run(std::shared_ptr<SyncTransport> transport, Finished done)
 {
@@ -54,11 +82,26 @@ void SyncRunner::run(std::shared_ptr<SyncTransport> transport, Finished done)
     m_running = true;
     report(10);
 
-    auto run = std::make_shared<Run>(Run{SyncEngine(chosen->transport, chosen->sealer), *chosen,
-                                         chosen->onICloud ? m_repository.iCloudSyncLedger()
-                                                          : m_repository.syncLedger(),
-                                         {}, {}, {}, false, false, std::move(done)});
-    run->route.transport->pull(run->ledger.cursor, guarded([this, run](SyncResult<SyncTransport::Pulled> result) {
+    auto run = std::make_shared<Run>(Run{.engine = SyncEngine(chosen->transport, chosen->sealer), .route = *chosen});
+    run->ledger = chosen->onICloud ? m_repository.iCloudSyncLedger() : m_repository.syncLedger();
+    run->account = accountID();
+    run->keyCheck = keyCheckOf(*chosen->sealer);
+    run->done = std::move(done);
+    SyncLedger& ledger = run->ledger;
+    if (run->route.onICloud) {
+        // The folder has no key; clocks name this computer.
+        run->confirmed = true;
+        if (!ledger.computer)
+            ledger.computer = QUuid::createUuid();
+    } else {
+        // Agreements made under another code say nothing about this one's records.
+        if (ledger.keyCheck && *ledger.keyCheck != run->keyCheck)
+            ledger = SyncLedger{};
+        run->confirmed = ledger.keyCheck == run->keyCheck;
+    }
+    // A code not yet known to open this route's records is tried on all of them.
+    const qint64 since = run->confirmed ? ledger.cursor : 0;
+    run->route.transport->pull(since, guarded([this, run](SyncResult<SyncTransport::Pulled> result) {
         pulled(run, std::move(result));
     }));
 }
@@ -68,45 +111,127 @@ void SyncRunner::pulled(const std::shared_ptr<Run>& run, SyncResult<SyncTranspor
     if (!result.ok())
         return fail(run, *result.error());
     run->pulled = std::move(result.value());
+    run->unread = run->pulled.unread;
+    retrySetAside(*run);
     report(40);
+    if (!codeOpens(*run)) {
+        lock();
+        m_running = false;
+        return run->done(Outcome{false, {}, wrongCodeMessage()});
+    }
     takeSharedUsage(*run);
 
     passBoards(run);
 }
 
+void SyncRunner::retrySetAside(Run& run)
+{
+    std::vector<SyncEnvelope> again;
+    for (const SyncSetAside& record : run.ledger.setAside) {
+        if (auto envelope = SyncEnvelope::decode(record.raw))
+            again.push_back(std::move(*envelope));
+        else
+            run.unread.push_back(record);
+    }
+    run.pulled.records.insert(run.pulled.records.begin(), again.begin(), again.end());
+}
+
+bool SyncRunner::codeOpens(Run& run)
+{
+    if (run.confirmed)
+        return true;
+    bool refused = false;
+    for (const SyncEnvelope& envelope : run.pulled.records) {
+        const auto opened = run.engine.box().open(envelope.sealed);
+        if (opened.ok()) {
+            run.opened = true;
+            return true;
+        }
+        refused = refused || opened.error() == SyncSealingError::wrongKey;
+    }
+    return !refused;
+}
+
 void SyncRunner::passBoards(const std::shared_ptr<Run>& run)
 {
     pass<Board>(
-        run, boardKind, m_repository.everyBoard(), [](const Board& board) { return board.name; },
+        run, boardKind, [](const Board& board) { return board.name; },
         [this](const Board& board) { m_repository.upsert(board, false); }, 55, [this, run] { passVanels(run); });
 }
 
 void SyncRunner::passVanels(const std::shared_ptr<Run>& run)
 {
     pass<Vanel>(
-        run, vanelKind, m_repository.everyOwnVanel(), [](const Vanel& vanel) { return vanel.name; },
+        run, vanelKind, [](const Vanel& vanel) { return vanel.name; },
         [this](const Vanel& vanel) { m_repository.upsert(vanel, false); }, 75, [this, run] { passSettings(run); });
 }
 
 void SyncRunner::passSettings(const std::shared_ptr<Run>& run)
 {
     pass<SyncedSettings>(
-        run, SyncedSettings::kind, {m_repository.settings().synced()},
-        [](const SyncedSettings&) { return settingsName(); },
+        run, SyncedSettings::kind, [](const SyncedSettings&) { return settingsName(); },
         [this](const SyncedSettings& settings) { m_repository.apply(settings); }, 85,
         [this, run] { passSubscriptions(run); });
 }
 
 void SyncRunner::passSubscriptions(const std::shared_ptr<Run>& run)
 {
-    std::vector<SyncedSubscription> subscriptions;
-    for (const PackSubscription& subscription : m_repository.everySubscription())
-        subscriptions.push_back(subscription.synced());
     pass<SyncedSubscription>(
-        run, subscriptionKind, subscriptions,
+        run, subscriptionKind,
         [](const SyncedSubscription& subscription) { return SyncedSubscription::name(subscription.packID); },
         [this](const SyncedSubscription& subscription) { m_repository.apply(subscription); }, 100,
         [this, run] { finish(run); });
+}
+
+template <>
+std::vector<Board> SyncRunner::localRecords<Board>() const
+{
+    return m_repository.everyBoard();
+}
+
+template <>
+std::vector<Vanel> SyncRunner::localRecords<Vanel>() const
+{
+    return m_repository.everyOwnVanel();
+}
+
+template <>
+std::vector<SyncedSettings> SyncRunner::localRecords<SyncedSettings>() const
+{
+    return {m_repository.settings().synced()};
+}
+
+template <>
+std::vector<SyncedSubscription> SyncRunner::localRecords<SyncedSubscription>() const
+{
+    std::vector<SyncedSubscription> subscriptions;
+    for (const PackSubscription& subscription : m_repository.everySubscription())
+        subscriptions.push_back(subscription.synced());
+    return subscriptions;
+}
+
+namespace {
+
+template <class R>
+std::optional<QString> versionOfRecord(const std::vector<R>& records, const QUuid& id, const SyncSealing& sealer)
+{
+    const auto found = std::find_if(records.begin(), records.end(), [&](const R& r) { return r.id == id; });
+    if (found == records.end())
+        return std::nullopt;
+    return sealer.version(SyncCoder::encode(*found));
+}
+
+} // namespace
+
+std::optional<QString> SyncRunner::currentVersion(const QString& kind, const QUuid& id, const SyncSealing& sealer) const
+{
+    if (kind == boardKind)
+        return versionOfRecord(localRecords<Board>(), id, sealer);
+    if (kind == SyncedSettings::kind)
+        return versionOfRecord(localRecords<SyncedSettings>(), id, sealer);
+    if (kind == subscriptionKind)
+        return versionOfRecord(localRecords<SyncedSubscription>(), id, sealer);
+    return versionOfRecord(localRecords<Vanel>(), id, sealer);
 }
 
 // One usage record overall, the newest; one that does not open is passed over,
@@ -117,7 +242,7 @@ void SyncRunner::takeSharedUsage(const Run& run)
     for (const SyncEnvelope& envelope : run.pulled.records) {
         if (envelope.kind != SharedUsage::kind || envelope.isDeleted)
             continue;
-        const auto opened = run.engine.open<SharedUsage>(envelope);
+        const auto opened = envelope.openBound<SharedUsage>(run.engine.box());
         if (opened.ok() && opened.value())
             received.push_back(*opened.value());
     }
@@ -125,27 +250,40 @@ void SyncRunner::takeSharedUsage(const Run& run)
         m_repository.update(*newest);
 }
 
+// A record taken is stored only over the local record the pass compared it
+// with: one the user changed while the pass waited on the route keeps the
+// change, and its agreement stays as it was, so the next run meets both sides.
 template <class R, class Apply>
-void SyncRunner::pass(const std::shared_ptr<Run>& run, const QString& kind, const std::vector<R>& local,
-                      std::function<QString(const R&)> name, Apply apply, int percent, std::function<void()> next)
+void SyncRunner::pass(const std::shared_ptr<Run>& run, const QString& kind, std::function<QString(const R&)> name,
+                      Apply apply, int percent, std::function<void()> next)
 {
-    const SyncPass<R> merging(run->engine, run->route.transport, kind, std::move(name));
-    merging.merge(run->pulled, local, run->ledger,
-                  guarded([this, run, apply, percent, next](SyncResult<typename SyncPass<R>::Result> result) {
-                      if (!result.ok())
-                          return fail(run, *result.error());
-                      auto& done = result.value();
-                      for (const R& taken : done.taken)
-                          apply(taken);
-                      run->changed = run->changed || !done.taken.empty();
-                      run->sent = run->sent || !done.sent.empty();
-                      run->conflicts.insert(run->conflicts.end(), done.conflicts.begin(), done.conflicts.end());
-                      if (done.pushed)
-                          run->receipts.push_back(*done.pushed);
-                      run->ledger.agreed = done.ledger.agreed;
-                      report(percent);
-                      next();
-                  }));
+    const SyncPass<R> merging(run->engine, run->route.transport, kind, std::move(name),
+                              run->route.onICloud ? run->ledger.computer : std::nullopt);
+    merging.merge(
+        run->pulled, localRecords<R>(), run->ledger,
+        guarded([this, run, kind, apply, percent, next](SyncResult<typename SyncPass<R>::Result> result) {
+            if (!result.ok())
+                return fail(run, *result.error());
+            auto& done = result.value();
+            const SyncLedger before = run->ledger;
+            run->ledger = done.ledger;
+            const std::vector<R> now = localRecords<R>();
+            for (const R& taken : done.taken) {
+                if (versionOfRecord(now, taken.id, run->engine.box()) != versionIn(done.compared, taken.id)) {
+                    run->ledger.restore(taken.id, before.agreement(taken.id));
+                    continue;
+                }
+                apply(taken);
+                run->changed = true;
+            }
+            run->sent = run->sent || !done.sent.empty();
+            run->conflicts.insert(run->conflicts.end(), done.conflicts.begin(), done.conflicts.end());
+            run->unread.insert(run->unread.end(), done.unread.begin(), done.unread.end());
+            if (done.pushed)
+                run->receipts.push_back(*done.pushed);
+            report(percent);
+            next();
+        }));
 }
 
 void SyncRunner::finish(const std::shared_ptr<Run>& run)
@@ -153,13 +291,37 @@ void SyncRunner::finish(const std::shared_ptr<Run>& run)
     const bool holding = !run->conflicts.empty();
     SyncLedger ledger = run->ledger;
     ledger.cursor = SyncCursor::after(run->pulled.cursor, run->receipts, holding, run->ledger.cursor);
-    if (run->route.onICloud)
-        m_repository.updateICloudSyncLedger(ledger);
-    else
-        m_repository.updateSyncLedger(ledger);
+    // The code is known to be this route's once a record opened with it or the
+    // route took one sealed with it.
+    if (!run->route.onICloud && (run->confirmed || run->sent || run->opened))
+        ledger.keyCheck = run->keyCheck;
 
-    m_pending = run->conflicts;
-    m_pendingOnICloud = run->route.onICloud;
+    std::vector<SyncSetAside> fresh;
+    std::vector<SyncSetAside> kept;
+    for (const SyncSetAside& record : run->unread) {
+        if (std::find(kept.begin(), kept.end(), record) != kept.end())
+            continue;
+        kept.push_back(record.raw.size() > SyncLedger::maximumSetAsideSize
+                           ? SyncSetAside{record.kind, record.id, {}}
+                           : record);
+        if (std::find(run->ledger.setAside.begin(), run->ledger.setAside.end(), kept.back())
+            == run->ledger.setAside.end())
+            fresh.push_back(record);
+    }
+    if (kept.size() > SyncLedger::maximumSetAside)
+        kept.erase(kept.begin(), kept.end() - qsizetype(SyncLedger::maximumSetAside));
+    ledger.setAside = kept;
+
+    // A run that outlived its account (signed out meanwhile) keeps nothing of it.
+    const bool sameAccount = run->route.onICloud || accountID() == run->account;
+    if (sameAccount) {
+        if (run->route.onICloud)
+            m_repository.updateICloudSyncLedger(ledger);
+        else
+            m_repository.updateSyncLedger(ledger);
+        m_pending = run->conflicts;
+        m_pendingOnICloud = run->route.onICloud;
+    }
     QString status;
     if (holding) {
         //: Status line
@@ -171,8 +333,41 @@ void SyncRunner::finish(const std::shared_ptr<Run>& run)
         //: Status line
         status = QCoreApplication::translate("SyncRunner", "Synced.");
     }
+    if (!fresh.empty())
+        status += u' ' + setAsideSentence(fresh);
     m_running = false;
     run->done(Outcome{run->changed, run->conflicts, status});
+}
+
+QString SyncRunner::setAsideSentence(const std::vector<SyncSetAside>& records) const
+{
+    QStringList names;
+    for (const SyncSetAside& record : records) {
+        std::optional<QString> name;
+        if (record.id) {
+            if (const auto vanel = m_repository.vanel(*record.id))
+                name = vanel->name;
+            else if (const auto board = m_repository.board(*record.id))
+                name = board->name;
+        }
+        if (name)
+            //: Status line, the name of a record that could not be read
+            names << QCoreApplication::translate("SyncRunner", "“%1”").arg(*name);
+        else if (record.id)
+            names << JsonCodec<QUuid>::text(*record.id);
+        else
+            //: Status line, a record that could not be read and names nothing
+            names << QCoreApplication::translate("SyncRunner", "a record without a name");
+    }
+    if (names.size() == 1) {
+        //: Status line: a synced record that could not be read is kept aside
+        return QCoreApplication::translate("SyncRunner", "One synced record could not be read and was set aside: %1.")
+            .arg(names.first());
+    }
+    //: Status line: synced records that could not be read are kept aside
+    return QCoreApplication::translate("SyncRunner", "%1 synced records could not be read and were set aside: %2.")
+        .arg(names.size())
+        .arg(names.join(QStringLiteral(", ")));
 }
 
 void SyncRunner::fail(const std::shared_ptr<Run>& run, const SyncFailure& failure)
@@ -180,10 +375,9 @@ void SyncRunner::fail(const std::shared_ptr<Run>& run, const SyncFailure& failur
     QString status;
     if (failure.sealingError() == SyncSealingError::wrongKey) {
         lock();
-        //: Status line
-        status = QCoreApplication::translate("SyncRunner", "That recovery code does not open these prompts.");
+        status = wrongCodeMessage();
     } else {
-        status = failure.description().value_or(fallbackMessage());
+        status = failure.description().value_or(unreachableMessage());
     }
     m_running = false;
     run->done(Outcome{false, {}, status});

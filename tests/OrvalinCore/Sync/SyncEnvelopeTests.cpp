@@ -50,28 +50,32 @@ SyncEnvelope sampleEnvelope()
             QStringLiteral("v1")};
 }
 
-TEST(SyncEnvelopeTest, MissingAndNullKeysTakeTheirDefaults)
+TEST(SyncEnvelopeTest, WithoutItsKindAndIdAnEnvelopeIsNoEnvelope)
 {
-    const ManualClock clock;
-    const auto empty = SyncEnvelope::decode("{}", clock);
-    const auto again = SyncEnvelope::decode("{}", clock);
-    ASSERT_TRUE(empty && again);
-    EXPECT_TRUE(empty->kind.isEmpty());
-    EXPECT_FALSE(empty->id.isNull());
-    EXPECT_NE(empty->id, again->id);
-    EXPECT_EQ(empty->revision, 0);
-    EXPECT_EQ(empty->updatedAt, clock.now());
-    EXPECT_FALSE(empty->isDeleted);
-    EXPECT_TRUE(empty->sealed.isEmpty());
-    EXPECT_TRUE(empty->version.isEmpty());
+    const char* const missing[] = {
+        R"({})",
+        R"({"id":"42977694-ED98-45E5-8751-F31F0FF99D90"})",
+        R"({"kind":"vanel"})",
+        R"({"kind":null,"id":"42977694-ED98-45E5-8751-F31F0FF99D90"})",
+        R"({"kind":"vanel","id":null})",
+    };
+    for (const char* json : missing)
+        EXPECT_FALSE(SyncEnvelope::decode(json)) << json;
+}
 
+TEST(SyncEnvelopeTest, OtherMissingAndNullKeysTakeDefaultsThatReadBackEqual)
+{
+    ManualClock clock;
+    clock.advanceMilliseconds(730);
     const auto nulls = SyncEnvelope::decode(
-        R"({"kind":null,"id":"42977694-ED98-45E5-8751-F31F0FF99D90","revision":null,"updatedAt":null,
+        R"({"kind":"vanel","id":"42977694-ED98-45E5-8751-F31F0FF99D90","revision":null,"updatedAt":null,
             "isDeleted":null,"sealed":null,"version":null,"extra":[1,2]})",
         clock);
     ASSERT_TRUE(nulls);
-    SyncEnvelope expected{QString(), sampleEnvelope().id, 0, clock.now(), false, QString(), QString()};
+    const QDateTime second = IsoDate::wholeSeconds(clock.now());
+    SyncEnvelope expected{QStringLiteral("vanel"), sampleEnvelope().id, 0, second, false, QString(), QString()};
     EXPECT_EQ(*nulls, expected);
+    EXPECT_EQ(SyncEnvelope::decode(nulls->encoded()), nulls);
 }
 
 TEST(SyncEnvelopeTest, AWronglyTypedValueFailsTheWholeRead)
@@ -89,8 +93,15 @@ TEST(SyncEnvelopeTest, AWronglyTypedValueFailsTheWholeRead)
         R"({"updatedAt":"2026-01-01T01:00:00+01:00"})",
         R"({"updatedAt":"2026-01-01 00:00:00Z"})",
     };
-    for (const char* json : bad)
-        EXPECT_FALSE(SyncEnvelope::decode(json)) << json;
+    // Each on an envelope that would read without it.
+    const QByteArray readable = R"("kind":"vanel","id":"42977694-ED98-45E5-8751-F31F0FF99D90")";
+    ASSERT_TRUE(SyncEnvelope::decode("{" + readable + "}"));
+    for (const char* json : bad) {
+        QByteArray alone(json);
+        const QByteArray withTheRest =
+            alone.startsWith("{") ? "{" + readable + "," + alone.mid(1) : alone;
+        EXPECT_FALSE(SyncEnvelope::decode(withTheRest)) << withTheRest.toStdString();
+    }
 }
 
 TEST(SyncEnvelopeTest, WritesAllSevenKeysSortedInTheCoderForm)

@@ -1,4 +1,5 @@
 #include "OrvalinCore/Sync/SyncMerge.h"
+#include "tests/Support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,91 @@ TEST(SyncMergeTest, ResolvedRevisionIsNewerThanBothAndNeverWraps)
         EXPECT_EQ(SyncMerge::resolvedRevision(c.a, c.b), c.expected) << c.a << " " << c.b;
 }
 
+// Clocks of three computers a, b and c, written as counts per computer.
+SyncClock clockOf(std::initializer_list<std::pair<const char*, int>> counts)
+{
+    SyncClock clock;
+    for (const auto& [computer, count] : counts) {
+        for (int i = 0; i < count; ++i)
+            clock = clock.ticked(uuid(computer));
+    }
+    return clock;
+}
+
+const char* const computerA = "aaaaaaaa-aaaa-4aaa-8aaa-aaaaaaaaaaaa";
+const char* const computerB = "bbbbbbbb-bbbb-4bbb-8bbb-bbbbbbbbbbbb";
+
+TEST(SyncClockTest, TellsLaterEarlierAndApartChanges)
+{
+    using Order = SyncClock::Order;
+    const struct {
+        const char* what;
+        SyncClock mine, other;
+        Order order;
+    } cases[] = {
+        {"both empty", {}, {}, Order::same},
+        {"equal counts", clockOf({{computerA, 2}}), clockOf({{computerA, 2}}), Order::same},
+        {"one more change here", clockOf({{computerA, 2}}), clockOf({{computerA, 1}}), Order::after},
+        {"a change of another computer on top", clockOf({{computerA, 1}, {computerB, 1}}),
+         clockOf({{computerA, 1}}), Order::after},
+        {"behind", clockOf({{computerA, 1}}), clockOf({{computerA, 1}, {computerB, 1}}), Order::before},
+        {"each changed once", clockOf({{computerA, 1}}), clockOf({{computerB, 1}}), Order::apart},
+        {"more changes, but apart", clockOf({{computerA, 3}}), clockOf({{computerA, 1}, {computerB, 1}}),
+         Order::apart},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.mine.compared(c.other), c.order);
+    }
+    const SyncClock both = clockOf({{computerA, 3}}).joined(clockOf({{computerA, 1}, {computerB, 2}}));
+    EXPECT_EQ(both, clockOf({{computerA, 3}, {computerB, 2}}));
+}
+
+TEST(SyncClockTest, ReadsOnlyCountsItCanCountOn)
+{
+    const SyncClock clock = clockOf({{computerB, 2}, {computerA, 5}});
+    const QByteArray written = Json::encode(clock);
+    EXPECT_EQ(written, QByteArray(R"({"AAAAAAAA-AAAA-4AAA-8AAA-AAAAAAAAAAAA":5,"BBBBBBBB-BBBB-4BBB-8BBB-BBBBBBBBBBBB":2})"));
+    EXPECT_EQ(Json::decode<SyncClock>(written), clock);
+    for (const char* bad : {R"([])", R"({"not a uuid":1})", R"({"AAAAAAAA-AAAA-4AAA-8AAA-AAAAAAAAAAAA":0})",
+                            R"({"AAAAAAAA-AAAA-4AAA-8AAA-AAAAAAAAAAAA":-1})",
+                            R"({"AAAAAAAA-AAAA-4AAA-8AAA-AAAAAAAAAAAA":1.5})",
+                            R"({"AAAAAAAA-AAAA-4AAA-8AAA-AAAAAAAAAAAA":9007199254740992})"})
+        EXPECT_FALSE(Json::decode<SyncClock>(bad)) << bad;
+}
+
+// A remote record that differs from the one agreed: after it, a stale copy of
+// something before it, or a change made apart from it.
+TEST(SyncMergeTest, StandingOfARemoteRecordAgainstTheAgreedOne)
+{
+    using Standing = SyncMerge::Standing;
+    const SyncClock a1 = clockOf({{computerA, 1}});
+    const SyncClock a2 = clockOf({{computerA, 2}});
+    const SyncClock b1 = clockOf({{computerB, 1}});
+    const struct {
+        const char* what;
+        qint64 remoteRevision;
+        SyncClock remoteClock;
+        SyncAgreement agreed;
+        Standing standing;
+    } cases[] = {
+        {"a later revision, no clocks", 3, {}, {u"v"_qs, 2, {}}, Standing::newer},
+        {"the agreed revision again", 2, {}, {u"v"_qs, 2, {}}, Standing::older},
+        {"an earlier revision", 1, {}, {u"v"_qs, 2, {}}, Standing::older},
+        {"revision unknown to an old ledger", 1, {}, {u"v"_qs, std::nullopt, {}}, Standing::newer},
+        {"clocks: after", 2, a2, {u"v"_qs, 2, a1}, Standing::newer},
+        {"clocks: before, whatever the revision", 9, a1, {u"v"_qs, 2, a2}, Standing::older},
+        {"clocks: apart, though the revision is higher", 5, b1, {u"v"_qs, 2, a1}, Standing::apart},
+        {"clocks: apart at the same revision", 2, b1, {u"v"_qs, 2, a1}, Standing::apart},
+        {"only one side has a clock: revisions decide", 3, b1, {u"v"_qs, 2, {}}, Standing::newer},
+        {"equal clocks: revisions decide", 2, a1, {u"v"_qs, 2, a1}, Standing::older},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SyncMerge::standing(c.remoteRevision, c.remoteClock, c.agreed), c.standing);
+    }
+}
+
 TEST(SyncLedgerTest, AgreeReplacesAndForgetRemoves)
 {
     const QUuid id = QUuid::createUuid();
@@ -133,6 +219,18 @@ TEST(SyncLedgerTest, ReadsTheFlatPairArray)
             "22222222-2222-4222-8222-222222222222","v2","11111111-1111-4111-8111-111111111111","old",
             "11111111-1111-4111-8111-111111111111","v1"]})");
     EXPECT_EQ(shuffled, ledger);
+
+    // What a ledger keeps beside the versions reads back the same.
+    ledger.agree(a, SyncAgreement{QStringLiteral("v1"), 4, clockOf({{computerA, 2}})});
+    ledger.keyCheck = QStringLiteral("check");
+    ledger.computer = uuid(computerB);
+    ledger.setAside = {SyncSetAside{QStringLiteral("vanel"), c, QByteArray("{\"id\":1}")},
+                       SyncSetAside{QString(), std::nullopt, QByteArray("\xff not text")}};
+    const QByteArray full = Json::encode(ledger, JsonWriter::storeFile());
+    EXPECT_EQ(Json::decode<SyncLedger>(full), ledger);
+    EXPECT_EQ(ledger.agreement(a), (SyncAgreement{QStringLiteral("v1"), 4, clockOf({{computerA, 2}})}));
+    ledger.agree(a, QStringLiteral("v9"));
+    EXPECT_EQ(ledger.agreement(a), (SyncAgreement{QStringLiteral("v9"), std::nullopt, {}}));
 
     for (const char* bad : {
              R"({"agreed":{"11111111-1111-4111-8111-111111111111":"v1"},"cursor":0})",

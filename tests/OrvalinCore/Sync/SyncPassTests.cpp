@@ -172,15 +172,19 @@ TEST_F(SyncPassTest, AConflictCarriesBothSides)
                                 mine.updatedAt,   theirs.updatedAt,
                                 SyncCoder::encode(mine), SyncCoder::encode(theirs),
                                 3,                8,
-                                version(mine),    version(theirs)};
+                                version(mine),    version(theirs),
+                                {}};
     EXPECT_EQ(result.value().conflicts[0], expected);
 }
 
+// Of two envelopes with one id the later decides, unless it holds an older
+// revision: a route repeating an old write beside the new one.
 TEST_F(SyncPassTest, ActsInIdOrderAndTheLaterOfTwoEnvelopesDecides)
 {
     route->pulled.records = {envelope(board(3, QStringLiteral("three, first"))),
-                             envelope(board(2, QStringLiteral("two"))),
-                             envelope(board(3, QStringLiteral("three, second")))};
+                             envelope(board(2, QStringLiteral("two"), 2)),
+                             envelope(board(3, QStringLiteral("three, second"))),
+                             envelope(board(2, QStringLiteral("two, an older write"), 1))};
     const auto result = merge({board(4, QStringLiteral("four")), board(1, QStringLiteral("one"))});
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(names(result.value().taken), (QStringList{u"two"_qs, u"three, second"_qs}));
@@ -189,36 +193,139 @@ TEST_F(SyncPassTest, ActsInIdOrderAndTheLaterOfTwoEnvelopesDecides)
     EXPECT_EQ(route->pushes[0][0].id, idNumber(1));
 }
 
-TEST_F(SyncPassTest, EnvelopesOfAnotherKindOrThatHoldNoRecordCountAsNotPulled)
+TEST_F(SyncPassTest, EnvelopesOfAnotherKindAreLeftToTheirPass)
 {
     const Board here = board(1, QStringLiteral("here"));
-    Board other = board(2, QStringLiteral("other"));
-    route->pulled.records = {envelope(board(1, QStringLiteral("a vanel")), QStringLiteral("vanel")),
-                             envelope(other)};
-    route->pulled.records[1].sealed = box->seal(R"({"name":"not a board"})").value();
-    other.revision = 2;
-    const auto result = merge({here, other});
+    route->pulled.records = {envelope(board(1, QStringLiteral("a vanel")), QStringLiteral("vanel"))};
+    const auto result = merge({here});
     ASSERT_TRUE(result.ok());
     EXPECT_TRUE(result.value().taken.empty());
-    EXPECT_EQ(names(result.value().sent), (QStringList{u"here"_qs, u"other"_qs}));
+    EXPECT_TRUE(result.value().unread.empty());
+    EXPECT_EQ(names(result.value().sent), QStringList{u"here"_qs});
 }
 
-TEST_F(SyncPassTest, FailuresEndThePassWithNothing)
+// Whatever keeps an envelope from giving the record it names: each comes back
+// as unread, is not taken, and leaves the rest of the pass to go on.
+TEST_F(SyncPassTest, AnEnvelopeThatDoesNotHoldTheRecordItNamesIsHandedBackUnread)
 {
-    const Board here = board(1, QStringLiteral("here"));
     const auto otherCode = std::make_shared<SyncBox>(
         *RecoveryCode::fromText(QStringLiteral("ZYXWVTSRQPNMKJHGFEDCBA9876")));
-    route->pulled.records = {SyncEngine(route, otherCode).envelope(board(2, u"sealed elsewhere"_qs), boardKind).value()};
-    EXPECT_EQ(merge({here}).error(), SyncFailure(SyncSealingError::wrongKey));
-    EXPECT_TRUE(route->pushes.empty());
+    const Board old = board(5, u"an old box of five"_qs);
+    const struct {
+        const char* what;
+        std::function<SyncEnvelope()> make;
+    } cases[] = {
+        {"sealed with another code",
+         [&] { return SyncEngine(route, otherCode).envelope(board(2, u"elsewhere"_qs), boardKind).value(); }},
+        {"sealed text that is no box", [&] {
+             SyncEnvelope e = envelope(board(2, u"there"_qs));
+             e.sealed = QStringLiteral("not base64!");
+             return e;
+         }},
+        {"a payload that is no board", [&] {
+             SyncEnvelope e = envelope(board(2, u"there"_qs));
+             e.sealed = box->seal(R"({"name":"not a board"})").value();
+             return e;
+         }},
+        {"another record's box under this id", [&] {
+             SyncEnvelope e = envelope(old);
+             e.id = idNumber(2);
+             return e;
+         }},
+        {"a version that is not its content's", [&] {
+             SyncEnvelope e = envelope(board(2, u"there"_qs));
+             e.version = version(board(2, u"something else"_qs));
+             return e;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        route->pushes.clear();
+        const SyncEnvelope bad = c.make();
+        route->pulled.records = {bad, envelope(board(3, u"fine"_qs))};
+        const auto result = merge({board(1, u"here"_qs)});
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(names(result.value().taken), QStringList{u"fine"_qs});
+        ASSERT_EQ(result.value().unread.size(), 1u);
+        EXPECT_EQ(result.value().unread[0], (SyncSetAside{boardKind, idNumber(2), bad.encoded()}));
+        EXPECT_EQ(result.value().ledger.version(idNumber(2)), std::nullopt);
+        EXPECT_EQ(names(result.value().sent), QStringList{u"here"_qs});
+    }
+}
 
-    route->pulled.records = {envelope(board(2, u"there"_qs))};
-    route->pulled.records[0].sealed = QStringLiteral("not base64!");
-    EXPECT_EQ(merge({here}).error(), SyncFailure(SyncSealingError::malformed));
+// A route that holds no key can hand back an older, genuine copy of a record:
+// it never replaces what this device agreed since, and the agreed record is
+// offered again.
+TEST_F(SyncPassTest, AnOlderCopyOfAnAgreedRecordIsNotTaken)
+{
+    const Board first = board(1, u"first"_qs, 1);
+    const Board second = board(1, u"second"_qs, 2);
+    SyncLedger ledger;
+    ledger.agree(idNumber(1), SyncAgreement{version(second), 2, {}});
+    route->pulled.records = {envelope(first)};
+    const auto result = merge({second}, ledger);
+    ASSERT_TRUE(result.ok());
+    EXPECT_TRUE(result.value().taken.empty());
+    EXPECT_TRUE(result.value().conflicts.empty());
+    ASSERT_EQ(route->pushes.size(), 1u);
+    EXPECT_EQ(route->pushes[0][0].version, version(second));
 
+    // Without the revision an older ledger did not keep, the copy is taken as before.
+    route->pushes.clear();
+    ledger.agree(idNumber(1), version(second));
+    EXPECT_EQ(names(merge({second}, ledger).value().taken), QStringList{u"first"_qs});
+}
+
+// Where clocks travel (the sync folder), a record changed apart from the
+// agreed one is a conflict even when nothing changed here, and a push counts
+// one more change of this computer's.
+TEST_F(SyncPassTest, ClocksTellAChangeMadeApartAndArePushedWithEachChange)
+{
+    const QUuid here = QUuid::fromString(u"aaaaaaaa-aaaa-4aaa-8aaa-aaaaaaaaaaaa"_qs);
+    const QUuid there = QUuid::fromString(u"bbbbbbbb-bbbb-4bbb-8bbb-bbbbbbbbbbbb"_qs);
+    const SyncPass<Board> stamping{engine, route, boardKind, [](const Board& b) { return b.name; }, here};
+    const auto mergeStamped = [&](const std::vector<Board>& local, const SyncLedger& ledger) {
+        std::optional<SyncResult<SyncPass<Board>::Result>> answer;
+        stamping.merge(route->pulled, local, ledger, [&](auto result) { answer.emplace(std::move(result)); });
+        return answer.value();
+    };
+
+    const Board mine = board(1, u"mine"_qs, 2);
+    SyncLedger ledger;
+    ledger.agree(idNumber(1), SyncAgreement{version(mine), 2, SyncClock().ticked(here)});
+    SyncEnvelope theirs = envelope(board(1, u"theirs"_qs, 2));
+    theirs.clock = SyncClock().ticked(there);
+    route->pulled.records = {theirs};
+    const auto apart = mergeStamped({mine}, ledger);
+    EXPECT_TRUE(apart.value().taken.empty());
+    ASSERT_EQ(apart.value().conflicts.size(), 1u);
+    EXPECT_EQ(apart.value().conflicts[0].remoteClock, theirs.clock);
+
+    // Made on top of what was agreed: taken.
+    theirs = envelope(board(1, u"theirs"_qs, 3));
+    theirs.clock = SyncClock().ticked(here).ticked(there);
+    route->pulled.records = {theirs};
+    EXPECT_EQ(names(mergeStamped({mine}, ledger).value().taken), QStringList{u"theirs"_qs});
+
+    // A change here goes out one change further; the same record again keeps its clock.
     route->pulled.records.clear();
+    Board changed = mine;
+    changed.name = u"changed"_qs;
+    changed.revision = 3;
+    const auto pushed = mergeStamped({changed}, ledger);
+    ASSERT_EQ(route->pushes.size(), 1u);
+    EXPECT_EQ(route->pushes[0][0].clock, SyncClock().ticked(here).ticked(here));
+    EXPECT_EQ(pushed.value().ledger.agreement(idNumber(1))->clock, route->pushes[0][0].clock);
+    route->pushes.clear();
+    mergeStamped({mine}, ledger);
+    ASSERT_EQ(route->pushes.size(), 1u);
+    EXPECT_EQ(route->pushes[0][0].clock, SyncClock().ticked(here));
+}
+
+TEST_F(SyncPassTest, AFailedPushEndsThePassWithNothing)
+{
     route->pushFailure = SyncFailure::ofRoute(u"We could not reach the server."_qs);
-    EXPECT_EQ(merge({here}).error(), route->pushFailure);
+    EXPECT_EQ(merge({board(1, QStringLiteral("here"))}).error(), route->pushFailure);
     EXPECT_EQ(route->pushes.size(), 1u);
 }
 

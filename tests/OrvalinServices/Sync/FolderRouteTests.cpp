@@ -106,7 +106,7 @@ TEST(FolderRouteTest, TwoComputersSharingAFolderComeToAgreeAndMeetTheirConflicts
     laptop.boards = {board(u"Work"_qs), board(u"Home"_qs)};
 
     EXPECT_TRUE(laptop.sync().empty());
-    EXPECT_EQ(laptop.ledger.cursor, 2);
+    EXPECT_EQ(laptop.ledger.agreed.size(), 2);
     carry(laptop, desktop);
     EXPECT_TRUE(desktop.sync().empty());
     EXPECT_EQ(desktop.names(), (QStringList{u"Home"_qs, u"Work"_qs}));
@@ -122,13 +122,13 @@ TEST(FolderRouteTest, TwoComputersSharingAFolderComeToAgreeAndMeetTheirConflicts
     desktop.rename(u"Work"_qs, u"Work on the desktop"_qs);
     EXPECT_TRUE(laptop.sync().empty());
     carry(laptop, desktop);
-    const qint64 heldCursor = desktop.ledger.cursor;
+    const SyncLedger before = desktop.ledger;
     const auto conflicts = desktop.sync();
     ASSERT_EQ(conflicts.size(), 1u);
     EXPECT_EQ(conflicts[0].localName, u"Work on the desktop");
     EXPECT_EQ(conflicts[0].remoteName, u"Work on the laptop");
     EXPECT_EQ(desktop.names(), (QStringList{u"Family"_qs, u"Work on the desktop"_qs}));
-    EXPECT_EQ(desktop.ledger.cursor, heldCursor);
+    EXPECT_EQ(desktop.ledger.version(conflicts[0].id), before.version(conflicts[0].id));
 }
 
 } // namespace

@@ -73,10 +73,13 @@ TEST_F(HTTPSyncTransportTest, PullPostsTheTokenAndCursorAsJsonInTheBodyOnly)
         EXPECT_FALSE(value.contains(token.toUtf8())) << name.constData();
 }
 
-TEST_F(HTTPSyncTransportTest, ReadsWhatAPullReplyHoldsAndPassesOverWhatItDoesNot)
+// The cursor moves past everything a reply held, so a record that is no
+// envelope is handed back as it came, with what of its kind and id could be read.
+TEST_F(HTTPSyncTransportTest, ReadsWhatAPullReplyHoldsAndHandsBackWhatItCannotRead)
 {
     const QByteArray valid1 = envelope(firstId, 1).encoded();
     const QByteArray valid2 = envelope(secondId, 2).encoded();
+    const QByteArray wrongType = R"({"id":"33333333-3333-3333-3333-333333333333","kind":"vanel","revision":"three"})";
     const struct {
         const char* name;
         int status;
@@ -84,19 +87,24 @@ TEST_F(HTTPSyncTransportTest, ReadsWhatAPullReplyHoldsAndPassesOverWhatItDoesNot
         std::vector<QUuid> ids;
         qint64 cursor;
         bool more;
+        std::vector<SyncSetAside> unread;
     } cases[] = {
-        {"an empty object", 200, "{}", {}, 7, false},
+        {"an empty object", 200, "{}", {}, 7, false, {}},
         {"records, cursor and more", 200,
          R"({"records":[)" + valid1 + "," + valid2 + R"(],"cursor":12,"more":true})",
-         {QUuid(firstId), QUuid(secondId)}, 12, true},
+         {QUuid(firstId), QUuid(secondId)}, 12, true, {}},
         {"one object that is no envelope among valid ones", 200,
-         R"({"records":[)" + valid1 + R"(,{"revision":"three"},)" + valid2 + "]}",
-         {QUuid(firstId), QUuid(secondId)}, 7, false},
-        {"a text among the records", 200, R"({"records":[)" + valid1 + R"(,"stray"]})", {}, 7, false},
-        {"a cursor written as text", 200, R"({"cursor":"12","more":"yes"})", {}, 7, false},
-        {"another error, with status 503", 503, R"({"error":"busy"})", {}, 7, false},
+         R"({"records":[)" + valid1 + "," + wrongType + "," + valid2 + R"(],"cursor":12})",
+         {QUuid(firstId), QUuid(secondId)}, 12, false,
+         {SyncSetAside{u"vanel"_qs, QUuid("33333333-3333-3333-3333-333333333333"), wrongType}}},
+        {"an envelope without its id", 200, R"({"records":[{"kind":"vanel","revision":1}]})", {}, 7, false,
+         {SyncSetAside{u"vanel"_qs, std::nullopt, R"({"kind":"vanel","revision":1})"}}},
+        {"a text among the records", 200, R"({"records":[)" + valid1 + R"(,"stray"]})", {QUuid(firstId)}, 7,
+         false, {SyncSetAside{QString(), std::nullopt, R"("stray")"}}},
+        {"a cursor written as text", 200, R"({"cursor":"12","more":"yes"})", {}, 7, false, {}},
+        {"another error, with status 503", 503, R"({"error":"busy"})", {}, 7, false, {}},
         {"status 500 with records", 500, R"({"records":[)" + valid1 + R"(],"cursor":9})", {QUuid(firstId)}, 9,
-         false},
+         false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,6 +117,7 @@ TEST_F(HTTPSyncTransportTest, ReadsWhatAPullReplyHoldsAndPassesOverWhatItDoesNot
         EXPECT_EQ(ids, c.ids);
         EXPECT_EQ(pulled.value().cursor, c.cursor);
         EXPECT_EQ(pulled.value().more, c.more);
+        EXPECT_EQ(pulled.value().unread, c.unread);
     }
 }
 

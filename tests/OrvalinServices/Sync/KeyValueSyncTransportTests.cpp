@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 QUuid idNumber(int n)
@@ -49,25 +51,37 @@ TEST_F(KeyValueSyncTransportTest, AnEmptyStorePullsNothing)
     EXPECT_FALSE(pulled.more);
 }
 
-TEST_F(KeyValueSyncTransportTest, PushesNumberRecordsInOrderAndPullsAfterACursor)
+TEST_F(KeyValueSyncTransportTest, PushesNumberRecordsForEarlierVersionsAndEveryPullReadsThemAll)
 {
     const auto pushed = push({keyValueEnvelope(1, 1), keyValueEnvelope(2, 1)});
     EXPECT_EQ(pushed.accepted, (std::vector<QUuid>{idNumber(1), idNumber(2)}));
     EXPECT_TRUE(pushed.rejected.empty());
-    EXPECT_EQ(pushed.cursor, 2);
+    EXPECT_EQ(pushed.cursor, 0);
     EXPECT_EQ(counter(), "2");
     EXPECT_EQ(store->calls.last(), u"flush");
+    // The value keeps the form the app's earlier versions read: the envelope and its number.
     EXPECT_EQ(store->data(u"vanel.record.00000000-0000-4000-8000-000000000001"_qs),
-              QByteArray(R"({"envelope":{"id":"00000000-0000-4000-8000-000000000001","isDeleted":false,)"
+              QByteArray(R"({"clock":{},"envelope":{"id":"00000000-0000-4000-8000-000000000001","isDeleted":false,)"
                          R"("kind":"vanel","revision":1,"sealed":"e30=","updatedAt":"2026-01-01T00:00:00Z",)"
                          R"("version":"v1"},"seq":1})"));
 
-    const auto after1 = pull(1);
-    ASSERT_EQ(after1.records.size(), 1u);
-    EXPECT_EQ(after1.records[0], keyValueEnvelope(2, 1));
-    EXPECT_EQ(after1.cursor, 2);
-    EXPECT_EQ(pull(2).records.size(), 0u);
-    EXPECT_EQ(pull(2).cursor, 2);
+    // Whatever the cursor, and whatever order the numbers came in.
+    for (const qint64 since : {qint64(0), qint64(1), qint64(2), std::numeric_limits<qint64>::max()}) {
+        const auto pulled = pull(since);
+        EXPECT_EQ(pulled.records, (std::vector<SyncEnvelope>{keyValueEnvelope(1, 1), keyValueEnvelope(2, 1)}));
+        EXPECT_EQ(pulled.cursor, 0);
+    }
+}
+
+TEST_F(KeyValueSyncTransportTest, ARecordsClockTravelsWithItAndAnOldValueHasNone)
+{
+    SyncEnvelope stamped = keyValueEnvelope(1, 1);
+    stamped.clock = SyncClock().ticked(idNumber(7));
+    push({stamped});
+    store->values[u"vanel.record.00000000-0000-4000-8000-000000000002"_qs] =
+        R"({"envelope":{"id":"00000000-0000-4000-8000-000000000002","isDeleted":false,"kind":"vanel",)"
+        R"("revision":1,"sealed":"e30=","updatedAt":"2026-01-01T00:00:00Z","version":"v1"},"seq":4})";
+    EXPECT_EQ(pull(0).records, (std::vector<SyncEnvelope>{stamped, keyValueEnvelope(2, 1)}));
 }
 
 TEST_F(KeyValueSyncTransportTest, OnlyAHigherRevisionReplacesAStoredRecord)
@@ -76,13 +90,13 @@ TEST_F(KeyValueSyncTransportTest, OnlyAHigherRevisionReplacesAStoredRecord)
     const auto again = push({keyValueEnvelope(1, 3), keyValueEnvelope(1, 2)});
     EXPECT_TRUE(again.accepted.empty());
     EXPECT_EQ(again.rejected, (std::vector<QUuid>{idNumber(1), idNumber(1)}));
-    EXPECT_EQ(again.cursor, 2);
+    EXPECT_EQ(counter(), "2");
 
     const auto higher = push({keyValueEnvelope(1, 4)});
     EXPECT_EQ(higher.accepted, std::vector<QUuid>{idNumber(1)});
-    EXPECT_EQ(higher.cursor, 3);
-    const auto pulled = pull(2);
-    ASSERT_EQ(pulled.records.size(), 1u);
+    EXPECT_EQ(counter(), "3");
+    const auto pulled = pull(0);
+    ASSERT_EQ(pulled.records.size(), 2u);
     EXPECT_EQ(pulled.records[0].revision, 4);
 }
 
@@ -90,41 +104,65 @@ TEST_F(KeyValueSyncTransportTest, AnEmptyPushWritesTheCounterBackAndFlushes)
 {
     store->values[u"vanel.sequence"_qs] = "7";
     store->calls.clear();
-    EXPECT_EQ(push({}).cursor, 7);
+    EXPECT_EQ(push({}).cursor, 0);
     EXPECT_EQ(store->calls, (QStringList{u"set vanel.sequence"_qs, u"flush"_qs}));
     EXPECT_EQ(counter(), "7");
 }
 
-TEST_F(KeyValueSyncTransportTest, ACounterThatIsNoNumberCountsAsZero)
+// Counters near the end of 64 bits would overflow at the next write; they read
+// as none, like any other counter that is no number.
+TEST_F(KeyValueSyncTransportTest, ACounterThatIsNoNumberOrBeyondTheLimitCountsAsZero)
 {
-    const QByteArray counters[] = {"abc", "", " 5", "5 ", "1.5", "99999999999999999999", "\xff\xfe"};
+    const QByteArray counters[] = {"abc", "", " 5", "5 ", "1.5", "-3", "99999999999999999999",
+                                   "9223372036854775807", "9007199254740992", "\xff\xfe"};
     for (const QByteArray& text : counters) {
         store->values.clear();
         store->values[u"vanel.sequence"_qs] = text;
-        EXPECT_EQ(push({keyValueEnvelope(1, 1)}).cursor, 1) << text.toStdString();
+        push({keyValueEnvelope(1, 1)});
+        EXPECT_EQ(counter(), "1") << text.toStdString();
     }
     store->values[u"vanel.sequence"_qs] = "+41";
-    EXPECT_EQ(push({keyValueEnvelope(2, 1)}).cursor, 42);
-    store->values[u"vanel.sequence"_qs] = "-3";
-    EXPECT_EQ(push({keyValueEnvelope(3, 1)}).cursor, -2);
-    EXPECT_EQ(counter(), "-2");
+    push({keyValueEnvelope(2, 1)});
+    EXPECT_EQ(counter(), "42");
+    // At the limit the number stays there rather than wrapping round.
+    store->values[u"vanel.sequence"_qs] = "9007199254740991";
+    push({keyValueEnvelope(3, 1)});
+    EXPECT_EQ(counter(), "9007199254740991");
 }
 
-TEST_F(KeyValueSyncTransportTest, UnreadableValuesArePassedOverAndOverwritten)
+TEST_F(KeyValueSyncTransportTest, UnreadableValuesAreHandedBackAndOverwritten)
 {
     push({keyValueEnvelope(1, 1)});
     store->values[u"vanel.record.00000000-0000-4000-8000-000000000002"_qs] = "not json";
     store->values[u"vanel.record.00000000-0000-4000-8000-000000000003"_qs] = R"({"seq":9})";
+    // An envelope of record 1 under the key of record 4 would shadow record 1.
+    store->values[u"vanel.record.00000000-0000-4000-8000-000000000004"_qs] =
+        store->values[u"vanel.record.00000000-0000-4000-8000-000000000001"_qs];
     store->values[u"other.key"_qs] = R"({"envelope":{},"seq":50})";
     const auto pulled = pull(0);
-    ASSERT_EQ(pulled.records.size(), 1u);
-    EXPECT_EQ(pulled.cursor, 1);
+    EXPECT_EQ(pulled.records, std::vector<SyncEnvelope>{keyValueEnvelope(1, 1)});
+    ASSERT_EQ(pulled.unread.size(), 3u);
+    EXPECT_EQ(pulled.unread[0], (SyncSetAside{QString(), idNumber(2), "not json"}));
+    EXPECT_EQ(pulled.unread[1], (SyncSetAside{QString(), idNumber(3), R"({"seq":9})"}));
+    EXPECT_EQ(pulled.unread[2], (SyncSetAside{u"vanel"_qs, idNumber(4), keyValueEnvelope(1, 1).encoded()}));
 
     EXPECT_EQ(push({keyValueEnvelope(2, 1)}).accepted, std::vector<QUuid>{idNumber(2)});
-    EXPECT_EQ(pull(1).records, std::vector<SyncEnvelope>{keyValueEnvelope(2, 1)});
+    EXPECT_EQ(pull(0).records, (std::vector<SyncEnvelope>{keyValueEnvelope(1, 1), keyValueEnvelope(2, 1)}));
 }
 
-TEST_F(KeyValueSyncTransportTest, PullsTheOldestChangeFirstWhateverItsNumber)
+// An earlier version of the app could number a record at the very end of 64
+// bits; reading every record present, the others still come.
+TEST_F(KeyValueSyncTransportTest, ARecordNumberedAtTheLimitHoldsNothingBack)
+{
+    store->values[u"vanel.record.00000000-0000-4000-8000-000000000001"_qs] =
+        R"({"envelope":{"id":"00000000-0000-4000-8000-000000000001","isDeleted":false,"kind":"vanel",)"
+        R"("revision":1,"sealed":"e30=","updatedAt":"2026-01-01T00:00:00Z","version":"v1"},"seq":9223372036854775807})";
+    store->values[u"vanel.sequence"_qs] = "9223372036854775807";
+    push({keyValueEnvelope(2, 1)});
+    EXPECT_EQ(pull(0).records, (std::vector<SyncEnvelope>{keyValueEnvelope(1, 1), keyValueEnvelope(2, 1)}));
+}
+
+TEST_F(KeyValueSyncTransportTest, PullsTheOldestChangeFirst)
 {
     push({keyValueEnvelope(1, 1, 30), keyValueEnvelope(2, 1, 10), keyValueEnvelope(3, 1, 20),
           keyValueEnvelope(4, 1, 10)});
@@ -134,7 +172,6 @@ TEST_F(KeyValueSyncTransportTest, PullsTheOldestChangeFirstWhateverItsNumber)
         order.push_back(e.id);
     // Equal times keep the order of the store's keys.
     EXPECT_EQ(order, (std::vector<QUuid>{idNumber(2), idNumber(4), idNumber(3), idNumber(1)}));
-    EXPECT_EQ(pulled.cursor, 4);
 }
 
 } // namespace

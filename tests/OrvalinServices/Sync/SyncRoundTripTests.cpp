@@ -147,6 +147,61 @@ TEST_F(ServerRoundTripTest, TheUsageReadingOfOneComputerReachesTheOther)
     EXPECT_EQ(second.repository.sharedUsage(), reading);
 }
 
+// A server holds no key, but it can hand back an older write of a record it
+// once took: that never replaces a later version, neither on the computer that
+// agreed the later one nor on one that meets both in one answer.
+TEST_F(ServerRoundTripTest, AnOlderWriteHandedBackRollsNothingBack)
+{
+    const Vanel vanel = first.write(u"Summary"_qs, u"First words"_qs);
+    first.sync();
+    first.write(u"Summary"_qs, u"Later words"_qs, vanel.id);
+    first.sync();
+    server.replaysOldWrites = true;
+
+    const auto replayed = first.sync();
+    EXPECT_FALSE(replayed.changed);
+    EXPECT_TRUE(replayed.conflicts.empty());
+    EXPECT_EQ(first.templateOf(vanel.id), u"Later words"_qs);
+    EXPECT_EQ(first.repository.vanel(vanel.id)->revision, 2);
+
+    second.sync();
+    EXPECT_EQ(second.templateOf(vanel.id), u"Later words"_qs);
+    const auto again = second.sync();
+    EXPECT_TRUE(again.conflicts.empty());
+    EXPECT_EQ(second.templateOf(vanel.id), u"Later words"_qs);
+}
+
+// A sealed record is bound to its envelope: a server cannot pass an old box of
+// one vanel off as another, or as a record without an id or of another kind.
+TEST_F(ServerRoundTripTest, ABoxSentUnderAnotherEnvelopeIsSetAsideAndReplacesNothing)
+{
+    const Vanel mine = first.write(u"Mine"_qs, u"Old words"_qs);
+    const Vanel other = first.write(u"Other"_qs, u"Other words"_qs);
+    first.sync();
+    const JsonValue oldBox = server.stored(mine.id);
+    first.write(u"Mine"_qs, u"Unsynced edit"_qs, mine.id);
+
+    const auto underOtherId = [&](const QString& key, std::optional<JsonValue> value) {
+        JsonObject object = oldBox.object();
+        for (auto& [name, member] : object) {
+            if (name == key)
+                member = value.value_or(JsonValue());
+        }
+        if (!value)
+            std::erase_if(object, [&](const auto& member) { return member.first == key; });
+        return JsonValue(object);
+    };
+    server.alsoSent = {underOtherId(u"id"_qs, JsonValue(JsonCodec<QUuid>::text(other.id))),
+                       underOtherId(u"id"_qs, std::nullopt), underOtherId(u"kind"_qs, JsonValue(u"board"_qs))};
+    const auto outcome = first.sync();
+    EXPECT_EQ(first.templateOf(mine.id), u"Unsynced edit"_qs);
+    EXPECT_EQ(first.templateOf(other.id), u"Other words"_qs);
+    EXPECT_TRUE(outcome.conflicts.empty());
+    EXPECT_EQ(first.repository.syncLedger().setAside.size(), 3u);
+    EXPECT_TRUE(outcome.status->startsWith(u"Synced. 3 synced records could not be read and were set aside: "_qs))
+        << outcome.status->toStdString();
+}
+
 TEST_F(ServerRoundTripTest, AnEndedSessionIsToldAndNothingIsSaved)
 {
     server.tokens.remove(u"second-token"_qs);

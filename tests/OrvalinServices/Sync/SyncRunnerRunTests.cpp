@@ -1,5 +1,6 @@
 #include "OrvalinCore/Sync/OpenBox.h"
 #include "OrvalinCore/Sync/SyncBox.h"
+#include "OrvalinCore/Sync/SyncEngine.h"
 #include "Platform/Fakes/FakeCloudKeyValueStore.h"
 #include "tests/OrvalinServices/Sync/SyncComputer.h"
 #include "tests/Support/FakeSyncTransport.h"
@@ -105,33 +106,124 @@ TEST_F(SyncRunnerRunTest, APushThatLandsFurtherOnKeepsThePulledCursor)
     }
 }
 
-TEST_F(SyncRunnerRunTest, TakesRecordsSealedWithItsCodeAndLocksOnAnotherCode)
+Vanel arrivingVanel(SyncComputer& computer, const QString& templateText, qint64 revision)
 {
-    const RecoveryCode ours = recoveryCode("0123456789ABCDEFGHJKMNPQRS");
-    runner.unlock(ours);
     Vanel arriving;
     arriving.id = QUuid::createUuid();
     arriving.boardID = computer.repository.defaultBoard().id;
     arriving.name = u"Arrived"_qs;
-    arriving.templateText = u"From the other computer"_qs;
-    arriving.revision = 3;
+    arriving.templateText = templateText;
+    arriving.revision = revision;
     arriving.createdAt = arriving.updatedAt = computer.clock.now();
+    return arriving;
+}
+
+TEST_F(SyncRunnerRunTest, TakesRecordsSealedWithItsCodeAndLocksWhenItsCodeOpensNone)
+{
+    const RecoveryCode ours = recoveryCode("0123456789ABCDEFGHJKMNPQRS");
+    const Vanel arriving = arrivingVanel(computer, u"From the other computer"_qs, 3);
+
+    // A code that opens none of the route's records is the wrong code: nothing
+    // is sealed with it, nothing is saved, and sync locks.
+    runner.unlock(recoveryCode("ZYXWVTSRQPNMKJHGFEDCBA9876"));
     route->pulled.records = {from(arriving, SyncRunner::vanelKind, SyncBox(ours))};
     route->pulled.cursor = 1;
-
-    const auto taken = computer.sync(route);
-    EXPECT_TRUE(taken.changed);
-    EXPECT_EQ(computer.templateOf(arriving.id), u"From the other computer"_qs);
-    EXPECT_EQ(computer.repository.vanel(arriving.id)->revision, 3);
-
-    route->pulled.records = {from(arriving, SyncRunner::vanelKind, SyncBox(recoveryCode("ZYXWVTSRQPNMKJHGFEDCBA9876")))};
-    const qint64 cursorBefore = computer.repository.syncLedger().cursor;
     const auto refused = computer.sync(route);
     EXPECT_EQ(refused.status, wrongCode);
     EXPECT_FALSE(refused.changed);
     EXPECT_FALSE(runner.isUnlocked());
     EXPECT_EQ(runner.recoveryCode(), std::nullopt);
-    EXPECT_EQ(computer.repository.syncLedger().cursor, cursorBefore);
+    EXPECT_TRUE(route->pushes.empty());
+    EXPECT_EQ(computer.repository.syncLedger(), SyncLedger());
+
+    runner.unlock(ours);
+    const auto taken = computer.sync(route);
+    EXPECT_TRUE(taken.changed);
+    EXPECT_EQ(computer.templateOf(arriving.id), u"From the other computer"_qs);
+    EXPECT_EQ(computer.repository.vanel(arriving.id)->revision, 3);
+    EXPECT_TRUE(computer.repository.syncLedger().keyCheck.has_value());
+}
+
+// Once the code is known to open this route's records, one record it does not
+// open (sealed with another code, or tampered with) is set aside and named;
+// sync goes on and stays unlocked.
+TEST_F(SyncRunnerRunTest, ARecordThatCannotBeReadIsSetAsideNamedAndTriedAgain)
+{
+    const RecoveryCode ours = recoveryCode("0123456789ABCDEFGHJKMNPQRS");
+    runner.unlock(ours);
+    const Vanel summary = computer.write(u"Summary"_qs, u"Sum this up."_qs);
+    computer.sync(route);
+    ASSERT_TRUE(computer.repository.syncLedger().keyCheck.has_value());
+
+    const Vanel fine = arrivingVanel(computer, u"Fine"_qs, 1);
+    const Vanel foreign = arrivingVanel(computer, u"Sealed elsewhere"_qs, 1);
+    SyncEnvelope tampered = from(summary, SyncRunner::vanelKind, SyncBox(ours));
+    tampered.sealed[20] = tampered.sealed[20] == u'A' ? u'B' : u'A';
+    route->pulled.records = {from(foreign, SyncRunner::vanelKind, SyncBox(recoveryCode("ZYXWVTSRQPNMKJHGFEDCBA9876"))),
+                             tampered, from(fine, SyncRunner::vanelKind, SyncBox(ours))};
+    route->pulled.cursor = 30;
+    const auto outcome = computer.sync(route);
+    EXPECT_TRUE(runner.isUnlocked());
+    EXPECT_EQ(computer.templateOf(fine.id), u"Fine"_qs);
+    EXPECT_EQ(computer.templateOf(summary.id), u"Sum this up."_qs);
+    EXPECT_FALSE(computer.templateOf(foreign.id));
+    EXPECT_EQ(outcome.status, u"Synced. 2 synced records could not be read and were set aside: "_qs
+                                  + JsonCodec<QUuid>::text(foreign.id) + u", “Summary”."_qs);
+    const SyncLedger ledger = computer.repository.syncLedger();
+    EXPECT_EQ(ledger.setAside.size(), 2u);
+    EXPECT_GE(ledger.cursor, 30);
+
+    // Kept and tried again on every run, but told only once.
+    route->pulled.records.clear();
+    const auto again = computer.sync(route);
+    EXPECT_EQ(again.status, syncedStatus);
+    EXPECT_EQ(computer.repository.syncLedger().setAside, ledger.setAside);
+}
+
+// A record is taken only over the local record it was compared with: an edit
+// saved while the pass waited on the route stays, and the next run meets both.
+TEST_F(SyncRunnerRunTest, AnEditSavedWhileAPassWaitsIsNeverReplacedUnasked)
+{
+    const Vanel summary = computer.write(u"Summary"_qs, u"First words"_qs);
+    computer.sync(route);
+    Vanel theirs = summary;
+    theirs.templateText = u"Their words"_qs;
+    theirs.revision = summary.revision + 1;
+    route->pulled.records = {from(theirs, SyncRunner::vanelKind, OpenBox())};
+    route->holdsPushes = true;
+
+    std::optional<SyncRunner::Outcome> outcome;
+    runner.run(route, [&](SyncRunner::Outcome o) { outcome = std::move(o); });
+    while (!outcome) {
+        ASSERT_FALSE(route->held.empty());
+        if (route->pushes.back().front().kind == SyncRunner::vanelKind)
+            computer.write(u"Summary"_qs, u"My newer words"_qs, summary.id);
+        route->release();
+    }
+    EXPECT_EQ(computer.templateOf(summary.id), u"My newer words"_qs);
+    EXPECT_EQ(computer.repository.syncLedger().version(summary.id),
+              SyncEngine(route, std::make_shared<OpenBox>()).version(summary));
+
+    route->holdsPushes = false;
+    const auto next = computer.sync(route);
+    ASSERT_EQ(next.conflicts.size(), 1u);
+    EXPECT_EQ(runner.versions(next.conflicts[0])->first.body, u"My newer words"_qs);
+    EXPECT_EQ(runner.versions(next.conflicts[0])->second.body, u"Their words"_qs);
+}
+
+// Agreements belong to the account they were made with.
+TEST_F(SyncRunnerRunTest, ARunThatOutlivesItsAccountKeepsNothingOfIt)
+{
+    computer.repository.update(Account{u"acc-1"_qs, u"ada@example.com"_qs, u"token"_qs, computer.clock.now()});
+    computer.write(u"Summary"_qs, u"Sum this up."_qs);
+    route->holdsPushes = true;
+    std::optional<SyncRunner::Outcome> outcome;
+    runner.run(route, [&](SyncRunner::Outcome o) { outcome = std::move(o); });
+    ASSERT_FALSE(route->held.empty());
+    computer.repository.update(std::nullopt);
+    while (!outcome)
+        route->release();
+    EXPECT_EQ(computer.repository.syncLedger(), SyncLedger());
 }
 
 TEST_F(SyncRunnerRunTest, AFailedRunSaysWhyAndSavesNothing)

@@ -11,10 +11,15 @@
 // A sync server in the test's own process, on a LocalHttpServer: it keeps the
 // pushed object of each record id while no higher revision comes (refusing the
 // others), numbers every write, and answers pulls with what was written after
-// the asked cursor. A token it does not know is answered "signed_out".
+// the asked cursor. A token it does not know is answered "signed_out". While
+// `replaysOldWrites` is on, every pull also brings back, after the rest, each
+// earlier write it ever took.
 class SyncServerDouble {
 public:
     QSet<QString> tokens;
+    bool replaysOldWrites = false;
+    // Sent at the end of every pull, as they stand.
+    JsonArray alsoSent;
 
     explicit SyncServerDouble(LocalHttpServer& http)
     {
@@ -23,6 +28,8 @@ public:
     }
 
     qint64 sequence() const { return m_sequence; }
+    // The object last taken for the record, as pushed.
+    JsonValue stored(const QUuid& id) const { return m_records.at(JsonCodec<QUuid>::text(id)).object; }
     std::size_t recordCount() const { return m_records.size(); }
 
 private:
@@ -65,6 +72,9 @@ private:
         JsonArray records;
         for (const auto& [sequence, object] : after)
             records.push_back(object);
+        if (replaysOldWrites)
+            records.insert(records.end(), m_earlier.begin(), m_earlier.end());
+        records.insert(records.end(), alsoSent.begin(), alsoSent.end());
         return reply(JsonObject{{QStringLiteral("records"), records},
                                 {QStringLiteral("cursor"), m_sequence},
                                 {QStringLiteral("more"), false}});
@@ -85,6 +95,8 @@ private:
                 rejected.push_back(JsonObject{{QStringLiteral("id"), id}});
                 continue;
             }
+            if (stored != m_records.end())
+                m_earlier.push_back(stored->second.object);
             m_records[id] = Stored{++m_sequence, record};
             accepted.push_back(JsonObject{{QStringLiteral("id"), id}});
         }
@@ -94,5 +106,6 @@ private:
     }
 
     std::map<QString, Stored> m_records;
+    JsonArray m_earlier;
     qint64 m_sequence = 0;
 };
