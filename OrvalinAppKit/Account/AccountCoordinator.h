@@ -88,7 +88,11 @@ private:
     void setPasscode(const QString& passcode);
     void unlockWithPasscode(const QString& passcode);
     void toggleICloud(bool on);
-    void unlockAndKeep(const RecoveryCode& code, const QString& accountID);
+    // Tries the code on what is already synced; only a code that is not
+    // refused unlocks sync and is kept for the account, then `unlocked` runs.
+    // A refusal is the message.
+    void unlockChecked(const RecoveryCode& code, const std::optional<QString>& accountID,
+                       std::function<void()> unlocked);
 
     // QR pairing.
     void showQR(AccountModel::QRPurpose purpose);

@@ -146,12 +146,13 @@ void AccountCoordinator::receive(const QString& sealed, const QByteArray& secret
         m_model->setMessage(qrDidNotWork());
         return;
     }
-    unlockAndKeep(*code, account.id);
-    hideQR();
-    showCurrentState();
-    //: Message after this device unlocks its synced prompts
-    m_model->setMessage(AccountCoordinatorPairingText::tr("Unlocked. Your synced prompts are here."));
-    m_sync->run();
+    unlockChecked(*code, account.id, [this] {
+        hideQR();
+        showCurrentState();
+        //: Message after this device unlocks its synced prompts
+        m_model->setMessage(AccountCoordinatorPairingText::tr("Unlocked. Your synced prompts are here."));
+        m_sync->run();
+    });
 }
 
 void AccountCoordinator::scanned(const QString& text)

@@ -29,10 +29,26 @@ void AccountCoordinator::showRecoveryCode()
         m_model->setStep(SignInStep::recovery(*code));
 }
 
-void AccountCoordinator::unlockAndKeep(const RecoveryCode& code, const QString& accountID)
+// A mistyped code that still has the form of one would otherwise be kept,
+// seal new records that no other computer can open, and come back after every
+// restart.
+void AccountCoordinator::unlockChecked(const RecoveryCode& code, const std::optional<QString>& accountID,
+                                       std::function<void()> unlocked)
 {
-    m_sync->unlock(code);
-    m_codes.save(code, accountID);
+    m_sync->check(code, [self = QPointer(this), code, accountID,
+                         unlocked = std::move(unlocked)](std::optional<QString> refusal) {
+        if (!self)
+            return;
+        if (refusal) {
+            self->m_model->setMessage(*refusal);
+            self->m_model->setIsWorking(false);
+            return;
+        }
+        self->m_sync->unlock(code);
+        if (accountID)
+            self->m_codes.save(code, *accountID);
+        unlocked();
+    });
 }
 
 void AccountCoordinator::unlockWithTypedCode(const QString& typed)
@@ -43,13 +59,16 @@ void AccountCoordinator::unlockWithTypedCode(const QString& typed)
         m_model->setMessage(tr("A recovery code is 26 characters. Check it and try again."));
         return;
     }
-    m_sync->unlock(*code);
-    if (const auto account = storedAccount())
-        m_codes.save(*code, account->id);
-    m_model->setTypedRecovery({});
+    const auto account = storedAccount();
+    m_model->setIsWorking(true);
     m_model->setMessage(std::nullopt);
-    showCurrentState();
-    m_sync->run();
+    unlockChecked(*code, account ? std::optional(account->id) : std::nullopt, [this] {
+        m_model->setTypedRecovery({});
+        m_model->setMessage(std::nullopt);
+        showCurrentState();
+        m_sync->run();
+        m_model->setIsWorking(false);
+    });
 }
 
 void AccountCoordinator::setPasscode(const QString& passcode)
@@ -105,11 +124,12 @@ void AccountCoordinator::unlockWithPasscode(const QString& passcode)
                                        m_model->setIsWorking(false);
                                        return;
                                    }
-                                   unlockAndKeep(opened.value(), id);
-                                   m_model->setTypedPasscode({});
-                                   showCurrentState();
-                                   m_sync->run();
-                                   m_model->setIsWorking(false);
+                                   unlockChecked(opened.value(), id, [this] {
+                                       m_model->setTypedPasscode({});
+                                       showCurrentState();
+                                       m_sync->run();
+                                       m_model->setIsWorking(false);
+                                   });
                                });
 }
 

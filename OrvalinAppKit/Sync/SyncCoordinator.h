@@ -53,6 +53,10 @@ public:
     std::optional<QString> iCloudProblem() const override { return m_runner.iCloudProblem(); }
     bool iCloudIsBuiltIn() const override { return m_runner.iCloudIsBuiltIn(); }
     std::optional<RecoveryCode> recoveryCode() const override { return m_runner.recoveryCode(); }
+    void check(const RecoveryCode& code, std::function<void(std::optional<QString>)> done) override
+    {
+        m_runner.check(code, std::move(done));
+    }
     // Clears the status line; starts nothing.
     void unlock(const RecoveryCode& code) override;
     // Clears the conflict pages, not the twin page; starts nothing.

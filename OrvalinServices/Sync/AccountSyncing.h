@@ -28,6 +28,10 @@ public:
     virtual bool iCloudIsBuiltIn() const = 0;
     // The code sync is unlocked with.
     virtual std::optional<RecoveryCode> recoveryCode() const = 0;
+    // Tries a code on the records already synced before it is stored or used:
+    // `done` gets nothing when it opens them (or there are none to try), else
+    // the message that refuses it. `done` runs once, on the main thread.
+    virtual void check(const RecoveryCode& code, std::function<void(std::optional<QString> refusal)> done) = 0;
     virtual void unlock(const RecoveryCode& code) = 0;
     // Forgets the code; sync is locked.
     virtual void lock() = 0;

@@ -301,6 +301,49 @@ TEST_F(AccountCoordinatorTest, TheProviderSheetSignsInOrStaysQuietWhenCancelled)
     EXPECT_TRUE(opened.isEmpty());
 }
 
+// Whichever way a code comes (typed, handed back for the passcode, or from
+// another device's QR code), it is tried on what is already synced first;
+// until sync answers nothing is unlocked or kept, and a refused code never is.
+TEST_F(AccountCoordinatorTest, ACodeIsTriedOnTheSyncedRecordsBeforeItIsKept)
+{
+    signInStored();
+    const QString refusal = QStringLiteral("That recovery code does not open these prompts. Check it and try again.");
+    reply("/api/account/passcode/open", R"({"recoveryCode":")" + codeText.toUtf8() + R"("})");
+    const struct {
+        const char* way;
+        std::function<void()> give;
+    } ways[] = {
+        {"typed", [&] { model().onUnlockSync(codeText); }},
+        {"by passcode", [&] { model().onUnlockWithPasscode(QStringLiteral("2222")); }},
+        {"by QR code", [&] {
+             reply("/api/account/pair/take", "{}");
+             model().onShowQR(Purpose::unlockThisDevice);
+             const auto invite = PairInvite::fromLink(*model().qrLink());
+             reply("/api/account/pair/take",
+                   R"({"sealed":")" + PairHandover::seal(codeText, invite->secret)->toUtf8() + R"("})");
+             scheduler.advance(2s);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        sync->calls.clear();
+        sync->holdsChecks = true;
+        sync->refusal = refusal;
+        way.give();
+        settle([&] { return !sync->heldChecks.empty(); });
+        EXPECT_EQ(sync->calls, QStringList{QStringLiteral("check ") + codeText});
+        EXPECT_EQ(keychainCode(), std::nullopt);
+        sync->heldChecks.front()();
+        sync->heldChecks.clear();
+        EXPECT_FALSE(sync->isUnlocked());
+        EXPECT_EQ(keychainCode(), std::nullopt);
+        EXPECT_EQ(model().message(), refusal);
+        EXPECT_FALSE(model().isWorking());
+        EXPECT_FALSE(sync->calls.contains(QStringLiteral("run")));
+        model().onHideQR();
+    }
+}
+
 TEST_F(AccountCoordinatorTest, ATypedRecoveryCodeUnlocksWhenItNormalises)
 {
     signInStored();
@@ -324,7 +367,8 @@ TEST_F(AccountCoordinatorTest, ATypedRecoveryCodeUnlocksWhenItNormalises)
         model().onUnlockSync(c.typed);
         EXPECT_EQ(sync->isUnlocked(), c.unlocks);
         if (c.unlocks) {
-            EXPECT_EQ(sync->calls, (QStringList{QStringLiteral("unlock ") + codeText, QStringLiteral("run")}));
+            EXPECT_EQ(sync->calls, (QStringList{QStringLiteral("check ") + codeText, QStringLiteral("unlock ") + codeText,
+                                     QStringLiteral("run")}));
             EXPECT_EQ(model().typedRecovery(), QString());
             EXPECT_EQ(model().message(), std::nullopt);
             settle([&] { return keychainCode() == codeText; });
@@ -426,7 +470,8 @@ TEST_F(AccountCoordinatorTest, UnlockingWithThePasscode)
     reply("/api/account/passcode/open", R"({"recoveryCode":"0123-4567-89ab-cdef-ghjk-mnpq-rs"})");
     model().onUnlockWithPasscode(QStringLiteral("2222"));
     settle([&] { return !model().isWorking(); });
-    EXPECT_EQ(sync->calls, (QStringList{QStringLiteral("unlock ") + codeText, QStringLiteral("run")}));
+    EXPECT_EQ(sync->calls, (QStringList{QStringLiteral("check ") + codeText, QStringLiteral("unlock ") + codeText,
+                                     QStringLiteral("run")}));
     EXPECT_EQ(model().typedPasscode(), QString());
     EXPECT_TRUE(model().syncIsUnlocked());
     settle([&] { return keychainCode() == codeText; });
@@ -505,7 +550,8 @@ TEST_F(AccountCoordinatorTest, AnUnlockCodeUnlocksAtTheFirstTakeAfterTheOtherDev
     reply("/api/account/pair/take", R"({"sealed":")" + sealed.toUtf8() + R"("})");
     scheduler.advance(2s);
     settle([&] { return sync->isUnlocked(); });
-    EXPECT_EQ(sync->calls, (QStringList{QStringLiteral("unlock ") + codeText, QStringLiteral("run")}));
+    EXPECT_EQ(sync->calls, (QStringList{QStringLiteral("check ") + codeText, QStringLiteral("unlock ") + codeText,
+                                     QStringLiteral("run")}));
     EXPECT_EQ(model().qrLink(), std::nullopt);
     EXPECT_EQ(model().message(), QStringLiteral("Unlocked. Your synced prompts are here."));
     settle([&] { return keychainCode() == codeText; });
