@@ -1,0 +1,326 @@
+#include "OrvalinCore/Sync/SyncCoder.h"
+#include "Platform/FolderKeyValueStore.h"
+#include "tests/OrvalinServices/Sync/FolderCarrier.h"
+#include "tests/OrvalinServices/Sync/SyncComputer.h"
+#include "tests/Support/TemporaryFolder.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <random>
+
+// Random histories of edits, syncs and carries between two and three
+// computers, each with a fixed seed. After everything has been carried and
+// every computer has synced twice, every edit the users made is on every
+// computer (there, or changed further with it in hand) or stands as a conflict
+// that names it; nothing is lost silently.
+namespace {
+
+// Answers of a route, held until the test hands them on, so that the user can
+// change records while a run waits.
+struct HeldAnswers {
+    std::deque<std::function<void()>> queue;
+
+    bool handOnOne()
+    {
+        if (queue.empty())
+            return false;
+        auto next = std::move(queue.front());
+        queue.pop_front();
+        next();
+        return true;
+    }
+};
+
+// A sync server that decides fairly (a record is replaced only by a higher
+// revision, every write numbered) but delivers badly: its pulls repeat
+// records, hand back old writes beside the new ones and come in any order.
+// Envelopes travel as their JSON, as on the wire.
+class QuirkyServer {
+public:
+    explicit QuirkyServer(std::mt19937& dice) : m_dice(dice) {}
+
+    SyncTransport::Pulled pull(qint64 since)
+    {
+        SyncTransport::Pulled pulled;
+        std::vector<QByteArray> wire;
+        for (const auto& [id, stored] : m_current) {
+            if (stored.sequence > since)
+                wire.push_back(stored.wire);
+        }
+        const int extras = chance(50) ? int(pick(4)) : 0;
+        for (int i = 0; i < extras && !m_written.empty(); ++i)
+            wire.push_back(m_written[pick(m_written.size())]);
+        std::shuffle(wire.begin(), wire.end(), m_dice);
+        for (const QByteArray& bytes : wire)
+            pulled.records.push_back(SyncEnvelope::decode(bytes).value());
+        pulled.cursor = m_sequence;
+        return pulled;
+    }
+
+    SyncTransport::Pushed push(const std::vector<SyncEnvelope>& envelopes)
+    {
+        SyncTransport::Pushed pushed;
+        for (const SyncEnvelope& envelope : envelopes) {
+            const auto stored = m_current.find(envelope.id);
+            if (stored != m_current.end() && envelope.revision <= stored->second.revision) {
+                pushed.rejected.push_back(envelope.id);
+                continue;
+            }
+            m_current[envelope.id] = Stored{++m_sequence, envelope.revision, envelope.encoded()};
+            m_written.push_back(envelope.encoded());
+            pushed.accepted.push_back(envelope.id);
+        }
+        pushed.cursor = m_sequence;
+        return pushed;
+    }
+
+private:
+    struct Stored {
+        qint64 sequence = 0;
+        qint64 revision = 0;
+        QByteArray wire;
+    };
+
+    bool chance(int percent) { return std::uniform_int_distribution<int>(0, 99)(m_dice) < percent; }
+    std::size_t pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(m_dice); }
+
+    std::mt19937& m_dice;
+    std::map<QUuid, Stored> m_current;
+    std::vector<QByteArray> m_written;
+    qint64 m_sequence = 0;
+};
+
+// One computer's way to the server, whose answers wait in `held`.
+class HeldServerRoute final : public SyncTransport {
+public:
+    HeldServerRoute(QuirkyServer& server, HeldAnswers& held) : m_server(server), m_held(held) {}
+
+    void pull(qint64 since, PullDone done) override
+    {
+        m_held.queue.push_back([pulled = m_server.pull(since), done = std::move(done)] { done(pulled); });
+    }
+    void push(std::vector<SyncEnvelope> envelopes, PushDone done) override
+    {
+        m_held.queue.push_back([pushed = m_server.push(envelopes), done = std::move(done)] { done(pushed); });
+    }
+
+private:
+    QuirkyServer& m_server;
+    HeldAnswers& m_held;
+};
+
+// The users' edits and what each edit was made from, and the check of the
+// end state against them.
+class EditHistory {
+public:
+    // The text of a new edit of `id` on the computer, made from what it holds.
+    QString edit(int computer, const QUuid& id, const std::optional<QString>& from)
+    {
+        const QString text = QStringLiteral("computer %1, edit %2").arg(computer).arg(++m_count);
+        QSet<QString> ancestors;
+        if (from) {
+            ancestors = m_ancestors.value(*from);
+            ancestors.insert(*from);
+        }
+        m_ancestors.insert(text, ancestors);
+        m_edits[id].push_back(text);
+        return text;
+    }
+
+    const std::map<QUuid, std::vector<QString>>& edits() const { return m_edits; }
+
+    // `held` is the text itself or one made with it in hand.
+    bool carries(const std::optional<QString>& held, const QString& edit) const
+    {
+        return held && (*held == edit || m_ancestors.value(*held).contains(edit));
+    }
+
+private:
+    int m_count = 0;
+    QHash<QString, QSet<QString>> m_ancestors;
+    std::map<QUuid, std::vector<QString>> m_edits;
+};
+
+std::optional<QString> textIn(const QByteArray& bytes)
+{
+    const auto vanel = SyncCoder::decode<Vanel>(bytes);
+    return vanel ? std::optional(vanel->templateText) : std::nullopt;
+}
+
+class SyncPropertyTest : public ::testing::Test {
+protected:
+    std::mt19937 dice;
+    std::vector<std::unique_ptr<TemporaryFolder>> folders;
+    std::vector<std::unique_ptr<SyncComputer>> computers;
+    EditHistory history;
+    std::vector<QUuid> records;
+
+    bool chance(int percent) { return std::uniform_int_distribution<int>(0, 99)(dice) < percent; }
+    std::size_t pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(dice); }
+
+    std::optional<QString> textOn(std::size_t computer, const QUuid& id) const
+    {
+        const auto vanel = computers[computer]->repository.vanel(id);
+        return vanel ? std::optional(vanel->templateText) : std::nullopt;
+    }
+
+    // A user's change on one computer: a new vanel, an edit of one it shows,
+    // or a deletion, each with a text of its own.
+    void userEdits(std::size_t computer)
+    {
+        SyncComputer& on = *computers[computer];
+        std::vector<QUuid> shown;
+        for (const QUuid& id : records) {
+            const auto vanel = on.repository.vanel(id);
+            if (vanel && !vanel->deletedAt)
+                shown.push_back(id);
+        }
+        if (shown.empty() || (records.size() < 6 && chance(25))) {
+            const QUuid id = QUuid::createUuid();
+            records.push_back(id);
+            on.write(QStringLiteral("Vanel"), history.edit(int(computer), id, std::nullopt), id);
+            return;
+        }
+        const QUuid id = shown[pick(shown.size())];
+        Vanel vanel = *on.repository.vanel(id);
+        vanel.templateText = history.edit(int(computer), id, vanel.templateText);
+        if (chance(10))
+            vanel.deletedAt = on.clock.now();
+        ASSERT_EQ(on.repository.upsert(vanel, true), std::nullopt);
+        on.clock.advance(1);
+    }
+
+    void makeComputers(std::size_t count, bool ownFolders, const std::shared_ptr<CloudKeyValueStore>& none = nullptr)
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            std::shared_ptr<CloudKeyValueStore> store = none;
+            if (ownFolders) {
+                folders.push_back(std::make_unique<TemporaryFolder>());
+                store = std::make_shared<FolderKeyValueStore>(folders.back()->path());
+            }
+            computers.push_back(std::make_unique<SyncComputer>(store));
+        }
+    }
+
+    // Every edit is on every computer, or a standing conflict names it.
+    void expectNothingLost()
+    {
+        for (const auto& [id, edits] : history.edits()) {
+            for (const QString& edit : edits) {
+                bool standing = false;
+                for (const auto& computer : computers) {
+                    for (const SyncConflict& conflict : computer->runner.pending()) {
+                        standing = standing
+                            || (conflict.id == id
+                                && (history.carries(textIn(conflict.local), edit)
+                                    || history.carries(textIn(conflict.remote), edit)));
+                    }
+                }
+                if (standing)
+                    continue;
+                for (std::size_t c = 0; c < computers.size(); ++c) {
+                    EXPECT_TRUE(history.carries(textOn(c, id), edit))
+                        << "\"" << edit.toStdString() << "\" is not on computer " << c << ", which holds \""
+                        << textOn(c, id).value_or(u"nothing"_qs).toStdString() << "\", and no conflict names it";
+                }
+            }
+        }
+        for (const auto& computer : computers)
+            EXPECT_TRUE(computer->repository.syncLedger().setAside.empty()
+                        && computer->repository.iCloudSyncLedger().setAside.empty());
+    }
+};
+
+// Each computer keeps its own copy of the sync folder; the file-sync tool
+// carries one file at a time, late, partly and in any order.
+TEST_F(SyncPropertyTest, ComputersSharingAFolderThroughAFileSyncToolLoseNothing)
+{
+    for (const std::size_t count : {2u, 3u}) {
+        for (const unsigned seed : {11u, 12u}) {
+            SCOPED_TRACE(testing::Message() << count << " computers, seed " << seed);
+            dice.seed(seed);
+            folders.clear();
+            computers.clear();
+            records.clear();
+            history = EditHistory();
+            makeComputers(count, true);
+            std::vector<QString> paths;
+            for (const auto& folder : folders)
+                paths.push_back(folder->path());
+            FolderCarrier tool(paths, seed);
+
+            for (int step = 0; step < 60; ++step) {
+                const std::size_t computer = pick(count);
+                const int roll = std::uniform_int_distribution<int>(0, 99)(dice);
+                if (roll < 35) {
+                    userEdits(computer);
+                } else if (roll < 60) {
+                    computers[computer]->sync();
+                } else {
+                    const QStringList names = tool.names();
+                    for (int copies = 0; copies < 3 && !names.isEmpty(); ++copies)
+                        tool.carry(pick(count), pick(count), names[qsizetype(pick(std::size_t(names.size())))]);
+                }
+            }
+            for (int round = 0; round < 2; ++round) {
+                tool.carryEverything();
+                for (const auto& computer : computers)
+                    computer->sync();
+            }
+            expectNothingLost();
+        }
+    }
+}
+
+// The computers reach one sync server whose answers come late, repeat, bring
+// old writes back and arrive in any order; the users edit while runs wait.
+TEST_F(SyncPropertyTest, ComputersOnAServerThatRepeatsAndReordersLoseNothing)
+{
+    const RecoveryCode code = recoveryCode("0123456789ABCDEFGHJKMNPQRS");
+    for (const std::size_t count : {2u, 3u}) {
+        for (const unsigned seed : {21u, 22u}) {
+            SCOPED_TRACE(testing::Message() << count << " computers, seed " << seed);
+            dice.seed(seed);
+            computers.clear();
+            records.clear();
+            history = EditHistory();
+            makeComputers(count, false, std::make_shared<FolderKeyValueStore>(QString()));
+            QuirkyServer server(dice);
+            HeldAnswers held;
+            const auto route = std::make_shared<HeldServerRoute>(server, held);
+            for (const auto& computer : computers)
+                computer->runner.unlock(code);
+
+            // One run, with the users' changes between its steps.
+            const auto sync = [&](std::size_t computer, bool editing) {
+                std::optional<SyncRunner::Outcome> outcome;
+                computers[computer]->runner.run(route, [&](SyncRunner::Outcome o) { outcome = std::move(o); });
+                while (!outcome) {
+                    if (editing && chance(30))
+                        userEdits(computer);
+                    ASSERT_TRUE(held.handOnOne());
+                }
+            };
+            for (int step = 0; step < 60; ++step) {
+                const std::size_t computer = pick(count);
+                if (chance(45))
+                    userEdits(computer);
+                else
+                    sync(computer, true);
+            }
+            for (int round = 0; round < 2; ++round) {
+                for (std::size_t computer = 0; computer < count; ++computer)
+                    sync(computer, false);
+            }
+            expectNothingLost();
+        }
+    }
+}
+
+} // namespace
