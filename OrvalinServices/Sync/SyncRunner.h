@@ -154,6 +154,9 @@ private:
     void pass(const std::shared_ptr<Run>& run, const QString& kind, std::function<QString(const R&)> name,
               Apply apply, int percent, std::function<void()> next);
     void finish(const std::shared_ptr<Run>& run);
+    // What stays set aside after a run: every record it could not read, the
+    // oldest going first beyond the bound; `fresh` gets those met for the first time.
+    static std::vector<SyncSetAside> setAsideAfter(const Run& run, std::vector<SyncSetAside>& fresh);
     // The status of a run that set records aside names them.
     QString setAsideSentence(const std::vector<SyncSetAside>& records) const;
     // Every local record of the kind a pass compares, tombstones included.

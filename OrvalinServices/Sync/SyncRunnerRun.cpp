@@ -286,6 +286,24 @@ void SyncRunner::pass(const std::shared_ptr<Run>& run, const QString& kind, std:
         }));
 }
 
+std::vector<SyncSetAside> SyncRunner::setAsideAfter(const Run& run, std::vector<SyncSetAside>& fresh)
+{
+    const std::vector<SyncSetAside>& before = run.ledger.setAside;
+    std::vector<SyncSetAside> kept;
+    for (const SyncSetAside& met : run.unread) {
+        const SyncSetAside record =
+            met.raw.size() > SyncLedger::maximumSetAsideSize ? SyncSetAside{met.kind, met.id, {}} : met;
+        if (std::find(kept.begin(), kept.end(), record) != kept.end())
+            continue;
+        kept.push_back(record);
+        if (std::find(before.begin(), before.end(), record) == before.end())
+            fresh.push_back(record);
+    }
+    if (kept.size() > SyncLedger::maximumSetAside)
+        kept.erase(kept.begin(), kept.end() - qsizetype(SyncLedger::maximumSetAside));
+    return kept;
+}
+
 void SyncRunner::finish(const std::shared_ptr<Run>& run)
 {
     const bool holding = !run->conflicts.empty();
@@ -297,20 +315,7 @@ void SyncRunner::finish(const std::shared_ptr<Run>& run)
         ledger.keyCheck = run->keyCheck;
 
     std::vector<SyncSetAside> fresh;
-    std::vector<SyncSetAside> kept;
-    for (const SyncSetAside& record : run->unread) {
-        if (std::find(kept.begin(), kept.end(), record) != kept.end())
-            continue;
-        kept.push_back(record.raw.size() > SyncLedger::maximumSetAsideSize
-                           ? SyncSetAside{record.kind, record.id, {}}
-                           : record);
-        if (std::find(run->ledger.setAside.begin(), run->ledger.setAside.end(), kept.back())
-            == run->ledger.setAside.end())
-            fresh.push_back(record);
-    }
-    if (kept.size() > SyncLedger::maximumSetAside)
-        kept.erase(kept.begin(), kept.end() - qsizetype(SyncLedger::maximumSetAside));
-    ledger.setAside = kept;
+    ledger.setAside = setAsideAfter(*run, fresh);
 
     // A run that outlived its account (signed out meanwhile) keeps nothing of it.
     const bool sameAccount = run->route.onICloud || accountID() == run->account;

@@ -16,6 +16,19 @@ Account account(const char* id, const char* token, const char* email = "ada@exam
                    DefaultVanels::seededAt};
 }
 
+// A ledger for the server route and one for the sync folder, stored.
+std::pair<SyncLedger, SyncLedger> storeLedgers(VanelRepository& repository)
+{
+    SyncLedger server;
+    server.agree(idOf("a"), QStringLiteral("v1"));
+    server.cursor = 42;
+    SyncLedger cloud;
+    cloud.cursor = 7;
+    repository.updateSyncLedger(server);
+    repository.updateICloudSyncLedger(cloud);
+    return {server, cloud};
+}
+
 std::optional<Account> accountOnDisk(const TemporaryStore& t)
 {
     return t.store.load<Account>(QStringLiteral("account"));
@@ -77,13 +90,7 @@ TEST(VanelRepositorySideRecordTest, LedgersAreReplacedWholeWithoutTheHook)
     VanelRepository repository(t.store);
     int hooks = 0;
     repository.setOnGlanceStoreChanged([&hooks] { ++hooks; });
-    SyncLedger server;
-    server.agree(idOf("a"), QStringLiteral("v1"));
-    server.cursor = 42;
-    SyncLedger cloud;
-    cloud.cursor = 7;
-    repository.updateSyncLedger(server);
-    repository.updateICloudSyncLedger(cloud);
+    const auto [server, cloud] = storeLedgers(repository);
     EXPECT_EQ(hooks, 0);
     const VanelRepository reread(t.store);
     EXPECT_EQ(reread.syncLedger(), server);
@@ -217,13 +224,7 @@ TEST(VanelRepositorySideRecordTest, TheServerLedgerGoesWithItsAccount)
         TemporaryStore t;
         VanelRepository repository(t.store);
         repository.update(account("acc1", "one"));
-        SyncLedger server;
-        server.agree(idOf("a"), QStringLiteral("v1"));
-        server.cursor = 42;
-        SyncLedger cloud;
-        cloud.cursor = 7;
-        repository.updateSyncLedger(server);
-        repository.updateICloudSyncLedger(cloud);
+        const auto [server, cloud] = storeLedgers(repository);
 
         repository.update(c.next);
         EXPECT_EQ(repository.syncLedger(), c.kept ? server : SyncLedger());

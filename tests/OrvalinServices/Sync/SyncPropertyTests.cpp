@@ -196,6 +196,16 @@ protected:
         on.clock.advance(1);
     }
 
+    // A new history from its seed, with no computers yet.
+    void startOver(unsigned seed)
+    {
+        dice.seed(seed);
+        computers.clear();
+        folders.clear();
+        records.clear();
+        history = EditHistory();
+    }
+
     void makeComputers(std::size_t count, bool ownFolders, const std::shared_ptr<CloudKeyValueStore>& none = nullptr)
     {
         for (std::size_t i = 0; i < count; ++i) {
@@ -244,11 +254,7 @@ TEST_F(SyncPropertyTest, ComputersSharingAFolderThroughAFileSyncToolLoseNothing)
     for (const std::size_t count : {2u, 3u}) {
         for (const unsigned seed : {11u, 12u}) {
             SCOPED_TRACE(testing::Message() << count << " computers, seed " << seed);
-            dice.seed(seed);
-            folders.clear();
-            computers.clear();
-            records.clear();
-            history = EditHistory();
+            startOver(seed);
             makeComputers(count, true);
             std::vector<QString> paths;
             for (const auto& folder : folders)
@@ -286,10 +292,7 @@ TEST_F(SyncPropertyTest, ComputersOnAServerThatRepeatsAndReordersLoseNothing)
     for (const std::size_t count : {2u, 3u}) {
         for (const unsigned seed : {21u, 22u}) {
             SCOPED_TRACE(testing::Message() << count << " computers, seed " << seed);
-            dice.seed(seed);
-            computers.clear();
-            records.clear();
-            history = EditHistory();
+            startOver(seed);
             makeComputers(count, false, std::make_shared<FolderKeyValueStore>(QString()));
             QuirkyServer server(dice);
             HeldAnswers held;
