@@ -44,6 +44,8 @@ public:
         // Envelopes of this kind that did not open, did not read as a record,
         // or held another record than they named.
         std::vector<SyncSetAside> unread;
+        // The highest revision of each record of this kind that came readable.
+        QHash<QUuid, qint64> read;
     };
     using Done = std::function<void(SyncResult<Result>)>;
     using Describe = std::function<QString(const R&)>;
@@ -67,7 +69,7 @@ public:
         result.ledger = ledger;
         result.more = pulled.more;
 
-        Side remote = opened(pulled, result.unread);
+        Side remote = opened(pulled, result);
         const Side mine = versioned(local);
         result.compared = mine.versions;
         QSet<QUuid> untouched;
@@ -101,7 +103,7 @@ private:
     // Every envelope of this kind that holds the record it names; the others go
     // to `unread`. Of two with one id the later wins, unless it is an older
     // revision (a route repeating an old write beside the new one).
-    Side opened(const SyncTransport::Pulled& pulled, std::vector<SyncSetAside>& unread) const
+    Side opened(const SyncTransport::Pulled& pulled, Result& result) const
     {
         Side remote;
         for (const SyncEnvelope& envelope : pulled.records) {
@@ -109,9 +111,12 @@ private:
                 continue;
             auto record = envelope.template openBound<R>(m_engine.box());
             if (!record.ok() || !record.value()) {
-                unread.push_back(SyncSetAside{envelope.kind, envelope.id, envelope.encoded()});
+                result.unread.push_back(SyncSetAside{envelope.kind, envelope.id, envelope.encoded()});
                 continue;
             }
+            const auto readBefore = result.read.constFind(envelope.id);
+            if (readBefore == result.read.cend() || *readBefore < record.value()->revision)
+                result.read.insert(envelope.id, record.value()->revision);
             const auto earlier = remote.records.constFind(envelope.id);
             if (earlier != remote.records.cend() && earlier->revision > record.value()->revision)
                 continue;

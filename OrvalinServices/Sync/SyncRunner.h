@@ -139,12 +139,14 @@ private:
     std::shared_ptr<SyncTransport> serverTransport(const QString& token);
 
     void pulled(const std::shared_ptr<Run>& run, SyncResult<SyncTransport::Pulled> result);
-    // Puts the records set aside before in front of the pulled ones, to be tried again.
+    // Puts the records set aside before in front of the pulled ones, to be
+    // tried again; one whose envelope names another record than was set aside
+    // stays aside.
     static void retrySetAside(Run& run);
     // False when the run's code opens none of the records and had not opened
     // any of this route's before: it is the wrong code.
     static bool codeOpens(Run& run);
-    void takeSharedUsage(const Run& run);
+    void takeSharedUsage(Run& run);
     // The four passes, in this order, each on the ledger the one before left.
     void passBoards(const std::shared_ptr<Run>& run);
     void passVanels(const std::shared_ptr<Run>& run);
@@ -154,8 +156,9 @@ private:
     void pass(const std::shared_ptr<Run>& run, const QString& kind, std::function<QString(const R&)> name,
               Apply apply, int percent, std::function<void()> next);
     void finish(const std::shared_ptr<Run>& run);
-    // What stays set aside after a run: every record it could not read, the
-    // oldest going first beyond the bound; `fresh` gets those met for the first time.
+    // What stays set aside after a run: every record it could not read, unless
+    // the route brought that record readable at the same or a later revision;
+    // the oldest go first beyond the bound. `fresh` gets those met for the first time.
     static std::vector<SyncSetAside> setAsideAfter(const Run& run, std::vector<SyncSetAside>& fresh);
     // The status of a run that set records aside names them.
     QString setAsideSentence(const std::vector<SyncSetAside>& records) const;

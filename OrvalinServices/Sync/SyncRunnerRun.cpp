@@ -26,6 +26,8 @@ struct SyncRunner::Run {
     std::vector<SyncPushReceipt> receipts;
     // Records met in this run that could not be read.
     std::vector<SyncSetAside> unread;
+    // The highest revision of each record that came readable in this run.
+    QHash<QUuid, qint64> read;
     bool changed = false;
     bool sent = false;
     // The ledger was already known to belong to the run's code.
@@ -128,7 +130,10 @@ void SyncRunner::retrySetAside(Run& run)
 {
     std::vector<SyncEnvelope> again;
     for (const SyncSetAside& record : run.ledger.setAside) {
-        if (auto envelope = SyncEnvelope::decode(record.raw))
+        // A value the route refused to file under another record's name must
+        // not become that record on its second try.
+        auto envelope = SyncEnvelope::decode(record.raw);
+        if (envelope && (!record.id || envelope->id == *record.id))
             again.push_back(std::move(*envelope));
         else
             run.unread.push_back(record);
@@ -212,6 +217,27 @@ std::vector<SyncedSubscription> SyncRunner::localRecords<SyncedSubscription>() c
 
 namespace {
 
+// The highest revision of each record seen readable.
+void noteRead(QHash<QUuid, qint64>& read, const QUuid& id, qint64 revision)
+{
+    const auto before = read.constFind(id);
+    if (before == read.cend() || *before < revision)
+        read.insert(id, revision);
+}
+
+// A record set aside is done with once a readable copy at least as new came:
+// a half-carried file read whole, or a later write of a record that did not open.
+bool supersededIn(const QHash<QUuid, qint64>& read, const SyncSetAside& record)
+{
+    if (!record.id)
+        return false;
+    const auto found = read.constFind(*record.id);
+    if (found == read.cend())
+        return false;
+    const auto envelope = SyncEnvelope::decode(record.raw);
+    return !envelope || envelope->id != *record.id || envelope->revision <= *found;
+}
+
 template <class R>
 std::optional<QString> versionOfRecord(const std::vector<R>& records, const QUuid& id, const SyncSealing& sealer)
 {
@@ -236,15 +262,17 @@ std::optional<QString> SyncRunner::currentVersion(const QString& kind, const QUu
 
 // One usage record overall, the newest; one that does not open is passed over,
 // so a wrong recovery code shows in the passes, not here.
-void SyncRunner::takeSharedUsage(const Run& run)
+void SyncRunner::takeSharedUsage(Run& run)
 {
     std::vector<SharedUsage> received;
     for (const SyncEnvelope& envelope : run.pulled.records) {
         if (envelope.kind != SharedUsage::kind || envelope.isDeleted)
             continue;
         const auto opened = envelope.openBound<SharedUsage>(run.engine.box());
-        if (opened.ok() && opened.value())
+        if (opened.ok() && opened.value()) {
             received.push_back(*opened.value());
+            noteRead(run.read, envelope.id, opened.value()->revision);
+        }
     }
     if (const auto newest = SharedUsage::newest(received))
         m_repository.update(*newest);
@@ -279,6 +307,8 @@ void SyncRunner::pass(const std::shared_ptr<Run>& run, const QString& kind, std:
             run->sent = run->sent || !done.sent.empty();
             run->conflicts.insert(run->conflicts.end(), done.conflicts.begin(), done.conflicts.end());
             run->unread.insert(run->unread.end(), done.unread.begin(), done.unread.end());
+            for (auto read = done.read.cbegin(); read != done.read.cend(); ++read)
+                noteRead(run->read, read.key(), read.value());
             if (done.pushed)
                 run->receipts.push_back(*done.pushed);
             report(percent);
@@ -291,6 +321,8 @@ std::vector<SyncSetAside> SyncRunner::setAsideAfter(const Run& run, std::vector<
     const std::vector<SyncSetAside>& before = run.ledger.setAside;
     std::vector<SyncSetAside> kept;
     for (const SyncSetAside& met : run.unread) {
+        if (supersededIn(run.read, met))
+            continue;
         const SyncSetAside record =
             met.raw.size() > SyncLedger::maximumSetAsideSize ? SyncSetAside{met.kind, met.id, {}} : met;
         if (std::find(kept.begin(), kept.end(), record) != kept.end())

@@ -207,3 +207,49 @@ TEST_F(FolderCarryTest, OneBadRecordIsSetAsideAndTheRestFlows)
 }
 
 } // namespace
+
+// A tool that writes files in place can be caught halfway: the record is set
+// aside and named, then read once whole, and nothing stays aside for it.
+TEST_F(FolderCarryTest, AFileCaughtHalfCarriedIsReadOnceWhole)
+{
+    const Vanel vanel = a.write(u"Long"_qs, u"Carried in two goes"_qs);
+    a.sync();
+    const QByteArray whole = folderA.read(recordFile(vanel.id));
+    folderB.write(recordFile(vanel.id), whole.left(whole.size() / 2));
+
+    const auto half = b.sync();
+    EXPECT_TRUE(half.status->contains(JsonCodec<QUuid>::text(vanel.id))) << half.status->toStdString();
+    EXPECT_FALSE(b.templateOf(vanel.id));
+
+    folderB.write(recordFile(vanel.id), whole);
+    EXPECT_EQ(b.sync().status, u"Synced."_qs);
+    EXPECT_EQ(b.templateOf(vanel.id), u"Carried in two goes"_qs);
+    EXPECT_TRUE(b.repository.iCloudSyncLedger().setAside.empty());
+}
+
+// A file that holds another record than its name says is refused, and stays
+// refused when it is tried again: it never stands in for that record.
+TEST_F(FolderCarryTest, ARecordFiledUnderAnotherNameNeverStandsInForIt)
+{
+    const Vanel vanel = a.write(u"Summary"_qs, u"Agreed words"_qs);
+    a.sync();
+    carrier.carryEverything();
+    b.sync();
+    ASSERT_EQ(b.templateOf(vanel.id), u"Agreed words"_qs);
+
+    Vanel forged = vanel;
+    forged.templateText = u"Words nobody wrote"_qs;
+    forged.revision = vanel.revision + 5;
+    const SyncEnvelope envelope = SyncEnvelope::seal(SyncRunner::vanelKind, forged, OpenBox()).value();
+    const QUuid elsewhere = QUuid::createUuid();
+    storeB->set("{\"envelope\":" + envelope.encoded() + ",\"seq\":1}", KeyValueSyncTransport::recordKey(elsewhere));
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        b.sync();
+        EXPECT_EQ(b.templateOf(vanel.id), u"Agreed words"_qs);
+        const std::vector<SyncSetAside> aside = b.repository.iCloudSyncLedger().setAside;
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(aside[0].id, elsewhere);
+    }
+}

@@ -178,6 +178,18 @@ TEST_F(SyncRunnerRunTest, ARecordThatCannotBeReadIsSetAsideNamedAndTriedAgain)
     const auto again = computer.sync(route);
     EXPECT_EQ(again.status, syncedStatus);
     EXPECT_EQ(computer.repository.syncLedger().setAside, ledger.setAside);
+
+    // A later write of a record that did not open, readable this time, ends
+    // its time aside; an older readable copy would not have.
+    Vanel rewritten = foreign;
+    rewritten.templateText = u"Sealed with our code now"_qs;
+    rewritten.revision = 2;
+    route->pulled.records = {from(rewritten, SyncRunner::vanelKind, SyncBox(ours))};
+    computer.sync(route);
+    EXPECT_EQ(computer.templateOf(foreign.id), u"Sealed with our code now"_qs);
+    const std::vector<SyncSetAside> left = computer.repository.syncLedger().setAside;
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].id, summary.id);
 }
 
 // A record is taken only over the local record it was compared with: an edit
