@@ -61,6 +61,10 @@ void SyncRunner::check(const RecoveryCode& code, std::function<void(std::optiona
     if (!account)
         return done(std::nullopt);
     const auto box = std::make_shared<SyncBox>(code);
+    // A code this computer already synced the account's records with needs no
+    // answer from the server: it is let in offline too.
+    if (m_repository.syncLedger().keyCheck == keyCheckOf(*box))
+        return done(std::nullopt);
     serverTransport(account->token)->pull(0, guarded([box, done](SyncResult<SyncTransport::Pulled> pulled) {
         if (!pulled.ok()) {
             return done(pulled.error()->description().value_or(unreachableMessage()));

@@ -76,8 +76,9 @@ public:
 
     // Tries `code` on the records already sealed on the server route, before
     // anything is stored or sealed with it. `done` gets nothing when the code
-    // opens them or there is nothing to try it on (no account, no records),
-    // else why it is refused; it runs once, on the main thread.
+    // opens them, is the one this computer last synced them with, or there is
+    // nothing to try it on (no account, no records), else why it is refused;
+    // it runs once, on the main thread.
     void check(const RecoveryCode& code, std::function<void(std::optional<QString> refusal)> done);
     // Derives the sealer from `code`. A code that opens none of the route's
     // records, should one get this far, locks sync again at the next run before

@@ -121,6 +121,35 @@ TEST_F(MistypedRecoveryCodeTest, ACodeThatOpensNoneOfTheSyncedRecordsIsRefusedAn
     EXPECT_EQ(first.templateOf(shared.id), u"Edited on the second computer"_qs);
 }
 
+// With the server out of reach, the code this computer already synced with is
+// let in; any other is refused with the reason and never kept.
+TEST_F(MistypedRecoveryCodeTest, OutOfReachOnlyTheCodeAlreadySyncedWithIsTaken)
+{
+    first.write(u"Private"_qs, u"Only ours"_qs);
+    ASSERT_EQ(first.sync().status, u"Synced."_qs);
+    sync->unlock(rightCode);
+    runSecond();
+    sync->lock();
+    startTheAccountScreen();
+    http.handle("/api/sync/pull", [](const LocalHttpServer::Request&) {
+        LocalHttpServer::Reply reply;
+        reply.hangUp = true;
+        return reply;
+    });
+
+    accounts->model().onUnlockSync(QString::fromLatin1(typo));
+    ASSERT_TRUE(waitUntil([&] { return !accounts->model().isWorking(); }));
+    ASSERT_TRUE(accounts->model().message().has_value());
+    EXPECT_NE(accounts->model().message(), message(SyncSealingError::wrongKey));
+    EXPECT_FALSE(sync->isUnlocked());
+    EXPECT_EQ(keptCode(), std::nullopt);
+
+    accounts->model().onUnlockSync(rightCode.value());
+    ASSERT_TRUE(waitUntil([&] { return !accounts->model().isWorking(); }));
+    EXPECT_TRUE(sync->isUnlocked());
+    EXPECT_EQ(keptCode(), rightCode.value().toUtf8());
+}
+
 // Nothing synced yet to try a code on: any well-formed code is taken.
 TEST_F(MistypedRecoveryCodeTest, WithNothingSyncedYetACodeIsTaken)
 {
