@@ -163,6 +163,8 @@ private:
     static std::vector<SyncSetAside> setAsideAfter(const Run& run, std::vector<SyncSetAside>& fresh);
     // The status of a run that set records aside names them.
     QString setAsideSentence(const std::vector<SyncSetAside>& records) const;
+    // Later runs count the records still set aside, so that none is forgotten.
+    static QString stillAsideSentence(std::size_t count);
     // Every local record of the kind a pass compares, tombstones included.
     template <class R>
     std::vector<R> localRecords() const;

@@ -372,6 +372,8 @@ void SyncRunner::finish(const std::shared_ptr<Run>& run)
     }
     if (!fresh.empty())
         status += u' ' + setAsideSentence(fresh);
+    else if (!ledger.setAside.empty())
+        status += u' ' + stillAsideSentence(ledger.setAside.size());
     m_running = false;
     run->done(Outcome{run->changed, run->conflicts, status});
 }
@@ -405,6 +407,16 @@ QString SyncRunner::setAsideSentence(const std::vector<SyncSetAside>& records) c
     return QCoreApplication::translate("SyncRunner", "%1 synced records could not be read and were set aside: %2.")
         .arg(names.size())
         .arg(names.join(QStringLiteral(", ")));
+}
+
+QString SyncRunner::stillAsideSentence(std::size_t count)
+{
+    if (count == 1) {
+        //: Status line: a synced record named earlier is still kept aside
+        return QCoreApplication::translate("SyncRunner", "One synced record is still set aside.");
+    }
+    //: Status line: synced records named earlier are still kept aside
+    return QCoreApplication::translate("SyncRunner", "%1 synced records are still set aside.").arg(count);
 }
 
 void SyncRunner::fail(const std::shared_ptr<Run>& run, const SyncFailure& failure)

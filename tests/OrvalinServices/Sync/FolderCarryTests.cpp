@@ -178,8 +178,8 @@ TEST_F(FolderCarryTest, AnOlderCopyPutBackRollsNothingBack)
 }
 
 // One bad file stops nothing: a record numbered at the very end of 64 bits or
-// one whose sealed text is not Base64 is set aside and named once; the rest
-// flows both ways.
+// one whose sealed text is not Base64 is set aside, named once and counted
+// after; the rest flows both ways.
 TEST_F(FolderCarryTest, OneBadRecordIsSetAsideAndTheRestFlows)
 {
     const Vanel damaged = a.write(u"Damaged"_qs, u"Will not read"_qs);
@@ -200,7 +200,7 @@ TEST_F(FolderCarryTest, OneBadRecordIsSetAsideAndTheRestFlows)
     EXPECT_FALSE(b.templateOf(damaged.id));
 
     const Vanel back = b.write(u"Back"_qs, u"From B"_qs);
-    EXPECT_EQ(b.sync().status, u"Synced."_qs);
+    EXPECT_EQ(b.sync().status, u"Synced. One synced record is still set aside."_qs);
     carrier.carry(1, 0, recordFile(back.id));
     a.sync();
     EXPECT_EQ(a.templateOf(back.id), u"From B"_qs);

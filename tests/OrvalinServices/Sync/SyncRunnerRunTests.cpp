@@ -173,10 +173,10 @@ TEST_F(SyncRunnerRunTest, ARecordThatCannotBeReadIsSetAsideNamedAndTriedAgain)
     EXPECT_EQ(ledger.setAside.size(), 2u);
     EXPECT_GE(ledger.cursor, 30);
 
-    // Kept and tried again on every run, but told only once.
+    // Kept and tried again on every run, named once and counted after.
     route->pulled.records.clear();
     const auto again = computer.sync(route);
-    EXPECT_EQ(again.status, syncedStatus);
+    EXPECT_EQ(again.status, u"Synced. 2 synced records are still set aside."_qs);
     EXPECT_EQ(computer.repository.syncLedger().setAside, ledger.setAside);
 
     // A later write of a record that did not open, readable this time, ends
@@ -185,7 +185,7 @@ TEST_F(SyncRunnerRunTest, ARecordThatCannotBeReadIsSetAsideNamedAndTriedAgain)
     rewritten.templateText = u"Sealed with our code now"_qs;
     rewritten.revision = 2;
     route->pulled.records = {from(rewritten, SyncRunner::vanelKind, SyncBox(ours))};
-    computer.sync(route);
+    EXPECT_EQ(computer.sync(route).status, u"Synced. One synced record is still set aside."_qs);
     EXPECT_EQ(computer.templateOf(foreign.id), u"Sealed with our code now"_qs);
     const std::vector<SyncSetAside> left = computer.repository.syncLedger().setAside;
     ASSERT_EQ(left.size(), 1u);
