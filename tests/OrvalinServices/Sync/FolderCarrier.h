@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <utility>
 #include <vector>
 
 // What the user's file-sync tool does between the computers' copies of the
@@ -16,7 +17,9 @@
 // says. Like such tools it knows which copy changed since it last carried a
 // file: an older copy never replaces a newer one, and a file changed on both
 // sides keeps one side (chosen by the carrier's own dice) and leaves the other
-// beside it as a conflict copy, which the app does not read.
+// beside it as a conflict copy, which the app does not read. Like tools that
+// write files in place, it can be caught halfway: a file carried partly stays
+// half written until the carrier next acts.
 class FolderCarrier {
 public:
     FolderCarrier(std::vector<QString> folders, unsigned seed = 1)
@@ -26,6 +29,8 @@ public:
 
     // When set, a file changed on both sides keeps this folder's copy.
     std::optional<std::size_t> keepsCopyOf;
+    // How often, in percent, a carried file is left half written for a while.
+    int partlyPercent = 0;
 
     std::size_t folderCount() const { return m_folders.size(); }
 
@@ -45,12 +50,19 @@ public:
     void carry(std::size_t from, std::size_t to, const QString& name)
     {
         notice();
+        finishPartly();
         const auto source = m_copies[from].find(name);
         if (from == to || source == m_copies[from].end())
             return;
         const Copy incoming = source->second;
         const auto found = m_copies[to].find(name);
         if (found == m_copies[to].end() || dominates(incoming.changes, found->second.changes)) {
+            if (partlyPercent > 0 && std::uniform_int_distribution<int>(0, 99)(m_dice) < partlyPercent) {
+                const QByteArray half = incoming.bytes.left(incoming.bytes.size() / 2);
+                write(to, name, half);
+                m_partly[{to, name}] = Partly{half, incoming};
+                return;
+            }
             place(to, name, incoming);
             return;
         }
@@ -75,6 +87,8 @@ public:
     // Carries every file everywhere until all folders hold the same.
     void carryEverything()
     {
+        notice();
+        finishPartly();
         for (int round = 0; round < 4; ++round) {
             for (const QString& name : names()) {
                 for (std::size_t from = 0; from < m_folders.size(); ++from) {
@@ -104,7 +118,14 @@ private:
         return true;
     }
 
-    // Files the app wrote since the carrier last looked count as changes made there.
+    // A file being written: what is there so far and what it will hold.
+    struct Partly {
+        QByteArray half;
+        Copy whole;
+    };
+
+    // Files the app wrote since the carrier last looked count as changes made
+    // there; one the app wrote over while it was half carried ends that carry.
     void notice()
     {
         for (std::size_t folder = 0; folder < m_folders.size(); ++folder) {
@@ -116,6 +137,12 @@ private:
                 if (!file.open(QIODevice::ReadOnly))
                     continue;
                 const QByteArray bytes = file.readAll();
+                const auto partly = m_partly.find({folder, name});
+                if (partly != m_partly.end()) {
+                    if (partly->second.half == bytes)
+                        continue;
+                    m_partly.erase(partly);
+                }
                 Copy& copy = m_copies[folder][name];
                 if (copy.bytes == bytes && !copy.changes.empty())
                     continue;
@@ -123,6 +150,13 @@ private:
                 copy.changes[folder] += 1;
             }
         }
+    }
+
+    void finishPartly()
+    {
+        for (const auto& [where, partly] : m_partly)
+            place(where.first, where.second, partly.whole);
+        m_partly.clear();
     }
 
     void place(std::size_t folder, const QString& name, const Copy& copy)
@@ -141,5 +175,6 @@ private:
     std::vector<QString> m_folders;
     std::vector<std::map<QString, Copy>> m_copies;
     std::mt19937 m_dice;
+    std::map<std::pair<std::size_t, QString>, Partly> m_partly;
     int m_conflictCopies = 0;
 };

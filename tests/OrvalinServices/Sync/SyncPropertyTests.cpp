@@ -248,7 +248,8 @@ protected:
 };
 
 // Each computer keeps its own copy of the sync folder; the file-sync tool
-// carries one file at a time, late, partly and in any order.
+// carries one file at a time, late, partly, now and then caught half written,
+// and in any order.
 TEST_F(SyncPropertyTest, ComputersSharingAFolderThroughAFileSyncToolLoseNothing)
 {
     for (const std::size_t count : {2u, 3u}) {
@@ -260,6 +261,7 @@ TEST_F(SyncPropertyTest, ComputersSharingAFolderThroughAFileSyncToolLoseNothing)
             for (const auto& folder : folders)
                 paths.push_back(folder->path());
             FolderCarrier tool(paths, seed);
+            tool.partlyPercent = 20;
 
             for (int step = 0; step < 60; ++step) {
                 const std::size_t computer = pick(count);
