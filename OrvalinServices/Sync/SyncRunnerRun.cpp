@@ -4,6 +4,7 @@
 #include "OrvalinCore/Models/Vanels/Board.h"
 #include "OrvalinCore/Models/Vanels/Vanel.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Support/JsonValue.h"
 #include "OrvalinCore/Sync/SyncCursor.h"
 #include "OrvalinCore/Sync/SyncEngine.h"
 #include "OrvalinCore/Sync/SyncPass.h"
@@ -225,6 +226,16 @@ void noteRead(QHash<QUuid, qint64>& read, const QUuid& id, qint64 revision)
         read.insert(id, revision);
 }
 
+// The revision a record set aside claims, as far as it can be read.
+std::optional<qint64> claimedRevision(const SyncSetAside& record)
+{
+    if (const auto envelope = SyncEnvelope::decode(record.raw); envelope && envelope->id == record.id)
+        return envelope->revision;
+    const auto value = JsonValue::parse(record.raw);
+    const JsonValue* revision = value && value->isObject() ? value->member(u"revision") : nullptr;
+    return revision ? revision->toInteger() : std::nullopt;
+}
+
 // A record set aside is done with once a readable copy at least as new came:
 // a half-carried file read whole, or a later write of a record that did not open.
 bool supersededIn(const QHash<QUuid, qint64>& read, const SyncSetAside& record)
@@ -234,8 +245,8 @@ bool supersededIn(const QHash<QUuid, qint64>& read, const SyncSetAside& record)
     const auto found = read.constFind(*record.id);
     if (found == read.cend())
         return false;
-    const auto envelope = SyncEnvelope::decode(record.raw);
-    return !envelope || envelope->id != *record.id || envelope->revision <= *found;
+    const auto claimed = claimedRevision(record);
+    return !claimed || *claimed <= *found;
 }
 
 template <class R>

@@ -192,6 +192,39 @@ TEST_F(SyncRunnerRunTest, ARecordThatCannotBeReadIsSetAsideNamedAndTriedAgain)
     EXPECT_EQ(left[0].id, summary.id);
 }
 
+// A record that came unreadable leaves its place aside only for a readable
+// copy at least as new as it claims to be; an older one is taken but leaves it.
+TEST_F(SyncRunnerRunTest, ARecordSetAsideLeavesOnlyForACopyAtLeastAsNew)
+{
+    const RecoveryCode ours = recoveryCode("0123456789ABCDEFGHJKMNPQRS");
+    runner.unlock(ours);
+    computer.write(u"Summary"_qs, u"Sum this up."_qs);
+    computer.sync(route);
+
+    const Vanel newer = arrivingVanel(computer, u"Newer"_qs, 5);
+    QByteArray mangled = from(newer, SyncRunner::vanelKind, SyncBox(ours)).encoded();
+    mangled.replace("\"isDeleted\":false", "\"isDeleted\":\"no\"");
+    ASSERT_FALSE(SyncEnvelope::decode(mangled));
+    route->pulled.unread = {SyncSetAside{SyncRunner::vanelKind, newer.id, mangled}};
+    EXPECT_NE(computer.sync(route).status, syncedStatus);
+    route->pulled.unread.clear();
+
+    Vanel older = newer;
+    older.templateText = u"Older"_qs;
+    older.revision = 2;
+    const struct {
+        const Vanel& arriving;
+        std::size_t aside;
+    } steps[] = {{older, 1}, {newer, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.arriving.templateText.toStdString());
+        route->pulled.records = {from(step.arriving, SyncRunner::vanelKind, SyncBox(ours))};
+        computer.sync(route);
+        EXPECT_EQ(computer.templateOf(newer.id), step.arriving.templateText);
+        EXPECT_EQ(computer.repository.syncLedger().setAside.size(), step.aside);
+    }
+}
+
 // A record is taken only over the local record it was compared with: an edit
 // saved while the pass waited on the route stays, and the next run meets both.
 TEST_F(SyncRunnerRunTest, AnEditSavedWhileAPassWaitsIsNeverReplacedUnasked)
