@@ -8,6 +8,8 @@
 #include "tests/Support/ManualClock.h"
 #include "tests/Support/TemporaryStore.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 // A recovery code from a text the test knows to be one.
