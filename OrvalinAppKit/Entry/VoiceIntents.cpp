@@ -3,6 +3,7 @@
 #include "OrvalinAppKit/Entry/PromptQuery.h"
 #include "OrvalinAppKit/Entry/VoiceRequests.h"
 
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QPointer>
 
