@@ -1,5 +1,6 @@
 #include "Platform/X11/SharedMemoryImages.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 void SharedMemoryImages::turnOffUnlessChosen()
