@@ -19,6 +19,7 @@
 #include "Platform/X11/X11Accessibility.h"
 #include "Platform/X11/X11AccessibilityTrust.h"
 #include "Platform/X11/X11AppActivator.h"
+#include "Platform/X11/X11ClipboardKeeper.h"
 #include "Platform/X11/X11ClickMonitor.h"
 #include "Platform/X11/X11PointerButtons.h"
 #include "Platform/X11/X11FrontApp.h"
@@ -36,8 +37,9 @@ struct DesktopPlatform::Pieces {
     X11SecureInput secureInput{[this] { return X11SecureInput::ownPopupShown() || hotKeys.holdsKeyboard(); }};
     // AT-SPI where the desktop runs its bus, else nothing but the clipboard.
     std::unique_ptr<Accessibility> accessibility = X11Accessibility::make(frontApp);
-    SystemClipboard clipboard;
-    SystemClipboard primary{SystemClipboard::Selection::primary};
+    // What they put back outlives the app.
+    SystemClipboard clipboard{SystemClipboard::Selection::clipboard, X11ClipboardKeeper::besideProgram()};
+    SystemClipboard primary{SystemClipboard::Selection::primary, X11ClipboardKeeper::besideProgram()};
     XTestKeySender keys;
     XcbHotKeys hotKeys;
     SecretServiceKeychain keychain;

@@ -28,8 +28,9 @@ public:
     virtual QStringList formats() const = 0;
     // The plain text on offer, absent when there is none.
     virtual std::optional<QString> plainText() const = 0;
-    // Whether some program has fetched the plain text of the last replace.
-    virtual bool writtenTextWasRead() const = 0;
+    // How often other programs have fetched the plain text of the last
+    // replace.
+    virtual int writtenTextFetches() const = 0;
     // Whether the contents were put there by the program whose window is in
     // front.
     virtual bool isOwnedByTheFrontApp() const = 0;

@@ -132,12 +132,35 @@ QPoint AppRoadTest::onScreen(const RuntimeSnapshot& snapshot, const RuntimeSnaps
 
 bool AppRoadTest::flowerIsShown()
 {
+    return showsWindowOfType(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY"));
+}
+
+bool AppRoadTest::showsWindowOfType(const QString& type)
+{
     const QString pid = QString::number(app.processId());
     for (const QString& window : lines(programOutput(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                                                         QStringLiteral("--pid"), pid}))) {
         if (programOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
-                .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")))
+                .contains(type))
             return true;
     }
     return false;
+}
+
+void AppRoadTest::quitFromTray()
+{
+    const auto tray = trayWindow();
+    ASSERT_TRUE(tray);
+    QString icon;
+    for (const QString& line :
+         lines(programOutput(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), *tray}))) {
+        if (line.contains(QStringLiteral("\"Orvalin\")")))
+            icon = line.trimmed().section(u' ', 0, 0);
+    }
+    ASSERT_FALSE(icon.isEmpty()) << "the tray holds no icon of the app";
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), icon, QStringLiteral("4"), QStringLiteral("4"),
+             QStringLiteral("click"), QStringLiteral("3")});
+    ASSERT_TRUE(waitUntil([&] { return showsWindowOfType(QStringLiteral("_NET_WM_WINDOW_TYPE_POPUP_MENU")); }, 5s))
+        << "the tray icon's menu did not open";
+    xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")});
 }

@@ -13,6 +13,9 @@
 #include "Platform/X11/XTestKeySender.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
+#include "tests/Platform/X11TextDesk.h"
+#include "tests/Platform/XclipClipboard.h"
+#include "tests/Platform/Xdotool.h"
 #include "tests/Support/TemporaryFolder.h"
 
 #include <QFile>
@@ -114,5 +117,83 @@ TEST_F(TerminalRoadTest, CaptureReadsTheTerminalsSelectionAndThePasteArrivesAsTe
     // PRIMARY is the terminal's selection again, as the user left it.
     EXPECT_TRUE(waitUntil([&] { return primary.plainText() == QStringLiteral("selectme"); }));
 }
+
+// Xfce's terminal running a program that writes every line it reads to a
+// file. Before it pastes a text of several lines it asks the user in a dialog,
+// for as long as the user takes to answer.
+class AskingTerminalRoadTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xfce4-terminal")).isEmpty() || !XclipClipboard::isInstalled())
+            GTEST_SKIP() << "xfce4-terminal or xclip is not installed";
+        output = folder.path() + QStringLiteral("/read");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+        terminal.setProcessEnvironment(environment);
+        terminal.start(QStringLiteral("xfce4-terminal"),
+                       {QStringLiteral("--disable-server"), QStringLiteral("--geometry"), QStringLiteral("60x8+0+0"),
+                        QStringLiteral("-x"), QStringLiteral("sh"), QStringLiteral("-c"),
+                        QStringLiteral("exec cat > \"$0\""), output});
+        ASSERT_TRUE(terminal.waitForStarted());
+        const auto front = frontWhenItIs(static_cast<qint32>(terminal.processId()));
+        ASSERT_TRUE(front && front->pid == terminal.processId());
+        target = desk.activeApp.frontmost();
+        ASSERT_TRUE(target);
+        ASSERT_EQ(target->windowClass, QStringLiteral("Xfce4-terminal"));
+        ASSERT_TRUE(xclip.own(QStringLiteral("text/html"), "<b>what the user copied</b>"));
+    }
+
+    void TearDown() override
+    {
+        if (terminal.state() != QProcess::NotRunning) {
+            terminal.terminate();
+            if (!terminal.waitForFinished(2000))
+                terminal.kill();
+        }
+    }
+
+    QByteArray readByTheProgram()
+    {
+        QFile file(output);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TemporaryFolder folder;
+    QString output;
+    QProcess terminal;
+    XclipClipboard xclip;
+    X11TextDesk desk;
+    std::optional<TargetApp> target;
+};
+
+// The question stays open well past the time the paste takes without one, as
+// a person reads it; only then does the user answer.
+TEST_P(AskingTerminalRoadTest, PastesThePromptOnlyOnceTheUserAgreedAndGivesTheClipboardBack)
+{
+    const bool agrees = GetParam();
+    const std::map<QString, QByteArray> before = XclipClipboard::offered();
+    std::optional<std::optional<InsertionError>> inserted;
+    desk.insertion.insert(QStringLiteral("echo one ✓\necho two\n"), *target,
+                          [&](std::optional<InsertionError> error) { inserted = error; });
+
+    ASSERT_TRUE(waitUntil([&] { return desk.activeApp.showsDialogOver(*target); }));
+    waitUntil([] { return false; }, InsertionService::pasteFetchBound + std::chrono::milliseconds(500));
+    EXPECT_FALSE(inserted.has_value());
+    ASSERT_TRUE(desk.activeApp.showsDialogOver(*target));
+    xdotool({QStringLiteral("key"), agrees ? QStringLiteral("Return") : QStringLiteral("Escape")});
+
+    ASSERT_TRUE(waitUntil([&] { return inserted.has_value(); }));
+    EXPECT_EQ(*inserted, std::nullopt);
+    const QByteArray expected = agrees ? QStringLiteral("echo one ✓\necho two\n").toUtf8() : QByteArray();
+    EXPECT_TRUE(waitUntil([&] { return readByTheProgram() == expected; })) << readByTheProgram().constData();
+    EXPECT_EQ(XclipClipboard::offered(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AskingTerminalRoadTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& agrees) {
+                             return agrees.param ? std::string("Agreed") : std::string("Refused");
+                         });
 
 } // namespace
