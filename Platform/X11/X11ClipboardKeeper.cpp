@@ -30,7 +30,8 @@ int millisecondsUntil(KeeperClock::time_point deadline)
 }
 
 // The keeper's own session: it stays when the terminal or session that
-// started this program hangs up.
+// started this program hangs up. It writes to nobody's error output, which
+// it would otherwise hold open long after us.
 std::optional<pid_t> spawnKeeper(const QString& program, QByteArray selection, int input, int output)
 {
     posix_spawn_file_actions_t actions;
@@ -39,6 +40,7 @@ std::optional<pid_t> spawnKeeper(const QString& program, QByteArray selection, i
     posix_spawnattr_init(&attributes);
     posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     sigset_t noSignals;
     sigemptyset(&noSignals);
     posix_spawnattr_setsigmask(&attributes, &noSignals);

@@ -28,7 +28,12 @@ X11SelectionOwner::~X11SelectionOwner()
 {
     if (!m_thread.joinable())
         return;
-    if (!m_savedByManager)
+    bool saved = false;
+    {
+        const std::lock_guard lock(m_lock);
+        saved = m_savedByManager.value_or(false);
+    }
+    if (!saved)
         handOverToClipboardManager();
     const char stop = 's';
     (void)::write(m_wake[1], &stop, 1);

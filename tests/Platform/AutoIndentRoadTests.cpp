@@ -1,5 +1,6 @@
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
+#include "tests/Platform/ProgramOutput.h"
 #include "tests/Platform/X11TextDesk.h"
 #include "tests/Platform/Xdotool.h"
 #include "tests/Support/PrivateSessionBus.h"
@@ -49,10 +50,14 @@ protected:
         program.setProcessEnvironment(environment);
         program.start(QString::fromUtf8(editor.command), editor.arguments + QStringList{file});
         ASSERT_TRUE(program.waitForStarted());
+        // The file's name in the title: the editor has opened it and takes keys.
         ASSERT_TRUE(waitUntil([&] {
             const auto front = desk.activeApp.frontmost();
-            return front && front->windowClass == QString::fromUtf8(editor.windowClass);
-        }, 30s)) << editor.command << "'s window did not come forward";
+            return front && front->windowClass == QString::fromUtf8(editor.windowClass)
+                   && programOutput(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"),
+                                                                QStringLiteral("getwindowname")})
+                          .contains(QStringLiteral("typed.txt"));
+        }, 30s)) << editor.command << "'s window did not come forward with the file";
         target = desk.activeApp.frontmost();
     }
 

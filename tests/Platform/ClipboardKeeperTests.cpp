@@ -2,6 +2,7 @@
 #include "Platform/SystemClipboard.h"
 #include "Platform/X11/ClipboardKeeperMessage.h"
 #include "Platform/X11/X11Display.h"
+#include "Platform/X11/X11SelectionOwner.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/Platform/XclipClipboard.h"
@@ -106,7 +107,9 @@ TEST_F(ClipboardKeeperTest, WhatWasPutBackStaysOnOfferUntilAnotherProgramCopies)
     EXPECT_TRUE(endedWell(*keeper));
 }
 
-TEST_F(ClipboardKeeperTest, ARunningClipboardManagerTakesWhatWasPutBack)
+// Xfce's clipboard manager holds the manager's selection but never answers a
+// request to save the clipboard: the keeper asks, hears nothing, and serves on.
+TEST_F(ClipboardKeeperTest, AClipboardManagerThatSavesNothingLeavesTheKeeperServing)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("xfce4-clipman")).isEmpty())
         GTEST_SKIP() << "xfce4-clipman is not installed";
@@ -117,9 +120,13 @@ TEST_F(ClipboardKeeperTest, ARunningClipboardManagerTakesWhatWasPutBack)
     const std::optional<qint64> keeper = borrowAndPutBack();
 
     ASSERT_TRUE(keeper);
-    EXPECT_TRUE(endedWell(*keeper));
-    EXPECT_TRUE(waitUntil([&] { return XclipClipboard::holderProcess() == manager.processId(); }));
+    EXPECT_NE(*keeper, qint64(::getpid()));
+    // As long as the keeper waits for the manager's answer, and a moment more.
+    waitUntil([] { return false; }, 2 * X11SelectionOwner::answerPatience + std::chrono::milliseconds(500));
+    EXPECT_EQ(XclipClipboard::holderProcess(), keeper);
     EXPECT_EQ(XclipClipboard::offered(), before);
+    ASSERT_TRUE(xclip.own(QStringLiteral("UTF8_STRING"), "copied later"));
+    EXPECT_TRUE(endedWell(*keeper));
 }
 
 } // namespace
