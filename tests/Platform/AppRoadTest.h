@@ -51,7 +51,8 @@ protected:
     // Chooses "Quit Orvalin", the last item of the tray icon's menu.
     void quitFromTray();
 
-    bool showsWindowOfType(const QString& type);
+    // The app's windows shown on the X server.
+    QStringList shownWindows();
 
     TemporaryFolder home;
     JSONFileStore store{home.filePath(QStringLiteral("store"))};

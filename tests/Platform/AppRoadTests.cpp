@@ -92,9 +92,9 @@ TEST_F(AppRoadTest, TheSummonKeyOpensTheRingAndAClickedStarterWritesIntoTheWindo
 }
 
 // The user's clipboard, which a run borrows and puts back, stays with the user
-// once the app is gone, even when it is killed. No clipboard manager runs here
-// to take it over.
-TEST_F(AppRoadTest, TheClipboardPutBackAfterARunOutlivesTheKilledApp)
+// once the app is gone, whether it quits or is killed. No clipboard manager
+// runs here to take it over.
+TEST_F(AppRoadTest, TheClipboardPutBackAfterARunOutlivesTheApp)
 {
     const ClipboardItem users = {
         {QStringLiteral("text/plain"), "what the user copied"},
@@ -103,26 +103,36 @@ TEST_F(AppRoadTest, TheClipboardPutBackAfterARunOutlivesTheKilledApp)
     };
     if (!XclipClipboard::isInstalled())
         GTEST_SKIP() << "xclip is not installed";
-    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
-    const std::vector<Vanel> starters = bySlot(store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value());
-    TextFieldWindow window;
-    ASSERT_NO_FATAL_FAILURE(prepareField(window));
-    window.ownClipboard(users);
-    ASSERT_TRUE(waitUntil([] { return XclipClipboard::offered().count(QStringLiteral("text/html")) == 1; }));
-    const std::map<QString, QByteArray> before = XclipClipboard::offered();
+    for (const bool quits : {true, false}) {
+        SCOPED_TRACE(quits ? "quit from the tray" : "killed");
+        ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+        ASSERT_TRUE(waitUntil([&] { return trayHoldsTheIcon(); }, 10s)) << qPrintable(appLog());
+        const std::vector<Vanel> starters = bySlot(store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value());
+        TextFieldWindow window;
+        ASSERT_NO_FATAL_FAILURE(prepareField(window));
+        window.ownClipboard(users);
+        ASSERT_TRUE(waitUntil([] { return XclipClipboard::offered().count(QStringLiteral("text/html")) == 1; }));
+        const std::map<QString, QByteArray> before = XclipClipboard::offered();
 
-    const std::optional<RuntimeSnapshot> ring = openRing();
-    ASSERT_TRUE(ring) << qPrintable(appLog());
-    click(onScreen(*ring, ring->vanelSlots[2]));
-    ASSERT_EQ(window.settledText(afterRun(starters[2])), afterRun(starters[2])) << qPrintable(appLog());
-    // Put back, and no longer held by the window that copied it.
-    ASSERT_TRUE(waitUntil([&] {
-        return XclipClipboard::holderProcess() != window.pid() && XclipClipboard::offered() == before;
-    })) << qPrintable(appLog());
+        const std::optional<RuntimeSnapshot> ring = openRing();
+        ASSERT_TRUE(ring) << qPrintable(appLog());
+        click(onScreen(*ring, ring->vanelSlots[2]));
+        ASSERT_EQ(window.settledText(afterRun(starters[2])), afterRun(starters[2])) << qPrintable(appLog());
+        // Put back, and no longer held by the window that copied it.
+        ASSERT_TRUE(waitUntil([&] {
+            return XclipClipboard::holderProcess() != window.pid() && XclipClipboard::offered() == before;
+        })) << qPrintable(appLog());
 
-    ::kill(pid_t(app.processId()), SIGKILL);
-    ASSERT_TRUE(app.waitForFinished(10'000));
-    EXPECT_EQ(XclipClipboard::offered(), before);
+        if (quits) {
+            ASSERT_NO_FATAL_FAILURE(quitFromTray());
+        } else {
+            ::kill(pid_t(app.processId()), SIGKILL);
+        }
+        ASSERT_TRUE(app.waitForFinished(10'000)) << qPrintable(appLog());
+        EXPECT_EQ(app.exitStatus(), quits ? QProcess::NormalExit : QProcess::CrashExit);
+        EXPECT_EQ(XclipClipboard::offered(), before);
+        log.clear();
+    }
 }
 
 // Another program writes vanels.json in place, as a plain write; after the
