@@ -1,5 +1,7 @@
 #include "OrvalinServices/Text/AutoIndentingEditors.h"
 
+#include "OrvalinServices/Text/WindowClassTable.h"
+
 #include <array>
 
 namespace {
@@ -33,11 +35,7 @@ constexpr std::array autoIndentingEditors{
 std::optional<AutoIndentingEditors::LineBreak>
 AutoIndentingEditors::plainLineBreakFor(const std::optional<QString>& windowClass)
 {
-    if (!windowClass)
-        return std::nullopt;
-    for (const AutoIndentingEditor& editor : autoIndentingEditors) {
-        if (windowClass->compare(QStringView(editor.windowClass), Qt::CaseInsensitive) == 0)
-            return editor.lineBreak;
-    }
+    if (const auto* editor = rowForWindowClass<AutoIndentingEditor>(autoIndentingEditors, windowClass))
+        return editor->lineBreak;
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "OrvalinServices/Text/TerminalEmulators.h"
 
+#include "OrvalinServices/Text/WindowClassTable.h"
+
 #include <array>
 
 namespace {
@@ -54,28 +56,17 @@ constexpr std::array terminals{
     Terminal{u"Deepin-terminal", controlShiftV},
 };
 
-const Terminal* terminalOfClass(const std::optional<QString>& windowClass)
-{
-    if (!windowClass)
-        return nullptr;
-    for (const Terminal& terminal : terminals) {
-        if (windowClass->compare(QStringView(terminal.windowClass), Qt::CaseInsensitive) == 0)
-            return &terminal;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 std::optional<TerminalEmulators::PasteKey> TerminalEmulators::pasteKeyFor(const std::optional<QString>& windowClass)
 {
-    if (const Terminal* terminal = terminalOfClass(windowClass))
+    if (const Terminal* terminal = rowForWindowClass<Terminal>(terminals, windowClass))
         return terminal->pasteKey;
     return std::nullopt;
 }
 
 int TerminalEmulators::fetchesToPaste(const std::optional<QString>& windowClass)
 {
-    const Terminal* terminal = terminalOfClass(windowClass);
+    const Terminal* terminal = rowForWindowClass<Terminal>(terminals, windowClass);
     return terminal ? terminal->fetchesPerPaste : 1;
 }

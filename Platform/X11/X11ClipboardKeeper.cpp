@@ -1,9 +1,9 @@
 #include "Platform/X11/X11ClipboardKeeper.h"
 
+#include "Platform/OwnProgramFile.h"
 #include "Platform/X11/ClipboardKeeperMessage.h"
 #include "Platform/X11/X11Display.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -62,11 +62,7 @@ const QString X11ClipboardKeeper::programName = QStringLiteral("orvalin-clipboar
 
 QString X11ClipboardKeeper::besideProgram()
 {
-    const QString folder = QCoreApplication::applicationDirPath();
-    const QString built = folder + QLatin1Char('/') + programName;
-    if (QFileInfo::exists(built))
-        return built;
-    return folder + QStringLiteral("/../lib/orvalin/") + programName;
+    return ownProgramFile(programName);
 }
 
 X11ClipboardKeeper::X11ClipboardKeeper(QString program, const char* selection)

@@ -23,6 +23,17 @@ QList<ClipboardItem> insertUsersClipboard()
     return {{{QStringLiteral("text/plain"), "what the user copied"}}};
 }
 
+// The item a paste of the text puts on the clipboard for a moment.
+ClipboardItem pastedItem(const QByteArray& text)
+{
+    return {
+        {QStringLiteral("text/plain"), text},
+        {QStringLiteral("org.nspasteboard.TransientType"), QByteArray()},
+        {QStringLiteral("org.nspasteboard.ConcealedType"), QByteArray()},
+        {QStringLiteral("x-kde-passwordManagerHint"), QByteArray("secret")},
+    };
+}
+
 Press key(quint32 keysym, Modifier modifier = Modifier::none)
 {
     return {keysym, modifier, {}};
@@ -71,6 +82,23 @@ protected:
         into.bundleID = front.appID;
         into.windowClass = front.windowClass;
         return into;
+    }
+
+    // Types the text into the target to its end, recorded afresh, with the
+    // user's clipboard in place before.
+    Inserted typeAfresh(const QString& text, const TargetApp& into, bool accessibilityAccepts)
+    {
+        accessibility.accepts = accessibilityAccepts;
+        accessibility.written.clear();
+        keys.presses.clear();
+        clipboard.contents = insertUsersClipboard();
+        clipboard.writes.clear();
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true, {accessibility, clipboard, keys, localScheduler});
+        Inserted outcome;
+        service.type(text, into, outcome.completion());
+        localScheduler.runAll();
+        return outcome;
     }
 
     void expectNothingSent() const
@@ -228,12 +256,7 @@ TEST_F(InsertionServiceTest, PastesAndGivesTheClipboardBackTypeForTypeWhenAccess
         if (c.secure) {
             EXPECT_TRUE(accessibility.written.isEmpty());
         }
-        const ClipboardItem transient = {
-            {QStringLiteral("text/plain"), QStringLiteral("Grüße\n✓").toUtf8()},
-            {QStringLiteral("org.nspasteboard.TransientType"), QByteArray()},
-            {QStringLiteral("org.nspasteboard.ConcealedType"), QByteArray()},
-            {QStringLiteral("x-kde-passwordManagerHint"), QByteArray("secret")},
-        };
+        const ClipboardItem transient = pastedItem(QStringLiteral("Grüße\n✓").toUtf8());
         ASSERT_EQ(clipboard.writes.size(), 1u);
         EXPECT_EQ(clipboard.writes[0], QList<ClipboardItem>{transient});
         EXPECT_EQ(keys.presses, std::vector<Press>{key(SyntheticEvents::keyV, Modifier::control)});
@@ -397,12 +420,6 @@ TEST_F(InsertionServiceTest, TypesCharacterByCharacterWithReturnForLineBreaks)
 // indentation to the text's own.
 TEST_F(InsertionServiceTest, TypesLineBreaksThatTheEditorDoesNotIndent)
 {
-    const ClipboardItem lineBreakItem = {
-        {QStringLiteral("text/plain"), "\n"},
-        {QStringLiteral("org.nspasteboard.TransientType"), QByteArray()},
-        {QStringLiteral("org.nspasteboard.ConcealedType"), QByteArray()},
-        {QStringLiteral("x-kde-passwordManagerHint"), QByteArray("secret")},
-    };
     struct Case {
         const char* windowClass;
         bool accessibilityAccepts;
@@ -418,21 +435,12 @@ TEST_F(InsertionServiceTest, TypesLineBreaksThatTheEditorDoesNotIndent)
         {"kwrite", true, {}, {key(SyntheticEvents::keyReturn, Modifier::control)}, {}},
         {"FeatherPad", true, {QStringLiteral("\n")}, {}, {}},
         {"FeatherPad", false, {QStringLiteral("\n")}, {key(SyntheticEvents::keyV, Modifier::control)},
-         {{lineBreakItem}, insertUsersClipboard()}},
+         {{pastedItem("\n")}, insertUsersClipboard()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.windowClass);
-        const TargetApp into = targetInFront(c.windowClass);
-        accessibility.accepts = c.accessibilityAccepts;
-        accessibility.written.clear();
-        keys.presses.clear();
-        clipboard.contents = insertUsersClipboard();
-        clipboard.writes.clear();
-        ManualScheduler localScheduler;
-        InsertionService service(permissions, activeApp, true, {accessibility, clipboard, keys, localScheduler});
-        Inserted outcome;
-        service.type(QStringLiteral("a\r\n  b"), into, outcome.completion());
-        localScheduler.runAll();
+        const Inserted outcome = typeAfresh(QStringLiteral("a\r\n  b"), targetInFront(c.windowClass),
+                                            c.accessibilityAccepts);
 
         std::vector<Press> expected{character("a")};
         expected.insert(expected.end(), c.lineBreak.begin(), c.lineBreak.end());
@@ -449,12 +457,6 @@ TEST_F(InsertionServiceTest, TypesLineBreaksThatTheEditorDoesNotIndent)
 // The Tab key would move the focus out of a form field; a terminal takes it.
 TEST_F(InsertionServiceTest, TypesATabAsTextUnlessTheTargetIsATerminal)
 {
-    const ClipboardItem tabItem = {
-        {QStringLiteral("text/plain"), "\t"},
-        {QStringLiteral("org.nspasteboard.TransientType"), QByteArray()},
-        {QStringLiteral("org.nspasteboard.ConcealedType"), QByteArray()},
-        {QStringLiteral("x-kde-passwordManagerHint"), QByteArray("secret")},
-    };
     struct Case {
         const char* name;
         const char* windowClass;
@@ -468,22 +470,13 @@ TEST_F(InsertionServiceTest, TypesATabAsTextUnlessTheTargetIsATerminal)
          {character("a"), character("b")}, {}},
         {"pasted when accessibility cannot write", "Editor", false, {QStringLiteral("\t")},
          {character("a"), key(SyntheticEvents::keyV, Modifier::control), character("b")},
-         {{tabItem}, insertUsersClipboard()}},
+         {{pastedItem("\t")}, insertUsersClipboard()}},
         {"the key in a terminal", "XTerm", true, {}, {character("a"), character("\t"), character("b")}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TargetApp into = targetInFront(c.windowClass);
-        accessibility.accepts = c.accessibilityAccepts;
-        accessibility.written.clear();
-        keys.presses.clear();
-        clipboard.contents = insertUsersClipboard();
-        clipboard.writes.clear();
-        ManualScheduler localScheduler;
-        InsertionService service(permissions, activeApp, true, {accessibility, clipboard, keys, localScheduler});
-        Inserted outcome;
-        service.type(QStringLiteral("a\tb"), into, outcome.completion());
-        localScheduler.runAll();
+        const Inserted outcome = typeAfresh(QStringLiteral("a\tb"), targetInFront(c.windowClass),
+                                            c.accessibilityAccepts);
 
         EXPECT_TRUE(outcome.finished);
         EXPECT_EQ(outcome.error, std::nullopt);
