@@ -55,7 +55,10 @@ SystemClipboard::SystemClipboard(Selection selection, QString keeperProgram)
     m_clockWindow->create();
     m_retry.setSingleShot(true);
     m_retry.setInterval(claimRetry);
-    QObject::connect(&m_retry, &QTimer::timeout, [this] { claim(); });
+    QObject::connect(&m_retry, &QTimer::timeout, [this] {
+        if (!m_claimSeen)
+            claim();
+    });
 }
 
 SystemClipboard::~SystemClipboard()
@@ -142,6 +145,7 @@ void SystemClipboard::replace(const QList<ClipboardItem>& items)
     // A fresh flag, so that a late read of earlier contents is not counted.
     m_textFetches = std::make_shared<int>(0);
     m_claimed = items;
+    m_claimSeen = false;
     m_attemptsLeft = claimAttempts;
     claim();
 }
@@ -167,8 +171,15 @@ void SystemClipboard::claim()
         }
         clipboard->setMimeData(data, mode);
     }
-    if (!claimTook() && m_attemptsLeft > 0)
+    if (!lastReplaceTook() && m_attemptsLeft > 0)
         m_retry.start();
+}
+
+bool SystemClipboard::lastReplaceTook() const
+{
+    const bool took = claimTook();
+    m_claimSeen = m_claimSeen || took;
+    return took;
 }
 
 bool SystemClipboard::claimTook() const

@@ -49,7 +49,7 @@ public:
     void replace(const QList<ClipboardItem>& items) override;
     int writtenTextFetches() const override { return *m_textFetches; }
     bool isOwnedByTheFrontApp() const override;
-    bool lastReplaceTook() const override { return claimTook(); }
+    bool lastReplaceTook() const override;
     std::optional<ClipboardTargets> exactContents() override;
     bool offerExactly(const ClipboardTargets& targets) override;
 
@@ -70,6 +70,9 @@ private:
     bool m_offeredExactly = false;
     bool m_kept = false;
     int m_attemptsLeft = 0;
+    // A claim once seen in place is not made again: a program that copies
+    // after it (on our synthetic key) keeps the clipboard.
+    mutable bool m_claimSeen = false;
     QMetaObject::Connection m_counting;
     quint64 m_changes = 0;
     std::shared_ptr<int> m_textFetches = std::make_shared<int>(0);

@@ -304,11 +304,68 @@ TEST_F(SelectionServiceTest, TheSyntheticCopyClearsPollsEvery15msAndAlwaysGivesT
         EXPECT_EQ(localKeys.presses,
                   (std::vector<Press>{{SyntheticEvents::keyC, KeySender::Modifier::control, {}}}));
         const auto waits = static_cast<std::size_t>(c.finishedAt / 15ms);
-        const bool appWaited = c.copiesAfter && *c.copiesAfter > 0ms;
-        EXPECT_EQ(localScheduler.requestedDelays().size() - (appWaited ? 1 : 0), waits);
+        const auto& delays = localScheduler.requestedDelays();
+        EXPECT_EQ(static_cast<std::size_t>(std::count(delays.begin(), delays.end(), 15ms)), waits);
         EXPECT_EQ(localClipboard.writes, (std::vector<QList<ClipboardItem>>{{}, selectionUsersClipboard}));
         EXPECT_EQ(clipboardWhenFinished, selectionUsersClipboard);
         EXPECT_EQ(borrowing, (std::vector<bool>{true, false}));
+    }
+}
+
+// The app in front copies after the deadline, over the clipboard already
+// given back: the user's clipboard goes back over that copy while one can
+// come, and the clipboard history looks away until then.
+TEST_F(SelectionServiceTest, ACopyAfterTheDeadlineIsUndoneWhileOneCanCome)
+{
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds copiesAfter;
+        bool byTheFrontApp;
+        bool undone;
+    };
+    const Case cases[] = {
+        {"just after the deadline", 460ms, true, true},
+        {"seconds later, on a loaded desktop", 3s, true, true},
+        {"after the watch ended: the user's own copy", 6s, true, false},
+        {"by another program", 600ms, false, false},
+    };
+    const QList<ClipboardItem> lateCopy = {{{QStringLiteral("text/plain"), "late"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualScheduler localScheduler;
+        SchedulerClock localClock(localScheduler, start);
+        FakeClipboard localClipboard;
+        localClipboard.contents = selectionUsersClipboard;
+        localScheduler.after(c.copiesAfter, [&] {
+            localClipboard.copyFromAnotherProgram(lateCopy);
+            localClipboard.ownedByFrontApp = c.byTheFrontApp;
+        });
+        FakeKeySender localKeys;
+        SelectionService service(permissions, JSONFileStore(folder.path()), true,
+                                 {accessibility, localClipboard, localKeys, localScheduler, localClock});
+        std::vector<std::pair<bool, std::chrono::milliseconds>> borrowing;
+        service.onBorrowClipboard = [&](bool borrowed) { borrowing.emplace_back(borrowed, localScheduler.now()); };
+        accessibility.selection = std::nullopt;
+        Captured outcome;
+        service.capture(std::nullopt, [&](SelectionResult result) { outcome = {true, localScheduler.now(), result}; });
+        localScheduler.runAll();
+
+        EXPECT_EQ(outcome.at, SelectionService::copyDeadline);
+        EXPECT_EQ(outcome.result, SelectionResult{});
+        EXPECT_EQ(localClipboard.contents, c.undone ? selectionUsersClipboard : lateCopy);
+        const auto restores = static_cast<std::size_t>(std::count(
+            localClipboard.writes.begin(), localClipboard.writes.end(), selectionUsersClipboard));
+        EXPECT_EQ(restores, c.undone ? 2U : 1U);
+        ASSERT_EQ(borrowing.size(), 2U);
+        EXPECT_EQ(borrowing[0], std::make_pair(true, 0ms));
+        EXPECT_FALSE(borrowing[1].first);
+        const auto watchEnd = SelectionService::copyDeadline + SelectionService::lateCopyBound;
+        if (c.undone) {
+            EXPECT_GE(borrowing[1].second, c.copiesAfter);
+            EXPECT_LE(borrowing[1].second, c.copiesAfter + SelectionService::lateCopyCheck);
+        } else {
+            EXPECT_EQ(borrowing[1].second, watchEnd);
+        }
     }
 }
 
