@@ -2,6 +2,7 @@
 #include "tests/Platform/AppRoadTest.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
+#include "tests/Platform/SettingsDaemonClipboardManager.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/Platform/XclipClipboard.h"
 #include "tests/Platform/Xdotool.h"
@@ -91,9 +92,20 @@ TEST_F(AppRoadTest, TheSummonKeyOpensTheRingAndAClickedStarterWritesIntoTheWindo
     EXPECT_TRUE(waitUntil([&] { return flowerSnapshot() && flowerSnapshot()->radius == 0; }, 5s));
 }
 
+// Whether a process of that id still runs (a zombie counts as ended).
+bool processRuns(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = status.readAll();
+    const qsizetype afterName = line.lastIndexOf(')');
+    return afterName > 0 && line.mid(afterName + 2, 1) != "Z";
+}
+
 // The user's clipboard, which a run borrows and puts back, stays with the user
-// once the app is gone, whether it quits or is killed. No clipboard manager
-// runs here to take it over.
+// once the app is gone, whether it quits or is killed: served by the app's
+// keeper, or taken over by a running clipboard manager.
 TEST_F(AppRoadTest, TheClipboardPutBackAfterARunOutlivesTheApp)
 {
     const ClipboardItem users = {
@@ -103,35 +115,56 @@ TEST_F(AppRoadTest, TheClipboardPutBackAfterARunOutlivesTheApp)
     };
     if (!XclipClipboard::isInstalled())
         GTEST_SKIP() << "xclip is not installed";
-    for (const bool quits : {true, false}) {
-        SCOPED_TRACE(quits ? "quit from the tray" : "killed");
-        ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
-        ASSERT_TRUE(waitUntil([&] { return trayHoldsTheIcon(); }, 10s)) << qPrintable(appLog());
-        const std::vector<Vanel> starters = bySlot(store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value());
-        TextFieldWindow window;
-        ASSERT_NO_FATAL_FAILURE(prepareField(window));
-        window.ownClipboard(users);
-        ASSERT_TRUE(waitUntil([] { return XclipClipboard::offered().count(QStringLiteral("text/html")) == 1; }));
-        const std::map<QString, QByteArray> before = XclipClipboard::offered();
+    std::vector<bool> managerRuns{false};
+    if (SettingsDaemonClipboardManager::isInstalled())
+        managerRuns.push_back(true);
+    for (const bool withManager : managerRuns) {
+        for (const bool quits : {true, false}) {
+            SCOPED_TRACE(withManager ? "with a clipboard manager" : "with no clipboard manager");
+            SCOPED_TRACE(quits ? "quit from the tray" : "killed");
+            std::optional<SettingsDaemonClipboardManager> manager;
+            if (withManager) {
+                manager.emplace();
+                ASSERT_TRUE(manager->isReady()) << manager->bus.failure().toStdString();
+            }
+            ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+            ASSERT_TRUE(waitUntil([&] { return trayHoldsTheIcon(); }, 10s)) << qPrintable(appLog());
+            const std::vector<Vanel> starters = bySlot(store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value());
+            TextFieldWindow window;
+            ASSERT_NO_FATAL_FAILURE(prepareField(window));
+            window.ownClipboard(users);
+            ASSERT_TRUE(waitUntil([] { return XclipClipboard::offered().count(QStringLiteral("text/html")) == 1; }));
+            const std::map<QString, QByteArray> before = XclipClipboard::offered();
 
-        const std::optional<RuntimeSnapshot> ring = openRing();
-        ASSERT_TRUE(ring) << qPrintable(appLog());
-        click(onScreen(*ring, ring->vanelSlots[2]));
-        ASSERT_EQ(window.settledText(afterRun(starters[2])), afterRun(starters[2])) << qPrintable(appLog());
-        // Put back, and no longer held by the window that copied it.
-        ASSERT_TRUE(waitUntil([&] {
-            return XclipClipboard::holderProcess() != window.pid() && XclipClipboard::offered() == before;
-        })) << qPrintable(appLog());
+            const std::optional<RuntimeSnapshot> ring = openRing();
+            ASSERT_TRUE(ring) << qPrintable(appLog());
+            click(onScreen(*ring, ring->vanelSlots[2]));
+            ASSERT_EQ(window.settledText(afterRun(starters[2])), afterRun(starters[2])) << qPrintable(appLog());
+            // Put back, held by the app's keeper, not by the window that copied it.
+            std::optional<qint64> keeper;
+            ASSERT_TRUE(waitUntil([&] {
+                keeper = XclipClipboard::holderProcess();
+                return keeper && *keeper != window.pid() && *keeper != app.processId()
+                       && XclipClipboard::offered() == before;
+            })) << qPrintable(appLog());
 
-        if (quits) {
-            ASSERT_NO_FATAL_FAILURE(quitFromTray());
-        } else {
-            ::kill(pid_t(app.processId()), SIGKILL);
+            if (quits) {
+                ASSERT_NO_FATAL_FAILURE(quitFromTray());
+            } else {
+                ::kill(pid_t(app.processId()), SIGKILL);
+            }
+            ASSERT_TRUE(app.waitForFinished(10'000)) << qPrintable(appLog());
+            EXPECT_EQ(app.exitStatus(), quits ? QProcess::NormalExit : QProcess::CrashExit);
+            // The manager took the clipboard over and the keeper ended; or
+            // the keeper serves on.
+            if (withManager) {
+                EXPECT_TRUE(waitUntil([&] { return !processRuns(*keeper); }));
+            } else {
+                EXPECT_EQ(XclipClipboard::holderProcess(), keeper);
+            }
+            EXPECT_EQ(XclipClipboard::offered(), before);
+            log.clear();
         }
-        ASSERT_TRUE(app.waitForFinished(10'000)) << qPrintable(appLog());
-        EXPECT_EQ(app.exitStatus(), quits ? QProcess::NormalExit : QProcess::CrashExit);
-        EXPECT_EQ(XclipClipboard::offered(), before);
-        log.clear();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/X11/X11Display.h"
 #include "Platform/X11/X11SelectionOwner.h"
 #include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/SettingsDaemonClipboardManager.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/Platform/XclipClipboard.h"
 
@@ -129,4 +130,24 @@ TEST_F(ClipboardKeeperTest, AClipboardManagerThatSavesNothingLeavesTheKeeperServ
     EXPECT_TRUE(endedWell(*keeper));
 }
 
+// Xfce's settings daemon runs a clipboard manager that answers the request to
+// save the clipboard: once the app is gone the keeper hands the contents over
+// and ends, and the manager offers them on, type for type.
+TEST_F(ClipboardKeeperTest, ARunningClipboardManagerTakesTheClipboardOverOnceTheAppIsGone)
+{
+    if (!SettingsDaemonClipboardManager::isInstalled())
+        GTEST_SKIP() << "xfsettingsd is not installed";
+    SettingsDaemonClipboardManager settingsDaemon;
+    ASSERT_TRUE(settingsDaemon.isReady()) << settingsDaemon.bus.failure().toStdString();
+
+    const std::optional<qint64> keeper = borrowAndPutBack();
+
+    ASSERT_TRUE(keeper);
+    EXPECT_NE(*keeper, qint64(::getpid()));
+    EXPECT_TRUE(endedWell(*keeper));
+    EXPECT_EQ(settingsDaemon.daemon.state(), QProcess::Running);
+    EXPECT_EQ(XclipClipboard::offered(), before);
+}
+
 } // namespace
+
