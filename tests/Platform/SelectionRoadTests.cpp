@@ -11,6 +11,7 @@
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
 #include "tests/Platform/TextFieldWindow.h"
+#include "tests/Platform/X11TextDesk.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/TemporaryFolder.h"
 
@@ -89,24 +90,15 @@ TEST(LateCopyRoadTest, TheUsersClipboardGoesBackOverACopyThatCameTooLate)
     const auto front = frontWhenItIs(window.pid());
     ASSERT_TRUE(front && front->pid == window.pid());
 
-    TemporaryFolder folder;
-    X11AccessibilityTrust trust;
-    X11SecureInput secureInput;
-    PermissionsManager permissions(true, trust, secureInput);
-    UnavailableAccessibility accessibility;
-    SystemClipboard clipboard;
-    XTestKeySender keys;
-    TimerScheduler scheduler;
-    SelectionService service(permissions, JSONFileStore(folder.path()), true,
-                             {accessibility, clipboard, keys, scheduler, Clock::system()});
+    X11TextDesk desk;
     std::optional<SelectionResult> result;
-    service.capture(front->appID, [&](SelectionResult captured) { result = captured; });
+    desk.selection.capture(front->appID, [&](SelectionResult captured) { result = captured; });
     ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
     EXPECT_EQ(*result, SelectionResult{});
-    const quint64 changesWhenFinished = clipboard.changeCount();
+    const quint64 changesWhenFinished = desk.clipboard.changeCount();
 
     // The late copy took the clipboard, and it was taken back.
-    EXPECT_TRUE(waitUntil([&] { return clipboard.changeCount() >= changesWhenFinished + 2; }));
+    EXPECT_TRUE(waitUntil([&] { return desk.clipboard.changeCount() >= changesWhenFinished + 2; }));
     EXPECT_EQ(owner.settledClipboard(users), users);
 }
 
