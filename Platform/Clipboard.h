@@ -37,6 +37,8 @@ public:
     // Whether the last replace has taken: the desktop may give it effect a
     // moment later.
     virtual bool lastReplaceTook() const = 0;
+    // How many contents this object has written (replaced or offered exactly).
+    virtual quint64 writeCount() const = 0;
 
     // The contents type for type as their owner offers them, with its bytes;
     // absent where the desktop cannot give them so, and items() is the copy

@@ -114,6 +114,7 @@ bool SystemClipboard::offerExactly(const ClipboardTargets& targets)
 {
     if (!canBeExact())
         return false;
+    ++m_writes;
     m_retry.stop();
     m_claimed.clear();
     m_textFetches = std::make_shared<int>(0);
@@ -140,6 +141,7 @@ bool SystemClipboard::canBeExact()
 
 void SystemClipboard::replace(const QList<ClipboardItem>& items)
 {
+    ++m_writes;
     m_offeredExactly = false;
     m_kept = false;
     // A fresh flag, so that a late read of earlier contents is not counted.

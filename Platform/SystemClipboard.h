@@ -50,6 +50,7 @@ public:
     int writtenTextFetches() const override { return *m_textFetches; }
     bool isOwnedByTheFrontApp() const override;
     bool lastReplaceTook() const override;
+    quint64 writeCount() const override { return m_writes; }
     std::optional<ClipboardTargets> exactContents() override;
     bool offerExactly(const ClipboardTargets& targets) override;
 
@@ -75,5 +76,6 @@ private:
     mutable bool m_claimSeen = false;
     QMetaObject::Connection m_counting;
     quint64 m_changes = 0;
+    quint64 m_writes = 0;
     std::shared_ptr<int> m_textFetches = std::make_shared<int>(0);
 };

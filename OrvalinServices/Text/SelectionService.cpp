@@ -156,7 +156,8 @@ void SelectionService::finishCopy(std::optional<QString> result)
     // An app that copied has answered; one that did not may still do it.
     if (!result) {
         m_watchingLateCopy = true;
-        m_lateCopyWatch.after(lateCopyCheck, [this, saved] { undoLateCopy(saved, lateCopyCheck); });
+        const quint64 writes = m_desktop.clipboard.writeCount();
+        m_lateCopyWatch.after(lateCopyCheck, [this, saved, writes] { undoLateCopy(saved, writes, lateCopyCheck); });
     } else if (onBorrowClipboard) {
         onBorrowClipboard(false);
     }
@@ -173,17 +174,22 @@ void SelectionService::giveClipboardBack()
 
 // The copy of the app in front that comes after the clipboard was given back
 // is the late answer to Ctrl+C; the user's clipboard goes back over it. A copy
-// of another program, or a write of ours, is left alone.
-void SelectionService::undoLateCopy(PasteboardGuard::Snapshot saved, std::chrono::milliseconds waited)
+// of another program is left alone, and a write of ours since (a paste's
+// text) ends the watch: the paste gives the clipboard back itself.
+void SelectionService::undoLateCopy(PasteboardGuard::Snapshot saved, quint64 writes, std::chrono::milliseconds waited)
 {
     const Clipboard& clipboard = m_desktop.clipboard;
+    if (clipboard.writeCount() != writes)
+        return endLateCopyWatch();
     if (!clipboard.lastReplaceTook() && clipboard.isOwnedByTheFrontApp()) {
         m_guardian.restore(saved);
         return endLateCopyWatch();
     }
     if (waited >= lateCopyBound)
         return endLateCopyWatch();
-    m_lateCopyWatch.after(lateCopyCheck, [this, saved, waited] { undoLateCopy(saved, waited + lateCopyCheck); });
+    m_lateCopyWatch.after(lateCopyCheck, [this, saved, writes, waited] {
+        undoLateCopy(saved, writes, waited + lateCopyCheck);
+    });
 }
 
 void SelectionService::endLateCopyWatch()

@@ -95,7 +95,7 @@ private:
     void pollCopy();
     void finishCopy(std::optional<QString> result);
     void giveClipboardBack();
-    void undoLateCopy(PasteboardGuard::Snapshot saved, std::chrono::milliseconds waited);
+    void undoLateCopy(PasteboardGuard::Snapshot saved, quint64 writes, std::chrono::milliseconds waited);
     void endLateCopyWatch();
     void remember(AppCapability::Path path, const std::optional<QString>& bundleID);
 

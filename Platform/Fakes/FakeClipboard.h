@@ -54,4 +54,5 @@ public:
     int writtenTextFetches() const override { return textFetches; }
     bool isOwnedByTheFrontApp() const override { return ownedByFrontApp; }
     bool lastReplaceTook() const override { return replaceHolds; }
+    quint64 writeCount() const override { return writes.size(); }
 };

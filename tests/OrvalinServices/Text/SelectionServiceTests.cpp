@@ -323,7 +323,8 @@ TEST_F(SelectionServiceTest, TheSyntheticCopyClearsPollsEvery15msAndAlwaysGivesT
 
 // The app in front copies after the deadline, over the clipboard already
 // given back: the user's clipboard goes back over that copy while one can
-// come, and the clipboard history looks away until then.
+// come, and the clipboard history looks away until then. A paste's write ends
+// the watch, since the paste gives the clipboard back itself.
 TEST_F(SelectionServiceTest, ACopyAfterTheDeadlineIsUndoneWhileOneCanCome)
 {
     struct Case {
@@ -331,13 +332,17 @@ TEST_F(SelectionServiceTest, ACopyAfterTheDeadlineIsUndoneWhileOneCanCome)
         std::chrono::milliseconds copiesAfter;
         bool byTheFrontApp;
         bool undone;
+        // A write of ours before the copy: a paste, which gives back itself.
+        std::optional<std::chrono::milliseconds> weWriteAt = std::nullopt;
     };
     const Case cases[] = {
         {"just after the deadline", 460ms, true, true},
         {"seconds later, on a loaded desktop", 3s, true, true},
         {"after the watch ended: the user's own copy", 6s, true, false},
         {"by another program", 600ms, false, false},
+        {"after a paste wrote its text", 600ms, true, false, 520ms},
     };
+    const QList<ClipboardItem> pasted = {{{QStringLiteral("text/plain"), "pasted"}}};
     const QList<ClipboardItem> lateCopy = {{{QStringLiteral("text/plain"), "late"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -346,6 +351,8 @@ TEST_F(SelectionServiceTest, ACopyAfterTheDeadlineIsUndoneWhileOneCanCome)
             local.clipboard.copyFromAnotherProgram(lateCopy);
             local.clipboard.ownedByFrontApp = c.byTheFrontApp;
         });
+        if (c.weWriteAt)
+            local.scheduler.after(*c.weWriteAt, [&] { local.clipboard.replace(pasted); });
         SelectionService service(permissions, JSONFileStore(folder.path()), true, local.desktop(accessibility));
         std::vector<std::pair<bool, std::chrono::milliseconds>> borrowing;
         service.onBorrowClipboard = [&](bool borrowed) { borrowing.emplace_back(borrowed, local.scheduler.now()); };
@@ -367,6 +374,9 @@ TEST_F(SelectionServiceTest, ACopyAfterTheDeadlineIsUndoneWhileOneCanCome)
         if (c.undone) {
             EXPECT_GE(borrowing[1].second, c.copiesAfter);
             EXPECT_LE(borrowing[1].second, c.copiesAfter + SelectionService::lateCopyCheck);
+        } else if (c.weWriteAt) {
+            EXPECT_GE(borrowing[1].second, *c.weWriteAt);
+            EXPECT_LE(borrowing[1].second, *c.weWriteAt + SelectionService::lateCopyCheck);
         } else {
             EXPECT_EQ(borrowing[1].second, watchEnd);
         }
