@@ -20,6 +20,7 @@
 #include "Platform/X11/X11Accessibility.h"
 #include "Platform/X11/X11AccessibilityTrust.h"
 #include "Platform/X11/X11AppActivator.h"
+#include "Platform/X11/X11ClipboardKeeper.h"
 #include "Platform/X11/X11ClickMonitor.h"
 #include "Platform/X11/X11PointerButtons.h"
 #include "Platform/X11/X11FrontApp.h"
@@ -73,8 +74,9 @@ struct DesktopPlatform::X11Road final : Road {
     X11SecureInput secure{[this] { return X11SecureInput::ownPopupShown() || keyGrabs.holdsKeyboard(); }};
     // AT-SPI where the desktop runs its bus, else nothing but the clipboard.
     std::unique_ptr<Accessibility> atspi = X11Accessibility::make(front);
-    SystemClipboard board;
-    SystemClipboard selection{SystemClipboard::Selection::primary};
+    // What they put back outlives the app.
+    SystemClipboard board{SystemClipboard::Selection::clipboard, X11ClipboardKeeper::besideProgram()};
+    SystemClipboard selection{SystemClipboard::Selection::primary, X11ClipboardKeeper::besideProgram()};
     XTestKeySender sender;
     XcbHotKeys keyGrabs;
     QtScreens monitors;

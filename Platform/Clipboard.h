@@ -28,14 +28,17 @@ public:
     virtual QStringList formats() const = 0;
     // The plain text on offer, absent when there is none.
     virtual std::optional<QString> plainText() const = 0;
-    // Whether some program has fetched the plain text of the last replace.
-    virtual bool writtenTextWasRead() const = 0;
+    // How often other programs have fetched the plain text of the last
+    // replace.
+    virtual int writtenTextFetches() const = 0;
     // Whether the contents were put there by the program whose window is in
     // front.
     virtual bool isOwnedByTheFrontApp() const = 0;
     // Whether the last replace has taken: the desktop may give it effect a
     // moment later.
     virtual bool lastReplaceTook() const = 0;
+    // How many contents this object has written (replaced or offered exactly).
+    virtual quint64 writeCount() const = 0;
 
     // The contents type for type as their owner offers them, with its bytes;
     // absent where the desktop cannot give them so, and items() is the copy

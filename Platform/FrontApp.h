@@ -15,6 +15,8 @@ struct RunningApp {
     quint64 window = 0;
     // The window's WM_CLASS class, which tells terminals apart.
     std::optional<QString> windowClass;
+    // The window this one is a dialog of (WM_TRANSIENT_FOR), 0 for none.
+    quint64 dialogOf = 0;
 };
 
 // Which application has the window in front, and which one we are.

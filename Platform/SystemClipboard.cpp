@@ -1,6 +1,7 @@
 #include "Platform/SystemClipboard.h"
 
 #include "Platform/ClipboardFormats.h"
+#include "Platform/X11/X11ClipboardKeeper.h"
 #include "Platform/X11/X11Display.h"
 #include "Platform/X11/X11SelectionOwner.h"
 #include "Platform/X11/X11SelectionReader.h"
@@ -12,11 +13,11 @@
 
 namespace {
 
-// Contents that note when their text is fetched, which for contents we own
-// means another program asked for it.
+// Contents that count the fetches of their text, which for contents we own
+// means another program asked for it (once per request).
 class WatchedMimeData final : public QMimeData {
 public:
-    explicit WatchedMimeData(std::shared_ptr<bool> textRead) : m_textRead(std::move(textRead)) {}
+    explicit WatchedMimeData(std::shared_ptr<int> textFetches) : m_textFetches(std::move(textFetches)) {}
 
     // Our own look at the text, which no other program asked for.
     QString unwatchedText() const
@@ -28,21 +29,22 @@ protected:
     QVariant retrieveData(const QString& mimeType, QMetaType type) const override
     {
         if (mimeType.startsWith(u"text/plain"))
-            *m_textRead = true;
+            ++*m_textFetches;
         return QMimeData::retrieveData(mimeType, type);
     }
 
 private:
-    std::shared_ptr<bool> m_textRead;
+    std::shared_ptr<int> m_textFetches;
 };
 
 } // namespace
 
 // Qt learns of another program's copy from the X server's selection events
 // and reports it, as it reports our own writes, through `changed`.
-SystemClipboard::SystemClipboard(Selection selection)
+SystemClipboard::SystemClipboard(Selection selection, QString keeperProgram)
     : m_mode(selection == Selection::primary ? QClipboard::Selection : QClipboard::Clipboard),
       m_clockWindow(std::make_unique<QWindow>()),
+      m_keeperProgram(std::move(keeperProgram)),
       m_counting(QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed,
                                   [this](QClipboard::Mode mode) {
                                       if (mode == m_mode)
@@ -53,7 +55,10 @@ SystemClipboard::SystemClipboard(Selection selection)
     m_clockWindow->create();
     m_retry.setSingleShot(true);
     m_retry.setInterval(claimRetry);
-    QObject::connect(&m_retry, &QTimer::timeout, [this] { claim(); });
+    QObject::connect(&m_retry, &QTimer::timeout, [this] {
+        if (!m_claimSeen)
+            claim();
+    });
 }
 
 SystemClipboard::~SystemClipboard()
@@ -109,10 +114,12 @@ bool SystemClipboard::offerExactly(const ClipboardTargets& targets)
 {
     if (!canBeExact())
         return false;
+    ++m_writes;
     m_retry.stop();
     m_claimed.clear();
-    m_textRead = std::make_shared<bool>(false);
-    m_offeredExactly = m_exactOwner->offer(targets);
+    m_textFetches = std::make_shared<int>(0);
+    m_kept = m_keeper && m_keeper->keep(targets);
+    m_offeredExactly = m_kept || m_exactOwner->offer(targets);
     return m_offeredExactly;
 }
 
@@ -123,16 +130,24 @@ bool SystemClipboard::canBeExact()
     if (!m_exactReader) {
         m_exactReader = std::make_unique<X11SelectionReader>(selectionName());
         m_exactOwner = std::make_unique<X11SelectionOwner>(selectionName());
+        if (!m_keeperProgram.isEmpty()) {
+            m_keeper = std::make_unique<X11ClipboardKeeper>(m_keeperProgram, selectionName());
+            if (!m_keeper->isAvailable())
+                m_keeper.reset();
+        }
     }
     return m_exactReader->isAvailable() && m_exactOwner->isAvailable();
 }
 
 void SystemClipboard::replace(const QList<ClipboardItem>& items)
 {
+    ++m_writes;
     m_offeredExactly = false;
+    m_kept = false;
     // A fresh flag, so that a late read of earlier contents is not counted.
-    m_textRead = std::make_shared<bool>(false);
+    m_textFetches = std::make_shared<int>(0);
     m_claimed = items;
+    m_claimSeen = false;
     m_attemptsLeft = claimAttempts;
     claim();
 }
@@ -149,7 +164,7 @@ void SystemClipboard::claim()
     if (m_claimed.isEmpty()) {
         clipboard->clear(mode);
     } else {
-        auto* data = new WatchedMimeData(m_textRead);
+        auto* data = new WatchedMimeData(m_textFetches);
         for (const ClipboardItem& item : m_claimed) {
             for (const auto& [format, bytes] : item) {
                 if (!data->hasFormat(format))
@@ -158,14 +173,21 @@ void SystemClipboard::claim()
         }
         clipboard->setMimeData(data, mode);
     }
-    if (!claimTook() && m_attemptsLeft > 0)
+    if (!lastReplaceTook() && m_attemptsLeft > 0)
         m_retry.start();
+}
+
+bool SystemClipboard::lastReplaceTook() const
+{
+    const bool took = claimTook();
+    m_claimSeen = m_claimSeen || took;
+    return took;
 }
 
 bool SystemClipboard::claimTook() const
 {
     if (m_offeredExactly)
-        return m_exactOwner->isOwner();
+        return m_kept ? m_keeper->isOwner() : m_exactOwner->isOwner();
     const auto owner = X11Display::shared().selectionOwner(selectionName());
     if (m_claimed.isEmpty())
         return !owner || X11Display::shared().sameClient(*owner, m_clockWindow->winId());

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QWindow;
+class X11ClipboardKeeper;
 class X11SelectionOwner;
 class X11SelectionReader;
 
@@ -25,7 +26,8 @@ class X11SelectionReader;
 //
 // Contents put back after the app borrowed the clipboard are offered on a
 // connection of our own, type for type as their owner offered them, since Qt
-// would add conversions of its own.
+// would add conversions of its own. Given a keeper program, a process of its
+// own offers them instead, so that they outlive this one.
 class SystemClipboard final : public Clipboard {
 public:
     enum class Selection { clipboard, primary };
@@ -34,7 +36,7 @@ public:
     static constexpr std::chrono::milliseconds claimRetry{30};
 
     // Counts changes from the moment it is made; needs the GUI application.
-    explicit SystemClipboard(Selection selection = Selection::clipboard);
+    explicit SystemClipboard(Selection selection = Selection::clipboard, QString keeperProgram = {});
     ~SystemClipboard() override;
     SystemClipboard(const SystemClipboard&) = delete;
     SystemClipboard& operator=(const SystemClipboard&) = delete;
@@ -45,9 +47,10 @@ public:
 
     QList<ClipboardItem> items() const override;
     void replace(const QList<ClipboardItem>& items) override;
-    bool writtenTextWasRead() const override { return *m_textRead; }
+    int writtenTextFetches() const override { return *m_textFetches; }
     bool isOwnedByTheFrontApp() const override;
-    bool lastReplaceTook() const override { return claimTook(); }
+    bool lastReplaceTook() const override;
+    quint64 writeCount() const override { return m_writes; }
     std::optional<ClipboardTargets> exactContents() override;
     bool offerExactly(const ClipboardTargets& targets) override;
 
@@ -63,9 +66,16 @@ private:
     QList<ClipboardItem> m_claimed;
     std::unique_ptr<X11SelectionReader> m_exactReader;
     std::unique_ptr<X11SelectionOwner> m_exactOwner;
+    QString m_keeperProgram;
+    std::unique_ptr<X11ClipboardKeeper> m_keeper;
     bool m_offeredExactly = false;
+    bool m_kept = false;
     int m_attemptsLeft = 0;
+    // A claim once seen in place is not made again: a program that copies
+    // after it (on our synthetic key) keeps the clipboard.
+    mutable bool m_claimSeen = false;
     QMetaObject::Connection m_counting;
     quint64 m_changes = 0;
-    std::shared_ptr<bool> m_textRead = std::make_shared<bool>(false);
+    quint64 m_writes = 0;
+    std::shared_ptr<int> m_textFetches = std::make_shared<int>(0);
 };

@@ -1,5 +1,7 @@
 #include "Platform/WebEngineModule.h"
 
+#include "Platform/OwnProgramFile.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QOpenGLContext>
@@ -56,11 +58,7 @@ WebEngineModule::WebEngineModule(QString path) : m_path(std::move(path)) {}
 
 QString WebEngineModule::besideProgram()
 {
-    const QString folder = QCoreApplication::applicationDirPath();
-    const QString built = folder + QLatin1Char('/') + moduleFile;
-    if (QFileInfo::exists(built))
-        return built;
-    return folder + QStringLiteral("/../lib/orvalin/") + moduleFile;
+    return ownProgramFile(moduleFile);
 }
 
 bool WebEngineModule::isInstalled() const

@@ -37,6 +37,14 @@ bool ActiveApplicationService::isStillFrontmost(const TargetApp& target) const
     return target.window == 0 || front->window == target.window;
 }
 
+bool ActiveApplicationService::showsDialogOver(const TargetApp& target) const
+{
+    if (target.window == 0)
+        return false;
+    const auto front = m_frontApp.current();
+    return front && front->dialogOf == target.window;
+}
+
 bool ActiveApplicationService::reactivate(const TargetApp& target) const
 {
     return m_activator.activate(target.pid, target.window);

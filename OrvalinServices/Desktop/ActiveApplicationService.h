@@ -14,6 +14,9 @@ public:
     std::optional<QString> ownBundleID() const;
     std::optional<TargetApp> frontmost() const;
     bool isStillFrontmost(const TargetApp& target) const;
+    // Whether a dialog of the target's window is in front: the target is
+    // asking the user something.
+    bool showsDialogOver(const TargetApp& target) const;
     bool reactivate(const TargetApp& target) const;
 
 private:

@@ -3,6 +3,7 @@
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinServices/Desktop/ActiveApplicationService.h"
 #include "OrvalinServices/Desktop/PermissionsManager.h"
+#include "OrvalinServices/Text/AutoIndentingEditors.h"
 #include "OrvalinServices/Text/ClipboardClaim.h"
 #include "OrvalinServices/Text/TerminalEmulators.h"
 #include "Platform/Accessibility.h"
@@ -91,7 +92,7 @@ bool InsertionService::insertViaAccessibility(const QString& text)
 
 void InsertionService::insertViaPaste(const QString& text, const TargetApp& target, Completion done)
 {
-    Borrowed borrowed{m_guardian.snapshot(), std::nullopt, &m_desktop.clipboard};
+    Borrowed borrowed{m_guardian.snapshot(), std::nullopt, &m_desktop.clipboard, target};
     m_guardian.writeTransient(text);
     if (TerminalEmulators::pasteKeyFor(target.windowClass) == TerminalEmulators::PasteKey::shiftInsert
         && m_primaryGuardian) {
@@ -105,7 +106,7 @@ void InsertionService::insertViaPaste(const QString& text, const TargetApp& targ
         written.push_back(m_desktop.primary);
     ClipboardClaim::whenTaken(m_later, written, [this, borrowed, target, done] {
         postPasteKey(target);
-        m_later.after(pasteWindow, [this, borrowed, done] { restoreOnceFetched(borrowed, pasteWindow, done); });
+        m_later.after(pasteWindow, [this, borrowed, done] { restoreOncePasted(borrowed, pasteWindow, done); });
     });
 }
 
@@ -122,17 +123,43 @@ void InsertionService::postPasteKey(const TargetApp& target)
     }
 }
 
-void InsertionService::restoreOnceFetched(const Borrowed& borrowed, std::chrono::milliseconds waited,
-                                          Completion done)
+void InsertionService::restoreOncePasted(Borrowed borrowed, std::chrono::milliseconds waited, Completion done)
 {
-    // Giving the clipboard back before the target fetched the text would
-    // paste the user's old clipboard instead.
-    if (!borrowed.pastedFrom->writtenTextWasRead() && waited < pasteFetchBound) {
+    const bool taken = pasteTaken(borrowed, waited);
+    if (!taken && waited < (borrowed.asked ? pasteAnswerBound : pasteFetchBound)) {
         m_later.after(pasteFetchCheck, [this, borrowed, waited, done] {
-            restoreOnceFetched(borrowed, waited + pasteFetchCheck, done);
+            restoreOncePasted(borrowed, waited + pasteFetchCheck, done);
         });
         return;
     }
+    restore(borrowed, done);
+}
+
+// Giving the clipboard back before the target took the text would paste the
+// user's old clipboard instead. The target has taken it once it fetched it as
+// often as it does for a paste, or once it took the clipboard over to paste
+// from its own copy. While it asks the user about the paste, nothing is taken
+// yet; once the question is gone, the paste window is the target's to fetch in.
+bool InsertionService::pasteTaken(Borrowed& borrowed, std::chrono::milliseconds waited) const
+{
+    const Clipboard& pastedFrom = *borrowed.pastedFrom;
+    const int fetches = pastedFrom.writtenTextFetches();
+    const bool takenOver = fetches > 0 && !pastedFrom.lastReplaceTook();
+    if (m_activeApp.showsDialogOver(borrowed.target)) {
+        borrowed.asked = true;
+        borrowed.answeredAt.reset();
+        return false;
+    }
+    if (borrowed.asked) {
+        if (!borrowed.answeredAt)
+            borrowed.answeredAt = waited;
+        return takenOver || waited - *borrowed.answeredAt >= pasteWindow;
+    }
+    return takenOver || fetches >= TerminalEmulators::fetchesToPaste(borrowed.target.windowClass);
+}
+
+void InsertionService::restore(const Borrowed& borrowed, Completion done)
+{
     m_guardian.restore(borrowed.clipboard);
     std::vector<const Clipboard*> restored{&m_desktop.clipboard};
     if (borrowed.primary) {
@@ -158,21 +185,42 @@ void InsertionService::typeFrom(QStringList characters, qsizetype index, const T
         });
     };
     const QString& character = characters.at(index);
+    // The Tab key moves the focus in most fields (a browser's form, a
+    // dialog), so the rest of the text would land elsewhere. A terminal takes
+    // the key itself.
     if (character == u"\t" && !TerminalEmulators::isTerminal(target.windowClass))
-        return typeTab(target, typeNext);
+        return typeAsText(character, target, typeNext);
     if (character == u"\n" || character == u"\r\n")
-        m_events.postKey(SyntheticEvents::keyReturn);
-    else
-        m_events.postCharacter(character);
+        return typeLineBreak(target, typeNext);
+    m_events.postCharacter(character);
     typeNext(std::nullopt);
 }
 
-// The Tab key moves the focus in most fields (a browser's form, a dialog), so
-// the rest of the text would land elsewhere: the tab goes in as text, through
-// the accessibility interface or else pasted. A terminal takes the key itself.
-void InsertionService::typeTab(const TargetApp& target, Completion next)
+// An editor that indents a new line like the one before would indent every
+// typed line again, on top of the indentation the text itself brings.
+void InsertionService::typeLineBreak(const TargetApp& target, Completion next)
 {
-    if (insertViaAccessibility(QStringLiteral("\t")))
+    KeySender::Modifier modifier = KeySender::Modifier::none;
+    if (const auto plain = AutoIndentingEditors::plainLineBreakFor(target.windowClass)) {
+        switch (*plain) {
+        case AutoIndentingEditors::LineBreak::shiftReturn:
+            modifier = KeySender::Modifier::shift;
+            break;
+        case AutoIndentingEditors::LineBreak::controlReturn:
+            modifier = KeySender::Modifier::control;
+            break;
+        case AutoIndentingEditors::LineBreak::asText:
+            return typeAsText(QStringLiteral("\n"), target, next);
+        }
+    }
+    m_events.postKey(SyntheticEvents::keyReturn, modifier);
+    next(std::nullopt);
+}
+
+// Through the accessibility interface, or else pasted.
+void InsertionService::typeAsText(const QString& text, const TargetApp& target, Completion next)
+{
+    if (insertViaAccessibility(text))
         return next(std::nullopt);
-    insertViaPaste(QStringLiteral("\t"), target, next);
+    insertViaPaste(text, target, next);
 }

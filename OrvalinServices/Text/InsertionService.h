@@ -43,9 +43,13 @@ public:
     static constexpr std::chrono::milliseconds activationSettle{120};
     static constexpr std::chrono::milliseconds pasteWindow{250};
     // A busy target may fetch the text after the paste window; the clipboard
-    // is given back only once it was fetched, checking this often, this long.
+    // is given back only once the paste took it, checking this often, this long.
     static constexpr std::chrono::milliseconds pasteFetchCheck{50};
     static constexpr std::chrono::milliseconds pasteFetchBound{2000};
+    // A target may ask the user before it pastes (a terminal's warning about
+    // a text of several lines); the text stays on offer while it asks, this
+    // long at most.
+    static constexpr std::chrono::milliseconds pasteAnswerBound{120'000};
     static constexpr std::chrono::milliseconds typingPause{6};
 
     InsertionService(PermissionsManager& permissions, ActiveApplicationService& activeApp,
@@ -59,20 +63,29 @@ public:
 private:
     std::optional<InsertionError> preconditionFailure() const;
     void bringBack(const TargetApp& target, Completion next);
-    // What a paste borrowed, to be given back.
+    // What a paste borrowed, to be given back, and how far the target got
+    // with the paste.
     struct Borrowed {
         PasteboardGuard::Snapshot clipboard;
         std::optional<PasteboardGuard::Snapshot> primary;
         // The one the target pastes from.
         Clipboard* pastedFrom = nullptr;
+        TargetApp target;
+        // Whether the target showed a dialog over its window since the paste
+        // key, and when it went away.
+        bool asked = false;
+        std::optional<std::chrono::milliseconds> answeredAt;
     };
 
     bool insertViaAccessibility(const QString& text);
     void insertViaPaste(const QString& text, const TargetApp& target, Completion done);
     void postPasteKey(const TargetApp& target);
-    void restoreOnceFetched(const Borrowed& borrowed, std::chrono::milliseconds waited, Completion done);
+    void restoreOncePasted(Borrowed borrowed, std::chrono::milliseconds waited, Completion done);
+    bool pasteTaken(Borrowed& borrowed, std::chrono::milliseconds waited) const;
+    void restore(const Borrowed& borrowed, Completion done);
     void typeFrom(QStringList characters, qsizetype index, const TargetApp& target, Completion done);
-    void typeTab(const TargetApp& target, Completion next);
+    void typeLineBreak(const TargetApp& target, Completion next);
+    void typeAsText(const QString& text, const TargetApp& target, Completion next);
 
     PermissionsManager& m_permissions;
     ActiveApplicationService& m_activeApp;

@@ -19,15 +19,20 @@ SelectionService::SelectionService(PermissionsManager& permissions, JSONFileStor
       m_desktop(desktop),
       m_guardian(desktop.clipboard),
       m_events(desktop.keys),
-      m_later(desktop.scheduler)
+      m_later(desktop.scheduler),
+      m_lateCopyWatch(desktop.scheduler)
 {
     load();
 }
 
 SelectionService::~SelectionService()
 {
-    if (m_copy)
+    if (m_copy) {
         giveClipboardBack();
+        if (onBorrowClipboard)
+            onBorrowClipboard(false);
+    }
+    endLateCopyWatch();
 }
 
 void SelectionService::load()
@@ -116,10 +121,18 @@ void SelectionService::syntheticCopy(std::function<void(std::optional<QString>)>
     // back last, losing what the user had copied.
     if (m_copy)
         return done(std::nullopt);
+    endLateCopyWatch();
     m_copy = PendingCopy{m_guardian.snapshot(), m_desktop.clipboard.changeCount(), {}, std::move(done)};
     if (onBorrowClipboard)
         onBorrowClipboard(true);
     m_desktop.clipboard.replace({});
+    // Ctrl+C before the clipboard was emptied would let the user's own text
+    // pass for the selection, and a clear still on its way would wipe the copy.
+    ClipboardClaim::whenTaken(m_later, {&m_desktop.clipboard}, [this] { postCopyKey(); });
+}
+
+void SelectionService::postCopyKey()
+{
     m_events.postControlKey(SyntheticEvents::keyC);
     m_copy->deadline = m_desktop.clock.now().addMSecs(copyDeadline.count());
     pollCopy();
@@ -141,7 +154,16 @@ void SelectionService::pollCopy()
 void SelectionService::finishCopy(std::optional<QString> result)
 {
     auto done = std::move(m_copy->done);
+    const PasteboardGuard::Snapshot saved = m_copy->saved;
     giveClipboardBack();
+    // An app that copied has answered; one that did not may still do it.
+    if (!result) {
+        m_watchingLateCopy = true;
+        const quint64 writes = m_desktop.clipboard.writeCount();
+        m_lateCopyWatch.after(lateCopyCheck, [this, saved, writes] { undoLateCopy(saved, writes, lateCopyCheck); });
+    } else if (onBorrowClipboard) {
+        onBorrowClipboard(false);
+    }
     // The caller hears back once the user's clipboard is in place again.
     ClipboardClaim::whenTaken(m_later, {&m_desktop.clipboard},
                               [done = std::move(done), result = std::move(result)] { done(result); });
@@ -151,6 +173,34 @@ void SelectionService::giveClipboardBack()
 {
     m_guardian.restore(m_copy->saved);
     m_copy.reset();
+}
+
+// The copy of the app in front that comes after the clipboard was given back
+// is the late answer to Ctrl+C; the user's clipboard goes back over it. A copy
+// of another program is left alone, and a write of ours since (a paste's
+// text) ends the watch: the paste gives the clipboard back itself.
+void SelectionService::undoLateCopy(PasteboardGuard::Snapshot saved, quint64 writes, std::chrono::milliseconds waited)
+{
+    const Clipboard& clipboard = m_desktop.clipboard;
+    if (clipboard.writeCount() != writes)
+        return endLateCopyWatch();
+    if (!clipboard.lastReplaceTook() && clipboard.isOwnedByTheFrontApp()) {
+        m_guardian.restore(saved);
+        return endLateCopyWatch();
+    }
+    if (waited >= lateCopyBound)
+        return endLateCopyWatch();
+    m_lateCopyWatch.after(lateCopyCheck, [this, saved, writes, waited] {
+        undoLateCopy(saved, writes, waited + lateCopyCheck);
+    });
+}
+
+void SelectionService::endLateCopyWatch()
+{
+    if (!m_watchingLateCopy)
+        return;
+    m_lateCopyWatch.cancel();
+    m_watchingLateCopy = false;
     if (onBorrowClipboard)
         onBorrowClipboard(false);
 }

@@ -48,6 +48,11 @@ public:
     // busy machine an app that does copy takes well over 0.15 s to answer.
     static constexpr std::chrono::milliseconds copyDeadline{450};
     static constexpr std::chrono::milliseconds copyPollStep{15};
+    // An app may still copy after the deadline (a browser on a busy machine),
+    // over the clipboard already given back; that late copy is undone while
+    // it can come, checking this often, this long.
+    static constexpr std::chrono::milliseconds lateCopyCheck{50};
+    static constexpr std::chrono::milliseconds lateCopyBound{5000};
     static const QString capabilitiesName;
 
     SelectionService(PermissionsManager& permissions, JSONFileStore store, bool canUseAccessibilityAPI,
@@ -91,9 +96,12 @@ private:
                        const Completion& done);
     SelectionResult frontAppPrimary() const;
     void syntheticCopy(std::function<void(std::optional<QString>)> done);
+    void postCopyKey();
     void pollCopy();
     void finishCopy(std::optional<QString> result);
     void giveClipboardBack();
+    void undoLateCopy(PasteboardGuard::Snapshot saved, quint64 writes, std::chrono::milliseconds waited);
+    void endLateCopyWatch();
     void remember(AppCapability::Path path, const std::optional<QString>& bundleID);
 
     PermissionsManager& m_permissions;
@@ -104,6 +112,8 @@ private:
     SyntheticEvents m_events;
     std::map<QString, AppCapability::Path> m_capabilities;
     std::optional<PendingCopy> m_copy;
+    bool m_watchingLateCopy = false;
     // Waits that end with the service.
     GuardedSteps m_later;
+    GuardedSteps m_lateCopyWatch;
 };

@@ -1,5 +1,7 @@
 #include "OrvalinServices/Text/TerminalEmulators.h"
 
+#include "OrvalinServices/Text/WindowClassTable.h"
+
 #include <array>
 
 namespace {
@@ -7,12 +9,15 @@ namespace {
 struct Terminal {
     const char16_t* windowClass;
     TerminalEmulators::PasteKey pasteKey;
+    int fetchesPerPaste = 1;
 };
 
 using enum TerminalEmulators::PasteKey;
 
 // Window classes as the terminals set them, compared without letter case.
-// xterm and the rxvt family paste only PRIMARY from the keyboard.
+// xterm and the rxvt family paste only PRIMARY from the keyboard. Xfce's
+// terminal fetches the text once to see whether to ask about it, and again to
+// paste it.
 constexpr std::array terminals{
     Terminal{u"XTerm", shiftInsert},
     Terminal{u"UXTerm", shiftInsert},
@@ -32,7 +37,7 @@ constexpr std::array terminals{
     Terminal{u"Tilix", controlShiftV},
     Terminal{u"com.gexperts.Tilix", controlShiftV},
     Terminal{u"Terminator", controlShiftV},
-    Terminal{u"Xfce4-terminal", controlShiftV},
+    Terminal{u"Xfce4-terminal", controlShiftV, 2},
     Terminal{u"org.wezfurlong.wezterm", controlShiftV},
     Terminal{u"foot", controlShiftV},
     Terminal{u"footclient", controlShiftV},
@@ -55,11 +60,13 @@ constexpr std::array terminals{
 
 std::optional<TerminalEmulators::PasteKey> TerminalEmulators::pasteKeyFor(const std::optional<QString>& windowClass)
 {
-    if (!windowClass)
-        return std::nullopt;
-    for (const Terminal& terminal : terminals) {
-        if (windowClass->compare(QStringView(terminal.windowClass), Qt::CaseInsensitive) == 0)
-            return terminal.pasteKey;
-    }
+    if (const Terminal* terminal = rowForWindowClass<Terminal>(terminals, windowClass))
+        return terminal->pasteKey;
     return std::nullopt;
+}
+
+int TerminalEmulators::fetchesToPaste(const std::optional<QString>& windowClass)
+{
+    const Terminal* terminal = rowForWindowClass<Terminal>(terminals, windowClass);
+    return terminal ? terminal->fetchesPerPaste : 1;
 }

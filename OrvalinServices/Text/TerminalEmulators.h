@@ -18,6 +18,9 @@ public:
 
     // Nothing for a window class that is no known terminal.
     static std::optional<PasteKey> pasteKeyFor(const std::optional<QString>& windowClass);
+    // How often the app fetches the clipboard's text for one paste: 1 for
+    // every program but a terminal that looks at the text before pasting it.
+    static int fetchesToPaste(const std::optional<QString>& windowClass);
     static bool isTerminal(const std::optional<QString>& windowClass)
     {
         return pasteKeyFor(windowClass).has_value();

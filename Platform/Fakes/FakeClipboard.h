@@ -12,7 +12,10 @@ public:
     QList<ClipboardItem> contents;
     std::vector<QList<ClipboardItem>> writes;
     quint64 changes = 0;
-    bool textRead = true;
+    // Fetches of the last write by another program, as the test sets them.
+    int textFetches = 1;
+    // False once another program took the clipboard after our last write.
+    bool replaceHolds = true;
     bool ownedByFrontApp = false;
 
     QList<ClipboardItem> items() const override { return contents; }
@@ -21,11 +24,13 @@ public:
         contents = items;
         writes.push_back(items);
         ++changes;
+        replaceHolds = true;
     }
     void copyFromAnotherProgram(const QList<ClipboardItem>& items)
     {
         contents = items;
         ++changes;
+        replaceHolds = false;
     }
 
     quint64 changeCount() const override { return changes; }
@@ -46,7 +51,8 @@ public:
         }
         return std::nullopt;
     }
-    bool writtenTextWasRead() const override { return textRead; }
+    int writtenTextFetches() const override { return textFetches; }
     bool isOwnedByTheFrontApp() const override { return ownedByFrontApp; }
-    bool lastReplaceTook() const override { return true; }
+    bool lastReplaceTook() const override { return replaceHolds; }
+    quint64 writeCount() const override { return writes.size(); }
 };

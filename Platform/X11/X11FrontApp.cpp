@@ -14,6 +14,7 @@ std::optional<RunningApp> X11FrontApp::current()
     RunningApp app;
     app.window = *window;
     app.pid = static_cast<qint32>(x.cardinalProperty(*window, "_NET_WM_PID").value_or(0));
+    app.dialogOf = x.windowProperty(*window, "WM_TRANSIENT_FOR").value_or(0);
     if (const auto names = x.windowClass(*window); names && !names->second.isEmpty()) {
         const auto& [instance, windowClass] = *names;
         app.windowClass = windowClass;

@@ -1,5 +1,6 @@
 #include "Platform/X11/X11SelectionOwner.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -8,9 +9,18 @@
 
 X11SelectionOwner::X11SelectionOwner(const char* selection)
 {
-    if (!m_link.isAvailable() || ::pipe(m_wake) != 0)
+    if (!m_link.isAvailable() || ::pipe2(m_wake, O_CLOEXEC) != 0)
         return;
+    if (::pipe2(m_lost, O_CLOEXEC) != 0) {
+        ::close(m_wake[0]);
+        ::close(m_wake[1]);
+        return;
+    }
     m_selection = m_link.atom(QString::fromLatin1(selection));
+    // Tells which program holds the selection.
+    const uint32_t pid = static_cast<uint32_t>(::getpid());
+    xcb_change_property(m_link.connection(), XCB_PROP_MODE_REPLACE, m_link.window(), atom("_NET_WM_PID"),
+                        XCB_ATOM_CARDINAL, 32, 1, &pid);
     m_thread = std::thread([this] { serveUntilStopped(); });
 }
 
@@ -18,12 +28,18 @@ X11SelectionOwner::~X11SelectionOwner()
 {
     if (!m_thread.joinable())
         return;
-    handOverToClipboardManager();
+    bool saved = false;
+    {
+        const std::lock_guard lock(m_lock);
+        saved = m_savedByManager.value_or(false);
+    }
+    if (!saved)
+        handOverToClipboardManager();
     const char stop = 's';
     (void)::write(m_wake[1], &stop, 1);
     m_thread.join();
-    ::close(m_wake[0]);
-    ::close(m_wake[1]);
+    for (const int end : {m_wake[0], m_wake[1], m_lost[0], m_lost[1]})
+        ::close(end);
 }
 
 bool X11SelectionOwner::offer(ClipboardTargets targets)
@@ -84,17 +100,28 @@ std::optional<xcb_timestamp_t> X11SelectionOwner::serverTime()
 
 // What we offer goes when we do; a running clipboard manager keeps a copy
 // when asked to save our targets, which it fetches from us meanwhile.
-void X11SelectionOwner::handOverToClipboardManager()
+bool X11SelectionOwner::handOverToClipboardManager()
 {
     const xcb_atom_t manager = atom("CLIPBOARD_MANAGER");
     if (m_selection != atom("CLIPBOARD") || !isOwner() || m_link.selectionOwner(manager) == XCB_NONE)
-        return;
+        return false;
+    {
+        const std::lock_guard lock(m_lock);
+        m_savedByManager.reset();
+    }
     xcb_convert_selection(m_link.connection(), m_link.window(), manager, atom("SAVE_TARGETS"),
                           atom("_ORVALIN_SAVED"), XCB_CURRENT_TIME);
     xcb_flush(m_link.connection());
     nudge();
     std::unique_lock lock(m_lock);
-    m_changed.wait_for(lock, 2 * answerPatience, [&] { return m_handedOver; });
+    m_changed.wait_for(lock, 2 * answerPatience, [&] { return m_savedByManager.has_value(); });
+    return m_savedByManager.value_or(false);
+}
+
+void X11SelectionOwner::noteLost()
+{
+    const char lost = 'l';
+    (void)::write(m_lost[1], &lost, 1);
 }
 
 void X11SelectionOwner::serveUntilStopped()
@@ -106,7 +133,7 @@ void X11SelectionOwner::serveUntilStopped()
             std::free(event);
         }
         if (xcb_connection_has_error(connection))
-            return;
+            return noteLost();
         pollfd sources[] = {{xcb_get_file_descriptor(connection), POLLIN, 0}, {m_wake[0], POLLIN, 0}};
         ::poll(sources, 2, -1);
         if (sources[1].revents) {
@@ -128,8 +155,10 @@ void X11SelectionOwner::handle(const xcb_generic_event_t& event)
         // Transfers under way may finish; nothing new is offered.
         const auto& clear = reinterpret_cast<const xcb_selection_clear_event_t&>(event);
         const std::lock_guard lock(m_lock);
-        if (clear.selection == m_selection && clear.time >= m_claimTime)
+        if (clear.selection == m_selection && clear.time >= m_claimTime && !m_offered.empty()) {
             m_offered.clear();
+            noteLost();
+        }
         break;
     }
     case XCB_PROPERTY_NOTIFY: {
@@ -143,13 +172,16 @@ void X11SelectionOwner::handle(const xcb_generic_event_t& event)
         }
         break;
     }
-    case XCB_SELECTION_NOTIFY:
-        if (reinterpret_cast<const xcb_selection_notify_event_t&>(event).selection == atom("CLIPBOARD_MANAGER")) {
+    case XCB_SELECTION_NOTIFY: {
+        // A refusal names no property.
+        const auto& notice = reinterpret_cast<const xcb_selection_notify_event_t&>(event);
+        if (notice.selection == atom("CLIPBOARD_MANAGER")) {
             const std::lock_guard lock(m_lock);
-            m_handedOver = true;
+            m_savedByManager = notice.property != XCB_NONE;
             m_changed.notify_all();
         }
         break;
+    }
     default:
         break;
     }

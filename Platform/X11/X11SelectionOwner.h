@@ -27,6 +27,8 @@ public:
     X11SelectionOwner& operator=(const X11SelectionOwner&) = delete;
 
     bool isAvailable() const { return m_link.isAvailable() && m_thread.joinable(); }
+    // The window the selection is claimed with.
+    xcb_window_t window() const { return m_link.window(); }
 
     // Claims the selection with the server's current time. False when the
     // claim did not take.
@@ -34,6 +36,12 @@ public:
     bool isOwner() const;
     // What is on offer while we own the selection.
     ClipboardTargets offered() const;
+    // Readable once another program took the selection from our offer, or
+    // the X server went away.
+    int lostNotice() const { return m_lost[0]; }
+    // Asks a running clipboard manager to keep a copy of the clipboard we
+    // own; true once it says it has.
+    bool handOverToClipboardManager();
 
 private:
     // A type too large for one property, handed over a chunk at a time.
@@ -52,12 +60,13 @@ private:
     void serveMultiple(xcb_window_t requestor, xcb_atom_t property);
     void continueTransfer(const xcb_property_notify_event_t& notice);
     std::optional<xcb_timestamp_t> serverTime();
-    void handOverToClipboardManager();
+    void noteLost();
     xcb_atom_t atom(const char* name) const { return m_link.atom(QString::fromLatin1(name)); }
 
     XcbLink m_link;
     xcb_atom_t m_selection = XCB_NONE;
     int m_wake[2] = {-1, -1};
+    int m_lost[2] = {-1, -1};
     std::thread m_thread;
 
     mutable std::mutex m_lock;
@@ -65,7 +74,8 @@ private:
     ClipboardTargets m_offered;
     xcb_timestamp_t m_claimTime = 0;
     std::optional<xcb_timestamp_t> m_clockTime;
-    bool m_handedOver = false;
+    // The manager's answer to our request to save the clipboard.
+    std::optional<bool> m_savedByManager;
 
     // The serving thread's alone.
     std::map<std::pair<xcb_window_t, xcb_atom_t>, Transfer> m_transfers;

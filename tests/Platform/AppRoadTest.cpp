@@ -132,12 +132,35 @@ QPoint AppRoadTest::onScreen(const RuntimeSnapshot& snapshot, const RuntimeSnaps
 
 bool AppRoadTest::flowerIsShown()
 {
-    const QString pid = QString::number(app.processId());
-    for (const QString& window : lines(programOutput(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                        QStringLiteral("--pid"), pid}))) {
+    for (const QString& window : shownWindows()) {
         if (programOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
                 .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")))
             return true;
     }
     return false;
+}
+
+QStringList AppRoadTest::shownWindows()
+{
+    return lines(programOutput(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                           QStringLiteral("--pid"), QString::number(app.processId())}));
+}
+
+// The click goes to the icon's window itself: the flower may stand over the
+// tray.
+void AppRoadTest::quitFromTray()
+{
+    const auto tray = trayWindow();
+    ASSERT_TRUE(tray);
+    QString icon;
+    for (const QString& line :
+         lines(programOutput(QStringLiteral("xwininfo"), {QStringLiteral("-tree"), QStringLiteral("-id"), *tray}))) {
+        if (line.contains(QStringLiteral("\"Orvalin\")")))
+            icon = line.trimmed().section(u' ', 0, 0);
+    }
+    ASSERT_FALSE(icon.isEmpty()) << "the tray holds no icon of the app";
+    const qsizetype shown = shownWindows().size();
+    xdotool({QStringLiteral("click"), QStringLiteral("--window"), icon, QStringLiteral("3")});
+    ASSERT_TRUE(waitUntil([&] { return shownWindows().size() > shown; }, 5s)) << "the tray icon's menu did not open";
+    xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")});
 }

@@ -48,6 +48,11 @@ protected:
     static QPoint onScreen(const RuntimeSnapshot& snapshot, const RuntimeSnapshot::Slot& point);
     // Whether the flower's window is shown on the X server.
     bool flowerIsShown();
+    // Chooses "Quit Orvalin", the last item of the tray icon's menu.
+    void quitFromTray();
+
+    // The app's windows shown on the X server.
+    QStringList shownWindows();
 
     TemporaryFolder home;
     JSONFileStore store{home.filePath(QStringLiteral("store"))};

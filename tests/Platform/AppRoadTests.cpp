@@ -3,13 +3,17 @@
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
 #include "tests/Platform/ProgramOutput.h"
+#include "tests/Platform/SettingsDaemonClipboardManager.h"
 #include "tests/Platform/TextFieldWindow.h"
+#include "tests/Platform/XclipClipboard.h"
 #include "tests/Platform/Xdotool.h"
 
 #include <QFile>
 #include <QThread>
 
 #include <algorithm>
+
+#include <signal.h>
 
 namespace {
 
@@ -87,6 +91,82 @@ TEST_F(AppRoadTest, TheSummonKeyOpensTheRingAndAClickedStarterWritesIntoTheWindo
     click(onScreen(*ring, ring->vanelSlots[chosen]));
     EXPECT_EQ(window.settledText(afterRun(starters[chosen])), afterRun(starters[chosen])) << qPrintable(appLog());
     EXPECT_TRUE(waitUntil([&] { return flowerSnapshot() && flowerSnapshot()->radius == 0; }, 5s));
+}
+
+// Whether a process of that id still runs (a zombie counts as ended).
+bool processRuns(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = status.readAll();
+    const qsizetype afterName = line.lastIndexOf(')');
+    return afterName > 0 && line.mid(afterName + 2, 1) != "Z";
+}
+
+// The user's clipboard, which a run borrows and puts back, stays with the user
+// once the app is gone, whether it quits or is killed: served by the app's
+// keeper, or taken over by a running clipboard manager.
+TEST_F(AppRoadTest, TheClipboardPutBackAfterARunOutlivesTheApp)
+{
+    const ClipboardItem users = {
+        {QStringLiteral("text/plain"), "what the user copied"},
+        {QStringLiteral("text/html"), "<b>what the user copied</b>"},
+        {QStringLiteral("image/png"), QByteArray("\x89PNG\r\n\x1a\n\0\xff", 10)},
+    };
+    if (!XclipClipboard::isInstalled())
+        GTEST_SKIP() << "xclip is not installed";
+    std::vector<bool> managerRuns{false};
+    if (SettingsDaemonClipboardManager::isInstalled())
+        managerRuns.push_back(true);
+    for (const bool withManager : managerRuns) {
+        for (const bool quits : {true, false}) {
+            SCOPED_TRACE(withManager ? "with a clipboard manager" : "with no clipboard manager");
+            SCOPED_TRACE(quits ? "quit from the tray" : "killed");
+            std::optional<SettingsDaemonClipboardManager> manager;
+            if (withManager) {
+                manager.emplace();
+                ASSERT_TRUE(manager->isReady()) << manager->bus.failure().toStdString();
+            }
+            ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+            ASSERT_TRUE(waitUntil([&] { return trayHoldsTheIcon(); }, 10s)) << qPrintable(appLog());
+            const std::vector<Vanel> starters = bySlot(store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value());
+            TextFieldWindow window;
+            ASSERT_NO_FATAL_FAILURE(prepareField(window));
+            window.ownClipboard(users);
+            ASSERT_TRUE(waitUntil([] { return XclipClipboard::offered().count(QStringLiteral("text/html")) == 1; }));
+            const std::map<QString, QByteArray> before = XclipClipboard::offered();
+
+            const std::optional<RuntimeSnapshot> ring = openRing();
+            ASSERT_TRUE(ring) << qPrintable(appLog());
+            click(onScreen(*ring, ring->vanelSlots[2]));
+            ASSERT_EQ(window.settledText(afterRun(starters[2])), afterRun(starters[2])) << qPrintable(appLog());
+            // Put back, held by the app's keeper, not by the window that copied it.
+            std::optional<qint64> keeper;
+            ASSERT_TRUE(waitUntil([&] {
+                keeper = XclipClipboard::holderProcess();
+                return keeper && *keeper != window.pid() && *keeper != app.processId()
+                       && XclipClipboard::offered() == before;
+            })) << qPrintable(appLog());
+
+            if (quits) {
+                ASSERT_NO_FATAL_FAILURE(quitFromTray());
+            } else {
+                ::kill(pid_t(app.processId()), SIGKILL);
+            }
+            ASSERT_TRUE(app.waitForFinished(10'000)) << qPrintable(appLog());
+            EXPECT_EQ(app.exitStatus(), quits ? QProcess::NormalExit : QProcess::CrashExit);
+            // The manager took the clipboard over and the keeper ended; or
+            // the keeper serves on.
+            if (withManager) {
+                EXPECT_TRUE(waitUntil([&] { return !processRuns(*keeper); }));
+            } else {
+                EXPECT_EQ(XclipClipboard::holderProcess(), keeper);
+            }
+            EXPECT_EQ(XclipClipboard::offered(), before);
+            log.clear();
+        }
+    }
 }
 
 // Another program writes vanels.json in place, as a plain write; after the

@@ -4,12 +4,9 @@
 #include "Platform/X11/X11Display.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/TextFieldWindow.h"
-#include "tests/Support/TemporaryFolder.h"
+#include "tests/Platform/XclipClipboard.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -23,56 +20,15 @@ class ExactClipboardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+        if (!XclipClipboard::isInstalled())
             GTEST_SKIP() << "xclip is not installed";
     }
 
-    void TearDown() override
-    {
-        if (owner.state() != QProcess::NotRunning) {
-            owner.kill();
-            owner.waitForFinished(2000);
-        }
-    }
-
     // Another program owns the clipboard and offers one type.
-    void ownWithXclip(const QString& type, const QByteArray& bytes)
-    {
-        const QString file = folder.path() + QStringLiteral("/offered");
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        out.close();
-        owner.start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
-                                               QStringLiteral("clipboard"), QStringLiteral("-t"), type, file});
-        ASSERT_TRUE(owner.waitForStarted());
-        ASSERT_TRUE(waitUntil([] { return X11Display::shared().selectionOwner("CLIPBOARD").has_value(); }));
-        // xclip claims after it starts listening; wait until it answers.
-        ASSERT_TRUE(waitUntil([&] { return !offered().empty(); }));
-    }
+    void ownWithXclip(const QString& type, const QByteArray& bytes) { ASSERT_TRUE(xclip.own(type, bytes)); }
 
-    // Runs xclip to read while our own event loop keeps answering.
-    static QByteArray xclipOut(const QString& target)
-    {
-        QProcess reader;
-        reader.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                                QStringLiteral("clipboard"), QStringLiteral("-t"), target});
-        if (!reader.waitForStarted())
-            return {};
-        waitUntil([&] { return reader.state() == QProcess::NotRunning; });
-        return reader.readAllStandardOutput();
-    }
-
-    static std::map<QString, QByteArray> offered()
-    {
-        std::map<QString, QByteArray> types;
-        for (const QByteArray& line : xclipOut(QStringLiteral("TARGETS")).split('\n')) {
-            const QString name = QString::fromLatin1(line.trimmed());
-            if (!name.isEmpty() && !ClipboardFormats::isSelectionProtocolTarget(name))
-                types.emplace(name, xclipOut(name));
-        }
-        return types;
-    }
+    static std::map<QString, QByteArray> offered() { return XclipClipboard::offered(); }
+    static QByteArray xclipOut(const QString& target) { return XclipClipboard::read(target); }
 
     // The app borrows the clipboard for a text and puts back what was there;
     // another program then reads it while this one still owns it.
@@ -90,8 +46,8 @@ protected:
             *seenHere = clipboard.plainText();
         return offered();
     }
-    TemporaryFolder folder;
-    QProcess owner;
+
+    XclipClipboard xclip;
 };
 
 QByteArray randomBytes(qsizetype size)
@@ -135,7 +91,7 @@ TEST_F(ExactClipboardTest, PutsBackExactlyTheTypesAndBytesAnotherProgramOffered)
             ASSERT_EQ(afterwards.count(type), 1u);
             EXPECT_TRUE(afterwards.at(type) == bytes);
         }
-        TearDown();
+        xclip.stop();
     }
 }
 

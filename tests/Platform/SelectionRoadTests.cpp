@@ -11,6 +11,7 @@
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
 #include "tests/Platform/TextFieldWindow.h"
+#include "tests/Platform/X11TextDesk.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/TemporaryFolder.h"
 
@@ -68,6 +69,38 @@ TEST_P(SelectionRoadTest, TheSyntheticCopyReadsTheSelectionAndGivesTheClipboardB
 INSTANTIATE_TEST_SUITE_P(Toolkits, SelectionRoadTest,
                          ::testing::Values(TextFieldWindow::Toolkit::qt, TextFieldWindow::Toolkit::gtk),
                          TextFieldWindow::toolkitName);
+
+// An app that copies on the synthetic key only after the deadline, as a
+// browser on a busy desktop does, takes the clipboard already given back: the
+// user's clipboard goes back over that late copy, type for type.
+TEST(LateCopyRoadTest, TheUsersClipboardGoesBackOverACopyThatCameTooLate)
+{
+    TextFieldWindow owner(TextFieldWindow::Toolkit::gtk);
+    ASSERT_TRUE(owner.isReady());
+    const ClipboardItem users = {
+        {QStringLiteral("text/plain;charset=utf-8"), "what the user copied ✓"},
+        {QStringLiteral("text/html"), "<b>what the user copied</b>"},
+    };
+    owner.ownClipboard(users);
+    ASSERT_EQ(owner.settledClipboard(users), users);
+    TextFieldWindow window(TextFieldWindow::Toolkit::gtk);
+    ASSERT_TRUE(window.isReady());
+    window.select(QStringLiteral("the selection"));
+    window.copyLate(SelectionService::copyDeadline * 2);
+    const auto front = frontWhenItIs(window.pid());
+    ASSERT_TRUE(front && front->pid == window.pid());
+
+    X11TextDesk desk;
+    std::optional<SelectionResult> result;
+    desk.selection.capture(front->appID, [&](SelectionResult captured) { result = captured; });
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, SelectionResult{});
+    const quint64 changesWhenFinished = desk.clipboard.changeCount();
+
+    // The late copy took the clipboard, and it was taken back.
+    EXPECT_TRUE(waitUntil([&] { return desk.clipboard.changeCount() >= changesWhenFinished + 2; }));
+    EXPECT_EQ(owner.settledClipboard(users), users);
+}
 
 TEST(ClipboardWatcherRoadTest, TheWatcherRecordsAnotherProgramsCopyAndSkipsASecret)
 {

@@ -13,6 +13,9 @@
 #include "Platform/X11/XTestKeySender.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
+#include "tests/Platform/X11TextDesk.h"
+#include "tests/Platform/XclipClipboard.h"
+#include "tests/Platform/Xdotool.h"
 #include "tests/Support/TemporaryFolder.h"
 
 #include <QFile>
@@ -23,6 +26,48 @@
 
 namespace {
 
+// A terminal emulator running a shell line that ends by writing every line it
+// reads to a file; UTF-8 whatever the test's locale, so the text arrives as it
+// was sent, and settings of its own. Ended with the test.
+class RecordingTerminal {
+public:
+    ~RecordingTerminal()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(2000))
+            process.kill();
+    }
+
+    // Starts it with the arguments before the command it runs; the window
+    // that came forward, or what is in front instead.
+    std::optional<RunningApp> start(const QString& program, QStringList arguments, const QString& lineBefore = {})
+    {
+        output = folder.path() + QStringLiteral("/read");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+        process.setProcessEnvironment(environment);
+        arguments << QStringLiteral("sh") << QStringLiteral("-c") << lineBefore + QStringLiteral("exec cat > \"$0\"")
+                  << output;
+        process.start(program, arguments);
+        if (!process.waitForStarted())
+            return std::nullopt;
+        return frontWhenItIs(static_cast<qint32>(process.processId()));
+    }
+
+    QByteArray read() const
+    {
+        QFile file(output);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TemporaryFolder folder;
+    QString output;
+    QProcess process;
+};
+
 // xterm running a program that writes every line it reads to a file. The
 // program first has xterm take PRIMARY with a word, through the terminal's
 // selection sequence, as a selection with the mouse would.
@@ -32,32 +77,15 @@ protected:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("xterm")).isEmpty())
             GTEST_SKIP() << "xterm is not installed";
-        output = folder.path() + QStringLiteral("/read");
-        // UTF-8 whatever the test's locale, so the text arrives as it was sent.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        terminal.setProcessEnvironment(environment);
-        terminal.start(QStringLiteral("xterm"),
-                       {QStringLiteral("-u8"), QStringLiteral("-xrm"), QStringLiteral("XTerm*allowWindowOps: true"),
-                        QStringLiteral("-geometry"), QStringLiteral("60x8+0+0"), QStringLiteral("-e"),
-                        QStringLiteral("sh"), QStringLiteral("-c"),
-                        QStringLiteral("printf '\\033]52;p;%s\\007' \"$(printf selectme | base64)\"; exec cat > \"$0\""),
-                        output});
-        ASSERT_TRUE(terminal.waitForStarted());
-        const auto front = frontWhenItIs(static_cast<qint32>(terminal.processId()));
-        ASSERT_TRUE(front && front->pid == terminal.processId());
+        const auto front = terminal.start(
+            QStringLiteral("xterm"),
+            {QStringLiteral("-u8"), QStringLiteral("-xrm"), QStringLiteral("XTerm*allowWindowOps: true"),
+             QStringLiteral("-geometry"), QStringLiteral("60x8+0+0"), QStringLiteral("-e")},
+            QStringLiteral("printf '\\033]52;p;%s\\007' \"$(printf selectme | base64)\"; "));
+        ASSERT_TRUE(front && front->pid == terminal.process.processId());
         ASSERT_EQ(front->windowClass, QStringLiteral("XTerm"));
         target = activeApp.frontmost();
         ASSERT_TRUE(target);
-    }
-
-    void TearDown() override
-    {
-        if (terminal.state() != QProcess::NotRunning) {
-            terminal.terminate();
-            if (!terminal.waitForFinished(2000))
-                terminal.kill();
-        }
     }
 
     bool terminalHoldsPrimary()
@@ -65,15 +93,7 @@ protected:
         return waitUntil([&] { return primary.isOwnedByTheFrontApp(); });
     }
 
-    QByteArray readByTheProgram()
-    {
-        QFile file(output);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    TemporaryFolder folder;
-    QString output;
-    QProcess terminal;
+    RecordingTerminal terminal;
     X11FrontApp frontApp;
     X11AppActivator activator;
     X11AccessibilityTrust trust;
@@ -93,7 +113,7 @@ protected:
 TEST_F(TerminalRoadTest, CaptureReadsTheTerminalsSelectionAndThePasteArrivesAsText)
 {
     ASSERT_TRUE(terminalHoldsPrimary());
-    SelectionService selection(permissions, JSONFileStore(folder.path()), true,
+    SelectionService selection(permissions, JSONFileStore(terminal.folder.path()), true,
                                {accessibility, clipboard, keys, scheduler, Clock::system(), &primary});
     std::optional<SelectionResult> captured;
     selection.capture(target->bundleID, [&](SelectionResult result) { captured = result; }, target->windowClass);
@@ -109,10 +129,63 @@ TEST_F(TerminalRoadTest, CaptureReadsTheTerminalsSelectionAndThePasteArrivesAsTe
     EXPECT_EQ(*inserted, std::nullopt);
 
     const QByteArray expected = QStringLiteral("pasted words, ✓\n").toUtf8();
-    EXPECT_TRUE(waitUntil([&] { return readByTheProgram() == expected; })) << readByTheProgram().toHex().constData();
-    EXPECT_EQ(terminal.state(), QProcess::Running);
+    EXPECT_TRUE(waitUntil([&] { return terminal.read() == expected; })) << terminal.read().toHex().constData();
+    EXPECT_EQ(terminal.process.state(), QProcess::Running);
     // PRIMARY is the terminal's selection again, as the user left it.
     EXPECT_TRUE(waitUntil([&] { return primary.plainText() == QStringLiteral("selectme"); }));
 }
+
+// Xfce's terminal running a program that writes every line it reads to a
+// file. Before it pastes a text of several lines it asks the user in a dialog,
+// for as long as the user takes to answer.
+class AskingTerminalRoadTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xfce4-terminal")).isEmpty() || !XclipClipboard::isInstalled())
+            GTEST_SKIP() << "xfce4-terminal or xclip is not installed";
+        const auto front = terminal.start(QStringLiteral("xfce4-terminal"),
+                                          {QStringLiteral("--disable-server"), QStringLiteral("--geometry"),
+                                           QStringLiteral("60x8+0+0"), QStringLiteral("-x")});
+        ASSERT_TRUE(front && front->pid == terminal.process.processId());
+        target = desk.activeApp.frontmost();
+        ASSERT_TRUE(target);
+        ASSERT_EQ(target->windowClass, QStringLiteral("Xfce4-terminal"));
+        ASSERT_TRUE(xclip.own(QStringLiteral("text/html"), "<b>what the user copied</b>"));
+    }
+
+    RecordingTerminal terminal;
+    XclipClipboard xclip;
+    X11TextDesk desk;
+    std::optional<TargetApp> target;
+};
+
+// The question stays open well past the time the paste takes without one, as
+// a person reads it; only then does the user answer.
+TEST_P(AskingTerminalRoadTest, PastesThePromptOnlyOnceTheUserAgreedAndGivesTheClipboardBack)
+{
+    const bool agrees = GetParam();
+    const std::map<QString, QByteArray> before = XclipClipboard::offered();
+    std::optional<std::optional<InsertionError>> inserted;
+    desk.insertion.insert(QStringLiteral("echo one ✓\necho two\n"), *target,
+                          [&](std::optional<InsertionError> error) { inserted = error; });
+
+    ASSERT_TRUE(waitUntil([&] { return desk.activeApp.showsDialogOver(*target); }));
+    waitUntil([] { return false; }, InsertionService::pasteFetchBound + std::chrono::milliseconds(500));
+    EXPECT_FALSE(inserted.has_value());
+    ASSERT_TRUE(desk.activeApp.showsDialogOver(*target));
+    xdotool({QStringLiteral("key"), agrees ? QStringLiteral("Return") : QStringLiteral("Escape")});
+
+    ASSERT_TRUE(waitUntil([&] { return inserted.has_value(); }));
+    EXPECT_EQ(*inserted, std::nullopt);
+    const QByteArray expected = agrees ? QStringLiteral("echo one ✓\necho two\n").toUtf8() : QByteArray();
+    EXPECT_TRUE(waitUntil([&] { return terminal.read() == expected; })) << terminal.read().constData();
+    EXPECT_EQ(XclipClipboard::offered(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AskingTerminalRoadTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& agrees) {
+                             return agrees.param ? std::string("Agreed") : std::string("Refused");
+                         });
 
 } // namespace

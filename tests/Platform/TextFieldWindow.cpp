@@ -105,6 +105,11 @@ void TextFieldWindow::hang(std::chrono::milliseconds duration)
     EXPECT_EQ(request("hang " + QByteArray::number(duration.count())), QByteArray("hanging"));
 }
 
+void TextFieldWindow::copyLate(std::chrono::milliseconds delay)
+{
+    EXPECT_EQ(request("copy-late " + QByteArray::number(delay.count())), QByteArray("copying-late"));
+}
+
 void TextFieldWindow::refuseInsertions()
 {
     EXPECT_EQ(request("refuse-insertions"), QByteArray("refusing"));

@@ -51,6 +51,8 @@ public:
     // From now on the field drops inserted text and still reports success
     // (GTK only).
     void refuseInsertions();
+    // From now on Ctrl+C copies the selection that long after the key (GTK only).
+    void copyLate(std::chrono::milliseconds delay);
     // Keeps the program from answering anyone for that long.
     void hang(std::chrono::milliseconds duration);
     void grabKeyboard();

@@ -6,7 +6,10 @@
 // its bytes, and "own" offers each format as an X target of that name.
 // "refuse-insertions" (answered "refusing") makes the field drop every text
 // inserted from then on while its toolkit still reports success, as a field
-// with a filter of its own does.
+// with a filter of its own does. "copy-late MS" (answered "copying-late") makes
+// Ctrl+C copy the selection only MS milliseconds later, claiming the clipboard
+// with the time of that moment, as a browser does that copies from another
+// process on a busy desktop.
 
 #include <gtk/gtk.h>
 
@@ -25,6 +28,7 @@ struct Client {
     GtkWidget* password = nullptr;
     std::string pending;
     std::vector<std::pair<std::string, std::string>> owned;
+    guint copyDelay = 0;
 };
 
 void reply(const std::string& line)
@@ -173,6 +177,26 @@ void dropInsertion(GtkTextBuffer* buffer, GtkTextIter*, gchar*, gint, gpointer)
     g_signal_stop_emission_by_name(buffer, "insert-text");
 }
 
+gboolean copySelectionNow(gpointer data)
+{
+    auto& client = *static_cast<Client*>(data);
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(client.view));
+    GtkTextIter start;
+    GtkTextIter end;
+    if (gtk_text_buffer_get_selection_bounds(buffer, &start, &end)) {
+        gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, TRUE);
+        gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), text, -1);
+        g_free(text);
+    }
+    return G_SOURCE_REMOVE;
+}
+
+void copyLate(GtkTextView* view, gpointer data)
+{
+    g_signal_stop_emission_by_name(view, "copy-clipboard");
+    g_timeout_add(static_cast<Client*>(data)->copyDelay, copySelectionNow, data);
+}
+
 void handle(Client& client, const std::vector<std::string>& line)
 {
     const std::string& command = line.front();
@@ -197,6 +221,11 @@ void handle(Client& client, const std::vector<std::string>& line)
         g_signal_connect(gtk_text_view_get_buffer(GTK_TEXT_VIEW(client.view)), "insert-text",
                          G_CALLBACK(dropInsertion), nullptr);
         reply("refusing");
+    } else if (command == "copy-late" && line.size() == 2 && !client.password) {
+        if (client.copyDelay == 0)
+            g_signal_connect(client.view, "copy-clipboard", G_CALLBACK(copyLate), &client);
+        client.copyDelay = static_cast<guint>(std::stoul(line[1]));
+        reply("copying-late");
     } else if (command == "hang" && line.size() == 2) {
         reply("hanging");
         g_usleep(static_cast<gulong>(std::stoul(line[1])) * 1000);

@@ -67,6 +67,35 @@ TEST_F(ActiveApplicationServiceTest, ATargetIsInFrontOnlyWithItsProcessAndWindow
     }
 }
 
+TEST_F(ActiveApplicationServiceTest, ATargetAsksOnlyThroughADialogOfItsOwnWindow)
+{
+    const TargetApp target{QStringLiteral("Terminal"), QStringLiteral("Terminal"), 6, 2};
+    const auto window = [](quint64 id, quint64 dialogOf) {
+        RunningApp app{QStringLiteral("Terminal"), {}, 6, id};
+        app.dialogOf = dialogOf;
+        return app;
+    };
+    struct Case {
+        const char* name;
+        std::optional<RunningApp> front;
+        TargetApp target;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"its dialog in front", window(5, 2), target, true},
+        {"the target itself in front", window(2, 0), target, false},
+        {"another window of the app", window(3, 0), target, false},
+        {"a dialog of another window", window(5, 3), target, false},
+        {"window not known", window(5, 2), TargetApp{{}, {}, 6, 0}, false},
+        {"nothing in front", std::nullopt, target, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frontApp.front = c.front;
+        EXPECT_EQ(service.showsDialogOver(c.target), c.expected);
+    }
+}
+
 TEST_F(ActiveApplicationServiceTest, ReactivatesTheTargetsWindowAndReportsTheAnswer)
 {
     const TargetApp target{QStringLiteral("Editor"), QStringLiteral("Editor"), 6, 2};

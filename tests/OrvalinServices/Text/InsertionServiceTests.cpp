@@ -23,6 +23,17 @@ QList<ClipboardItem> insertUsersClipboard()
     return {{{QStringLiteral("text/plain"), "what the user copied"}}};
 }
 
+// The item a paste of the text puts on the clipboard for a moment.
+ClipboardItem pastedItem(const QByteArray& text)
+{
+    return {
+        {QStringLiteral("text/plain"), text},
+        {QStringLiteral("org.nspasteboard.TransientType"), QByteArray()},
+        {QStringLiteral("org.nspasteboard.ConcealedType"), QByteArray()},
+        {QStringLiteral("x-kde-passwordManagerHint"), QByteArray("secret")},
+    };
+}
+
 Press key(quint32 keysym, Modifier modifier = Modifier::none)
 {
     return {keysym, modifier, {}};
@@ -71,6 +82,23 @@ protected:
         into.bundleID = front.appID;
         into.windowClass = front.windowClass;
         return into;
+    }
+
+    // Types the text into the target to its end, recorded afresh, with the
+    // user's clipboard in place before.
+    Inserted typeAfresh(const QString& text, const TargetApp& into, bool accessibilityAccepts)
+    {
+        accessibility.accepts = accessibilityAccepts;
+        accessibility.written.clear();
+        keys.presses.clear();
+        clipboard.contents = insertUsersClipboard();
+        clipboard.writes.clear();
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true, {accessibility, clipboard, keys, localScheduler});
+        Inserted outcome;
+        service.type(text, into, outcome.completion());
+        localScheduler.runAll();
+        return outcome;
     }
 
     void expectNothingSent() const
@@ -228,12 +256,7 @@ TEST_F(InsertionServiceTest, PastesAndGivesTheClipboardBackTypeForTypeWhenAccess
         if (c.secure) {
             EXPECT_TRUE(accessibility.written.isEmpty());
         }
-        const ClipboardItem transient = {
-            {QStringLiteral("text/plain"), QStringLiteral("Grüße\n✓").toUtf8()},
-            {QStringLiteral("org.nspasteboard.TransientType"), QByteArray()},
-            {QStringLiteral("org.nspasteboard.ConcealedType"), QByteArray()},
-            {QStringLiteral("x-kde-passwordManagerHint"), QByteArray("secret")},
-        };
+        const ClipboardItem transient = pastedItem(QStringLiteral("Grüße\n✓").toUtf8());
         ASSERT_EQ(clipboard.writes.size(), 1u);
         EXPECT_EQ(clipboard.writes[0], QList<ClipboardItem>{transient});
         EXPECT_EQ(keys.presses, std::vector<Press>{key(SyntheticEvents::keyV, Modifier::control)});
@@ -249,31 +272,49 @@ TEST_F(InsertionServiceTest, PastesAndGivesTheClipboardBackTypeForTypeWhenAccess
     }
 }
 
-TEST_F(InsertionServiceTest, KeepsThePastedTextUntilTheTargetFetchedIt)
+// Xfce's terminal fetches the text once to look at it and once to paste it,
+// or takes the clipboard over to paste from its own copy.
+TEST_F(InsertionServiceTest, KeepsThePastedTextUntilTheTargetTookIt)
 {
     const QList<ClipboardItem> users = {{{QStringLiteral("text/plain"), "mine"}}};
     accessibility.focused = false;
+    struct Step {
+        std::chrono::milliseconds at;
+        enum { fetch, takeOver } what;
+    };
     struct Case {
         const char* name;
-        std::optional<std::chrono::milliseconds> fetchedAfter; // never when absent
+        const char* windowClass;
+        std::vector<Step> steps;
         std::chrono::milliseconds restoredAt;
     };
     const Case cases[] = {
-        {"fetched within the paste window", 100ms, 250ms},
-        {"fetched late", 420ms, 450ms},
-        {"never fetched", std::nullopt, 2000ms},
+        {"fetched within the paste window", "Editor", {{100ms, Step::fetch}}, 250ms},
+        {"fetched late", "Editor", {{420ms, Step::fetch}}, 450ms},
+        {"never fetched", "Editor", {}, 2000ms},
+        {"a terminal's look and its paste", "Xfce4-terminal", {{100ms, Step::fetch}, {620ms, Step::fetch}}, 650ms},
+        {"a terminal that took the clipboard over", "Xfce4-terminal",
+         {{100ms, Step::fetch}, {720ms, Step::takeOver}}, 750ms},
+        {"a terminal that only looked", "Xfce4-terminal", {{100ms, Step::fetch}}, 2000ms},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const TargetApp into = targetInFront(c.windowClass);
         clipboard.contents = users;
-        clipboard.textRead = false;
+        clipboard.textFetches = 0;
         ManualScheduler localScheduler;
         InsertionService service(permissions, activeApp, true,
                                  {accessibility, clipboard, keys, localScheduler});
         Inserted outcome;
-        service.insert(QStringLiteral("Hello"), target, outcome.completion());
-        if (c.fetchedAfter)
-            localScheduler.after(*c.fetchedAfter, [&] { clipboard.textRead = true; });
+        service.insert(QStringLiteral("Hello"), into, outcome.completion());
+        for (const Step& step : c.steps) {
+            localScheduler.after(step.at, [&, step] {
+                if (step.what == Step::fetch)
+                    ++clipboard.textFetches;
+                else
+                    clipboard.copyFromAnotherProgram({{{QStringLiteral("text/plain"), "Hello"}}});
+            });
+        }
 
         localScheduler.advance(c.restoredAt - 1ms);
         EXPECT_FALSE(outcome.finished);
@@ -282,6 +323,61 @@ TEST_F(InsertionServiceTest, KeepsThePastedTextUntilTheTargetFetchedIt)
         EXPECT_TRUE(outcome.finished);
         EXPECT_EQ(clipboard.contents, users);
     }
+    clipboard.textFetches = 1;
+}
+
+// A terminal that asks before pasting several lines pastes only when the user
+// says so, long after the paste window.
+TEST_F(InsertionServiceTest, KeepsThePastedTextWhileTheTargetAsksAboutIt)
+{
+    const QList<ClipboardItem> users = {{{QStringLiteral("text/plain"), "mine"}}};
+    accessibility.focused = false;
+    struct Case {
+        const char* name;
+        // When the question goes away, and whether the terminal then took the
+        // clipboard over to paste; never when absent.
+        std::optional<std::chrono::milliseconds> answeredAt;
+        bool pasted;
+        std::chrono::milliseconds restoredAt;
+    };
+    const Case cases[] = {
+        {"pasted when the user agreed", 10'000ms, true, 10'000ms},
+        {"cancelled", 10'000ms, false, 10'250ms},
+        {"left open", std::nullopt, false, 120'000ms},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TargetApp into = targetInFront("Xfce4-terminal");
+        RunningApp question = *frontApp.front;
+        question.window = 8;
+        question.dialogOf = into.window;
+        const RunningApp terminal = *frontApp.front;
+        clipboard.contents = users;
+        clipboard.textFetches = 0;
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true,
+                                 {accessibility, clipboard, keys, localScheduler});
+        Inserted outcome;
+        service.insert(QStringLiteral("make\nmake install\n"), into, outcome.completion());
+        localScheduler.after(100ms, [&] { ++clipboard.textFetches; });
+        localScheduler.after(180ms, [&] { frontApp.front = question; });
+        if (c.answeredAt) {
+            localScheduler.after(*c.answeredAt - 10ms, [&] {
+                if (c.pasted)
+                    clipboard.copyFromAnotherProgram({{{QStringLiteral("text/plain"), "make"}}});
+                frontApp.front = terminal;
+            });
+        }
+
+        localScheduler.advance(c.restoredAt - 1ms);
+        EXPECT_FALSE(outcome.finished);
+        EXPECT_NE(clipboard.contents, users);
+        localScheduler.advance(1ms);
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(clipboard.contents, users);
+        frontApp.front = terminal;
+    }
+    clipboard.textFetches = 1;
 }
 
 TEST_F(InsertionServiceTest, TypesCharacterByCharacterWithReturnForLineBreaks)
@@ -320,15 +416,47 @@ TEST_F(InsertionServiceTest, TypesCharacterByCharacterWithReturnForLineBreaks)
     }
 }
 
+// An editor that indents each new line like the one before would add its
+// indentation to the text's own.
+TEST_F(InsertionServiceTest, TypesLineBreaksThatTheEditorDoesNotIndent)
+{
+    struct Case {
+        const char* windowClass;
+        bool accessibilityAccepts;
+        QStringList written;
+        std::vector<Press> lineBreak;
+        std::vector<QList<ClipboardItem>> clipboardWrites;
+    };
+    const Case cases[] = {
+        {"Editor", true, {}, {key(SyntheticEvents::keyReturn)}, {}},
+        {"XTerm", true, {}, {key(SyntheticEvents::keyReturn)}, {}},
+        {"Gedit", true, {}, {key(SyntheticEvents::keyReturn, Modifier::shift)}, {}},
+        {"mousepad", true, {}, {key(SyntheticEvents::keyReturn, Modifier::shift)}, {}},
+        {"kwrite", true, {}, {key(SyntheticEvents::keyReturn, Modifier::control)}, {}},
+        {"FeatherPad", true, {QStringLiteral("\n")}, {}, {}},
+        {"FeatherPad", false, {QStringLiteral("\n")}, {key(SyntheticEvents::keyV, Modifier::control)},
+         {{pastedItem("\n")}, insertUsersClipboard()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windowClass);
+        const Inserted outcome = typeAfresh(QStringLiteral("a\r\n  b"), targetInFront(c.windowClass),
+                                            c.accessibilityAccepts);
+
+        std::vector<Press> expected{character("a")};
+        expected.insert(expected.end(), c.lineBreak.begin(), c.lineBreak.end());
+        expected.insert(expected.end(), {character(" "), character(" "), character("b")});
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.error, std::nullopt);
+        EXPECT_EQ(keys.presses, expected);
+        EXPECT_EQ(accessibility.written, c.written);
+        EXPECT_EQ(clipboard.writes, c.clipboardWrites);
+        EXPECT_EQ(clipboard.contents, insertUsersClipboard());
+    }
+}
+
 // The Tab key would move the focus out of a form field; a terminal takes it.
 TEST_F(InsertionServiceTest, TypesATabAsTextUnlessTheTargetIsATerminal)
 {
-    const ClipboardItem tabItem = {
-        {QStringLiteral("text/plain"), "\t"},
-        {QStringLiteral("org.nspasteboard.TransientType"), QByteArray()},
-        {QStringLiteral("org.nspasteboard.ConcealedType"), QByteArray()},
-        {QStringLiteral("x-kde-passwordManagerHint"), QByteArray("secret")},
-    };
     struct Case {
         const char* name;
         const char* windowClass;
@@ -342,22 +470,13 @@ TEST_F(InsertionServiceTest, TypesATabAsTextUnlessTheTargetIsATerminal)
          {character("a"), character("b")}, {}},
         {"pasted when accessibility cannot write", "Editor", false, {QStringLiteral("\t")},
          {character("a"), key(SyntheticEvents::keyV, Modifier::control), character("b")},
-         {{tabItem}, insertUsersClipboard()}},
+         {{pastedItem("\t")}, insertUsersClipboard()}},
         {"the key in a terminal", "XTerm", true, {}, {character("a"), character("\t"), character("b")}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TargetApp into = targetInFront(c.windowClass);
-        accessibility.accepts = c.accessibilityAccepts;
-        accessibility.written.clear();
-        keys.presses.clear();
-        clipboard.contents = insertUsersClipboard();
-        clipboard.writes.clear();
-        ManualScheduler localScheduler;
-        InsertionService service(permissions, activeApp, true, {accessibility, clipboard, keys, localScheduler});
-        Inserted outcome;
-        service.type(QStringLiteral("a\tb"), into, outcome.completion());
-        localScheduler.runAll();
+        const Inserted outcome = typeAfresh(QStringLiteral("a\tb"), targetInFront(c.windowClass),
+                                            c.accessibilityAccepts);
 
         EXPECT_TRUE(outcome.finished);
         EXPECT_EQ(outcome.error, std::nullopt);
@@ -396,8 +515,8 @@ TEST_F(InsertionServiceTest, PastesWithTheKeyTheTargetTakes)
         FakeClipboard primary;
         primary.contents = usersPrimary;
         // Only the selection the key pastes from is fetched.
-        clipboard.textRead = !c.throughPrimary;
-        primary.textRead = c.throughPrimary;
+        clipboard.textFetches = c.throughPrimary ? 0 : 1;
+        primary.textFetches = c.throughPrimary ? 1 : 0;
         ManualScheduler localScheduler;
         InsertionService service(permissions, activeApp, true,
                                  {accessibility, clipboard, keys, localScheduler, &primary});
@@ -414,7 +533,7 @@ TEST_F(InsertionServiceTest, PastesWithTheKeyTheTargetTakes)
         EXPECT_EQ(clipboard.contents, insertUsersClipboard());
         EXPECT_EQ(primary.contents, usersPrimary);
     }
-    clipboard.textRead = true;
+    clipboard.textFetches = 1;
 }
 
 TEST_F(InsertionServiceTest, TypingPausesAfterEveryCharacter)

@@ -47,6 +47,20 @@ QByteArray capabilitiesFile(const std::vector<std::pair<const char*, const char*
     return json + ']';
 }
 
+// A desktop of one table case's own: its time, the user's clipboard and keys.
+struct CopyDesk {
+    CopyDesk() { clipboard.contents = selectionUsersClipboard; }
+    SelectionService::Desktop desktop(Accessibility& accessibility)
+    {
+        return {accessibility, clipboard, keys, scheduler, clock};
+    }
+
+    ManualScheduler scheduler;
+    SchedulerClock clock{scheduler, start};
+    FakeClipboard clipboard;
+    FakeKeySender keys;
+};
+
 class SelectionServiceTest : public ::testing::Test {
 protected:
     SelectionServiceTest() { clipboard.contents = selectionUsersClipboard; }
@@ -264,51 +278,108 @@ TEST_F(SelectionServiceTest, TheSyntheticCopyClearsPollsEvery15msAndAlwaysGivesT
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ManualScheduler localScheduler;
-        SchedulerClock localClock(localScheduler, start);
-        FakeClipboard localClipboard;
-        localClipboard.contents = selectionUsersClipboard;
-        FakeKeySender localKeys;
+        CopyDesk local;
         if (c.copiesAfter) {
-            localKeys.afterPress = [&] {
+            local.keys.afterPress = [&] {
                 const auto copy = [&] {
-                    localClipboard.copyFromAnotherProgram({{{QStringLiteral("text/plain"), copied.toUtf8()}}});
+                    local.clipboard.copyFromAnotherProgram({{{QStringLiteral("text/plain"), copied.toUtf8()}}});
                 };
                 if (*c.copiesAfter == 0ms)
                     copy();
                 else
-                    localScheduler.after(*c.copiesAfter, copy);
+                    local.scheduler.after(*c.copiesAfter, copy);
             };
         }
-        SelectionService service(permissions, JSONFileStore(folder.path()), true,
-                                 {accessibility, localClipboard, localKeys, localScheduler, localClock});
+        SelectionService service(permissions, JSONFileStore(folder.path()), true, local.desktop(accessibility));
         std::vector<bool> borrowing;
         service.onBorrowClipboard = [&](bool borrowed) { borrowing.push_back(borrowed); };
         accessibility.selection = std::nullopt;
         Captured outcome;
         QList<ClipboardItem> clipboardWhenFinished;
         service.capture(std::nullopt, [&](SelectionResult result) {
-            outcome = {true, localScheduler.now(), result};
-            clipboardWhenFinished = localClipboard.contents;
+            outcome = {true, local.scheduler.now(), result};
+            clipboardWhenFinished = local.clipboard.contents;
         });
         if (c.finishedAt > 0ms) {
-            EXPECT_EQ(localClipboard.writes, std::vector<QList<ClipboardItem>>{{}});
-            localScheduler.advance(c.finishedAt - 1ms);
+            EXPECT_EQ(local.clipboard.writes, std::vector<QList<ClipboardItem>>{{}});
+            local.scheduler.advance(c.finishedAt - 1ms);
             EXPECT_FALSE(outcome.finished);
         }
-        localScheduler.runAll();
+        local.scheduler.runAll();
 
         EXPECT_TRUE(outcome.finished);
         EXPECT_EQ(outcome.at, c.finishedAt);
         EXPECT_EQ(outcome.result, c.expected);
-        EXPECT_EQ(localKeys.presses,
+        EXPECT_EQ(local.keys.presses,
                   (std::vector<Press>{{SyntheticEvents::keyC, KeySender::Modifier::control, {}}}));
         const auto waits = static_cast<std::size_t>(c.finishedAt / 15ms);
-        const bool appWaited = c.copiesAfter && *c.copiesAfter > 0ms;
-        EXPECT_EQ(localScheduler.requestedDelays().size() - (appWaited ? 1 : 0), waits);
-        EXPECT_EQ(localClipboard.writes, (std::vector<QList<ClipboardItem>>{{}, selectionUsersClipboard}));
+        const auto& delays = local.scheduler.requestedDelays();
+        EXPECT_EQ(static_cast<std::size_t>(std::count(delays.begin(), delays.end(), 15ms)), waits);
+        EXPECT_EQ(local.clipboard.writes, (std::vector<QList<ClipboardItem>>{{}, selectionUsersClipboard}));
         EXPECT_EQ(clipboardWhenFinished, selectionUsersClipboard);
         EXPECT_EQ(borrowing, (std::vector<bool>{true, false}));
+    }
+}
+
+// The app in front copies after the deadline, over the clipboard already
+// given back: the user's clipboard goes back over that copy while one can
+// come, and the clipboard history looks away until then. A paste's write ends
+// the watch, since the paste gives the clipboard back itself.
+TEST_F(SelectionServiceTest, ACopyAfterTheDeadlineIsUndoneWhileOneCanCome)
+{
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds copiesAfter;
+        bool byTheFrontApp;
+        bool undone;
+        // A write of ours before the copy: a paste, which gives back itself.
+        std::optional<std::chrono::milliseconds> weWriteAt = std::nullopt;
+    };
+    const Case cases[] = {
+        {"just after the deadline", 460ms, true, true},
+        {"seconds later, on a loaded desktop", 3s, true, true},
+        {"after the watch ended: the user's own copy", 6s, true, false},
+        {"by another program", 600ms, false, false},
+        {"after a paste wrote its text", 600ms, true, false, 520ms},
+    };
+    const QList<ClipboardItem> pasted = {{{QStringLiteral("text/plain"), "pasted"}}};
+    const QList<ClipboardItem> lateCopy = {{{QStringLiteral("text/plain"), "late"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyDesk local;
+        local.scheduler.after(c.copiesAfter, [&] {
+            local.clipboard.copyFromAnotherProgram(lateCopy);
+            local.clipboard.ownedByFrontApp = c.byTheFrontApp;
+        });
+        if (c.weWriteAt)
+            local.scheduler.after(*c.weWriteAt, [&] { local.clipboard.replace(pasted); });
+        SelectionService service(permissions, JSONFileStore(folder.path()), true, local.desktop(accessibility));
+        std::vector<std::pair<bool, std::chrono::milliseconds>> borrowing;
+        service.onBorrowClipboard = [&](bool borrowed) { borrowing.emplace_back(borrowed, local.scheduler.now()); };
+        accessibility.selection = std::nullopt;
+        Captured outcome;
+        service.capture(std::nullopt, [&](SelectionResult result) { outcome = {true, local.scheduler.now(), result}; });
+        local.scheduler.runAll();
+
+        EXPECT_EQ(outcome.at, SelectionService::copyDeadline);
+        EXPECT_EQ(outcome.result, SelectionResult{});
+        EXPECT_EQ(local.clipboard.contents, c.undone ? selectionUsersClipboard : lateCopy);
+        const auto restores = static_cast<std::size_t>(std::count(
+            local.clipboard.writes.begin(), local.clipboard.writes.end(), selectionUsersClipboard));
+        EXPECT_EQ(restores, c.undone ? 2U : 1U);
+        ASSERT_EQ(borrowing.size(), 2U);
+        EXPECT_EQ(borrowing[0], std::make_pair(true, 0ms));
+        EXPECT_FALSE(borrowing[1].first);
+        const auto watchEnd = SelectionService::copyDeadline + SelectionService::lateCopyBound;
+        if (c.undone) {
+            EXPECT_GE(borrowing[1].second, c.copiesAfter);
+            EXPECT_LE(borrowing[1].second, c.copiesAfter + SelectionService::lateCopyCheck);
+        } else if (c.weWriteAt) {
+            EXPECT_GE(borrowing[1].second, *c.weWriteAt);
+            EXPECT_LE(borrowing[1].second, *c.weWriteAt + SelectionService::lateCopyCheck);
+        } else {
+            EXPECT_EQ(borrowing[1].second, watchEnd);
+        }
     }
 }
 
