@@ -52,6 +52,7 @@ void DataControlClipboard::replace(const QList<ClipboardItem>& items)
 void DataControlClipboard::offer(const QList<ClipboardItem>& items)
 {
     m_selections.offer(m_which, items);
+    ++m_writes;
     bool anyType = false;
     for (const ClipboardItem& item : items)
         anyType = anyType || !item.empty();
@@ -80,9 +81,9 @@ std::optional<QString> DataControlClipboard::plainText() const
     return std::nullopt;
 }
 
-bool DataControlClipboard::writtenTextWasRead() const
+int DataControlClipboard::writtenTextFetches() const
 {
-    return m_selections.ownTextWasRead(m_which);
+    return m_selections.ownTextFetches(m_which);
 }
 
 bool DataControlClipboard::isOwnedByTheFrontApp() const

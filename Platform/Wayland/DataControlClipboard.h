@@ -20,9 +20,10 @@ public:
     quint64 changeCount() const override;
     QStringList formats() const override;
     std::optional<QString> plainText() const override;
-    bool writtenTextWasRead() const override;
+    int writtenTextFetches() const override;
     bool isOwnedByTheFrontApp() const override;
     bool lastReplaceTook() const override;
+    quint64 writeCount() const override { return m_writes; }
     std::optional<ClipboardTargets> exactContents() override;
     bool offerExactly(const ClipboardTargets& targets) override;
 
@@ -34,4 +35,5 @@ private:
     DataControlSelections& m_selections;
     DataControlSelections::Which m_which;
     bool m_lastReplaceTook = true;
+    quint64 m_writes = 0;
 };

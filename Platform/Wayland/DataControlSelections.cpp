@@ -144,7 +144,7 @@ void DataControlSelections::offer(Which which, const QList<ClipboardItem>& items
         zwlr_data_control_source_v1_destroy(s.source);
     s.source = nullptr;
     s.items = items;
-    s.textRead = false;
+    s.textFetches = 0;
     zwlr_data_control_source_v1* source = nullptr;
     bool offered = false;
     if (!items.isEmpty()) {
@@ -233,7 +233,7 @@ void DataControlSelections::send(void* data, zwlr_data_control_source_v1* source
             if (found == item.end())
                 continue;
             if (isTextType(name))
-                s.textRead = true;
+                ++s.textFetches;
             self->writeLater(fd, found->second);
             return;
         }

@@ -47,7 +47,7 @@ public:
     const QElapsedTimer& clock() const { return m_clock; }
     bool ownOfferIsCurrent(Which which) const { return slot(which).source != nullptr; }
     // Whether a program fetched a text type of our current offer.
-    bool ownTextWasRead(Which which) const { return slot(which).textRead; }
+    int ownTextFetches(Which which) const { return slot(which).textFetches; }
     const QList<ClipboardItem>& ownItems(Which which) const { return slot(which).items; }
 
 private:
@@ -55,7 +55,7 @@ private:
         zwlr_data_control_offer_v1* offer = nullptr;
         zwlr_data_control_source_v1* source = nullptr;
         QList<ClipboardItem> items;
-        bool textRead = false;
+        int textFetches = 0;
         quint64 changes = 0;
         qint64 changedAt = 0;
     };

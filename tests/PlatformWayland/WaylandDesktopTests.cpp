@@ -79,7 +79,7 @@ TEST_P(WaylandFieldTest, TypedAndPastedTextReachesTheFocusedField)
     desktop.clipboard.replace({textItem(QStringLiteral(" pasted"))});
     desktop.keys.pressKey(XK_v, KeySender::Modifier::control);
     EXPECT_EQ(field.settledText(typed + QStringLiteral(" pasted")), typed + QStringLiteral(" pasted"));
-    EXPECT_TRUE(desktop.clipboard.writtenTextWasRead());
+    EXPECT_GT(desktop.clipboard.writtenTextFetches(), 0);
 }
 
 TEST_P(WaylandFieldTest, TheClipboardComesBackTypeForType)
