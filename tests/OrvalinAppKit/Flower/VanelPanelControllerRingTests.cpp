@@ -380,7 +380,7 @@ TEST_F(PanelRingTest, ASummonWhereThePointerIsUnknownOpensAtTheButton)
 TEST_F(PanelRingTest, ARingEditTheStoreCannotWriteIsToldToTheUser)
 {
     if (!ReadOnlyFolder::holds())
-        GTEST_SKIP() << "running as root, which writes into a read-only folder";
+        GTEST_SKIP() << "this file system lets root write into a read-only folder";
     struct Case {
         const char* what;
         void (VanelPanelController::*edit)(const Vanel&);

@@ -388,7 +388,7 @@ TEST_F(VanelEditorWindowControllerTest, TheWindowFitsTheScreenItsFormScrollsAndI
 TEST_F(VanelEditorWindowControllerTest, AWriteTheStoreRefusesKeepsTheEditorOpenWithTheReason)
 {
     if (!ReadOnlyFolder::holds())
-        GTEST_SKIP() << "running as root, which writes into a read-only folder";
+        GTEST_SKIP() << "this file system lets root write into a read-only folder";
     const Vanel fix = storedVanel(QStringLiteral("Fix"));
     storedVanel(QStringLiteral("Second"));
     struct Case {
