@@ -47,6 +47,25 @@ std::optional<Account> AccountCoordinator::storedAccount() const
     return m_repository.account();
 }
 
+QString AccountCoordinator::notKeptMessage(const QString& reason)
+{
+    //: Shown when the sign-in could not be saved on this computer; %1 says why
+    return tr("This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign "
+              "in again next time. %1")
+        .arg(reason);
+}
+
+// The keyring answers later: its refusal may reach the screen after the next step is shown.
+void AccountCoordinator::store(const std::optional<Account>& account)
+{
+    const auto failure = m_repository.update(account, [self = QPointer(this)](std::optional<QString> refused) {
+        if (self && refused)
+            self->m_model->setMessage(notKeptMessage(*refused));
+    });
+    if (failure)
+        m_model->setMessage(account ? notKeptMessage(message(*failure)) : message(*failure));
+}
+
 void AccountCoordinator::later(std::chrono::milliseconds delay, std::function<void()> step)
 {
     m_scheduler.after(delay, [self = QPointer(this), step = std::move(step)] {
@@ -269,7 +288,8 @@ void AccountCoordinator::endBrowserSignIn(std::optional<QString> message)
 void AccountCoordinator::finishSignIn(const AccountService::SignIn& signIn)
 {
     const Account& account = signIn.account;
-    m_repository.update(account);
+    m_model->setMessage(std::nullopt);
+    store(account);
     if (onSignedIn)
         onSignedIn(account);
     if (signIn.isNewAccount) {
@@ -277,7 +297,6 @@ void AccountCoordinator::finishSignIn(const AccountService::SignIn& signIn)
         m_sync->unlock(code);
         m_codes.save(code, account.id);
         m_model->setStep(SignInStep::protect(code));
-        m_model->setMessage(std::nullopt);
         return;
     }
     if (m_sync->isUnlocked()) {

@@ -66,11 +66,17 @@ public:
     void syncNowFromMenu();
     bool syncIsUnlocked() const;
 
+    // Said when a sign-in could be kept neither in the store nor in a keyring,
+    // followed by why.
+    static QString notKeptMessage(const QString& reason);
+
 private:
     void wire();
     void showCurrentState();
     void showSyncStatus();
     std::optional<Account> storedAccount() const;
+    // Keeps the account (nothing signs out); a failure to keep it is the screen's message.
+    void store(const std::optional<Account>& account);
 
     // Sign-in.
     void requestCode(const QString& email);

@@ -13,7 +13,8 @@ void AccountCoordinator::signOut()
         return;
     m_sync->lock();
     m_codes.delete_(account->id);
-    m_repository.update(std::nullopt);
+    m_model->setMessage(std::nullopt);
+    store(std::nullopt);
     showCurrentState();
     // This computer is signed out whatever the server answers.
     m_service.signOut(*account, this, {});
@@ -39,9 +40,9 @@ void AccountCoordinator::deleteAccount(const Account& account)
         }
         m_sync->lock();
         m_codes.delete_(account.id);
-        m_repository.update(std::nullopt);
-        showCurrentState();
         m_model->setMessage(std::nullopt);
+        store(std::nullopt);
+        showCurrentState();
     });
 }
 
@@ -60,11 +61,11 @@ void AccountCoordinator::refresh()
             return;
         // Sync stays unlocked and the code stays in the keyring, so signing in
         // again to the same account unlocks at once.
-        m_repository.update(std::nullopt);
-        showCurrentState();
         //: Message when the server has signed this device out
         m_model->setMessage(
             QCoreApplication::translate("AccountCoordinator", "You were signed out. Sign in again to carry on."));
+        store(std::nullopt);
+        showCurrentState();
     });
 }
 

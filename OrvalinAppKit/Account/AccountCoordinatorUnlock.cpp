@@ -137,8 +137,10 @@ void AccountCoordinator::toggleICloud(bool on)
 {
     Settings settings = m_repository.settings();
     settings.iCloudSyncEnabled = on;
-    m_repository.update(settings);
+    const auto failure = m_repository.update(settings);
     showCurrentState();
+    if (failure)
+        m_model->setMessage(message(*failure));
     if (on)
         m_sync->run();
 }

@@ -104,6 +104,10 @@ void AppDelegate::connectFlower()
         if (auto alive = self.lock(); alive && *alive)
             (*alive)->showButtonMenu(where);
     };
+    controller.onWriteFailed = [self](const QString& reason) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->tellNotSaved(reason);
+    };
     m_flower->onRunCounted = [self] {
         if (auto alive = self.lock(); alive && *alive)
             (*alive)->m_feedback->maybeAsk();

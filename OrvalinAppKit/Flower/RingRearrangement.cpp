@@ -85,25 +85,27 @@ RingRearrangement::Step RingRearrangement::release()
     const std::vector<Vanel> order = std::exchange(m_order, std::nullopt).value();
     m_surface.setDraggingVanel(std::nullopt);
     m_surface.setHighlightedSlot(std::nullopt);
-    store(order);
+    const std::optional<StoreFileError> failure = store(order);
     m_press.reset();
-    return {true, std::nullopt, true};
+    return {true, std::nullopt, true, failure};
 }
 
 // The opener is never stored: its place in the ring is a setting.
-void RingRearrangement::store(const std::vector<Vanel>& order)
+std::optional<StoreFileError> RingRearrangement::store(const std::vector<Vanel>& order)
 {
+    std::optional<StoreFileError> settingsFailure;
     const auto opener = std::find_if(order.begin(), order.end(),
                                      [](const Vanel& v) { return v.id == Vanel::clipboardOpenerID; });
     if (opener != order.end()) {
         Settings settings = m_repository.settings();
         settings.clipboardVanelSlot = opener - order.begin();
-        m_repository.update(settings);
+        settingsFailure = m_repository.update(settings);
     }
     std::vector<QUuid> ids;
     for (const Vanel& v : order) {
         if (v.id != Vanel::clipboardOpenerID)
             ids.push_back(v.id);
     }
-    m_repository.arrange(ids);
+    const std::optional<StoreFileError> arranged = m_repository.arrange(ids);
+    return arranged ? arranged : settingsFailure;
 }

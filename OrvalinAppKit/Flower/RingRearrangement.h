@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvalinCore/Models/Vanels/Vanel.h"
+#include "OrvalinCore/Storage/StoreFileError.h"
 
 #include <QPointF>
 
@@ -31,6 +32,8 @@ public:
         // The drag ended and its order is stored: the ring is to be laid out
         // again from the store.
         bool stored = false;
+        // Why the stored order did not reach the disk.
+        std::optional<StoreFileError> failure;
     };
 
     RingRearrangement(VanelRepository& repository, RingSurface& surface)
@@ -54,7 +57,7 @@ private:
     Step press(const QPointF& point);
     Step drag(const QPointF& point);
     Step release();
-    void store(const std::vector<Vanel>& order);
+    std::optional<StoreFileError> store(const std::vector<Vanel>& order);
 
     VanelRepository& m_repository;
     RingSurface& m_surface;

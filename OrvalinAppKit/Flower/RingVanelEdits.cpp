@@ -26,17 +26,23 @@ qint64 firstFreeSlot(const std::vector<Vanel>& boardVanels, qint64 from)
     return slot;
 }
 
+void reportRingEdit(std::optional<StoreFileError>* to, const std::optional<StoreFileError>& failure)
+{
+    if (to)
+        *to = failure;
+}
+
 } // namespace
 
-bool RingVanelEdits::hide(const Vanel& vanel)
+bool RingVanelEdits::hide(const Vanel& vanel, std::optional<StoreFileError>* failure)
 {
     if (!liveVanel(m_repository, vanel.id))
         return false;
-    m_repository.setEnabled(false, vanel.id);
+    reportRingEdit(failure, m_repository.setEnabled(false, vanel.id));
     return true;
 }
 
-std::optional<Vanel> RingVanelEdits::duplicate(const Vanel& vanel)
+std::optional<Vanel> RingVanelEdits::duplicate(const Vanel& vanel, std::optional<StoreFileError>* failure)
 {
     if (vanel.id == Vanel::clipboardOpenerID)
         return std::nullopt;
@@ -52,11 +58,12 @@ std::optional<Vanel> RingVanelEdits::duplicate(const Vanel& vanel)
     copy.createdAt = now;
     copy.updatedAt = now;
     copy.revision = 0;
-    m_repository.upsert(copy, true);
+    reportRingEdit(failure, m_repository.upsert(copy, true));
     return m_repository.vanel(copy.id);
 }
 
-bool RingVanelEdits::drop(const QUuid& draggedID, const std::vector<Vanel>& shown, int position)
+bool RingVanelEdits::drop(const QUuid& draggedID, const std::vector<Vanel>& shown, int position,
+                          std::optional<StoreFileError>* failure)
 {
     if (position < 0 || position >= static_cast<int>(shown.size()) || shown[position].id == draggedID)
         return false;
@@ -65,6 +72,6 @@ bool RingVanelEdits::drop(const QUuid& draggedID, const std::vector<Vanel>& show
     if (!dragged || !target || dragged->boardID != target->boardID || dragged->groupID != target->groupID
         || dragged->slot == target->slot)
         return false;
-    m_repository.move(draggedID, target->slot);
+    reportRingEdit(failure, m_repository.move(draggedID, target->slot));
     return true;
 }

@@ -516,7 +516,7 @@ void VanelPanelController::persistAnchor()
 {
     Settings s = m_repository.settings();
     s.buttonAnchor = m_placement.anchorFor(m_buttonScreenPoint);
-    m_repository.update(s);
+    tellIfNotWritten(m_repository.update(s));
 }
 
 Board VanelPanelController::activeBoard() const

@@ -70,6 +70,8 @@ public:
     std::function<void(const Vanel&)> onRequestEdit;
     // Pops up the app's menu at a desktop point (Qt's global coordinates).
     std::function<void(const QPoint& where)> onButtonMenu;
+    // A change made on the ring did not reach the disk; the text says why.
+    std::function<void(const QString& reason)> onWriteFailed;
     // Where each placement is written for inspection; the app sets it only
     // with the debug log on. A failed write is ignored.
     std::optional<JSONFileStore> runtimeStore;
@@ -183,6 +185,7 @@ private:
     void relayRing(const std::vector<Vanel>& vanels);
     // Runs the action now, or after the owner's check while changes are guarded.
     void changeGuarded(std::function<void(VanelPanelController&)> action);
+    void tellIfNotWritten(const std::optional<StoreFileError>& failure);
     void hideNow(const Vanel& vanel);
     void makeDuplicate(const Vanel& vanel);
     void writeRuntimeSnapshot(const QPointF& ringCenter, double radius, const std::vector<QPointF>& slotCentres) const;

@@ -61,8 +61,10 @@ void VanelPanelController::endVanelDrag()
 {
     const std::optional<QUuid> dragged = m_surface.draggingVanelID();
     const std::optional<int> position = m_surface.highlightedSlot();
-    if (dragged && position && m_edits.drop(*dragged, m_surface.shownVanelsInOrder(), *position))
+    std::optional<StoreFileError> failure;
+    if (dragged && position && m_edits.drop(*dragged, m_surface.shownVanelsInOrder(), *position, &failure))
         applyOpenFrame(m_innerRings.currentRingVanels());
+    tellIfNotWritten(failure);
     m_surface.setDraggingVanel(std::nullopt);
     m_surface.setHighlightedSlot(std::nullopt);
     m_lastDragEnded = m_environment.clock.now();
@@ -95,7 +97,9 @@ void VanelPanelController::duplicate(const Vanel& vanel)
 // A ring closed while the owner was asked is left closed.
 void VanelPanelController::hideNow(const Vanel& vanel)
 {
-    m_edits.hide(vanel);
+    std::optional<StoreFileError> failure;
+    m_edits.hide(vanel, &failure);
+    tellIfNotWritten(failure);
     if (!isRingShown())
         return;
     const std::vector<Vanel> vanels = m_innerRings.currentRingVanels();
@@ -107,7 +111,10 @@ void VanelPanelController::hideNow(const Vanel& vanel)
 
 void VanelPanelController::makeDuplicate(const Vanel& vanel)
 {
-    if (!m_edits.duplicate(vanel) || !isRingShown())
+    std::optional<StoreFileError> failure;
+    const bool made = m_edits.duplicate(vanel, &failure).has_value();
+    tellIfNotWritten(failure);
+    if (!made || !isRingShown())
         return;
     const std::vector<Vanel> vanels = m_innerRings.currentRingVanels();
     if (!vanels.empty())
@@ -130,6 +137,13 @@ bool VanelPanelController::arrangeOnRing(RingRearrangement::Phase phase, const Q
     if (step.stored) {
         m_lastDragEnded = m_environment.clock.now();
         applyOpenFrame(m_innerRings.currentRingVanels());
+        tellIfNotWritten(step.failure);
     }
     return step.handled;
+}
+
+void VanelPanelController::tellIfNotWritten(const std::optional<StoreFileError>& failure)
+{
+    if (failure && onWriteFailed)
+        onWriteFailed(message(*failure));
 }

@@ -18,6 +18,10 @@ void AppDelegate::makeGate()
     noteLockAvailability();
     m_feedback = std::make_unique<FeedbackRequest>(*m_repository, m_platform.clock, m_platform.links,
                                                    Capabilities::isSandboxed());
+    m_feedback->onWriteFailed = [self = std::weak_ptr(m_self)](const QString& reason) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->tellNotSaved(reason);
+    };
 }
 
 // A lock the user switched on that cannot ask for their password here guards

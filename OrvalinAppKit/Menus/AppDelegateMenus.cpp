@@ -122,6 +122,7 @@ StatusMenu& AppDelegate::statusMenu()
     };
     hooks.applyDisplayChoices = [this] { applyDisplayChoices(); };
     hooks.rebuildMenu = [this] { rebuildStatusMenu(); };
+    hooks.tellNotSaved = [this](const QString& reason) { tellNotSaved(reason); };
     hooks.openRing = [this] {
         if (m_flower)
             m_flower->open();

@@ -73,7 +73,7 @@ void StatusMenuActions::reapply(const std::function<void(Settings&)>& change, bo
     Q_ASSERT(MainThread::isCurrent());
     Settings settings = m_services.repository.settings();
     change(settings);
-    m_services.repository.update(settings);
+    tellIfNotWritten(m_services.repository.update(settings));
     call(hooks.reloadPanel);
     if (displayChoices)
         call(hooks.applyDisplayChoices);
@@ -123,7 +123,7 @@ void StatusMenuActions::chooseTextSize(TextSize size)
     Q_ASSERT(MainThread::isCurrent());
     Settings settings = m_services.repository.settings();
     settings.textSize = size;
-    m_services.repository.update(settings);
+    tellIfNotWritten(m_services.repository.update(settings));
     call(hooks.reloadPanel);
     call(hooks.applyDisplayChoices);
     call(hooks.refreshSettingsWindow);
@@ -150,7 +150,7 @@ void StatusMenuActions::guardedSwitch(bool Settings::* field, const QString& loo
         StatusMenuActions& actions = **alive;
         Settings settings = actions.m_services.repository.settings();
         settings.*field = turningOn;
-        actions.m_services.repository.update(settings);
+        actions.tellIfNotWritten(actions.m_services.repository.update(settings));
         call(actions.hooks.reloadPanel);
         call(actions.hooks.applyDisplayChoices);
         call(actions.hooks.refreshSettingsWindow);
@@ -231,19 +231,28 @@ void StatusMenuActions::showHiddenVanels()
 {
     VanelRepository& repository = m_services.repository;
     const std::vector<Vanel> hidden = repository.hiddenVanelsIn(repository.defaultBoard().id);
+    std::optional<StoreFileError> failure;
     for (const Vanel& listed : hidden) {
         std::optional<Vanel> vanel = repository.vanel(listed.id);
         if (!vanel)
             continue;
         vanel->slot = freeSlotFor(repository, *vanel);
         vanel->isEnabled = true;
-        repository.upsert(*vanel, true);
+        if (const auto written = repository.upsert(*vanel, true))
+            failure = written;
     }
+    tellIfNotWritten(failure);
     if (!hidden.empty()) {
         call(hooks.reloadPanel);
         call(hooks.refreshSettingsWindow);
     }
     rebuildMenu();
+}
+
+void StatusMenuActions::tellIfNotWritten(const std::optional<StoreFileError>& failure) const
+{
+    if (failure && hooks.tellNotSaved)
+        hooks.tellNotSaved(message(*failure));
 }
 
 void StatusMenuActions::syncNowFromMenu()

@@ -2,6 +2,7 @@
 
 #include "OrvalinAppKit/Flower/VanelRunner.h"
 #include "OrvalinCore/Models/Settings/Settings.h"
+#include "OrvalinCore/Storage/StoreFileError.h"
 
 #include <QString>
 #include <QVariant>
@@ -41,6 +42,8 @@ public:
         std::function<void()> applyDisplayChoices;
         std::function<void()> refreshSettingsWindow;
         std::function<void()> rebuildMenu;
+        // A change from the menu did not reach the disk; the text says why.
+        std::function<void(const QString& reason)> tellNotSaved;
 
         std::function<void()> openRing;
         std::function<void()> openMainWindow;
@@ -107,6 +110,7 @@ private:
     void guardedSwitch(bool Settings::* field, const QString& loosenReason);
     void rebuildMenu();
     void showHiddenVanels();
+    void tellIfNotWritten(const std::optional<StoreFileError>& failure) const;
 
     Services m_services;
     VanelRunner m_runner;

@@ -17,6 +17,7 @@
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 #include "OrvalinAppKit/Settings/PackCoordinatorSide.h"
 #include "OrvalinAppKit/Startup/AppearancePalette.h"
+#include "OrvalinAppKit/Account/AccountCoordinator.h"
 #include "OrvalinAppKit/Startup/FirstWindowChoice.h"
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
 #include "OrvalinAppKit/Usage/UsageCoordinator.h"
@@ -93,7 +94,18 @@ AppDelegate::AppDelegate(AppPlatform platform, UpdateChecking* updates)
 // it answers, the account counts as signed out.
 void AppDelegate::adoptTokenVault()
 {
-    m_repository->adopt(std::make_shared<KeychainTokenVault>(m_platform.keychain), false);
+    // A token an older build left in the account file leaves it now; when no
+    // keyring takes it, it lasts for this run only and the user is told.
+    m_repository->adopt(std::make_shared<KeychainTokenVault>(m_platform.keychain), false,
+                        [self = std::weak_ptr(m_self)](std::optional<QString> refused) {
+                            const auto alive = self.lock();
+                            if (!alive || !*alive || !refused)
+                                return;
+                            (*alive)->showNotice(
+                                //: Title of the notice shown when the sign-in could not be kept
+                                QCoreApplication::translate("AppDelegate", "Your sign-in was not saved"),
+                                AccountCoordinator::notKeptMessage(*refused));
+                        });
     const std::optional<QString> id = m_repository->accountAwaitingToken();
     if (!id)
         return;
@@ -107,6 +119,12 @@ void AppDelegate::adoptTokenVault()
                                  if ((*alive)->m_settingsWindow)
                                      (*alive)->m_settingsWindow->refreshFromStore();
                              });
+}
+
+void AppDelegate::tellNotSaved(const QString& reason)
+{
+    //: Title of the notice shown when a change made from the flower or the tray menu could not be written
+    showNotice(QCoreApplication::translate("AppDelegate", "Your change was not saved"), reason);
 }
 
 AppDelegate::AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecking* updates)

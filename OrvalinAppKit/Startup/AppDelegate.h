@@ -106,6 +106,9 @@ public:
     void startPermissionWatch();
     void tellAboutKeptAsideCopies();
     void adoptTokenVault();
+    // A change made where no window shows its own errors (the ring, the tray
+    // menu, the walkthrough, a question) did not reach the disk.
+    void tellNotSaved(const QString& reason);
 
     // Fills the tray's menu each time before it opens; until set, the menu
     // offers only Quit.

@@ -2,6 +2,7 @@
 
 #include "OrvalinAppKit/Settings/PackCoordinatorSide.h"
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
+#include "OrvalinAppKit/Sync/TwinVanelsWindowController.h"
 #include "OrvalinServices/Packs/PackCoordinator.h"
 #include "OrvalinServices/Packs/PackService.h"
 
@@ -14,6 +15,10 @@ void AppDelegate::makeSync()
     m_syncing = std::make_unique<SyncAssembly>(SyncAssembly::Services{
         *m_repository, m_platform.defaults, m_platform.keychain, m_platform.links, m_platform.scheduler, m_network,
         m_platform.clock});
+    m_syncing->twins().onWriteFailed = [self = std::weak_ptr(m_self)](const QString& reason) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->tellNotSaved(reason);
+    };
 }
 
 // The settings window starts the checks once it listens for their changes.

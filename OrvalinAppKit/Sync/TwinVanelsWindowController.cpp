@@ -33,10 +33,13 @@ void TwinVanelsWindowController::checkAndAsk()
     m_questions.onRemoveTwins = [this, alive = std::weak_ptr<int>(m_alive), sets] {
         if (!alive.lock())
             return;
-        m_repository.removeExtraCopies(sets);
+        std::optional<StoreFileError> failure;
+        m_repository.removeExtraCopies(sets, &failure);
         closePage();
         if (onChanged)
             onChanged();
+        if (failure && onWriteFailed)
+            onWriteFailed(message(*failure));
     };
     m_questions.onKeepTwins = [this, alive = std::weak_ptr<int>(m_alive), sets, kept] {
         if (!alive.lock())

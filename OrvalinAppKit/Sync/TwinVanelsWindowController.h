@@ -28,6 +28,8 @@ public:
 
     // Told after extra copies were removed.
     std::function<void()> onChanged;
+    // The removal did not reach the disk; the text says why.
+    std::function<void(const QString& reason)> onWriteFailed;
 
     // Fills the duplicate page with the sets not kept before and shows the
     // window; with none, takes a page left from before away.

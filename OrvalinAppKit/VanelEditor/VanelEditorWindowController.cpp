@@ -278,9 +278,24 @@ void VanelEditorWindowController::save(VanelEditorModel& model, const Opening& o
     const bool typesInstead = model.canPressReturn() && model.typesInsteadOfPaste();
     if (edited(typesInstead, opened && opened->typesInsteadOfPaste.value_or(false)))
         record.typesInsteadOfPaste = typesInstead ? std::optional<bool>(true) : std::nullopt;
-    m_repository.upsert(record, true);
+    const auto failure = m_repository.upsert(record, true);
     changed();
-    closeWindow();
+    if (written(failure, VanelEditorText::tr("Your vanel was not saved", "Title of the alert shown when the store could not write the vanel")))
+        closeWindow();
+}
+
+bool VanelEditorWindowController::written(const std::optional<StoreFileError>& failure, const QString& title)
+{
+    if (!failure)
+        return true;
+    auto* alert = new QMessageBox(QMessageBox::Warning, title, title, QMessageBox::NoButton, m_window);
+    alert->setObjectName(QStringLiteral("notWritten"));
+    alert->setTextFormat(Qt::PlainText);
+    alert->setInformativeText(message(*failure));
+    alert->addButton(VanelEditorText::tr("OK", "Alert button"), QMessageBox::AcceptRole);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->open();
+    return false;
 }
 
 void VanelEditorWindowController::saveAsNew(VanelEditorModel& model, const Opening& opening,
@@ -294,8 +309,9 @@ void VanelEditorWindowController::saveAsNew(VanelEditorModel& model, const Openi
     vanel.actionType = ActionType::insertTemplate;
     vanel.templateText = instruction;
     vanel.slot = m_repository.nextFreeSlotIn(opening.boardID);
-    m_repository.upsert(vanel, true);
+    const auto failure = m_repository.upsert(vanel, true);
     changed();
+    written(failure, VanelEditorText::tr("Your vanel was not saved", "Title of the alert shown when the store could not write the vanel"));
 }
 
 void VanelEditorWindowController::remove(const Opening& opening)
@@ -312,9 +328,10 @@ void VanelEditorWindowController::remove(const Opening& opening)
         alert->open();
         return;
     }
-    m_repository.deleteVanel(opening.vanel->id);
+    const auto failure = m_repository.deleteVanel(opening.vanel->id);
     changed();
-    closeWindow();
+    if (written(failure, VanelEditorText::tr("Your vanel was not deleted", "Title of the alert shown when the store could not delete the vanel")))
+        closeWindow();
 }
 
 void VanelEditorWindowController::improve(VanelEditorModel& model, const Opening& opening)

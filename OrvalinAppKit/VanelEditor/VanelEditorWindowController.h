@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QDialog>
 #include <QObject>
+#include "OrvalinCore/Storage/StoreFileError.h"
+
 #include <QPointer>
 #include <QUuid>
 
@@ -79,6 +81,8 @@ private:
     Vanel freshVanel(const QUuid& boardID) const;
     void closeWindow();
     void changed();
+    // False, with an alert over the editor, when the store refused the write.
+    bool written(const std::optional<StoreFileError>& failure, const QString& title);
     bool hasUnsavedChanges(const VanelEditorModel& model) const;
 
     VanelRepository& m_repository;

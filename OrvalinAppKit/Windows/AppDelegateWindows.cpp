@@ -71,6 +71,10 @@ void AppDelegate::makeWalkthrough()
         OnboardingWindowController::Services{m_platform.ownerCheck, m_platform.scheduler, m_network});
     m_onboarding->model().reducesMotion = [&motion = m_platform.motion] { return motion.reducesMotion(); };
     m_onboarding->summonKeys = m_hotkeys.get();
+    m_onboarding->onWriteFailed = [self = std::weak_ptr(m_self)](const QString& reason) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->tellNotSaved(reason);
+    };
     m_onboarding->onBloomChanged = [self = std::weak_ptr(m_self)] {
         auto alive = self.lock();
         if (!alive || !*alive)

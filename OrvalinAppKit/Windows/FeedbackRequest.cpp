@@ -24,19 +24,20 @@ void FeedbackRequest::maybeAsk()
 {
     if (!m_repository.usage().shouldAskForFeedback(m_clock.now()))
         return;
-    switch (ask()) {
+    const FeedbackAnswer answer = ask();
+    const auto failure = m_repository.recordFeedbackPrompt(answer != FeedbackAnswer::notNow);
+    switch (answer) {
     case FeedbackAnswer::share:
-        m_repository.recordFeedbackPrompt(true);
         m_links.open(homePage(m_sandboxed));
         break;
     case FeedbackAnswer::write:
-        m_repository.recordFeedbackPrompt(true);
         mail(feedbackSubject(), QString());
         break;
     case FeedbackAnswer::notNow:
-        m_repository.recordFeedbackPrompt(false);
         break;
     }
+    if (failure && onWriteFailed)
+        onWriteFailed(message(*failure));
 }
 
 void FeedbackRequest::mail(const QString& subject, const QString& body)

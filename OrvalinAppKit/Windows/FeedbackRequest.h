@@ -23,6 +23,8 @@ public:
 
     // Shows the question and waits for the answer; the modal alert by default.
     std::function<FeedbackAnswer()> ask;
+    // The answer did not reach the disk, so the question may come back; the text says why.
+    std::function<void(const QString& reason)> onWriteFailed;
 
     // Called after every successful run from the flower, once it is counted.
     void maybeAsk();

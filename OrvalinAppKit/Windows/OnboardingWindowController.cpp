@@ -86,7 +86,7 @@ void OnboardingWindowController::wireModel()
     m_model->onPickBloom = weakly(m_self, [](OnboardingWindowController& controller, const Bloom& bloom) {
         Settings settings = controller.m_repository.settings();
         settings.bloom = bloom;
-        controller.m_repository.update(settings);
+        controller.tellIfNotWritten(controller.m_repository.update(settings));
         if (controller.onBloomChanged)
             controller.onBloomChanged();
     });
@@ -213,5 +213,11 @@ void OnboardingWindowController::markCompleted()
         settings.requireBiometricsForSettings = true;
     settings.hasCompletedOnboarding = true;
     settings.walkthroughVersion = Walkthrough::version;
-    m_repository.update(settings);
+    tellIfNotWritten(m_repository.update(settings));
+}
+
+void OnboardingWindowController::tellIfNotWritten(const std::optional<StoreFileError>& failure) const
+{
+    if (failure && onWriteFailed)
+        onWriteFailed(message(*failure));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvalinCore/AI/HttpRequest.h"
+#include "OrvalinCore/Storage/StoreFileError.h"
 #include "OrvalinCore/Support/GuardedSteps.h"
 #include "OrvalinServices/Lock/BiometricLock.h"
 
@@ -44,6 +45,8 @@ public:
     std::function<void()> onFinished;
     // Called after a picked flower look was stored.
     std::function<void()> onBloomChanged;
+    // A choice made in the walkthrough did not reach the disk; the text says why.
+    std::function<void(const QString& reason)> onWriteFailed;
     // Hands the how-heard answer to the maker's site; its reply is never read.
     // Sends it with the network manager unless replaced.
     std::function<void(const HttpRequest&)> sendHowHeard;
@@ -64,6 +67,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void tellIfNotWritten(const std::optional<StoreFileError>& failure) const;
     void wireModel();
     void resetModel(bool onlyNew);
     void fillSummonKey(OnboardingModel& model) const;

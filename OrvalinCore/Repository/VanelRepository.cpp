@@ -250,11 +250,13 @@ VanelRepository::WriteFailure VanelRepository::update(const SharedUsage& sharedU
     return failure;
 }
 
-// With a vault, the file keeps the account with an empty token; the token
-// stays in the file only when there is no vault or the vault refused it. The
-// server route's ledger belongs to the account: its cursor and agreements mean
-// nothing to another, so it goes when the account does.
-VanelRepository::WriteFailure VanelRepository::update(const std::optional<Account>& account)
+// With a vault, the file keeps the account with an empty token whatever the
+// vault answers: a token it refuses stays in memory only, and the user signs
+// in again at the next start. The server route's ledger belongs to the
+// account: its cursor and agreements mean nothing to another, so it goes when
+// the account does.
+VanelRepository::WriteFailure VanelRepository::update(const std::optional<Account>& account,
+                                                      SessionTokenVault::Saved tokenSaved)
 {
     assertMainThread();
     const std::optional<Account> previous = m_account ? m_account : m_storedAccount;
@@ -274,10 +276,34 @@ VanelRepository::WriteFailure VanelRepository::update(const std::optional<Accoun
         return removed ? removed : ledger;
     }
     Account written = *kept;
-    if (m_tokenVault && m_tokenVault->save(kept->token, kept->id))
+    if (m_tokenVault)
         written.token.clear();
     const WriteFailure stored = writeFile(accountFile, written);
+    if (m_tokenVault)
+        keepTokenInVault(*kept, std::move(tokenSaved));
     return stored ? stored : ledger;
+}
+
+void VanelRepository::keepTokenInVault(const Account& account, SessionTokenVault::Saved tokenSaved)
+{
+    const std::weak_ptr<VanelRepository*> self = m_self;
+    m_tokenVault->save(account.token, account.id,
+                       [self, account, tokenSaved = std::move(tokenSaved)](std::optional<QString> failure) {
+                           const auto alive = self.lock();
+                           if (!alive)
+                               return;
+                           VanelRepository& repository = **alive;
+                           const std::optional<Account>& now = repository.m_account;
+                           if (now && now->id == account.id && now->token == account.token) {
+                               if (tokenSaved)
+                                   tokenSaved(std::move(failure));
+                               return;
+                           }
+                           // Signed out or signed in as another while the keyring
+                           // worked: what it took must not outlive the account.
+                           if (!failure && !(now && now->id == account.id) && repository.m_tokenVault)
+                               repository.m_tokenVault->delete_(account.id);
+                       });
 }
 
 bool VanelRepository::reloadVanelsIfChangedOnDisk()

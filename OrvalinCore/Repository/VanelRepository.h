@@ -129,12 +129,17 @@ public:
     WriteFailure update(const SharedUsage& sharedUsage);
     WriteFailure updateSyncLedger(const SyncLedger& ledger);
     WriteFailure updateICloudSyncLedger(const SyncLedger& ledger);
-    // Nothing, or an account that is not usable, signs out.
-    WriteFailure update(const std::optional<Account>& account);
-    // Moves a token still kept in the account file into the vault, or fills the
-    // signed-in account from it; `readsToken` false leaves the filling to a
-    // later `takeToken`, so that a keyring waiting to be unlocked holds up no one.
-    WriteFailure adopt(std::shared_ptr<SessionTokenVault> tokenVault, bool readsToken = true);
+    // Nothing, or an account that is not usable, signs out. With a vault the
+    // account file never holds the token: the vault is asked to keep it, and
+    // `tokenSaved` hears later whether it did (only while that account is still
+    // the signed-in one); a token it refused lives in memory for this run only.
+    WriteFailure update(const std::optional<Account>& account, SessionTokenVault::Saved tokenSaved = {});
+    // Moves a token still kept in the account file into the vault (taking it
+    // out of the file at once), or fills the signed-in account from it;
+    // `readsToken` false leaves the filling to a later `takeToken`, so that a
+    // keyring waiting to be unlocked holds up no one.
+    WriteFailure adopt(std::shared_ptr<SessionTokenVault> tokenVault, bool readsToken = true,
+                       SessionTokenVault::Saved tokenSaved = {});
     // The stored account whose token is still to be read from the vault.
     std::optional<QString> accountAwaitingToken() const;
     // The token read for that account: it is signed in from now on.
@@ -256,6 +261,7 @@ private:
     WriteFailure writeUsage();
     WriteFailure writeSettings();
     WriteFailure storeFallbackBoardIfUsed();
+    void keepTokenInVault(const Account& account, SessionTokenVault::Saved tokenSaved);
     bool keepAside(const QString& name);
 
     template <class T>
@@ -305,4 +311,6 @@ private:
     // By file name: a fingerprint of the bytes that did not read.
     std::map<QString, size_t> m_unreadable;
     std::map<QString, size_t> m_copiedAside;
+    // Held weakly by the vault's late answers, which may come after the repository is gone.
+    std::shared_ptr<VanelRepository*> m_self = std::make_shared<VanelRepository*>(this);
 };

@@ -17,7 +17,8 @@ VanelRepository::WriteFailure VanelRepository::recordFeedbackPrompt(bool gaveFee
     return writeUsage();
 }
 
-VanelRepository::WriteFailure VanelRepository::adopt(std::shared_ptr<SessionTokenVault> tokenVault, bool readsToken)
+VanelRepository::WriteFailure VanelRepository::adopt(std::shared_ptr<SessionTokenVault> tokenVault, bool readsToken,
+                                                     SessionTokenVault::Saved tokenSaved)
 {
     assertMainThread();
     m_tokenVault = std::move(tokenVault);
@@ -25,7 +26,7 @@ VanelRepository::WriteFailure VanelRepository::adopt(std::shared_ptr<SessionToke
         return std::nullopt;
     if (!m_storedAccount->token.isEmpty()) {
         const std::optional<Account> withToken = m_storedAccount;
-        return update(withToken);
+        return update(withToken, std::move(tokenSaved));
     }
     if (!readsToken)
         return std::nullopt;

@@ -44,11 +44,3 @@ std::optional<QByteArray> BlockingKeychain::read(const QString& service, const Q
     m_keychain.read(service, account, [answer](std::optional<QByteArray> value) { answer->give(std::move(value)); });
     return waitFor(answer, m_bound).value_or(std::nullopt);
 }
-
-bool BlockingKeychain::write(const QString& service, const QString& account, const QByteArray& value) const
-{
-    auto answer = std::make_shared<Answer<bool>>();
-    m_keychain.write(service, account, value,
-                     [answer](const std::optional<QString>& error) { answer->give(!error.has_value()); });
-    return waitFor(answer, m_bound).value_or(false);
-}

@@ -9,7 +9,7 @@
 class Keychain;
 
 // Waits for the keyring's answer where the caller needs it before going on
-// (the repository's token vault is synchronous). The wait serves the event
+// (the repository's token vault reads synchronously where asked to). The wait serves the event
 // loop, without user input, and is bounded: a keyring that does not answer in
 // time counts as one that failed, and its late answer is dropped.
 class BlockingKeychain {
@@ -23,8 +23,6 @@ public:
 
     // Nothing when there is no item, the read fails or the keyring is too slow.
     std::optional<QByteArray> read(const QString& service, const QString& account) const;
-    // True once the keyring reported the item written.
-    bool write(const QString& service, const QString& account, const QByteArray& value) const;
 
 private:
     Keychain& m_keychain;

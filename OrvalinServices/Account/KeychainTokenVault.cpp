@@ -15,9 +15,9 @@ std::optional<QString> KeychainTokenVault::token(const QString& accountID) const
     return KeychainText::decode(m_blocking.read(service, accountID));
 }
 
-bool KeychainTokenVault::save(const QString& token, const QString& accountID)
+void KeychainTokenVault::save(const QString& token, const QString& accountID, Saved done)
 {
-    return m_blocking.write(service, accountID, token.toUtf8());
+    m_keychain.write(service, accountID, token.toUtf8(), std::move(done));
 }
 
 void KeychainTokenVault::delete_(const QString& accountID)

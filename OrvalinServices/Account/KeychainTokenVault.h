@@ -16,8 +16,8 @@ public:
 
     // Nothing when there is no item, it cannot be read, or it is not UTF-8.
     std::optional<QString> token(const QString& accountID) const override;
-    // True once the keyring holds the token; a failed write keeps the item it had.
-    bool save(const QString& token, const QString& accountID) override;
+    // A failed write keeps the item it had.
+    void save(const QString& token, const QString& accountID, Saved done) override;
     void delete_(const QString& accountID) override;
 
 private:

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Outcome = OwnerCheck::Outcome;
+using PamOutcome = OwnerCheck::Outcome;
 
 // PAM rules of the test's own: pam_exec hands the typed password to a script
 // that knows only "right horse", so the whole conversation is exercised
@@ -40,10 +40,10 @@ struct PamOwnerCheckTest : ::testing::Test {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-    std::optional<Outcome> run()
+    std::optional<PamOutcome> run()
     {
-        std::optional<Outcome> outcome;
-        check->check(QStringLiteral("open your vanels"), [&](Outcome o) { outcome = o; });
+        std::optional<PamOutcome> outcome;
+        check->check(QStringLiteral("open your vanels"), [&](PamOutcome o) { outcome = o; });
         waitUntil([&] { return outcome.has_value(); });
         return outcome;
     }
@@ -53,12 +53,12 @@ TEST_F(PamOwnerCheckTest, ThePasswordTypedDecides)
 {
     const struct {
         std::optional<QString> typed;
-        Outcome expected;
+        PamOutcome expected;
     } cases[] = {
-        {QStringLiteral("right horse"), Outcome::passed},
-        {QStringLiteral("wrong horse"), Outcome::failed},
-        {QString(), Outcome::failed},
-        {std::nullopt, Outcome::cancelled},
+        {QStringLiteral("right horse"), PamOutcome::passed},
+        {QStringLiteral("wrong horse"), PamOutcome::failed},
+        {QString(), PamOutcome::failed},
+        {std::nullopt, PamOutcome::cancelled},
     };
     ASSERT_TRUE(check->isAvailable());
     for (const auto& c : cases) {
@@ -77,7 +77,7 @@ TEST_F(PamOwnerCheckTest, WithoutAPromptOrRulesNoCheckIsPossible)
 
     check->askPassword = nullptr;
     EXPECT_FALSE(check->isAvailable());
-    EXPECT_EQ(run(), Outcome::unavailable);
+    EXPECT_EQ(run(), PamOutcome::unavailable);
     EXPECT_TRUE(reasons.isEmpty());
 }
 

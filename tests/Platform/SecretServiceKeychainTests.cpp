@@ -1,6 +1,13 @@
 #include "Platform/SecretServiceKeychain.h"
 
+#include "OrvalinAppKit/Account/AccountCoordinator.h"
+#include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinServices/Account/KeychainTokenVault.h"
+#include "OrvalinServices/Account/RecoveryCodeStore.h"
+
+#include "tests/OrvalinAppKit/Account/FakeAccountSyncing.h"
 #include "tests/Platform/EventLoopWait.h"
+#include "tests/Support/ManualScheduler.h"
 #include "tests/Support/EnvironmentOverride.h"
 #include "tests/Support/PrivateSessionBus.h"
 #include "tests/Support/TemporaryFolder.h"
@@ -11,7 +18,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QProcess>
+#include <QTimer>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -246,6 +255,55 @@ TEST_F(SecretServiceKeychainTest, ALockedKeyringEndsASaveWithAMessage)
 
     EXPECT_EQ(writeAndWait(keychain, "sk-test-locked"), SecretServiceKeychain::lockedMessage());
     EXPECT_EQ(readAndWait(keychain), std::nullopt);
+}
+
+// Signing in beside a keyring that never answers: the sign-in goes on at
+// once, without the event loop being served inside it (a wait would run the
+// timer set before), the account file never holds the token, and when the
+// keyring's bound runs out the screen says the sign-in lasts this run only.
+TEST_F(SecretServiceKeychainTest, SigningInBesideAKeyringThatNeverAnswersWaitsForNothingAndKeepsNoTokenInTheClear)
+{
+    SilentSecretService silent;
+    QDBusConnection connection = ownConnection();
+    ASSERT_TRUE(connection.registerVirtualObject(QStringLiteral("/"), &silent, QDBusConnection::SubPath));
+    ASSERT_TRUE(connection.registerService(secretsName));
+    const std::chrono::milliseconds bound = 2s;
+    SecretServiceKeychain keychain{bound};
+    TemporaryFolder store;
+    const QByteArray token = "session-token-5c1d9e";
+    {
+        VanelRepository repository{JSONFileStore(store.path())};
+        repository.adopt(std::make_shared<KeychainTokenVault>(keychain), false);
+        RecoveryCodeStore codes(keychain);
+        ManualScheduler scheduler;
+        QNetworkAccessManager network;
+        AccountCoordinator coordinator(repository, std::make_shared<FakeAccountSyncing>(), ThisDevice::mac,
+                                       AccountService::onRoot(QUrl(QStringLiteral("https://accounts.example")),
+                                                              network),
+                                       [](const QString&, std::function<void()>) {}, codes, scheduler);
+
+        bool loopServed = false;
+        QTimer::singleShot(0, [&] { loopServed = true; });
+        coordinator.finishSignIn({Account{QStringLiteral("acc-1"), QStringLiteral("sam@example.com"),
+                                          QString::fromLatin1(token), QDateTime::currentDateTimeUtc()},
+                                  true});
+        EXPECT_FALSE(loopServed) << "the sign-in waited on the keyring";
+        ASSERT_TRUE(repository.account());
+        EXPECT_EQ(repository.account()->token, QString::fromLatin1(token));
+        EXPECT_EQ(coordinator.model().message(), std::nullopt);
+
+        ASSERT_TRUE(waitUntil([&] { return coordinator.model().message().has_value(); }, 90s));
+        EXPECT_EQ(coordinator.model().message(),
+                  AccountCoordinator::notKeptMessage(SecretServiceKeychain::notAnsweredMessage(bound)));
+        EXPECT_GT(silent.calls, 0) << "the keyring on the bus was never asked";
+        EXPECT_TRUE(repository.account()) << "signed in for this run";
+    }
+    QFile file(store.filePath(QStringLiteral("account.json")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains(token));
+    EXPECT_FALSE(VanelRepository(JSONFileStore(store.path())).account());
+    connection.unregisterService(secretsName);
+    connection.unregisterObject(QStringLiteral("/"));
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 #include <QStringList>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 // Keeps tokens in memory and records what it was asked to do, as
-// "save <id>", "delete <id>" and "token <id>".
+// "save <id>", "delete <id>" and "token <id>". Saves are answered by
+// `answerSaves`, as a keyring answers later.
 class FakeSessionTokenVault final : public SessionTokenVault {
 public:
     std::optional<QString> token(const QString& accountID) const override
@@ -18,13 +21,21 @@ public:
             return std::nullopt;
         return found->second;
     }
-    bool save(const QString& token, const QString& accountID) override
+    void save(const QString& token, const QString& accountID, Saved done) override
     {
         calls.append(QStringLiteral("save ") + accountID);
-        if (refusesTokens)
-            return false;
-        tokens[accountID] = token;
-        return true;
+        m_saves.push_back([this, token, accountID, done = std::move(done)] {
+            if (!refusesTokens)
+                tokens[accountID] = token;
+            if (done)
+                done(refusesTokens ? std::optional(QStringLiteral("refused")) : std::nullopt);
+        });
+    }
+    // Answers every save asked so far, in order.
+    void answerSaves()
+    {
+        for (auto& answer : std::exchange(m_saves, {}))
+            answer();
     }
     void delete_(const QString& accountID) override
     {
@@ -35,4 +46,7 @@ public:
     std::map<QString, QString> tokens;
     bool refusesTokens = false;
     mutable QStringList calls;
+
+private:
+    std::vector<std::function<void()>> m_saves;
 };

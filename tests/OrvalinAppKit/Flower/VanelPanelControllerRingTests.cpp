@@ -1,5 +1,6 @@
 #include "tests/OrvalinAppKit/Flower/PanelControllerFixture.h"
 #include "tests/OrvalinCore/Repository/StoreFixtures.h"
+#include "tests/Support/ReadOnlyFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -371,4 +372,34 @@ TEST_F(PanelRingTest, ASummonWhereThePointerIsUnknownOpensAtTheButton)
     screens.pointerKnown = true;
     controller->summon();
     EXPECT_EQ(surface.layout.screenCenter, QPointF(600, 400));
+}
+
+// The edit stays in memory, as the repository keeps it, and the user hears
+// why it did not reach the disk; once the folder takes writes again, nothing
+// more is said.
+TEST_F(PanelRingTest, ARingEditTheStoreCannotWriteIsToldToTheUser)
+{
+    if (!ReadOnlyFolder::holds())
+        GTEST_SKIP() << "this file system lets root write into a read-only folder";
+    struct Case {
+        const char* what;
+        void (VanelPanelController::*edit)(const Vanel&);
+    };
+    const Case cases[] = {{"hide", &VanelPanelController::hide}, {"duplicate", &VanelPanelController::duplicate}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList told;
+        controller->onWriteFailed = [&](const QString& reason) { told << reason; };
+        controller->open();
+        {
+            ReadOnlyFolder readOnly(t.folder.path());
+            ((*controller).*c.edit)(firstVanel());
+        }
+        EXPECT_EQ(told, QStringList{message(StoreFileError::notWritten)});
+        told.clear();
+        ((*controller).*c.edit)(firstVanel());
+        EXPECT_EQ(told, QStringList());
+        controller->close();
+        scheduler.advance(closing);
+    }
 }

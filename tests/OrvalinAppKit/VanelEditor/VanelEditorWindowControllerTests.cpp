@@ -12,6 +12,7 @@
 #include "Platform/Fakes/FakeOnDeviceModel.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Support/QStringPrinter.h"
+#include "tests/Support/ReadOnlyFolder.h"
 #include "tests/Support/TemporaryFolder.h"
 #include "tests/Support/ViewRender.h"
 
@@ -380,4 +381,47 @@ TEST_F(VanelEditorWindowControllerTest, TheWindowFitsTheScreenItsFormScrollsAndI
     model().chooseAction(ActionType::insertTemplate);
     ASSERT_TRUE(waitUntil([&] { return window.height() == tall; }));
     EXPECT_TRUE(screen.contains(window.frameGeometry()));
+}
+
+// A store that cannot write keeps the editor open with the reason; the same
+// click once it can write again saves and closes.
+TEST_F(VanelEditorWindowControllerTest, AWriteTheStoreRefusesKeepsTheEditorOpenWithTheReason)
+{
+    if (!ReadOnlyFolder::holds())
+        GTEST_SKIP() << "this file system lets root write into a read-only folder";
+    const Vanel fix = storedVanel(QStringLiteral("Fix"));
+    storedVanel(QStringLiteral("Second"));
+    struct Case {
+        const char* what;
+        std::function<QAbstractButton*(VanelEditorView&)> button;
+        QString title;
+        std::function<bool(const Vanel&)> stored;
+    };
+    const Case cases[] = {
+        {"save", [](VanelEditorView& v) { return &v.saveButton(); }, QStringLiteral("Your vanel was not saved"),
+         [](const Vanel& v) { return v.name == QStringLiteral("Fix again") && !v.deletedAt; }},
+        {"delete", [](VanelEditorView& v) { return v.deleteButton(); }, QStringLiteral("Your vanel was not deleted"),
+         [](const Vanel& v) { return v.deletedAt.has_value(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        controller.edit(*repository.vanel(fix.id));
+        auto* name = view().findChild<QLineEdit*>(QStringLiteral("name"));
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Fix again"));
+        {
+            ReadOnlyFolder readOnly(store.path());
+            QTest::mouseClick(c.button(view()), Qt::LeftButton);
+        }
+        ASSERT_NE(controller.window(), nullptr);
+        auto* alert = controller.window()->findChild<QMessageBox*>(QStringLiteral("notWritten"));
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->text(), c.title);
+        EXPECT_EQ(alert->informativeText(), message(StoreFileError::notWritten));
+        EXPECT_FALSE(c.stored(*VanelRepository(JSONFileStore(store.path())).vanel(fix.id)));
+
+        QTest::mouseClick(c.button(view()), Qt::LeftButton);
+        EXPECT_EQ(controller.window(), nullptr);
+        EXPECT_TRUE(c.stored(*VanelRepository(JSONFileStore(store.path())).vanel(fix.id)));
+    }
 }

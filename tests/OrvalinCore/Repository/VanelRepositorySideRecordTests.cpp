@@ -105,12 +105,17 @@ TEST(VanelRepositorySideRecordTest, TheTokenLivesInTheVaultWhenThereIsOne)
     VanelRepository repository(t.store);
     repository.adopt(vault);
 
-    repository.update(account("acc1", "secret"));
+    std::vector<std::optional<QString>> told;
+    repository.update(account("acc1", "secret"), [&](std::optional<QString> failure) { told.push_back(failure); });
     EXPECT_EQ(accountOnDisk(t), account("acc1", ""));
-    EXPECT_EQ(vault->tokens.at(QStringLiteral("acc1")), QStringLiteral("secret"));
     EXPECT_EQ(repository.account(), account("acc1", "secret"));
+    EXPECT_TRUE(told.empty()) << "answered before the vault did";
+    vault->answerSaves();
+    EXPECT_EQ(vault->tokens.at(QStringLiteral("acc1")), QStringLiteral("secret"));
+    EXPECT_EQ(told, std::vector<std::optional<QString>>{std::nullopt});
 
     repository.update(account("acc1", "renewed"));
+    vault->answerSaves();
     EXPECT_FALSE(vault->calls.contains(QStringLiteral("delete acc1")));
     EXPECT_EQ(vault->tokens.at(QStringLiteral("acc1")), QStringLiteral("renewed"));
 
@@ -129,26 +134,66 @@ TEST(VanelRepositorySideRecordTest, TheTokenLivesInTheVaultWhenThereIsOne)
 
 TEST(VanelRepositorySideRecordTest, WithoutAVaultTheTokenStaysInThePrivateFile)
 {
+    TemporaryStore t;
+    VanelRepository repository(t.store);
+    repository.update(account("acc1", "secret"));
+    EXPECT_EQ(accountOnDisk(t), account("acc1", "secret"));
+    EXPECT_EQ(QFile::permissions(t.store.filePath(QStringLiteral("account"))),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(VanelRepository(t.store).account(), account("acc1", "secret"));
+}
+
+// A token the keyring refuses is never written in the clear: it lasts for
+// this run, and the next start is signed out.
+TEST(VanelRepositorySideRecordTest, ATokenTheVaultRefusesLivesInMemoryOnly)
+{
+    TemporaryStore t;
+    VanelRepository repository(t.store);
+    auto vault = std::make_shared<FakeSessionTokenVault>();
+    vault->refusesTokens = true;
+    repository.adopt(vault);
+    std::vector<std::optional<QString>> told;
+    repository.update(account("acc1", "secret"), [&](std::optional<QString> failure) { told.push_back(failure); });
+    vault->answerSaves();
+
+    EXPECT_EQ(told, std::vector<std::optional<QString>>{QStringLiteral("refused")});
+    EXPECT_EQ(repository.account(), account("acc1", "secret"));
+    EXPECT_EQ(accountOnDisk(t), account("acc1", ""));
+    QFile file(t.store.filePath(QStringLiteral("account")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("secret"));
+    VanelRepository restarted(t.store);
+    restarted.adopt(vault);
+    EXPECT_FALSE(restarted.account());
+}
+
+// The keyring answers after the account changed: a token kept for an account
+// that is gone is taken back out, and no one is told about an old save.
+TEST(VanelRepositorySideRecordTest, ALateSaveOfAnAccountThatIsGoneIsUndone)
+{
     struct Case {
         const char* what;
-        bool hasVault;
-        bool vaultRefuses;
+        std::optional<Account> then;
+        QStringList callsAfterAnswers;
     };
-    const Case cases[] = {{"no vault", false, false}, {"a vault that refuses", true, true}};
+    const Case cases[] = {
+        {"signed out", std::nullopt, {"save acc1", "delete acc1", "delete acc1"}},
+        {"signed in as another", account("acc2", "two"), {"save acc1", "delete acc1", "save acc2", "delete acc1"}},
+        {"same account, new token", account("acc1", "renewed"), {"save acc1", "save acc1"}},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         TemporaryStore t;
         VanelRepository repository(t.store);
         auto vault = std::make_shared<FakeSessionTokenVault>();
-        vault->refusesTokens = c.vaultRefuses;
-        if (c.hasVault)
-            repository.adopt(vault);
-        repository.update(account("acc1", "secret"));
-        EXPECT_EQ(accountOnDisk(t), account("acc1", "secret")) << c.what;
-        EXPECT_EQ(QFile::permissions(t.store.filePath(QStringLiteral("account"))),
-                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
-                      | QFileDevice::WriteUser)
-            << c.what;
-        EXPECT_EQ(VanelRepository(t.store).account(), account("acc1", "secret")) << c.what;
+        repository.adopt(vault);
+        int toldFirst = 0;
+        repository.update(account("acc1", "one"), [&](std::optional<QString>) { ++toldFirst; });
+        repository.update(c.then);
+        vault->answerSaves();
+        EXPECT_EQ(vault->calls, c.callsAfterAnswers);
+        EXPECT_EQ(toldFirst, 0);
+        EXPECT_EQ(vault->tokens.count(QStringLiteral("acc1")), c.then && c.then->id == QStringLiteral("acc1") ? 1u : 0u);
     }
 }
 
@@ -160,10 +205,14 @@ TEST(VanelRepositorySideRecordTest, AdoptingAVault)
         std::optional<QString> inVault;
         std::optional<Account> accountAfter;
         std::optional<Account> fileAfter;
+        bool vaultRefuses = false;
+        std::optional<QString> inVaultAfter = std::nullopt;
     };
     const Case cases[] = {
         {"token still in the file moves into the vault", account("acc1", "secret"), std::nullopt,
-         account("acc1", "secret"), account("acc1", "")},
+         account("acc1", "secret"), account("acc1", ""), false, QStringLiteral("secret")},
+        {"token still in the file, refused by the vault, leaves the file and stays in memory",
+         account("acc1", "secret"), std::nullopt, account("acc1", "secret"), account("acc1", ""), true},
         {"empty token filled from the vault", account("acc1", ""), QStringLiteral("kept"),
          account("acc1", "kept"), account("acc1", "")},
         {"vault without the token leaves the account signed out", account("acc1", ""),
@@ -181,8 +230,16 @@ TEST(VanelRepositorySideRecordTest, AdoptingAVault)
         auto vault = std::make_shared<FakeSessionTokenVault>();
         if (c.inVault)
             vault->tokens[QStringLiteral("acc1")] = *c.inVault;
+        vault->refusesTokens = c.vaultRefuses;
         VanelRepository repository(t.store);
-        repository.adopt(vault);
+        std::optional<QString> told;
+        repository.adopt(vault, true, [&](std::optional<QString> failure) { told = failure; });
+        // Out of the file before the vault has answered.
+        EXPECT_EQ(accountOnDisk(t), c.fileAfter) << c.what;
+        vault->answerSaves();
+        EXPECT_EQ(told.has_value(), c.vaultRefuses) << c.what;
+        const auto kept = vault->tokens.find(QStringLiteral("acc1"));
+        EXPECT_EQ(kept == vault->tokens.end() ? std::nullopt : std::optional(kept->second), c.inVaultAfter ? c.inVaultAfter : c.inVault) << c.what;
         EXPECT_EQ(repository.tokenVault(), vault) << c.what;
         EXPECT_EQ(repository.account(), c.accountAfter) << c.what;
         EXPECT_EQ(accountOnDisk(t), c.fileAfter) << c.what;
@@ -196,7 +253,9 @@ TEST(VanelRepositorySideRecordTest, SigningInAsAnotherAccountDropsThePreviousTok
     VanelRepository repository(t.store);
     repository.adopt(vault);
     repository.update(account("acc1", "one"));
+    vault->answerSaves();
     repository.update(account("acc2", "two"));
+    vault->answerSaves();
     EXPECT_EQ(vault->calls, QStringList({"save acc1", "delete acc1", "save acc2"}));
     // An unusable account signs out; the vault entry goes only because the id changed.
     repository.update(account("acc2", ""));

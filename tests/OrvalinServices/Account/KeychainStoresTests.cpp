@@ -8,6 +8,7 @@
 #include "tests/Support/TemporaryFolder.h"
 
 #include <QFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -38,15 +39,25 @@ std::optional<RecoveryCode> loaded(RecoveryCodeStore& store, const QString& acco
     return code;
 }
 
+// What the vault answered a save: nothing when it kept the token.
+std::optional<QString> tokenSaveAnswer(KeychainTokenVault& vault, const QString& token, const QString& accountID)
+{
+    std::optional<std::optional<QString>> answer;
+    vault.save(token, accountID, [&](std::optional<QString> failure) { answer = failure; });
+    EXPECT_FALSE(answer.has_value()) << "answered before the save returned";
+    EXPECT_TRUE(waitUntil([&] { return answer.has_value(); }));
+    return answer.value_or(QStringLiteral("no answer"));
+}
+
 TEST(KeychainTokenVaultTest, KeepsOneTokenPerAccountInTheSessionService)
 {
     FakeKeychain keychain;
     KeychainTokenVault vault(keychain);
     EXPECT_EQ(vault.token(QStringLiteral("a")), std::nullopt);
 
-    EXPECT_TRUE(vault.save(QStringLiteral("first"), QStringLiteral("a")));
-    EXPECT_TRUE(vault.save(QStringLiteral("second"), QStringLiteral("a")));
-    EXPECT_TRUE(vault.save(QStringLiteral("other"), QStringLiteral("b")));
+    EXPECT_EQ(tokenSaveAnswer(vault, QStringLiteral("first"), QStringLiteral("a")), std::nullopt);
+    EXPECT_EQ(tokenSaveAnswer(vault, QStringLiteral("second"), QStringLiteral("a")), std::nullopt);
+    EXPECT_EQ(tokenSaveAnswer(vault, QStringLiteral("other"), QStringLiteral("b")), std::nullopt);
     EXPECT_EQ(vault.token(QStringLiteral("a")), QStringLiteral("second"));
     EXPECT_EQ(keychain.items.size(), 2u);
     EXPECT_EQ(keychain.items.count({sessionService, QStringLiteral("a")}), 1u);
@@ -65,16 +76,22 @@ TEST(KeychainTokenVaultTest, AFailedOrDamagedItemReadsAsNothing)
 
     keychain.items[{sessionService, QStringLiteral("a")}] = "kept";
     keychain.writeError = QStringLiteral("No keyring");
-    EXPECT_FALSE(vault.save(QStringLiteral("new"), QStringLiteral("a")));
+    EXPECT_EQ(tokenSaveAnswer(vault, QStringLiteral("new"), QStringLiteral("a")), QStringLiteral("No keyring"));
     EXPECT_EQ(vault.token(QStringLiteral("a")), QStringLiteral("kept"));
 }
 
-TEST(KeychainTokenVaultTest, AKeyringThatDoesNotAnswerCountsAsFailedAfterTheBound)
+TEST(KeychainTokenVaultTest, AKeyringThatDoesNotAnswerCountsAsFailedAfterTheBoundAndASaveWaitsForNothing)
 {
     SilentKeychain keychain;
     KeychainTokenVault vault(keychain, 50ms);
     EXPECT_EQ(vault.token(QStringLiteral("a")), std::nullopt);
-    EXPECT_FALSE(vault.save(QStringLiteral("t"), QStringLiteral("a")));
+    // A save that waited would serve the event loop and run this timer.
+    bool loopServed = false;
+    QTimer::singleShot(0, [&] { loopServed = true; });
+    bool answered = false;
+    vault.save(QStringLiteral("t"), QStringLiteral("a"), [&](std::optional<QString>) { answered = true; });
+    EXPECT_FALSE(loopServed);
+    EXPECT_FALSE(answered);
 }
 
 TEST(KeychainTokenVaultTest, TheRepositoryKeepsTheTokenOutOfTheAccountFile)
@@ -86,7 +103,12 @@ TEST(KeychainTokenVaultTest, TheRepositoryKeepsTheTokenOutOfTheAccountFile)
     {
         VanelRepository repository{JSONFileStore(folder.path())};
         repository.adopt(std::make_shared<KeychainTokenVault>(keychain));
-        repository.update(account);
+        bool answered = false;
+        repository.update(account, [&](std::optional<QString> failure) {
+            EXPECT_EQ(failure, std::nullopt);
+            answered = true;
+        });
+        ASSERT_TRUE(waitUntil([&] { return answered; }));
     }
     QFile file(folder.path() + QStringLiteral("/account.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -135,7 +157,7 @@ TEST(RecoveryCodeStoreTest, TheCodeAndTheTokenOfOneAccountAreSeparateItems)
     KeychainTokenVault vault(keychain);
     const RecoveryCode code = *RecoveryCode::fromText(QStringLiteral("0123456789ABCDEFGHJKMNPQRS"));
     store.save(code, QStringLiteral("acc-1"));
-    ASSERT_TRUE(vault.save(QStringLiteral("tok"), QStringLiteral("acc-1")));
+    ASSERT_EQ(tokenSaveAnswer(vault, QStringLiteral("tok"), QStringLiteral("acc-1")), std::nullopt);
     EXPECT_EQ(loaded(store, QStringLiteral("acc-1")), code);
 
     store.delete_(QStringLiteral("acc-1"));
