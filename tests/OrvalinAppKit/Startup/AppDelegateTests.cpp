@@ -1361,9 +1361,11 @@ TEST_F(AppDelegateTest, InsertFromTheCommandLineEndsItsTextByTheSelectionAndTheA
             OrvalinService::serviceName, outStream, errStream);
         errStream.flush();
         ASSERT_EQ(status, 0) << vanel.name.toStdString() << ": " << err.toStdString();
+        platform.scheduler.advance(VoiceRequests::pause);
         const bool written = QTest::qWaitFor(
             [&] {
-                platform.scheduler.runAll();
+                // The insertion's own short waits.
+                platform.scheduler.advance(std::chrono::milliseconds(100));
                 return !platform.accessibility.written.isEmpty();
             },
             3000);
