@@ -48,6 +48,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 namespace {
@@ -91,6 +92,20 @@ public:
         for (int i = 2; i >= 0; --i)
             XTestFakeKeyEvent(m_display, keys[i], False, CurrentTime);
         XFlush(m_display);
+    }
+
+    // Moves the pointer, where the ring opens, to a point of the screen.
+    void pointAt(int x, int y)
+    {
+        XWarpPointer(m_display, None, DefaultRootWindow(m_display), 0, 0, 0, 0, x, y);
+        XSync(m_display, False);
+    }
+    // The pointer at the screen's centre, or `inset` points from its left edge.
+    void pointAtScreen(std::optional<int> inset)
+    {
+        const int width = DisplayWidth(m_display, DefaultScreen(m_display));
+        const int height = DisplayHeight(m_display, DefaultScreen(m_display));
+        pointAt(inset ? *inset : width / 2, height / 2);
     }
 
 private:
@@ -270,6 +285,49 @@ void ringSummonFirst(benchmark::State& state)
     timeFirstOpens(state, [](FlowerAssembly& flower) { return !flower.isPreparingRing(); });
 }
 
+// Where the pointer is when the summon key is pressed.
+enum class SummonAt { centre, nearEdge };
+
+// The first open of a flower rebuilt (as after a reload) right before the key
+// is pressed, once an earlier flower of the same app has opened at the same
+// place; at the screen's centre or 40 points from its left edge, where the
+// ring has no room all round.
+void timeOpensAfterRebuild(benchmark::State& state, SummonAt at)
+{
+    if (!haveApplication()) {
+        state.SkipWithError("needs an X server in DISPLAY");
+        return;
+    }
+    SummonDesk desk(int(state.range(0)));
+    SummonKeyPresser presser;
+    presser.pointAtScreen(at == SummonAt::nearEdge ? std::optional(40) : std::nullopt);
+    {
+        auto earlier = desk.buildFlower();
+        if (!summonToFirstFrame(*earlier, presser) || !closeAndSettle(*earlier)) {
+            state.SkipWithError("the ring did not open");
+            return;
+        }
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto flower = desk.buildFlower();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        if (!timeOneOpen(state, *flower, presser))
+            return;
+    }
+}
+
+void ringSummonAfterRebuild(benchmark::State& state)
+{
+    timeOpensAfterRebuild(state, SummonAt::centre);
+}
+
+void ringSummonAfterRebuildNearEdge(benchmark::State& state)
+{
+    timeOpensAfterRebuild(state, SummonAt::nearEdge);
+}
+
 // The same ring opened again, as it is every time after the first.
 void ringSummonWarm(benchmark::State& state)
 {
@@ -328,4 +386,6 @@ void summonKeyTrip(benchmark::State& state)
 BENCHMARK(summonKeyTrip)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonCold)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonFirst)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ringSummonAfterRebuild)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ringSummonAfterRebuildNearEdge)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonWarm)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);

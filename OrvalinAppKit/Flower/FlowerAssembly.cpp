@@ -104,8 +104,10 @@ void FlowerAssembly::wireLayoutMeasures()
 {
     VanelPanelController& c = *m_controller;
     const VanelHostingView* view = m_view;
-    auto memo = std::make_shared<VanelLengthMemo>();
-    c.nameReach = [view, memo](const std::vector<Vanel>& vanels, int siblings, double base) {
+    // One for the app's life: a flower built again after a reload asks the
+    // same question, and fitting a thousand names takes many frames.
+    static const auto memo = std::make_shared<VanelLengthMemo>();
+    c.nameReach = [view](const std::vector<Vanel>& vanels, int siblings, double base) {
         QStringList names;
         names.reserve(qsizetype(vanels.size()));
         for (const Vanel& v : vanels)

@@ -5,6 +5,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 SingleVanelShape::SingleVanelShape(FlowerKind kind, int count, double angle)
@@ -23,6 +24,19 @@ QPainterPath SingleVanelShape::unitPath(FlowerKind kind, int count)
     FlowerShape(kind, 0, false, std::nullopt, false)
         .addVanel(unit, QPointF(0, 0), 1, -std::numbers::pi / 2, span, true);
     return unit;
+}
+
+double SingleVanelShape::controlReach(FlowerKind kind, int count)
+{
+    const QPainterPath unit = unitPath(kind, count);
+    const QRectF b = unit.boundingRect();
+    if (b.height() <= 0)
+        return 0;
+    const QRectF c = unit.controlPointRect();
+    double farthest = 0;
+    for (const QPointF& corner : {c.topLeft(), c.topRight(), c.bottomLeft(), c.bottomRight()})
+        farthest = std::max(farthest, std::hypot(corner.x() - b.center().x(), corner.y() - b.center().y()));
+    return farthest / b.height();
 }
 
 double SingleVanelShape::aspect(FlowerKind kind, int count)

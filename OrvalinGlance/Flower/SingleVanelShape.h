@@ -16,6 +16,11 @@ public:
 
     QPainterPath path(const QRectF& rect) const;
 
+    // How far from the rectangle's centre any point of the outline (its
+    // control points included) can lie, in heights of the outline, whatever
+    // the turn.
+    static double controlReach(FlowerKind kind, int count);
+
     // Width over height of the vanel's outline.
     static double aspect(FlowerKind kind, int count);
 

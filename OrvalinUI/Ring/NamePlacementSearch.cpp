@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 namespace {
@@ -117,9 +118,25 @@ QPainterPath NamePlacementSearch::outline(const Placed& placed) const
 NamePlacementSearch::Outlines NamePlacementSearch::outlines(const Placed& placed) const
 {
     Outlines shapes{outline(placed), {}};
+    // A point is tested against the inner outlines only once it lies inside
+    // the vanel's own, so an inner outline whose bounds stay clear of the
+    // own outline's can never hold it (a path holds no point outside its
+    // control points' rectangle); at a thousand vanels those were nearly all.
+    const QRectF reach = shapes.own.controlPointRect().adjusted(-1, -1, 1, 1);
+    std::map<int, double> reachPerHeight;
     for (const Placed& other : m_placed) {
-        if (other.ring < placed.ring)
-            shapes.inner.push_back(outline(other));
+        if (other.ring >= placed.ring)
+            continue;
+        const int count = std::max(other.siblings, 5);
+        auto known = reachPerHeight.find(count);
+        if (known == reachPerHeight.end())
+            known = reachPerHeight.emplace(count, SingleVanelShape::controlReach(m_kind, count)).first;
+        const double radius = known->second * other.length + 1;
+        if (!reach.intersects(QRectF(other.point.x() - radius, other.point.y() - radius, 2 * radius, 2 * radius)))
+            continue;
+        QPainterPath inner = outline(other);
+        if (reach.intersects(inner.controlPointRect()))
+            shapes.inner.push_back(std::move(inner));
     }
     return shapes;
 }

@@ -81,16 +81,32 @@ RingModel::Placed RingModel::atHub(const Placed& placed) const
     return hub;
 }
 
+QCache<QString, RingModel::NamePlacement>& RingModel::keptPlacements()
+{
+    // A flower built again after a reload lays out the same rings; its
+    // model starts with an empty cache, and a thousand names took a second
+    // to place again. Main thread only.
+    static QCache<QString, NamePlacement> kept(keptPlacementLimit);
+    assertMainThread();
+    return kept;
+}
+
 std::optional<RingModel::NamePlacement> RingModel::cached(const QString& key)
 {
     if (const NamePlacement* found = m_placementCache.object(key))
         return *found;
+    if (const NamePlacement* kept = keptPlacements().object(key)) {
+        const NamePlacement placement = *kept;
+        m_placementCache.insert(key, new NamePlacement(placement));
+        return placement;
+    }
     return std::nullopt;
 }
 
 void RingModel::remember(const QString& key, const NamePlacement& placement)
 {
     m_placementCache.insert(key, new NamePlacement(placement));
+    keptPlacements().insert(key, new NamePlacement(placement));
 }
 
 RingModel::NamePlacement RingModel::namePlacement(const Placed& placed)

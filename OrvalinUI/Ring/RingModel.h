@@ -208,6 +208,9 @@ private:
     // The placement of one of `all`, the ring it stands in.
     NamePlacement namePlacementAmong(const std::vector<Placed>& all, const Placed& placed);
     std::optional<NamePlacement> cached(const QString& key);
+    // Placements kept for the app's life, whatever model made them.
+    static QCache<QString, NamePlacement>& keptPlacements();
+    static constexpr int keptPlacementLimit = 8000;
     void remember(const QString& key, const NamePlacement& placement);
 
     Bloom m_bloom = Bloom::default_; // the flower's kind and tint

@@ -146,6 +146,9 @@ public:
     // The widest name box that fits for that many lines; 0 when none does.
     static double nameRoom(FlowerKind kind, int siblings, double length, double angle, double nameShift,
                            double textScale, int lines, bool showsIcon, double nameSide = 0);
+    // nameRoom measured afresh, without the answers kept from earlier asks.
+    static double measuredRoom(FlowerKind kind, int siblings, double length, double angle, double nameShift,
+                               double textScale, int lines, bool showsIcon, double nameSide = 0);
     // The room for this name on one line, or on two when it needs them.
     static double fittedRoom(const QString& name, FlowerKind kind, int siblings, double length,
                              double angle, double nameShift, double textScale, bool showsIcon,

@@ -5,6 +5,7 @@
 #include "OrvalinGlance/Style/GlanceStyle.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QThread>
 
@@ -149,8 +150,62 @@ bool VanelView::nameFits(double width, int lines, FlowerKind kind, int siblings,
                   textScale, showsIcon);
 }
 
+namespace {
+
+// Everything a room depends on.
+struct RoomQuestion {
+    FlowerKind::Case kind;
+    int siblings;
+    double length;
+    double angle;
+    double nameShift;
+    double textScale;
+    int lines;
+    bool showsIcon;
+    double nameSide;
+
+    bool operator==(const RoomQuestion&) const = default;
+};
+
+size_t qHash(const RoomQuestion& q, size_t seed = 0)
+{
+    return qHashMulti(seed, int(q.kind), q.siblings, q.length, q.angle, q.nameShift, q.textScale, q.lines,
+                      q.showsIcon, q.nameSide);
+}
+
+// Each vanel's room is measured again at every drawing of a new ring (two
+// bisections of some eight hundred outline tests each), and a flower built
+// afresh after a reload asks the same questions as the one before it: the
+// answers are kept for the app's life, up to a bound. Main thread only.
+QHash<RoomQuestion, double>& keptRooms()
+{
+    static QHash<RoomQuestion, double> rooms;
+    assertMainThread();
+    return rooms;
+}
+
+constexpr qsizetype keptRoomLimit = 20000;
+
+} // namespace
+
 double VanelView::nameRoom(FlowerKind kind, int siblings, double length, double angle, double nameShift,
                            double textScale, int lines, bool showsIcon, double nameSide)
+{
+    if (length <= 0)
+        return 0;
+    const RoomQuestion question{kind, siblings, length, angle, nameShift, textScale, lines, showsIcon, nameSide};
+    QHash<RoomQuestion, double>& kept = keptRooms();
+    if (const auto found = kept.constFind(question); found != kept.constEnd())
+        return *found;
+    const double room = measuredRoom(kind, siblings, length, angle, nameShift, textScale, lines, showsIcon, nameSide);
+    if (kept.size() >= keptRoomLimit)
+        kept.clear();
+    kept.insert(question, room);
+    return room;
+}
+
+double VanelView::measuredRoom(FlowerKind kind, int siblings, double length, double angle, double nameShift,
+                               double textScale, int lines, bool showsIcon, double nameSide)
 {
     if (length <= 0)
         return 0;

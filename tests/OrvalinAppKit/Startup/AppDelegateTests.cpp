@@ -1,5 +1,6 @@
 #include "OrvalinAppKit/Entry/ServiceRequests.h"
 #include "OrvalinAppKit/Entry/UrlEntryPoints.h"
+#include "OrvalinAppKit/Entry/VoiceCommandLine.h"
 #include "OrvalinAppKit/Entry/VoiceRequests.h"
 #include "OrvalinAppKit/Flower/FlowerAssembly.h"
 #include "OrvalinAppKit/Flower/HotkeyCoordinator.h"
@@ -49,6 +50,7 @@
 #include "tests/OrvalinServices/Sync/SyncComputer.h"
 #include "tests/Support/EnvironmentOverride.h"
 #include "tests/Support/OutsideText.h"
+#include "tests/Support/PrivateSessionBus.h"
 #include "tests/Support/TemporaryStore.h"
 #include "tests/Support/ViewRender.h"
 
@@ -104,7 +106,9 @@ class AppDelegateTest : public ::testing::Test {
 protected:
     void launch(const QStringList& arguments = {})
     {
-        app.emplace(platform.view(), store.store);
+        AppPlatform view = platform.view();
+        view.sessionBus = sessionBus;
+        app.emplace(view, store.store);
         app->useUsageReader(usageReader);
         app->showNotice = [this](const QString& title, const QString& text) { notices.push_back({title, text}); };
         app->showSettings = [this](const std::optional<QString>& tab) { settingsShown.push_back(tab); };
@@ -171,6 +175,7 @@ protected:
     TemporaryStore store;
     FakeAppPlatform platform;
     FakeUsageReading usageReader;
+    QDBusConnection* sessionBus = nullptr;
     std::optional<AppDelegate> app;
     std::vector<Notice> notices;
     std::vector<std::optional<QString>> settingsShown;
@@ -1297,6 +1302,79 @@ TEST_F(AppDelegateTest, ATextServiceRequestAsksThroughTheLockOnce)
     EXPECT_EQ(platform.ownerCheck.reasons.size(), 1);
     EXPECT_TRUE(app->flower().view().model().isOpen());
     EXPECT_TRUE(answers.empty());
+}
+
+// What "orvalin --insert" puts into the app in front ends as a run from the
+// flower does: a blank line after it only when nothing selected went into it
+// and it replaces no selection.
+TEST_F(AppDelegateTest, InsertFromTheCommandLineEndsItsTextByTheSelectionAndTheAction)
+{
+    PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << bus.failure().toStdString();
+    QDBusConnection server = QDBusConnection::connectToBus(bus.address(), QStringLiteral("insert-ends-app"));
+    sessionBus = &server;
+    launch();
+    platform.frontApp.front = RunningApp{QStringLiteral("org.example.Editor"), QStringLiteral("Editor"), 42, 7};
+
+    const std::optional<QString> none;
+    const QString selected = QStringLiteral("teh typo");
+    const struct {
+        ActionType::Case action;
+        QString templateText;
+        std::optional<QString> selection;
+        QString typed;
+    } rows[] = {
+        {ActionType::insertTemplate, QStringLiteral("Say hello"), none, QStringLiteral("Say hello\n\n")},
+        {ActionType::insertTemplate, QStringLiteral("Say hello\n"), none, QStringLiteral("Say hello\n\n")},
+        {ActionType::insertTemplate, QStringLiteral("Say hello \n\n\n"), QString(), QStringLiteral("Say hello\n\n")},
+        {ActionType::insertTemplate, QStringLiteral("Fix: {{selection}}"), selected, QStringLiteral("Fix: teh typo")},
+        {ActionType::insertTemplate, QStringLiteral("Fix: {{selection}}\n"), selected,
+         QStringLiteral("Fix: teh typo\n")},
+        // A selection the template does not use is still the selection of the run.
+        {ActionType::insertTemplate, QStringLiteral("Say hello"), selected, QStringLiteral("Say hello")},
+        {ActionType::replaceSelection, QStringLiteral("Fixed: {{selection}}"), selected,
+         QStringLiteral("Fixed: teh typo")},
+        {ActionType::replaceSelection, QStringLiteral("Plain\n"), none, QStringLiteral("Plain\n")},
+        {ActionType::replaceSelection, QStringLiteral("Plain"), none, QStringLiteral("Plain")},
+    };
+    int row = 0;
+    for (const auto& c : rows) {
+        Vanel vanel = DefaultVanels::make(DefaultVanels::boardID).front();
+        vanel.id = QUuid::createUuid();
+        vanel.name = QStringLiteral("Row %1").arg(++row);
+        vanel.actionType = ActionType(c.action);
+        vanel.templateText = c.templateText;
+        vanel.linkedDocument.reset();
+        vanel.sourceID.reset();
+        vanel.pressesReturn = false;
+        vanel.typesInsteadOfPaste = false;
+        vanel.slot = app->repository().nextFreeSlotIn(DefaultVanels::boardID);
+        ASSERT_EQ(app->repository().upsert(vanel, true), std::nullopt);
+        platform.accessibility.selection = c.selection;
+        platform.accessibility.written.clear();
+
+        QString out, err;
+        QTextStream outStream(&out), errStream(&err);
+        const int status = VoiceCommandLine::run(
+            {QStringLiteral("orvalin"), QStringLiteral("--insert"), vanel.name},
+            QDBusConnection::connectToBus(bus.address(), QStringLiteral("insert-ends-client-%1").arg(row)),
+            OrvalinService::serviceName, outStream, errStream);
+        errStream.flush();
+        ASSERT_EQ(status, 0) << vanel.name.toStdString() << ": " << err.toStdString();
+        platform.scheduler.advance(VoiceRequests::pause);
+        const bool written = QTest::qWaitFor(
+            [&] {
+                // The insertion's own short waits.
+                platform.scheduler.advance(std::chrono::milliseconds(100));
+                return !platform.accessibility.written.isEmpty();
+            },
+            3000);
+        ASSERT_TRUE(written) << vanel.name.toStdString();
+        EXPECT_EQ(platform.accessibility.written.last(), c.typed) << vanel.name.toStdString();
+        QDBusConnection::disconnectFromBus(QStringLiteral("insert-ends-client-%1").arg(row));
+    }
+    app.reset();
+    QDBusConnection::disconnectFromBus(QStringLiteral("insert-ends-app"));
 }
 
 // Quit ends the app whatever windows are open; an editor with unsaved changes asks first.

@@ -5,10 +5,12 @@
 #include "OrvalinGlance/Flower/SingleVanelShape.h"
 #include "tests/OrvalinGlance/Flower/PathSegments.h"
 
+#include <QLineF>
 #include <QTransform>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -386,3 +388,28 @@ TEST(FlowerCentreTest, DiscAndSeedDots)
 }
 
 } // namespace
+
+// The name search passes over vanels farther away than this reach, so no
+// point of a turned outline, control points included, may lie beyond it.
+TEST(FlowerShapeTest, ASingleVanelsControlReachHoldsItsWholeOutlineAtEveryTurn)
+{
+    for (const FlowerKind kind : FlowerKind::allCases()) {
+        for (const int count : {1, 5, 7, 12, 40}) {
+            const double reach = SingleVanelShape::controlReach(kind, count);
+            ASSERT_GT(reach, 0.4) << kind.rawValue().toStdString() << " " << count;
+            double farthest = 0;
+            for (int step = 0; step < 24; ++step) {
+                const double angle = step * std::numbers::pi / 12 + 0.1;
+                const QRectF square(100, 40, 58, 58);
+                const QPainterPath path = SingleVanelShape(kind, count, angle).path(square);
+                for (int i = 0; i < path.elementCount(); ++i) {
+                    const QPointF p = path.elementAt(i);
+                    farthest = std::max(farthest, QLineF(square.center(), p).length());
+                }
+            }
+            EXPECT_LE(farthest, reach * 58 + 1e-9) << kind.rawValue().toStdString() << " " << count;
+            // Close to the truth, or the bound would keep every vanel.
+            EXPECT_GE(farthest, reach * 58 * 0.6) << kind.rawValue().toStdString() << " " << count;
+        }
+    }
+}

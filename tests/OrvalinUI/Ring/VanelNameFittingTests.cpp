@@ -240,3 +240,47 @@ TEST(VanelNameFittingTest, LengthToFitHoldsForEveryNameOfALargeSet)
 }
 
 } // namespace
+
+// Rooms are kept between asks: each question that differs in one input
+// alone must still get its own measure.
+TEST(VanelNameFittingTest, AKeptRoomAnswersOnlyTheQuestionItWasMeasuredFor)
+{
+    struct Question {
+        int siblings;
+        double length;
+        double angle;
+        double nameShift;
+        double textScale;
+        int lines;
+        bool showsIcon;
+        double nameSide;
+    };
+    const Question base{5, 62, 0.6, 0, 1, 1, true, 0};
+    std::vector<Question> questions{base};
+    const auto vary = [&](auto change) {
+        Question q = base;
+        change(q);
+        questions.push_back(q);
+    };
+    vary([](Question& q) { q.siblings = 12; });
+    vary([](Question& q) { q.length = 74; });
+    vary([](Question& q) { q.angle = 2.2; });
+    vary([](Question& q) { q.nameShift = 6; });
+    vary([](Question& q) { q.textScale = 1.3; });
+    vary([](Question& q) { q.lines = 2; });
+    vary([](Question& q) { q.showsIcon = false; });
+    vary([](Question& q) { q.nameSide = -5; });
+    for (const FlowerKind kind : FlowerKind::allCases()) {
+        // Asked twice over, so that the second round is answered from what was kept.
+        for (int round = 0; round < 2; ++round) {
+            for (const Question& q : questions) {
+                EXPECT_EQ(VanelView::nameRoom(kind, q.siblings, q.length, q.angle, q.nameShift, q.textScale, q.lines,
+                                              q.showsIcon, q.nameSide),
+                          VanelView::measuredRoom(kind, q.siblings, q.length, q.angle, q.nameShift, q.textScale,
+                                                  q.lines, q.showsIcon, q.nameSide))
+                    << kind.rawValue().toStdString() << " round " << round << " question "
+                    << (&q - questions.data());
+            }
+        }
+    }
+}
