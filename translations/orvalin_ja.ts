@@ -3516,7 +3516,7 @@
 <context>
     <name>PreferencesModel</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Shell/PreferencesModel.cpp" line="+13"/>
+        <location filename="../OrvalinUI/Settings/Shell/PreferencesModel.cpp" line="+14"/>
         <source>Vanels</source>
         <comment>Settings tab</comment>
         <translation type="unfinished"></translation>

@@ -104,7 +104,7 @@ TEST(TranslationCheck, findsWhatATranslationLacks)
         {"English needs only plural texts", {save, vanels}, QStringLiteral("en"),
          {{vanels, {"%n vanel in %1", "%n vanels in %1"}}}, {}},
         {"English plural texts unfilled", {save, vanels}, QStringLiteral("en"), {{vanels, {"", ""}, "unfinished"}},
-         {"unfinished", "empty translation"}},
+         {"unfinished"}},
         {"English plural text missing", {save, vanels}, QStringLiteral("en_GB"), {}, {"missing"}},
         {"text the sources dropped", {save}, QStringLiteral("de"), {{save, {"Sichern"}}, {ofCount, {"%1 von %2"}}},
          {"not in the sources (run scripts/translations-update)"}},

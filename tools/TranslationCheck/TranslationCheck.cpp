@@ -56,9 +56,12 @@ void checkForms(const TsMessage& source, const TsMessage& translated, int wanted
 
 void checkMessage(const TsMessage& source, const TsMessage& translated, int wanted, QStringList& problems)
 {
-    if (translated.type == u"unfinished")
+    if (translated.type == u"unfinished") {
+        // Said once: an unfinished text is usually empty as well.
         problems.append(QStringLiteral("unfinished: ") + source.label());
-    else if (translated.type == u"vanished" || translated.type == u"obsolete")
+        return;
+    }
+    if (translated.type == u"vanished" || translated.type == u"obsolete")
         problems.append(QStringLiteral("marked %1 though the sources use it: %2").arg(translated.type, source.label()));
     if (translated.numerus != source.numerus) {
         problems.append(QStringLiteral("plural forms do not match the sources: ") + source.label());

@@ -20,7 +20,7 @@ namespace {
 
 void readTranslation(QXmlStreamReader& xml, TsMessage& message)
 {
-    message.type = xml.attributes().value(u"type").toString();
+    message.type = xml.attributes().value(QLatin1String("type")).toString();
     if (!message.numerus) {
         message.forms = {xml.readElementText(QXmlStreamReader::IncludeChildElements)};
         return;
@@ -37,7 +37,7 @@ TsMessage readMessage(QXmlStreamReader& xml, const QString& context)
 {
     TsMessage message;
     message.context = context;
-    message.numerus = xml.attributes().value(u"numerus") == u"yes";
+    message.numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
     while (xml.readNextStartElement()) {
         if (xml.name() == u"source")
             message.source = xml.readElementText();
@@ -74,8 +74,8 @@ std::optional<TsCatalog> TsCatalog::parse(const QByteArray& bytes, QString* erro
         return std::nullopt;
     }
     TsCatalog catalog;
-    catalog.language = xml.attributes().value(u"language").toString();
-    catalog.sourceLanguage = xml.attributes().value(u"sourcelanguage").toString();
+    catalog.language = xml.attributes().value(QLatin1String("language")).toString();
+    catalog.sourceLanguage = xml.attributes().value(QLatin1String("sourcelanguage")).toString();
     while (xml.readNextStartElement()) {
         if (xml.name() == u"context")
             readContext(xml, catalog.messages);

@@ -4,12 +4,13 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
 #include <utility>
 
 namespace {
 // The tabs' raw values are their English titles; listed here so that lupdate
 // offers them for translation.
-constexpr const char* tabTitles[][2] = {
+constexpr const char* settingsTabTitles[][2] = {
     QT_TRANSLATE_NOOP3("PreferencesModel", "Vanels", "Settings tab"),
     QT_TRANSLATE_NOOP3("PreferencesModel", "Workflows", "Settings tab"),
     QT_TRANSLATE_NOOP3("PreferencesModel", "Packs", "Settings tab"),
@@ -19,7 +20,7 @@ constexpr const char* tabTitles[][2] = {
     QT_TRANSLATE_NOOP3("PreferencesModel", "AI", "Settings tab"),
     QT_TRANSLATE_NOOP3("PreferencesModel", "General", "Settings tab"),
 };
-static_assert(std::size(tabTitles) == EnumTraits<PreferencesModel::Tab>::cases.size(), "a tab without its title");
+static_assert(std::size(settingsTabTitles) == EnumTraits<PreferencesModel::Tab>::cases.size(), "a tab without its title");
 } // namespace
 
 QString PreferencesModel::title(Tab tab)
