@@ -1,5 +1,6 @@
 #include "OrvalinAppKit/Entry/AppBusCall.h"
 
+#include <QCoreApplication>
 #include <QDBusPendingCallWatcher>
 #include <QEventLoop>
 
@@ -15,5 +16,7 @@ QDBusMessage AppBusCall::call(const QDBusConnection& bus, const QDBusMessage& me
 
 QString AppBusCall::notReached(const QDBusMessage& reply)
 {
-    return QStringLiteral("Orvalin is not running, or did not answer (%1).").arg(reply.errorMessage());
+    return QCoreApplication::translate("AppBusCall", "Orvalin is not running, or did not answer (%1).",
+                                       "Command line; %1 is the system's own error message")
+        .arg(reply.errorMessage());
 }

@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Storage/RuntimeFolder.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -215,13 +216,13 @@ SingleInstance::Role SingleInstance::handOver(const QStringList& arguments, std:
         if (socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime()))))
             break;
         if (deadline.hasExpired()) {
-            m_problem = QStringLiteral("The running Orvalin did not answer.");
+            m_problem = QCoreApplication::translate("SingleInstance", "The running Orvalin did not answer.", "Command line, when orvalin hands its arguments to the copy already running");
             return Role::failed;
         }
         QThread::msleep(50);
     }
     if (!isSameUser(socket.socketDescriptor())) {
-        m_problem = QStringLiteral("The running Orvalin belongs to another user.");
+        m_problem = QCoreApplication::translate("SingleInstance", "The running Orvalin belongs to another user.", "Command line, when orvalin hands its arguments to the copy already running");
         return Role::failed;
     }
     socket.write(encode(arguments));
@@ -232,7 +233,7 @@ SingleInstance::Role SingleInstance::handOver(const QStringList& arguments, std:
         answer += socket.readAll();
     }
     if (answer != accepted) {
-        m_problem = QStringLiteral("The running Orvalin did not take the arguments.");
+        m_problem = QCoreApplication::translate("SingleInstance", "The running Orvalin did not take the arguments.", "Command line, when orvalin hands its arguments to the copy already running");
         return Role::failed;
     }
     return Role::handedOver;

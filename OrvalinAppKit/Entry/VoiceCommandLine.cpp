@@ -4,6 +4,7 @@
 #include "OrvalinAppKit/Entry/PromptEntity.h"
 #include "OrvalinAppKit/Entry/VoiceIntents.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusReply>
 
@@ -27,7 +28,10 @@ QDBusMessage callApp(const QDBusConnection& bus, const QString& service, const Q
 int refusalStatus(const QDBusMessage& reply, const QString& prompt, QTextStream& err)
 {
     if (reply.errorName() == VoiceIntents::missingError) {
-        err << QStringLiteral("No prompt is called \"%1\"; orvalin --list-prompts shows their names.").arg(prompt)
+        err << QCoreApplication::translate("VoiceCommandLine",
+                                           "No prompt is called \"%1\"; orvalin --list-prompts shows their names.",
+                                           "Command line; keep \"orvalin --list-prompts\" as it is")
+                   .arg(prompt)
             << '\n';
         return 2;
     }

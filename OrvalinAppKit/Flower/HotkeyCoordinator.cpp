@@ -25,33 +25,32 @@ quint32 HotkeyCoordinator::summonMask(const std::set<SummonModifier>& modifiers)
 
 QString HotkeyCoordinator::refusalMessage(SummonShortcut shortcut, HotKeys::Refusal refusal, const QString& binding)
 {
-    const char* comment = "Shown to the customer";
     switch (refusal) {
     case HotKeys::Refusal::heldByAnotherProgram:
         return QCoreApplication::translate(
                    "HotkeyCoordinator", "%1 is taken by another program. Choose another shortcut in the settings.",
-                   comment)
+                   "Shown to the customer")
             .arg(label(shortcut));
     case HotKeys::Refusal::keyNotOnKeyboard:
         return QCoreApplication::translate("HotkeyCoordinator",
                                            "%1 is not on this keyboard. Choose another shortcut in the settings.",
-                                           comment)
+                                           "Shown to the customer")
             .arg(label(shortcut));
     case HotKeys::Refusal::boundByTheDesktop:
         if (binding.isEmpty())
             return QCoreApplication::translate("HotkeyCoordinator",
                                                "This desktop binds shortcuts itself: in its keyboard settings, bind "
                                                "%1 to the command \"orvalin --summon\".",
-                                               comment)
+                                               "Shown to the customer")
                 .arg(label(shortcut));
         return QCoreApplication::translate("HotkeyCoordinator",
                                            "This desktop binds shortcuts itself: add this line to its settings to "
                                            "open the flower with %1:\n%2",
-                                           comment)
+                                           "Shown to the customer")
             .arg(label(shortcut), binding);
     case HotKeys::Refusal::noDisplay:
         return QCoreApplication::translate("HotkeyCoordinator",
-                                           "Shortcuts need an X11 session; %1 cannot open the flower here.", comment)
+                                           "Shortcuts need an X11 session; %1 cannot open the flower here.", "Shown to the customer")
             .arg(label(shortcut));
     }
     return {};

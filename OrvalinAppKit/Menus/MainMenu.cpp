@@ -21,12 +21,6 @@
 
 namespace {
 
-QString menuText(const char* text)
-{
-    //: Menu item
-    return QCoreApplication::translate("Menu", text);
-}
-
 QAction* addKeyedItem(QMenu& menu, const QString& title, const QKeySequence& keys, std::function<void()> run)
 {
     QAction* action = menu.addAction(title);
@@ -89,46 +83,46 @@ QMenuBar* MainMenu::makeMenuBar(QWidget& window) const
     QWidget* target = &window;
 
     QMenu* app = bar->addMenu(QStringLiteral("Orvalin"));
-    addKeyedItem(*app, QStringLiteral("About Orvalin"), {}, [target] {
-        QMessageBox::about(target, QStringLiteral("About Orvalin"),
-                           QStringLiteral("Orvalin ") + QCoreApplication::applicationVersion());
+    addKeyedItem(*app, QCoreApplication::translate("Menu", "About Orvalin", "Menu bar of the app's windows"), {}, [target] {
+        QMessageBox::about(target, QCoreApplication::translate("Menu", "About Orvalin", "Menu bar of the app's windows"),
+                           QCoreApplication::translate("Menu", "Orvalin %1", "About box; %1 is the version").arg(QCoreApplication::applicationVersion()));
     });
     if (QAction* check = CheckForUpdatesAction::make(m_updates, app))
         app->addAction(check);
     app->addSeparator();
-    addKeyedItem(*app, menuText("Settings..."), QKeySequence(Qt::CTRL | Qt::Key_Comma),
+    addKeyedItem(*app, QCoreApplication::translate("Menu", "Settings...", "Menu bar of the app's windows"), QKeySequence(Qt::CTRL | Qt::Key_Comma),
             [settings = m_actions.settings] {
                 if (settings)
                     settings();
             });
     app->addSeparator();
-    addKeyedItem(*app, QStringLiteral("Hide Orvalin"), QKeySequence(Qt::CTRL | Qt::Key_H), hideAppWindows);
+    addKeyedItem(*app, QCoreApplication::translate("Menu", "Hide Orvalin", "Menu bar of the app's windows"), QKeySequence(Qt::CTRL | Qt::Key_H), hideAppWindows);
     app->addSeparator();
-    addKeyedItem(*app, QStringLiteral("Quit Orvalin"), QKeySequence(Qt::CTRL | Qt::Key_Q), [quit = m_actions.quit] {
+    addKeyedItem(*app, QCoreApplication::translate("Menu", "Quit Orvalin", "Menu bar of the app's windows"), QKeySequence(Qt::CTRL | Qt::Key_Q), [quit = m_actions.quit] {
         if (quit)
             quit();
     });
 
-    QMenu* edit = bar->addMenu(menuText("Edit"));
-    addKeyedItem(*edit, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [] { sendToFocus("undo"); });
-    addKeyedItem(*edit, menuText("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [] { sendToFocus("redo"); });
+    QMenu* edit = bar->addMenu(QCoreApplication::translate("Menu", "Edit", "Menu bar of the app's windows"));
+    addKeyedItem(*edit, QCoreApplication::translate("Menu", "Undo", "Menu bar of the app's windows"), QKeySequence(Qt::CTRL | Qt::Key_Z), [] { sendToFocus("undo"); });
+    addKeyedItem(*edit, QCoreApplication::translate("Menu", "Redo", "Menu bar of the app's windows"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [] { sendToFocus("redo"); });
     edit->addSeparator();
-    addKeyedItem(*edit, QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), [] { sendToFocus("cut"); });
-    addKeyedItem(*edit, QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [] { sendToFocus("copy"); });
-    addKeyedItem(*edit, QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [] { sendToFocus("paste"); });
-    addKeyedItem(*edit, QStringLiteral("Select All"), QKeySequence(Qt::CTRL | Qt::Key_A),
+    addKeyedItem(*edit, QCoreApplication::translate("Menu", "Cut", "Menu bar of the app's windows"), QKeySequence(Qt::CTRL | Qt::Key_X), [] { sendToFocus("cut"); });
+    addKeyedItem(*edit, QCoreApplication::translate("Menu", "Copy", "Menu bar of the app's windows"), QKeySequence(Qt::CTRL | Qt::Key_C), [] { sendToFocus("copy"); });
+    addKeyedItem(*edit, QCoreApplication::translate("Menu", "Paste", "Menu bar of the app's windows"), QKeySequence(Qt::CTRL | Qt::Key_V), [] { sendToFocus("paste"); });
+    addKeyedItem(*edit, QCoreApplication::translate("Menu", "Select All", "Menu bar of the app's windows"), QKeySequence(Qt::CTRL | Qt::Key_A),
                  [] { sendToFocus("selectAll"); });
 
-    QMenu* windows = bar->addMenu(menuText("Window"));
-    addKeyedItem(*windows, QStringLiteral("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M),
+    QMenu* windows = bar->addMenu(QCoreApplication::translate("Menu", "Window", "Menu bar of the app's windows"));
+    addKeyedItem(*windows, QCoreApplication::translate("Menu", "Minimize", "Menu bar of the app's windows"), QKeySequence(Qt::CTRL | Qt::Key_M),
                  [target] { target->showMinimized(); });
-    addKeyedItem(*windows, QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), [target] { target->close(); });
+    addKeyedItem(*windows, QCoreApplication::translate("Menu", "Close", "Menu bar of the app's windows"), QKeySequence(Qt::CTRL | Qt::Key_W), [target] { target->close(); });
 
-    QMenu* help = bar->addMenu(menuText("Help"));
+    QMenu* help = bar->addMenu(QCoreApplication::translate("Menu", "Help", "Menu bar of the app's windows"));
     LinkOpener& links = m_links;
     const QUrl helpPage = helpLink(m_sandboxed);
-    addKeyedItem(*help, menuText("Orvalin Help"), QKeySequence(Qt::CTRL | Qt::Key_Question),
+    addKeyedItem(*help, QCoreApplication::translate("Menu", "Orvalin Help", "Menu bar of the app's windows"), QKeySequence(Qt::CTRL | Qt::Key_Question),
             [&links, helpPage] { links.open(helpPage); });
-    addKeyedItem(*help, menuText("Write to Us"), {}, [&links] { links.open(mailLink()); });
+    addKeyedItem(*help, QCoreApplication::translate("Menu", "Write to Us", "Menu bar of the app's windows"), {}, [&links] { links.open(mailLink()); });
     return bar;
 }

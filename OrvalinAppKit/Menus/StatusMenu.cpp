@@ -32,15 +32,9 @@ namespace {
 
 using Run = std::function<void()>;
 
-QString tr(const QString& text)
-{
-    return Localized::tr(text);
-}
-
-QString menuTr(const char* text)
-{
-    return QCoreApplication::translate("StatusMenu", text, "Menu item");
-}
+struct StatusMenuText {
+    Q_DECLARE_TR_FUNCTIONS(StatusMenu)
+};
 
 // An item that does nothing would look broken: without a handler it is shown
 // disabled.
@@ -72,7 +66,7 @@ QAction* addInformation(QMenu& menu, const QString& text)
 
 QAction* addSymbolItem(QMenu& menu, const QString& title, const QString& symbol, Run run)
 {
-    QAction* action = addItem(menu, tr(title), std::move(run));
+    QAction* action = addItem(menu, title, std::move(run));
     action->setIcon(SymbolIcon::icon(symbol));
     return action;
 }
@@ -151,7 +145,7 @@ QMenu* StatusMenu::choices(const std::vector<std::pair<QString, QString>>& optio
 {
     auto* submenu = new QMenu(&parent);
     for (const auto& [title, value] : options) {
-        QAction* item = addSwitch(*submenu, tr(title), value == chosen, [action, value = value] {
+        QAction* item = addSwitch(*submenu, title, value == chosen, [action, value = value] {
             action(QVariant(value));
         });
         item->setData(value);
@@ -202,25 +196,25 @@ void StatusMenu::addStatusSection(QMenu& menu) const
     if (const std::optional<QString> problem = summonProblem()) {
         addInformation(menu, *problem)->setIcon(SymbolIcon::icon(QStringLiteral("exclamationmark.triangle")));
         if (!trusted)
-            addInformation(menu, QStringLiteral("Orvalin cannot type yet"));
+            addInformation(menu, StatusMenuText::tr("Orvalin cannot type yet", "Menu item"));
     } else {
-        addInformation(menu, trusted ? menuTr("Orvalin is ready") : QStringLiteral("Orvalin cannot type yet"));
+        addInformation(menu, trusted ? StatusMenuText::tr("Orvalin is ready", "Menu item") : StatusMenuText::tr("Orvalin cannot type yet", "Menu item"));
     }
     const auto shown = [](const QString& text) { return text.isEmpty() ? QStringLiteral("?") : text; };
-    addInformation(menu, menuTr("Version %1 (build %2)").arg(shown(m_sources.version), shown(m_sources.build)));
+    addInformation(menu, StatusMenuText::tr("Version %1 (build %2)", "Menu item").arg(shown(m_sources.version), shown(m_sources.build)));
 
     if (const std::optional<Account> account = m_sources.repository.account()) {
-        QAction* signedIn = addItem(menu, menuTr("Signed in as %1").arg(account->email), nullptr);
+        QAction* signedIn = addItem(menu, StatusMenuText::tr("Signed in as %1", "Menu item").arg(account->email), nullptr);
         signedIn->setEnabled(true);
         auto* submenu = new QMenu(&menu);
-        addItem(*submenu, tr(QStringLiteral("Account Settings…")), opener(m_actions.hooks.openAccount));
+        addItem(*submenu, StatusMenuText::tr("Account Settings…", "Menu item"), opener(m_actions.hooks.openAccount));
         submenu->addSeparator();
-        addItem(*submenu, tr(QStringLiteral("Sign Out")), opener(m_actions.hooks.signOut));
+        addItem(*submenu, StatusMenuText::tr("Sign Out", "Menu item"), opener(m_actions.hooks.signOut));
         signedIn->setMenu(submenu);
     }
     menu.addSeparator();
     if (!trusted) {
-        addItem(menu, tr(QStringLiteral("Allow Orvalin to Type for You…")),
+        addItem(menu, StatusMenuText::tr("Allow Orvalin to Type for You…", "Menu item"),
                 opener(m_actions.hooks.grantAccessibility));
         menu.addSeparator();
     }
@@ -229,7 +223,7 @@ void StatusMenu::addStatusSection(QMenu& menu) const
 void StatusMenu::addFlowerSection(QMenu& menu) const
 {
     const Settings settings = m_sources.repository.settings();
-    QAction* open = addItem(menu, tr(QStringLiteral("Open Vanels")), opener(m_actions.hooks.openRing));
+    QAction* open = addItem(menu, StatusMenuText::tr("Open Vanels", "Menu item"), opener(m_actions.hooks.openRing));
     // Only a key that works is shown beside the item.
     if (!summonProblem())
         showKeys(open, summonKeys(settings.summonShortcut));
@@ -244,10 +238,10 @@ void StatusMenu::addFlowerSection(QMenu& menu) const
     addHiddenVanels(menu);
     if (m_sources.newPromptsTitle) {
         if (const std::optional<QString> title = m_sources.newPromptsTitle())
-            addItem(menu, tr(*title), opener(m_actions.hooks.openNewPrompts));
+            addItem(menu, Localized::tr(*title), opener(m_actions.hooks.openNewPrompts));
     }
-    addItem(menu, tr(QStringLiteral("Sync Now")), [&actions = m_actions] { actions.syncNowFromMenu(); });
-    addSwitch(menu, tr(QStringLiteral("Send Prompts Right Away")), settings.sendsRightAway,
+    addItem(menu, StatusMenuText::tr("Sync Now", "Menu item"), [&actions = m_actions] { actions.syncNowFromMenu(); });
+    addSwitch(menu, StatusMenuText::tr("Send Prompts Right Away", "Menu item"), settings.sendsRightAway,
               [&actions = m_actions] { actions.toggleSendRightAway(); });
     menu.addSeparator();
 }
@@ -263,7 +257,7 @@ void StatusMenu::addRecentVanels(QMenu& menu) const
 {
     auto* submenu = new QMenu(&menu);
     if (namesAreLocked() && !m_sources.recents.load().empty())
-        addItem(*submenu, menuTr("Unlock to Show…"), [&actions = m_actions] { actions.unlockNames(); });
+        addItem(*submenu, StatusMenuText::tr("Unlock to Show…", "Menu item"), [&actions = m_actions] { actions.unlockNames(); });
     for (const QUuid& id : namesAreLocked() ? std::vector<QUuid>() : m_sources.recents.load()) {
         const std::optional<Vanel> vanel = m_sources.repository.vanel(id);
         if (!vanel || !vanel->isVisible())
@@ -276,7 +270,7 @@ void StatusMenu::addRecentVanels(QMenu& menu) const
         delete submenu;
         return;
     }
-    QAction* recent = addItem(menu, menuTr("Recently Used"), nullptr);
+    QAction* recent = addItem(menu, StatusMenuText::tr("Recently Used", "Menu item"), nullptr);
     recent->setMenu(submenu);
     recent->setEnabled(true);
 }
@@ -287,10 +281,14 @@ void StatusMenu::addHiddenVanels(QMenu& menu) const
         m_sources.repository.hiddenVanelsIn(m_sources.repository.defaultBoard().id);
     if (hidden.empty())
         return;
-    const QString title = hidden.size() > 1 ? QStringLiteral("Show %1 Hidden Vanels").arg(hidden.size())
-                          : namesAreLocked()  ? QStringLiteral("Show 1 Hidden Vanel")
-                                              : QStringLiteral("Show ") + hidden.front().name;
-    addItem(menu, tr(title), [&actions = m_actions] { actions.restoreHiddenVanels(); });
+    const auto count = static_cast<int>(hidden.size());
+    //: Menu item that shows hidden vanels again; %n is how many, always 2 or more
+    const QString title = count > 1 ? StatusMenuText::tr("Show %n Hidden Vanels", "Menu item", count)
+                          //: Menu item that shows the one hidden vanel again while names are locked
+                          : namesAreLocked() ? StatusMenuText::tr("Show 1 Hidden Vanel", "Menu item")
+                                             //: Menu item that shows the hidden vanel %1 again
+                                             : StatusMenuText::tr("Show %1", "Menu item").arg(hidden.front().name);
+    addItem(menu, title, [&actions = m_actions] { actions.restoreHiddenVanels(); });
 }
 
 void StatusMenu::addOptionsSection(QMenu& menu) const
@@ -298,27 +296,27 @@ void StatusMenu::addOptionsSection(QMenu& menu) const
     const Settings settings = m_sources.repository.settings();
     StatusMenuActions& actions = m_actions;
 
-    QAction* labels = addItem(menu, menuTr("Vanel Labels"), nullptr);
+    QAction* labels = addItem(menu, StatusMenuText::tr("Vanel Labels", "Menu item"), nullptr);
     labels->setMenu(choices(caseChoices<VanelLabels>(), rawValue(settings.vanelLabels),
                             [&actions](const QVariant& v) { actions.chooseVanelLabels(v); }, menu));
     labels->setEnabled(true);
-    addSwitch(menu, tr(QStringLiteral("Show Preview on Hover")), settings.showsPreviewOnHover,
+    addSwitch(menu, StatusMenuText::tr("Show Preview on Hover", "Menu item"), settings.showsPreviewOnHover,
               [&actions] { actions.togglePreviewOnHover(); });
-    addSwitch(menu, tr(QStringLiteral("Hide in Full Screen")), settings.hideFlowerInFullScreen,
+    addSwitch(menu, StatusMenuText::tr("Hide in Full Screen", "Menu item"), settings.hideFlowerInFullScreen,
               [&actions] { actions.toggleHideInFullScreen(); });
-    addSwitch(menu, tr(QStringLiteral("Peek Before Inserting")), settings.clickPeeks,
+    addSwitch(menu, StatusMenuText::tr("Peek Before Inserting", "Menu item"), settings.clickPeeks,
               [&actions] { actions.togglePeek(); });
-    addSwitch(menu, tr(QStringLiteral("Keep Flower Open")), settings.keepsFlowerOpen,
+    addSwitch(menu, StatusMenuText::tr("Keep Flower Open", "Menu item"), settings.keepsFlowerOpen,
               [&actions] { actions.toggleKeepOpen(); });
-    QAction* appearance = addItem(menu, menuTr("Appearance"), nullptr);
+    QAction* appearance = addItem(menu, StatusMenuText::tr("Appearance", "Menu item"), nullptr);
     appearance->setMenu(choices(caseChoices<AppAppearance>(), rawValue(settings.appearance),
                                 [&actions](const QVariant& v) { actions.chooseAppearance(v); }, menu));
     appearance->setEnabled(true);
     addTextSizeRow(menu);
     menu.addSeparator();
-    addSwitch(menu, tr(QStringLiteral("Launch at Login")), m_sources.loginItem.isEnabled(),
+    addSwitch(menu, StatusMenuText::tr("Launch at Login", "Menu item"), m_sources.loginItem.isEnabled(),
               [&actions] { actions.toggleLaunchAtLogin(); });
-    addSwitch(menu, tr(QStringLiteral("Lock Button Position")), settings.buttonLocked,
+    addSwitch(menu, StatusMenuText::tr("Lock Button Position", "Menu item"), settings.buttonLocked,
               [&actions] { actions.toggleButtonLock(); });
     menu.addSeparator();
 }
@@ -337,7 +335,7 @@ void StatusMenu::addTextSizeRow(QMenu& menu) const
 {
     if (isDrawnByThePanel(menu)) {
         StatusMenuActions& actions = m_actions;
-        QAction* size = addItem(menu, tr(QStringLiteral("Text Size")), nullptr);
+        QAction* size = addItem(menu, StatusMenuText::tr("Text Size", "Menu item"), nullptr);
         size->setMenu(choices(caseChoices<TextSize>(), rawValue(m_sources.repository.settings().textSize),
                               [&actions](const QVariant& v) {
                                   if (const auto chosen = enumFromRaw<TextSize>(v.toString()))
@@ -362,20 +360,20 @@ void StatusMenu::addAppSection(QMenu& menu) const
 {
     StatusMenuActions& actions = m_actions;
     const StatusMenuActions::Hooks& hooks = actions.hooks;
-    showKeys(addItem(menu, tr(QStringLiteral("Settings…")), opener(hooks.openMainWindow)),
+    showKeys(addItem(menu, StatusMenuText::tr("Settings…", "Menu item"), opener(hooks.openMainWindow)),
              QKeySequence(Qt::CTRL | Qt::Key_Comma));
     if (m_sources.logEnabled)
-        addItem(menu, tr(QStringLiteral("Show a Sample Conflict")), opener(hooks.openSampleConflict));
+        addItem(menu, StatusMenuText::tr("Show a Sample Conflict", "Menu item"), opener(hooks.openSampleConflict));
     if (QAction* check = CheckForUpdatesAction::make(m_sources.updates, &menu))
         menu.addAction(check);
     menu.addSeparator();
 
-    addSymbolItem(menu, QStringLiteral("Sync Across All Devices and Platforms…"),
+    addSymbolItem(menu, StatusMenuText::tr("Sync Across All Devices and Platforms…", "Menu item"),
                   QStringLiteral("arrow.triangle.2.circlepath"), opener(hooks.syncDevices));
-    addSymbolItem(menu, QStringLiteral("Share Orvalin…"), QStringLiteral("square.and.arrow.up"),
+    addSymbolItem(menu, StatusMenuText::tr("Share Orvalin…", "Menu item"), QStringLiteral("square.and.arrow.up"),
                   [&actions] { actions.shareApp(); });
     if (m_sources.gate.lock().isAvailable()) {
-        QAction* lock = addSymbolItem(menu, QStringLiteral("Lock"), QStringLiteral("lock"),
+        QAction* lock = addSymbolItem(menu, StatusMenuText::tr("Lock", "Menu item"), QStringLiteral("lock"),
                                       [&actions] { actions.toggleRequireUnlock(); });
         lock->setCheckable(true);
         lock->setChecked(m_sources.repository.settings().requireBiometricsForSettings);
@@ -384,26 +382,26 @@ void StatusMenu::addAppSection(QMenu& menu) const
         // A lock that was switched on elsewhere guards nothing here: say so.
         addInformation(menu, *notice);
     }
-    addSymbolItem(menu, QStringLiteral("Rate Orvalin"), QStringLiteral("star"), [&actions] { actions.rateApp(); });
-    addSymbolItem(menu, QStringLiteral("What's New"), QStringLiteral("sparkles"), opener(hooks.openWhatsNew));
-    addSymbolItem(menu, QStringLiteral("Visit Website"), QStringLiteral("globe"),
+    addSymbolItem(menu, StatusMenuText::tr("Rate Orvalin", "Menu item"), QStringLiteral("star"), [&actions] { actions.rateApp(); });
+    addSymbolItem(menu, StatusMenuText::tr("What's New", "Menu item"), QStringLiteral("sparkles"), opener(hooks.openWhatsNew));
+    addSymbolItem(menu, StatusMenuText::tr("Visit Website", "Menu item"), QStringLiteral("globe"),
                   [&actions] { actions.visitWebsite(); });
     addLanguageChooser(menu);
-    addSymbolItem(menu, QStringLiteral("Welcome Guide"), QStringLiteral("hand.wave"), opener(hooks.openOnboarding));
-    addSymbolItem(menu, QStringLiteral("Feature Request…"), QStringLiteral("lightbulb"),
+    addSymbolItem(menu, StatusMenuText::tr("Welcome Guide", "Menu item"), QStringLiteral("hand.wave"), opener(hooks.openOnboarding));
+    addSymbolItem(menu, StatusMenuText::tr("Feature Request…", "Menu item"), QStringLiteral("lightbulb"),
                   opener(hooks.requestFeature));
-    addSymbolItem(menu, QStringLiteral("Report a Bug…"), QStringLiteral("ladybug"), opener(hooks.reportBug));
+    addSymbolItem(menu, StatusMenuText::tr("Report a Bug…", "Menu item"), QStringLiteral("ladybug"), opener(hooks.reportBug));
     menu.addSeparator();
-    showKeys(addItem(menu, tr(QStringLiteral("Quit Orvalin")), opener(hooks.quit)), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    showKeys(addItem(menu, StatusMenuText::tr("Quit Orvalin", "Menu item"), opener(hooks.quit)), QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void StatusMenu::addLanguageChooser(QMenu& menu) const
 {
-    std::vector<std::pair<QString, QString>> options{{tr(QStringLiteral("Match device")), QString()}};
+    std::vector<std::pair<QString, QString>> options{{StatusMenuText::tr("Match device", "Menu item"), QString()}};
     for (const QString& code : AppLanguage::supported())
         options.emplace_back(AppLanguage::nativeName(code), code);
     StatusMenuActions& actions = m_actions;
-    QAction* language = addItem(menu, tr(QStringLiteral("Language")), nullptr);
+    QAction* language = addItem(menu, StatusMenuText::tr("Language", "Menu item"), nullptr);
     language->setIcon(SymbolIcon::icon(QStringLiteral("character.bubble")));
     language->setMenu(choices(options, m_sources.repository.settings().language.value_or(QString()),
                               [&actions](const QVariant& v) { actions.chooseLanguage(v); }, menu));

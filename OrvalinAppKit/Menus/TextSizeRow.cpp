@@ -4,6 +4,7 @@
 #include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinUI/Text/TextScale.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -64,7 +65,7 @@ private:
 
 TextSizeRow::TextSizeRow(TextSize current, std::function<void(TextSize)> picked, QWidget* parent)
     : QWidget(parent)
-    , m_label(new QLabel(QStringLiteral("Text Size"), this))
+    , m_label(new QLabel(QCoreApplication::translate("StatusMenu", "Text Size", "Menu item"), this))
     , m_segments(new QButtonGroup(this))
     , m_control(makeControl(current))
     , m_picked(std::move(picked))

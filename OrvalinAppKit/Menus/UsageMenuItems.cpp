@@ -137,10 +137,11 @@ void UsageMenuItems::addSubmenu(QMenu& menu) const
         addServiceItem(*submenu, service);
     if (!m_sources.sandboxed) {
         submenu->addSeparator();
-        const QString settingsTitle = m_sources.repository.settings().usageMeterOn
-                                          ? QStringLiteral("AI Usage Settings…")
-                                          : QStringLiteral("Show My AI Usage…");
-        addHookItem(*submenu, Localized::tr(settingsTitle), m_actions.hooks.openUsageSettings);
+        const QString settingsTitle =
+            m_sources.repository.settings().usageMeterOn
+                ? QCoreApplication::translate("StatusMenu", "AI Usage Settings…", "Menu item")
+                : QCoreApplication::translate("StatusMenu", "Show My AI Usage…", "Menu item");
+        addHookItem(*submenu, settingsTitle, m_actions.hooks.openUsageSettings);
     }
     auto* item = new QAction(QCoreApplication::translate("StatusMenu", "AI Usage", "Menu item"), &menu);
     item->setMenu(submenu);

@@ -292,8 +292,8 @@ SettingsQuestion MainWindowController::removalQuestion(const PackSummary& pack)
     return {false,
             MainWindowControllerText::tr("Remove %1?").arg(pack.name),
             MainWindowControllerText::tr(
-                "The %1 prompts from %2 go too. Prompts you wrote stay where they are. You can add %2 back later.")
-                .arg(pack.count)
+                "The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.",
+                nullptr, static_cast<int>(pack.count))
                 .arg(pack.name),
             {MainWindowControllerText::tr("Remove"), MainWindowControllerText::tr("Keep")}};
 }

@@ -130,7 +130,7 @@ SettingsQuestion MainWindowController::deletionQuestion(const Board& board, qint
         body = MainWindowControllerAppsText::tr("The 1 vanel on it goes too, for good.");
     } else {
         //: Alert body
-        body = MainWindowControllerAppsText::tr("The %1 vanels on it go too, for good.").arg(vanels);
+        body = MainWindowControllerAppsText::tr("The %n vanels on it go too, for good.", nullptr, static_cast<int>(vanels));
     }
     //: Alert title, one line, no full stop
     return {true,

@@ -26,7 +26,8 @@ struct MainWindowControllerBackupText {
 
 const QString& markdownFilter()
 {
-    static const QString filter = QStringLiteral("Markdown (*.md)");
+    static const QString filter = QCoreApplication::translate(
+        "MainWindowController", "Markdown (*.md)", "File dialog filter; keep the pattern in brackets");
     return filter;
 }
 
@@ -34,8 +35,12 @@ const QString& markdownFilter()
 const QStringList& importFilters()
 {
     static const QStringList filters{
-        QStringLiteral("Prompts (*.md *.markdown *.txt *.csv *.tsv *.json *.docx *.doc *.rtf *.rtfd *.odt *.xlsx)"),
-        QStringLiteral("All files (*)")};
+        QCoreApplication::translate(
+            "MainWindowController",
+            "Prompts (*.md *.markdown *.txt *.csv *.tsv *.json *.docx *.doc *.rtf *.rtfd *.odt *.xlsx)",
+            "File dialog filter; keep the patterns in brackets"),
+        QCoreApplication::translate("MainWindowController", "All files (*)",
+                                    "File dialog filter; keep the pattern in brackets")};
     return filters;
 }
 
@@ -271,11 +276,11 @@ void MainWindowController::finishImport(const std::vector<PromptImport::Item>& i
 SettingsQuestion MainWindowController::importReport(int vanels, int groups)
 {
     const QString title = vanels == 1 ? MainWindowControllerBackupText::tr("Added 1 prompt")
-                                      : MainWindowControllerBackupText::tr("Added %1 prompts").arg(vanels);
+                                      : MainWindowControllerBackupText::tr("Added %n prompts", nullptr, vanels);
     QString body;
     if (groups == 1)
         body = MainWindowControllerBackupText::tr("In 1 group.");
     else if (groups > 1)
-        body = MainWindowControllerBackupText::tr("In %1 groups.").arg(groups);
+        body = MainWindowControllerBackupText::tr("In %n groups.", nullptr, groups);
     return {false, title, body, {MainWindowControllerBackupText::tr("OK")}};
 }

@@ -77,9 +77,9 @@ void MainWindowController::showSampleConflict()
         if (items.size() == 2)
             break;
         items.push_back({vanel.id,
-                         {vanel.name, vanel.templateText, vanel.updatedAt, QStringLiteral("On this computer")},
+                         {vanel.name, vanel.templateText, vanel.updatedAt, QCoreApplication::translate("MainWindowController", "On this computer", "Sample sync conflict, where a version was made")},
                          {vanel.name, vanel.templateText + QStringLiteral(" Be brief."), vanel.updatedAt.addSecs(3600),
-                          QStringLiteral("On your iPhone")},
+                          QCoreApplication::translate("MainWindowController", "On your iPhone", "Sample sync conflict, where a version was made")},
                          QStringLiteral("vanel")});
     }
     conflicts->setItems(std::move(items));

@@ -55,6 +55,7 @@
 #include "Platform/Screens.h"
 #include "Platform/UnavailableOnDeviceModel.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -304,7 +305,7 @@ void AppDelegate::setLanguage(const std::optional<QString>& code)
     Settings settings = m_repository->settings();
     settings.language = code;
     if (const auto problem = m_repository->update(settings)) {
-        showNotice(QStringLiteral("The language was not changed"), message(*problem));
+        showNotice(QCoreApplication::translate("AppDelegate", "The language was not changed", "Notice title"), message(*problem));
         return;
     }
     if (relaunch)

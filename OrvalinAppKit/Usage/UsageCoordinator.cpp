@@ -316,7 +316,8 @@ std::optional<UsageCoordinator::Image> UsageCoordinator::mainFlowerImage(const B
     const auto image = renderFlower(bloom, *percent, service);
     if (!image)
         return std::nullopt;
-    return Image{*image, QStringLiteral("Orvalin. ") + title(service) + QStringLiteral(". ") + line(service)};
+    return Image{*image, UsageCoordinatorText::tr("Orvalin. %1. %2", "Spoken description of the usage icon; %1 is the AI service, %2 its usage line")
+                             .arg(title(service), line(service))};
 }
 
 std::optional<UsageCoordinator::Image> UsageCoordinator::menuBarImage(AIService service) const

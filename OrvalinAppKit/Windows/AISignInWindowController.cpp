@@ -21,11 +21,6 @@
 
 namespace {
 
-QString translated(const char* text, const char* comment = nullptr)
-{
-    return QCoreApplication::translate("AISignInWindowController", text, comment);
-}
-
 // Pages answer numbers as whichever numeric type their engine likes.
 bool isPositiveWholeNumber(const std::optional<QVariant>& answer)
 {
@@ -74,8 +69,8 @@ AISignInWindowController::~AISignInWindowController()
 
 QString AISignInWindowController::title(AIService service)
 {
-    return service == AIService::claude ? translated("Sign in to Claude", "Window title")
-                                        : translated("Sign in to ChatGPT", "Window title");
+    return service == AIService::claude ? QCoreApplication::translate("AISignInWindowController", "Sign in to Claude", "Window title")
+                                        : QCoreApplication::translate("AISignInWindowController", "Sign in to ChatGPT", "Window title");
 }
 
 int AISignInWindowController::sheetHeight(int parentHeight)
@@ -147,7 +142,7 @@ QWidget* AISignInWindowController::makeTitleRow()
     m_spinner->start();
     layout->addWidget(m_spinner);
     layout->addStretch(1);
-    auto* cancelButton = new QPushButton(translated("Cancel"));
+    auto* cancelButton = new QPushButton(QCoreApplication::translate("AISignInWindowController", "Cancel"));
     cancelButton->setObjectName(QStringLiteral("signInCancel"));
     cancelButton->setAutoDefault(false);
     connect(cancelButton, &QPushButton::clicked, this, &AISignInWindowController::cancel);

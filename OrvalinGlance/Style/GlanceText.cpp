@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-QString GlanceText::tr(const char* english, const char* comment)
+QString GlanceText::tr(const char* english, const char* comment, int n)
 {
-    return QCoreApplication::translate("Glance", english, comment);
+    return QCoreApplication::translate("GlanceText", english, comment, n);
 }
 
 QString GlanceText::filled(const QString& format, const QStringList& arguments)

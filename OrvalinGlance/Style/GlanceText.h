@@ -7,7 +7,7 @@
 // the fallback, the comment tells translators where it shows.
 class GlanceText {
 public:
-    static QString tr(const char* english, const char* comment = nullptr);
+    static QString tr(const char* english, const char* comment = nullptr, int n = -1);
     // Puts the arguments, in order, in place of the format's "%lld" and "%@"
     // placeholders; placeholders left over stay as they are.
     static QString filled(const QString& format, const QStringList& arguments);

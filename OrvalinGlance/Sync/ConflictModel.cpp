@@ -5,8 +5,6 @@
 #include <set>
 
 namespace {
-const char* const headingComment = "Sync conflict screen, heading";
-const char* const nextComment = "Sync questions, what is next";
 
 // What each sync kind is called: its own heading, its phrase in the next
 // line, and the list heading when every item is of this kind.
@@ -19,18 +17,42 @@ struct KindTexts {
 };
 
 const KindTexts kindTable[] = {
-    {"settings", "Your settings were changed in two places", "your settings", nullptr, nullptr},
-    {"board", "A vanel set was changed in two places", "a vanel set",
-     "One vanel set was changed in two places", "%lld vanel sets were changed in two places"},
-    {"subscription", "A pack was changed in two places", "a pack", "One pack was changed in two places",
-     "%lld packs were changed in two places"},
-    {"vanel", "A prompt was changed in two places", "a prompt", "One prompt was changed in two places",
-     "%lld prompts were changed in two places"},
+    //: Sync conflict screen, heading
+    {"settings", QT_TRANSLATE_NOOP("GlanceText", "Your settings were changed in two places"),
+     //: Sync questions, what is next: "Next: your settings."
+     QT_TRANSLATE_NOOP("GlanceText", "your settings"), nullptr, nullptr},
+    //: Sync conflict screen, heading; a vanel set is a board of vanels
+    {"board", QT_TRANSLATE_NOOP("GlanceText", "A vanel set was changed in two places"),
+     //: Sync questions, what is next: "Next: a vanel set."
+     QT_TRANSLATE_NOOP("GlanceText", "a vanel set"),
+     //: Sync conflict screen, heading over a list of one
+     QT_TRANSLATE_NOOP("GlanceText", "One vanel set was changed in two places"),
+     //: Sync conflict screen, heading over a list; %n is the number, always 2 or more
+     QT_TRANSLATE_N_NOOP("GlanceText", "%n vanel sets were changed in two places")},
+    //: Sync conflict screen, heading
+    {"subscription", QT_TRANSLATE_NOOP("GlanceText", "A pack was changed in two places"),
+     //: Sync questions, what is next: "Next: a pack."
+     QT_TRANSLATE_NOOP("GlanceText", "a pack"),
+     //: Sync conflict screen, heading over a list of one
+     QT_TRANSLATE_NOOP("GlanceText", "One pack was changed in two places"),
+     //: Sync conflict screen, heading over a list; %n is the number, always 2 or more
+     QT_TRANSLATE_N_NOOP("GlanceText", "%n packs were changed in two places")},
+    //: Sync conflict screen, heading
+    {"vanel", QT_TRANSLATE_NOOP("GlanceText", "A prompt was changed in two places"),
+     //: Sync questions, what is next: "Next: a prompt."
+     QT_TRANSLATE_NOOP("GlanceText", "a prompt"),
+     //: Sync conflict screen, heading over a list of one
+     QT_TRANSLATE_NOOP("GlanceText", "One prompt was changed in two places"),
+     //: Sync conflict screen, heading over a list; %n is the number, always 2 or more
+     QT_TRANSLATE_N_NOOP("GlanceText", "%n prompts were changed in two places")},
 };
 // Any other kind reads as a prompt on its own and as a thing in a list.
 const KindTexts& promptTexts = kindTable[3];
-const KindTexts thingTexts = {"", nullptr, nullptr, "One thing was changed in two places",
-                              "%lld things were changed in two places"};
+const KindTexts thingTexts = {"", nullptr, nullptr,
+                              //: Sync conflict screen, heading over a list of one
+                              QT_TRANSLATE_NOOP("GlanceText", "One thing was changed in two places"),
+                              //: Sync conflict screen, heading over a list; %n is the number, always 2 or more
+                              QT_TRANSLATE_N_NOOP("GlanceText", "%n things were changed in two places")};
 
 const KindTexts* textsOf(const QString& kind)
 {
@@ -44,7 +66,7 @@ const KindTexts* textsOf(const QString& kind)
 QString phrase(const QString& kind)
 {
     const KindTexts* texts = textsOf(kind);
-    return GlanceText::tr((texts ? *texts : promptTexts).phrase, nextComment);
+    return GlanceText::tr((texts ? *texts : promptTexts).phrase);
 }
 } // namespace
 
@@ -118,7 +140,7 @@ qint64 ConflictModel::remaining() const
 QString ConflictModel::headline(const QString& kind)
 {
     const KindTexts* texts = textsOf(kind);
-    return GlanceText::tr((texts ? *texts : promptTexts).heading, headingComment);
+    return GlanceText::tr((texts ? *texts : promptTexts).heading);
 }
 
 QString ConflictModel::headline() const
@@ -132,8 +154,8 @@ QString ConflictModel::headline() const
     const KindTexts& chosen = texts && texts->one ? *texts : thingTexts;
     const auto count = static_cast<qint64>(m_items.size());
     if (count == 1)
-        return GlanceText::tr(chosen.one, headingComment);
-    return GlanceText::filled(GlanceText::tr(chosen.many, headingComment), {QString::number(count)});
+        return GlanceText::tr(chosen.one);
+    return GlanceText::tr(chosen.many, nullptr, static_cast<int>(count));
 }
 
 std::optional<QString> ConflictModel::nextLine() const
@@ -146,7 +168,8 @@ std::optional<QString> ConflictModel::nextLine() const
         return std::nullopt;
     const auto first = m_items.end() - static_cast<std::ptrdiff_t>(taken);
     if (taken == 1)
-        return GlanceText::filled(GlanceText::tr("Next: %@.", nextComment), {phrase(first->kind)});
-    return GlanceText::filled(GlanceText::tr("Next: %@, then %lld more.", nextComment),
-                              {phrase(first->kind), QString::number(taken - 1)});
+        return GlanceText::filled(GlanceText::tr("Next: %@.", "Sync questions, what is next"), {phrase(first->kind)});
+    return GlanceText::filled(
+        GlanceText::tr("Next: %@, then %n more.", "Sync questions, what is next", static_cast<int>(taken - 1)),
+        {phrase(first->kind)});
 }

@@ -32,8 +32,7 @@ TwinList::TwinList(const ConflictModel::Twins& twins, QWidget* parent)
 
 QString TwinList::copiesText(qint64 copies)
 {
-    return GlanceText::filled(GlanceText::tr("%lld copies", "How many times a vanel is on the flower"),
-                              {QString::number(copies)});
+    return GlanceText::tr("%n copies", "How many times a vanel is on the flower", static_cast<int>(copies));
 }
 
 QWidget* TwinList::rowLine(const ConflictModel::Twins::Row& row)

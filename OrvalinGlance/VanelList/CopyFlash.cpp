@@ -1,5 +1,7 @@
 #include "OrvalinGlance/VanelList/CopyFlash.h"
 
+#include "OrvalinGlance/Style/GlanceText.h"
+
 #include "OrvalinCore/Support/JsonDocument.h"
 #include "OrvalinCore/Support/JsonWriter.h"
 
@@ -25,7 +27,7 @@ std::optional<QString> CopyFlash::current(const SharedDefaults& defaults, const 
     const auto marker = liveMarker(defaults, now);
     if (!marker)
         return std::nullopt;
-    return QStringLiteral("Copied ") + marker->name + u'.';
+    return GlanceText::filled(GlanceText::tr("Copied %@.", "Widget, after a vanel was copied; %@ is its name"), {marker->name});
 }
 
 std::optional<QDateTime> CopyFlash::expiry(const SharedDefaults& defaults, const QDateTime& now)

@@ -4,7 +4,7 @@
 
 namespace {
 
-//: Shown to the customer
+// The messages the customer reads.
 struct AccountFailureText {
     Q_DECLARE_TR_FUNCTIONS(AccountService)
 };
@@ -15,21 +15,22 @@ QString wrongCodeMessage(int attemptsLeft)
         return AccountFailureText::tr("That code is not right.");
     if (attemptsLeft == 1)
         return AccountFailureText::tr("That code is not right. 1 more try.");
-    return AccountFailureText::tr("That code is not right. %1 more tries.").arg(attemptsLeft);
+    return AccountFailureText::tr("That code is not right. %n more tries.", nullptr, attemptsLeft);
 }
 
 QString tooManyTriesMessage(int minutes)
 {
     if (minutes == 1)
         return AccountFailureText::tr("Too many tries with this address. Try again in 1 minute.");
-    return AccountFailureText::tr("Too many tries with this address. Try again in %1 minutes.").arg(minutes);
+    return AccountFailureText::tr("Too many tries with this address. Try again in %n minutes.", nullptr, minutes);
 }
 
 QString wrongPasscodeMessage(int attemptsLeft)
 {
     if (attemptsLeft == 1)
         return AccountFailureText::tr("That passcode is not right. 1 more try before it is erased.");
-    return AccountFailureText::tr("That passcode is not right. %1 more tries before it is erased.").arg(attemptsLeft);
+    return AccountFailureText::tr("That passcode is not right. %n more tries before it is erased.", nullptr,
+                                  attemptsLeft);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ QString aboutVanel(const Vanel& vanel, const char* rest)
 QString invalidTemplate(const Vanel& vanel)
 {
     //: Shown to the customer
-    return aboutVanel(vanel, "%1 has an invalid template. Edit it to fix.");
+    return aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 has an invalid template. Edit it to fix."));
 }
 
 bool isEmpty(const std::optional<QString>& text)
@@ -131,7 +131,7 @@ void ExecutionCoordinator::execute(const Vanel& vanel, Done done)
         return done(message(InsertionError::noTarget));
     if (!vanel.actionType.isImplementedInV1())
         //: Shown to the customer
-        return done(aboutVanel(vanel, "%1 uses an action type this version can't run yet."));
+        return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 uses an action type this version can't run yet.")));
     deliverText(followingItsDocument(vanel), *target, std::move(done));
 }
 
@@ -276,7 +276,7 @@ void ExecutionCoordinator::askAI(const Vanel& vanel, Done done)
         return done(message(InsertionError::noTarget));
     //: Shown to the customer
     const QString noService =
-        aboutVanel(vanel, "Choose an AI service and add your key in Settings, AI, to use %1.");
+        aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "Choose an AI service and add your key in Settings, AI, to use %1."));
     const auto provider = m_services.repository.settings().aiProvider;
     if (!provider)
         return done(noService);
@@ -330,9 +330,9 @@ void ExecutionCoordinator::runWorkflow(const Vanel& vanel, Done done)
     case ActionType::runShortcut:
         if (!WorkflowLink::shortcut(vanel.templateText, input))
             //: Shown to the customer
-            return done(aboutVanel(vanel, "%1 needs the name of a Shortcut. Edit it to add one."));
+            return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 needs the name of a Shortcut. Edit it to add one.")));
         //: Shown to the customer
-        return done(aboutVanel(vanel, "%1 runs a Shortcut, and Shortcuts are not available on this computer."));
+        return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 runs a Shortcut, and Shortcuts are not available on this computer.")));
     case ActionType::launchApp: {
         const QString desktopID = TextRules::trimmed(vanel.templateText, TextRules::isAnySpace);
         m_services.workspace.launchApp(desktopID, guarded([vanel, done](Workspace::Launch launch) {
@@ -341,10 +341,10 @@ void ExecutionCoordinator::runWorkflow(const Vanel& vanel, Done done)
                 return done(std::nullopt);
             case Workspace::Launch::notInstalled:
                 //: Shown to the customer
-                return done(aboutVanel(vanel, "%1 opens an app that is not on this computer."));
+                return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 opens an app that is not on this computer.")));
             case Workspace::Launch::failed:
                 //: Shown to the customer
-                return done(aboutVanel(vanel, "%1 could not open that app."));
+                return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 could not open that app.")));
             }
         }));
         return;
@@ -354,14 +354,14 @@ void ExecutionCoordinator::runWorkflow(const Vanel& vanel, Done done)
                                            m_services.clock, m_engine);
         if (!url)
             //: Shown to the customer
-            return done(aboutVanel(vanel, "%1 has a link that does not look right. Edit it to fix."));
+            return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 has a link that does not look right. Edit it to fix.")));
         if (!m_services.workspace.openUrl(*url))
             //: Shown to the customer
-            return done(aboutVanel(vanel, "%1 could not open its link."));
+            return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 could not open its link.")));
         return done(std::nullopt);
     }
     default:
         //: Shown to the customer
-        return done(aboutVanel(vanel, "%1 uses an action this version can't run yet."));
+        return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 uses an action this version can't run yet.")));
     }
 }

@@ -3,13 +3,15 @@
 #include "OrvalinCore/Models/Reports/SiteLink.h"
 #include "OrvalinServices/Network/HttpClient.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 const QString CrashReportService::endpointKey = QStringLiteral("crashReportEndpoint");
 
 QString CrashReportService::genericFailureMessage()
 {
-    return QStringLiteral("That did not send. Check your connection and try again.");
+    return QCoreApplication::translate("CrashReportService", "That did not send. Check your connection and try again.",
+                                       "Crash report window, after sending failed");
 }
 
 QString CrashReportService::message(Failure)

@@ -415,8 +415,8 @@ QString SyncRunner::setAsideSentence(const std::vector<SyncSetAside>& records) c
             .arg(names.first());
     }
     //: Status line: synced records that could not be read are kept aside
-    return QCoreApplication::translate("SyncRunner", "%1 synced records could not be read and were set aside: %2.")
-        .arg(names.size())
+    return QCoreApplication::translate("SyncRunner", "%n synced records could not be read and were set aside: %1.",
+                                       nullptr, int(names.size()))
         .arg(names.join(QStringLiteral(", ")));
 }
 
@@ -427,7 +427,7 @@ QString SyncRunner::stillAsideSentence(std::size_t count)
         return QCoreApplication::translate("SyncRunner", "One synced record is still set aside.");
     }
     //: Status line: synced records named earlier are still kept aside
-    return QCoreApplication::translate("SyncRunner", "%1 synced records are still set aside.").arg(count);
+    return QCoreApplication::translate("SyncRunner", "%n synced records are still set aside.", nullptr, int(count));
 }
 
 void SyncRunner::fail(const std::shared_ptr<Run>& run, const SyncFailure& failure)

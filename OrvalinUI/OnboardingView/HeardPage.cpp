@@ -6,6 +6,7 @@
 #include "OrvalinUI/OnboardingView/OnboardingSymbol.h"
 #include "OrvalinUI/Text/TextScale.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -79,8 +80,8 @@ HeardPage::HeardPage(OnboardingModel& model, QWidget* parent)
     using namespace OnboardingStyle;
     QVBoxLayout* column = pageColumn(*this);
     column->addWidget(stepIcon(QStringLiteral("megaphone.fill"), FlowerColors::vanelOrange()), 0, Qt::AlignHCenter);
-    column->addWidget(title(localised("How did you hear about Orvalin?")));
-    column->addWidget(lede(localised("Pick one. It helps us find more people like you.")));
+    column->addWidget(title(QCoreApplication::translate("OnboardingView", "How did you hear about Orvalin?", "Walkthrough window")));
+    column->addWidget(lede(QCoreApplication::translate("OnboardingView", "Pick one. It helps us find more people like you.", "Walkthrough window")));
     auto* answers = new QVBoxLayout;
     answers->setSpacing(8);
     for (const HowHeard::Choice& choice : choices(model.isSandboxed())) {

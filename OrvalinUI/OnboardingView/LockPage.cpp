@@ -22,13 +22,14 @@ LockPage::LockPage(OnboardingModel& model, QWidget* parent)
     const QString name = checkName(model.biometryName());
     QVBoxLayout* column = pageColumn(*this);
     column->addWidget(stepIcon(QStringLiteral("lock.fill"), FlowerColors::vanelOrange()), 0, Qt::AlignHCenter);
-    column->addWidget(title(localised("Lock your prompts")));
+    column->addWidget(title(QCoreApplication::translate("OnboardingView", "Lock your prompts", "Walkthrough window")));
     column->addWidget(OnboardingStyle::lede(lede(name)));
 
     auto* box = new OnboardingCard({Qt::white, Qt::transparent, 0, 12, false});
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(14, 14, 14, 14);
-    m_label = new QLabel(localised("Require") + u' ' + name);
+    //: Walkthrough's lock switch; %1 is "your password" or the name of the check
+    m_label = new QLabel(QCoreApplication::translate("OnboardingView", "Require %1", "Walkthrough window").arg(name));
     m_label->setTextFormat(Qt::PlainText);
     // A fixed system size: the switch's label does not follow the text size.
     m_label->setFont(TextScale::systemFont(15, QFont::DemiBold));
@@ -46,14 +47,18 @@ LockPage::LockPage(OnboardingModel& model, QWidget* parent)
 
 QString LockPage::checkName(const std::optional<QString>& biometryName)
 {
-    return biometryName.value_or(QStringLiteral("your password"));
+    if (biometryName)
+        return *biometryName;
+    //: Walkthrough's lock page, fills %1 in "Require %1" and "Orvalin asks for %1 before..."
+    return QCoreApplication::translate("OnboardingView", "your password", "Walkthrough window");
 }
 
 QString LockPage::lede(const QString& checkName)
 {
+    //: Walkthrough's lock page; %1 is "your password" or the name of the check
     return QCoreApplication::translate("OnboardingView",
                                        "Orvalin asks for %1 before the flower opens, before Orvalin opens, or before "
-                                       "your prompts change.")
+                                       "your prompts change.", "Walkthrough window")
         .arg(checkName);
 }
 

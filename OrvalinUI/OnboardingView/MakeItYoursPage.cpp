@@ -7,6 +7,7 @@
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 #include "OrvalinUI/Text/ScaledFont.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -130,8 +131,8 @@ MakeItYoursPage::MakeItYoursPage(OnboardingModel& model, QWidget* parent)
     m_preview = new AnimatedFlowerView(m_shown);
     m_preview->setFixedSize(150, 150);
     column->addWidget(m_preview, 0, Qt::AlignHCenter);
-    column->addWidget(title(localised("Make it yours")));
-    column->addWidget(lede(localised("Pick a flower and a color. You can change them any time in Settings.")));
+    column->addWidget(title(QCoreApplication::translate("OnboardingView", "Make it yours", "Walkthrough window")));
+    column->addWidget(lede(QCoreApplication::translate("OnboardingView", "Pick a flower and a color. You can change them any time in Settings.", "Walkthrough window")));
     column->addWidget(kindGrid(m_shown), 0, Qt::AlignHCenter);
     column->addWidget(colourRow(m_shown), 0, Qt::AlignHCenter);
     connect(&m_model, &ObservableModel::changed, this, &MakeItYoursPage::follow);

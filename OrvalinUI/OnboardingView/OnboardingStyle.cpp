@@ -84,11 +84,6 @@ QColor washColour(const Bloom& bloom)
     return FlowerColors::shade(bloom.showcase().tint, 1.88);
 }
 
-QString localised(const char* text)
-{
-    return QCoreApplication::translate("OnboardingView", text);
-}
-
 QLabel* text(const QString& content, double size, int weight, Qt::Alignment alignment, const QColor& colour)
 {
     auto* label = new QLabel(content);

@@ -27,8 +27,6 @@ QColor systemGreen();
 // towards white.
 QColor washColour(const Bloom& bloom);
 
-QString localised(const char* text);
-
 // A page's column: centred items 16 points apart, as wide as the page area.
 QVBoxLayout* pageColumn(QWidget& page);
 

@@ -12,6 +12,7 @@
 #include "OrvalinUI/OnboardingView/WidgetsPage.h"
 #include "OrvalinUI/Text/TextScale.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -113,7 +114,7 @@ void OnboardingView::refresh()
     if (!pageFollowsModel())
         replacePage();
 
-    m_button->setText(m_model.isLast() ? OnboardingStyle::localised("Done") : OnboardingStyle::localised("Continue"));
+    m_button->setText(m_model.isLast() ? QCoreApplication::translate("OnboardingView", "Done", "Walkthrough window") : QCoreApplication::translate("OnboardingView", "Continue", "Walkthrough window"));
     m_button->setEnabled(canContinue(m_model));
     const std::vector<OnboardingModel::Step> steps = m_model.steps();
     const auto current = std::find(steps.begin(), steps.end(), m_model.step());

@@ -6,6 +6,7 @@
 #include "OrvalinUI/OnboardingView/SandboxedUsage.h"
 #include "OrvalinUI/Text/ScaledFont.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,15 +27,15 @@ void PermissionPage::buildSandboxed()
     QVBoxLayout* column = pageColumn(*this);
     column->addWidget(stepIcon(QStringLiteral("checkmark.circle.fill"), systemGreen()), 0, Qt::AlignHCenter);
     column->addWidget(title(SandboxedUsage::title()));
-    column->addWidget(lede(localised("Orvalin works through two plain desktop features: the Services menu and the "
-                                     "clipboard.")));
+    column->addWidget(lede(QCoreApplication::translate("OnboardingView", "Orvalin works through two plain desktop features: the Services menu and the "
+                                     "clipboard.", "Walkthrough window")));
     auto* steps = new QVBoxLayout;
     steps->setSpacing(14);
     steps->addWidget(numbered(1, SandboxedUsage::servicesStep()));
     steps->addWidget(numbered(2, SandboxedUsage::flowerStep()));
     column->addLayout(steps);
-    column->addWidget(note(localised("Give Open in Orvalin its own shortcut in your desktop's keyboard settings, to "
-                                     "open your vanels from the keyboard.")));
+    column->addWidget(note(QCoreApplication::translate("OnboardingView", "Give Open in Orvalin its own shortcut in your desktop's keyboard settings, to "
+                                     "open your vanels from the keyboard.", "Walkthrough window")));
 }
 
 void PermissionPage::buildAccessibility()
@@ -51,15 +52,15 @@ void PermissionPage::buildAccessibility()
 
     auto* promises = new QVBoxLayout;
     promises->setSpacing(7);
-    promises->addWidget(promise(localised("What you select and type goes only to the app you are in.")));
+    promises->addWidget(promise(QCoreApplication::translate("OnboardingView", "What you select and type goes only to the app you are in.", "Walkthrough window")));
     promises->addWidget(
-        promise(localised("Your prompts stay on this computer, or sync encrypted with a code only you have.")));
-    promises->addWidget(promise(localised("Orvalin steps aside whenever a password field is open.")));
+        promise(QCoreApplication::translate("OnboardingView", "Your prompts stay on this computer, or sync encrypted with a code only you have.", "Walkthrough window")));
+    promises->addWidget(promise(QCoreApplication::translate("OnboardingView", "Orvalin steps aside whenever a password field is open.", "Walkthrough window")));
     column->addLayout(promises);
 
     if (granted)
         return;
-    m_grant = new QPushButton(localised("Open Privacy Settings"));
+    m_grant = new QPushButton(QCoreApplication::translate("OnboardingView", "Open Privacy Settings", "Walkthrough window"));
     ScaledFont::apply(*m_grant, {15, QFont::Normal});
     m_grant->setMinimumHeight(32);
     m_grant->setAutoDefault(false);

@@ -8,6 +8,7 @@
 #include "OrvalinUI/OnboardingView/OnboardingSymbol.h"
 #include "OrvalinUI/OnboardingView/WalkthroughFlower.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -21,8 +22,8 @@ TryItPage::TryItPage(OnboardingModel& model, QWidget* parent)
     // changes nothing a click is matched on.
     const std::vector<Vanel> samples = WalkthroughSample::vanels(QUuid::createUuid());
     QVBoxLayout* column = pageColumn(*this);
-    column->addWidget(title(localised("Try it now")));
-    column->addWidget(lede(localised("Click a vanel. Its prompt joins the note, and the answer shows below.")));
+    column->addWidget(title(QCoreApplication::translate("OnboardingView", "Try it now", "Walkthrough window")));
+    column->addWidget(lede(QCoreApplication::translate("OnboardingView", "Click a vanel. Its prompt joins the note, and the answer shows below.", "Walkthrough window")));
     column->addWidget(noteBox());
     const WalkthroughFlower::Look look{model.bloom().showcase(), model.labels(), model.ringStyle()};
     m_flower = new WalkthroughFlower(samples, look, 200, [&model, samples](const QUuid& id) {

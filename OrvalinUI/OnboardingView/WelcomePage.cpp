@@ -4,6 +4,7 @@
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -14,13 +15,13 @@ WelcomePage::WelcomePage(const OnboardingModel& model, QWidget* parent)
     QVBoxLayout* column = pageColumn(*this);
     column->addSpacing(40 - column->spacing());
     column->addWidget(new AppIconMark(96), 0, Qt::AlignHCenter);
-    column->addWidget(title(localised("Welcome to Orvalin")));
-    column->addWidget(lede(localised("Each vanel holds a prompt you use often. Click the flower, pick a vanel, and "
-                                     "the prompt lands right where you are typing.")));
+    column->addWidget(title(QCoreApplication::translate("OnboardingView", "Welcome to Orvalin", "Walkthrough window")));
+    column->addWidget(lede(QCoreApplication::translate("OnboardingView", "Each vanel holds a prompt you use often. Click the flower, pick a vanel, and "
+                                     "the prompt lands right where you are typing.", "Walkthrough window")));
     // The key that works here, or why none does: a key the desktop keeps for
     // itself would send a new user to its window menu instead.
     if (const auto& key = model.summonKey())
-        column->addWidget(note(localised("Or press %1 in any app to open your vanels.").arg(*key)));
+        column->addWidget(note(QCoreApplication::translate("OnboardingView", "Or press %1 in any app to open your vanels.", "Walkthrough window").arg(*key)));
     else if (const auto& problem = model.summonProblem())
         column->addWidget(note(*problem));
 }

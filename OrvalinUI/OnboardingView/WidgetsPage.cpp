@@ -5,6 +5,7 @@
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -23,8 +24,8 @@ WidgetsPage::WidgetsPage(OnboardingModel& model, QWidget* parent)
     using namespace OnboardingStyle;
     const std::vector<Vanel> shown = slice(model.vanels(), 0, mostShown);
     QVBoxLayout* column = pageColumn(*this);
-    column->addWidget(title(localised("On your desktop")));
-    column->addWidget(lede(localised("Your vanels sit in a widget. Click one to copy its prompt.")));
+    column->addWidget(title(QCoreApplication::translate("OnboardingView", "On your desktop", "Walkthrough window")));
+    column->addWidget(lede(QCoreApplication::translate("OnboardingView", "Your vanels sit in a widget. Click one to copy its prompt.", "Walkthrough window")));
     m_cards.push_back(widgetCard(shown, 2, 330, 150));
     column->addWidget(m_cards.back(), 0, Qt::AlignHCenter);
 
@@ -44,7 +45,7 @@ WidgetsPage::WidgetsPage(OnboardingModel& model, QWidget* parent)
 // The widget is a program of its own here, started from its desktop entry.
 QString WidgetsPage::startingNote()
 {
-    return OnboardingStyle::localised("Open %1 from your applications menu, or run %2.")
+    return QCoreApplication::translate("OnboardingView", "Open %1 from your applications menu, or run %2.", "Walkthrough window")
         .arg(QLatin1String(widgetEntryName), QLatin1String(widgetProgram));
 }
 

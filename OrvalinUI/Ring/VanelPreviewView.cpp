@@ -19,25 +19,28 @@ namespace {
 
 using Part = TemplatePreview::Part;
 
-const char* titleFormat(const Vanel& vanel)
+// The preview's title; %@ is the vanel's name.
+QString previewTitle(const Vanel& vanel)
 {
     if (vanel.isGroup())
-        return "What is inside %@";
+        return GlanceText::tr("What is inside %@", "Vanel preview title");
     switch (vanel.actionType.value()) {
-    case ActionType::replaceSelection: return "What %@ types over your selection";
-    case ActionType::copyToClipboard: return "What %@ copies";
-    case ActionType::openURL: return "The link %@ opens";
-    case ActionType::launchApp: return "The app %@ opens";
-    case ActionType::runShortcut: return "The Shortcut %@ runs";
-    default: return "What %@ types";
+    case ActionType::replaceSelection: return GlanceText::tr("What %@ types over your selection", "Vanel preview title");
+    case ActionType::copyToClipboard: return GlanceText::tr("What %@ copies", "Vanel preview title");
+    case ActionType::openURL: return GlanceText::tr("The link %@ opens", "Vanel preview title");
+    case ActionType::launchApp: return GlanceText::tr("The app %@ opens", "Vanel preview title");
+    case ActionType::runShortcut: return GlanceText::tr("The Shortcut %@ runs", "Vanel preview title");
+    default: return GlanceText::tr("What %@ types", "Vanel preview title");
     }
 }
 
 std::vector<Part> groupPreview(const Vanel& group, std::vector<Vanel> inside)
 {
     if (inside.empty()) {
-        return {Part::text(QStringLiteral("Nothing yet. Edit a prompt and choose ") + StarterText::name(group)
-                           + QStringLiteral(" under Group."))};
+        return {Part::text(GlanceText::filled(
+            GlanceText::tr("Nothing yet. Edit a prompt and choose %@ under Group.",
+                           "Preview of an empty group; %@ is the group's name, Group the editor's group picker"),
+            {StarterText::name(group)}))};
     }
     std::stable_sort(inside.begin(), inside.end(), [](const Vanel& a, const Vanel& b) { return a.slot < b.slot; });
     QStringList names;
@@ -120,7 +123,7 @@ QSize VanelPreviewView::minimumSizeHint() const
 
 QString VanelPreviewView::title(const Vanel& vanel)
 {
-    return GlanceText::filled(GlanceText::tr(titleFormat(vanel), "Vanel preview title"), {StarterText::name(vanel)});
+    return GlanceText::filled(previewTitle(vanel), {StarterText::name(vanel)});
 }
 
 std::vector<TemplatePreview::Part> VanelPreviewView::preview(const Vanel& vanel, const std::vector<Vanel>& inside)

@@ -91,11 +91,11 @@ std::optional<QString> SharedPromptView::detailLine(ActionType action)
 {
     switch (action.value()) {
     case ActionType::openURL:
-        return QStringLiteral("Clicking its vanel opens this link:");
+        return SharedPromptViewText::tr("Clicking its vanel opens this link:", "Shared prompt window, above the link");
     case ActionType::launchApp:
-        return QStringLiteral("Clicking its vanel opens this app:");
+        return SharedPromptViewText::tr("Clicking its vanel opens this app:", "Shared prompt window, above the app");
     case ActionType::runShortcut:
-        return QStringLiteral("Clicking its vanel runs this Shortcut:");
+        return SharedPromptViewText::tr("Clicking its vanel runs this Shortcut:", "Shared prompt window, above the Shortcut");
     default:
         return std::nullopt;
     }

@@ -27,7 +27,7 @@ QLabel* wrappedLabel(const QString& text, double size, QWidget* parent)
 
 QPushButton* improveButton(const char* english, const QString& name, QWidget* parent)
 {
-    auto* b = new QPushButton(VanelEditorText::tr(english, "Button"), parent);
+    auto* b = new QPushButton(VanelEditorText::tr(english), parent);
     b->setObjectName(name);
     return b;
 }
@@ -52,7 +52,8 @@ QWidget* ImproveSection::notStartedPage()
     m_explainer = wrappedLabel(QString(), 13.5, page);
     m_explainer->setObjectName(QStringLiteral("improveExplainer"));
     layout->addWidget(m_explainer);
-    m_improve = improveButton("Improve", QStringLiteral("improve"), page);
+    //: Button of the editor's Improve section
+    m_improve = improveButton(QT_TRANSLATE_NOOP("VanelEditor", "Improve"), QStringLiteral("improve"), page);
     connect(m_improve, &QPushButton::clicked, this, [this] { m_model.onImprove(); });
     layout->addWidget(m_improve, 0, Qt::AlignLeft);
     m_startBox = copyRequestBox(QStringLiteral("startCopyBox"));
@@ -86,11 +87,14 @@ QWidget* ImproveSection::resultPage()
     layout->addWidget(m_improved);
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
-    auto* replace = improveButton("Replace", QStringLiteral("replace"), page);
+    //: Button of the editor's Improve section
+    auto* replace = improveButton(QT_TRANSLATE_NOOP("VanelEditor", "Replace"), QStringLiteral("replace"), page);
     connect(replace, &QPushButton::clicked, this, [this] { m_model.replaceWithImproved(); });
-    auto* saveAsNew = improveButton("Save as New", QStringLiteral("saveAsNew"), page);
+    //: Button of the editor's Improve section
+    auto* saveAsNew = improveButton(QT_TRANSLATE_NOOP("VanelEditor", "Save as New"), QStringLiteral("saveAsNew"), page);
     connect(saveAsNew, &QPushButton::clicked, this, [this] { m_model.saveImprovedAsNew(); });
-    auto* again = improveButton("Try Again", QStringLiteral("tryAgain"), page);
+    //: Button of the editor's Improve section
+    auto* again = improveButton(QT_TRANSLATE_NOOP("VanelEditor", "Try Again"), QStringLiteral("tryAgain"), page);
     connect(again, &QPushButton::clicked, this, [this] { m_model.tryImproveAgain(); });
     row->addWidget(replace);
     row->addWidget(saveAsNew);
@@ -109,7 +113,8 @@ QWidget* ImproveSection::failedPage()
     m_error->setObjectName(QStringLiteral("improveError"));
     GlanceStyle::setTextColour(*m_error, Qt::red);
     layout->addWidget(m_error);
-    auto* again = improveButton("Try Again", QStringLiteral("tryAgain"), page);
+    //: Button of the editor's Improve section
+    auto* again = improveButton(QT_TRANSLATE_NOOP("VanelEditor", "Try Again"), QStringLiteral("tryAgain"), page);
     connect(again, &QPushButton::clicked, this, [this] { m_model.tryImproveAgain(); });
     layout->addWidget(again, 0, Qt::AlignLeft);
     auto* hint = wrappedLabel(ImprovePrompt::copyHint(), 12.5, page);
@@ -127,7 +132,8 @@ QWidget* ImproveSection::copyRequestBox(const QString& name)
     auto* layout = TightLayout::column(holder, 8);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    auto* copy = improveButton("Copy Request", QStringLiteral("copyRequest"), holder);
+    //: Button of the editor's Improve section
+    auto* copy = improveButton(QT_TRANSLATE_NOOP("VanelEditor", "Copy Request"), QStringLiteral("copyRequest"), holder);
     connect(copy, &QPushButton::clicked, this, &ImproveSection::copyRequest);
     row->addWidget(copy);
     box.copied = wrappedLabel(ImprovePrompt::copiedMessage(), 12.5, holder);
@@ -139,7 +145,8 @@ QWidget* ImproveSection::copyRequestBox(const QString& name)
     box.pasteBack->setObjectName(QStringLiteral("pasteBack"));
     connect(box.pasteBack, &RoundedTextBox::edited, this, [this](const QString& text) { m_model.setPasteBackText(text); });
     layout->addWidget(box.pasteBack);
-    box.use = improveButton("Use This", QStringLiteral("useThis"), holder);
+    //: Button of the editor's Improve section
+    box.use = improveButton(QT_TRANSLATE_NOOP("VanelEditor", "Use This"), QStringLiteral("useThis"), holder);
     connect(box.use, &QPushButton::clicked, this, [this] { m_model.usePastedImprovement(); });
     layout->addWidget(box.use, 0, Qt::AlignLeft);
     return holder;

@@ -198,12 +198,17 @@ QWidget* ScrollFreeContent::options()
         block->addWidget(note);
         column->addLayout(block);
     };
-    option("Press Return after it goes in",
-           "For a chat box where Return sends. Your prompt goes in and is sent.", m_pressesReturn,
+    //: Editor option, a check box
+    option(QT_TRANSLATE_NOOP("VanelEditor", "Press Return after it goes in"),
+           //: Explains the option "Press Return after it goes in"
+           QT_TRANSLATE_NOOP("VanelEditor", "For a chat box where Return sends. Your prompt goes in and is sent."),
+           m_pressesReturn,
            QStringLiteral("pressesReturn"));
-    option("Type instead of paste",
-           "Types the words key by key, so slash commands like /review work in Claude, ChatGPT, "
-           "Cursor and Slack.",
+    //: Editor option, a check box
+    option(QT_TRANSLATE_NOOP("VanelEditor", "Type instead of paste"),
+           //: Explains the option "Type instead of paste"; the app names are brand names
+           QT_TRANSLATE_NOOP("VanelEditor", "Types the words key by key, so slash commands like /review work in "
+                                            "Claude, ChatGPT, Cursor and Slack."),
            m_typesInstead, QStringLiteral("typesInsteadOfPaste"));
     connect(m_pressesReturn, &QCheckBox::clicked, this, [this](bool on) { m_model.setPressesReturn(on); });
     connect(m_typesInstead, &QCheckBox::clicked, this, [this](bool on) { m_model.setTypesInsteadOfPaste(on); });
@@ -264,8 +269,10 @@ QString ScrollFreeContent::groupSentence(const QString& name)
     const QString trimmed = name.trimmed();
     const QString shown =
         trimmed.isEmpty() ? VanelEditorText::tr("this group", "Fallback name for a group with no name yet") : trimmed;
-    return VanelEditorText::tr("A group holds other prompts. To put one inside it, edit that prompt and choose ")
-           + shown + VanelEditorText::tr(" under Group.");
+    //: Editor of a group; %1 is the group's name, "Group" the title of the editor's group picker
+    return VanelEditorText::tr("A group holds other prompts. To put one inside it, edit that prompt and choose %1 "
+                               "under Group.")
+        .arg(shown);
 }
 
 void ScrollFreeContent::refresh()

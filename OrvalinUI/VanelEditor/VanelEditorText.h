@@ -4,10 +4,8 @@
 #include <QString>
 
 // The editor's texts: the English text is the translation key and the fallback.
+// One context for the whole editor, so lupdate files every text where the
+// editor looks it up.
 class VanelEditorText {
-public:
-    static QString tr(const char* english, const char* comment = "Shown in the interface")
-    {
-        return QCoreApplication::translate("VanelEditor", english, comment);
-    }
+    Q_DECLARE_TR_FUNCTIONS(VanelEditor)
 };

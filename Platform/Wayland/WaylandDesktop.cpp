@@ -90,8 +90,7 @@ QStringList WaylandDesktop::problemsFor(const QString& compositor, bool connecte
             problems << QCoreApplication::translate("WaylandDesktop", "%1 does not offer %2: %3.",
                                                     "Shown to the customer")
                             .arg(compositor, lacking,
-                                 QCoreApplication::translate("WaylandConnection", protocol.purpose,
-                                                             "Shown to the customer"));
+                                 QCoreApplication::translate("WaylandConnection", protocol.purpose));
         }
     }
     return problems;

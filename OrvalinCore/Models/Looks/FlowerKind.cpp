@@ -68,20 +68,19 @@ QString FlowerKind::rawValue() const
 
 QString FlowerKind::displayName() const
 {
-    const char* shapeComment = "Flower shape, in the flower and color picker";
     switch (m_case) {
-    case daisy: return QCoreApplication::translate("FlowerKind", "Daisy", shapeComment);
+    case daisy: return QCoreApplication::translate("FlowerKind", "Daisy", "Flower shape, in the flower and color picker");
     case rose:
         return QCoreApplication::translate(
             "FlowerKind", "Rose", "Flower shape (the bloom, not the color pink), in the flower and color picker");
-    case sunflower: return QCoreApplication::translate("FlowerKind", "Sunflower", shapeComment);
-    case lily: return QCoreApplication::translate("FlowerKind", "Lily", shapeComment);
-    case tulip: return QCoreApplication::translate("FlowerKind", "Tulip", shapeComment);
-    case blossom: return QCoreApplication::translate("FlowerKind", "Cherry blossom", shapeComment);
-    case hibiscus: return QCoreApplication::translate("FlowerKind", "Hibiscus", shapeComment);
-    case plumeria: return QCoreApplication::translate("FlowerKind", "Plumeria", shapeComment);
-    case forgetMeNot: return QCoreApplication::translate("FlowerKind", "Forget-me-not", shapeComment);
-    case pansy: return QCoreApplication::translate("FlowerKind", "Pansy", shapeComment);
+    case sunflower: return QCoreApplication::translate("FlowerKind", "Sunflower", "Flower shape, in the flower and color picker");
+    case lily: return QCoreApplication::translate("FlowerKind", "Lily", "Flower shape, in the flower and color picker");
+    case tulip: return QCoreApplication::translate("FlowerKind", "Tulip", "Flower shape, in the flower and color picker");
+    case blossom: return QCoreApplication::translate("FlowerKind", "Cherry blossom", "Flower shape, in the flower and color picker");
+    case hibiscus: return QCoreApplication::translate("FlowerKind", "Hibiscus", "Flower shape, in the flower and color picker");
+    case plumeria: return QCoreApplication::translate("FlowerKind", "Plumeria", "Flower shape, in the flower and color picker");
+    case forgetMeNot: return QCoreApplication::translate("FlowerKind", "Forget-me-not", "Flower shape, in the flower and color picker");
+    case pansy: return QCoreApplication::translate("FlowerKind", "Pansy", "Flower shape, in the flower and color picker");
     }
     return {};
 }

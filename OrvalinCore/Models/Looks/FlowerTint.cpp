@@ -72,18 +72,17 @@ QString FlowerTint::rawValue() const
 
 QString FlowerTint::displayName() const
 {
-    const char* colorComment = "Flower color, in the flower and color picker";
     switch (m_case) {
-    case graphite: return QCoreApplication::translate("FlowerTint", "Graphite", colorComment);
-    case yellow: return QCoreApplication::translate("FlowerTint", "Yellow", colorComment);
-    case red: return QCoreApplication::translate("FlowerTint", "Red", colorComment);
-    case blue: return QCoreApplication::translate("FlowerTint", "Blue", colorComment);
-    case green: return QCoreApplication::translate("FlowerTint", "Green", colorComment);
-    case purple: return QCoreApplication::translate("FlowerTint", "Purple", colorComment);
+    case graphite: return QCoreApplication::translate("FlowerTint", "Graphite", "Flower color, in the flower and color picker");
+    case yellow: return QCoreApplication::translate("FlowerTint", "Yellow", "Flower color, in the flower and color picker");
+    case red: return QCoreApplication::translate("FlowerTint", "Red", "Flower color, in the flower and color picker");
+    case blue: return QCoreApplication::translate("FlowerTint", "Blue", "Flower color, in the flower and color picker");
+    case green: return QCoreApplication::translate("FlowerTint", "Green", "Flower color, in the flower and color picker");
+    case purple: return QCoreApplication::translate("FlowerTint", "Purple", "Flower color, in the flower and color picker");
     case pink:
         return QCoreApplication::translate(
             "FlowerTint", "Pink", "Flower color (the color, not the Rose shape), in the flower and color picker");
-    case orange: return QCoreApplication::translate("FlowerTint", "Orange", colorComment);
+    case orange: return QCoreApplication::translate("FlowerTint", "Orange", "Flower color, in the flower and color picker");
     }
     return {};
 }

@@ -8,9 +8,9 @@
 
 namespace {
 
-HowHeard::Choice answer(const char* id, const char* title)
+HowHeard::Choice answer(const char* id, const QString& title)
 {
-    return {QString::fromLatin1(id), QCoreApplication::translate("HowHeard", title, "How did you hear: answer")};
+    return {QString::fromLatin1(id), title};
 }
 
 HowHeard::Choice storeAnswer(HowHeard::Store store)
@@ -28,15 +28,15 @@ HowHeard::Choice storeAnswer(HowHeard::Store store)
 
 std::vector<HowHeard::Choice> HowHeard::choices(std::optional<Store> store)
 {
-    std::vector<Choice> result{answer("search", "Google or another search engine")};
+    std::vector<Choice> result{answer("search", QCoreApplication::translate("HowHeard", "Google or another search engine", "How did you hear: answer"))};
     if (store)
         result.push_back(storeAnswer(*store));
-    result.push_back(answer("friend", "A friend or coworker"));
+    result.push_back(answer("friend", QCoreApplication::translate("HowHeard", "A friend or coworker", "How did you hear: answer")));
     result.push_back({QStringLiteral("youtube"), QStringLiteral("YouTube")});
-    result.push_back(answer("social", "Reddit, X or another social site"));
-    result.push_back(answer("aichat", "An AI chat like ChatGPT or Claude"));
-    result.push_back(answer("directory", "Product Hunt or an app directory"));
-    result.push_back(answer("other", "Somewhere else"));
+    result.push_back(answer("social", QCoreApplication::translate("HowHeard", "Reddit, X or another social site", "How did you hear: answer")));
+    result.push_back(answer("aichat", QCoreApplication::translate("HowHeard", "An AI chat like ChatGPT or Claude", "How did you hear: answer")));
+    result.push_back(answer("directory", QCoreApplication::translate("HowHeard", "Product Hunt or an app directory", "How did you hear: answer")));
+    result.push_back(answer("other", QCoreApplication::translate("HowHeard", "Somewhere else", "How did you hear: answer")));
     return result;
 }
 

@@ -4,21 +4,6 @@
 
 namespace {
 
-QString sampleName(const char* text)
-{
-    return QCoreApplication::translate("WalkthroughSample", text, "Walkthrough Try it vanel");
-}
-
-QString samplePrompt(const char* text)
-{
-    return QCoreApplication::translate("WalkthroughSample", text, "Walkthrough Try it prompt");
-}
-
-QString sampleAnswer(const char* text)
-{
-    return QCoreApplication::translate("WalkthroughSample", text, "Walkthrough Try it sample answer");
-}
-
 QUuid sampleID(int position)
 {
     return QUuid::fromString(QStringLiteral("00000000-0000-0000-0000-%1").arg(position, 12, 10, QLatin1Char('0')));
@@ -29,21 +14,21 @@ QUuid sampleID(int position)
 std::vector<WalkthroughSample::Pick> WalkthroughSample::picks()
 {
     return {
-        {QStringLiteral("summarize"), sampleName("Summarize"), QStringLiteral("text.alignleft"),
-         samplePrompt("Summarize this in one sentence."),
-         sampleAnswer("The launch is now Thursday, so finish the review and the store pictures by "
-                      "Wednesday at noon.")},
-        {QStringLiteral("shorten"), sampleName("Shorten"), QStringLiteral("scissors"),
-         samplePrompt("Make this shorter."), sampleAnswer("Launch moves to Thursday. Tasks due Wednesday noon.")},
-        {QStringLiteral("friendly"), sampleName("Friendlier"), QStringLiteral("face.smiling"),
-         samplePrompt("Rewrite this to sound warmer."),
-         sampleAnswer("Hi everyone! Quick update: we are launching Thursday now. One more review and a last "
+        {QStringLiteral("summarize"), QCoreApplication::translate("WalkthroughSample", "Summarize", "Walkthrough Try it vanel"), QStringLiteral("text.alignleft"),
+         QCoreApplication::translate("WalkthroughSample", "Summarize this in one sentence.", "Walkthrough Try it prompt"),
+         QCoreApplication::translate("WalkthroughSample", "The launch is now Thursday, so finish the review and the store pictures by "
+                      "Wednesday at noon.", "Walkthrough Try it sample answer")},
+        {QStringLiteral("shorten"), QCoreApplication::translate("WalkthroughSample", "Shorten", "Walkthrough Try it vanel"), QStringLiteral("scissors"),
+         QCoreApplication::translate("WalkthroughSample", "Make this shorter.", "Walkthrough Try it prompt"), QCoreApplication::translate("WalkthroughSample", "Launch moves to Thursday. Tasks due Wednesday noon.", "Walkthrough Try it sample answer")},
+        {QStringLiteral("friendly"), QCoreApplication::translate("WalkthroughSample", "Friendlier", "Walkthrough Try it vanel"), QStringLiteral("face.smiling"),
+         QCoreApplication::translate("WalkthroughSample", "Rewrite this to sound warmer.", "Walkthrough Try it prompt"),
+         QCoreApplication::translate("WalkthroughSample", "Hi everyone! Quick update: we are launching Thursday now. One more review and a last "
                       "look at the store pictures, and we are there. Thanks for wrapping up by Wednesday at "
-                      "noon!")},
-        {QStringLiteral("tasks"), sampleName("To-do list"), QStringLiteral("checklist"),
-         samplePrompt("Turn this into a to-do list."),
-         sampleAnswer("1. Finish the build review\n2. Check the store pictures\n3. Wrap up your tasks by "
-                      "Wednesday noon")},
+                      "noon!", "Walkthrough Try it sample answer")},
+        {QStringLiteral("tasks"), QCoreApplication::translate("WalkthroughSample", "To-do list", "Walkthrough Try it vanel"), QStringLiteral("checklist"),
+         QCoreApplication::translate("WalkthroughSample", "Turn this into a to-do list.", "Walkthrough Try it prompt"),
+         QCoreApplication::translate("WalkthroughSample", "1. Finish the build review\n2. Check the store pictures\n3. Wrap up your tasks by "
+                      "Wednesday noon", "Walkthrough Try it sample answer")},
     };
 }
 

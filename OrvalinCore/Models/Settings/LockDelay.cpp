@@ -18,15 +18,14 @@ std::optional<double> seconds(LockDelay delay)
 
 QString label(LockDelay delay)
 {
-    const char* comment = "Completes \"Ask again ...\"";
     switch (delay) {
-    case LockDelay::immediately: return QCoreApplication::translate("LockDelay", "every time", comment);
-    case LockDelay::afterAMinute: return QCoreApplication::translate("LockDelay", "after a minute", comment);
+    case LockDelay::immediately: return QCoreApplication::translate("LockDelay", "every time", "Completes \"Ask again ...\"");
+    case LockDelay::afterAMinute: return QCoreApplication::translate("LockDelay", "after a minute", "Completes \"Ask again ...\"");
     case LockDelay::afterFiveMinutes:
-        return QCoreApplication::translate("LockDelay", "after five minutes", comment);
-    case LockDelay::afterAnHour: return QCoreApplication::translate("LockDelay", "after an hour", comment);
+        return QCoreApplication::translate("LockDelay", "after five minutes", "Completes \"Ask again ...\"");
+    case LockDelay::afterAnHour: return QCoreApplication::translate("LockDelay", "after an hour", "Completes \"Ask again ...\"");
     case LockDelay::whenIQuit:
-        return QCoreApplication::translate("LockDelay", "when I quit Orvalin", comment);
+        return QCoreApplication::translate("LockDelay", "when I quit Orvalin", "Completes \"Ask again ...\"");
     }
     return {};
 }

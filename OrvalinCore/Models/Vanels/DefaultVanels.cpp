@@ -3,22 +3,39 @@
 #include "OrvalinCore/Support/IsoDate.h"
 #include "OrvalinCore/Support/JsonCodec.h"
 
+#include <QCoreApplication>
+
 namespace {
 const std::array<DefaultVanels::Starter, 5> starterTable{{
-    {"42977694-ED98-45E5-8751-F31F0FF99D90", "Research", "magnifyingglass",
-     "Research the following thoroughly. Identify important facts, context, evidence, "
-         "contradictions, risks, and anything else necessary to understand it properly." "\n\n{{selection}}"},
-    {"18253094-F06A-4A0A-8137-E0BCCE91C783", "Rewrite", "pencil.line",
-     "Rewrite the following to improve clarity, structure and "
-                              "readability while preserving the intended meaning." "\n\n{{selection}}"},
-    {"017F29EB-6EF0-4094-8FD1-03B91B916F82", "Shorten", "arrow.down.right.and.arrow.up.left",
-     "Make the following significantly more concise without removing important information." "\n\n{{selection}}"},
-    {"40A52861-73DA-4CDA-BE41-EFC4EE8A24B0", "Explain", "lightbulb",
-     "Explain the following clearly and simply. Assume I am "
-                              "intelligent but unfamiliar with the subject." "\n\n{{selection}}"},
-    {"3018CEEB-C2A0-4AC7-8793-A028FB419C5E", "Summarize", "text.alignleft",
-     "Summarize the following. Preserve the most important facts, "
-                              "conclusions and actionable information." "\n\n{{selection}}"},
+    {"42977694-ED98-45E5-8751-F31F0FF99D90",
+     //: Name of a starter vanel, shown on the ring and in the lists
+     QT_TRANSLATE_NOOP("Localized", "Research"), "magnifyingglass",
+     //: Prompt of the starter vanel; keep {{selection}} exactly as it is
+     QT_TRANSLATE_NOOP("Localized", "Research the following thoroughly. Identify important facts, context, evidence, "
+         "contradictions, risks, and anything else necessary to understand it properly." "\n\n{{selection}}")},
+    {"18253094-F06A-4A0A-8137-E0BCCE91C783",
+     //: Name of a starter vanel, shown on the ring and in the lists
+     QT_TRANSLATE_NOOP("Localized", "Rewrite"), "pencil.line",
+     //: Prompt of the starter vanel; keep {{selection}} exactly as it is
+     QT_TRANSLATE_NOOP("Localized", "Rewrite the following to improve clarity, structure and "
+                              "readability while preserving the intended meaning." "\n\n{{selection}}")},
+    {"017F29EB-6EF0-4094-8FD1-03B91B916F82",
+     //: Name of a starter vanel, shown on the ring and in the lists
+     QT_TRANSLATE_NOOP("Localized", "Shorten"), "arrow.down.right.and.arrow.up.left",
+     //: Prompt of the starter vanel; keep {{selection}} exactly as it is
+     QT_TRANSLATE_NOOP("Localized", "Make the following significantly more concise without removing important information." "\n\n{{selection}}")},
+    {"40A52861-73DA-4CDA-BE41-EFC4EE8A24B0",
+     //: Name of a starter vanel, shown on the ring and in the lists
+     QT_TRANSLATE_NOOP("Localized", "Explain"), "lightbulb",
+     //: Prompt of the starter vanel; keep {{selection}} exactly as it is
+     QT_TRANSLATE_NOOP("Localized", "Explain the following clearly and simply. Assume I am "
+                              "intelligent but unfamiliar with the subject." "\n\n{{selection}}")},
+    {"3018CEEB-C2A0-4AC7-8793-A028FB419C5E",
+     //: Name of a starter vanel, shown on the ring and in the lists
+     QT_TRANSLATE_NOOP("Localized", "Summarize"), "text.alignleft",
+     //: Prompt of the starter vanel; keep {{selection}} exactly as it is
+     QT_TRANSLATE_NOOP("Localized", "Summarize the following. Preserve the most important facts, "
+                              "conclusions and actionable information." "\n\n{{selection}}")},
 }};
 } // namespace
 

@@ -2,6 +2,8 @@
 
 #include "OrvalinCore/Models/Settings/ClipboardHistory.h"
 
+#include <QCoreApplication>
+
 const QString Vanel::clipboardSource = QStringLiteral("clipboard.history");
 const QUuid Vanel::clipboardOpenerID =
     QUuid::fromString(QStringLiteral("C1189B0A-0000-4000-8000-000000000000"));
@@ -10,7 +12,9 @@ Vanel Vanel::clipboardOpener(const QUuid& boardID, qint64 slot, const Clock& clo
 {
     Vanel vanel = clipboardEntry(QString(), boardID, slot, clock);
     vanel.id = clipboardOpenerID;
-    vanel.name = QStringLiteral("Clipboard");
+    // Stored in English and shown translated, like the starters' texts.
+    //: Name of the vanel that opens the clipboard history, and of the clipboard's ring
+    vanel.name = QStringLiteral(QT_TRANSLATE_NOOP("Localized", "Clipboard"));
     vanel.iconSystemName = QStringLiteral("doc.on.clipboard");
     return vanel;
 }

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString part(const char* english)
-{
-    return QCoreApplication::translate("AITab", english, "AI tab row part");
-}
-
 bool isSpaceOrTab(QChar c)
 {
     return c == u' ' || c == u'\t';
@@ -56,13 +51,13 @@ QString AITabState::parts(AIService service, bool usage)
 {
     QStringList shown;
     if (usage)
-        shown << (reportsUsage(service) ? part("Usage") : part("Status"));
+        shown << (reportsUsage(service) ? QCoreApplication::translate("AITab", "Usage", "AI tab row part") : QCoreApplication::translate("AITab", "Status", "AI tab row part"));
     switch (service) {
-    case AIService::claude: shown << part("Ask AI") << QStringLiteral("Claude Desktop"); break;
-    case AIService::chatgpt: shown << part("Ask AI") << QStringLiteral("Codex"); break;
-    case AIService::gemini: shown << part("Ask AI"); break;
+    case AIService::claude: shown << QCoreApplication::translate("AITab", "Ask AI", "AI tab row part") << QStringLiteral("Claude Desktop"); break;
+    case AIService::chatgpt: shown << QCoreApplication::translate("AITab", "Ask AI", "AI tab row part") << QStringLiteral("Codex"); break;
+    case AIService::gemini: shown << QCoreApplication::translate("AITab", "Ask AI", "AI tab row part"); break;
     case AIService::copilot: break;
-    case AIService::siri: shown << part("Improve any vanel"); break;
+    case AIService::siri: shown << QCoreApplication::translate("AITab", "Improve any vanel", "AI tab row part"); break;
     }
     return shown.join(QStringLiteral(" \u00B7 "));
 }

@@ -78,7 +78,7 @@ QString PacksTab::promptCount(qint64 count)
 {
     if (count == 1)
         return PacksTabText::tr("1 prompt");
-    return PacksTabText::tr("%1 prompts").arg(count);
+    return PacksTabText::tr("%n prompts", nullptr, static_cast<int>(count));
 }
 
 PacksTab::Shown PacksTab::current() const

@@ -4,7 +4,24 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
 #include <utility>
+
+namespace {
+// The tabs' raw values are their English titles; listed here so that lupdate
+// offers them for translation.
+constexpr const char* settingsTabTitles[][2] = {
+    QT_TRANSLATE_NOOP3("PreferencesModel", "Vanels", "Settings tab"),
+    QT_TRANSLATE_NOOP3("PreferencesModel", "Workflows", "Settings tab"),
+    QT_TRANSLATE_NOOP3("PreferencesModel", "Packs", "Settings tab"),
+    QT_TRANSLATE_NOOP3("PreferencesModel", "Apps", "Settings tab"),
+    QT_TRANSLATE_NOOP3("PreferencesModel", "Clipboard", "Settings tab"),
+    QT_TRANSLATE_NOOP3("PreferencesModel", "Design", "Settings tab"),
+    QT_TRANSLATE_NOOP3("PreferencesModel", "AI", "Settings tab"),
+    QT_TRANSLATE_NOOP3("PreferencesModel", "General", "Settings tab"),
+};
+static_assert(std::size(settingsTabTitles) == EnumTraits<PreferencesModel::Tab>::cases.size(), "a tab without its title");
+} // namespace
 
 QString PreferencesModel::title(Tab tab)
 {
