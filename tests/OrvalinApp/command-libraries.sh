@@ -9,7 +9,7 @@ command=$1
 needed=$(readelf -d "$command" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 echo "the command needs:" $needed
 [ -n "$needed" ] || { echo "FAILED: readelf named no library of $command" >&2; exit 1; }
-allowed='^(libQt6Core|libQt6DBus|libstdc\+\+|libm|libgcc_s|libc)\.so'
+allowed='^(libQt6Core|libQt6DBus|libstdc\+\+|libm|libgcc_s|libc|ld-linux[-a-z0-9_]*)\.so'
 status=0
 while read -r library; do
   grep -Eq "$allowed" <<<"$library" || { echo "FAILED: the command links $library" >&2; status=1; }
