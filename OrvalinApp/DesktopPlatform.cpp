@@ -28,6 +28,7 @@
 #include "Platform/X11/X11SecureInput.h"
 #include "Platform/X11/XTestKeySender.h"
 #include "Platform/X11/XcbHotKeys.h"
+#include "Platform/OwnProgramFile.h"
 
 // What every road shares.
 struct DesktopPlatform::Shared {
@@ -35,7 +36,7 @@ struct DesktopPlatform::Shared {
     PamOwnerCheck ownerCheck;
     DesktopWorkspace workspace;
     DesktopLinkOpener links;
-    AutostartLoginItem loginItem{QCoreApplication::applicationFilePath()};
+    AutostartLoginItem loginItem{ownCommandFile()};
     TimerScheduler scheduler;
     PortalMotionPreference motion;
     WebEngineModule webEngine{WebEngineModule::besideProgram()};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrvalinAppKit/Entry/PromptEntity.h"
+#include "OrvalinCommand/PromptEntity.h"
 
 #include <QStringList>
 

@@ -14,13 +14,7 @@ VoiceIntents::VoiceIntents(VoiceRequests& requests, QObject* parent)
     : QObject(parent)
     , m_requests(requests)
 {
-    registerTypes();
-}
-
-void VoiceIntents::registerTypes()
-{
-    qDBusRegisterMetaType<PromptEntity>();
-    qDBusRegisterMetaType<PromptEntities>();
+    PromptEntity::registerTypes();
 }
 
 bool VoiceIntents::publish(QDBusConnection bus, const QString& serviceName)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "OrvalinAppKit/Entry/PromptEntity.h"
+#include "OrvalinCommand/PromptEntity.h"
 #include "OrvalinAppKit/Entry/VoiceRequests.h"
+#include "OrvalinCommand/AppBus.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -20,17 +21,14 @@ class VoiceIntents final : public QObject, protected QDBusContext {
     Q_CLASSINFO("D-Bus Interface", "com.orvalin.Prompts")
 
 public:
-    static inline const QString objectPath = QStringLiteral("/Prompts");
-    static inline const QString interfaceName = QStringLiteral("com.orvalin.Prompts");
-    static inline const QString lockedError = QStringLiteral("com.orvalin.Prompts.Error.Locked");
-    static inline const QString missingError = QStringLiteral("com.orvalin.Prompts.Error.NoSuchPrompt");
-    static inline const QString unreadableError = QStringLiteral("com.orvalin.Prompts.Error.StoreUnreadable");
+    static inline const QString& objectPath = AppBus::promptsPath;
+    static inline const QString& interfaceName = AppBus::promptsInterface;
+    static inline const QString& lockedError = AppBus::lockedError;
+    static inline const QString& missingError = AppBus::missingError;
+    static inline const QString& unreadableError = AppBus::unreadableError;
 
     explicit VoiceIntents(VoiceRequests& requests, QObject* parent = nullptr);
 
-    // Registers the types the methods exchange; done by the constructor, and
-    // needed once by a client that reads the answers.
-    static void registerTypes();
     // Puts the object on the bus and takes the bus name; false when the bus
     // refuses either.
     bool publish(QDBusConnection bus, const QString& serviceName);

@@ -15,6 +15,7 @@
 #include "OrvalinCore/Models/Vanels/Vanel.h"
 #include "OrvalinCore/Storage/StoreFileError.h"
 #include "OrvalinCore/Support/GuardedSteps.h"
+#include "Platform/OwnProgramFile.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -99,8 +100,9 @@ public:
     // The part of the screen windows may take, absent when no screen is
     // known; the primary screen's unless replaced.
     std::function<std::optional<QRectF>()> visibleFrame;
-    // The folder that holds the MCP server; the program's own unless replaced.
-    QString mcpProgramFolder = QCoreApplication::applicationDirPath();
+    // The folder that holds the MCP server: that of the command users run,
+    // unless replaced.
+    QString mcpProgramFolder = QFileInfo(ownCommandFile()).path();
     // Shows the web sign-in sheet for a service on the settings window and
     // calls back, signed in or not, once it closes. Unset, signing in says
     // it is unavailable.

@@ -38,8 +38,7 @@ bool OrvalinService::publish(QDBusConnection bus)
 
 QString OrvalinService::emptySelectionMessage()
 {
-    return QCoreApplication::translate("OrvalinService", "Select some text first, then choose Open in Orvalin.",
-                                       "Shown to the customer");
+    return AppBus::emptySelectionMessage();
 }
 
 QString OrvalinService::noAnswerMessage()

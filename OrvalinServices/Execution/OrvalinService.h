@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrvalinCommand/AppBus.h"
+
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QObject>
@@ -19,14 +21,14 @@ class OrvalinService final : public QObject, protected QDBusContext {
     Q_CLASSINFO("D-Bus Interface", "com.orvalin.Services")
 
 public:
-    static inline const QString serviceName = QStringLiteral("com.orvalin.Orvalin");
-    static inline const QString objectPath = QStringLiteral("/Services");
-    static inline const QString interfaceName = QStringLiteral("com.orvalin.Services");
-    static inline const QString noSelectionError = QStringLiteral("com.orvalin.Services.Error.NoSelection");
-    static inline const QString noAnswerError = QStringLiteral("com.orvalin.Services.Error.NoAnswer");
-    static inline const QString tooLongError = QStringLiteral("com.orvalin.Services.Error.TooLong");
-    // The longest selection taken, in UTF-16 units.
-    static constexpr qsizetype maxTextLength = 1 << 20;
+    // Bound to the shared names, which are made before any code runs.
+    static inline const QString& serviceName = AppBus::serviceName;
+    static inline const QString& objectPath = AppBus::servicesPath;
+    static inline const QString& interfaceName = AppBus::servicesInterface;
+    static inline const QString& noSelectionError = AppBus::noSelectionError;
+    static inline const QString& noAnswerError = AppBus::noAnswerError;
+    static inline const QString& tooLongError = AppBus::tooLongError;
+    static constexpr qsizetype maxTextLength = AppBus::maxTextLength;
 
     using Reply = std::function<void(std::optional<QString>)>;
 

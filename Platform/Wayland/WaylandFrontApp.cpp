@@ -1,6 +1,7 @@
 #include "Platform/Wayland/WaylandFrontApp.h"
 
 #include "Platform/Wayland/ForeignToplevels.h"
+#include "Platform/OwnProgramFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -30,7 +31,7 @@ std::optional<QString> WaylandFrontApp::ownAppID() const
     const QString name = desktopName.isEmpty() ? QCoreApplication::applicationName() : desktopName;
     if (name.isEmpty())
         return std::nullopt;
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString program = QFileInfo(ownCommandFile()).fileName();
     return m_entries.entryFor({name, program, static_cast<qint32>(QCoreApplication::applicationPid())})
         .value_or(name);
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Portal/GlobalShortcutsPortal.h"
 #include "Platform/Wayland/LayerShell.h"
+#include "Platform/OwnProgramFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ QString keyName(quint32 keysym)
 // name finds this very program, else by its whole path.
 QString summonCommand()
 {
-    const QString program = QCoreApplication::applicationFilePath();
+    const QString program = ownCommandFile();
     const QString name = QFileInfo(program).fileName();
     const QString found = QStandardPaths::findExecutable(name);
     const bool byName = !found.isEmpty() && QFileInfo(found).canonicalFilePath() == QFileInfo(program).canonicalFilePath();

@@ -1,6 +1,7 @@
 #include "Platform/X11/X11FrontApp.h"
 
 #include "Platform/X11/X11Display.h"
+#include "Platform/OwnProgramFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ std::optional<QString> X11FrontApp::ownAppID() const
     const QString name = QCoreApplication::applicationName();
     if (name.isEmpty())
         return std::nullopt;
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString program = QFileInfo(ownCommandFile()).fileName();
     return m_entries.entryFor({name, program, static_cast<qint32>(QCoreApplication::applicationPid())})
         .value_or(name);
 }

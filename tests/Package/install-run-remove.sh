@@ -24,6 +24,9 @@ echo "== the programs, run as from a terminal without a desktop"
 answer=$(timeout --foreground 60 orvalin --version)
 [ "$answer" = "orvalin $version" ] || fail "orvalin --version said: $answer"
 [ "$(command -v orvalin)" = /usr/bin/orvalin ] || fail "orvalin is not the installed program"
+# The app's program, which the command starts, finds its libraries too.
+answer=$(timeout --foreground 60 /usr/lib/orvalin/orvalin-app --version)
+[ "$answer" = "orvalin $version" ] || fail "orvalin-app --version said: $answer"
 
 request='{"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":"2025-06-18","capabilities":{},"clientInfo":{"name":"package-test","version":"1"}}}'
 reply=$(printf '%s\n' "$request" | ORVALIN_STORE=/tmp/store timeout --foreground 60 /usr/bin/orvalin-mcp)

@@ -1,4 +1,4 @@
-#include "OrvalinAppKit/Entry/AppBusCall.h"
+#include "OrvalinCommand/AppBusCall.h"
 #include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "OrvalinCore/Storage/InsertSecret.h"
 #include "OrvalinServices/Execution/OrvalinService.h"

@@ -1,4 +1,4 @@
-#include "OrvalinAppKit/Entry/ServiceCommandLine.h"
+#include "OrvalinCommand/ServiceCommandLine.h"
 #include "OrvalinServices/Execution/OrvalinService.h"
 #include "tests/Support/PrivateSessionBus.h"
 

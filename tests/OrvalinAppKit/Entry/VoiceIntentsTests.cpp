@@ -1,4 +1,4 @@
-#include "OrvalinAppKit/Entry/VoiceCommandLine.h"
+#include "OrvalinCommand/VoiceCommandLine.h"
 #include "OrvalinAppKit/Entry/VoiceIntents.h"
 #include "OrvalinAppKit/Entry/VoiceRequests.h"
 #include "OrvalinAppKit/Lock/LockGate.h"

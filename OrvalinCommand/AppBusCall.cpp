@@ -1,4 +1,4 @@
-#include "OrvalinAppKit/Entry/AppBusCall.h"
+#include "OrvalinCommand/AppBusCall.h"
 
 #include <QCoreApplication>
 #include <QDBusPendingCallWatcher>

@@ -1,4 +1,6 @@
-#include "OrvalinAppKit/Entry/PromptEntity.h"
+#include "OrvalinCommand/PromptEntity.h"
+
+#include <QDBusMetaType>
 
 QDBusArgument& operator<<(QDBusArgument& argument, const PromptEntity& entity)
 {
@@ -14,4 +16,10 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, PromptEntity& ent
     argument >> entity.id >> entity.name;
     argument.endStructure();
     return argument;
+}
+
+void PromptEntity::registerTypes()
+{
+    qDBusRegisterMetaType<PromptEntity>();
+    qDBusRegisterMetaType<PromptEntities>();
 }

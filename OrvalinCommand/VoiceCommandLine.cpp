@@ -1,8 +1,8 @@
-#include "OrvalinAppKit/Entry/VoiceCommandLine.h"
+#include "OrvalinCommand/VoiceCommandLine.h"
 
-#include "OrvalinAppKit/Entry/AppBusCall.h"
-#include "OrvalinAppKit/Entry/PromptEntity.h"
-#include "OrvalinAppKit/Entry/VoiceIntents.h"
+#include "OrvalinCommand/AppBus.h"
+#include "OrvalinCommand/AppBusCall.h"
+#include "OrvalinCommand/PromptEntity.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -19,7 +19,7 @@ QDBusMessage callApp(const QDBusConnection& bus, const QString& service, const Q
                      const QVariantList& arguments = {})
 {
     QDBusMessage message =
-        QDBusMessage::createMethodCall(service, VoiceIntents::objectPath, VoiceIntents::interfaceName, method);
+        QDBusMessage::createMethodCall(service, AppBus::promptsPath, AppBus::promptsInterface, method);
     message.setArguments(arguments);
     return AppBusCall::call(bus, message, answerTimeout);
 }
@@ -27,7 +27,7 @@ QDBusMessage callApp(const QDBusConnection& bus, const QString& service, const Q
 // The exit status for an answer that is an error, having told the user why.
 int refusalStatus(const QDBusMessage& reply, const QString& prompt, QTextStream& err)
 {
-    if (reply.errorName() == VoiceIntents::missingError) {
+    if (reply.errorName() == AppBus::missingError) {
         err << QCoreApplication::translate("VoiceCommandLine",
                                            "No prompt is called \"%1\"; orvalin --list-prompts shows their names.",
                                            "Command line; keep \"orvalin --list-prompts\" as it is")
@@ -35,7 +35,7 @@ int refusalStatus(const QDBusMessage& reply, const QString& prompt, QTextStream&
             << '\n';
         return 2;
     }
-    if (reply.errorName() == VoiceIntents::lockedError || reply.errorName() == VoiceIntents::unreadableError)
+    if (reply.errorName() == AppBus::lockedError || reply.errorName() == AppBus::unreadableError)
         err << reply.errorMessage() << '\n';
     else
         err << AppBusCall::notReached(reply) << '\n';
@@ -68,7 +68,7 @@ int VoiceCommandLine::run(const QStringList& arguments, QDBusConnection bus, con
         err << "Name the prompt to insert: orvalin --insert NAME\n";
         return 2;
     }
-    VoiceIntents::registerTypes();
+    PromptEntity::registerTypes();
     if (request->kind == Request::Kind::insert) {
         const QDBusMessage used = callApp(bus, serviceName, QStringLiteral("UsePrompt"), {request->prompt});
         return used.type() == QDBusMessage::ReplyMessage ? 0 : refusalStatus(used, request->prompt, err);

@@ -13,6 +13,10 @@ struct PromptEntity {
     QString name;
 
     bool operator==(const PromptEntity&) const = default;
+
+    // Registers the types the prompts' methods exchange: once, by the app
+    // that offers them and by a client that reads the answers.
+    static void registerTypes();
 };
 
 using PromptEntities = QList<PromptEntity>;

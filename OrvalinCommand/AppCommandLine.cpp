@@ -1,4 +1,4 @@
-#include "OrvalinAppKit/Entry/AppCommandLine.h"
+#include "OrvalinCommand/AppCommandLine.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "OrvalinAppKit/Entry/ServiceCommandLine.h"
+#include "OrvalinCommand/ServiceCommandLine.h"
 
-#include "OrvalinAppKit/Entry/AppBusCall.h"
-#include "OrvalinServices/Execution/OrvalinService.h"
+#include "OrvalinCommand/AppBusCall.h"
+#include "OrvalinCommand/AppBus.h"
 
 #include <QDBusError>
 #include <QDBusMessage>
@@ -31,19 +31,19 @@ int ServiceCommandLine::run(const QStringList& arguments, QDBusConnection bus, c
     if (!request)
         return 2;
     // Past the service's own bound it refuses the text; reading stops there.
-    const QString text = *request ? **request : in.read(OrvalinService::maxTextLength + 1);
+    const QString text = *request ? **request : in.read(AppBus::maxTextLength + 1);
     if (text.isEmpty()) {
-        err << OrvalinService::emptySelectionMessage() << '\n';
+        err << AppBus::emptySelectionMessage() << '\n';
         return 2;
     }
-    QDBusMessage message = QDBusMessage::createMethodCall(serviceName, OrvalinService::objectPath,
-                                                          OrvalinService::interfaceName, QStringLiteral("OpenInOrvalin"));
+    QDBusMessage message = QDBusMessage::createMethodCall(serviceName, AppBus::servicesPath,
+                                                          AppBus::servicesInterface, QStringLiteral("OpenInOrvalin"));
     message << text;
     const QDBusMessage reply = AppBusCall::call(bus, message, answerTimeout);
     if (reply.type() == QDBusMessage::ErrorMessage) {
-        const bool fromTheApp = reply.errorName().startsWith(OrvalinService::interfaceName + u'.');
+        const bool fromTheApp = reply.errorName().startsWith(AppBus::servicesInterface + u'.');
         err << (fromTheApp ? reply.errorMessage() : AppBusCall::notReached(reply)) << '\n';
-        return fromTheApp && reply.errorName() != OrvalinService::noAnswerError ? 2 : 1;
+        return fromTheApp && reply.errorName() != AppBus::noAnswerError ? 2 : 1;
     }
     out << QDBusReply<QString>(reply).value();
     return 0;
