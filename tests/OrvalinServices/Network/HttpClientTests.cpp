@@ -14,8 +14,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr qsizetype bound = 1024 * 1024;
-// What the loopback connection's buffers may hold beyond what the client took.
-constexpr qint64 inFlight = 8 * 1024 * 1024;
+// An endless reply falls silent this far past the bound: a client that did
+// not cut it at its bound runs into its time-out instead. (What the server
+// wrote says little: the loopback's kernel buffers take tens of megabytes.)
+constexpr qint64 silentAfter = 4 * bound;
 
 class HttpClientTest : public ::testing::Test {
 protected:
@@ -53,8 +55,8 @@ TEST_F(HttpClientTest, ABodyIsCutAtTheRequestsBoundHoweverItIsSent)
         {"announced", Reply{200, {}, over}, true},
         {"until the connection closes", Reply{200, {}, over, false, false, true}, true},
         {"chunked", Reply{200, {}, over, false, false, false, true}, true},
-        {"chunked without end", Reply{200, {}, {}, false, false, false, true, 0ms, true}, true},
-        {"without end or length", Reply{200, {}, {}, false, false, true, false, 0ms, true}, true},
+        {"chunked without end", Reply{200, {}, {}, false, false, false, true, 0ms, true, silentAfter}, true},
+        {"without end or length", Reply{200, {}, {}, false, false, true, false, 0ms, true, silentAfter}, true},
         {"chunked, at the bound", Reply{200, {}, atBound, false, false, false, true}, false},
         {"until the connection closes, at the bound", Reply{200, {}, atBound, false, false, true}, false},
     };
@@ -68,7 +70,6 @@ TEST_F(HttpClientTest, ABodyIsCutAtTheRequestsBoundHoweverItIsSent)
         ASSERT_NE(reply, nullptr);
         EXPECT_EQ(reply->bodyOverBound, c.overBound);
         EXPECT_EQ(reply->body, c.overBound ? QByteArray() : c.reply.body);
-        EXPECT_LE(server.bodyBytesSent, bound + inFlight) << "the client read on past its bound";
     }
 }
 

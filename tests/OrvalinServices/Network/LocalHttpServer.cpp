@@ -140,7 +140,10 @@ void LocalHttpServer::sendBody(QTcpSocket* socket, const Reply& reply)
             return end();
         const QByteArray filler(fillerBlock, 'x');
         auto* pace = new QTimer(socket);
-        connect(pace, &QTimer::timeout, socket, [this, socket, filler, chunked = reply.chunked] {
+        connect(pace, &QTimer::timeout, socket, [this, socket, filler, chunked = reply.chunked,
+                                                 silentAfter = reply.silentAfter] {
+            if (silentAfter > 0 && bodyBytesSent >= silentAfter)
+                return;
             if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < fillerBlock)
                 writeBody(socket, filler, chunked);
         });

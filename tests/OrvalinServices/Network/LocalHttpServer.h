@@ -33,6 +33,9 @@ public:
         // a block each millisecond (at most 64 MB/s, far more than a network
         // brings), or one byte at a time when dripping.
         bool endless = false;
+        // With `endless`, falls silent (the reply neither goes on nor ends)
+        // once the bodies sent reach this many bytes; zero never does.
+        qint64 silentAfter = 0;
     };
 
     struct Request {

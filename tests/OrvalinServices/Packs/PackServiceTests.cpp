@@ -216,11 +216,17 @@ TEST_F(PackServiceWireTest, AnEndlessChunkedPackIsCutAtThePacksOwnBound)
     LocalHttpServer::Reply endless{200, {}, "{\"id\":\"writing\",\"pad\":\""};
     endless.chunked = true;
     endless.endless = true;
+    // Past the pack's own bound but short of the bound of other replies, the
+    // server falls silent: only the pack's bound can end the reply as too
+    // large; under the other bound it would run into its time-out instead.
+    // (What the server wrote says little: the kernel's socket buffers on the
+    // loopback take tens of megabytes the client never reads.)
+    endless.silentAfter = HttpRequest::maximumReplyBytes / 2;
+    static_assert(PackService::maximumReplyBytes < HttpRequest::maximumReplyBytes / 2);
     server.route("/api/packs/writing", endless);
-    EXPECT_EQ(wait<Pack>([&](auto done) { service.pack(QStringLiteral("writing"), done); })->error(),
-              Failure::malformed);
-    // Far below the bound of other replies: the pack's own bound ended it.
-    EXPECT_LT(server.bodyBytesSent, HttpRequest::maximumReplyBytes / 2);
+    const auto result = wait<Pack>([&](auto done) { service.pack(QStringLiteral("writing"), done); });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->error(), Failure::malformed);
 }
 
 TEST_F(PackServiceWireTest, ANetworkWithNoServerIsOffline)
