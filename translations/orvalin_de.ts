@@ -2819,7 +2819,7 @@
         <location line="+3"/>
         <source>The 1 vanel on it goes too, for good.</source>
         <extracomment>Alert body</extracomment>
-        <translation>Das 1 Vanel darauf wird ebenfalls endgültig entfernt.</translation>
+        <translation>Das eine Vanel darauf wird ebenfalls endgültig entfernt.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -3225,7 +3225,7 @@
         <source>Orvalin asks for %1 before the flower opens, before Orvalin opens, or before your prompts change.</source>
         <comment>Walkthrough window</comment>
         <extracomment>Walkthrough&apos;s lock page; %1 is &quot;your password&quot; or the name of the check</extracomment>
-        <translation>Orvalin fragt nach %1, bevor sich die Blume öffnet, bevor sich Orvalin öffnet oder bevor sich Ihre Prompts ändern.</translation>
+        <translation>Orvalin verlangt %1, bevor sich die Blume öffnet, bevor sich Orvalin öffnet oder bevor sich Ihre Prompts ändern.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+134"/>
@@ -3835,7 +3835,7 @@
     <message>
         <location line="+2"/>
         <source>Ask before</source>
-        <translation>Fragen vor</translation>
+        <translation>Nachfragen bei</translation>
     </message>
     <message>
         <location line="+40"/>

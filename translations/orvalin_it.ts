@@ -3835,7 +3835,7 @@
     <message>
         <location line="+2"/>
         <source>Ask before</source>
-        <translation>Chiedi prima di</translation>
+        <translation>Chiedi in caso di</translation>
     </message>
     <message>
         <location line="+40"/>
