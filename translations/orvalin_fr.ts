@@ -7,18 +7,18 @@
         <location filename="../OrvalinAppKit/Windows/AISignInWindowController.cpp" line="+72"/>
         <source>Sign in to Claude</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à Claude</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in to ChatGPT</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à ChatGPT</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -27,73 +27,73 @@
         <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+42"/>
         <source>On your %1</source>
         <comment>AI page: this AI&apos;s usage shows on the app&apos;s own flower. The value is a flower name.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sur votre fleur : %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign in to Claude</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à Claude</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in to ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter à ChatGPT</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+3"/>
         <source>Show in menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans la barre de menus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Fleur</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>5 heures</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whichever is higher</source>
-        <translation type="unfinished"></translation>
+        <translation>La plus élevée</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Status dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastille d’état</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Your prompts in Claude Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos prompts dans Claude Desktop</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -101,130 +101,130 @@
         <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="+293"/>
         <location line="+2"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté</translation>
     </message>
     <message>
         <location line="-4"/>
         <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-2"/>
         <location line="+2"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your prompts in Codex</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos prompts dans Codex</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la commande</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Improve any vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer n’importe quel vanel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les paramètres système</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-197"/>
         <source>%1 shows usage for</source>
         <comment>AI tab: which AI the app&apos;s own flower drains for. The value is a flower name.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 affiche l’utilisation de</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>AI</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Your AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre IA</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Your menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre barre de menus</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Down, what&apos;s left</source>
-        <translation type="unfinished"></translation>
+        <translation>Décroissant : ce qui reste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Up, what&apos;s used</source>
-        <translation type="unfinished"></translation>
+        <translation>Croissant : ce qui est utilisé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Same on all my devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Identique sur tous mes appareils</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ask your AI to add Orvalin</source>
         <comment>AI tab row</comment>
-        <translation type="unfinished"></translation>
+        <translation>Demander à votre IA d’ajouter Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la demande</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Settings/AI/AITabState.cpp" line="+46"/>
         <source>Apple Intelligence</source>
         <comment>AI tab row</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apple Intelligence</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Usage</source>
         <comment>AI tab row part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
         <comment>AI tab row part</comment>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -232,56 +232,56 @@
         <location line="+1"/>
         <source>Ask AI</source>
         <comment>AI tab row part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Demander à l’IA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Improve any vanel</source>
         <comment>AI tab row part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer n’importe quel vanel</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Settings/AI/AskAISection.cpp" line="+34"/>
         <source>Ask AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à l’IA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An Ask AI vanel sends your selection to your AI and types the answer for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un vanel « Demander à l’IA » envoie votre sélection à votre IA et saisit la réponse pour vous.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+21"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Paste your %1 key</source>
         <comment>Secure field placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Collez votre clé %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la clé</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Use for Ask AI vanels</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser pour les vanels « Demander à l’IA »</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+11"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
 </context>
 <context>
@@ -290,97 +290,97 @@
         <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+131"/>
         <source>The code did not send. Check the address, or try again in a minute.</source>
         <extracomment>Message when the sign in code email failed to send</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le code n’a pas été envoyé. Vérifiez l’adresse ou réessayez dans une minute.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Something went wrong. Try again.</source>
         <extracomment>Shown when Sign in with Apple did not finish</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu. Réessayez.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>We could not reach %1. Try again in a minute.</source>
         <extracomment>Shown when a sign in could not start</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre %1. Réessayez dans une minute.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Finish signing in, then come back here.</source>
         <extracomment>Shown while somebody signs in with Apple, Google or Microsoft on a phone</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Terminez la connexion, puis revenez ici.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>That sign in timed out. Try again.</source>
         <extracomment>Shown when a browser sign in was not finished in five minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La connexion a expiré. Réessayez.</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Account/AccountCoordinatorPairing.cpp" line="+18"/>
         <source>That QR code did not work. Show a new one and scan it again.</source>
         <extracomment>Message when a scanned QR code could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce code QR n’a pas fonctionné. Affichez-en un nouveau et scannez-le à nouveau.</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>Unlocked. Your synced prompts are here.</source>
         <extracomment>Message after this device unlocks its synced prompts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillé. Vos prompts synchronisés sont là.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>That is not a Orvalin QR code.</source>
         <extracomment>Message when a scanned QR code is not one of this app&apos;s own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un code QR d’Orvalin.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sign in on this phone first, then scan the code again.</source>
         <extracomment>Message when a signed out phone scans a Orvalin QR code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous d’abord sur ce téléphone, puis scannez à nouveau le code.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Sent. The other device signs in to your account in a moment.</source>
         <extracomment>Message after a phone signs another device in with a QR code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé. L’autre appareil se connecte à votre compte dans un instant.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Scan this with a device that is already set up.</source>
         <extracomment>Message when a device with no recovery code scans a QR code meant to add a new device</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scannez ceci avec un appareil déjà configuré.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sent. The other device unlocks in a moment.</source>
         <extracomment>Message after sending the recovery code to another device</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyé. L’autre appareil se déverrouille dans un instant.</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez été déconnecté. Reconnectez-vous pour continuer.</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Account/AccountCoordinatorUnlock.cpp" line="+59"/>
         <source>A recovery code is 26 characters. Check it and try again.</source>
         <extracomment>Message when a typed recovery code is the wrong length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un code de récupération compte 26 caractères. Vérifiez-le et réessayez.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The two passcodes are different. Type the same one twice.</source>
         <extracomment>Message when the two passcode fields do not match</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les deux codes PIN sont différents. Saisissez deux fois le même.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Passcode saved. Type it on your other devices to unlock your prompts.</source>
         <extracomment>Message after a passcode is saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN enregistré. Saisissez-le sur vos autres appareils pour déverrouiller vos prompts.</translation>
     </message>
 </context>
 <context>
@@ -388,87 +388,87 @@
     <message>
         <location filename="../OrvalinServices/Account/AccountFailure.cpp" line="+15"/>
         <source>That code is not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code est incorrect.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>That code is not right. 1 more try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code est incorrect. Encore 1 essai.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>That code is not right. %n more tries.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ce code est incorrect. Encore %n essai.</numerusform>
+            <numerusform>Ce code est incorrect. Encore %n essais.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Too many tries with this address. Try again in 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop d’essais avec cette adresse. Réessayez dans 1 minute.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Too many tries with this address. Try again in %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Trop d’essais avec cette adresse. Réessayez dans %n minute.</numerusform>
+            <numerusform>Trop d’essais avec cette adresse. Réessayez dans %n minutes.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>That passcode is not right. 1 more try before it is erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code PIN est incorrect. Encore 1 essai avant qu’il soit effacé.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>That passcode is not right. %n more tries before it is erased.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ce code PIN est incorrect. Encore %n essai avant qu’il soit effacé.</numerusform>
+            <numerusform>Ce code PIN est incorrect. Encore %n essais avant qu’il soit effacé.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>We could not reach %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An email address needs an @ and a dot, like %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une adresse e-mail doit contenir un @ et un point, comme %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>That code no longer works. Tap Resend code for a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce code n’est plus valable. Touchez « Renvoyer le code » pour en recevoir un nouveau.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have been signed out. Sign in again to carry on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez été déconnecté. Reconnectez-vous pour continuer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+12"/>
         <source>Something went wrong at our end. Try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu de notre côté. Réessayez dans une minute.</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>A passcode is 4 to 6 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un code PIN compte 4 à 6 chiffres.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many wrong passcodes, so it was erased. Use your recovery code, or scan a QR code from a device that is set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de codes PIN erronés, il a donc été effacé. Utilisez votre code de récupération ou scannez un code QR depuis un appareil configuré.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This account has no passcode. Use your recovery code, or scan a QR code from a device that is set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce compte n’a pas de code PIN. Utilisez votre code de récupération ou scannez un code QR depuis un appareil configuré.</translation>
     </message>
 </context>
 <context>
@@ -476,278 +476,278 @@
     <message>
         <location filename="../OrvalinUI/Account/AccountView.cpp" line="+224"/>
         <source>or with your email</source>
-        <translation type="unfinished"></translation>
+        <translation>ou avec votre adresse e-mail</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+2"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Send me a code</source>
-        <translation type="unfinished"></translation>
+        <translation>M’envoyer un code</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Signing in is a six digit code we email you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour vous connecter, nous vous envoyons un code à six chiffres par e-mail.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Your code</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre code</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Type this code on the sign in page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ce code sur la page de connexion dans votre navigateur.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>On a phone that is already signed in, open Orvalin, go to Your account, and tap Scan a QR Code. This device signs in on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur un téléphone déjà connecté, ouvrez Orvalin, allez dans « Votre compte » et touchez « Scanner un code QR ». Cet appareil se connecte alors tout seul.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sign in with a QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter avec un code QR</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>We sent a code to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous avons envoyé un code à %1.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="+159"/>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Resend code</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoyer le code</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Use a different address</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser une autre adresse</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>How should your other devices unlock your prompts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment vos autres appareils doivent-ils déverrouiller vos prompts ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Un code PIN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 to 6 digits, like your phone. Type it once on each new device. We keep your key locked behind it, and 10 wrong tries erase it.</source>
-        <translation type="unfinished"></translation>
+        <translation>4 à 6 chiffres, comme sur votre téléphone. Saisissez-le une fois sur chaque nouvel appareil. Votre clé est protégée derrière lui, et 10 essais erronés l’effacent.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use QR Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des codes QR</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>QR codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codes QR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your key stays on your devices. To add one, scan a QR code from a device that is already set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre clé reste sur vos appareils. Pour en ajouter un, scannez un code QR depuis un appareil déjà configuré.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show my recovery code</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher mon code de récupération</translation>
     </message>
     <message>
         <location line="+27"/>
         <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-8"/>
         <source>Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Once more</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore une fois</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le code PIN</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>On a phone that is already set up, open Orvalin, go to Your account, and tap Scan a QR Code. This device unlocks on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur un téléphone déjà configuré, ouvrez Orvalin, allez dans « Votre compte » et touchez « Scanner un code QR ». Cet appareil se déverrouille alors tout seul.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On your new device, open Orvalin, sign in, and tap Scan a QR Code. This code works for 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur votre nouvel appareil, ouvrez Orvalin, connectez-vous et touchez « Scanner un code QR ». Ce code est valable 10 minutes.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show a QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un code QR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add a Device with a QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un appareil avec un code QR</translation>
     </message>
     <message>
         <location line="+21"/>
         <location filename="../OrvalinUI/Account/AccountViewRecovery.cpp" line="+71"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Account/AccountViewRecovery.cpp" line="-42"/>
         <source>Write this down before you close this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez-le avant de fermer cette fenêtre.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Your prompts are encrypted with this code before they leave this device. Only this code can unlock them, so if you lose it, your synced prompts are gone for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos prompts sont chiffrés avec ce code avant de quitter cet appareil. Seul ce code peut les déverrouiller : si vous le perdez, vos prompts synchronisés sont perdus pour de bon.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keep it in a password manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservez-le dans un gestionnaire de mots de passe.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>I have written it down</source>
-        <translation type="unfinished"></translation>
+        <translation>Je l’ai noté</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-122"/>
         <source>Signed in as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecté en tant que %1.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete my account</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer mon compte</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Sign out keeps your prompts on this device. Delete my account deletes your account and the synced copy of your prompts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La déconnexion conserve vos prompts sur cet appareil. « Supprimer mon compte » supprime votre compte et la copie synchronisée de vos prompts.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Syncing %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation %1 %</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Not synced yet.</source>
         <comment>Status line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore synchronisé.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sync now</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Your other devices unlock with your passcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos autres appareils se déverrouillent avec votre code PIN.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set a passcode so your other devices can unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définissez un code PIN pour que vos autres appareils puissent se déverrouiller.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Change Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer le code PIN</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set a Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un code PIN</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Enter your passcode to see your synced prompts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre code PIN pour voir ici vos prompts synchronisés.</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+37"/>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Use your recovery code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser plutôt votre code de récupération</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Enter your recovery code to see your synced prompts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre code de récupération pour voir ici vos prompts synchronisés.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recovery code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de récupération</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Your recovery code was shown when you first signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre code de récupération s’est affiché lors de votre première connexion.</translation>
     </message>
 </context>
 <context>
@@ -756,19 +756,19 @@
         <location filename="../OrvalinCore/Models/Settings/AppAppearance.cpp" line="+9"/>
         <source>Match System</source>
         <comment>Appearance setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comme le système</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Light</source>
         <comment>Appearance setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Clair</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dark</source>
         <comment>Appearance setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sombre</translation>
     </message>
 </context>
 <context>
@@ -777,7 +777,7 @@
         <location filename="../OrvalinAppKit/Entry/AppBusCall.cpp" line="+19"/>
         <source>Orvalin is not running, or did not answer (%1).</source>
         <comment>Command line; %1 is the system&apos;s own error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin n’est pas lancé ou n’a pas répondu (%1).</translation>
     </message>
 </context>
 <context>
@@ -785,39 +785,39 @@
     <message>
         <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+115"/>
         <source>Your vanels could not be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire vos vanels depuis %1.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Orvalin&apos;s shortcut does not work</source>
         <comment>Notification title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le raccourci d’Orvalin ne fonctionne pas</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+290"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
-        <translation type="unfinished"></translation>
+        <translation>La langue n’a pas été changée</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Until it is mended or replaced, what it holds is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant qu’il n’est pas réparé ou remplacé, son contenu n’est pas affiché.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new “%1” has been written in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouveau fichier « %1 » a été écrit à sa place.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A store file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de données n’a pas pu être lu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orvalin could not read “%1” in %2 and kept a copy of it as “%3”. Nothing in the copy was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin n’a pas pu lire « %1 » dans %2 et en a gardé une copie sous le nom « %3 ». Rien n’a été modifié dans la copie.</translation>
     </message>
 </context>
 <context>
@@ -826,7 +826,7 @@
         <location filename="../OrvalinCore/Models/Settings/AppIconChoice.cpp" line="+10"/>
         <source>Your flower</source>
         <comment>Dock icon choice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Votre fleur</translation>
     </message>
 </context>
 <context>
@@ -835,104 +835,104 @@
         <location filename="../OrvalinUI/Settings/Apps/AppNameField.cpp" line="+13"/>
         <source>Name</source>
         <extracomment>Placeholder of the name field of an app on the Apps page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Settings/Apps/AppsTab.cpp" line="+50"/>
         <source>Add to my vanels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à mes vanels</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Only these vanels</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniquement ces vanels</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In every app</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans toutes les apps</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une app</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your apps</source>
         <extracomment>Section title of the Apps page, shown upper-case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vos apps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vanels for one app. When that app is in front, its vanels are on your flower.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des vanels pour une app. Quand cette app est au premier plan, ses vanels sont sur votre fleur.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>No apps yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app pour l’instant.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>These vanels are on your flower in every app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces vanels sont sur votre fleur dans toutes les apps.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In %1, your flower shows only these vanels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans %1, votre fleur n’affiche que ces vanels.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In %1, these vanels join your usual ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans %1, ces vanels s’ajoutent à vos vanels habituels.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Choose App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une app…</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Change App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer d’app…</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>VANELS FOR THIS APP</source>
         <extracomment>Heading above the vanels of one app on the Apps page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VANELS POUR CETTE APP</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>None yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun pour l’instant.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Add Vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un vanel</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Where these vanels show</source>
-        <translation type="unfinished"></translation>
+        <translation>Où ces vanels apparaissent</translation>
     </message>
 </context>
 <context>
@@ -941,25 +941,25 @@
         <location filename="../OrvalinUI/Settings/Vanels/ArrangeSheet.cpp" line="+159"/>
         <source>Arrange your vanels</source>
         <comment>Sheet title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Organiser vos vanels</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drag a vanel up or down. The first is at the top of your flower and the rest go around clockwise.</source>
         <comment>Sheet note</comment>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser un vanel vers le haut ou le bas. Le premier est en haut de votre fleur et les autres suivent dans le sens des aiguilles d’une montre.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cancel</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Done</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
@@ -968,19 +968,19 @@
         <location filename="../OrvalinServices/Lock/BiometricLock.cpp" line="+9"/>
         <source>This device has no biometrics or passcode set up.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cet appareil n’a ni biométrie ni code configuré.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not verify it was you.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vérifier votre identité.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>your password</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>votre mot de passe</translation>
     </message>
 </context>
 <context>
@@ -989,19 +989,19 @@
         <location filename="../OrvalinServices/AI/BuiltInAI.cpp" line="+51"/>
         <source>Improve needs an AI built into this computer. Copy the request instead.</source>
         <comment>Error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>« Améliorer » nécessite une IA intégrée à cet ordinateur. Copiez plutôt la demande.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The built-in AI did not answer. Try again shortly.</source>
         <comment>Error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’IA intégrée n’a pas répondu. Réessayez dans un instant.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The built-in AI sent back nothing to put in.</source>
         <comment>Error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’IA intégrée n’a rien renvoyé à insérer.</translation>
     </message>
 </context>
 <context>
@@ -1009,27 +1009,27 @@
     <message>
         <location filename="../OrvalinUI/Settings/Design/ButtonSection.cpp" line="+73"/>
         <source>The button stays put. Clicking it still opens your vanels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton reste en place. Un clic dessus ouvre toujours vos vanels.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag the button anywhere on screen. It remembers where you left it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser le bouton n’importe où sur l’écran. Il se souvient de l’endroit où vous l’avez laissé.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacité</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Lock the button in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la position du bouton</translation>
     </message>
 </context>
 <context>
@@ -1037,12 +1037,12 @@
     <message>
         <location filename="../OrvalinCore/MCP/ClaudeDesktopConfigFile.cpp" line="+26"/>
         <source>The settings file is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages est trop volumineux.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>The settings folder cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier de réglages.</translation>
     </message>
 </context>
 <context>
@@ -1051,79 +1051,79 @@
         <location filename="../OrvalinUI/Settings/Clipboard/ClipboardTab.cpp" line="+65"/>
         <source>Your vanels show the newest %1. All %2 are listed here.</source>
         <extracomment>Shown in the interface</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vos vanels affichent les %1 plus récents. Les %2 sont tous listés ici.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a encore été copié. Copiez quelque chose et cela apparaîtra ici.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout effacer</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clipboard history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique du presse-papiers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What you copy, ready to pick from your vanels or copy again from here. Kept in memory only and forgotten when you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que vous copiez, prêt à être choisi depuis vos vanels ou recopié d’ici. Conservé en mémoire uniquement et oublié quand vous quittez.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Keep what I copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder ce que je copie</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+5"/>
         <source>Keep the last</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>copies</source>
-        <translation type="unfinished"></translation>
+        <translation>dernières copies</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Remove from the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de l’historique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Also copy what a vanel inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier aussi ce qu’un vanel insère</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Leaves it one paste away if it lands in the wrong window. It replaces whatever you had copied.</source>
         <extracomment>Shown in the interface</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il reste ainsi à un collage près s’il atterrit dans la mauvaise fenêtre. Cela remplace ce que vous aviez copié.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>When a vanel inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand un vanel insère</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1132,7 @@
         <location filename="../OrvalinAppKit/Sync/ConflictWindowController.cpp" line="+40"/>
         <source>Sync</source>
         <extracomment>Title of the window that asks sync&apos;s questions</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
 </context>
 <context>
@@ -1141,97 +1141,97 @@
         <location filename="../OrvalinUI/CrashReportView/CrashReportMode.cpp" line="+17"/>
         <source>Send a Report?</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un rapport ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report a Bug</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un bug</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Feature Request</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer une fonctionnalité</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Send a report?</source>
         <comment>Heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un rapport ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report a Bug</source>
         <comment>Heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un bug</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Feature Request</source>
         <comment>Heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer une fonctionnalité</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Orvalin closed unexpectedly last time. Send a report and we can fix the problem.</source>
         <comment>Subtitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin s’est fermé de façon inattendue la dernière fois. Envoyez un rapport et nous pourrons corriger le problème.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tell us what happened. Your report comes straight to us.</source>
         <comment>Subtitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dites-nous ce qui s’est passé. Votre rapport nous parvient directement.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tell us what you would like to see. Your idea comes straight to us.</source>
         <comment>Subtitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dites-nous ce que vous aimeriez voir. Votre idée nous parvient directement.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>What were you doing? (optional)</source>
         <comment>Text box label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Que faisiez-vous ? (facultatif)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What happened?</source>
         <comment>Text box label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Que s’est-il passé ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What should Orvalin do?</source>
         <comment>Text box label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Que devrait faire Orvalin ?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Thanks. Your report is on its way.</source>
         <comment>Sent message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Merci. Votre rapport est en route.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thanks. It&apos;s on its way.</source>
         <comment>Sent message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Merci. C’est en route.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Don&apos;t Send</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas envoyer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1240,7 +1240,7 @@
         <location filename="../OrvalinServices/Reports/CrashReportService.cpp" line="+13"/>
         <source>That did not send. Check your connection and try again.</source>
         <comment>Crash report window, after sending failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’envoi a échoué. Vérifiez votre connexion et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1249,49 +1249,49 @@
         <location filename="../OrvalinUI/CrashReportView/CrashReportView.cpp" line="+132"/>
         <source>Email, if you&apos;d like a reply</source>
         <comment>Placeholder of the reply address</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail, si vous souhaitez une réponse</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>See what is sent</source>
         <comment>Disclosure title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voir ce qui est envoyé</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Add a screenshot</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une capture d’écran</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Screenshot added</source>
         <comment>Label beside the picked screenshot</comment>
-        <translation type="unfinished"></translation>
+        <translation>Capture d’écran ajoutée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Send</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sending…</source>
         <comment>Shown while the report is sent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Envoi…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Done</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
 </context>
 <context>
@@ -1300,19 +1300,19 @@
         <location filename="../OrvalinAppKit/Windows/CrashReportWindowController.cpp" line="+25"/>
         <source>Images (*.png *.jpg *.jpeg)</source>
         <comment>File dialog filter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>That image could not be used</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’utiliser cette image</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Try a smaller picture, or a PNG or JPEG screenshot.</source>
         <comment>Alert body</comment>
-        <translation type="unfinished"></translation>
+        <translation>Essayez une image plus petite, ou une capture d’écran PNG ou JPEG.</translation>
     </message>
 </context>
 <context>
@@ -1321,7 +1321,7 @@
         <location filename="../OrvalinUI/Settings/Design/DesignPreview.cpp" line="+28"/>
         <source>A preview of your vanels</source>
         <extracomment>Accessibility label of the ring preview on the Design page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un aperçu de vos vanels</translation>
     </message>
 </context>
 <context>
@@ -1330,19 +1330,19 @@
         <location filename="../OrvalinUI/Settings/Design/DesignTab.cpp" line="+32"/>
         <source>Your flower</source>
         <extracomment>Section title on the Design page, shown upper-case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre fleur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Vanels</source>
         <extracomment>Section title on the Design page, shown upper-case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vanels</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The button</source>
         <extracomment>Section title on the Design page, shown upper-case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le bouton</translation>
     </message>
 </context>
 <context>
@@ -1350,42 +1350,42 @@
     <message>
         <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+19"/>
         <source>“%1” was linked on another computer. Link it again on this computer to use it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » a été lié sur un autre ordinateur. Liez-le à nouveau sur cet ordinateur pour l’utiliser ici.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” is not a regular file, so Orvalin does not read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas un fichier ordinaire, Orvalin ne le lit donc pas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>“%1” is larger than %2 MB, so Orvalin does not read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » dépasse %2 Mo, Orvalin ne le lit donc pas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>“%1” holds more than %2 MB of text, so Orvalin does not read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » contient plus de %2 Mo de texte, Orvalin ne le lit donc pas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n’est pas un type de document qu’Orvalin lit. Utilisez Markdown, du texte brut, Word, OpenDocument ou du texte enrichi.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” is in the older Word format, which Orvalin cannot read. Save it as .docx and link it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » est dans l’ancien format Word, qu’Orvalin ne sait pas lire. Enregistrez-le au format .docx et liez-le à nouveau.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire « %1 ».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>“%1” holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » ne contient aucun texte.</translation>
     </message>
 </context>
 <context>
@@ -1394,73 +1394,73 @@
         <location filename="../OrvalinServices/Execution/ExecutionCoordinator.cpp" line="+35"/>
         <source>%1 has an invalid template. Edit it to fix.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a un modèle non valide. Modifiez-le pour le corriger.</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilise un type d’action que cette version ne sait pas encore exécuter.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copié.</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>Choose an AI service and add your key in Settings, AI, to use %1.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un service d’IA et ajoutez votre clé dans Réglages, IA, pour utiliser %1.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La réponse est dans votre presse-papiers : elle n’a pas pu être saisie.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 needs the name of a Shortcut. Edit it to add one.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a besoin du nom d’un Raccourci. Modifiez-le pour en ajouter un.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 runs a Shortcut, and Shortcuts are not available on this computer.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 exécute un Raccourci, et les Raccourcis ne sont pas disponibles sur cet ordinateur.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 opens an app that is not on this computer.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ouvre une app qui n’est pas sur cet ordinateur.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open that app.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu ouvrir cette app.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 has a link that does not look right. Edit it to fix.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient un lien qui semble incorrect. Modifiez-le pour le corriger.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open its link.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas pu ouvrir son lien.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 uses an action this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilise une action que cette version ne sait pas encore exécuter.</translation>
     </message>
 </context>
 <context>
@@ -1469,31 +1469,31 @@
         <location filename="../OrvalinAppKit/Windows/FeedbackQuestion.cpp" line="+29"/>
         <source>Enjoying Orvalin?</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous aimez Orvalin ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would you share Orvalin with a friend? Tell us anything that needs fixing and we will fix it right away.</source>
         <comment>Alert body</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recommanderiez-vous Orvalin à un ami ? Dites-nous tout ce qui doit être corrigé et nous le corrigerons sans tarder.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Share with a friend</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Partager avec un ami</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Let us know</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nous écrire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not now</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas maintenant</translation>
     </message>
 </context>
 <context>
@@ -1502,61 +1502,61 @@
         <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marguerite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rose</source>
         <comment>Flower shape (the bloom, not the color pink), in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rose</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sunflower</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tournesol</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lily</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lys</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tulip</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tulipe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cherry blossom</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fleur de cerisier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hibiscus</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hibiscus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plumeria</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frangipanier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forget-me-not</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Myosotis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pansy</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pensée</translation>
     </message>
 </context>
 <context>
@@ -1565,13 +1565,13 @@
         <location filename="../OrvalinUI/Settings/Design/FlowerLookSection.cpp" line="+176"/>
         <source>VANEL TYPE</source>
         <extracomment>Caption above the flower kinds on the Design page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TYPE DE VANEL</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COLOR</source>
         <extracomment>Caption above the flower colours on the Design page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>COULEUR</translation>
     </message>
 </context>
 <context>
@@ -1580,49 +1580,49 @@
         <location filename="../OrvalinCore/Models/Looks/FlowerTint.cpp" line="+76"/>
         <source>Graphite</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Graphite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yellow</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Red</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blue</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Green</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Purple</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Violet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pink</source>
         <comment>Flower color (the color, not the Rose shape), in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rose</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Orange</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
 </context>
 <context>
@@ -1630,98 +1630,98 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+100"/>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>App icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de l’app</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du texte</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Send prompts right away</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les prompts immédiatement</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Presses Return after your prompt goes in, so a chat box sends it without you pressing Return. A single vanel can also do this, in its editor.</source>
         <comment>Shown in the interface</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appuie sur Entrée après l’insertion de votre prompt, pour qu’une zone de discussion l’envoie sans que vous appuyiez sur Entrée. Un vanel peut aussi le faire individuellement, dans son éditeur.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer à l’ouverture de session</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hide the flower in full-screen apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer la fleur dans les apps en plein écran</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your shortcut still opens your vanels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre raccourci ouvre toujours vos vanels.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show the whole prompt before inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le prompt complet avant de l’insérer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click a vanel to read it first, then Insert or Copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un vanel pour le lire d’abord, puis choisissez Insérer ou Copier.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep the flower open after inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder la fleur ouverte après l’insertion</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>When nothing is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand rien n’est sélectionné</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Insert the instruction on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérer l’instruction seule</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use whatever is on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le contenu du presse-papiers</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Open your vanels from the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir vos vanels au clavier</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>If another app opens instead of your vanels, pick different keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si une autre app s’ouvre à la place de vos vanels, choisissez d’autres touches.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Where to find Orvalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Où trouver Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans le tableau de bord</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>As a button on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>En bouton à l’écran</translation>
     </message>
 </context>
 <context>
@@ -1729,89 +1729,89 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/GeneralTab.cpp" line="+52"/>
         <source>No folder chosen yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier choisi pour l’instant.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportement</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Your devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos appareils</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One file with your vanels, your apps and your settings in it. Plain readable JSON, yours to keep with or without this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul fichier avec vos vanels, vos apps et vos réglages. Du JSON lisible, à garder avec ou sans cette app.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Carry my prompts through your sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Transporter mes prompts via votre dossier synchronisé</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>This computer and your others, through your own sync folder.</source>
         <comment>Shown in the interface</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cet ordinateur et vos autres, via votre propre dossier synchronisé.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier…</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Back Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open a Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une sauvegarde…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Or just your prompts, as Markdown: a heading for each one and its words underneath, the way most AI tools write them.</source>
         <comment>Shown in the interface</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ou seulement vos prompts, en Markdown : un titre pour chacun et son texte en dessous, comme l’écrivent la plupart des outils d’IA.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export as Markdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en Markdown…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import Prompts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des prompts…</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>This part of Orvalin is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie d’Orvalin n’est pas disponible dans cette version.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte</translation>
     </message>
 </context>
 <context>
@@ -1820,398 +1820,398 @@
         <location filename="../OrvalinGlance/Sync/ConflictModel.cpp" line="+21"/>
         <source>Your settings were changed in two places</source>
         <extracomment>Sync conflict screen, heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vos réglages ont été modifiés à deux endroits</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>your settings</source>
         <extracomment>Sync questions, what is next: &quot;Next: your settings.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vos réglages</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A vanel set was changed in two places</source>
         <extracomment>Sync conflict screen, heading; a vanel set is a board of vanels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un ensemble de vanels a été modifié à deux endroits</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a vanel set</source>
         <extracomment>Sync questions, what is next: &quot;Next: a vanel set.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un ensemble de vanels</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One vanel set was changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list of one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un ensemble de vanels a été modifié à deux endroits</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n vanel sets were changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list; %n is the number, always 2 or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ensemble de vanels a été modifié à deux endroits</numerusform>
+            <numerusform>%n ensembles de vanels ont été modifiés à deux endroits</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A pack was changed in two places</source>
         <extracomment>Sync conflict screen, heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un pack a été modifié à deux endroits</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a pack</source>
         <extracomment>Sync questions, what is next: &quot;Next: a pack.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un pack</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One pack was changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list of one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un pack a été modifié à deux endroits</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n packs were changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list; %n is the number, always 2 or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pack a été modifié à deux endroits</numerusform>
+            <numerusform>%n packs ont été modifiés à deux endroits</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A prompt was changed in two places</source>
         <extracomment>Sync conflict screen, heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un prompt a été modifié à deux endroits</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a prompt</source>
         <extracomment>Sync questions, what is next: &quot;Next: a prompt.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un prompt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One prompt was changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list of one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un prompt a été modifié à deux endroits</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n prompts were changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list; %n is the number, always 2 or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n prompt a été modifié à deux endroits</numerusform>
+            <numerusform>%n prompts ont été modifiés à deux endroits</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>One thing was changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list of one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un élément a été modifié à deux endroits</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n things were changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list; %n is the number, always 2 or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n élément a été modifié à deux endroits</numerusform>
+            <numerusform>%n éléments ont été modifiés à deux endroits</numerusform>
         </translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Next: %@.</source>
         <comment>Sync questions, what is next</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ensuite : %@.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Next: %@, then %n more.</source>
         <comment>Sync questions, what is next</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ensuite : %@, puis %n autre.</numerusform>
+            <numerusform>Ensuite : %@, puis %n autres.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../OrvalinGlance/Sync/ConflictView.cpp" line="+98"/>
         <source>%lld of %lld</source>
         <comment>Sync questions, which question this is</comment>
-        <translation type="unfinished"></translation>
+        <translation>%lld sur %lld</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Some vanels are on your flower twice</source>
         <comment>Twin vanels heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Certains vanels sont deux fois sur votre fleur</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Pick the one to keep. The other is discarded on every device, so take a moment over it.</source>
         <comment>Sync conflict screen, instruction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez celui à garder. L’autre sera supprimé sur tous les appareils, alors prenez un instant pour y réfléchir.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sync brought in a second copy of these. Remove Extra Copies keeps one of each.</source>
         <comment>Twin vanels explanation</comment>
-        <translation type="unfinished"></translation>
+        <translation>La synchronisation en a apporté une deuxième copie. « Supprimer les doublons » en garde un de chaque.</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Keep Both</source>
         <comment>Twin vanels: leave them as they are</comment>
-        <translation type="unfinished"></translation>
+        <translation>Garder les deux</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove Extra Copies</source>
         <comment>Twin vanels: remove the doubles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les doublons</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decide later</source>
-        <translation type="unfinished"></translation>
+        <translation>Décider plus tard</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Next</source>
         <comment>Sync questions: on to the next question</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keep what I chose</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder mon choix</translation>
     </message>
     <message>
         <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser sur tous vos appareils</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Done</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Installez Orvalin sur votre autre appareil et connectez-vous avec le même compte.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On the new device, scan the QR code from Add a Device with a QR Code on a device you already use, or type your recovery code.</source>
         <comment>Sync steps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sur le nouvel appareil, scannez le code QR depuis « Ajouter un appareil avec un code QR » sur un appareil que vous utilisez déjà, ou saisissez votre code de récupération.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your prompts then sync on their own, encrypted on each device before they leave it.</source>
         <comment>Sync steps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vos prompts se synchronisent ensuite tout seuls, chiffrés sur chaque appareil avant de le quitter.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Read the full guide on %@</source>
         <comment>Sync steps link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lire le guide complet sur %@</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%lld</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld</translation>
     </message>
     <message numerus="yes">
         <location filename="../OrvalinGlance/Sync/TwinList.cpp" line="+35"/>
         <source>%n copies</source>
         <comment>How many times a vanel is on the flower</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n copie</numerusform>
+            <numerusform>%n copies</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../OrvalinGlance/VanelList/CopyFlash.cpp" line="+30"/>
         <source>Copied %@.</source>
         <comment>Widget, after a vanel was copied; %@ is its name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%@ copié.</translation>
     </message>
     <message>
         <location filename="../OrvalinGlance/VanelList/VanelListView.cpp" line="+45"/>
         <source>Open Orvalin once to set this up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Orvalin une fois pour configurer ceci.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Orvalin once and your prompts appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Orvalin une fois et vos prompts apparaîtront ici.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Ring/PeekCard.cpp" line="+56"/>
         <source>Insert</source>
         <comment>Peek card button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insérer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy</source>
         <comment>Peek card button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>the text you selected</source>
         <comment>A fill-in, as the peek shows it</comment>
-        <translation type="unfinished"></translation>
+        <translation>le texte sélectionné</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>what you copied</source>
         <comment>A fill-in, as the peek shows it</comment>
-        <translation type="unfinished"></translation>
+        <translation>ce que vous avez copié</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the app you are in</source>
         <comment>A fill-in, as the peek shows it</comment>
-        <translation type="unfinished"></translation>
+        <translation>l’app dans laquelle vous êtes</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Revient à vos actions</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Closes your actions</source>
         <comment>Flower button hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ferme vos actions</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Opens your actions</source>
         <comment>Flower button hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre vos actions</translation>
     </message>
     <message>
         <location line="+286"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier %@…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Duplicate</source>
         <comment>Context menu item on a vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Hide %@</source>
         <comment>Context menu item on a vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Masquer %@</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre %@</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inserts the %@ instruction</source>
         <comment>Accessibility hint of a vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Insère l’instruction %@</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Ring/VanelPreviewView.cpp" line="+26"/>
         <source>What is inside %@</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contenu de %@</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What %@ types over your selection</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce que %@ saisit à la place de votre sélection</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What %@ copies</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce que %@ copie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The link %@ opens</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le lien qu’ouvre %@</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The app %@ opens</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’app qu’ouvre %@</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Shortcut %@ runs</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le Raccourci qu’exécute %@</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What %@ types</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce que %@ saisit</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Nothing yet. Edit a prompt and choose %@ under Group.</source>
         <comment>Preview of an empty group; %@ is the group&apos;s name, Group the editor&apos;s group picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rien pour l’instant. Modifiez un prompt et choisissez %@ sous Groupe.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>From %@</source>
         <comment>Vanel preview document</comment>
-        <translation type="unfinished"></translation>
+        <translation>Depuis %@</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Flower/InnerRings.cpp" line="+27"/>
         <source>Nothing is in %@ yet. Add prompts to it in Settings.</source>
         <comment>Error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>%@ est encore vide. Ajoutez-y des prompts dans les Réglages.</translation>
     </message>
     <message>
         <location filename="../OrvalinWidget/CopyVanelIntent.cpp" line="+25"/>
         <source>Copy prompt</source>
         <comment>Title of the desktop widget&apos;s copy action</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copier le prompt</translation>
     </message>
     <message>
         <location filename="../OrvalinWidget/main.cpp" line="+43"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin</translation>
     </message>
     <message>
         <location filename="../OrvalinWidget/VanelRowButton.cpp" line="+18"/>
         <source>Copy %@</source>
         <comment>Desktop widget, a vanel&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copier %@</translation>
     </message>
 </context>
 <context>
@@ -2219,53 +2219,53 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/HelpList.cpp" line="+30"/>
         <source>Sync Across All Devices and Platforms…</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser sur tous les appareils et plateformes…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Rate Orvalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site web</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Welcome Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de bienvenue</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Feature Request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer une fonctionnalité…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report a Bug…</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un bug…</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Share Orvalin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager Orvalin…</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+7"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Match device</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme l’appareil</translation>
     </message>
 </context>
 <context>
@@ -2274,32 +2274,33 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+30"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà utilisé par un autre programme. Choisissez un autre raccourci dans les réglages.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is not on this keyboard. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’existe pas sur ce clavier. Choisissez un autre raccourci dans les réglages.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This desktop binds shortcuts itself: in its keyboard settings, bind %1 to the command &quot;orvalin --summon&quot;.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cet environnement de bureau gère lui-même les raccourcis : dans ses réglages du clavier, associez %1 à la commande &quot;orvalin --summon&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This desktop binds shortcuts itself: add this line to its settings to open the flower with %1:
 %2</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cet environnement de bureau gère lui-même les raccourcis : ajoutez cette ligne à ses réglages pour ouvrir la fleur avec %1 :
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Shortcuts need an X11 session; %1 cannot open the flower here.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les raccourcis nécessitent une session X11 ; %1 ne peut pas ouvrir la fleur ici.</translation>
     </message>
 </context>
 <context>
@@ -2308,43 +2309,43 @@
         <location filename="../OrvalinCore/Models/Reports/HowHeard.cpp" line="+20"/>
         <source>The store</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>La boutique d’apps</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Google or another search engine</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Google ou un autre moteur de recherche</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A friend or coworker</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un ami ou un collègue</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reddit, X or another social site</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reddit, X ou un autre réseau social</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An AI chat like ChatGPT or Claude</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un chat d’IA comme ChatGPT ou Claude</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Product Hunt or an app directory</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Product Hunt ou un annuaire d’apps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Somewhere else</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ailleurs</translation>
     </message>
 </context>
 <context>
@@ -2352,27 +2353,27 @@
     <message>
         <location filename="../OrvalinCore/AI/ImprovePrompt.cpp" line="+85"/>
         <source>Improve uses your own AI key, so the better prompt comes from the model you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Améliorer » utilise votre propre clé d’IA : le meilleur prompt vient donc du modèle que vous avez choisi.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Improve uses the AI built into this device. Your prompt stays on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Améliorer » utilise l’IA intégrée à cet appareil. Votre prompt reste sur l’appareil.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Copy the request, paste it into ChatGPT or Gemini, then paste the better prompt back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiez la demande, collez-la dans ChatGPT ou Gemini, puis collez ici le prompt amélioré.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Copied. Paste it into ChatGPT or Gemini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié. Collez-le dans ChatGPT ou Gemini.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Or copy the request and paste it into ChatGPT or Gemini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou copiez la demande et collez-la dans ChatGPT ou Gemini.</translation>
     </message>
 </context>
 <context>
@@ -2381,31 +2382,31 @@
         <location filename="../OrvalinServices/Text/InsertionError.cpp" line="+10"/>
         <source>No app to insert into. Click into an app, then try again.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app où insérer. Cliquez dans une app, puis réessayez.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied. Press Ctrl V to paste.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copié. Appuyez sur Ctrl+V pour coller.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paused while a password field is active.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En pause tant qu’un champ de mot de passe est actif.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You switched apps, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez changé d’app, le prompt est donc dans votre presse-papiers. Appuyez sur Ctrl+V pour le coller.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La saisie s’est arrêtée, le prompt est donc dans votre presse-papiers. Appuyez sur Ctrl+V pour le coller.</translation>
     </message>
 </context>
 <context>
@@ -2414,19 +2415,19 @@
         <location filename="../OrvalinCore/Models/Settings/KeyboardLayout.cpp" line="+9"/>
         <source>Flower</source>
         <comment>Keyboard layout choice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fleur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Half</source>
         <comment>Keyboard layout choice: half a flower</comment>
-        <translation type="unfinished"></translation>
+        <translation>Demi-fleur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rows</source>
         <comment>Keyboard layout choice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rangées</translation>
     </message>
 </context>
 <context>
@@ -2434,22 +2435,22 @@
     <message>
         <location filename="../Platform/SecretServiceKeychain.cpp" line="+133"/>
         <source>No keyring is running on this computer, so nothing was saved. Start your desktop&apos;s keyring and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trousseau n’est actif sur cet ordinateur, rien n’a donc été enregistré. Démarrez le trousseau de votre bureau et réessayez.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The keyring is locked and was not unlocked, so nothing was saved. Unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau est verrouillé et n’a pas été déverrouillé, rien n’a donc été enregistré. Déverrouillez-le et réessayez.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The keyring did not answer within %1 seconds, so it may not have been saved. If it asks for its password, unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau n’a pas répondu dans les %1 secondes, l’enregistrement a donc peut-être échoué. S’il demande son mot de passe, déverrouillez-le et réessayez.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The keyring did not save it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le trousseau ne l’a pas enregistré : %1</translation>
     </message>
 </context>
 <context>
@@ -2458,7 +2459,7 @@
         <location filename="../OrvalinCore/Models/Vanels/DefaultVanels.cpp" line="+12"/>
         <source>Research</source>
         <extracomment>Name of a starter vanel, shown on the ring and in the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2466,13 +2467,15 @@
 
 {{selection}}</source>
         <extracomment>Prompt of the starter vanel; keep {{selection}} exactly as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fais une recherche approfondie sur ce qui suit. Identifie les faits importants, le contexte, les preuves, les contradictions, les risques et tout ce qui est nécessaire pour bien le comprendre.
+
+{{selection}}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Rewrite</source>
         <extracomment>Name of a starter vanel, shown on the ring and in the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réécrire</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2480,13 +2483,15 @@
 
 {{selection}}</source>
         <extracomment>Prompt of the starter vanel; keep {{selection}} exactly as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réécris ce qui suit pour en améliorer la clarté, la structure et la lisibilité, tout en préservant le sens voulu.
+
+{{selection}}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Shorten</source>
         <extracomment>Name of a starter vanel, shown on the ring and in the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcir</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2494,13 +2499,15 @@
 
 {{selection}}</source>
         <extracomment>Prompt of the starter vanel; keep {{selection}} exactly as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rends ce qui suit nettement plus concis sans supprimer d’informations importantes.
+
+{{selection}}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Explain</source>
         <extracomment>Name of a starter vanel, shown on the ring and in the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Expliquer</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2508,13 +2515,15 @@
 
 {{selection}}</source>
         <extracomment>Prompt of the starter vanel; keep {{selection}} exactly as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Explique ce qui suit de façon claire et simple. Pars du principe que je suis intelligent mais que je ne connais pas le sujet.
+
+{{selection}}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Summarize</source>
         <extracomment>Name of a starter vanel, shown on the ring and in the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résumer</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2522,13 +2531,15 @@
 
 {{selection}}</source>
         <extracomment>Prompt of the starter vanel; keep {{selection}} exactly as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résume ce qui suit. Conserve les faits, conclusions et informations exploitables les plus importants.
+
+{{selection}}</translation>
     </message>
     <message>
         <location filename="../OrvalinCore/Models/Vanels/Vanel.cpp" line="+17"/>
         <source>Clipboard</source>
         <extracomment>Name of the vanel that opens the clipboard history, and of the clipboard&apos;s ring</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Presse-papiers</translation>
     </message>
 </context>
 <context>
@@ -2537,31 +2548,31 @@
         <location filename="../OrvalinCore/Models/Settings/LockDelay.cpp" line="+22"/>
         <source>every time</source>
         <comment>Completes &quot;Ask again ...&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>à chaque fois</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>after a minute</source>
         <comment>Completes &quot;Ask again ...&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>après une minute</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>after five minutes</source>
         <comment>Completes &quot;Ask again ...&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>après cinq minutes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>after an hour</source>
         <comment>Completes &quot;Ask again ...&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>après une heure</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>when I quit Orvalin</source>
         <comment>Completes &quot;Ask again ...&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>quand je quitte Orvalin</translation>
     </message>
 </context>
 <context>
@@ -2570,13 +2581,13 @@
         <location filename="../OrvalinAppKit/Lock/LockGate.cpp" line="+23"/>
         <source>Orvalin is locked</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin est verrouillé</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The lock cannot work on this computer: it has no way to check your password here.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le verrouillage ne peut pas fonctionner sur cet ordinateur : il n’a aucun moyen d’y vérifier votre mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -2584,12 +2595,12 @@
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+85"/>
         <source>This part of Orvalin is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette partie d’Orvalin n’est pas disponible dans cette version.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Your change was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre modification n’a pas été enregistrée</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2602,56 +2613,56 @@
         <location line="+114"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="-385"/>
         <source>add a prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouter un prompt</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>add a workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouter un workflow</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>You have the latest prompts.</source>
         <extracomment>Notice on the Packs tab after a check that found nothing new</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez les derniers prompts.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1 ?</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le %n prompt de %1 sera retiré aussi. Les prompts que vous avez écrits restent en place. Vous pourrez rajouter %1 plus tard.</numerusform>
+            <numerusform>Les %n prompts de %1 seront retirés aussi. Les prompts que vous avez écrits restent en place. Vous pourrez rajouter %1 plus tard.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Delete the account for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le compte de %1 ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2660,402 +2671,402 @@
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-143"/>
         <location line="+60"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="-144"/>
         <source>open Orvalin settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ouvrir les réglages d’Orvalin</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>The language was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue n’a pas été changée</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>edit your prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>modifier vos prompts</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 belongs to a pack</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fait partie d’un pack</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pack prompts refresh whenever we improve them. Make a copy of your own and you can change it however you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les prompts des packs se mettent à jour chaque fois que nous les améliorons. Faites-en votre propre copie et vous pourrez la modifier à votre guise.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Make a Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire une copie</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The copy was not made</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie n’a pas été faite</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>change your prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>modifier vos prompts</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The vanel was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le vanel n’a pas été modifié</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>New Prompts in %1…</source>
         <extracomment>Menu item. %1 is a list of pack names, already joined and translated by the system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveaux prompts dans %1…</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="-16"/>
         <source>The MCP server comes with the download from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur MCP est fourni avec le téléchargement depuis %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add Orvalin to Claude Desktop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter Orvalin à Claude Desktop ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Claude Desktop will be able to list your prompts and use them. Its settings file is changed, and a copy of it as it was is kept beside it. Quit and reopen Claude Desktop afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Desktop pourra lister vos prompts et les utiliser. Son fichier de réglages est modifié, et une copie de son état d’origine est conservée à côté. Quittez et rouvrez ensuite Claude Desktop.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Added. Quit and reopen Claude Desktop, then your prompts are in its prompt list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté. Quittez et rouvrez Claude Desktop : vos prompts seront dans sa liste de prompts.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Claude Desktop&apos;s settings file has a layout Orvalin leaves alone. Use Copy Setup for Other Apps instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages de Claude Desktop a une structure à laquelle Orvalin ne touche pas. Utilisez plutôt « Copier la configuration pour d’autres apps ».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not change Claude Desktop&apos;s settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de modifier les réglages de Claude Desktop : %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 is not installed on this computer. Install it, then press this again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas installé sur cet ordinateur. Installez-le, puis appuyez à nouveau ici.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is asking to add Orvalin. Say yes there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 demande à ajouter Orvalin. Acceptez là-bas.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copied. Paste it into a terminal, then start Codex.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié. Collez-le dans un terminal, puis lancez Codex.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Paste it into your AI&apos;s chat and send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collez-le dans le chat de votre IA et envoyez-le.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add Orvalin to your MCP servers so you can use my prompts. Here is the setup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute Orvalin à tes serveurs MCP pour pouvoir utiliser mes prompts. Voici la configuration :</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Your %1 key could not be saved in the keyring: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre clé %1 n’a pas pu être enregistrée dans le trousseau : %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Your %1 key is saved in this computer&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre clé %1 est enregistrée dans le trousseau de cet ordinateur.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Your %1 key is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre clé %1 a été supprimée.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 did not accept that key. Check it and save it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas accepté cette clé. Vérifiez-la et enregistrez-la à nouveau.</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="-2"/>
         <source>Your apps were not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos apps n’ont pas été modifiées</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>This app has no vanels, so only the app goes.</source>
         <extracomment>Alert body</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cette app n’a aucun vanel, seule l’app sera donc retirée.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The 1 vanel on it goes too, for good.</source>
         <extracomment>Alert body</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le vanel qu’elle contient sera aussi supprimé définitivement.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>The %n vanels on it go too, for good.</source>
         <extracomment>Alert body</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le %n vanel qu’elle contient sera aussi supprimé définitivement.</numerusform>
+            <numerusform>Les %n vanels qu’elle contient seront aussi supprimés définitivement.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete %1?</source>
         <extracomment>Alert title, one line, no full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>add a vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouter un vanel</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-173"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (*.md)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Prompts (*.md *.markdown *.txt *.csv *.tsv *.json *.docx *.doc *.rtf *.rtfd *.odt *.xlsx)</source>
         <comment>File dialog filter; keep the patterns in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prompts (*.md *.markdown *.txt *.csv *.tsv *.json *.docx *.doc *.rtf *.rtfd *.odt *.xlsx)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All files (*)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Orvalin Backup.json</source>
         <comment>Suggested file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde Orvalin.json</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your vanels, your apps, and how you have Orvalin set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos vanels, vos apps et la configuration d’Orvalin.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>We could not save that backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer cette sauvegarde</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+68"/>
         <source>Your vanels are untouched. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos vanels sont intacts. %1</translation>
     </message>
     <message>
         <location line="-60"/>
         <source>A Orvalin backup, or a file somebody shared with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sauvegarde Orvalin, ou un fichier que quelqu’un a partagé avec vous.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>What should happen to what you have now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que faire de ce que vous avez actuellement ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Putting it back replaces your vanels, your apps and your settings with the ones in this file. Adding keeps everything you have and puts the file&apos;s vanels alongside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La restauration remplace vos vanels, vos apps et vos réglages par ceux de ce fichier. L’ajout garde tout ce que vous avez et place les vanels du fichier à côté.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add Alongside</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à côté</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Put It Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>We could not read that file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire ce fichier</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Put back</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauré</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Orvalin Prompts.md</source>
         <comment>Suggested file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prompts Orvalin.md</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your prompts, a heading for each, readable by any AI tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos prompts, un titre pour chacun, lisibles par n’importe quel outil d’IA.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>We could not save those prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer ces prompts</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Import your prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer vos prompts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a Markdown, text, Word, RTF, OpenDocument, Excel, CSV or JSON file. Or copy a note from OneNote, Google Keep or your notes app and paste it here. Put each prompt&apos;s name on its own line with its words underneath, and a group&apos;s name above its prompts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un fichier Markdown, texte, Word, RTF, OpenDocument, Excel, CSV ou JSON. Ou copiez une note depuis OneNote, Google Keep ou votre app de notes et collez-la ici. Mettez le nom de chaque prompt sur sa propre ligne avec son texte en dessous, et le nom d’un groupe au-dessus de ses prompts.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose a File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un fichier…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste What I Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller ce que j’ai copié</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>import prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>importer des prompts</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompts en Markdown, texte, Word, RTF, Excel, CSV ou JSON.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>That file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir ce fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orvalin reads Markdown, text, Word, RTF, OpenDocument, Excel, CSV and JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin lit Markdown, texte, Word, RTF, OpenDocument, Excel, CSV et JSON.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>There is nothing copied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n’a encore été copié</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the note with your prompts, select all of it, copy it, then choose Paste What I Copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez la note contenant vos prompts, sélectionnez tout, copiez-le, puis choisissez « Coller ce que j’ai copié ».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pasted prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompts collés</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There were no prompts in that</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun prompt trouvé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put each prompt&apos;s name on its own line with its words underneath, or give it a heading like ## Summarize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettez le nom de chaque prompt sur sa propre ligne avec son texte en dessous, ou donnez-lui un titre comme ## Résumer.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Your prompts were not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos prompts n’ont pas été importés</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Added 1 prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>1 prompt ajouté</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Added %n prompts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n prompt ajouté</numerusform>
+            <numerusform>%n prompts ajoutés</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In 1 group.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans 1 groupe.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>In %n groups.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dans %n groupe.</numerusform>
+            <numerusform>Dans %n groupes.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+31"/>
         <source>On this computer</source>
         <comment>Sample sync conflict, where a version was made</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sur cet ordinateur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On your iPhone</source>
         <comment>Sample sync conflict, where a version was made</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sur votre iPhone</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerSyncFolder.cpp" line="+18"/>
         <source>Choose Your Sync Folder</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir votre dossier de synchronisation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A folder your file-sync tool shares between your computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dossier que votre outil de synchronisation de fichiers partage entre vos ordinateurs.</translation>
     </message>
 </context>
 <context>
@@ -3063,116 +3074,116 @@
     <message>
         <location filename="../OrvalinAppKit/Menus/CheckForUpdatesAction.cpp" line="+12"/>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Menus/MainMenu.cpp" line="+86"/>
         <location line="+1"/>
         <source>About Orvalin</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>À propos d’Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orvalin %1</source>
         <comment>About box; %1 is the version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Settings...</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réglages…</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hide Orvalin</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Masquer Orvalin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quit Orvalin</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Orvalin</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edit</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Undo</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Redo</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cut</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Window</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimize</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réduire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Orvalin Help</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aide d’Orvalin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write to Us</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nous écrire</translation>
     </message>
 </context>
 <context>
@@ -3181,148 +3192,148 @@
         <location filename="../OrvalinUI/OnboardingView/HeardPage.cpp" line="+83"/>
         <source>How did you hear about Orvalin?</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comment avez-vous découvert Orvalin ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pick one. It helps us find more people like you.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une réponse. Cela nous aide à trouver d’autres personnes comme vous.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/LockPage.cpp" line="+25"/>
         <source>Lock your prompts</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller vos prompts</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Require %1</source>
         <comment>Walkthrough window</comment>
         <extracomment>Walkthrough&apos;s lock switch; %1 is &quot;your password&quot; or the name of the check</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exiger %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>your password</source>
         <comment>Walkthrough window</comment>
         <extracomment>Walkthrough&apos;s lock page, fills %1 in &quot;Require %1&quot; and &quot;Orvalin asks for %1 before...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>votre mot de passe</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Orvalin asks for %1 before the flower opens, before Orvalin opens, or before your prompts change.</source>
         <comment>Walkthrough window</comment>
         <extracomment>Walkthrough&apos;s lock page; %1 is &quot;your password&quot; or the name of the check</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin demande %1 avant que la fleur s’ouvre, avant qu’Orvalin s’ouvre ou avant que vos prompts changent.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+134"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>À votre goût</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pick a flower and a color. You can change them any time in Settings.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une fleur et une couleur. Vous pourrez les changer à tout moment dans les Réglages.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/OnboardingView.cpp" line="+117"/>
         <source>Done</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/PermissionPage.cpp" line="+30"/>
         <source>Orvalin works through two plain desktop features: the Services menu and the clipboard.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin s’appuie sur deux fonctions simples du bureau : le menu Services et le presse-papiers.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Give Open in Orvalin its own shortcut in your desktop&apos;s keyboard settings, to open your vanels from the keyboard.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attribuez à « Ouvrir dans Orvalin » son propre raccourci dans les réglages du clavier de votre bureau, pour ouvrir vos vanels au clavier.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>What you select and type goes only to the app you are in.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce que vous sélectionnez et saisissez ne va qu’à l’app dans laquelle vous êtes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your prompts stay on this computer, or sync encrypted with a code only you have.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vos prompts restent sur cet ordinateur, ou se synchronisent chiffrés avec un code que vous seul possédez.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orvalin steps aside whenever a password field is open.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin se met en retrait dès qu’un champ de mot de passe est ouvert.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les réglages de confidentialité</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/TryItPage.cpp" line="+25"/>
         <source>Try it now</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Essayez maintenant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a vanel. Its prompt joins the note, and the answer shows below.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un vanel. Son prompt s’ajoute à la note et la réponse s’affiche en dessous.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/WelcomePage.cpp" line="+18"/>
         <source>Welcome to Orvalin</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Each vanel holds a prompt you use often. Click the flower, pick a vanel, and the prompt lands right where you are typing.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chaque vanel contient un prompt que vous utilisez souvent. Cliquez sur la fleur, choisissez un vanel, et le prompt arrive là où vous écrivez.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or press %1 in any app to open your vanels.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ou appuyez sur %1 dans n’importe quelle app pour ouvrir vos vanels.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/WidgetsPage.cpp" line="+27"/>
         <source>On your desktop</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sur votre bureau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your vanels sit in a widget. Click one to copy its prompt.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vos vanels sont dans un widget. Cliquez sur l’un d’eux pour copier son prompt.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Open %1 from your applications menu, or run %2.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez %1 depuis votre menu des applications, ou exécutez %2.</translation>
     </message>
 </context>
 <context>
@@ -3331,7 +3342,7 @@
         <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+156"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Orvalin</translation>
     </message>
 </context>
 <context>
@@ -3340,19 +3351,19 @@
         <location filename="../OrvalinServices/Execution/OrvalinService.cpp" line="+41"/>
         <source>Select some text first, then choose Open in Orvalin.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez d’abord du texte, puis choisissez « Ouvrir dans Orvalin ».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No vanel gave a text; the selection stays as it is.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun vanel n’a produit de texte ; la sélection reste telle quelle.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The selected text is too long for Orvalin.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le texte sélectionné est trop long pour Orvalin.</translation>
     </message>
 </context>
 <context>
@@ -3361,7 +3372,7 @@
         <location filename="../Platform/Linux/PamOwnerCheck.cpp" line="+82"/>
         <source>your password</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>votre mot de passe</translation>
     </message>
 </context>
 <context>
@@ -3370,31 +3381,31 @@
         <location filename="../OrvalinUI/Lock/OwnerPasswordDialog.cpp" line="+16"/>
         <source>Orvalin</source>
         <comment>Window title of the password question</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter your password to allow this.</source>
         <comment>Below the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez votre mot de passe pour autoriser cette action.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Password</source>
         <comment>Placeholder of the password field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allow</source>
         <comment>Button that sends the password</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Orvalin is trying to %1.</source>
         <comment>The reason completes the sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin veut %1.</translation>
     </message>
 </context>
 <context>
@@ -3403,7 +3414,7 @@
         <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De nouveaux prompts sont arrivés dans %1.</translation>
     </message>
 </context>
 <context>
@@ -3412,19 +3423,19 @@
         <location filename="../OrvalinServices/Packs/PackCatalogue.cpp" line="+10"/>
         <source>We could not reach %1.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>That pack arrived damaged. We will look into it.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce pack est arrivé endommagé. Nous allons nous en occuper.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>That pack has been retired.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce pack a été retiré.</translation>
     </message>
 </context>
 <context>
@@ -3433,19 +3444,19 @@
         <location filename="../OrvalinCore/Models/Packs/PackStatus.cpp" line="+13"/>
         <source>We could not get the latest update. %1</source>
         <extracomment>Pack status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’obtenir la dernière mise à jour. %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>An update is ready.</source>
         <extracomment>Pack status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour est prête.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Up to date.</source>
         <extracomment>Pack status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À jour.</translation>
     </message>
 </context>
 <context>
@@ -3454,50 +3465,50 @@
         <location filename="../OrvalinUI/Settings/Packs/PacksTab.cpp" line="+66"/>
         <source>Prompt packs</source>
         <extracomment>Section title of the Packs page, shown upper-case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Packs de prompts</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sets of prompts we keep sharpening. Subscribe once and yours stay current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des ensembles de prompts que nous affinons sans cesse. Abonnez-vous une fois et les vôtres restent à jour.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>1 prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>1 prompt</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n prompts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n prompt</numerusform>
+            <numerusform>%n prompts</numerusform>
         </translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Check for New Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher de nouveaux prompts</translation>
     </message>
 </context>
 <context>
@@ -3506,25 +3517,25 @@
         <location filename="../OrvalinUI/OnboardingView/PermissionCopy.cpp" line="+8"/>
         <source>Accessibility access needed</source>
         <comment>Onboarding / Settings heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accès d’accessibilité requis</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You are all set</source>
         <comment>Onboarding / Settings heading, once granted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tout est prêt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your desktop keeps this behind a switch. Turn it on and Orvalin can read what you have selected and type into whatever app you are in.</source>
         <comment>Onboarding / Settings body</comment>
-        <translation type="unfinished"></translation>
+        <translation>Votre bureau protège ceci derrière un interrupteur. Activez-le et Orvalin pourra lire ce que vous avez sélectionné et saisir du texte dans l’app où vous êtes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Orvalin can read what you have selected and type into whatever app you are in.</source>
         <comment>Onboarding / Settings body, once granted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin peut lire ce que vous avez sélectionné et saisir du texte dans l’app où vous êtes.</translation>
     </message>
 </context>
 <context>
@@ -3533,55 +3544,55 @@
         <location filename="../OrvalinUI/Settings/Shell/PreferencesModel.cpp" line="+14"/>
         <source>Vanels</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vanels</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Workflows</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Workflows</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Packs</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Packs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apps</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apps</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clipboard</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Presse-papiers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Design</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>General</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>your password</source>
         <comment>Name of the owner check</comment>
-        <translation type="unfinished"></translation>
+        <translation>votre mot de passe</translation>
     </message>
 </context>
 <context>
@@ -3589,67 +3600,67 @@
     <message>
         <location filename="../OrvalinUI/Settings/Shell/PreferencesView.cpp" line="+278"/>
         <source>Two ways to use Orvalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux façons d’utiliser Orvalin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select text, then choose Services, Open in Orvalin. Pick a vanel and it replaces your selection right there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez du texte, puis choisissez Services, Ouvrir dans Orvalin. Choisissez un vanel et il remplace votre sélection sur place.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Or click the flower, pick a vanel, and press Ctrl V to paste it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou cliquez sur la fleur, choisissez un vanel et appuyez sur Ctrl+V pour le coller.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Open Privacy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les réglages de confidentialité</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Your vanels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos vanels</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your workflows</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos workflows</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A workflow opens a link, opens an app or runs a Shortcut when you click its vanel. It sits on your flower with your prompts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un workflow ouvre un lien, ouvre une app ou exécute un Raccourci quand vous cliquez sur son vanel. Il est sur votre fleur avec vos prompts.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This page is not available in this build yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette page n’est pas encore disponible dans cette version.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Add Vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un vanel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des prompts</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Organiser</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No workflows yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun workflow pour l’instant.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Add Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un workflow</translation>
     </message>
 </context>
 <context>
@@ -3658,7 +3669,7 @@
         <location filename="../OrvalinCore/Models/Settings/Presence.cpp" line="+16"/>
         <source>Turn %1 on before you turn off %2. Orvalin needs one of them to open.</source>
         <comment>Refusal when the last way to open Orvalin would be switched off</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activez %1 avant de désactiver %2. Orvalin a besoin de l’un des deux pour s’ouvrir.</translation>
     </message>
 </context>
 <context>
@@ -3666,17 +3677,17 @@
     <message>
         <location filename="../OrvalinUI/Account/ProviderButtons.cpp" line="+34"/>
         <source>Sign in with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter avec Apple</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter avec Google</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in with Microsoft</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter avec Microsoft</translation>
     </message>
 </context>
 <context>
@@ -3685,7 +3696,7 @@
         <location filename="../OrvalinUI/Account/QRCodeImage.cpp" line="+15"/>
         <source>A QR code for adding a device</source>
         <extracomment>VoiceOver label for the QR code image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un code QR pour ajouter un appareil</translation>
     </message>
 </context>
 <context>
@@ -3694,37 +3705,37 @@
         <location filename="../OrvalinCore/Models/Looks/RingStyle.cpp" line="+8"/>
         <source>Glass</source>
         <comment>Ring fill style</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flower color</source>
         <comment>Ring fill style</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la fleur</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Automatic</source>
         <comment>Ring label color</comment>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
         <comment>Ring label color</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Black</source>
         <comment>Ring label color</comment>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flower color</source>
         <comment>Ring label color</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la fleur</translation>
     </message>
 </context>
 <context>
@@ -3733,19 +3744,19 @@
         <location filename="../OrvalinUI/OnboardingView/SandboxedUsage.cpp" line="+7"/>
         <source>Two ways to use Orvalin</source>
         <comment>Onboarding / Settings heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deux façons d’utiliser Orvalin</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Select text, then choose Services, Open in Orvalin. Pick a vanel and it replaces your selection right there.</source>
         <comment>Onboarding / Settings, numbered step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez du texte, puis choisissez Services, Ouvrir dans Orvalin. Choisissez un vanel et il remplace votre sélection sur place.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Or click the flower, pick a vanel, and press Ctrl V to paste it.</source>
         <comment>Onboarding / Settings, numbered step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ou cliquez sur la fleur, choisissez un vanel et appuyez sur Ctrl+V pour le coller.</translation>
     </message>
 </context>
 <context>
@@ -3754,19 +3765,19 @@
         <location filename="../OrvalinAppKit/Settings/SettingsCopy.cpp" line="+217"/>
         <source>turn off a lock</source>
         <comment>Completes: Orvalin is trying to ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>désactiver un verrouillage</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>the panel icon</source>
         <comment>Way to open the app, in a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>l’icône du tableau de bord</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the button</source>
         <comment>Way to open the app, in a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>le bouton</translation>
     </message>
 </context>
 <context>
@@ -3774,62 +3785,62 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/SettingsLockPage.cpp" line="+45"/>
         <source>The keyboard keeps working as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le clavier fonctionne comme d’habitude.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>On</source>
         <comment>Lock row value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
         <comment>Lock row value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+37"/>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouillage</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Require %1 to unlock</source>
         <comment>Toggle label</comment>
         <extracomment>Toggle label; %1 names the owner check, such as &quot;your password&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exiger %1 pour déverrouiller</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Opening the flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de la fleur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opening Orvalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture d’Orvalin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Changing your prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification de vos prompts</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ask before</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander avant</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Redemander</translation>
     </message>
 </context>
 <context>
@@ -3838,13 +3849,13 @@
         <location filename="../OrvalinAppKit/Menus/RateAndShareActions.cpp" line="+27"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on iPhone, iPad and Linux:</source>
         <comment>Share Orvalin in a software-store copy, the words before the link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez de retaper les mêmes instructions pour l’IA. Orvalin garde vos meilleurs prompts sur une petite fleur dans chaque app : choisissez un vanel et le prompt arrive là où vous écrivez. Gratuit sur iPhone, iPad et Linux :</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on Mac, Windows, Linux, iPhone, iPad and Android:</source>
         <comment>Share Orvalin, the words before the link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêtez de retaper les mêmes instructions pour l’IA. Orvalin garde vos meilleurs prompts sur une petite fleur dans chaque app : choisissez un vanel et le prompt arrive là où vous écrivez. Gratuit sur Mac, Windows, Linux, iPhone, iPad et Android :</translation>
     </message>
 </context>
 <context>
@@ -3852,50 +3863,50 @@
     <message>
         <location filename="../OrvalinUI/SharedPromptView/SharedPromptView.cpp" line="+77"/>
         <source>Someone shared this workflow with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelqu’un a partagé ce workflow avec vous</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Someone shared this prompt with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelqu’un a partagé ce prompt avec vous</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Clicking this workflow&apos;s vanel opens a link, an app or a Shortcut. Keep the workflow if you trust whoever sent it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer sur le vanel de ce workflow ouvre un lien, une app ou un Raccourci. Gardez ce workflow si vous faites confiance à son expéditeur.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This prompt is text, and it goes on your flower.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce prompt est du texte, et il va sur votre fleur.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clicking its vanel opens this link:</source>
         <comment>Shared prompt window, above the link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer sur son vanel ouvre ce lien :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clicking its vanel opens this app:</source>
         <comment>Shared prompt window, above the app</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer sur son vanel ouvre cette app :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clicking its vanel runs this Shortcut:</source>
         <comment>Shared prompt window, above the Shortcut</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer sur son vanel exécute ce Raccourci :</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>No thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Non merci</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Keep it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le garder</translation>
     </message>
 </context>
 <context>
@@ -3904,19 +3915,19 @@
         <location filename="../OrvalinAppKit/Windows/SharedPromptWindowController.cpp" line="+43"/>
         <source>Shared workflow</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Workflow partagé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shared prompt</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prompt partagé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The shared vanel was not kept</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le vanel partagé n’a pas été gardé</translation>
     </message>
 </context>
 <context>
@@ -3925,25 +3936,25 @@
         <location filename="../OrvalinGlance/Usage/SharedUsageView.cpp" line="+124"/>
         <source>From your Mac, %1</source>
         <comment>AI usage on the phone, where and when the numbers were read</comment>
-        <translation type="unfinished"></translation>
+        <translation>Depuis votre Mac, %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>From your computer, %1</source>
         <comment>AI usage on the phone, where and when the numbers were read</comment>
-        <translation type="unfinished"></translation>
+        <translation>Depuis votre ordinateur, %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1% left</source>
         <comment>AI usage under a flower, what is left of a limit</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 % restant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1% used</source>
         <comment>AI usage under a flower, what is used of a limit</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 % utilisé</translation>
     </message>
 </context>
 <context>
@@ -3952,19 +3963,19 @@
         <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’instance d’Orvalin en cours n’a pas répondu.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The running Orvalin belongs to another user.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’instance d’Orvalin en cours appartient à un autre utilisateur.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The running Orvalin did not take the arguments.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’instance d’Orvalin en cours n’a pas accepté les arguments.</translation>
     </message>
 </context>
 <context>
@@ -3974,82 +3985,82 @@
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin ne peut pas encore saisir de texte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Orvalin is ready</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin est prêt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Version %1 (build %2)</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (build %2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Signed in as %1</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connecté en tant que %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Settings…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réglages du compte…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign Out</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Allow Orvalin to Type for You…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser Orvalin à saisir pour vous…</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open Vanels</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les vanels</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Sync Now</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser maintenant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send Prompts Right Away</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les prompts immédiatement</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Unlock to Show…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller pour afficher…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Recently Used</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisés récemment</translation>
     </message>
     <message numerus="yes">
         <location line="+13"/>
         <source>Show %n Hidden Vanels</source>
         <comment>Menu item</comment>
         <extracomment>Menu item that shows hidden vanels again; %n is how many, always 2 or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Afficher %n vanel masqué</numerusform>
+            <numerusform>Afficher %n vanels masqués</numerusform>
         </translation>
     </message>
     <message>
@@ -4057,170 +4068,170 @@
         <source>Show 1 Hidden Vanel</source>
         <comment>Menu item</comment>
         <extracomment>Menu item that shows the one hidden vanel again while names are locked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher 1 vanel masqué</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show %1</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Vanel Labels</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Libellés des vanels</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show Preview on Hover</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu au survol</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hide in Full Screen</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Masquer en plein écran</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Peek Before Inserting</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant insertion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep Flower Open</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Garder la fleur ouverte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Appearance</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Launch at Login</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lancer à l’ouverture de session</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lock Button Position</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la position du bouton</translation>
     </message>
     <message>
         <location line="+19"/>
         <location filename="../OrvalinAppKit/Menus/TextSizeRow.cpp" line="+68"/>
         <source>Text Size</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille du texte</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Settings…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réglages…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show a Sample Conflict</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un exemple de conflit</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sync Across All Devices and Platforms…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniser sur tous les appareils et plateformes…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Share Orvalin…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Partager Orvalin…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lock</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rate Orvalin</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Noter Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What&apos;s New</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit Website</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site web</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Welcome Guide</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guide de bienvenue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feature Request…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer une fonctionnalité…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report a Bug…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Signaler un bug…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quit Orvalin</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Orvalin</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Match device</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comme l’appareil</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Language</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Menus/UsageMenuItems.cpp" line="+142"/>
         <source>AI Usage Settings…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d’utilisation de l’IA…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show My AI Usage…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher mon utilisation de l’IA…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>AI Usage</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation de l’IA</translation>
     </message>
 </context>
 <context>
@@ -4229,13 +4240,13 @@
         <location filename="../OrvalinAppKit/Sync/SyncCoordinator.cpp" line="+8"/>
         <source>On this computer</source>
         <extracomment>Sync conflict screen, this device&apos;s own name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sur cet ordinateur</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>On your other device</source>
         <extracomment>Sync conflict screen, the other side&apos;s device name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sur votre autre appareil</translation>
     </message>
 </context>
 <context>
@@ -4244,13 +4255,13 @@
         <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+48"/>
         <source>Install Orvalin from %1 or your software store to carry your prompts through your sync folder.</source>
         <extracomment>Shown to the customer, why sync is off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Installez Orvalin depuis %1 ou votre logithèque pour transporter vos prompts via votre dossier synchronisé.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose your sync folder in Settings to carry your prompts between your computers.</source>
         <extracomment>Shown to the customer, why sync is off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre dossier synchronisé dans les Réglages pour transporter vos prompts entre vos ordinateurs.</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+39"/>
@@ -4259,188 +4270,188 @@
         <extracomment>Sync conflict screen, what happened to this prompt
 ----------
 Sync conflict screen, what happened to this board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The vanel set that opens first</source>
         <extracomment>Sync conflict screen, describes a board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’ensemble de vanels qui s’ouvre en premier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One of your vanel sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Un de vos ensembles de vanels</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 in %2.</source>
         <extracomment>Sync conflict screen, settings summary: flower shape and color</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>use whatever is on the clipboard</source>
         <extracomment>Sync conflict screen, what happens when nothing is selected</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>utiliser le contenu du presse-papiers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>insert the instruction on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>insérer l’instruction seule</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When nothing is selected: %1.</source>
         <extracomment>Sync conflict screen, settings summary: what happens with nothing selected</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quand rien n’est sélectionné : %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on</source>
         <extracomment>Sync conflict screen, a setting is switched on / off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>activé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Also copy what a vanel inserts: %1.</source>
         <extracomment>Sync conflict screen, settings summary: whether a vanel also copies what it inserts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copier aussi ce qu’un vanel insère : %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vos réglages</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Removed</source>
         <extracomment>Sync conflict screen, what happened to a pack</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Retiré</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Flowers</source>
         <extracomment>How usage shows: flowers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fleurs</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bars</source>
         <extracomment>How usage shows: bars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barres</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Both</source>
         <extracomment>How usage shows: flowers and bars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les deux</translation>
     </message>
     <message>
         <location line="+125"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>décroissant</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>counting up</source>
-        <translation type="unfinished"></translation>
+        <translation>croissant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AI usage: %1, %2.</source>
         <extracomment>Sync conflict screen, settings summary: how AI usage shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation de l’IA : %1, %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
         <extracomment>Sync conflict screen, one AI&apos;s usage flower and color</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 dans %3.</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+6"/>
         <source>That recovery code does not open these prompts.</source>
         <extracomment>Status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce code de récupération n’ouvre pas ces prompts.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>We could not reach %1.</source>
         <extracomment>Fallback error message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre %1.</translation>
     </message>
     <message>
         <location line="+313"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En attente de votre action.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Up to date.</source>
         <extracomment>Status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À jour.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Synced.</source>
         <extracomment>Status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 »</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>a record without a name</source>
         <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un enregistrement sans nom</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>One synced record could not be read and was set aside: %1.</source>
         <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement synchronisé n’a pas pu être lu et a été mis de côté : %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
         <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrement synchronisé n’a pas pu être lu et a été mis de côté : %1.</numerusform>
+            <numerusform>%n enregistrements synchronisés n’ont pas pu être lus et ont été mis de côté : %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One synced record is still set aside.</source>
         <extracomment>Status line: a synced record named earlier is still kept aside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement synchronisé est encore mis de côté.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n synced records are still set aside.</source>
         <extracomment>Status line: synced records named earlier are still kept aside</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrement synchronisé est encore mis de côté.</numerusform>
+            <numerusform>%n enregistrements synchronisés sont encore mis de côté.</numerusform>
         </translation>
     </message>
 </context>
@@ -4450,7 +4461,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/Sync/SyncSealingError.cpp" line="+10"/>
         <source>That recovery code does not open these prompts. Check it and try again.</source>
         <extracomment>Sync error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce code de récupération n’ouvre pas ces prompts. Vérifiez-le et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -4459,19 +4470,19 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinServices/Sync/SyncServerFailure.cpp" line="+13"/>
         <source>We could not reach %1.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You have been signed out. Sign in again to carry on.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez été déconnecté. Reconnectez-vous pour continuer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Something went wrong at our end. Try again in a minute.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu de notre côté. Réessayez dans une minute.</translation>
     </message>
 </context>
 <context>
@@ -4480,7 +4491,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+54"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation</translation>
     </message>
 </context>
 <context>
@@ -4489,31 +4500,31 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/Templating/TemplateVariable.cpp" line="+34"/>
         <source>the text you selected</source>
         <extracomment>The vanel preview&apos;s placeholder for the {{selection}} variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le texte sélectionné</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>what you last copied</source>
         <extracomment>The vanel preview&apos;s placeholder for the {{clipboard}} variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce que vous avez copié en dernier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>today&apos;s date</source>
         <extracomment>The vanel preview&apos;s placeholder for the {{date}} variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la date du jour</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the time</source>
         <extracomment>The vanel preview&apos;s placeholder for the {{time}} variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’heure</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the app you are typing in</source>
         <extracomment>The vanel preview&apos;s placeholder for the {{app}} variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’app dans laquelle vous écrivez</translation>
     </message>
 </context>
 <context>
@@ -4522,25 +4533,25 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/Models/Settings/TextSize.cpp" line="+24"/>
         <source>Small</source>
         <comment>Text size setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Petite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standard</source>
         <comment>Text size setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Large</source>
         <comment>Text size setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Larger</source>
         <comment>Text size setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plus grande</translation>
     </message>
 </context>
 <context>
@@ -4549,7 +4560,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Menus/TextSizeRow.cpp" line="+7"/>
         <source>Text Size</source>
         <comment>Accessibility label, read aloud by screen readers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille du texte</translation>
     </message>
 </context>
 <context>
@@ -4558,55 +4569,55 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinUI/Account/ThisDevice.cpp" line="+17"/>
         <source>Your prompts are encrypted on this computer before they leave it.</source>
         <comment>Account screen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vos prompts sont chiffrés sur cet ordinateur avant de le quitter.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your prompts are encrypted on this iPhone before they leave it.</source>
         <comment>Account screen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vos prompts sont chiffrés sur cet iPhone avant de le quitter.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your prompts are encrypted on this iPad before they leave it.</source>
         <comment>Account screen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vos prompts sont chiffrés sur cet iPad avant de le quitter.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Unlock your synced prompts on this computer first.</source>
         <comment>Account message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillez d’abord vos prompts synchronisés sur cet ordinateur.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unlock your synced prompts on this iPhone first.</source>
         <comment>Account message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillez d’abord vos prompts synchronisés sur cet iPhone.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unlock your synced prompts on this iPad first.</source>
         <comment>Account message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillez d’abord vos prompts synchronisés sur cet iPad.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This deletes the account and everything synced under it, on every device, for good. The vanels on this computer stay where they are.</source>
         <comment>Warning shown before deleting the account</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cela supprime définitivement le compte et tout ce qui est synchronisé avec lui, sur tous les appareils. Les vanels de cet ordinateur restent en place.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This deletes the account and everything synced under it, on every device, for good. The vanels on this iPhone stay where they are.</source>
         <comment>Warning shown before deleting the account</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cela supprime définitivement le compte et tout ce qui est synchronisé avec lui, sur tous les appareils. Les vanels de cet iPhone restent en place.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This deletes the account and everything synced under it, on every device, for good. The vanels on this iPad stay where they are.</source>
         <comment>Warning shown before deleting the account</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cela supprime définitivement le compte et tout ce qui est synchronisé avec lui, sur tous les appareils. Les vanels de cet iPad restent en place.</translation>
     </message>
 </context>
 <context>
@@ -4615,7 +4626,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/ImportExport/TransferError.cpp" line="+9"/>
         <source>That export came from a newer version of Orvalin (format %lld). Update and try again.</source>
         <comment>Refusal when an export file is from a future version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cet export provient d’une version plus récente d’Orvalin (format %lld). Mettez à jour et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -4624,13 +4635,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Entry/UrlEntryPoints.cpp" line="+32"/>
         <source>That link does not hold a prompt</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce lien ne contient pas de prompt</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Links are long, and chat apps and email clients cut them. Ask for it again as plain text, or have the sender paste the prompt itself.</source>
         <comment>Alert body</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les liens sont longs, et les apps de discussion et les clients e-mail les coupent. Redemandez-le en texte brut, ou demandez à l’expéditeur de coller le prompt lui-même.</translation>
     </message>
 </context>
 <context>
@@ -4639,13 +4650,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation %1, plus vite que prévu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation %1</translation>
     </message>
 </context>
 <context>
@@ -4654,76 +4665,76 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Usage/UsageCoordinator.cpp" line="+172"/>
         <source>Apple Intelligence is on.</source>
         <extracomment>AI usage, the Siri flower</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apple Intelligence est activé.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Turn on Apple Intelligence in System Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez Apple Intelligence dans les Paramètres système.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 reports status only.</source>
         <extracomment>AI usage, a service with no usage number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’indique que son état.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>We could not read your usage. Try again in a few minutes.</source>
         <extracomment>AI usage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire votre utilisation. Réessayez dans quelques minutes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sign in to Claude to see usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à Claude pour voir l’utilisation</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign in to your ChatGPT account to see your usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous à votre compte ChatGPT pour voir votre utilisation.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1% used</source>
         <extracomment>AI usage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 % utilisé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 % utilisé, réinitialisation %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Working</source>
         <extracomment>AI service status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opérationnel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Slow replies</source>
         <extracomment>AI service status, when its status page names nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réponses lentes</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Offline</source>
         <extracomment>AI service status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Status unknown</source>
         <extracomment>AI service status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>État inconnu</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Orvalin. %1. %2</source>
         <comment>Spoken description of the usage icon; %1 is the AI service, %2 its usage line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin. %1. %2</translation>
     </message>
 </context>
 <context>
@@ -4731,12 +4742,12 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinGlance/Usage/UsageText.cpp" line="+9"/>
         <source>5 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>5 heures</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette semaine</translation>
     </message>
 </context>
 <context>
@@ -4744,439 +4755,439 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ActionChoices.cpp" line="+8"/>
         <source>Put it where I am typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mettre là où j’écris</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replace what I have selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer ma sélection</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy it to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Le copier dans le presse-papiers</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open a group of prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un groupe de prompts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un lien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open an app</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une app</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Run a Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter un Raccourci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ask AI, and put its answer where I am typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander à l’IA et mettre sa réponse là où j’écris</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ApplicationChooser.cpp" line="+30"/>
         <source>Choose App</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une app</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Choose</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ImproveSection.cpp" line="+56"/>
         <location filename="../OrvalinUI/VanelEditor/ScrollFreeContent.cpp" line="+124"/>
         <source>Improve</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Improving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Amélioration…</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Replace</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as New</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme nouveau</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+20"/>
         <source>Try Again</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Copy Request</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copier la demande</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Use This</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lu depuis le document à chaque exécution de ce vanel : modifiez donc le texte là-bas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose Another...</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un autre…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type It Here Instead</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le saisir ici plutôt</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Use a Document Instead...</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser plutôt un document…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Works with Word, RTF, OpenDocument, Markdown or plain text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionne avec Word, RTF, OpenDocument, Markdown ou du texte brut.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ResizeStrip.cpp" line="+16"/>
         <source>Drag to make the box taller</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser pour agrandir la zone</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resize the instruction box</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionner la zone d’instruction</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ScrollFreeContent.cpp" line="-15"/>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruction</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Press Return after it goes in</source>
         <extracomment>Editor option, a check box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur Entrée après l’insertion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>For a chat box where Return sends. Your prompt goes in and is sent.</source>
         <extracomment>Explains the option &quot;Press Return after it goes in&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pour une zone de discussion où Entrée envoie. Votre prompt est inséré puis envoyé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Type instead of paste</source>
         <extracomment>Editor option, a check box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir au lieu de coller</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Types the words key by key, so slash commands like /review work in Claude, ChatGPT, Cursor and Slack.</source>
         <extracomment>Explains the option &quot;Type instead of paste&quot;; the app names are brand names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saisit les mots touche par touche, pour que les commandes slash comme /review fonctionnent dans Claude, ChatGPT, Cursor et Slack.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>On your flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur votre fleur</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>this group</source>
         <comment>Fallback name for a group with no name yet</comment>
-        <translation type="unfinished"></translation>
+        <translation>ce groupe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A group holds other prompts. To put one inside it, edit that prompt and choose %1 under Group.</source>
         <extracomment>Editor of a group; %1 is the group&apos;s name, &quot;Group&quot; the title of the editor&apos;s group picker</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un groupe contient d’autres prompts. Pour en placer un dedans, modifiez ce prompt et choisissez %1 sous Groupe.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/TemplateVariableChips.cpp" line="+8"/>
         <source>What you have selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que vous avez sélectionné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What you last copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que vous avez copié en dernier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The app you are in</source>
-        <translation type="unfinished"></translation>
+        <translation>L’app dans laquelle vous êtes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>La date du jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The time now</source>
-        <translation type="unfinished"></translation>
+        <translation>L’heure actuelle</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui remplace votre sélection</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What gets copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui est copié</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What gets sent to AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui est envoyé à l’IA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What gets inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui est inséré</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>the text you had selected</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte que vous aviez sélectionné</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>whatever you last copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ce que vous avez copié en dernier</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fix the instruction above to see this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigez l’instruction ci-dessus pour voir ceci.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Nothing yet.</source>
         <comment>Preview when the prompt renders to nothing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rien pour l’instant.</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>No words could be read from </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot n’a pu être lu dans </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Les fichiers Word, RTF, OpenDocument, Markdown et texte brut fonctionnent.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
         <source>Delete</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Vanel</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un vanel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/WorkflowTargetField.cpp" line="+59"/>
         <source>Put {{selection}} where what you selected should go in the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez {{selection}} à l’endroit du lien où doit aller votre sélection.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose App…</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une app…</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The Shortcut&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du Raccourci</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Shortcuts have no counterpart on Linux. The name is kept as it is for your other computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les Raccourcis n’ont pas d’équivalent sous Linux. Le nom est conservé tel quel pour vos autres ordinateurs.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No app chosen yet</source>
         <comment>Workflow editor</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app choisie pour l’instant</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez une clé d’IA dans Réglages, IA, pour utiliser votre propre clé.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de ce vanel avant qu’Orvalin quitte ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Changes you don&apos;t save are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications non enregistrées seront perdues.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Don&apos;t Save</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Edit %1</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Vanel</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau vanel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un document</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Prompt</source>
         <comment>Vanel kind</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 improved</source>
         <comment>Name of a vanel saved from Improve</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 amélioré</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+1"/>
         <source>Keep at least one vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardez au moins un vanel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your flower needs a vanel on it to click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre fleur a besoin d’un vanel sur lequel cliquer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -5185,19 +5196,19 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/Models/Looks/VanelLabels.cpp" line="+9"/>
         <source>Icon and Text</source>
         <comment>Vanel label setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Icône et texte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Text Only</source>
         <comment>Vanel label setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texte seul</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Icon Only</source>
         <comment>Vanel label setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Icône seule</translation>
     </message>
 </context>
 <context>
@@ -5205,37 +5216,37 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinUI/Settings/Vanels/VanelList.cpp" line="+127"/>
         <source>Copied to your clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copié dans votre presse-papiers</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Share %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show Clipboard on your flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le presse-papiers sur votre fleur</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Edit this vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier ce vanel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show %1 on your flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher %1 sur votre fleur</translation>
     </message>
 </context>
 <context>
@@ -5243,22 +5254,22 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinUI/Settings/Design/VanelStyleSection.cpp" line="+56"/>
         <source>Vanel labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Libellés des vanels</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show a preview when the pointer rests on a vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher un aperçu quand le pointeur s’arrête sur un vanel</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Vanel color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur des vanels</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur du texte</translation>
     </message>
 </context>
 <context>
@@ -5267,7 +5278,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Entry/VoiceCommandLine.cpp" line="+31"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun prompt ne s’appelle &quot;%1&quot; ; orvalin --list-prompts affiche leurs noms.</translation>
     </message>
 </context>
 <context>
@@ -5275,17 +5286,17 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
         <source>Open Orvalin and pick a prompt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez Orvalin et choisissez un prompt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Orvalin is locked: your password was not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin est verrouillé : votre mot de passe n’a pas été fourni.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Orvalin could not read %1 in %2, so it cannot tell which prompts there are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin n’a pas pu lire %1 dans %2 et ne peut donc pas savoir quels prompts existent.</translation>
     </message>
 </context>
 <context>
@@ -5294,67 +5305,67 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/Models/Reports/WalkthroughSample.cpp" line="+17"/>
         <source>Summarize</source>
         <comment>Walkthrough Try it vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Résumer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Summarize this in one sentence.</source>
         <comment>Walkthrough Try it prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Résume ceci en une phrase.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The launch is now Thursday, so finish the review and the store pictures by Wednesday at noon.</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le lancement est désormais jeudi, alors terminez la relecture et les images de la boutique d’ici mercredi midi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shorten</source>
         <comment>Walkthrough Try it vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make this shorter.</source>
         <comment>Walkthrough Try it prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rends ceci plus court.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Launch moves to Thursday. Tasks due Wednesday noon.</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lancement décalé à jeudi. Tâches pour mercredi midi.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Friendlier</source>
         <comment>Walkthrough Try it vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plus chaleureux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rewrite this to sound warmer.</source>
         <comment>Walkthrough Try it prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réécris ceci sur un ton plus chaleureux.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hi everyone! Quick update: we are launching Thursday now. One more review and a last look at the store pictures, and we are there. Thanks for wrapping up by Wednesday at noon!</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour à tous ! Petit point : nous lançons désormais jeudi. Encore une relecture et un dernier coup d’œil aux images de la boutique, et c’est bon. Merci de tout boucler d’ici mercredi midi !</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>To-do list</source>
         <comment>Walkthrough Try it vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liste de tâches</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turn this into a to-do list.</source>
         <comment>Walkthrough Try it prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Transforme ceci en liste de tâches.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5362,13 +5373,15 @@ Sync conflict screen, what happened to this board</extracomment>
 2. Check the store pictures
 3. Wrap up your tasks by Wednesday noon</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>1. Terminer la relecture du build
+2. Vérifier les images de la boutique
+3. Boucler vos tâches d’ici mercredi midi</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Hi team, the launch moves to Thursday. The build needs one more review, and the store pictures need a final check. Please finish your tasks by Wednesday at noon.</source>
         <comment>Walkthrough Try it: the sample note a vanel is applied to</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour à tous, le lancement est décalé à jeudi. Le build a besoin d’une dernière relecture, et les images de la boutique d’une dernière vérification. Merci de terminer vos tâches d’ici mercredi midi.</translation>
     </message>
 </context>
 <context>
@@ -5376,22 +5389,22 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../Platform/Wayland/WaylandConnection.cpp" line="+31"/>
         <source>the flower cannot float above other windows on every workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>la fleur ne peut pas flotter au-dessus des autres fenêtres sur tous les espaces de travail</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>text cannot be typed or pasted into other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte ne peut pas être saisi ni collé dans d’autres apps</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the clipboard history, the selection and giving back your clipboard after a paste do not work</source>
-        <translation type="unfinished"></translation>
+        <translation>l’historique du presse-papiers, la sélection et la restitution de votre presse-papiers après un collage ne fonctionnent pas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation type="unfinished"></translation>
+        <translation>l’app au premier plan est inconnue, donc chaque app reçoit l’ensemble de vanels par défaut</translation>
     </message>
 </context>
 <context>
@@ -5400,19 +5413,19 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+68"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ce compositeur</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est injoignable : la saisie, le presse-papiers et l’app au premier plan ne fonctionnent pas.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 does not offer %2: %3.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne propose pas %2 : %3.</translation>
     </message>
 </context>
 <context>
@@ -5421,7 +5434,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+82"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fleur</translation>
     </message>
 </context>
 <context>
@@ -5429,22 +5442,22 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinUI/WhatsNewView/WhatsNewView.cpp" line="+118"/>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orvalin %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin %1</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -5454,7 +5467,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>What&apos;s New</source>
         <comment>Title</comment>
         <extracomment>Title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés</translation>
     </message>
 </context>
 </TS>

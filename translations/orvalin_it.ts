@@ -7,18 +7,18 @@
         <location filename="../OrvalinAppKit/Windows/AISignInWindowController.cpp" line="+72"/>
         <source>Sign in to Claude</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a Claude</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in to ChatGPT</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a ChatGPT</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -27,73 +27,73 @@
         <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+42"/>
         <source>On your %1</source>
         <comment>AI page: this AI&apos;s usage shows on the app&apos;s own flower. The value is a flower name.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sul tuo fiore: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizzo</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign in to Claude</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a Claude</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in to ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a ChatGPT</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+3"/>
         <source>Show in menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra nella barra dei menu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiore</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>5 ore</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa settimana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whichever is higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Il più alto</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Status dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pallino di stato</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Your prompts in Claude Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi prompt in Claude Desktop</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -101,130 +101,130 @@
         <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="+293"/>
         <location line="+2"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunto</translation>
     </message>
     <message>
         <location line="-4"/>
         <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-2"/>
         <location line="+2"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your prompts in Codex</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi prompt in Codex</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia comando</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Improve any vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Migliora qualsiasi vanel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Impostazioni di sistema</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-197"/>
         <source>%1 shows usage for</source>
         <comment>AI tab: which AI the app&apos;s own flower drains for. The value is a flower name.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mostra l’utilizzo di</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>AI</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Your AI</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua IA</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Your menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua barra dei menu</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Down, what&apos;s left</source>
-        <translation type="unfinished"></translation>
+        <translation>A scalare: quanto resta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Up, what&apos;s used</source>
-        <translation type="unfinished"></translation>
+        <translation>A salire: quanto hai usato</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Conteggio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Same on all my devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Uguale su tutti i miei dispositivi</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ask your AI to add Orvalin</source>
         <comment>AI tab row</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi alla tua IA di aggiungere Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia richiesta</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Settings/AI/AITabState.cpp" line="+46"/>
         <source>Apple Intelligence</source>
         <comment>AI tab row</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apple Intelligence</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Usage</source>
         <comment>AI tab row part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilizzo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
         <comment>AI tab row part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -232,56 +232,56 @@
         <location line="+1"/>
         <source>Ask AI</source>
         <comment>AI tab row part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi all’IA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Improve any vanel</source>
         <comment>AI tab row part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Migliora qualsiasi vanel</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Settings/AI/AskAISection.cpp" line="+34"/>
         <source>Ask AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi all’IA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An Ask AI vanel sends your selection to your AI and types the answer for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un vanel «Chiedi all’IA» invia la tua selezione alla tua IA e scrive la risposta al posto tuo.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+21"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Paste your %1 key</source>
         <comment>Secure field placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Incolla la tua chiave %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva chiave</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Use for Ask AI vanels</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa per i vanel «Chiedi all’IA»</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+11"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
 </context>
 <context>
@@ -290,97 +290,97 @@
         <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+131"/>
         <source>The code did not send. Check the address, or try again in a minute.</source>
         <extracomment>Message when the sign in code email failed to send</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il codice non è stato inviato. Controlla l’indirizzo o riprova tra un minuto.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Something went wrong. Try again.</source>
         <extracomment>Shown when Sign in with Apple did not finish</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qualcosa è andato storto. Riprova.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>We could not reach %1. Try again in a minute.</source>
         <extracomment>Shown when a sign in could not start</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere %1. Riprova tra un minuto.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Finish signing in, then come back here.</source>
         <extracomment>Shown while somebody signs in with Apple, Google or Microsoft on a phone</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Completa l’accesso, poi torna qui.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>That sign in timed out. Try again.</source>
         <extracomment>Shown when a browser sign in was not finished in five minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L’accesso è scaduto. Riprova.</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Account/AccountCoordinatorPairing.cpp" line="+18"/>
         <source>That QR code did not work. Show a new one and scan it again.</source>
         <extracomment>Message when a scanned QR code could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questo codice QR non ha funzionato. Mostrane uno nuovo e scansionalo di nuovo.</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>Unlocked. Your synced prompts are here.</source>
         <extracomment>Message after this device unlocks its synced prompts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sbloccato. I tuoi prompt sincronizzati sono qui.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>That is not a Orvalin QR code.</source>
         <extracomment>Message when a scanned QR code is not one of this app&apos;s own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questo non è un codice QR di Orvalin.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sign in on this phone first, then scan the code again.</source>
         <extracomment>Message when a signed out phone scans a Orvalin QR code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accedi prima su questo telefono, poi scansiona di nuovo il codice.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Sent. The other device signs in to your account in a moment.</source>
         <extracomment>Message after a phone signs another device in with a QR code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inviato. L’altro dispositivo accederà al tuo account tra un attimo.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Scan this with a device that is already set up.</source>
         <extracomment>Message when a device with no recovery code scans a QR code meant to add a new device</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scansiona questo codice con un dispositivo già configurato.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sent. The other device unlocks in a moment.</source>
         <extracomment>Message after sending the recovery code to another device</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inviato. L’altro dispositivo si sbloccherà tra un attimo.</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sei stato disconnesso. Accedi di nuovo per continuare.</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Account/AccountCoordinatorUnlock.cpp" line="+59"/>
         <source>A recovery code is 26 characters. Check it and try again.</source>
         <extracomment>Message when a typed recovery code is the wrong length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un codice di recupero ha 26 caratteri. Controllalo e riprova.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The two passcodes are different. Type the same one twice.</source>
         <extracomment>Message when the two passcode fields do not match</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I due PIN sono diversi. Digita lo stesso due volte.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Passcode saved. Type it on your other devices to unlock your prompts.</source>
         <extracomment>Message after a passcode is saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PIN salvato. Digitalo sugli altri dispositivi per sbloccare i tuoi prompt.</translation>
     </message>
 </context>
 <context>
@@ -388,87 +388,87 @@
     <message>
         <location filename="../OrvalinServices/Account/AccountFailure.cpp" line="+15"/>
         <source>That code is not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice non è corretto.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>That code is not right. 1 more try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice non è corretto. Ancora 1 tentativo.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>That code is not right. %n more tries.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il codice non è corretto. Ancora %n tentativo.</numerusform>
+            <numerusform>Il codice non è corretto. Ancora %n tentativi.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Too many tries with this address. Try again in 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi tentativi con questo indirizzo. Riprova tra 1 minuto.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Too many tries with this address. Try again in %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Troppi tentativi con questo indirizzo. Riprova tra %n minuto.</numerusform>
+            <numerusform>Troppi tentativi con questo indirizzo. Riprova tra %n minuti.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>That passcode is not right. 1 more try before it is erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PIN non è corretto. Ancora 1 tentativo prima che venga cancellato.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>That passcode is not right. %n more tries before it is erased.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il PIN non è corretto. Ancora %n tentativo prima che venga cancellato.</numerusform>
+            <numerusform>Il PIN non è corretto. Ancora %n tentativi prima che venga cancellato.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>We could not reach %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An email address needs an @ and a dot, like %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un indirizzo email deve contenere una @ e un punto, come %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>That code no longer works. Tap Resend code for a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo codice non è più valido. Tocca «Invia di nuovo il codice» per riceverne uno nuovo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have been signed out. Sign in again to carry on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sei stato disconnesso. Accedi di nuovo per continuare.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+12"/>
         <source>Something went wrong at our end. Try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcosa è andato storto da parte nostra. Riprova tra un minuto.</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>A passcode is 4 to 6 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un PIN ha da 4 a 6 cifre.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many wrong passcodes, so it was erased. Use your recovery code, or scan a QR code from a device that is set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi PIN errati, quindi è stato cancellato. Usa il codice di recupero o scansiona un codice QR da un dispositivo configurato.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This account has no passcode. Use your recovery code, or scan a QR code from a device that is set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo account non ha un PIN. Usa il codice di recupero o scansiona un codice QR da un dispositivo configurato.</translation>
     </message>
 </context>
 <context>
@@ -476,278 +476,278 @@
     <message>
         <location filename="../OrvalinUI/Account/AccountView.cpp" line="+224"/>
         <source>or with your email</source>
-        <translation type="unfinished"></translation>
+        <translation>oppure con la tua email</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+2"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Email</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio in corso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Send me a code</source>
-        <translation type="unfinished"></translation>
+        <translation>Inviami un codice</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Signing in is a six digit code we email you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per accedere ti inviamo via email un codice di sei cifre.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Your code</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo codice</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Type this code on the sign in page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digita questo codice nella pagina di accesso del browser.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>On a phone that is already signed in, open Orvalin, go to Your account, and tap Scan a QR Code. This device signs in on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su un telefono che ha già eseguito l’accesso, apri Orvalin, vai su «Il tuo account» e tocca «Scansiona un codice QR». Questo dispositivo accederà da solo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sign in with a QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi con un codice QR</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>We sent a code to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbiamo inviato un codice a %1.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="+159"/>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica in corso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Resend code</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia di nuovo il codice</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Use a different address</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa un altro indirizzo</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>How should your other devices unlock your prompts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Come devono sbloccare i tuoi prompt gli altri dispositivi?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Un PIN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 to 6 digits, like your phone. Type it once on each new device. We keep your key locked behind it, and 10 wrong tries erase it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da 4 a 6 cifre, come sul telefono. Digitalo una volta su ogni nuovo dispositivo. La tua chiave resta protetta dietro di esso, e 10 tentativi errati la cancellano.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use QR Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa i codici QR</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>QR codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Codici QR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your key stays on your devices. To add one, scan a QR code from a device that is already set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua chiave resta sui tuoi dispositivi. Per aggiungerne uno, scansiona un codice QR da un dispositivo già configurato.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show my recovery code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il mio codice di recupero</translation>
     </message>
     <message>
         <location line="+27"/>
         <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-8"/>
         <source>Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Once more</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora una volta</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva PIN</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>On a phone that is already set up, open Orvalin, go to Your account, and tap Scan a QR Code. This device unlocks on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su un telefono già configurato, apri Orvalin, vai su «Il tuo account» e tocca «Scansiona un codice QR». Questo dispositivo si sbloccherà da solo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On your new device, open Orvalin, sign in, and tap Scan a QR Code. This code works for 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sul nuovo dispositivo, apri Orvalin, accedi e tocca «Scansiona un codice QR». Questo codice è valido per 10 minuti.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show a QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra un codice QR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add a Device with a QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un dispositivo con un codice QR</translation>
     </message>
     <message>
         <location line="+21"/>
         <location filename="../OrvalinUI/Account/AccountViewRecovery.cpp" line="+71"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Account/AccountViewRecovery.cpp" line="-42"/>
         <source>Write this down before you close this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotalo prima di chiudere.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Your prompts are encrypted with this code before they leave this device. Only this code can unlock them, so if you lose it, your synced prompts are gone for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi prompt vengono cifrati con questo codice prima di lasciare questo dispositivo. Solo questo codice può sbloccarli: se lo perdi, i tuoi prompt sincronizzati sono persi per sempre.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keep it in a password manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservalo in un gestore di password.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>I have written it down</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ho annotato</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-122"/>
         <source>Signed in as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso eseguito come %1.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete my account</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il mio account</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Sign out keeps your prompts on this device. Delete my account deletes your account and the synced copy of your prompts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscendo, i tuoi prompt restano su questo dispositivo. «Elimina il mio account» elimina il tuo account e la copia sincronizzata dei tuoi prompt.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Syncing %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione %1%</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Not synced yet.</source>
         <comment>Status line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non ancora sincronizzato.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sync now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza ora</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Your other devices unlock with your passcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli altri dispositivi si sbloccano con il tuo PIN.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set a passcode so your other devices can unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta un PIN perché gli altri dispositivi possano sbloccarsi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Change Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia PIN</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set a Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta un PIN</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Enter your passcode to see your synced prompts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il PIN per vedere qui i tuoi prompt sincronizzati.</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+37"/>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Use your recovery code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa invece il codice di recupero</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Enter your recovery code to see your synced prompts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il codice di recupero per vedere qui i tuoi prompt sincronizzati.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recovery code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice di recupero</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Your recovery code was shown when you first signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice di recupero ti è stato mostrato al primo accesso.</translation>
     </message>
 </context>
 <context>
@@ -756,19 +756,19 @@
         <location filename="../OrvalinCore/Models/Settings/AppAppearance.cpp" line="+9"/>
         <source>Match System</source>
         <comment>Appearance setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Come il sistema</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Light</source>
         <comment>Appearance setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiaro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dark</source>
         <comment>Appearance setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scuro</translation>
     </message>
 </context>
 <context>
@@ -777,7 +777,7 @@
         <location filename="../OrvalinAppKit/Entry/AppBusCall.cpp" line="+19"/>
         <source>Orvalin is not running, or did not answer (%1).</source>
         <comment>Command line; %1 is the system&apos;s own error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin non è in esecuzione o non ha risposto (%1).</translation>
     </message>
 </context>
 <context>
@@ -785,39 +785,39 @@
     <message>
         <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+115"/>
         <source>Your vanels could not be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i tuoi vanel da %1.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Orvalin&apos;s shortcut does not work</source>
         <comment>Notification title</comment>
-        <translation type="unfinished"></translation>
+        <translation>La scorciatoia di Orvalin non funziona</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+290"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
-        <translation type="unfinished"></translation>
+        <translation>La lingua non è stata cambiata</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Until it is mended or replaced, what it holds is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finché non viene riparato o sostituito, il suo contenuto non viene mostrato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new “%1” has been written in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al suo posto è stato scritto un nuovo file «%1».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A store file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere un file di dati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orvalin could not read “%1” in %2 and kept a copy of it as “%3”. Nothing in the copy was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin non è riuscito a leggere «%1» in %2 e ne ha conservato una copia come «%3». Nella copia non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>
@@ -826,7 +826,7 @@
         <location filename="../OrvalinCore/Models/Settings/AppIconChoice.cpp" line="+10"/>
         <source>Your flower</source>
         <comment>Dock icon choice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo fiore</translation>
     </message>
 </context>
 <context>
@@ -835,104 +835,104 @@
         <location filename="../OrvalinUI/Settings/Apps/AppNameField.cpp" line="+13"/>
         <source>Name</source>
         <extracomment>Placeholder of the name field of an app on the Apps page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Settings/Apps/AppsTab.cpp" line="+50"/>
         <source>Add to my vanels</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ai miei vanel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Only these vanels</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo questi vanel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In every app</source>
-        <translation type="unfinished"></translation>
+        <translation>In ogni app</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi app</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your apps</source>
         <extracomment>Section title of the Apps page, shown upper-case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le tue app</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vanels for one app. When that app is in front, its vanels are on your flower.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanel per un’app. Quando quell’app è in primo piano, i suoi vanel sono sul tuo fiore.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>No apps yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna app.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>These vanels are on your flower in every app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questi vanel sono sul tuo fiore in ogni app.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In %1, your flower shows only these vanels.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1, il tuo fiore mostra solo questi vanel.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In %1, these vanels join your usual ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1, questi vanel si aggiungono ai soliti.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Choose App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli app…</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Per %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Change App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia app…</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>VANELS FOR THIS APP</source>
         <extracomment>Heading above the vanels of one app on the Apps page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VANEL PER QUESTA APP</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>None yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuno.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Add Vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi vanel</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Where these vanels show</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove compaiono questi vanel</translation>
     </message>
 </context>
 <context>
@@ -941,25 +941,25 @@
         <location filename="../OrvalinUI/Settings/Vanels/ArrangeSheet.cpp" line="+159"/>
         <source>Arrange your vanels</source>
         <comment>Sheet title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disponi i tuoi vanel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drag a vanel up or down. The first is at the top of your flower and the rest go around clockwise.</source>
         <comment>Sheet note</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trascina un vanel in su o in giù. Il primo è in cima al fiore e gli altri seguono in senso orario.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cancel</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Done</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
 </context>
 <context>
@@ -968,19 +968,19 @@
         <location filename="../OrvalinServices/Lock/BiometricLock.cpp" line="+9"/>
         <source>This device has no biometrics or passcode set up.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Su questo dispositivo non sono configurati né dati biometrici né un codice.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not verify it was you.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare la tua identità.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>your password</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>la tua password</translation>
     </message>
 </context>
 <context>
@@ -989,19 +989,19 @@
         <location filename="../OrvalinServices/AI/BuiltInAI.cpp" line="+51"/>
         <source>Improve needs an AI built into this computer. Copy the request instead.</source>
         <comment>Error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>«Migliora» richiede un’IA integrata in questo computer. Copia invece la richiesta.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The built-in AI did not answer. Try again shortly.</source>
         <comment>Error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’IA integrata non ha risposto. Riprova tra poco.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The built-in AI sent back nothing to put in.</source>
         <comment>Error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’IA integrata non ha restituito nulla da inserire.</translation>
     </message>
 </context>
 <context>
@@ -1009,27 +1009,27 @@
     <message>
         <location filename="../OrvalinUI/Settings/Design/ButtonSection.cpp" line="+73"/>
         <source>The button stays put. Clicking it still opens your vanels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pulsante resta fermo. Cliccandolo si aprono comunque i tuoi vanel.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag the button anywhere on screen. It remembers where you left it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina il pulsante in qualsiasi punto dello schermo. Ricorda dove l’hai lasciato.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacità</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Lock the button in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca il pulsante</translation>
     </message>
 </context>
 <context>
@@ -1037,12 +1037,12 @@
     <message>
         <location filename="../OrvalinCore/MCP/ClaudeDesktopConfigFile.cpp" line="+26"/>
         <source>The settings file is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file delle impostazioni è troppo grande.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>The settings folder cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella delle impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -1051,79 +1051,79 @@
         <location filename="../OrvalinUI/Settings/Clipboard/ClipboardTab.cpp" line="+65"/>
         <source>Your vanels show the newest %1. All %2 are listed here.</source>
         <extracomment>Shown in the interface</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi vanel mostrano gli ultimi %1. Qui sono elencati tutti i %2.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai ancora copiato niente. Copia qualcosa e comparirà qui.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella tutto</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clipboard history</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia degli appunti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What you copy, ready to pick from your vanels or copy again from here. Kept in memory only and forgotten when you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quello che copi, pronto da scegliere dai tuoi vanel o da copiare di nuovo da qui. Conservato solo in memoria e dimenticato quando esci.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Keep what I copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva ciò che copio</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+5"/>
         <source>Keep the last</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva gli ultimi</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>copies</source>
-        <translation type="unfinished"></translation>
+        <translation>elementi copiati</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Remove from the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dalla cronologia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Also copy what a vanel inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia anche ciò che un vanel inserisce</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Leaves it one paste away if it lands in the wrong window. It replaces whatever you had copied.</source>
         <extracomment>Shown in the interface</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Così resta a portata di incolla se finisce nella finestra sbagliata. Sostituisce quello che avevi copiato.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>When a vanel inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando un vanel inserisce</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1132,7 @@
         <location filename="../OrvalinAppKit/Sync/ConflictWindowController.cpp" line="+40"/>
         <source>Sync</source>
         <extracomment>Title of the window that asks sync&apos;s questions</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione</translation>
     </message>
 </context>
 <context>
@@ -1141,97 +1141,97 @@
         <location filename="../OrvalinUI/CrashReportView/CrashReportMode.cpp" line="+17"/>
         <source>Send a Report?</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inviare una segnalazione?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report a Bug</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segnala un bug</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Feature Request</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta di funzionalità</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Send a report?</source>
         <comment>Heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inviare una segnalazione?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report a Bug</source>
         <comment>Heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segnala un bug</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Feature Request</source>
         <comment>Heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta di funzionalità</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Orvalin closed unexpectedly last time. Send a report and we can fix the problem.</source>
         <comment>Subtitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’ultima volta Orvalin si è chiuso in modo imprevisto. Invia una segnalazione e potremo risolvere il problema.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tell us what happened. Your report comes straight to us.</source>
         <comment>Subtitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Raccontaci cosa è successo. La tua segnalazione arriva direttamente a noi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tell us what you would like to see. Your idea comes straight to us.</source>
         <comment>Subtitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Raccontaci cosa vorresti vedere. La tua idea arriva direttamente a noi.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>What were you doing? (optional)</source>
         <comment>Text box label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cosa stavi facendo? (facoltativo)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What happened?</source>
         <comment>Text box label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cosa è successo?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What should Orvalin do?</source>
         <comment>Text box label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cosa dovrebbe fare Orvalin?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Thanks. Your report is on its way.</source>
         <comment>Sent message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grazie. La tua segnalazione è in viaggio.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thanks. It&apos;s on its way.</source>
         <comment>Sent message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grazie. È in viaggio.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Don&apos;t Send</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non inviare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -1240,7 +1240,7 @@
         <location filename="../OrvalinServices/Reports/CrashReportService.cpp" line="+13"/>
         <source>That did not send. Check your connection and try again.</source>
         <comment>Crash report window, after sending failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Invio non riuscito. Controlla la connessione e riprova.</translation>
     </message>
 </context>
 <context>
@@ -1249,49 +1249,49 @@
         <location filename="../OrvalinUI/CrashReportView/CrashReportView.cpp" line="+132"/>
         <source>Email, if you&apos;d like a reply</source>
         <comment>Placeholder of the reply address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Email, se vuoi una risposta</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>See what is sent</source>
         <comment>Disclosure title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vedi cosa viene inviato</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Add a screenshot</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi uno screenshot</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Screenshot added</source>
         <comment>Label beside the picked screenshot</comment>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot aggiunto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Send</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sending…</source>
         <comment>Shown while the report is sent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Invio…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Done</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
 </context>
 <context>
@@ -1300,19 +1300,19 @@
         <location filename="../OrvalinAppKit/Windows/CrashReportWindowController.cpp" line="+25"/>
         <source>Images (*.png *.jpg *.jpeg)</source>
         <comment>File dialog filter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Immagini (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>That image could not be used</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile usare questa immagine</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Try a smaller picture, or a PNG or JPEG screenshot.</source>
         <comment>Alert body</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prova con un’immagine più piccola o con uno screenshot PNG o JPEG.</translation>
     </message>
 </context>
 <context>
@@ -1321,7 +1321,7 @@
         <location filename="../OrvalinUI/Settings/Design/DesignPreview.cpp" line="+28"/>
         <source>A preview of your vanels</source>
         <extracomment>Accessibility label of the ring preview on the Design page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un’anteprima dei tuoi vanel</translation>
     </message>
 </context>
 <context>
@@ -1330,19 +1330,19 @@
         <location filename="../OrvalinUI/Settings/Design/DesignTab.cpp" line="+32"/>
         <source>Your flower</source>
         <extracomment>Section title on the Design page, shown upper-case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo fiore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Vanels</source>
         <extracomment>Section title on the Design page, shown upper-case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vanel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The button</source>
         <extracomment>Section title on the Design page, shown upper-case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il pulsante</translation>
     </message>
 </context>
 <context>
@@ -1350,42 +1350,42 @@
     <message>
         <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+19"/>
         <source>“%1” was linked on another computer. Link it again on this computer to use it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è stato collegato su un altro computer. Collegalo di nuovo su questo computer per usarlo qui.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” is not a regular file, so Orvalin does not read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un file normale, quindi Orvalin non lo legge.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>“%1” is larger than %2 MB, so Orvalin does not read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» supera i %2 MB, quindi Orvalin non lo legge.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>“%1” holds more than %2 MB of text, so Orvalin does not read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» contiene più di %2 MB di testo, quindi Orvalin non lo legge.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un tipo di documento che Orvalin legge. Usa Markdown, testo semplice, Word, OpenDocument o testo formattato.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” is in the older Word format, which Orvalin cannot read. Save it as .docx and link it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» è nel vecchio formato Word, che Orvalin non sa leggere. Salvalo come .docx e collegalo di nuovo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere «%1».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>“%1” holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non contiene testo.</translation>
     </message>
 </context>
 <context>
@@ -1394,73 +1394,73 @@
         <location filename="../OrvalinServices/Execution/ExecutionCoordinator.cpp" line="+35"/>
         <source>%1 has an invalid template. Edit it to fix.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha un modello non valido. Modificalo per correggerlo.</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 usa un tipo di azione che questa versione non sa ancora eseguire.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiato.</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>Choose an AI service and add your key in Settings, AI, to use %1.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un servizio di IA e aggiungi la tua chiave in Impostazioni, IA, per usare %1.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La risposta è negli appunti: non è stato possibile scriverla.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 needs the name of a Shortcut. Edit it to add one.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha bisogno del nome di un comando rapido. Modificalo per aggiungerne uno.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 runs a Shortcut, and Shortcuts are not available on this computer.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 esegue un comando rapido, e i Comandi Rapidi non sono disponibili su questo computer.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 opens an app that is not on this computer.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 apre un’app che non è su questo computer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open that app.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è riuscito ad aprire quell’app.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 has a link that does not look right. Edit it to fix.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha un link che non sembra corretto. Modificalo per correggerlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open its link.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è riuscito ad aprire il suo link.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 uses an action this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 usa un’azione che questa versione non sa ancora eseguire.</translation>
     </message>
 </context>
 <context>
@@ -1469,31 +1469,31 @@
         <location filename="../OrvalinAppKit/Windows/FeedbackQuestion.cpp" line="+29"/>
         <source>Enjoying Orvalin?</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ti piace Orvalin?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would you share Orvalin with a friend? Tell us anything that needs fixing and we will fix it right away.</source>
         <comment>Alert body</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consiglieresti Orvalin a un amico? Dicci qualsiasi cosa vada sistemata e la sistemeremo subito.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Share with a friend</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Condividi con un amico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Let us know</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrivici</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not now</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non ora</translation>
     </message>
 </context>
 <context>
@@ -1502,61 +1502,61 @@
         <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Margherita</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rose</source>
         <comment>Flower shape (the bloom, not the color pink), in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sunflower</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Girasole</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lily</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Giglio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tulip</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tulipano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cherry blossom</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fiore di ciliegio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hibiscus</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ibisco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plumeria</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frangipane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forget-me-not</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nontiscordardimé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pansy</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Viola del pensiero</translation>
     </message>
 </context>
 <context>
@@ -1565,13 +1565,13 @@
         <location filename="../OrvalinUI/Settings/Design/FlowerLookSection.cpp" line="+176"/>
         <source>VANEL TYPE</source>
         <extracomment>Caption above the flower kinds on the Design page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TIPO DI VANEL</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COLOR</source>
         <extracomment>Caption above the flower colours on the Design page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>COLORE</translation>
     </message>
 </context>
 <context>
@@ -1580,49 +1580,49 @@
         <location filename="../OrvalinCore/Models/Looks/FlowerTint.cpp" line="+76"/>
         <source>Graphite</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grafite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yellow</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Red</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blue</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Green</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Purple</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pink</source>
         <comment>Flower color (the color, not the Rose shape), in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Orange</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arancione</translation>
     </message>
 </context>
 <context>
@@ -1630,98 +1630,98 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+100"/>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>App icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona dell’app</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del testo</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Send prompts right away</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia subito i prompt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Presses Return after your prompt goes in, so a chat box sends it without you pressing Return. A single vanel can also do this, in its editor.</source>
         <comment>Shown in the interface</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preme Invio dopo l’inserimento del prompt, così una chat lo invia senza che tu debba premere Invio. Anche un singolo vanel può farlo, nel suo editor.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia all’accesso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hide the flower in full-screen apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi il fiore nelle app a schermo intero</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your shortcut still opens your vanels.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua scorciatoia apre comunque i tuoi vanel.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show the whole prompt before inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il prompt completo prima di inserirlo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click a vanel to read it first, then Insert or Copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clicca un vanel per leggerlo prima, poi scegli Inserisci o Copia.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep the flower open after inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni aperto il fiore dopo l’inserimento</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>When nothing is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando non c’è nulla di selezionato</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Insert the instruction on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci solo l’istruzione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use whatever is on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa il contenuto degli appunti</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Open your vanels from the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri i tuoi vanel da tastiera</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>If another app opens instead of your vanels, pick different keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se al posto dei tuoi vanel si apre un’altra app, scegli altri tasti.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Where to find Orvalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove trovare Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nel pannello</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>As a button on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Come pulsante sullo schermo</translation>
     </message>
 </context>
 <context>
@@ -1729,89 +1729,89 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/GeneralTab.cpp" line="+52"/>
         <source>No folder chosen yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna cartella scelta.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Your devices</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi dispositivi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One file with your vanels, your apps and your settings in it. Plain readable JSON, yours to keep with or without this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un unico file con i tuoi vanel, le tue app e le tue impostazioni. JSON leggibile, tuo da conservare con o senza questa app.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Carry my prompts through your sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta i miei prompt tramite la tua cartella sincronizzata</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>This computer and your others, through your own sync folder.</source>
         <comment>Shown in the interface</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo computer e gli altri tuoi, tramite la tua cartella sincronizzata.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli cartella…</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Back Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open a Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un backup…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Or just your prompts, as Markdown: a heading for each one and its words underneath, the way most AI tools write them.</source>
         <comment>Shown in the interface</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oppure solo i tuoi prompt, in Markdown: un titolo per ciascuno e il testo sotto, come li scrive la maggior parte degli strumenti di IA.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export as Markdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta in Markdown…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import Prompts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa prompt…</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>This part of Orvalin is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa parte di Orvalin non è disponibile in questa build.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo account</translation>
     </message>
 </context>
 <context>
@@ -1820,398 +1820,398 @@
         <location filename="../OrvalinGlance/Sync/ConflictModel.cpp" line="+21"/>
         <source>Your settings were changed in two places</source>
         <extracomment>Sync conflict screen, heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le tue impostazioni sono state modificate in due posti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>your settings</source>
         <extracomment>Sync questions, what is next: &quot;Next: your settings.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le tue impostazioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A vanel set was changed in two places</source>
         <extracomment>Sync conflict screen, heading; a vanel set is a board of vanels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un set di vanel è stato modificato in due posti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a vanel set</source>
         <extracomment>Sync questions, what is next: &quot;Next: a vanel set.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un set di vanel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One vanel set was changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list of one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un set di vanel è stato modificato in due posti</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n vanel sets were changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list; %n is the number, always 2 or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n set di vanel è stato modificato in due posti</numerusform>
+            <numerusform>%n set di vanel sono stati modificati in due posti</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A pack was changed in two places</source>
         <extracomment>Sync conflict screen, heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un pacchetto è stato modificato in due posti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a pack</source>
         <extracomment>Sync questions, what is next: &quot;Next: a pack.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un pacchetto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One pack was changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list of one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un pacchetto è stato modificato in due posti</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n packs were changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list; %n is the number, always 2 or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pacchetto è stato modificato in due posti</numerusform>
+            <numerusform>%n pacchetti sono stati modificati in due posti</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A prompt was changed in two places</source>
         <extracomment>Sync conflict screen, heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un prompt è stato modificato in due posti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a prompt</source>
         <extracomment>Sync questions, what is next: &quot;Next: a prompt.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un prompt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One prompt was changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list of one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un prompt è stato modificato in due posti</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n prompts were changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list; %n is the number, always 2 or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n prompt è stato modificato in due posti</numerusform>
+            <numerusform>%n prompt sono stati modificati in due posti</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>One thing was changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list of one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un elemento è stato modificato in due posti</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n things were changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list; %n is the number, always 2 or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento è stato modificato in due posti</numerusform>
+            <numerusform>%n elementi sono stati modificati in due posti</numerusform>
         </translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Next: %@.</source>
         <comment>Sync questions, what is next</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prossimo: %@.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Next: %@, then %n more.</source>
         <comment>Sync questions, what is next</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prossimo: %@, poi ancora %n.</numerusform>
+            <numerusform>Prossimo: %@, poi altri %n.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../OrvalinGlance/Sync/ConflictView.cpp" line="+98"/>
         <source>%lld of %lld</source>
         <comment>Sync questions, which question this is</comment>
-        <translation type="unfinished"></translation>
+        <translation>%lld di %lld</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Some vanels are on your flower twice</source>
         <comment>Twin vanels heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni vanel sono due volte sul tuo fiore</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Pick the one to keep. The other is discarded on every device, so take a moment over it.</source>
         <comment>Sync conflict screen, instruction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli quello da tenere. L’altro viene eliminato su tutti i dispositivi, quindi pensaci un attimo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sync brought in a second copy of these. Remove Extra Copies keeps one of each.</source>
         <comment>Twin vanels explanation</comment>
-        <translation type="unfinished"></translation>
+        <translation>La sincronizzazione ne ha portato una seconda copia. «Rimuovi copie in più» ne tiene una di ciascuno.</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Keep Both</source>
         <comment>Twin vanels: leave them as they are</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tieni entrambi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove Extra Copies</source>
         <comment>Twin vanels: remove the doubles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi copie in più</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decide later</source>
-        <translation type="unfinished"></translation>
+        <translation>Decidi dopo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Next</source>
         <comment>Sync questions: on to the next question</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keep what I chose</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni la mia scelta</translation>
     </message>
     <message>
         <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza su tutti i tuoi dispositivi</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Done</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Installa Orvalin sull’altro dispositivo e accedi con lo stesso account.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On the new device, scan the QR code from Add a Device with a QR Code on a device you already use, or type your recovery code.</source>
         <comment>Sync steps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sul nuovo dispositivo, scansiona il codice QR da «Aggiungi un dispositivo con un codice QR» su un dispositivo che già usi, oppure digita il codice di recupero.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your prompts then sync on their own, encrypted on each device before they leave it.</source>
         <comment>Sync steps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Poi i tuoi prompt si sincronizzano da soli, cifrati su ogni dispositivo prima di lasciarlo.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Read the full guide on %@</source>
         <comment>Sync steps link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Leggi la guida completa su %@</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%lld</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld</translation>
     </message>
     <message numerus="yes">
         <location filename="../OrvalinGlance/Sync/TwinList.cpp" line="+35"/>
         <source>%n copies</source>
         <comment>How many times a vanel is on the flower</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n copia</numerusform>
+            <numerusform>%n copie</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../OrvalinGlance/VanelList/CopyFlash.cpp" line="+30"/>
         <source>Copied %@.</source>
         <comment>Widget, after a vanel was copied; %@ is its name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%@ copiato.</translation>
     </message>
     <message>
         <location filename="../OrvalinGlance/VanelList/VanelListView.cpp" line="+45"/>
         <source>Open Orvalin once to set this up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Orvalin una volta per configurarlo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Orvalin once and your prompts appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Orvalin una volta e i tuoi prompt compariranno qui.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Ring/PeekCard.cpp" line="+56"/>
         <source>Insert</source>
         <comment>Peek card button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy</source>
         <comment>Peek card button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>the text you selected</source>
         <comment>A fill-in, as the peek shows it</comment>
-        <translation type="unfinished"></translation>
+        <translation>il testo selezionato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>what you copied</source>
         <comment>A fill-in, as the peek shows it</comment>
-        <translation type="unfinished"></translation>
+        <translation>ciò che hai copiato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the app you are in</source>
         <comment>A fill-in, as the peek shows it</comment>
-        <translation type="unfinished"></translation>
+        <translation>l’app in cui ti trovi</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Torna alle tue azioni</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Closes your actions</source>
         <comment>Flower button hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiude le tue azioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Opens your actions</source>
         <comment>Flower button hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apre le tue azioni</translation>
     </message>
     <message>
         <location line="+286"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica %@…</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Duplicate</source>
         <comment>Context menu item on a vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duplica</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Hide %@</source>
         <comment>Context menu item on a vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi %@</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apre %@</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inserts the %@ instruction</source>
         <comment>Accessibility hint of a vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisce l’istruzione %@</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Ring/VanelPreviewView.cpp" line="+26"/>
         <source>What is inside %@</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cosa c’è in %@</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What %@ types over your selection</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cosa scrive %@ al posto della selezione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What %@ copies</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cosa copia %@</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The link %@ opens</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il link che apre %@</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The app %@ opens</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’app che apre %@</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Shortcut %@ runs</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il comando rapido che esegue %@</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What %@ types</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cosa scrive %@</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Nothing yet. Edit a prompt and choose %@ under Group.</source>
         <comment>Preview of an empty group; %@ is the group&apos;s name, Group the editor&apos;s group picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ancora niente. Modifica un prompt e scegli %@ in Gruppo.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>From %@</source>
         <comment>Vanel preview document</comment>
-        <translation type="unfinished"></translation>
+        <translation>Da %@</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Flower/InnerRings.cpp" line="+27"/>
         <source>Nothing is in %@ yet. Add prompts to it in Settings.</source>
         <comment>Error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>%@ è ancora vuoto. Aggiungi dei prompt nelle Impostazioni.</translation>
     </message>
     <message>
         <location filename="../OrvalinWidget/CopyVanelIntent.cpp" line="+25"/>
         <source>Copy prompt</source>
         <comment>Title of the desktop widget&apos;s copy action</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copia prompt</translation>
     </message>
     <message>
         <location filename="../OrvalinWidget/main.cpp" line="+43"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin</translation>
     </message>
     <message>
         <location filename="../OrvalinWidget/VanelRowButton.cpp" line="+18"/>
         <source>Copy %@</source>
         <comment>Desktop widget, a vanel&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copia %@</translation>
     </message>
 </context>
 <context>
@@ -2219,53 +2219,53 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/HelpList.cpp" line="+30"/>
         <source>Sync Across All Devices and Platforms…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza su tutti i dispositivi e le piattaforme…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Rate Orvalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Valuta Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novità</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita il sito web</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Welcome Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di benvenuto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Feature Request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta di funzionalità…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report a Bug…</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnala un bug…</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Share Orvalin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi Orvalin…</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+7"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Match device</source>
-        <translation type="unfinished"></translation>
+        <translation>Come il dispositivo</translation>
     </message>
 </context>
 <context>
@@ -2274,32 +2274,33 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+30"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è già usato da un altro programma. Scegli un’altra scorciatoia nelle impostazioni.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is not on this keyboard. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non esiste su questa tastiera. Scegli un’altra scorciatoia nelle impostazioni.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This desktop binds shortcuts itself: in its keyboard settings, bind %1 to the command &quot;orvalin --summon&quot;.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo desktop gestisce da sé le scorciatoie: nelle sue impostazioni della tastiera, associa %1 al comando &quot;orvalin --summon&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This desktop binds shortcuts itself: add this line to its settings to open the flower with %1:
 %2</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo desktop gestisce da sé le scorciatoie: aggiungi questa riga alle sue impostazioni per aprire il fiore con %1:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Shortcuts need an X11 session; %1 cannot open the flower here.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le scorciatoie richiedono una sessione X11; %1 non può aprire il fiore qui.</translation>
     </message>
 </context>
 <context>
@@ -2308,43 +2309,43 @@
         <location filename="../OrvalinCore/Models/Reports/HowHeard.cpp" line="+20"/>
         <source>The store</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lo store</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Google or another search engine</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Google o un altro motore di ricerca</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A friend or coworker</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un amico o un collega</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reddit, X or another social site</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reddit, X o un altro social</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An AI chat like ChatGPT or Claude</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Una chat di IA come ChatGPT o Claude</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Product Hunt or an app directory</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Product Hunt o una directory di app</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Somewhere else</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Altrove</translation>
     </message>
 </context>
 <context>
@@ -2352,27 +2353,27 @@
     <message>
         <location filename="../OrvalinCore/AI/ImprovePrompt.cpp" line="+85"/>
         <source>Improve uses your own AI key, so the better prompt comes from the model you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Migliora» usa la tua chiave IA, quindi il prompt migliore arriva dal modello che hai scelto.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Improve uses the AI built into this device. Your prompt stays on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>«Migliora» usa l’IA integrata in questo dispositivo. Il tuo prompt resta sul dispositivo.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Copy the request, paste it into ChatGPT or Gemini, then paste the better prompt back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia la richiesta, incollala in ChatGPT o Gemini, poi incolla qui il prompt migliorato.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Copied. Paste it into ChatGPT or Gemini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato. Incollalo in ChatGPT o Gemini.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Or copy the request and paste it into ChatGPT or Gemini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppure copia la richiesta e incollala in ChatGPT o Gemini.</translation>
     </message>
 </context>
 <context>
@@ -2381,31 +2382,31 @@
         <location filename="../OrvalinServices/Text/InsertionError.cpp" line="+10"/>
         <source>No app to insert into. Click into an app, then try again.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna app in cui inserire. Clicca in un’app, poi riprova.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied. Press Ctrl V to paste.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copiato. Premi Ctrl+V per incollare.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paused while a password field is active.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In pausa mentre è attivo un campo password.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You switched apps, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai cambiato app, quindi il prompt è negli appunti. Premi Ctrl+V per incollarlo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La digitazione si è interrotta, quindi il prompt è negli appunti. Premi Ctrl+V per incollarlo.</translation>
     </message>
 </context>
 <context>
@@ -2414,19 +2415,19 @@
         <location filename="../OrvalinCore/Models/Settings/KeyboardLayout.cpp" line="+9"/>
         <source>Flower</source>
         <comment>Keyboard layout choice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fiore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Half</source>
         <comment>Keyboard layout choice: half a flower</comment>
-        <translation type="unfinished"></translation>
+        <translation>Metà</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rows</source>
         <comment>Keyboard layout choice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
 </context>
 <context>
@@ -2434,22 +2435,22 @@
     <message>
         <location filename="../Platform/SecretServiceKeychain.cpp" line="+133"/>
         <source>No keyring is running on this computer, so nothing was saved. Start your desktop&apos;s keyring and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su questo computer non è attivo alcun portachiavi, quindi non è stato salvato nulla. Avvia il portachiavi del tuo desktop e riprova.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The keyring is locked and was not unlocked, so nothing was saved. Unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portachiavi è bloccato e non è stato sbloccato, quindi non è stato salvato nulla. Sbloccalo e riprova.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The keyring did not answer within %1 seconds, so it may not have been saved. If it asks for its password, unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portachiavi non ha risposto entro %1 secondi, quindi potrebbe non essere stato salvato. Se chiede la sua password, sbloccalo e riprova.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The keyring did not save it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il portachiavi non l’ha salvato: %1</translation>
     </message>
 </context>
 <context>
@@ -2458,7 +2459,7 @@
         <location filename="../OrvalinCore/Models/Vanels/DefaultVanels.cpp" line="+12"/>
         <source>Research</source>
         <extracomment>Name of a starter vanel, shown on the ring and in the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2466,13 +2467,15 @@
 
 {{selection}}</source>
         <extracomment>Prompt of the starter vanel; keep {{selection}} exactly as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fai una ricerca approfondita su quanto segue. Individua fatti importanti, contesto, prove, contraddizioni, rischi e tutto ciò che serve per comprenderlo a fondo.
+
+{{selection}}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Rewrite</source>
         <extracomment>Name of a starter vanel, shown on the ring and in the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riscrivi</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2480,13 +2483,15 @@
 
 {{selection}}</source>
         <extracomment>Prompt of the starter vanel; keep {{selection}} exactly as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riscrivi quanto segue per migliorarne chiarezza, struttura e leggibilità, mantenendo il significato voluto.
+
+{{selection}}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Shorten</source>
         <extracomment>Name of a starter vanel, shown on the ring and in the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accorcia</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2494,13 +2499,15 @@
 
 {{selection}}</source>
         <extracomment>Prompt of the starter vanel; keep {{selection}} exactly as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rendi quanto segue molto più conciso senza togliere informazioni importanti.
+
+{{selection}}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Explain</source>
         <extracomment>Name of a starter vanel, shown on the ring and in the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiega</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2508,13 +2515,15 @@
 
 {{selection}}</source>
         <extracomment>Prompt of the starter vanel; keep {{selection}} exactly as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spiega quanto segue in modo chiaro e semplice. Considera che sono intelligente ma non conosco l’argomento.
+
+{{selection}}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Summarize</source>
         <extracomment>Name of a starter vanel, shown on the ring and in the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2522,13 +2531,15 @@
 
 {{selection}}</source>
         <extracomment>Prompt of the starter vanel; keep {{selection}} exactly as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi quanto segue. Mantieni i fatti, le conclusioni e le informazioni pratiche più importanti.
+
+{{selection}}</translation>
     </message>
     <message>
         <location filename="../OrvalinCore/Models/Vanels/Vanel.cpp" line="+17"/>
         <source>Clipboard</source>
         <extracomment>Name of the vanel that opens the clipboard history, and of the clipboard&apos;s ring</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Appunti</translation>
     </message>
 </context>
 <context>
@@ -2537,31 +2548,31 @@
         <location filename="../OrvalinCore/Models/Settings/LockDelay.cpp" line="+22"/>
         <source>every time</source>
         <comment>Completes &quot;Ask again ...&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>ogni volta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>after a minute</source>
         <comment>Completes &quot;Ask again ...&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>dopo un minuto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>after five minutes</source>
         <comment>Completes &quot;Ask again ...&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>dopo cinque minuti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>after an hour</source>
         <comment>Completes &quot;Ask again ...&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>dopo un’ora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>when I quit Orvalin</source>
         <comment>Completes &quot;Ask again ...&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>quando esco da Orvalin</translation>
     </message>
 </context>
 <context>
@@ -2570,13 +2581,13 @@
         <location filename="../OrvalinAppKit/Lock/LockGate.cpp" line="+23"/>
         <source>Orvalin is locked</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin è bloccato</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The lock cannot work on this computer: it has no way to check your password here.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il blocco non può funzionare su questo computer: qui non c’è modo di verificare la tua password.</translation>
     </message>
 </context>
 <context>
@@ -2584,12 +2595,12 @@
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+85"/>
         <source>This part of Orvalin is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa parte di Orvalin non è disponibile in questa build.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Your change was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>La modifica non è stata salvata</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2602,56 +2613,56 @@
         <location line="+114"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="-385"/>
         <source>add a prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiungere un prompt</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>add a workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiungere un workflow</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>You have the latest prompts.</source>
         <extracomment>Notice on the Packs tab after a check that found nothing new</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai i prompt più recenti.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere %1?</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Anche il %n prompt di %1 verrà rimosso. I prompt che hai scritto tu restano dove sono. Potrai aggiungere di nuovo %1 in seguito.</numerusform>
+            <numerusform>Anche i %n prompt di %1 verranno rimossi. I prompt che hai scritto tu restano dove sono. Potrai aggiungere di nuovo %1 in seguito.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Delete the account for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare l’account di %1?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2660,402 +2671,402 @@
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-143"/>
         <location line="+60"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="-144"/>
         <source>open Orvalin settings</source>
-        <translation type="unfinished"></translation>
+        <translation>aprire le impostazioni di Orvalin</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>The language was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>La lingua non è stata cambiata</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>edit your prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>modificare i tuoi prompt</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 belongs to a pack</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fa parte di un pacchetto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pack prompts refresh whenever we improve them. Make a copy of your own and you can change it however you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>I prompt dei pacchetti si aggiornano ogni volta che li miglioriamo. Creane una copia tua e potrai modificarla come vuoi.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Make a Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea una copia</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The copy was not made</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia non è stata creata</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>change your prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiare i tuoi prompt</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The vanel was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vanel non è stato modificato</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>New Prompts in %1…</source>
         <extracomment>Menu item. %1 is a list of pack names, already joined and translated by the system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi prompt in %1…</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="-16"/>
         <source>The MCP server comes with the download from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server MCP è incluso nel download da %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add Orvalin to Claude Desktop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere Orvalin a Claude Desktop?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Claude Desktop will be able to list your prompts and use them. Its settings file is changed, and a copy of it as it was is kept beside it. Quit and reopen Claude Desktop afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Desktop potrà elencare i tuoi prompt e usarli. Il suo file di impostazioni viene modificato, e una copia di com’era viene conservata accanto. Poi chiudi e riapri Claude Desktop.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Added. Quit and reopen Claude Desktop, then your prompts are in its prompt list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunto. Chiudi e riapri Claude Desktop: i tuoi prompt saranno nel suo elenco di prompt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Claude Desktop&apos;s settings file has a layout Orvalin leaves alone. Use Copy Setup for Other Apps instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di impostazioni di Claude Desktop ha una struttura che Orvalin non tocca. Usa invece «Copia configurazione per altre app».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not change Claude Desktop&apos;s settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare le impostazioni di Claude Desktop: %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 is not installed on this computer. Install it, then press this again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è installato su questo computer. Installalo, poi premi di nuovo qui.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is asking to add Orvalin. Say yes there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chiede di aggiungere Orvalin. Conferma lì.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copied. Paste it into a terminal, then start Codex.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato. Incollalo in un terminale, poi avvia Codex.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Paste it into your AI&apos;s chat and send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incollalo nella chat della tua IA e invialo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add Orvalin to your MCP servers so you can use my prompts. Here is the setup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi Orvalin ai tuoi server MCP così puoi usare i miei prompt. Ecco la configurazione:</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Your %1 key could not be saved in the keyring: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la chiave %1 nel portachiavi: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Your %1 key is saved in this computer&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua chiave %1 è salvata nel portachiavi di questo computer.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Your %1 key is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua chiave %1 è stata rimossa.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 did not accept that key. Check it and save it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non ha accettato quella chiave. Controllala e salvala di nuovo.</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="-2"/>
         <source>Your apps were not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tue app non sono state modificate</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>This app has no vanels, so only the app goes.</source>
         <extracomment>Alert body</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questa app non ha vanel, quindi viene rimossa solo l’app.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The 1 vanel on it goes too, for good.</source>
         <extracomment>Alert body</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anche il suo vanel verrà eliminato, per sempre.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>The %n vanels on it go too, for good.</source>
         <extracomment>Alert body</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Anche il suo %n vanel verrà eliminato, per sempre.</numerusform>
+            <numerusform>Anche i suoi %n vanel verranno eliminati, per sempre.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete %1?</source>
         <extracomment>Alert title, one line, no full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare %1?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tieni</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>add a vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiungere un vanel</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-173"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (*.md)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Prompts (*.md *.markdown *.txt *.csv *.tsv *.json *.docx *.doc *.rtf *.rtfd *.odt *.xlsx)</source>
         <comment>File dialog filter; keep the patterns in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prompt (*.md *.markdown *.txt *.csv *.tsv *.json *.docx *.doc *.rtf *.rtfd *.odt *.xlsx)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All files (*)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Orvalin Backup.json</source>
         <comment>Suggested file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Backup Orvalin.json</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your vanels, your apps, and how you have Orvalin set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi vanel, le tue app e come hai configurato Orvalin.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>We could not save that backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il backup</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+68"/>
         <source>Your vanels are untouched. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi vanel sono intatti. %1</translation>
     </message>
     <message>
         <location line="-60"/>
         <source>A Orvalin backup, or a file somebody shared with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un backup di Orvalin, o un file che qualcuno ha condiviso con te.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>What should happen to what you have now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa fare di quello che hai ora?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Putting it back replaces your vanels, your apps and your settings with the ones in this file. Adding keeps everything you have and puts the file&apos;s vanels alongside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ripristino sostituisce i tuoi vanel, le tue app e le tue impostazioni con quelli del file. L’aggiunta mantiene tutto ciò che hai e affianca i vanel del file.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add Alongside</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi accanto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Put It Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>We could not read that file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Put back</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinato</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunto</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Orvalin Prompts.md</source>
         <comment>Suggested file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prompt Orvalin.md</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your prompts, a heading for each, readable by any AI tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi prompt, con un titolo per ciascuno, leggibili da qualsiasi strumento di IA.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>We could not save those prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i prompt</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Import your prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa i tuoi prompt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a Markdown, text, Word, RTF, OpenDocument, Excel, CSV or JSON file. Or copy a note from OneNote, Google Keep or your notes app and paste it here. Put each prompt&apos;s name on its own line with its words underneath, and a group&apos;s name above its prompts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file Markdown, di testo, Word, RTF, OpenDocument, Excel, CSV o JSON. Oppure copia una nota da OneNote, Google Keep o dalla tua app di note e incollala qui. Metti il nome di ogni prompt su una riga a sé con il testo sotto, e il nome di un gruppo sopra i suoi prompt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose a File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un file…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste What I Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla ciò che ho copiato</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>import prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>importare prompt</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt in Markdown, testo, Word, RTF, Excel, CSV o JSON.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>That file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orvalin reads Markdown, text, Word, RTF, OpenDocument, Excel, CSV and JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin legge Markdown, testo, Word, RTF, OpenDocument, Excel, CSV e JSON.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>There is nothing copied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai ancora copiato niente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the note with your prompts, select all of it, copy it, then choose Paste What I Copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la nota con i tuoi prompt, seleziona tutto, copialo, poi scegli «Incolla ciò che ho copiato».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pasted prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Prompt incollati</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There were no prompts in that</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun prompt trovato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put each prompt&apos;s name on its own line with its words underneath, or give it a heading like ## Summarize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti il nome di ogni prompt su una riga a sé con il testo sotto, oppure dagli un titolo come ## Riassumi.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Your prompts were not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi prompt non sono stati importati</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Added 1 prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>1 prompt aggiunto</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Added %n prompts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n prompt aggiunto</numerusform>
+            <numerusform>%n prompt aggiunti</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In 1 group.</source>
-        <translation type="unfinished"></translation>
+        <translation>In 1 gruppo.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>In %n groups.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>In %n gruppo.</numerusform>
+            <numerusform>In %n gruppi.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+31"/>
         <source>On this computer</source>
         <comment>Sample sync conflict, where a version was made</comment>
-        <translation type="unfinished"></translation>
+        <translation>Su questo computer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On your iPhone</source>
         <comment>Sample sync conflict, where a version was made</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sul tuo iPhone</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerSyncFolder.cpp" line="+18"/>
         <source>Choose Your Sync Folder</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di sincronizzazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A folder your file-sync tool shares between your computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cartella che il tuo strumento di sincronizzazione condivide tra i tuoi computer.</translation>
     </message>
 </context>
 <context>
@@ -3063,116 +3074,116 @@
     <message>
         <location filename="../OrvalinAppKit/Menus/CheckForUpdatesAction.cpp" line="+12"/>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti…</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Menus/MainMenu.cpp" line="+86"/>
         <location line="+1"/>
         <source>About Orvalin</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orvalin %1</source>
         <comment>About box; %1 is the version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Settings...</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni…</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hide Orvalin</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi Orvalin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quit Orvalin</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Orvalin</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edit</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Undo</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Redo</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cut</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Window</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finestra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimize</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Orvalin Help</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Orvalin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write to Us</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrivici</translation>
     </message>
 </context>
 <context>
@@ -3181,148 +3192,148 @@
         <location filename="../OrvalinUI/OnboardingView/HeardPage.cpp" line="+83"/>
         <source>How did you hear about Orvalin?</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Come hai conosciuto Orvalin?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pick one. It helps us find more people like you.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegline una. Ci aiuta a trovare altre persone come te.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/LockPage.cpp" line="+25"/>
         <source>Lock your prompts</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blocca i tuoi prompt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Require %1</source>
         <comment>Walkthrough window</comment>
         <extracomment>Walkthrough&apos;s lock switch; %1 is &quot;your password&quot; or the name of the check</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richiedi %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>your password</source>
         <comment>Walkthrough window</comment>
         <extracomment>Walkthrough&apos;s lock page, fills %1 in &quot;Require %1&quot; and &quot;Orvalin asks for %1 before...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la tua password</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Orvalin asks for %1 before the flower opens, before Orvalin opens, or before your prompts change.</source>
         <comment>Walkthrough window</comment>
         <extracomment>Walkthrough&apos;s lock page; %1 is &quot;your password&quot; or the name of the check</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin chiede %1 prima che si apra il fiore, prima che si apra Orvalin o prima che cambino i tuoi prompt.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+134"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rendilo tuo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pick a flower and a color. You can change them any time in Settings.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un fiore e un colore. Puoi cambiarli quando vuoi nelle Impostazioni.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/OnboardingView.cpp" line="+117"/>
         <source>Done</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/PermissionPage.cpp" line="+30"/>
         <source>Orvalin works through two plain desktop features: the Services menu and the clipboard.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin funziona con due semplici funzioni del desktop: il menu Servizi e gli appunti.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Give Open in Orvalin its own shortcut in your desktop&apos;s keyboard settings, to open your vanels from the keyboard.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Assegna ad «Apri in Orvalin» una scorciatoia tutta sua nelle impostazioni della tastiera del desktop, per aprire i tuoi vanel da tastiera.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>What you select and type goes only to the app you are in.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ciò che selezioni e digiti va solo all’app in cui ti trovi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your prompts stay on this computer, or sync encrypted with a code only you have.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi prompt restano su questo computer, oppure si sincronizzano cifrati con un codice che hai solo tu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orvalin steps aside whenever a password field is open.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin si fa da parte quando è aperto un campo password.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apri le impostazioni della privacy</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/TryItPage.cpp" line="+25"/>
         <source>Try it now</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Provalo ora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a vanel. Its prompt joins the note, and the answer shows below.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Clicca un vanel. Il suo prompt si aggiunge alla nota e la risposta compare sotto.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/WelcomePage.cpp" line="+18"/>
         <source>Welcome to Orvalin</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto in Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Each vanel holds a prompt you use often. Click the flower, pick a vanel, and the prompt lands right where you are typing.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ogni vanel contiene un prompt che usi spesso. Clicca il fiore, scegli un vanel e il prompt arriva proprio dove stai scrivendo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or press %1 in any app to open your vanels.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oppure premi %1 in qualsiasi app per aprire i tuoi vanel.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/WidgetsPage.cpp" line="+27"/>
         <source>On your desktop</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sulla tua scrivania</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your vanels sit in a widget. Click one to copy its prompt.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi vanel stanno in un widget. Cliccane uno per copiarne il prompt.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Open %1 from your applications menu, or run %2.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apri %1 dal menu delle applicazioni o esegui %2.</translation>
     </message>
 </context>
 <context>
@@ -3331,7 +3342,7 @@
         <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+156"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuto in Orvalin</translation>
     </message>
 </context>
 <context>
@@ -3340,19 +3351,19 @@
         <location filename="../OrvalinServices/Execution/OrvalinService.cpp" line="+41"/>
         <source>Select some text first, then choose Open in Orvalin.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona prima del testo, poi scegli «Apri in Orvalin».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No vanel gave a text; the selection stays as it is.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun vanel ha prodotto un testo; la selezione resta com’è.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The selected text is too long for Orvalin.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il testo selezionato è troppo lungo per Orvalin.</translation>
     </message>
 </context>
 <context>
@@ -3361,7 +3372,7 @@
         <location filename="../Platform/Linux/PamOwnerCheck.cpp" line="+82"/>
         <source>your password</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>la tua password</translation>
     </message>
 </context>
 <context>
@@ -3370,31 +3381,31 @@
         <location filename="../OrvalinUI/Lock/OwnerPasswordDialog.cpp" line="+16"/>
         <source>Orvalin</source>
         <comment>Window title of the password question</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter your password to allow this.</source>
         <comment>Below the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la password per consentirlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Password</source>
         <comment>Placeholder of the password field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allow</source>
         <comment>Button that sends the password</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consenti</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Orvalin is trying to %1.</source>
         <comment>The reason completes the sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin sta cercando di %1.</translation>
     </message>
 </context>
 <context>
@@ -3403,7 +3414,7 @@
         <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nuovi prompt arrivati in %1.</translation>
     </message>
 </context>
 <context>
@@ -3412,19 +3423,19 @@
         <location filename="../OrvalinServices/Packs/PackCatalogue.cpp" line="+10"/>
         <source>We could not reach %1.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>That pack arrived damaged. We will look into it.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il pacchetto è arrivato danneggiato. Ce ne occuperemo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>That pack has been retired.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questo pacchetto è stato ritirato.</translation>
     </message>
 </context>
 <context>
@@ -3433,19 +3444,19 @@
         <location filename="../OrvalinCore/Models/Packs/PackStatus.cpp" line="+13"/>
         <source>We could not get the latest update. %1</source>
         <extracomment>Pack status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere l’ultimo aggiornamento. %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>An update is ready.</source>
         <extracomment>Pack status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>È pronto un aggiornamento.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Up to date.</source>
         <extracomment>Pack status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato.</translation>
     </message>
 </context>
 <context>
@@ -3454,50 +3465,50 @@
         <location filename="../OrvalinUI/Settings/Packs/PacksTab.cpp" line="+66"/>
         <source>Prompt packs</source>
         <extracomment>Section title of the Packs page, shown upper-case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetti di prompt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sets of prompts we keep sharpening. Subscribe once and yours stay current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccolte di prompt che continuiamo a perfezionare. Iscriviti una volta e i tuoi restano aggiornati.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>1 prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>1 prompt</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n prompts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n prompt</numerusform>
+            <numerusform>%n prompt</numerusform>
         </translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Check for New Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca nuovi prompt</translation>
     </message>
 </context>
 <context>
@@ -3506,25 +3517,25 @@
         <location filename="../OrvalinUI/OnboardingView/PermissionCopy.cpp" line="+8"/>
         <source>Accessibility access needed</source>
         <comment>Onboarding / Settings heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serve l’accesso di accessibilità</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You are all set</source>
         <comment>Onboarding / Settings heading, once granted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tutto pronto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your desktop keeps this behind a switch. Turn it on and Orvalin can read what you have selected and type into whatever app you are in.</source>
         <comment>Onboarding / Settings body</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo desktop tiene questa funzione dietro un interruttore. Attivalo e Orvalin potrà leggere ciò che hai selezionato e scrivere in qualsiasi app in cui ti trovi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Orvalin can read what you have selected and type into whatever app you are in.</source>
         <comment>Onboarding / Settings body, once granted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin può leggere ciò che hai selezionato e scrivere in qualsiasi app in cui ti trovi.</translation>
     </message>
 </context>
 <context>
@@ -3533,55 +3544,55 @@
         <location filename="../OrvalinUI/Settings/Shell/PreferencesModel.cpp" line="+14"/>
         <source>Vanels</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vanel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Workflows</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Workflow</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Packs</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pacchetti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apps</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clipboard</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appunti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Design</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>IA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>General</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Generali</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>your password</source>
         <comment>Name of the owner check</comment>
-        <translation type="unfinished"></translation>
+        <translation>la tua password</translation>
     </message>
 </context>
 <context>
@@ -3589,67 +3600,67 @@
     <message>
         <location filename="../OrvalinUI/Settings/Shell/PreferencesView.cpp" line="+278"/>
         <source>Two ways to use Orvalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Due modi di usare Orvalin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select text, then choose Services, Open in Orvalin. Pick a vanel and it replaces your selection right there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona del testo, poi scegli Servizi, Apri in Orvalin. Scegli un vanel e sostituirà la selezione proprio lì.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Or click the flower, pick a vanel, and press Ctrl V to paste it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppure clicca il fiore, scegli un vanel e premi Ctrl+V per incollarlo.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Open Privacy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri le impostazioni della privacy</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Your vanels</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi vanel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your workflows</source>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi workflow</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A workflow opens a link, opens an app or runs a Shortcut when you click its vanel. It sits on your flower with your prompts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un workflow apre un link, apre un’app o esegue un comando rapido quando clicchi il suo vanel. Sta sul tuo fiore insieme ai tuoi prompt.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This page is not available in this build yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa pagina non è ancora disponibile in questa build.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Add Vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi vanel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa prompt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponi</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No workflows yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessun workflow.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Add Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi workflow</translation>
     </message>
 </context>
 <context>
@@ -3658,7 +3669,7 @@
         <location filename="../OrvalinCore/Models/Settings/Presence.cpp" line="+16"/>
         <source>Turn %1 on before you turn off %2. Orvalin needs one of them to open.</source>
         <comment>Refusal when the last way to open Orvalin would be switched off</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva %1 prima di disattivare %2. Orvalin ha bisogno di uno dei due per aprirsi.</translation>
     </message>
 </context>
 <context>
@@ -3666,17 +3677,17 @@
     <message>
         <location filename="../OrvalinUI/Account/ProviderButtons.cpp" line="+34"/>
         <source>Sign in with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi con Apple</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi con Google</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in with Microsoft</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi con Microsoft</translation>
     </message>
 </context>
 <context>
@@ -3685,7 +3696,7 @@
         <location filename="../OrvalinUI/Account/QRCodeImage.cpp" line="+15"/>
         <source>A QR code for adding a device</source>
         <extracomment>VoiceOver label for the QR code image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un codice QR per aggiungere un dispositivo</translation>
     </message>
 </context>
 <context>
@@ -3694,37 +3705,37 @@
         <location filename="../OrvalinCore/Models/Looks/RingStyle.cpp" line="+8"/>
         <source>Glass</source>
         <comment>Ring fill style</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vetro</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flower color</source>
         <comment>Ring fill style</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore del fiore</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Automatic</source>
         <comment>Ring label color</comment>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
         <comment>Ring label color</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bianco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Black</source>
         <comment>Ring label color</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flower color</source>
         <comment>Ring label color</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore del fiore</translation>
     </message>
 </context>
 <context>
@@ -3733,19 +3744,19 @@
         <location filename="../OrvalinUI/OnboardingView/SandboxedUsage.cpp" line="+7"/>
         <source>Two ways to use Orvalin</source>
         <comment>Onboarding / Settings heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Due modi di usare Orvalin</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Select text, then choose Services, Open in Orvalin. Pick a vanel and it replaces your selection right there.</source>
         <comment>Onboarding / Settings, numbered step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona del testo, poi scegli Servizi, Apri in Orvalin. Scegli un vanel e sostituirà la selezione proprio lì.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Or click the flower, pick a vanel, and press Ctrl V to paste it.</source>
         <comment>Onboarding / Settings, numbered step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oppure clicca il fiore, scegli un vanel e premi Ctrl+V per incollarlo.</translation>
     </message>
 </context>
 <context>
@@ -3754,19 +3765,19 @@
         <location filename="../OrvalinAppKit/Settings/SettingsCopy.cpp" line="+217"/>
         <source>turn off a lock</source>
         <comment>Completes: Orvalin is trying to ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>disattivare un blocco</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>the panel icon</source>
         <comment>Way to open the app, in a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>l’icona nel pannello</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the button</source>
         <comment>Way to open the app, in a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>il pulsante</translation>
     </message>
 </context>
 <context>
@@ -3774,62 +3785,62 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/SettingsLockPage.cpp" line="+45"/>
         <source>The keyboard keeps working as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tastiera continua a funzionare come sempre.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>On</source>
         <comment>Lock row value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
         <comment>Lock row value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disattivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+37"/>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generali</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Require %1 to unlock</source>
         <comment>Toggle label</comment>
         <extracomment>Toggle label; %1 names the owner check, such as &quot;your password&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Richiedi %1 per sbloccare</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Opening the flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura del fiore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opening Orvalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura di Orvalin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Changing your prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica dei tuoi prompt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ask before</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi in caso di</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi di nuovo</translation>
     </message>
 </context>
 <context>
@@ -3838,13 +3849,13 @@
         <location filename="../OrvalinAppKit/Menus/RateAndShareActions.cpp" line="+27"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on iPhone, iPad and Linux:</source>
         <comment>Share Orvalin in a software-store copy, the words before the link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Basta riscrivere sempre le stesse istruzioni per l’IA. Orvalin tiene i tuoi prompt migliori su un piccolo fiore in ogni app: scegli un vanel e il prompt arriva dove scrivi. Gratis su iPhone, iPad e Linux:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on Mac, Windows, Linux, iPhone, iPad and Android:</source>
         <comment>Share Orvalin, the words before the link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Basta riscrivere sempre le stesse istruzioni per l’IA. Orvalin tiene i tuoi prompt migliori su un piccolo fiore in ogni app: scegli un vanel e il prompt arriva dove scrivi. Gratis su Mac, Windows, Linux, iPhone, iPad e Android:</translation>
     </message>
 </context>
 <context>
@@ -3852,50 +3863,50 @@
     <message>
         <location filename="../OrvalinUI/SharedPromptView/SharedPromptView.cpp" line="+77"/>
         <source>Someone shared this workflow with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcuno ha condiviso questo workflow con te</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Someone shared this prompt with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualcuno ha condiviso questo prompt con te</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Clicking this workflow&apos;s vanel opens a link, an app or a Shortcut. Keep the workflow if you trust whoever sent it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliccando il vanel di questo workflow si apre un link, un’app o un comando rapido. Tieni il workflow se ti fidi di chi l’ha inviato.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This prompt is text, and it goes on your flower.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo prompt è testo e va sul tuo fiore.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clicking its vanel opens this link:</source>
         <comment>Shared prompt window, above the link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cliccando il suo vanel si apre questo link:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clicking its vanel opens this app:</source>
         <comment>Shared prompt window, above the app</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cliccando il suo vanel si apre questa app:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clicking its vanel runs this Shortcut:</source>
         <comment>Shared prompt window, above the Shortcut</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cliccando il suo vanel si esegue questo comando rapido:</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>No thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>No, grazie</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Keep it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienilo</translation>
     </message>
 </context>
 <context>
@@ -3904,19 +3915,19 @@
         <location filename="../OrvalinAppKit/Windows/SharedPromptWindowController.cpp" line="+43"/>
         <source>Shared workflow</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Workflow condiviso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shared prompt</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prompt condiviso</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The shared vanel was not kept</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il vanel condiviso non è stato tenuto</translation>
     </message>
 </context>
 <context>
@@ -3925,25 +3936,25 @@
         <location filename="../OrvalinGlance/Usage/SharedUsageView.cpp" line="+124"/>
         <source>From your Mac, %1</source>
         <comment>AI usage on the phone, where and when the numbers were read</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dal tuo Mac, %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>From your computer, %1</source>
         <comment>AI usage on the phone, where and when the numbers were read</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dal tuo computer, %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1% left</source>
         <comment>AI usage under a flower, what is left of a limit</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1% rimasto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1% used</source>
         <comment>AI usage under a flower, what is used of a limit</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1% usato</translation>
     </message>
 </context>
 <context>
@@ -3952,19 +3963,19 @@
         <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’istanza di Orvalin in esecuzione non ha risposto.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The running Orvalin belongs to another user.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’istanza di Orvalin in esecuzione appartiene a un altro utente.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The running Orvalin did not take the arguments.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’istanza di Orvalin in esecuzione non ha accettato gli argomenti.</translation>
     </message>
 </context>
 <context>
@@ -3974,82 +3985,82 @@
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin non può ancora scrivere</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Orvalin is ready</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin è pronto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Version %1 (build %2)</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1 (build %2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Signed in as %1</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accesso eseguito come %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Settings…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni account…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign Out</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Allow Orvalin to Type for You…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consenti a Orvalin di scrivere per te…</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open Vanels</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apri vanel</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Sync Now</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza ora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send Prompts Right Away</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Invia subito i prompt</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Unlock to Show…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca per mostrare…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Recently Used</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Usati di recente</translation>
     </message>
     <message numerus="yes">
         <location line="+13"/>
         <source>Show %n Hidden Vanels</source>
         <comment>Menu item</comment>
         <extracomment>Menu item that shows hidden vanels again; %n is how many, always 2 or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mostra %n vanel nascosto</numerusform>
+            <numerusform>Mostra %n vanel nascosti</numerusform>
         </translation>
     </message>
     <message>
@@ -4057,170 +4068,170 @@
         <source>Show 1 Hidden Vanel</source>
         <comment>Menu item</comment>
         <extracomment>Menu item that shows the one hidden vanel again while names are locked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra 1 vanel nascosto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show %1</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Vanel Labels</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Etichette dei vanel</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show Preview on Hover</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra anteprima al passaggio</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hide in Full Screen</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi a schermo intero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Peek Before Inserting</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima prima di inserire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep Flower Open</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tieni aperto il fiore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Appearance</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aspetto</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Launch at Login</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avvia all’accesso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lock Button Position</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blocca la posizione del pulsante</translation>
     </message>
     <message>
         <location line="+19"/>
         <location filename="../OrvalinAppKit/Menus/TextSizeRow.cpp" line="+68"/>
         <source>Text Size</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del testo</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Settings…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show a Sample Conflict</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra un conflitto di esempio</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sync Across All Devices and Platforms…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza su tutti i dispositivi e le piattaforme…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Share Orvalin…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Condividi Orvalin…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lock</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blocca</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rate Orvalin</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valuta Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What&apos;s New</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Novità</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit Website</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visita il sito web</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Welcome Guide</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guida di benvenuto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feature Request…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta di funzionalità…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report a Bug…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segnala un bug…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quit Orvalin</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esci da Orvalin</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Match device</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Come il dispositivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Language</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Menus/UsageMenuItems.cpp" line="+142"/>
         <source>AI Usage Settings…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni utilizzo IA…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show My AI Usage…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il mio utilizzo IA…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>AI Usage</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilizzo IA</translation>
     </message>
 </context>
 <context>
@@ -4229,13 +4240,13 @@
         <location filename="../OrvalinAppKit/Sync/SyncCoordinator.cpp" line="+8"/>
         <source>On this computer</source>
         <extracomment>Sync conflict screen, this device&apos;s own name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su questo computer</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>On your other device</source>
         <extracomment>Sync conflict screen, the other side&apos;s device name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sull’altro dispositivo</translation>
     </message>
 </context>
 <context>
@@ -4244,13 +4255,13 @@
         <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+48"/>
         <source>Install Orvalin from %1 or your software store to carry your prompts through your sync folder.</source>
         <extracomment>Shown to the customer, why sync is off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Installa Orvalin da %1 o dal tuo store di software per portare i tuoi prompt tramite la cartella sincronizzata.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose your sync folder in Settings to carry your prompts between your computers.</source>
         <extracomment>Shown to the customer, why sync is off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella sincronizzata nelle Impostazioni per portare i tuoi prompt tra i tuoi computer.</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+39"/>
@@ -4259,188 +4270,188 @@
         <extracomment>Sync conflict screen, what happened to this prompt
 ----------
 Sync conflict screen, what happened to this board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminato</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The vanel set that opens first</source>
         <extracomment>Sync conflict screen, describes a board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il set di vanel che si apre per primo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One of your vanel sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno dei tuoi set di vanel</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 in %2.</source>
         <extracomment>Sync conflict screen, settings summary: flower shape and color</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>use whatever is on the clipboard</source>
         <extracomment>Sync conflict screen, what happens when nothing is selected</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>usa il contenuto degli appunti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>insert the instruction on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>inserisci solo l’istruzione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When nothing is selected: %1.</source>
         <extracomment>Sync conflict screen, settings summary: what happens with nothing selected</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quando non c’è nulla di selezionato: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on</source>
         <extracomment>Sync conflict screen, a setting is switched on / off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>attivo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>disattivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Also copy what a vanel inserts: %1.</source>
         <extracomment>Sync conflict screen, settings summary: whether a vanel also copies what it inserts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copia anche ciò che un vanel inserisce: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le tue impostazioni</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Removed</source>
         <extracomment>Sync conflict screen, what happened to a pack</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rimosso</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunto</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Flowers</source>
         <extracomment>How usage shows: flowers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fiori</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bars</source>
         <extracomment>How usage shows: bars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Both</source>
         <extracomment>How usage shows: flowers and bars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entrambi</translation>
     </message>
     <message>
         <location line="+125"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a scalare</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>counting up</source>
-        <translation type="unfinished"></translation>
+        <translation>a salire</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AI usage: %1, %2.</source>
         <extracomment>Sync conflict screen, settings summary: how AI usage shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilizzo IA: %1, %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
         <extracomment>Sync conflict screen, one AI&apos;s usage flower and color</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 in %3.</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+6"/>
         <source>That recovery code does not open these prompts.</source>
         <extracomment>Status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questo codice di recupero non apre questi prompt.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>We could not reach %1.</source>
         <extracomment>Fallback error message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere %1.</translation>
     </message>
     <message>
         <location line="+313"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In attesa di te.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Up to date.</source>
         <extracomment>Status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornato.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Synced.</source>
         <extracomment>Status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzato.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>a record without a name</source>
         <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un elemento senza nome</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>One synced record could not be read and was set aside: %1.</source>
         <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un elemento sincronizzato non è stato letto ed è stato messo da parte: %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
         <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento sincronizzato non è stato letto ed è stato messo da parte: %1.</numerusform>
+            <numerusform>%n elementi sincronizzati non sono stati letti e sono stati messi da parte: %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One synced record is still set aside.</source>
         <extracomment>Status line: a synced record named earlier is still kept aside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un elemento sincronizzato è ancora messo da parte.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n synced records are still set aside.</source>
         <extracomment>Status line: synced records named earlier are still kept aside</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento sincronizzato è ancora messo da parte.</numerusform>
+            <numerusform>%n elementi sincronizzati sono ancora messi da parte.</numerusform>
         </translation>
     </message>
 </context>
@@ -4450,7 +4461,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/Sync/SyncSealingError.cpp" line="+10"/>
         <source>That recovery code does not open these prompts. Check it and try again.</source>
         <extracomment>Sync error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questo codice di recupero non apre questi prompt. Controllalo e riprova.</translation>
     </message>
 </context>
 <context>
@@ -4459,19 +4470,19 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinServices/Sync/SyncServerFailure.cpp" line="+13"/>
         <source>We could not reach %1.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile raggiungere %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You have been signed out. Sign in again to carry on.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sei stato disconnesso. Accedi di nuovo per continuare.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Something went wrong at our end. Try again in a minute.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qualcosa è andato storto da parte nostra. Riprova tra un minuto.</translation>
     </message>
 </context>
 <context>
@@ -4480,7 +4491,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+54"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione</translation>
     </message>
 </context>
 <context>
@@ -4489,31 +4500,31 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/Templating/TemplateVariable.cpp" line="+34"/>
         <source>the text you selected</source>
         <extracomment>The vanel preview&apos;s placeholder for the {{selection}} variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il testo selezionato</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>what you last copied</source>
         <extracomment>The vanel preview&apos;s placeholder for the {{clipboard}} variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ciò che hai copiato per ultimo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>today&apos;s date</source>
         <extracomment>The vanel preview&apos;s placeholder for the {{date}} variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la data di oggi</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the time</source>
         <extracomment>The vanel preview&apos;s placeholder for the {{time}} variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’ora</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the app you are typing in</source>
         <extracomment>The vanel preview&apos;s placeholder for the {{app}} variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’app in cui stai scrivendo</translation>
     </message>
 </context>
 <context>
@@ -4522,25 +4533,25 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/Models/Settings/TextSize.cpp" line="+24"/>
         <source>Small</source>
         <comment>Text size setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standard</source>
         <comment>Text size setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Large</source>
         <comment>Text size setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Larger</source>
         <comment>Text size setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Più grande</translation>
     </message>
 </context>
 <context>
@@ -4549,7 +4560,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Menus/TextSizeRow.cpp" line="+7"/>
         <source>Text Size</source>
         <comment>Accessibility label, read aloud by screen readers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del testo</translation>
     </message>
 </context>
 <context>
@@ -4558,55 +4569,55 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinUI/Account/ThisDevice.cpp" line="+17"/>
         <source>Your prompts are encrypted on this computer before they leave it.</source>
         <comment>Account screen</comment>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi prompt vengono cifrati su questo computer prima di lasciarlo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your prompts are encrypted on this iPhone before they leave it.</source>
         <comment>Account screen</comment>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi prompt vengono cifrati su questo iPhone prima di lasciarlo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your prompts are encrypted on this iPad before they leave it.</source>
         <comment>Account screen</comment>
-        <translation type="unfinished"></translation>
+        <translation>I tuoi prompt vengono cifrati su questo iPad prima di lasciarlo.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Unlock your synced prompts on this computer first.</source>
         <comment>Account message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca prima i tuoi prompt sincronizzati su questo computer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unlock your synced prompts on this iPhone first.</source>
         <comment>Account message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca prima i tuoi prompt sincronizzati su questo iPhone.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unlock your synced prompts on this iPad first.</source>
         <comment>Account message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sblocca prima i tuoi prompt sincronizzati su questo iPad.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This deletes the account and everything synced under it, on every device, for good. The vanels on this computer stay where they are.</source>
         <comment>Warning shown before deleting the account</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa azione elimina per sempre l’account e tutto ciò che vi è sincronizzato, su ogni dispositivo. I vanel su questo computer restano dove sono.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This deletes the account and everything synced under it, on every device, for good. The vanels on this iPhone stay where they are.</source>
         <comment>Warning shown before deleting the account</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa azione elimina per sempre l’account e tutto ciò che vi è sincronizzato, su ogni dispositivo. I vanel su questo iPhone restano dove sono.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This deletes the account and everything synced under it, on every device, for good. The vanels on this iPad stay where they are.</source>
         <comment>Warning shown before deleting the account</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa azione elimina per sempre l’account e tutto ciò che vi è sincronizzato, su ogni dispositivo. I vanel su questo iPad restano dove sono.</translation>
     </message>
 </context>
 <context>
@@ -4615,7 +4626,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/ImportExport/TransferError.cpp" line="+9"/>
         <source>That export came from a newer version of Orvalin (format %lld). Update and try again.</source>
         <comment>Refusal when an export file is from a future version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questa esportazione proviene da una versione più recente di Orvalin (formato %lld). Aggiorna e riprova.</translation>
     </message>
 </context>
 <context>
@@ -4624,13 +4635,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Entry/UrlEntryPoints.cpp" line="+32"/>
         <source>That link does not hold a prompt</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo link non contiene un prompt</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Links are long, and chat apps and email clients cut them. Ask for it again as plain text, or have the sender paste the prompt itself.</source>
         <comment>Alert body</comment>
-        <translation type="unfinished"></translation>
+        <translation>I link sono lunghi e le app di chat e i client email li tagliano. Richiedilo come testo semplice, oppure chiedi a chi l’ha inviato di incollare il prompt stesso.</translation>
     </message>
 </context>
 <context>
@@ -4639,13 +4650,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si azzera %1, sopra il ritmo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si azzera %1</translation>
     </message>
 </context>
 <context>
@@ -4654,76 +4665,76 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Usage/UsageCoordinator.cpp" line="+172"/>
         <source>Apple Intelligence is on.</source>
         <extracomment>AI usage, the Siri flower</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apple Intelligence è attiva.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Turn on Apple Intelligence in System Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva Apple Intelligence in Impostazioni di sistema.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 reports status only.</source>
         <extracomment>AI usage, a service with no usage number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 riporta solo lo stato.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>We could not read your usage. Try again in a few minutes.</source>
         <extracomment>AI usage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il tuo utilizzo. Riprova tra qualche minuto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sign in to Claude to see usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi a Claude per vedere l’utilizzo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign in to your ChatGPT account to see your usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accedi al tuo account ChatGPT per vedere il tuo utilizzo.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1% used</source>
         <extracomment>AI usage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1% usato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1% usato, si azzera %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Working</source>
         <extracomment>AI service status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Funzionante</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Slow replies</source>
         <extracomment>AI service status, when its status page names nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risposte lente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Offline</source>
         <extracomment>AI service status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Status unknown</source>
         <extracomment>AI service status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stato sconosciuto</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Orvalin. %1. %2</source>
         <comment>Spoken description of the usage icon; %1 is the AI service, %2 its usage line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin. %1. %2</translation>
     </message>
 </context>
 <context>
@@ -4731,12 +4742,12 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinGlance/Usage/UsageText.cpp" line="+9"/>
         <source>5 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>5 ore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa settimana</translation>
     </message>
 </context>
 <context>
@@ -4744,439 +4755,439 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ActionChoices.cpp" line="+8"/>
         <source>Put it where I am typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettilo dove sto scrivendo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replace what I have selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci ciò che ho selezionato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy it to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copialo negli appunti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open a group of prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un gruppo di prompt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un link</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open an app</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un’app</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Run a Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui un comando rapido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ask AI, and put its answer where I am typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi all’IA e metti la risposta dove sto scrivendo</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ApplicationChooser.cpp" line="+30"/>
         <source>Choose App</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli app</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Choose</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ImproveSection.cpp" line="+56"/>
         <location filename="../OrvalinUI/VanelEditor/ScrollFreeContent.cpp" line="+124"/>
         <source>Improve</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Migliora</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Improving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglioramento…</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Replace</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as New</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salva come nuovo</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+20"/>
         <source>Try Again</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Copy Request</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copia richiesta</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Use This</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usa questo</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Letto dal documento ogni volta che questo vanel viene eseguito, quindi modifica il testo lì.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose Another...</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un altro…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type It Here Instead</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrivilo qui invece</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Use a Document Instead...</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Usa invece un documento…</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Works with Word, RTF, OpenDocument, Markdown or plain text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Funziona con Word, RTF, OpenDocument, Markdown o testo semplice.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ResizeStrip.cpp" line="+16"/>
         <source>Drag to make the box taller</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina per allungare il riquadro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resize the instruction box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridimensiona il riquadro dell’istruzione</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ScrollFreeContent.cpp" line="-15"/>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Icona</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzione</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa succede</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppo</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Press Return after it goes in</source>
         <extracomment>Editor option, a check box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Premi Invio dopo l’inserimento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>For a chat box where Return sends. Your prompt goes in and is sent.</source>
         <extracomment>Explains the option &quot;Press Return after it goes in&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Per una chat in cui Invio invia. Il tuo prompt viene inserito e inviato.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Type instead of paste</source>
         <extracomment>Editor option, a check box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Digita invece di incollare</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Types the words key by key, so slash commands like /review work in Claude, ChatGPT, Cursor and Slack.</source>
         <extracomment>Explains the option &quot;Type instead of paste&quot;; the app names are brand names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Digita le parole tasto per tasto, così i comandi slash come /review funzionano in Claude, ChatGPT, Cursor e Slack.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>On your flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Sul tuo fiore</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>this group</source>
         <comment>Fallback name for a group with no name yet</comment>
-        <translation type="unfinished"></translation>
+        <translation>questo gruppo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A group holds other prompts. To put one inside it, edit that prompt and choose %1 under Group.</source>
         <extracomment>Editor of a group; %1 is the group&apos;s name, &quot;Group&quot; the title of the editor&apos;s group picker</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un gruppo contiene altri prompt. Per metterne uno dentro, modifica quel prompt e scegli %1 in Gruppo.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/TemplateVariableChips.cpp" line="+8"/>
         <source>What you have selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciò che hai selezionato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What you last copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciò che hai copiato per ultimo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The app you are in</source>
-        <translation type="unfinished"></translation>
+        <translation>L’app in cui ti trovi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>La data di oggi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The time now</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ora attuale</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa sostituisce la selezione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What gets copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa viene copiato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What gets sent to AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa viene inviato all’IA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What gets inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa viene inserito</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>the text you had selected</source>
-        <translation type="unfinished"></translation>
+        <translation>il testo che avevi selezionato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>whatever you last copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ciò che hai copiato per ultimo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fix the instruction above to see this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi l’istruzione sopra per vedere questo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Nothing yet.</source>
         <comment>Preview when the prompt renders to nothing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ancora niente.</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>No words could be read from </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere parole da </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Funzionano i file Word, RTF, OpenDocument, Markdown e di testo semplice.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
         <source>Delete</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Vanel</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi vanel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/WorkflowTargetField.cpp" line="+59"/>
         <source>Put {{selection}} where what you selected should go in the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti {{selection}} nel punto del link in cui deve andare la selezione.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose App…</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli app…</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The Shortcut&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del comando rapido</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Shortcuts have no counterpart on Linux. The name is kept as it is for your other computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>I Comandi Rapidi non hanno un equivalente su Linux. Il nome viene conservato così com’è per gli altri computer.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando rapido</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No app chosen yet</source>
         <comment>Workflow editor</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna app scelta</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documenti</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una chiave IA in Impostazioni, IA, per usare la tua chiave.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche a questo vanel prima che Orvalin si chiuda?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Changes you don&apos;t save are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche non salvate andranno perse.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Don&apos;t Save</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non salvare</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Edit %1</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Vanel</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo vanel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un documento</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Prompt</source>
         <comment>Vanel kind</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 improved</source>
         <comment>Name of a vanel saved from Improve</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 migliorato</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+1"/>
         <source>Keep at least one vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieni almeno un vanel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your flower needs a vanel on it to click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo fiore ha bisogno di un vanel da cliccare.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -5185,19 +5196,19 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/Models/Looks/VanelLabels.cpp" line="+9"/>
         <source>Icon and Text</source>
         <comment>Vanel label setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Icona e testo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Text Only</source>
         <comment>Vanel label setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solo testo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Icon Only</source>
         <comment>Vanel label setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solo icona</translation>
     </message>
 </context>
 <context>
@@ -5205,37 +5216,37 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinUI/Settings/Vanels/VanelList.cpp" line="+127"/>
         <source>Copied to your clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiato negli appunti</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Share %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show Clipboard on your flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra Appunti sul tuo fiore</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Edit this vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica questo vanel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show %1 on your flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra %1 sul tuo fiore</translation>
     </message>
 </context>
 <context>
@@ -5243,22 +5254,22 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinUI/Settings/Design/VanelStyleSection.cpp" line="+56"/>
         <source>Vanel labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette dei vanel</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show a preview when the pointer rests on a vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra un’anteprima quando il puntatore si ferma su un vanel</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Vanel color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore dei vanel</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore del testo</translation>
     </message>
 </context>
 <context>
@@ -5267,7 +5278,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Entry/VoiceCommandLine.cpp" line="+31"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun prompt si chiama &quot;%1&quot;; orvalin --list-prompts mostra i loro nomi.</translation>
     </message>
 </context>
 <context>
@@ -5275,17 +5286,17 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
         <source>Open Orvalin and pick a prompt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri Orvalin e scegli un prompt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Orvalin is locked: your password was not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin è bloccato: la tua password non è stata inserita.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Orvalin could not read %1 in %2, so it cannot tell which prompts there are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin non è riuscito a leggere %1 in %2, quindi non sa quali prompt ci sono.</translation>
     </message>
 </context>
 <context>
@@ -5294,67 +5305,67 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/Models/Reports/WalkthroughSample.cpp" line="+17"/>
         <source>Summarize</source>
         <comment>Walkthrough Try it vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Summarize this in one sentence.</source>
         <comment>Walkthrough Try it prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riassumi questo in una frase.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The launch is now Thursday, so finish the review and the store pictures by Wednesday at noon.</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il lancio ora è giovedì, quindi completate la revisione e le immagini per lo store entro mercoledì a mezzogiorno.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shorten</source>
         <comment>Walkthrough Try it vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accorcia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make this shorter.</source>
         <comment>Walkthrough Try it prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rendilo più breve.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Launch moves to Thursday. Tasks due Wednesday noon.</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lancio spostato a giovedì. Attività entro mercoledì a mezzogiorno.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Friendlier</source>
         <comment>Walkthrough Try it vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Più cordiale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rewrite this to sound warmer.</source>
         <comment>Walkthrough Try it prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riscrivilo con un tono più caloroso.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hi everyone! Quick update: we are launching Thursday now. One more review and a last look at the store pictures, and we are there. Thanks for wrapping up by Wednesday at noon!</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ciao a tutti! Un breve aggiornamento: ora lanciamo giovedì. Ancora una revisione e un ultimo sguardo alle immagini per lo store, e ci siamo. Grazie per chiudere tutto entro mercoledì a mezzogiorno!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>To-do list</source>
         <comment>Walkthrough Try it vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lista di cose da fare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turn this into a to-do list.</source>
         <comment>Walkthrough Try it prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trasformalo in una lista di cose da fare.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5362,13 +5373,15 @@ Sync conflict screen, what happened to this board</extracomment>
 2. Check the store pictures
 3. Wrap up your tasks by Wednesday noon</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>1. Completare la revisione della build
+2. Controllare le immagini per lo store
+3. Chiudere le proprie attività entro mercoledì a mezzogiorno</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Hi team, the launch moves to Thursday. The build needs one more review, and the store pictures need a final check. Please finish your tasks by Wednesday at noon.</source>
         <comment>Walkthrough Try it: the sample note a vanel is applied to</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ciao a tutti, il lancio slitta a giovedì. La build ha bisogno di un’altra revisione e le immagini per lo store di un ultimo controllo. Completate le vostre attività entro mercoledì a mezzogiorno.</translation>
     </message>
 </context>
 <context>
@@ -5376,22 +5389,22 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../Platform/Wayland/WaylandConnection.cpp" line="+31"/>
         <source>the flower cannot float above other windows on every workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>il fiore non può restare sopra le altre finestre in ogni area di lavoro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>text cannot be typed or pasted into other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>il testo non può essere digitato o incollato in altre app</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the clipboard history, the selection and giving back your clipboard after a paste do not work</source>
-        <translation type="unfinished"></translation>
+        <translation>la cronologia degli appunti, la selezione e il ripristino degli appunti dopo un incolla non funzionano</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation type="unfinished"></translation>
+        <translation>l’app in primo piano è sconosciuta, quindi ogni app riceve il set di vanel predefinito</translation>
     </message>
 </context>
 <context>
@@ -5400,19 +5413,19 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+68"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Questo compositor</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è raggiungibile: la digitazione, gli appunti e l’app in primo piano non funzionano.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 does not offer %2: %3.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non offre %2: %3.</translation>
     </message>
 </context>
 <context>
@@ -5421,7 +5434,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+82"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apri il fiore</translation>
     </message>
 </context>
 <context>
@@ -5429,22 +5442,22 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinUI/WhatsNewView/WhatsNewView.cpp" line="+118"/>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novità</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orvalin %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin %1</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare più</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -5454,7 +5467,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>What&apos;s New</source>
         <comment>Title</comment>
         <extracomment>Title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Novità</translation>
     </message>
 </context>
 </TS>
