@@ -1108,7 +1108,7 @@
         <location line="+8"/>
         <source>Leaves it one paste away if it lands in the wrong window. It replaces whatever you had copied.</source>
         <extracomment>Shown in the interface</extracomment>
-        <translation>Así lo tienes a un solo pegado si acaba en la ventana equivocada. Sustituye lo que hubieras copiado.</translation>
+        <translation>Así solo tienes que pegarlo si termina en la ventana equivocada. Reemplaza lo que hayas copiado.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5419,7 +5419,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+12"/>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
-        <translation>No se pudo conectar con %1: la escritura, el portapapeles y la app en primer plano no funcionan.</translation>
+        <translation>%1 no responde: la escritura, el portapapeles y la app en primer plano no funcionan.</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -1415,7 +1415,7 @@
         <location line="+77"/>
         <source>Choose an AI service and add your key in Settings, AI, to use %1.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation>Wybierz usługę AI i dodaj swój klucz w Ustawienia › AI, aby używać %1.</translation>
+        <translation>Wybierz usługę AI i dodaj swój klucz w Ustawieniach › AI, aby używać %1.</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2202,7 +2202,7 @@
         <location filename="../OrvalinAppKit/Flower/InnerRings.cpp" line="+27"/>
         <source>Nothing is in %@ yet. Add prompts to it in Settings.</source>
         <comment>Error message</comment>
-        <translation>W %@ jeszcze nic nie ma. Dodaj do tego prompty w Ustawieniach.</translation>
+        <translation>W %@ jeszcze nic nie ma. Dodaj do niej prompty w Ustawieniach.</translation>
     </message>
     <message>
         <location filename="../OrvalinWidget/CopyVanelIntent.cpp" line="+25"/>
@@ -2283,7 +2283,7 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+30"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
-        <translation>%1 jest zajęty przez inny program. Wybierz inny skrót w ustawieniach.</translation>
+        <translation>Skrót %1 jest zajęty przez inny program. Wybierz inny skrót w ustawieniach.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2737,7 +2737,7 @@
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="-16"/>
         <source>The MCP server comes with the download from %1.</source>
-        <translation>Serwer MCP jest dołączony do pobrania z %1.</translation>
+        <translation>Serwer MCP jest dołączony do pliku do pobrania z %1.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3785,7 +3785,7 @@
         <location line="+23"/>
         <source>the panel icon</source>
         <comment>Way to open the app, in a sentence</comment>
-        <translation>ikona w panelu</translation>
+        <translation>ikonę w panelu</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4667,7 +4667,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>Reset %1, szybciej niż zwykle</translation>
+        <translation>Reset %1, zużycie powyżej tempa</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5129,7 +5129,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+5"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
-        <translation>Dodaj klucz AI w Ustawienia › AI, aby używać własnego klucza.</translation>
+        <translation>Dodaj klucz AI w Ustawieniach › AI, aby używać własnego klucza.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -5358,7 +5358,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+1"/>
         <source>Friendlier</source>
         <comment>Walkthrough Try it vanel</comment>
-        <translation>Cieplej</translation>
+        <translation>Przyjaźniej</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5436,7 +5436,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+12"/>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
-        <translation>Nie udało się połączyć z %1: wpisywanie, schowek i aplikacja na pierwszym planie nie działają.</translation>
+        <translation>%1 jest nieosiągalny: wpisywanie, schowek i aplikacja na pierwszym planie nie działają.</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -1108,7 +1108,7 @@
         <location line="+8"/>
         <source>Leaves it one paste away if it lands in the wrong window. It replaces whatever you had copied.</source>
         <extracomment>Shown in the interface</extracomment>
-        <translation>Deixa tudo a um colar de distância se cair na janela errada. Substitui o que você tinha copiado.</translation>
+        <translation>Assim basta colar se ele cair na janela errada. Substitui o que você tinha copiado.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4098,7 +4098,7 @@
         <location line="+2"/>
         <source>Peek Before Inserting</source>
         <comment>Menu item</comment>
-        <translation>Espiar antes de inserir</translation>
+        <translation>Prévia antes de inserir</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5419,7 +5419,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+12"/>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
-        <translation>Não foi possível conectar a %1: a digitação, a área de transferência e o app em primeiro plano não funcionam.</translation>
+        <translation>%1 não pôde ser acessado: a digitação, a área de transferência e o app em primeiro plano não funcionam.</translation>
     </message>
     <message>
         <location line="+10"/>
