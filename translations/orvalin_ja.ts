@@ -4272,7 +4272,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+10"/>
         <source>%1 in %2.</source>
         <extracomment>Sync conflict screen, settings summary: flower shape and color</extracomment>
-        <translation>%2 の %1。</translation>
+        <translation>%2の%1。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4365,7 +4365,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
         <extracomment>Sync conflict screen, one AI&apos;s usage flower and color</extracomment>
-        <translation>%1: %3 の %2。</translation>
+        <translation>%1: %3の%2。</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+6"/>

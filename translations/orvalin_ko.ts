@@ -4272,7 +4272,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+10"/>
         <source>%1 in %2.</source>
         <extracomment>Sync conflict screen, settings summary: flower shape and color</extracomment>
-        <translation>%2의 %1.</translation>
+        <translation>%2 %1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4365,7 +4365,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
         <extracomment>Sync conflict screen, one AI&apos;s usage flower and color</extracomment>
-        <translation>%1: %3의 %2.</translation>
+        <translation>%1: %3 %2.</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+6"/>
@@ -4633,13 +4633,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>%1 초기화, 예상보다 빠름</translation>
+        <translation>%1에 초기화, 예상보다 빠름</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>%1 초기화</translation>
+        <translation>%1에 초기화</translation>
     </message>
 </context>
 <context>
@@ -4687,7 +4687,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>%1% 사용, %2 초기화</translation>
+        <translation>%1% 사용, %2에 초기화</translation>
     </message>
     <message>
         <location line="+10"/>
