@@ -27,7 +27,7 @@
         <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+42"/>
         <source>On your %1</source>
         <comment>AI page: this AI&apos;s usage shows on the app&apos;s own flower. The value is a flower name.</comment>
-        <translation>%1 üzerinde</translation>
+        <translation>%1 çiçeğinizde</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -977,7 +977,7 @@
         <location line="+13"/>
         <source>your password</source>
         <comment>Shown to the customer</comment>
-        <translation>parolanız</translation>
+        <translation>parolanızı</translation>
     </message>
 </context>
 <context>
@@ -3205,7 +3205,7 @@
         <source>your password</source>
         <comment>Walkthrough window</comment>
         <extracomment>Walkthrough&apos;s lock page, fills %1 in &quot;Require %1&quot; and &quot;Orvalin asks for %1 before...&quot;</extracomment>
-        <translation>parolanız</translation>
+        <translation>parolanızı</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3359,7 +3359,7 @@
         <location filename="../Platform/Linux/PamOwnerCheck.cpp" line="+82"/>
         <source>your password</source>
         <comment>Shown to the customer</comment>
-        <translation>parolanız</translation>
+        <translation>parolanızı</translation>
     </message>
 </context>
 <context>
@@ -3578,7 +3578,7 @@
         <location line="+27"/>
         <source>your password</source>
         <comment>Name of the owner check</comment>
-        <translation>parolanız</translation>
+        <translation>parolanızı</translation>
     </message>
 </context>
 <context>

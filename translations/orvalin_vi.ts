@@ -3806,17 +3806,17 @@
     <message>
         <location line="+17"/>
         <source>Opening the flower</source>
-        <translation>Khi mở bông hoa</translation>
+        <translation>Mở bông hoa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opening Orvalin</source>
-        <translation>Khi mở Orvalin</translation>
+        <translation>Mở Orvalin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Changing your prompts</source>
-        <translation>Khi thay đổi prompt</translation>
+        <translation>Thay đổi prompt</translation>
     </message>
     <message>
         <location line="+2"/>
