@@ -180,7 +180,7 @@
     <message>
         <location line="+5"/>
         <source>Count</source>
-        <translation>Jumlah</translation>
+        <translation>Hitungan</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2915,7 +2915,7 @@
     <message>
         <location line="+15"/>
         <source>Put back</source>
-        <translation>Pulihkan</translation>
+        <translation>Dipulihkan</translation>
     </message>
     <message>
         <location line="+0"/>

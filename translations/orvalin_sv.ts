@@ -180,7 +180,7 @@
     <message>
         <location line="+5"/>
         <source>Count</source>
-        <translation>Antal</translation>
+        <translation>Räkna</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2926,7 +2926,7 @@
     <message>
         <location line="+15"/>
         <source>Put back</source>
-        <translation>Återställ</translation>
+        <translation>Återställt</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -180,7 +180,7 @@
     <message>
         <location line="+5"/>
         <source>Count</source>
-        <translation>Sayı</translation>
+        <translation>Sayım</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2915,7 +2915,7 @@
     <message>
         <location line="+15"/>
         <source>Put back</source>
-        <translation>Geri yükle</translation>
+        <translation>Geri yüklendi</translation>
     </message>
     <message>
         <location line="+0"/>

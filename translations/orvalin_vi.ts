@@ -180,7 +180,7 @@
     <message>
         <location line="+5"/>
         <source>Count</source>
-        <translation>Số lượng</translation>
+        <translation>Cách đếm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2915,7 +2915,7 @@
     <message>
         <location line="+15"/>
         <source>Put back</source>
-        <translation>Khôi phục</translation>
+        <translation>Đã khôi phục</translation>
     </message>
     <message>
         <location line="+0"/>
