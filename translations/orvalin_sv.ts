@@ -7,18 +7,18 @@
         <location filename="../OrvalinAppKit/Windows/AISignInWindowController.cpp" line="+72"/>
         <source>Sign in to Claude</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Logga in på Claude</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in to ChatGPT</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Logga in på ChatGPT</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -27,73 +27,73 @@
         <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+42"/>
         <source>On your %1</source>
         <comment>AI page: this AI&apos;s usage shows on the app&apos;s own flower. The value is a flower name.</comment>
-        <translation type="unfinished"></translation>
+        <translation>På din %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Användning</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Sign Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga ut</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign in to Claude</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in på Claude</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in to ChatGPT</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in på ChatGPT</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+3"/>
         <source>Show in menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa i menyraden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Blomma</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gräns</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>5 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>5 timmar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här veckan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Whichever is higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Det som är högst</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Status dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusprick</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Your prompts in Claude Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina promptar i Claude Desktop</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -101,130 +101,130 @@
         <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="+293"/>
         <location line="+2"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillagd</translation>
     </message>
     <message>
         <location line="-4"/>
         <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-2"/>
         <location line="+2"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your prompts in Codex</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina promptar i Codex</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copy Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera kommando</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Improve any vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbättra vilken vanel som helst</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>På</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open System Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna Systeminställningar</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-197"/>
         <source>%1 shows usage for</source>
         <comment>AI tab: which AI the app&apos;s own flower drains for. The value is a flower name.</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 visar användning för</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>AI</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Your AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Din AI</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Your menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Din menyrad</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Down, what&apos;s left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedåt, det som är kvar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Up, what&apos;s used</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppåt, det som är använt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Räkna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Same on all my devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Samma på alla mina enheter</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Ask your AI to add Orvalin</source>
         <comment>AI tab row</comment>
-        <translation type="unfinished"></translation>
+        <translation>Be din AI att lägga till Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera förfrågan</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurera</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Settings/AI/AITabState.cpp" line="+46"/>
         <source>Apple Intelligence</source>
         <comment>AI tab row</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apple Intelligence</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Usage</source>
         <comment>AI tab row part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Användning</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
         <comment>AI tab row part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -232,56 +232,56 @@
         <location line="+1"/>
         <source>Ask AI</source>
         <comment>AI tab row part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fråga AI</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Improve any vanel</source>
         <comment>AI tab row part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Förbättra vilken vanel som helst</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Settings/AI/AskAISection.cpp" line="+34"/>
         <source>Ask AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Fråga AI</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An Ask AI vanel sends your selection to your AI and types the answer for you.</source>
-        <translation type="unfinished"></translation>
+        <translation>En Fråga AI-vanel skickar det du markerat till din AI och skriver svaret åt dig.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+21"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyckel</translation>
     </message>
     <message>
         <location line="-14"/>
         <source>Paste your %1 key</source>
         <comment>Secure field placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in din %1-nyckel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara nyckel</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Use for Ask AI vanels</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd för Fråga AI-vaneler</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+11"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
 </context>
 <context>
@@ -290,97 +290,97 @@
         <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+131"/>
         <source>The code did not send. Check the address, or try again in a minute.</source>
         <extracomment>Message when the sign in code email failed to send</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Koden skickades inte. Kontrollera adressen eller försök igen om en minut.</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Something went wrong. Try again.</source>
         <extracomment>Shown when Sign in with Apple did not finish</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Något gick fel. Försök igen.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>We could not reach %1. Try again in a minute.</source>
         <extracomment>Shown when a sign in could not start</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vi kunde inte nå %1. Försök igen om en minut.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Finish signing in, then come back here.</source>
         <extracomment>Shown while somebody signs in with Apple, Google or Microsoft on a phone</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Slutför inloggningen och kom sedan tillbaka hit.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>That sign in timed out. Try again.</source>
         <extracomment>Shown when a browser sign in was not finished in five minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inloggningen tog för lång tid. Försök igen.</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Account/AccountCoordinatorPairing.cpp" line="+18"/>
         <source>That QR code did not work. Show a new one and scan it again.</source>
         <extracomment>Message when a scanned QR code could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QR-koden fungerade inte. Visa en ny och skanna den igen.</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>Unlocked. Your synced prompts are here.</source>
         <extracomment>Message after this device unlocks its synced prompts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Upplåst. Dina synkade promptar finns här.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>That is not a Orvalin QR code.</source>
         <extracomment>Message when a scanned QR code is not one of this app&apos;s own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Det är inte en QR-kod från Orvalin.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sign in on this phone first, then scan the code again.</source>
         <extracomment>Message when a signed out phone scans a Orvalin QR code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Logga in på den här telefonen först och skanna sedan koden igen.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Sent. The other device signs in to your account in a moment.</source>
         <extracomment>Message after a phone signs another device in with a QR code</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skickat. Den andra enheten loggar in på ditt konto om ett ögonblick.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Scan this with a device that is already set up.</source>
         <extracomment>Message when a device with no recovery code scans a QR code meant to add a new device</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skanna den här med en enhet som redan är konfigurerad.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sent. The other device unlocks in a moment.</source>
         <extracomment>Message after sending the recovery code to another device</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skickat. Den andra enheten låses upp om ett ögonblick.</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du har loggats ut. Logga in igen för att fortsätta.</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Account/AccountCoordinatorUnlock.cpp" line="+59"/>
         <source>A recovery code is 26 characters. Check it and try again.</source>
         <extracomment>Message when a typed recovery code is the wrong length</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En återställningskod har 26 tecken. Kontrollera den och försök igen.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The two passcodes are different. Type the same one twice.</source>
         <extracomment>Message when the two passcode fields do not match</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De två lösenkoderna skiljer sig åt. Skriv samma kod två gånger.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Passcode saved. Type it on your other devices to unlock your prompts.</source>
         <extracomment>Message after a passcode is saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lösenkoden har sparats. Skriv den på dina andra enheter för att låsa upp dina promptar.</translation>
     </message>
 </context>
 <context>
@@ -388,87 +388,87 @@
     <message>
         <location filename="../OrvalinServices/Account/AccountFailure.cpp" line="+15"/>
         <source>That code is not right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koden är inte rätt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>That code is not right. 1 more try.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koden är inte rätt. 1 försök kvar.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>That code is not right. %n more tries.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Koden är inte rätt. %n försök kvar.</numerusform>
+            <numerusform>Koden är inte rätt. %n försök kvar.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Too many tries with this address. Try again in 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>För många försök med den här adressen. Försök igen om 1 minut.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Too many tries with this address. Try again in %n minutes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>För många försök med den här adressen. Försök igen om %n minut.</numerusform>
+            <numerusform>För många försök med den här adressen. Försök igen om %n minuter.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>That passcode is not right. 1 more try before it is erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenkoden är inte rätt. 1 försök kvar innan den raderas.</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>That passcode is not right. %n more tries before it is erased.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lösenkoden är inte rätt. %n försök kvar innan den raderas.</numerusform>
+            <numerusform>Lösenkoden är inte rätt. %n försök kvar innan den raderas.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>We could not reach %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi kunde inte nå %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>An email address needs an @ and a dot, like %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>En e-postadress behöver ett @ och en punkt, till exempel %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>That code no longer works. Tap Resend code for a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koden fungerar inte längre. Tryck på Skicka koden igen för att få en ny.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have been signed out. Sign in again to carry on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har loggats ut. Logga in igen för att fortsätta.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+12"/>
         <source>Something went wrong at our end. Try again in a minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Något gick fel hos oss. Försök igen om en minut.</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>A passcode is 4 to 6 digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>En lösenkod har 4 till 6 siffror.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many wrong passcodes, so it was erased. Use your recovery code, or scan a QR code from a device that is set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>För många felaktiga lösenkoder, så den raderades. Använd din återställningskod eller skanna en QR-kod från en konfigurerad enhet.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This account has no passcode. Use your recovery code, or scan a QR code from a device that is set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontot har ingen lösenkod. Använd din återställningskod eller skanna en QR-kod från en konfigurerad enhet.</translation>
     </message>
 </context>
 <context>
@@ -476,278 +476,278 @@
     <message>
         <location filename="../OrvalinUI/Account/AccountView.cpp" line="+224"/>
         <source>or with your email</source>
-        <translation type="unfinished"></translation>
+        <translation>eller med din e-post</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+2"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>E-post</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Sending</source>
-        <translation type="unfinished"></translation>
+        <translation>Skickar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Send me a code</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka en kod till mig</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Signing in is a six digit code we email you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du loggar in med en sexsiffrig kod som vi mejlar dig.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Your code</source>
-        <translation type="unfinished"></translation>
+        <translation>Din kod</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Type this code on the sign in page in your browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv den här koden på inloggningssidan i webbläsaren.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>On a phone that is already signed in, open Orvalin, go to Your account, and tap Scan a QR Code. This device signs in on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna Orvalin på en telefon som redan är inloggad, gå till Ditt konto och tryck på Skanna en QR-kod. Den här enheten loggar in av sig själv.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sign in with a QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in med en QR-kod</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>We sent a code to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi har skickat en kod till %1.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="+159"/>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Resend code</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka koden igen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Use a different address</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd en annan adress</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>How should your other devices unlock your prompts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur ska dina andra enheter låsa upp dina promptar?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>En lösenkod</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4 to 6 digits, like your phone. Type it once on each new device. We keep your key locked behind it, and 10 wrong tries erase it.</source>
-        <translation type="unfinished"></translation>
+        <translation>4 till 6 siffror, som på din telefon. Skriv den en gång på varje ny enhet. Din nyckel är låst bakom den, och 10 felaktiga försök raderar den.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Use QR Codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd QR-koder</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>QR codes</source>
-        <translation type="unfinished"></translation>
+        <translation>QR-koder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your key stays on your devices. To add one, scan a QR code from a device that is already set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din nyckel stannar på dina enheter. Lägg till en enhet genom att skanna en QR-kod från en enhet som redan är konfigurerad.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show my recovery code</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa min återställningskod</translation>
     </message>
     <message>
         <location line="+27"/>
         <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-8"/>
         <source>Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenkod</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Once more</source>
-        <translation type="unfinished"></translation>
+        <translation>En gång till</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara lösenkod</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>On a phone that is already set up, open Orvalin, go to Your account, and tap Scan a QR Code. This device unlocks on its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna Orvalin på en telefon som redan är konfigurerad, gå till Ditt konto och tryck på Skanna en QR-kod. Den här enheten låses upp av sig själv.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On your new device, open Orvalin, sign in, and tap Scan a QR Code. This code works for 10 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna Orvalin på din nya enhet, logga in och tryck på Skanna en QR-kod. Koden gäller i 10 minuter.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show a QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa en QR-kod</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add a Device with a QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en enhet med en QR-kod</translation>
     </message>
     <message>
         <location line="+21"/>
         <location filename="../OrvalinUI/Account/AccountViewRecovery.cpp" line="+71"/>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Account/AccountViewRecovery.cpp" line="-42"/>
         <source>Write this down before you close this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ner det här innan du stänger.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Your prompts are encrypted with this code before they leave this device. Only this code can unlock them, so if you lose it, your synced prompts are gone for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina promptar krypteras med den här koden innan de lämnar enheten. Bara den här koden kan låsa upp dem, så om du tappar bort den är dina synkade promptar borta för gott.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keep it in a password manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara den i en lösenordshanterare.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>I have written it down</source>
-        <translation type="unfinished"></translation>
+        <translation>Jag har skrivit ner den</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-122"/>
         <source>Signed in as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggad som %1.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga ut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete my account</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera mitt konto</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Sign out keeps your prompts on this device. Delete my account deletes your account and the synced copy of your prompts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga ut behåller dina promptar på den här enheten. Radera mitt konto raderar ditt konto och den synkade kopian av dina promptar.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Syncing %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkar %1 %</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Not synced yet.</source>
         <comment>Status line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inte synkat än.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sync now</source>
-        <translation type="unfinished"></translation>
+        <translation>Synka nu</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Your other devices unlock with your passcode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina andra enheter låses upp med din lösenkod.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set a passcode so your other devices can unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ställ in en lösenkod så att dina andra enheter kan låsas upp.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Change Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra lösenkod</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Set a Passcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ställ in en lösenkod</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Enter your passcode to see your synced prompts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange din lösenkod för att se dina synkade promptar här.</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+37"/>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås upp</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Use your recovery code instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd återställningskoden i stället</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Enter your recovery code to see your synced prompts here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange din återställningskod för att se dina synkade promptar här.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Recovery code</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställningskod</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Your recovery code was shown when you first signed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din återställningskod visades när du loggade in första gången.</translation>
     </message>
 </context>
 <context>
@@ -756,19 +756,19 @@
         <location filename="../OrvalinCore/Models/Settings/AppAppearance.cpp" line="+9"/>
         <source>Match System</source>
         <comment>Appearance setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Som systemet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Light</source>
         <comment>Appearance setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ljust</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dark</source>
         <comment>Appearance setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mörkt</translation>
     </message>
 </context>
 <context>
@@ -777,7 +777,7 @@
         <location filename="../OrvalinAppKit/Entry/AppBusCall.cpp" line="+19"/>
         <source>Orvalin is not running, or did not answer (%1).</source>
         <comment>Command line; %1 is the system&apos;s own error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin körs inte eller svarade inte (%1).</translation>
     </message>
 </context>
 <context>
@@ -785,39 +785,39 @@
     <message>
         <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+115"/>
         <source>Your vanels could not be read from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina vaneler kunde inte läsas från %1.</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Orvalin&apos;s shortcut does not work</source>
         <comment>Notification title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalins kortkommando fungerar inte</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+290"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Språket ändrades inte</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Until it is mended or replaced, what it holds is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tills den har lagats eller ersatts visas inte det den innehåller.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new “%1” has been written in its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ny ”%1” har skrivits i dess ställe.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A store file could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>En datafil kunde inte läsas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orvalin could not read “%1” in %2 and kept a copy of it as “%3”. Nothing in the copy was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin kunde inte läsa ”%1” i %2 och sparade en kopia av den som ”%3”. Inget i kopian har ändrats.</translation>
     </message>
 </context>
 <context>
@@ -826,7 +826,7 @@
         <location filename="../OrvalinCore/Models/Settings/AppIconChoice.cpp" line="+10"/>
         <source>Your flower</source>
         <comment>Dock icon choice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Din blomma</translation>
     </message>
 </context>
 <context>
@@ -835,104 +835,104 @@
         <location filename="../OrvalinUI/Settings/Apps/AppNameField.cpp" line="+13"/>
         <source>Name</source>
         <extracomment>Placeholder of the name field of an app on the Apps page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Settings/Apps/AppsTab.cpp" line="+50"/>
         <source>Add to my vanels</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till bland mina vaneler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Only these vanels</source>
-        <translation type="unfinished"></translation>
+        <translation>Bara de här vanelerna</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>In every app</source>
-        <translation type="unfinished"></translation>
+        <translation>I alla appar</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Add App</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till app</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Your apps</source>
         <extracomment>Section title of the Apps page, shown upper-case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dina appar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vanels for one app. When that app is in front, its vanels are on your flower.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaneler för en app. När den appen är i förgrunden finns dess vaneler på din blomma.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>No apps yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga appar än.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>These vanels are on your flower in every app.</source>
-        <translation type="unfinished"></translation>
+        <translation>De här vanelerna finns på din blomma i alla appar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In %1, your flower shows only these vanels.</source>
-        <translation type="unfinished"></translation>
+        <translation>I %1 visar din blomma bara de här vanelerna.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>In %1, these vanels join your usual ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>I %1 läggs de här vanelerna till dina vanliga.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Choose App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj app…</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>For %1</source>
-        <translation type="unfinished"></translation>
+        <translation>För %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Change App…</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt app…</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>VANELS FOR THIS APP</source>
         <extracomment>Heading above the vanels of one app on the Apps page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VANELER FÖR DEN HÄR APPEN</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>None yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga än.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Add Vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till vanel</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Where these vanels show</source>
-        <translation type="unfinished"></translation>
+        <translation>Var de här vanelerna visas</translation>
     </message>
 </context>
 <context>
@@ -941,25 +941,25 @@
         <location filename="../OrvalinUI/Settings/Vanels/ArrangeSheet.cpp" line="+159"/>
         <source>Arrange your vanels</source>
         <comment>Sheet title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ordna dina vaneler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drag a vanel up or down. The first is at the top of your flower and the rest go around clockwise.</source>
         <comment>Sheet note</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dra en vanel uppåt eller nedåt. Den första hamnar överst på blomman och resten följer medurs.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cancel</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Done</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
 </context>
 <context>
@@ -968,19 +968,19 @@
         <location filename="../OrvalinServices/Lock/BiometricLock.cpp" line="+9"/>
         <source>This device has no biometrics or passcode set up.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den här enheten har ingen biometri eller lösenkod inställd.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not verify it was you.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att bekräfta att det var du.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>your password</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>ditt lösenord</translation>
     </message>
 </context>
 <context>
@@ -989,19 +989,19 @@
         <location filename="../OrvalinServices/AI/BuiltInAI.cpp" line="+51"/>
         <source>Improve needs an AI built into this computer. Copy the request instead.</source>
         <comment>Error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Förbättra behöver en AI som är inbyggd i datorn. Kopiera förfrågan i stället.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The built-in AI did not answer. Try again shortly.</source>
         <comment>Error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den inbyggda AI:n svarade inte. Försök igen om en stund.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The built-in AI sent back nothing to put in.</source>
         <comment>Error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den inbyggda AI:n skickade inte tillbaka något att infoga.</translation>
     </message>
 </context>
 <context>
@@ -1009,27 +1009,27 @@
     <message>
         <location filename="../OrvalinUI/Settings/Design/ButtonSection.cpp" line="+73"/>
         <source>The button stays put. Clicking it still opens your vanels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Knappen stannar där den är. Ett klick öppnar fortfarande dina vaneler.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Drag the button anywhere on screen. It remembers where you left it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra knappen var som helst på skärmen. Den minns var du lämnade den.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Opacitet</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Lock the button in place</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås knappen på plats</translation>
     </message>
 </context>
 <context>
@@ -1037,12 +1037,12 @@
     <message>
         <location filename="../OrvalinCore/MCP/ClaudeDesktopConfigFile.cpp" line="+26"/>
         <source>The settings file is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsfilen är för stor.</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>The settings folder cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsmappen kan inte skapas.</translation>
     </message>
 </context>
 <context>
@@ -1051,79 +1051,79 @@
         <location filename="../OrvalinUI/Settings/Clipboard/ClipboardTab.cpp" line="+65"/>
         <source>Your vanels show the newest %1. All %2 are listed here.</source>
         <extracomment>Shown in the interface</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dina vaneler visar de %1 senaste. Alla %2 listas här.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget kopierat än. Kopiera något så visas det här.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa allt</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clipboard history</source>
-        <translation type="unfinished"></translation>
+        <translation>Urklippshistorik</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What you copy, ready to pick from your vanels or copy again from here. Kept in memory only and forgotten when you quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det du kopierar, redo att väljas från dina vaneler eller kopieras igen härifrån. Sparas bara i minnet och glöms när du avslutar.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Keep what I copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara det jag kopierar</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+5"/>
         <source>Keep the last</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara de senaste</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>copies</source>
-        <translation type="unfinished"></translation>
+        <translation>kopiorna</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Remove from the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort från historiken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Also copy what a vanel inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera även det en vanel infogar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Leaves it one paste away if it lands in the wrong window. It replaces whatever you had copied.</source>
         <extracomment>Shown in the interface</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Då är det bara en inklistring bort om det hamnar i fel fönster. Det ersätter det du hade kopierat.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>When a vanel inserts</source>
-        <translation type="unfinished"></translation>
+        <translation>När en vanel infogar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera</translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1132,7 @@
         <location filename="../OrvalinAppKit/Sync/ConflictWindowController.cpp" line="+40"/>
         <source>Sync</source>
         <extracomment>Title of the window that asks sync&apos;s questions</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisering</translation>
     </message>
 </context>
 <context>
@@ -1141,97 +1141,97 @@
         <location filename="../OrvalinUI/CrashReportView/CrashReportMode.cpp" line="+17"/>
         <source>Send a Report?</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skicka en rapport?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report a Bug</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rapportera ett fel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Feature Request</source>
         <comment>Window title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Önska en funktion</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Send a report?</source>
         <comment>Heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skicka en rapport?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report a Bug</source>
         <comment>Heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rapportera ett fel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Feature Request</source>
         <comment>Heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Önska en funktion</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Orvalin closed unexpectedly last time. Send a report and we can fix the problem.</source>
         <comment>Subtitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin avslutades oväntat förra gången. Skicka en rapport så kan vi åtgärda problemet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tell us what happened. Your report comes straight to us.</source>
         <comment>Subtitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Berätta vad som hände. Din rapport kommer direkt till oss.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tell us what you would like to see. Your idea comes straight to us.</source>
         <comment>Subtitle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Berätta vad du skulle vilja se. Din idé kommer direkt till oss.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>What were you doing? (optional)</source>
         <comment>Text box label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vad gjorde du? (valfritt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What happened?</source>
         <comment>Text box label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vad hände?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What should Orvalin do?</source>
         <comment>Text box label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vad ska Orvalin göra?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Thanks. Your report is on its way.</source>
         <comment>Sent message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tack. Din rapport är på väg.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thanks. It&apos;s on its way.</source>
         <comment>Sent message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tack. Den är på väg.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Don&apos;t Send</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skicka inte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -1240,7 +1240,7 @@
         <location filename="../OrvalinServices/Reports/CrashReportService.cpp" line="+13"/>
         <source>That did not send. Check your connection and try again.</source>
         <comment>Crash report window, after sending failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skicka. Kontrollera anslutningen och försök igen.</translation>
     </message>
 </context>
 <context>
@@ -1249,49 +1249,49 @@
         <location filename="../OrvalinUI/CrashReportView/CrashReportView.cpp" line="+132"/>
         <source>Email, if you&apos;d like a reply</source>
         <comment>Placeholder of the reply address</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-post, om du vill ha svar</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>See what is sent</source>
         <comment>Disclosure title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se vad som skickas</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Add a screenshot</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en skärmbild</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Screenshot added</source>
         <comment>Label beside the picked screenshot</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skärmbild tillagd</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Send</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skicka</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sending…</source>
         <comment>Shown while the report is sent</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skickar…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Done</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
 </context>
 <context>
@@ -1300,19 +1300,19 @@
         <location filename="../OrvalinAppKit/Windows/CrashReportWindowController.cpp" line="+25"/>
         <source>Images (*.png *.jpg *.jpeg)</source>
         <comment>File dialog filter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.png *.jpg *.jpeg)</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>That image could not be used</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bilden kunde inte användas</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Try a smaller picture, or a PNG or JPEG screenshot.</source>
         <comment>Alert body</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prova en mindre bild, eller en skärmbild i PNG eller JPEG.</translation>
     </message>
 </context>
 <context>
@@ -1321,7 +1321,7 @@
         <location filename="../OrvalinUI/Settings/Design/DesignPreview.cpp" line="+28"/>
         <source>A preview of your vanels</source>
         <extracomment>Accessibility label of the ring preview on the Design page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En förhandsvisning av dina vaneler</translation>
     </message>
 </context>
 <context>
@@ -1330,19 +1330,19 @@
         <location filename="../OrvalinUI/Settings/Design/DesignTab.cpp" line="+32"/>
         <source>Your flower</source>
         <extracomment>Section title on the Design page, shown upper-case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Din blomma</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Vanels</source>
         <extracomment>Section title on the Design page, shown upper-case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vaneler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The button</source>
         <extracomment>Section title on the Design page, shown upper-case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Knappen</translation>
     </message>
 </context>
 <context>
@@ -1350,42 +1350,42 @@
     <message>
         <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+19"/>
         <source>“%1” was linked on another computer. Link it again on this computer to use it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” länkades på en annan dator. Länka den igen på den här datorn för att använda den här.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” is not a regular file, so Orvalin does not read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är inte en vanlig fil, så Orvalin läser den inte.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>“%1” is larger than %2 MB, so Orvalin does not read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är större än %2 MB, så Orvalin läser den inte.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>“%1” holds more than %2 MB of text, so Orvalin does not read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” innehåller mer än %2 MB text, så Orvalin läser den inte.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är inte en dokumenttyp som Orvalin läser. Använd Markdown, vanlig text, Word, OpenDocument eller RTF.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” is in the older Word format, which Orvalin cannot read. Save it as .docx and link it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är i det äldre Word-formatet, som Orvalin inte kan läsa. Spara den som .docx och länka den igen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” kunde inte läsas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>“%1” holds no text.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” innehåller ingen text.</translation>
     </message>
 </context>
 <context>
@@ -1394,73 +1394,73 @@
         <location filename="../OrvalinServices/Execution/ExecutionCoordinator.cpp" line="+35"/>
         <source>%1 has an invalid template. Edit it to fix.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 har en ogiltig mall. Redigera den för att rätta till det.</translation>
     </message>
     <message>
         <location line="+99"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 använder en åtgärdstyp som den här versionen inte kan köra än.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopierat.</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>Choose an AI service and add your key in Settings, AI, to use %1.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Välj en AI-tjänst och lägg till din nyckel under Inställningar, AI för att använda %1.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Svaret finns i urklipp: det kunde inte skrivas in.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 needs the name of a Shortcut. Edit it to add one.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 behöver namnet på en genväg. Redigera den för att lägga till ett.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 runs a Shortcut, and Shortcuts are not available on this computer.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kör en genväg, och Genvägar finns inte på den här datorn.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 opens an app that is not on this computer.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 öppnar en app som inte finns på den här datorn.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open that app.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunde inte öppna appen.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 has a link that does not look right. Edit it to fix.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 har en länk som inte ser rätt ut. Redigera den för att rätta till det.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open its link.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunde inte öppna sin länk.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 uses an action this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 använder en åtgärd som den här versionen inte kan köra än.</translation>
     </message>
 </context>
 <context>
@@ -1469,31 +1469,31 @@
         <location filename="../OrvalinAppKit/Windows/FeedbackQuestion.cpp" line="+29"/>
         <source>Enjoying Orvalin?</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gillar du Orvalin?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would you share Orvalin with a friend? Tell us anything that needs fixing and we will fix it right away.</source>
         <comment>Alert body</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vill du tipsa en vän om Orvalin? Berätta om något behöver åtgärdas så fixar vi det direkt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Share with a friend</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dela med en vän</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Let us know</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Berätta för oss</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not now</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inte nu</translation>
     </message>
 </context>
 <context>
@@ -1502,61 +1502,61 @@
         <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prästkrage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rose</source>
         <comment>Flower shape (the bloom, not the color pink), in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ros</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sunflower</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solros</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lily</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lilja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tulip</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tulpan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cherry blossom</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Körsbärsblom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hibiscus</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hibiskus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Plumeria</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Frangipani</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forget-me-not</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Förgätmigej</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pansy</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pensé</translation>
     </message>
 </context>
 <context>
@@ -1565,13 +1565,13 @@
         <location filename="../OrvalinUI/Settings/Design/FlowerLookSection.cpp" line="+176"/>
         <source>VANEL TYPE</source>
         <extracomment>Caption above the flower kinds on the Design page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VANELTYP</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COLOR</source>
         <extracomment>Caption above the flower colours on the Design page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FÄRG</translation>
     </message>
 </context>
 <context>
@@ -1580,49 +1580,49 @@
         <location filename="../OrvalinCore/Models/Looks/FlowerTint.cpp" line="+76"/>
         <source>Graphite</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grafit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yellow</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gul</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Red</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Röd</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blue</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blå</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Green</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grön</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Purple</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pink</source>
         <comment>Flower color (the color, not the Rose shape), in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rosa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Orange</source>
         <comment>Flower color, in the flower and color picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
 </context>
 <context>
@@ -1630,98 +1630,98 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+100"/>
         <source>Appearance</source>
-        <translation type="unfinished"></translation>
+        <translation>Utseende</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>App icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Appikon</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Text size</source>
-        <translation type="unfinished"></translation>
+        <translation>Textstorlek</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Send prompts right away</source>
-        <translation type="unfinished"></translation>
+        <translation>Skicka promptar direkt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Presses Return after your prompt goes in, so a chat box sends it without you pressing Return. A single vanel can also do this, in its editor.</source>
         <comment>Shown in the interface</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trycker på Retur när prompten har infogats, så att en chattruta skickar den utan att du trycker på Retur. En enskild vanel kan också göra detta, i sin redigerare.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Launch at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta vid inloggning</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hide the flower in full-screen apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Dölj blomman i appar i helskärm</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your shortcut still opens your vanels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt kortkommando öppnar fortfarande dina vaneler.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show the whole prompt before inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa hela prompten innan den infogas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click a vanel to read it first, then Insert or Copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka på en vanel för att läsa den först och välj sedan Infoga eller Kopiera.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep the flower open after inserting</source>
-        <translation type="unfinished"></translation>
+        <translation>Håll blomman öppen efter infogning</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>When nothing is selected</source>
-        <translation type="unfinished"></translation>
+        <translation>När inget är markerat</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Insert the instruction on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Infoga bara instruktionen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use whatever is on the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd det som finns i urklipp</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Open your vanels from the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna dina vaneler från tangentbordet</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>If another app opens instead of your vanels, pick different keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om en annan app öppnas i stället för dina vaneler, välj andra tangenter.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Where to find Orvalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Var du hittar Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In the panel</source>
-        <translation type="unfinished"></translation>
+        <translation>I panelen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>As a button on screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Som en knapp på skärmen</translation>
     </message>
 </context>
 <context>
@@ -1729,89 +1729,89 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/GeneralTab.cpp" line="+52"/>
         <source>No folder chosen yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen mapp vald än.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Behavior</source>
-        <translation type="unfinished"></translation>
+        <translation>Beteende</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Your devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina enheter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetskopia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One file with your vanels, your apps and your settings in it. Plain readable JSON, yours to keep with or without this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>En fil med dina vaneler, dina appar och dina inställningar. Vanlig läsbar JSON, din att behålla med eller utan den här appen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Carry my prompts through your sync folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta mina promptar via din synkmapp</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>This computer and your others, through your own sync folder.</source>
         <comment>Shown in the interface</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den här datorn och dina andra, via din egen synkmapp.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj mapp…</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Back Up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetskopiera...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open a Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en säkerhetskopia...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Or just your prompts, as Markdown: a heading for each one and its words underneath, the way most AI tools write them.</source>
         <comment>Shown in the interface</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eller bara dina promptar, som Markdown: en rubrik för varje och texten under, så som de flesta AI-verktyg skriver dem.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export as Markdown...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera som Markdown...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import Prompts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera promptar...</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>This part of Orvalin is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här delen av Orvalin finns inte i det här bygget.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt konto</translation>
     </message>
 </context>
 <context>
@@ -1820,398 +1820,398 @@
         <location filename="../OrvalinGlance/Sync/ConflictModel.cpp" line="+21"/>
         <source>Your settings were changed in two places</source>
         <extracomment>Sync conflict screen, heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dina inställningar ändrades på två ställen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>your settings</source>
         <extracomment>Sync questions, what is next: &quot;Next: your settings.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dina inställningar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A vanel set was changed in two places</source>
         <extracomment>Sync conflict screen, heading; a vanel set is a board of vanels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ett vanelset ändrades på två ställen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a vanel set</source>
         <extracomment>Sync questions, what is next: &quot;Next: a vanel set.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ett vanelset</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One vanel set was changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list of one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ett vanelset ändrades på två ställen</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n vanel sets were changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list; %n is the number, always 2 or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vanelset ändrades på två ställen</numerusform>
+            <numerusform>%n vanelset ändrades på två ställen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A pack was changed in two places</source>
         <extracomment>Sync conflict screen, heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ett paket ändrades på två ställen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a pack</source>
         <extracomment>Sync questions, what is next: &quot;Next: a pack.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ett paket</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One pack was changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list of one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ett paket ändrades på två ställen</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n packs were changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list; %n is the number, always 2 or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n paket ändrades på två ställen</numerusform>
+            <numerusform>%n paket ändrades på två ställen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A prompt was changed in two places</source>
         <extracomment>Sync conflict screen, heading</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En prompt ändrades på två ställen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a prompt</source>
         <extracomment>Sync questions, what is next: &quot;Next: a prompt.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en prompt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>One prompt was changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list of one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En prompt ändrades på två ställen</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n prompts were changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list; %n is the number, always 2 or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n prompt ändrades på två ställen</numerusform>
+            <numerusform>%n promptar ändrades på två ställen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>One thing was changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list of one</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En sak ändrades på två ställen</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n things were changed in two places</source>
         <extracomment>Sync conflict screen, heading over a list; %n is the number, always 2 or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sak ändrades på två ställen</numerusform>
+            <numerusform>%n saker ändrades på två ställen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Next: %@.</source>
         <comment>Sync questions, what is next</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nästa: %@.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Next: %@, then %n more.</source>
         <comment>Sync questions, what is next</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nästa: %@, sedan %n till.</numerusform>
+            <numerusform>Nästa: %@, sedan %n till.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../OrvalinGlance/Sync/ConflictView.cpp" line="+98"/>
         <source>%lld of %lld</source>
         <comment>Sync questions, which question this is</comment>
-        <translation type="unfinished"></translation>
+        <translation>%lld av %lld</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Some vanels are on your flower twice</source>
         <comment>Twin vanels heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Några vaneler finns två gånger på din blomma</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Pick the one to keep. The other is discarded on every device, so take a moment over it.</source>
         <comment>Sync conflict screen, instruction</comment>
-        <translation type="unfinished"></translation>
+        <translation>Välj den du vill behålla. Den andra tas bort på alla enheter, så tänk efter en stund.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sync brought in a second copy of these. Remove Extra Copies keeps one of each.</source>
         <comment>Twin vanels explanation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseringen tog in en andra kopia av dessa. Ta bort extra kopior behåller en av varje.</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Keep Both</source>
         <comment>Twin vanels: leave them as they are</comment>
-        <translation type="unfinished"></translation>
+        <translation>Behåll båda</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove Extra Copies</source>
         <comment>Twin vanels: remove the doubles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort extra kopior</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Decide later</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestäm senare</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Next</source>
         <comment>Sync questions: on to the next question</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nästa</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Keep what I chose</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll det jag valde</translation>
     </message>
     <message>
         <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Synka mellan alla dina enheter</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Done</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Installera Orvalin på din andra enhet och logga in med samma konto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On the new device, scan the QR code from Add a Device with a QR Code on a device you already use, or type your recovery code.</source>
         <comment>Sync steps</comment>
-        <translation type="unfinished"></translation>
+        <translation>På den nya enheten skannar du QR-koden från Lägg till en enhet med en QR-kod på en enhet du redan använder, eller skriver din återställningskod.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your prompts then sync on their own, encrypted on each device before they leave it.</source>
         <comment>Sync steps</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sedan synkas dina promptar av sig själva, krypterade på varje enhet innan de lämnar den.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Read the full guide on %@</source>
         <comment>Sync steps link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Läs hela guiden på %@</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%lld</source>
-        <translation type="unfinished"></translation>
+        <translation>%lld</translation>
     </message>
     <message numerus="yes">
         <location filename="../OrvalinGlance/Sync/TwinList.cpp" line="+35"/>
         <source>%n copies</source>
         <comment>How many times a vanel is on the flower</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kopia</numerusform>
+            <numerusform>%n kopior</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../OrvalinGlance/VanelList/CopyFlash.cpp" line="+30"/>
         <source>Copied %@.</source>
         <comment>Widget, after a vanel was copied; %@ is its name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopierade %@.</translation>
     </message>
     <message>
         <location filename="../OrvalinGlance/VanelList/VanelListView.cpp" line="+45"/>
         <source>Open Orvalin once to set this up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna Orvalin en gång för att konfigurera det här.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open Orvalin once and your prompts appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna Orvalin en gång så visas dina promptar här.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Ring/PeekCard.cpp" line="+56"/>
         <source>Insert</source>
         <comment>Peek card button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Infoga</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy</source>
         <comment>Peek card button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>the text you selected</source>
         <comment>A fill-in, as the peek shows it</comment>
-        <translation type="unfinished"></translation>
+        <translation>texten du markerade</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>what you copied</source>
         <comment>A fill-in, as the peek shows it</comment>
-        <translation type="unfinished"></translation>
+        <translation>det du kopierade</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the app you are in</source>
         <comment>A fill-in, as the peek shows it</comment>
-        <translation type="unfinished"></translation>
+        <translation>appen du är i</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Går tillbaka till dina åtgärder</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Closes your actions</source>
         <comment>Flower button hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stänger dina åtgärder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Opens your actions</source>
         <comment>Flower button hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Öppnar dina åtgärder</translation>
     </message>
     <message>
         <location line="+286"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Redigera %@...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Duplicate</source>
         <comment>Context menu item on a vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Duplicera</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Hide %@</source>
         <comment>Context menu item on a vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dölj %@</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
-        <translation type="unfinished"></translation>
+        <translation>Öppnar %@</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inserts the %@ instruction</source>
         <comment>Accessibility hint of a vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Infogar instruktionen %@</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/Ring/VanelPreviewView.cpp" line="+26"/>
         <source>What is inside %@</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vad som finns i %@</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What %@ types over your selection</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vad %@ skriver över det du markerat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What %@ copies</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vad %@ kopierar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The link %@ opens</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Länken som %@ öppnar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The app %@ opens</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appen som %@ öppnar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Shortcut %@ runs</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Genvägen som %@ kör</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What %@ types</source>
         <comment>Vanel preview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vad %@ skriver</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Nothing yet. Edit a prompt and choose %@ under Group.</source>
         <comment>Preview of an empty group; %@ is the group&apos;s name, Group the editor&apos;s group picker</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inget än. Redigera en prompt och välj %@ under Grupp.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>From %@</source>
         <comment>Vanel preview document</comment>
-        <translation type="unfinished"></translation>
+        <translation>Från %@</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Flower/InnerRings.cpp" line="+27"/>
         <source>Nothing is in %@ yet. Add prompts to it in Settings.</source>
         <comment>Error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det finns inget i %@ än. Lägg till promptar i den under Inställningar.</translation>
     </message>
     <message>
         <location filename="../OrvalinWidget/CopyVanelIntent.cpp" line="+25"/>
         <source>Copy prompt</source>
         <comment>Title of the desktop widget&apos;s copy action</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera prompt</translation>
     </message>
     <message>
         <location filename="../OrvalinWidget/main.cpp" line="+43"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin</translation>
     </message>
     <message>
         <location filename="../OrvalinWidget/VanelRowButton.cpp" line="+18"/>
         <source>Copy %@</source>
         <comment>Desktop widget, a vanel&apos;s button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera %@</translation>
     </message>
 </context>
 <context>
@@ -2219,53 +2219,53 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/HelpList.cpp" line="+30"/>
         <source>Sync Across All Devices and Platforms…</source>
-        <translation type="unfinished"></translation>
+        <translation>Synka mellan alla enheter och plattformar…</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Rate Orvalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Betygsätt Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyheter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Besök webbplatsen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Welcome Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Välkomstguide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Feature Request…</source>
-        <translation type="unfinished"></translation>
+        <translation>Önska en funktion…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report a Bug…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportera ett fel…</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Share Orvalin…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela Orvalin…</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+7"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Match device</source>
-        <translation type="unfinished"></translation>
+        <translation>Som enheten</translation>
     </message>
 </context>
 <context>
@@ -2274,32 +2274,33 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+30"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 används redan av ett annat program. Välj ett annat kortkommando i inställningarna.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is not on this keyboard. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 finns inte på det här tangentbordet. Välj ett annat kortkommando i inställningarna.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This desktop binds shortcuts itself: in its keyboard settings, bind %1 to the command &quot;orvalin --summon&quot;.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det här skrivbordet hanterar kortkommandon själv: bind %1 till kommandot &quot;orvalin --summon&quot; i dess tangentbordsinställningar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This desktop binds shortcuts itself: add this line to its settings to open the flower with %1:
 %2</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det här skrivbordet hanterar kortkommandon själv: lägg till den här raden i dess inställningar för att öppna blomman med %1:
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Shortcuts need an X11 session; %1 cannot open the flower here.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kortkommandon kräver en X11-session; %1 kan inte öppna blomman här.</translation>
     </message>
 </context>
 <context>
@@ -2308,43 +2309,43 @@
         <location filename="../OrvalinCore/Models/Reports/HowHeard.cpp" line="+20"/>
         <source>The store</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appbutiken</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Google or another search engine</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Google eller en annan sökmotor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A friend or coworker</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>En vän eller kollega</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reddit, X or another social site</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reddit, X eller en annan social webbplats</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An AI chat like ChatGPT or Claude</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>En AI-chatt som ChatGPT eller Claude</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Product Hunt or an app directory</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Product Hunt eller en appkatalog</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Somewhere else</source>
         <comment>How did you hear: answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Någon annanstans</translation>
     </message>
 </context>
 <context>
@@ -2352,27 +2353,27 @@
     <message>
         <location filename="../OrvalinCore/AI/ImprovePrompt.cpp" line="+85"/>
         <source>Improve uses your own AI key, so the better prompt comes from the model you chose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbättra använder din egen AI-nyckel, så den bättre prompten kommer från modellen du valt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Improve uses the AI built into this device. Your prompt stays on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbättra använder den AI som är inbyggd i enheten. Din prompt stannar på enheten.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Copy the request, paste it into ChatGPT or Gemini, then paste the better prompt back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera förfrågan, klistra in den i ChatGPT eller Gemini och klistra sedan in den bättre prompten här.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Copied. Paste it into ChatGPT or Gemini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierat. Klistra in det i ChatGPT eller Gemini.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Or copy the request and paste it into ChatGPT or Gemini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eller kopiera förfrågan och klistra in den i ChatGPT eller Gemini.</translation>
     </message>
 </context>
 <context>
@@ -2381,31 +2382,31 @@
         <location filename="../OrvalinServices/Text/InsertionError.cpp" line="+10"/>
         <source>No app to insert into. Click into an app, then try again.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ingen app att infoga i. Klicka i en app och försök igen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied. Press Ctrl V to paste.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopierat. Tryck Ctrl V för att klistra in.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paused while a password field is active.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pausad medan ett lösenordsfält är aktivt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You switched apps, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du bytte app, så prompten finns i urklipp. Tryck Ctrl V för att klistra in den.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inskrivningen avbröts, så prompten finns i urklipp. Tryck Ctrl V för att klistra in den.</translation>
     </message>
 </context>
 <context>
@@ -2414,19 +2415,19 @@
         <location filename="../OrvalinCore/Models/Settings/KeyboardLayout.cpp" line="+9"/>
         <source>Flower</source>
         <comment>Keyboard layout choice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blomma</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Half</source>
         <comment>Keyboard layout choice: half a flower</comment>
-        <translation type="unfinished"></translation>
+        <translation>Halv</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rows</source>
         <comment>Keyboard layout choice</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rader</translation>
     </message>
 </context>
 <context>
@@ -2434,22 +2435,22 @@
     <message>
         <location filename="../Platform/SecretServiceKeychain.cpp" line="+133"/>
         <source>No keyring is running on this computer, so nothing was saved. Start your desktop&apos;s keyring and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen nyckelring körs på den här datorn, så inget sparades. Starta skrivbordets nyckelring och försök igen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The keyring is locked and was not unlocked, so nothing was saved. Unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyckelringen är låst och låstes inte upp, så inget sparades. Lås upp den och försök igen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The keyring did not answer within %1 seconds, so it may not have been saved. If it asks for its password, unlock it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyckelringen svarade inte inom %1 sekunder, så det kanske inte sparades. Om den frågar efter sitt lösenord, lås upp den och försök igen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The keyring did not save it: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyckelringen sparade det inte: %1</translation>
     </message>
 </context>
 <context>
@@ -2458,7 +2459,7 @@
         <location filename="../OrvalinCore/Models/Vanels/DefaultVanels.cpp" line="+12"/>
         <source>Research</source>
         <extracomment>Name of a starter vanel, shown on the ring and in the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Undersök</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2466,13 +2467,15 @@
 
 {{selection}}</source>
         <extracomment>Prompt of the starter vanel; keep {{selection}} exactly as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Undersök följande noggrant. Identifiera viktiga fakta, sammanhang, belägg, motsägelser, risker och allt annat som behövs för att förstå det ordentligt.
+
+{{selection}}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Rewrite</source>
         <extracomment>Name of a starter vanel, shown on the ring and in the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skriv om</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2480,13 +2483,15 @@
 
 {{selection}}</source>
         <extracomment>Prompt of the starter vanel; keep {{selection}} exactly as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skriv om följande för att förbättra tydlighet, struktur och läsbarhet utan att ändra den avsedda innebörden.
+
+{{selection}}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Shorten</source>
         <extracomment>Name of a starter vanel, shown on the ring and in the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Korta ner</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2494,13 +2499,15 @@
 
 {{selection}}</source>
         <extracomment>Prompt of the starter vanel; keep {{selection}} exactly as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gör följande betydligt mer koncist utan att ta bort viktig information.
+
+{{selection}}</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Explain</source>
         <extracomment>Name of a starter vanel, shown on the ring and in the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Förklara</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2508,13 +2515,15 @@
 
 {{selection}}</source>
         <extracomment>Prompt of the starter vanel; keep {{selection}} exactly as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Förklara följande tydligt och enkelt. Utgå från att jag är intelligent men inte insatt i ämnet.
+
+{{selection}}</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Summarize</source>
         <extracomment>Name of a starter vanel, shown on the ring and in the lists</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sammanfatta</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2522,13 +2531,15 @@
 
 {{selection}}</source>
         <extracomment>Prompt of the starter vanel; keep {{selection}} exactly as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sammanfatta följande. Behåll de viktigaste fakta, slutsatserna och den information som går att agera på.
+
+{{selection}}</translation>
     </message>
     <message>
         <location filename="../OrvalinCore/Models/Vanels/Vanel.cpp" line="+17"/>
         <source>Clipboard</source>
         <extracomment>Name of the vanel that opens the clipboard history, and of the clipboard&apos;s ring</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Urklipp</translation>
     </message>
 </context>
 <context>
@@ -2537,31 +2548,31 @@
         <location filename="../OrvalinCore/Models/Settings/LockDelay.cpp" line="+22"/>
         <source>every time</source>
         <comment>Completes &quot;Ask again ...&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>varje gång</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>after a minute</source>
         <comment>Completes &quot;Ask again ...&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>efter en minut</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>after five minutes</source>
         <comment>Completes &quot;Ask again ...&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>efter fem minuter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>after an hour</source>
         <comment>Completes &quot;Ask again ...&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>efter en timme</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>when I quit Orvalin</source>
         <comment>Completes &quot;Ask again ...&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>när jag avslutar Orvalin</translation>
     </message>
 </context>
 <context>
@@ -2570,13 +2581,13 @@
         <location filename="../OrvalinAppKit/Lock/LockGate.cpp" line="+23"/>
         <source>Orvalin is locked</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin är låst</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>The lock cannot work on this computer: it has no way to check your password here.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Låset kan inte fungera på den här datorn: det finns inget sätt att kontrollera ditt lösenord här.</translation>
     </message>
 </context>
 <context>
@@ -2584,12 +2595,12 @@
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+85"/>
         <source>This part of Orvalin is not available in this build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här delen av Orvalin finns inte i det här bygget.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Your change was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Din ändring sparades inte</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2602,56 +2613,56 @@
         <location line="+114"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="-385"/>
         <source>add a prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>lägga till en prompt</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>add a workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>lägga till ett arbetsflöde</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>You have the latest prompts.</source>
         <extracomment>Notice on the Packs tab after a check that found nothing new</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du har de senaste promptarna.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Remove %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort %1?</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Prompten från %1 försvinner också. Promptar du skrivit själv stannar kvar. Du kan lägga till %1 igen senare.</numerusform>
+            <numerusform>De %n promptarna från %1 försvinner också. Promptar du skrivit själv stannar kvar. Du kan lägga till %1 igen senare.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Delete the account for %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera kontot för %1?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2660,402 +2671,402 @@
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-143"/>
         <location line="+60"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <location line="-144"/>
         <source>open Orvalin settings</source>
-        <translation type="unfinished"></translation>
+        <translation>öppna inställningarna för Orvalin</translation>
     </message>
     <message>
         <location line="+110"/>
         <source>The language was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Språket ändrades inte</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>edit your prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>redigera dina promptar</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 belongs to a pack</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hör till ett paket</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pack prompts refresh whenever we improve them. Make a copy of your own and you can change it however you like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Promptar i paket uppdateras varje gång vi förbättrar dem. Gör en egen kopia så kan du ändra den hur du vill.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Make a Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör en kopia</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The copy was not made</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopian gjordes inte</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>change your prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>ändra dina promptar</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The vanel was not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaneln ändrades inte</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>New Prompts in %1…</source>
         <extracomment>Menu item. %1 is a list of pack names, already joined and translated by the system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nya promptar i %1…</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="-16"/>
         <source>The MCP server comes with the download from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>MCP-servern ingår i nedladdningen från %1.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add Orvalin to Claude Desktop?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägga till Orvalin i Claude Desktop?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Claude Desktop will be able to list your prompts and use them. Its settings file is changed, and a copy of it as it was is kept beside it. Quit and reopen Claude Desktop afterwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Claude Desktop kommer att kunna lista dina promptar och använda dem. Dess inställningsfil ändras, och en kopia av den som den var sparas bredvid. Avsluta och öppna Claude Desktop igen efteråt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Added. Quit and reopen Claude Desktop, then your prompts are in its prompt list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillagt. Avsluta och öppna Claude Desktop igen, så finns dina promptar i dess promptlista.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Claude Desktop&apos;s settings file has a layout Orvalin leaves alone. Use Copy Setup for Other Apps instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsfilen för Claude Desktop har en struktur som Orvalin inte rör. Använd Kopiera konfiguration för andra appar i stället.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not change Claude Desktop&apos;s settings: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ändra inställningarna för Claude Desktop: %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 is not installed on this computer. Install it, then press this again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är inte installerat på den här datorn. Installera det och tryck sedan här igen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is asking to add Orvalin. Say yes there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ber om att få lägga till Orvalin. Svara ja där.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copied. Paste it into a terminal, then start Codex.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierat. Klistra in det i en terminal och starta sedan Codex.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Paste it into your AI&apos;s chat and send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in det i chatten med din AI och skicka.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add Orvalin to your MCP servers so you can use my prompts. Here is the setup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till Orvalin bland dina MCP-servrar så att du kan använda mina promptar. Så här konfigureras det:</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Your %1 key could not be saved in the keyring: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Din %1-nyckel kunde inte sparas i nyckelringen: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Your %1 key is saved in this computer&apos;s keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din %1-nyckel har sparats i datorns nyckelring.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Your %1 key is removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din %1-nyckel har tagits bort.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 did not accept that key. Check it and save it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 godtog inte nyckeln. Kontrollera den och spara den igen.</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="-2"/>
         <source>Your apps were not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina appar ändrades inte</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>This app has no vanels, so only the app goes.</source>
         <extracomment>Alert body</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Appen har inga vaneler, så bara appen tas bort.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The 1 vanel on it goes too, for good.</source>
         <extracomment>Alert body</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Den enda vaneln på den försvinner också, för gott.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>The %n vanels on it go too, for good.</source>
         <extracomment>Alert body</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vaneln på den försvinner också, för gott.</numerusform>
+            <numerusform>De %n vanelerna på den försvinner också, för gott.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete %1?</source>
         <extracomment>Alert title, one line, no full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Radera %1?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Radera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Keep</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Behåll</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>add a vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>lägga till en vanel</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-173"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (*.md)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Prompts (*.md *.markdown *.txt *.csv *.tsv *.json *.docx *.doc *.rtf *.rtfd *.odt *.xlsx)</source>
         <comment>File dialog filter; keep the patterns in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Promptar (*.md *.markdown *.txt *.csv *.tsv *.json *.docx *.doc *.rtf *.rtfd *.odt *.xlsx)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All files (*)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer (*)</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Orvalin Backup.json</source>
         <comment>Suggested file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin-säkerhetskopia.json</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your vanels, your apps, and how you have Orvalin set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina vaneler, dina appar och hur du har ställt in Orvalin.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>We could not save that backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetskopian kunde inte sparas</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+68"/>
         <source>Your vanels are untouched. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina vaneler är orörda. %1</translation>
     </message>
     <message>
         <location line="-60"/>
         <source>A Orvalin backup, or a file somebody shared with you.</source>
-        <translation type="unfinished"></translation>
+        <translation>En säkerhetskopia från Orvalin, eller en fil som någon har delat med dig.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>What should happen to what you have now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad ska hända med det du har nu?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Putting it back replaces your vanels, your apps and your settings with the ones in this file. Adding keeps everything you have and puts the file&apos;s vanels alongside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ ersätter dina vaneler, dina appar och dina inställningar med dem i filen. Lägg till bredvid behåller allt du har och lägger filens vaneler bredvid.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add Alongside</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till bredvid</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Put It Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>We could not read that file</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunde inte läsas</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Put back</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillagd</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Orvalin Prompts.md</source>
         <comment>Suggested file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin-promptar.md</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your prompts, a heading for each, readable by any AI tool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina promptar, med en rubrik för varje, läsbara för alla AI-verktyg.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>We could not save those prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Promptarna kunde inte sparas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Import your prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera dina promptar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a Markdown, text, Word, RTF, OpenDocument, Excel, CSV or JSON file. Or copy a note from OneNote, Google Keep or your notes app and paste it here. Put each prompt&apos;s name on its own line with its words underneath, and a group&apos;s name above its prompts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en fil i Markdown, text, Word, RTF, OpenDocument, Excel, CSV eller JSON. Eller kopiera en anteckning från OneNote, Google Keep eller din anteckningsapp och klistra in den här. Skriv varje prompts namn på en egen rad med texten under, och en grupps namn ovanför dess promptar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose a File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en fil...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste What I Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in det jag kopierat</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>import prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>importera promptar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Promptar i Markdown, text, Word, RTF, Excel, CSV eller JSON.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>That file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen kunde inte öppnas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orvalin reads Markdown, text, Word, RTF, OpenDocument, Excel, CSV and JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin läser Markdown, text, Word, RTF, OpenDocument, Excel, CSV och JSON.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>There is nothing copied yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget har kopierats än</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open the note with your prompts, select all of it, copy it, then choose Paste What I Copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna anteckningen med dina promptar, markera allt, kopiera det och välj sedan Klistra in det jag kopierat.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pasted prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Inklistrade promptar</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There were no prompts in that</source>
-        <translation type="unfinished"></translation>
+        <translation>Det fanns inga promptar i det</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Put each prompt&apos;s name on its own line with its words underneath, or give it a heading like ## Summarize.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv varje prompts namn på en egen rad med texten under, eller ge den en rubrik som ## Sammanfatta.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Your prompts were not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina promptar importerades inte</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Added 1 prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lade till 1 prompt</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Added %n prompts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lade till %n prompt</numerusform>
+            <numerusform>Lade till %n promptar</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In 1 group.</source>
-        <translation type="unfinished"></translation>
+        <translation>I 1 grupp.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>In %n groups.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>I %n grupp.</numerusform>
+            <numerusform>I %n grupper.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+31"/>
         <source>On this computer</source>
         <comment>Sample sync conflict, where a version was made</comment>
-        <translation type="unfinished"></translation>
+        <translation>På den här datorn</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>On your iPhone</source>
         <comment>Sample sync conflict, where a version was made</comment>
-        <translation type="unfinished"></translation>
+        <translation>På din iPhone</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerSyncFolder.cpp" line="+18"/>
         <source>Choose Your Sync Folder</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Välj din synkmapp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A folder your file-sync tool shares between your computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>En mapp som ditt filsynkverktyg delar mellan dina datorer.</translation>
     </message>
 </context>
 <context>
@@ -3063,116 +3074,116 @@
     <message>
         <location filename="../OrvalinAppKit/Menus/CheckForUpdatesAction.cpp" line="+12"/>
         <source>Check for Updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar…</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Menus/MainMenu.cpp" line="+86"/>
         <location line="+1"/>
         <source>About Orvalin</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Om Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orvalin %1</source>
         <comment>About box; %1 is the version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Settings...</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hide Orvalin</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dölj Orvalin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quit Orvalin</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta Orvalin</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edit</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Redigera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Undo</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ångra</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Redo</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gör om</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cut</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klipp ut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select All</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Markera allt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Window</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fönster</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimize</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Minimera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Help</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Orvalin Help</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin Hjälp</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write to Us</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skriv till oss</translation>
     </message>
 </context>
 <context>
@@ -3181,148 +3192,148 @@
         <location filename="../OrvalinUI/OnboardingView/HeardPage.cpp" line="+83"/>
         <source>How did you hear about Orvalin?</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hur hörde du talas om Orvalin?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pick one. It helps us find more people like you.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett alternativ. Det hjälper oss att hitta fler som du.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/LockPage.cpp" line="+25"/>
         <source>Lock your prompts</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lås dina promptar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Require %1</source>
         <comment>Walkthrough window</comment>
         <extracomment>Walkthrough&apos;s lock switch; %1 is &quot;your password&quot; or the name of the check</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kräv %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>your password</source>
         <comment>Walkthrough window</comment>
         <extracomment>Walkthrough&apos;s lock page, fills %1 in &quot;Require %1&quot; and &quot;Orvalin asks for %1 before...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ditt lösenord</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Orvalin asks for %1 before the flower opens, before Orvalin opens, or before your prompts change.</source>
         <comment>Walkthrough window</comment>
         <extracomment>Walkthrough&apos;s lock page; %1 is &quot;your password&quot; or the name of the check</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin frågar efter %1 innan blomman öppnas, innan Orvalin öppnas eller innan dina promptar ändras.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+134"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gör den till din</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pick a flower and a color. You can change them any time in Settings.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Välj en blomma och en färg. Du kan ändra dem när som helst i Inställningar.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/OnboardingView.cpp" line="+117"/>
         <source>Done</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/PermissionPage.cpp" line="+30"/>
         <source>Orvalin works through two plain desktop features: the Services menu and the clipboard.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin fungerar via två enkla skrivbordsfunktioner: menyn Tjänster och urklipp.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Give Open in Orvalin its own shortcut in your desktop&apos;s keyboard settings, to open your vanels from the keyboard.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ge Öppna i Orvalin ett eget kortkommando i skrivbordets tangentbordsinställningar för att öppna dina vaneler från tangentbordet.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>What you select and type goes only to the app you are in.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Det du markerar och skriver går bara till appen du är i.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your prompts stay on this computer, or sync encrypted with a code only you have.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dina promptar stannar på den här datorn eller synkas krypterade med en kod som bara du har.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orvalin steps aside whenever a password field is open.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin håller sig undan när ett lösenordsfält är öppet.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Öppna integritetsinställningar</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/TryItPage.cpp" line="+25"/>
         <source>Try it now</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prova nu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click a vanel. Its prompt joins the note, and the answer shows below.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klicka på en vanel. Dess prompt läggs till i anteckningen och svaret visas nedanför.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/WelcomePage.cpp" line="+18"/>
         <source>Welcome to Orvalin</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Välkommen till Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Each vanel holds a prompt you use often. Click the flower, pick a vanel, and the prompt lands right where you are typing.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Varje vanel rymmer en prompt du använder ofta. Klicka på blomman, välj en vanel, så hamnar prompten precis där du skriver.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Or press %1 in any app to open your vanels.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eller tryck %1 i valfri app för att öppna dina vaneler.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/WidgetsPage.cpp" line="+27"/>
         <source>On your desktop</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>På ditt skrivbord</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your vanels sit in a widget. Click one to copy its prompt.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dina vaneler finns i en widget. Klicka på en för att kopiera dess prompt.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Open %1 from your applications menu, or run %2.</source>
         <comment>Walkthrough window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Öppna %1 från programmenyn eller kör %2.</translation>
     </message>
 </context>
 <context>
@@ -3331,7 +3342,7 @@
         <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+156"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Välkommen till Orvalin</translation>
     </message>
 </context>
 <context>
@@ -3340,19 +3351,19 @@
         <location filename="../OrvalinServices/Execution/OrvalinService.cpp" line="+41"/>
         <source>Select some text first, then choose Open in Orvalin.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Markera lite text först och välj sedan Öppna i Orvalin.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No vanel gave a text; the selection stays as it is.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ingen vanel gav någon text; markeringen lämnas som den är.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The selected text is too long for Orvalin.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den markerade texten är för lång för Orvalin.</translation>
     </message>
 </context>
 <context>
@@ -3361,7 +3372,7 @@
         <location filename="../Platform/Linux/PamOwnerCheck.cpp" line="+82"/>
         <source>your password</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>ditt lösenord</translation>
     </message>
 </context>
 <context>
@@ -3370,31 +3381,31 @@
         <location filename="../OrvalinUI/Lock/OwnerPasswordDialog.cpp" line="+16"/>
         <source>Orvalin</source>
         <comment>Window title of the password question</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Enter your password to allow this.</source>
         <comment>Below the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ange ditt lösenord för att tillåta detta.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Password</source>
         <comment>Placeholder of the password field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lösenord</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allow</source>
         <comment>Button that sends the password</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tillåt</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Orvalin is trying to %1.</source>
         <comment>The reason completes the sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin försöker %1.</translation>
     </message>
 </context>
 <context>
@@ -3403,7 +3414,7 @@
         <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nya promptar har kommit i %1.</translation>
     </message>
 </context>
 <context>
@@ -3412,19 +3423,19 @@
         <location filename="../OrvalinServices/Packs/PackCatalogue.cpp" line="+10"/>
         <source>We could not reach %1.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vi kunde inte nå %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>That pack arrived damaged. We will look into it.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paketet kom fram skadat. Vi ska undersöka det.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>That pack has been retired.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Paketet har tagits ur bruk.</translation>
     </message>
 </context>
 <context>
@@ -3433,19 +3444,19 @@
         <location filename="../OrvalinCore/Models/Packs/PackStatus.cpp" line="+13"/>
         <source>We could not get the latest update. %1</source>
         <extracomment>Pack status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vi kunde inte hämta den senaste uppdateringen. %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>An update is ready.</source>
         <extracomment>Pack status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En uppdatering är klar.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Up to date.</source>
         <extracomment>Pack status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uppdaterat.</translation>
     </message>
 </context>
 <context>
@@ -3454,50 +3465,50 @@
         <location filename="../OrvalinUI/Settings/Packs/PacksTab.cpp" line="+66"/>
         <source>Prompt packs</source>
         <extracomment>Section title of the Packs page, shown upper-case</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Promptpaket</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sets of prompts we keep sharpening. Subscribe once and yours stay current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppsättningar promptar som vi hela tiden förbättrar. Prenumerera en gång så håller sig dina aktuella.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>1 prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>1 prompt</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n prompts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n prompt</numerusform>
+            <numerusform>%n promptar</numerusform>
         </translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Läser in</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Söker…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Check for New Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter nya promptar</translation>
     </message>
 </context>
 <context>
@@ -3506,25 +3517,25 @@
         <location filename="../OrvalinUI/OnboardingView/PermissionCopy.cpp" line="+8"/>
         <source>Accessibility access needed</source>
         <comment>Onboarding / Settings heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hjälpmedelsåtkomst krävs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You are all set</source>
         <comment>Onboarding / Settings heading, once granted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allt är klart</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your desktop keeps this behind a switch. Turn it on and Orvalin can read what you have selected and type into whatever app you are in.</source>
         <comment>Onboarding / Settings body</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ditt skrivbord har det här bakom en brytare. Slå på den så kan Orvalin läsa det du har markerat och skriva i den app du är i.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Orvalin can read what you have selected and type into whatever app you are in.</source>
         <comment>Onboarding / Settings body, once granted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin kan läsa det du har markerat och skriva i den app du är i.</translation>
     </message>
 </context>
 <context>
@@ -3533,55 +3544,55 @@
         <location filename="../OrvalinUI/Settings/Shell/PreferencesModel.cpp" line="+14"/>
         <source>Vanels</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vaneler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Workflows</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arbetsflöden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Packs</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paket</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apps</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clipboard</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Urklipp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Design</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>AI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>General</source>
         <comment>Settings tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allmänt</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>your password</source>
         <comment>Name of the owner check</comment>
-        <translation type="unfinished"></translation>
+        <translation>ditt lösenord</translation>
     </message>
 </context>
 <context>
@@ -3589,67 +3600,67 @@
     <message>
         <location filename="../OrvalinUI/Settings/Shell/PreferencesView.cpp" line="+278"/>
         <source>Two ways to use Orvalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Två sätt att använda Orvalin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select text, then choose Services, Open in Orvalin. Pick a vanel and it replaces your selection right there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera text och välj sedan Tjänster, Öppna i Orvalin. Välj en vanel så ersätter den din markering direkt där.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Or click the flower, pick a vanel, and press Ctrl V to paste it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eller klicka på blomman, välj en vanel och tryck Ctrl V för att klistra in.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Open Privacy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna integritetsinställningar</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Your vanels</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina vaneler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your workflows</source>
-        <translation type="unfinished"></translation>
+        <translation>Dina arbetsflöden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A workflow opens a link, opens an app or runs a Shortcut when you click its vanel. It sits on your flower with your prompts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett arbetsflöde öppnar en länk, öppnar en app eller kör en genväg när du klickar på dess vanel. Det finns på din blomma tillsammans med dina promptar.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This page is not available in this build yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här sidan finns inte i det här bygget än.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Add Vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till vanel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import Prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera promptar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Arrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordna</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No workflows yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga arbetsflöden än.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Add Workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till arbetsflöde</translation>
     </message>
 </context>
 <context>
@@ -3658,7 +3669,7 @@
         <location filename="../OrvalinCore/Models/Settings/Presence.cpp" line="+16"/>
         <source>Turn %1 on before you turn off %2. Orvalin needs one of them to open.</source>
         <comment>Refusal when the last way to open Orvalin would be switched off</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slå på %1 innan du stänger av %2. Orvalin behöver ett av dem för att kunna öppnas.</translation>
     </message>
 </context>
 <context>
@@ -3666,17 +3677,17 @@
     <message>
         <location filename="../OrvalinUI/Account/ProviderButtons.cpp" line="+34"/>
         <source>Sign in with Apple</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in med Apple</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in med Google</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sign in with Microsoft</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in med Microsoft</translation>
     </message>
 </context>
 <context>
@@ -3685,7 +3696,7 @@
         <location filename="../OrvalinUI/Account/QRCodeImage.cpp" line="+15"/>
         <source>A QR code for adding a device</source>
         <extracomment>VoiceOver label for the QR code image</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En QR-kod för att lägga till en enhet</translation>
     </message>
 </context>
 <context>
@@ -3694,37 +3705,37 @@
         <location filename="../OrvalinCore/Models/Looks/RingStyle.cpp" line="+8"/>
         <source>Glass</source>
         <comment>Ring fill style</comment>
-        <translation type="unfinished"></translation>
+        <translation>Glas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flower color</source>
         <comment>Ring fill style</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blommans färg</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Automatic</source>
         <comment>Ring label color</comment>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
         <comment>Ring label color</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Black</source>
         <comment>Ring label color</comment>
-        <translation type="unfinished"></translation>
+        <translation>Svart</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Flower color</source>
         <comment>Ring label color</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blommans färg</translation>
     </message>
 </context>
 <context>
@@ -3733,19 +3744,19 @@
         <location filename="../OrvalinUI/OnboardingView/SandboxedUsage.cpp" line="+7"/>
         <source>Two ways to use Orvalin</source>
         <comment>Onboarding / Settings heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Två sätt att använda Orvalin</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Select text, then choose Services, Open in Orvalin. Pick a vanel and it replaces your selection right there.</source>
         <comment>Onboarding / Settings, numbered step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Markera text och välj sedan Tjänster, Öppna i Orvalin. Välj en vanel så ersätter den din markering direkt där.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Or click the flower, pick a vanel, and press Ctrl V to paste it.</source>
         <comment>Onboarding / Settings, numbered step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eller klicka på blomman, välj en vanel och tryck Ctrl V för att klistra in.</translation>
     </message>
 </context>
 <context>
@@ -3754,19 +3765,19 @@
         <location filename="../OrvalinAppKit/Settings/SettingsCopy.cpp" line="+217"/>
         <source>turn off a lock</source>
         <comment>Completes: Orvalin is trying to ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>stänga av ett lås</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>the panel icon</source>
         <comment>Way to open the app, in a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>panelikonen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the button</source>
         <comment>Way to open the app, in a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>knappen</translation>
     </message>
 </context>
 <context>
@@ -3774,62 +3785,62 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/SettingsLockPage.cpp" line="+45"/>
         <source>The keyboard keeps working as usual.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangentbordet fungerar som vanligt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>On</source>
         <comment>Lock row value</comment>
-        <translation type="unfinished"></translation>
+        <translation>På</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
         <comment>Lock row value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Av</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+37"/>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänt</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Require %1 to unlock</source>
         <comment>Toggle label</comment>
         <extracomment>Toggle label; %1 names the owner check, such as &quot;your password&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kräv %1 för att låsa upp</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Opening the flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna blomman</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opening Orvalin</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna Orvalin</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Changing your prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra dina promptar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ask before</source>
-        <translation type="unfinished"></translation>
+        <translation>Fråga innan</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Fråga igen</translation>
     </message>
 </context>
 <context>
@@ -3838,13 +3849,13 @@
         <location filename="../OrvalinAppKit/Menus/RateAndShareActions.cpp" line="+27"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on iPhone, iPad and Linux:</source>
         <comment>Share Orvalin in a software-store copy, the words before the link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sluta skriva samma AI-instruktioner om och om igen. Orvalin har dina bästa promptar på en liten blomma i alla appar: välj en vanel så hamnar prompten där du skriver. Gratis för iPhone, iPad och Linux:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on Mac, Windows, Linux, iPhone, iPad and Android:</source>
         <comment>Share Orvalin, the words before the link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sluta skriva samma AI-instruktioner om och om igen. Orvalin har dina bästa promptar på en liten blomma i alla appar: välj en vanel så hamnar prompten där du skriver. Gratis för Mac, Windows, Linux, iPhone, iPad och Android:</translation>
     </message>
 </context>
 <context>
@@ -3852,50 +3863,50 @@
     <message>
         <location filename="../OrvalinUI/SharedPromptView/SharedPromptView.cpp" line="+77"/>
         <source>Someone shared this workflow with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon har delat det här arbetsflödet med dig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Someone shared this prompt with you</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon har delat den här prompten med dig</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Clicking this workflow&apos;s vanel opens a link, an app or a Shortcut. Keep the workflow if you trust whoever sent it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett klick på arbetsflödets vanel öppnar en länk, en app eller en genväg. Behåll arbetsflödet om du litar på den som skickade det.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This prompt is text, and it goes on your flower.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här prompten är text och hamnar på din blomma.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Clicking its vanel opens this link:</source>
         <comment>Shared prompt window, above the link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ett klick på dess vanel öppnar den här länken:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clicking its vanel opens this app:</source>
         <comment>Shared prompt window, above the app</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ett klick på dess vanel öppnar den här appen:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clicking its vanel runs this Shortcut:</source>
         <comment>Shared prompt window, above the Shortcut</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ett klick på dess vanel kör den här genvägen:</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>No thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej tack</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Keep it</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll den</translation>
     </message>
 </context>
 <context>
@@ -3904,19 +3915,19 @@
         <location filename="../OrvalinAppKit/Windows/SharedPromptWindowController.cpp" line="+43"/>
         <source>Shared workflow</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Delat arbetsflöde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shared prompt</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Delad prompt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The shared vanel was not kept</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den delade vaneln behölls inte</translation>
     </message>
 </context>
 <context>
@@ -3925,25 +3936,25 @@
         <location filename="../OrvalinGlance/Usage/SharedUsageView.cpp" line="+124"/>
         <source>From your Mac, %1</source>
         <comment>AI usage on the phone, where and when the numbers were read</comment>
-        <translation type="unfinished"></translation>
+        <translation>Från din Mac, %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>From your computer, %1</source>
         <comment>AI usage on the phone, where and when the numbers were read</comment>
-        <translation type="unfinished"></translation>
+        <translation>Från din dator, %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1% left</source>
         <comment>AI usage under a flower, what is left of a limit</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 % kvar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1% used</source>
         <comment>AI usage under a flower, what is used of a limit</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 % använt</translation>
     </message>
 </context>
 <context>
@@ -3952,19 +3963,19 @@
         <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin som körs svarade inte.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The running Orvalin belongs to another user.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin som körs tillhör en annan användare.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The running Orvalin did not take the arguments.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin som körs tog inte emot argumenten.</translation>
     </message>
 </context>
 <context>
@@ -3974,82 +3985,82 @@
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin kan inte skriva än</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Orvalin is ready</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin är redo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Version %1 (build %2)</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 (bygge %2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Signed in as %1</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inloggad som %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Account Settings…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kontoinställningar…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign Out</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Logga ut</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Allow Orvalin to Type for You…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Låt Orvalin skriva åt dig…</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Open Vanels</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Öppna vaneler</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Sync Now</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Synka nu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send Prompts Right Away</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skicka promptar direkt</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Unlock to Show…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lås upp för att visa…</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Recently Used</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Senast använda</translation>
     </message>
     <message numerus="yes">
         <location line="+13"/>
         <source>Show %n Hidden Vanels</source>
         <comment>Menu item</comment>
         <extracomment>Menu item that shows hidden vanels again; %n is how many, always 2 or more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Visa %n dold vanel</numerusform>
+            <numerusform>Visa %n dolda vaneler</numerusform>
         </translation>
     </message>
     <message>
@@ -4057,170 +4068,170 @@
         <source>Show 1 Hidden Vanel</source>
         <comment>Menu item</comment>
         <extracomment>Menu item that shows the one hidden vanel again while names are locked</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visa 1 dold vanel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show %1</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visa %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Vanel Labels</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vanelernas etiketter</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Show Preview on Hover</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visa förhandsvisning vid hovring</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hide in Full Screen</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dölj i helskärm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Peek Before Inserting</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titta innan infogning</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep Flower Open</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Håll blomman öppen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Appearance</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utseende</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Launch at Login</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Starta vid inloggning</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lock Button Position</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lås knappens position</translation>
     </message>
     <message>
         <location line="+19"/>
         <location filename="../OrvalinAppKit/Menus/TextSizeRow.cpp" line="+68"/>
         <source>Text Size</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Textstorlek</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Settings…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show a Sample Conflict</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visa en exempelkonflikt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sync Across All Devices and Platforms…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Synka mellan alla enheter och plattformar…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Share Orvalin…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dela Orvalin…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lock</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lås</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Rate Orvalin</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Betygsätt Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What&apos;s New</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nyheter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit Website</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Besök webbplatsen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Welcome Guide</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Välkomstguide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Feature Request…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Önska en funktion…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Report a Bug…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rapportera ett fel…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Quit Orvalin</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta Orvalin</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Match device</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Som enheten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Language</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Språk</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/Menus/UsageMenuItems.cpp" line="+142"/>
         <source>AI Usage Settings…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar för AI-användning…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show My AI Usage…</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visa min AI-användning…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>AI Usage</source>
         <comment>Menu item</comment>
-        <translation type="unfinished"></translation>
+        <translation>AI-användning</translation>
     </message>
 </context>
 <context>
@@ -4229,13 +4240,13 @@
         <location filename="../OrvalinAppKit/Sync/SyncCoordinator.cpp" line="+8"/>
         <source>On this computer</source>
         <extracomment>Sync conflict screen, this device&apos;s own name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>På den här datorn</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>On your other device</source>
         <extracomment>Sync conflict screen, the other side&apos;s device name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>På din andra enhet</translation>
     </message>
 </context>
 <context>
@@ -4244,13 +4255,13 @@
         <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+48"/>
         <source>Install Orvalin from %1 or your software store to carry your prompts through your sync folder.</source>
         <extracomment>Shown to the customer, why sync is off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Installera Orvalin från %1 eller din programbutik för att flytta dina promptar via din synkmapp.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose your sync folder in Settings to carry your prompts between your computers.</source>
         <extracomment>Shown to the customer, why sync is off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Välj din synkmapp i Inställningar för att flytta dina promptar mellan dina datorer.</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+39"/>
@@ -4259,188 +4270,188 @@
         <extracomment>Sync conflict screen, what happened to this prompt
 ----------
 Sync conflict screen, what happened to this board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Raderad</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The vanel set that opens first</source>
         <extracomment>Sync conflict screen, describes a board</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vanelsetet som öppnas först</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One of your vanel sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett av dina vanelset</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 in %2.</source>
         <extracomment>Sync conflict screen, settings summary: flower shape and color</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>use whatever is on the clipboard</source>
         <extracomment>Sync conflict screen, what happens when nothing is selected</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>använd det som finns i urklipp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>insert the instruction on its own</source>
-        <translation type="unfinished"></translation>
+        <translation>infoga bara instruktionen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When nothing is selected: %1.</source>
         <extracomment>Sync conflict screen, settings summary: what happens with nothing selected</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>När inget är markerat: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>on</source>
         <extracomment>Sync conflict screen, a setting is switched on / off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>på</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>av</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Also copy what a vanel inserts: %1.</source>
         <extracomment>Sync conflict screen, settings summary: whether a vanel also copies what it inserts</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera även det en vanel infogar: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dina inställningar</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Removed</source>
         <extracomment>Sync conflict screen, what happened to a pack</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Borttaget</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillagd</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Flowers</source>
         <extracomment>How usage shows: flowers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blommor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Bars</source>
         <extracomment>How usage shows: bars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Staplar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Both</source>
         <extracomment>How usage shows: flowers and bars</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Båda</translation>
     </message>
     <message>
         <location line="+125"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>räknar ner</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>counting up</source>
-        <translation type="unfinished"></translation>
+        <translation>räknar upp</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AI usage: %1, %2.</source>
         <extracomment>Sync conflict screen, settings summary: how AI usage shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AI-användning: %1, %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
         <extracomment>Sync conflict screen, one AI&apos;s usage flower and color</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 i %3.</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+6"/>
         <source>That recovery code does not open these prompts.</source>
         <extracomment>Status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Återställningskoden öppnar inte de här promptarna.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>We could not reach %1.</source>
         <extracomment>Fallback error message</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vi kunde inte nå %1.</translation>
     </message>
     <message>
         <location line="+313"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Väntar på dig.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Up to date.</source>
         <extracomment>Status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uppdaterat.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Synced.</source>
         <extracomment>Status line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synkat.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>”%1”</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>a record without a name</source>
         <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en post utan namn</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>One synced record could not be read and was set aside: %1.</source>
         <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En synkad post kunde inte läsas och har lagts åt sidan: %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
         <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n synkad post kunde inte läsas och har lagts åt sidan: %1.</numerusform>
+            <numerusform>%n synkade poster kunde inte läsas och har lagts åt sidan: %1.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>One synced record is still set aside.</source>
         <extracomment>Status line: a synced record named earlier is still kept aside</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En synkad post ligger fortfarande åt sidan.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n synced records are still set aside.</source>
         <extracomment>Status line: synced records named earlier are still kept aside</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n synkad post ligger fortfarande åt sidan.</numerusform>
+            <numerusform>%n synkade poster ligger fortfarande åt sidan.</numerusform>
         </translation>
     </message>
 </context>
@@ -4450,7 +4461,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/Sync/SyncSealingError.cpp" line="+10"/>
         <source>That recovery code does not open these prompts. Check it and try again.</source>
         <extracomment>Sync error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Återställningskoden öppnar inte de här promptarna. Kontrollera den och försök igen.</translation>
     </message>
 </context>
 <context>
@@ -4459,19 +4470,19 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinServices/Sync/SyncServerFailure.cpp" line="+13"/>
         <source>We could not reach %1.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vi kunde inte nå %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You have been signed out. Sign in again to carry on.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du har loggats ut. Logga in igen för att fortsätta.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Something went wrong at our end. Try again in a minute.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Något gick fel hos oss. Försök igen om en minut.</translation>
     </message>
 </context>
 <context>
@@ -4480,7 +4491,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+54"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisering</translation>
     </message>
 </context>
 <context>
@@ -4489,31 +4500,31 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/Templating/TemplateVariable.cpp" line="+34"/>
         <source>the text you selected</source>
         <extracomment>The vanel preview&apos;s placeholder for the {{selection}} variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>texten du markerade</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>what you last copied</source>
         <extracomment>The vanel preview&apos;s placeholder for the {{clipboard}} variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>det du senast kopierade</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>today&apos;s date</source>
         <extracomment>The vanel preview&apos;s placeholder for the {{date}} variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dagens datum</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the time</source>
         <extracomment>The vanel preview&apos;s placeholder for the {{time}} variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>klockslaget</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the app you are typing in</source>
         <extracomment>The vanel preview&apos;s placeholder for the {{app}} variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>appen du skriver i</translation>
     </message>
 </context>
 <context>
@@ -4522,25 +4533,25 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/Models/Settings/TextSize.cpp" line="+24"/>
         <source>Small</source>
         <comment>Text size setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Standard</source>
         <comment>Text size setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Large</source>
         <comment>Text size setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Larger</source>
         <comment>Text size setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Större</translation>
     </message>
 </context>
 <context>
@@ -4549,7 +4560,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Menus/TextSizeRow.cpp" line="+7"/>
         <source>Text Size</source>
         <comment>Accessibility label, read aloud by screen readers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Textstorlek</translation>
     </message>
 </context>
 <context>
@@ -4558,55 +4569,55 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinUI/Account/ThisDevice.cpp" line="+17"/>
         <source>Your prompts are encrypted on this computer before they leave it.</source>
         <comment>Account screen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dina promptar krypteras på den här datorn innan de lämnar den.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your prompts are encrypted on this iPhone before they leave it.</source>
         <comment>Account screen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dina promptar krypteras på den här iPhonen innan de lämnar den.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your prompts are encrypted on this iPad before they leave it.</source>
         <comment>Account screen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dina promptar krypteras på den här iPaden innan de lämnar den.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Unlock your synced prompts on this computer first.</source>
         <comment>Account message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lås upp dina synkade promptar på den här datorn först.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unlock your synced prompts on this iPhone first.</source>
         <comment>Account message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lås upp dina synkade promptar på den här iPhonen först.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unlock your synced prompts on this iPad first.</source>
         <comment>Account message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lås upp dina synkade promptar på den här iPaden först.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This deletes the account and everything synced under it, on every device, for good. The vanels on this computer stay where they are.</source>
         <comment>Warning shown before deleting the account</comment>
-        <translation type="unfinished"></translation>
+        <translation>Detta raderar kontot och allt som synkats under det, på alla enheter, för gott. Vanelerna på den här datorn stannar kvar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This deletes the account and everything synced under it, on every device, for good. The vanels on this iPhone stay where they are.</source>
         <comment>Warning shown before deleting the account</comment>
-        <translation type="unfinished"></translation>
+        <translation>Detta raderar kontot och allt som synkats under det, på alla enheter, för gott. Vanelerna på den här iPhonen stannar kvar.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This deletes the account and everything synced under it, on every device, for good. The vanels on this iPad stay where they are.</source>
         <comment>Warning shown before deleting the account</comment>
-        <translation type="unfinished"></translation>
+        <translation>Detta raderar kontot och allt som synkats under det, på alla enheter, för gott. Vanelerna på den här iPaden stannar kvar.</translation>
     </message>
 </context>
 <context>
@@ -4615,7 +4626,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/ImportExport/TransferError.cpp" line="+9"/>
         <source>That export came from a newer version of Orvalin (format %lld). Update and try again.</source>
         <comment>Refusal when an export file is from a future version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exporten kommer från en nyare version av Orvalin (format %lld). Uppdatera och försök igen.</translation>
     </message>
 </context>
 <context>
@@ -4624,13 +4635,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Entry/UrlEntryPoints.cpp" line="+32"/>
         <source>That link does not hold a prompt</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Länken innehåller ingen prompt</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Links are long, and chat apps and email clients cut them. Ask for it again as plain text, or have the sender paste the prompt itself.</source>
         <comment>Alert body</comment>
-        <translation type="unfinished"></translation>
+        <translation>Länkar är långa, och chattappar och e-postprogram kortar av dem. Be om den igen som vanlig text, eller be avsändaren klistra in själva prompten.</translation>
     </message>
 </context>
 <context>
@@ -4639,13 +4650,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation type="unfinished"></translation>
+        <translation>Återställs %1, före takten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation type="unfinished"></translation>
+        <translation>Återställs %1</translation>
     </message>
 </context>
 <context>
@@ -4654,76 +4665,76 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Usage/UsageCoordinator.cpp" line="+172"/>
         <source>Apple Intelligence is on.</source>
         <extracomment>AI usage, the Siri flower</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apple Intelligence är på.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Turn on Apple Intelligence in System Settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på Apple Intelligence i Systeminställningar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 reports status only.</source>
         <extracomment>AI usage, a service with no usage number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 rapporterar bara status.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>We could not read your usage. Try again in a few minutes.</source>
         <extracomment>AI usage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vi kunde inte läsa din användning. Försök igen om några minuter.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sign in to Claude to see usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in på Claude för att se användning</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sign in to your ChatGPT account to see your usage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in på ditt ChatGPT-konto för att se din användning.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1% used</source>
         <extracomment>AI usage</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 % använt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 % använt, återställs %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Working</source>
         <extracomment>AI service status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fungerar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Slow replies</source>
         <extracomment>AI service status, when its status page names nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Långsamma svar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Offline</source>
         <extracomment>AI service status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Status unknown</source>
         <extracomment>AI service status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Okänd status</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Orvalin. %1. %2</source>
         <comment>Spoken description of the usage icon; %1 is the AI service, %2 its usage line</comment>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin. %1. %2</translation>
     </message>
 </context>
 <context>
@@ -4731,12 +4742,12 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinGlance/Usage/UsageText.cpp" line="+9"/>
         <source>5 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>5 timmar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här veckan</translation>
     </message>
 </context>
 <context>
@@ -4744,439 +4755,439 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ActionChoices.cpp" line="+8"/>
         <source>Put it where I am typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg det där jag skriver</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Replace what I have selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätt det jag har markerat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy it to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera det till urklipp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open a group of prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en grupp promptar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en länk</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open an app</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna en app</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Run a Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kör en genväg</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ask AI, and put its answer where I am typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fråga AI och lägg svaret där jag skriver</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ApplicationChooser.cpp" line="+30"/>
         <source>Choose App</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Välj app</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Choose</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Välj</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ImproveSection.cpp" line="+56"/>
         <location filename="../OrvalinUI/VanelEditor/ScrollFreeContent.cpp" line="+124"/>
         <source>Improve</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Förbättra</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Improving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbättrar…</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Replace</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ersätt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save as New</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spara som ny</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+20"/>
         <source>Try Again</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Copy Request</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera förfrågan</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Use This</source>
         <extracomment>Button of the editor&apos;s Improve section</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Använd den här</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Läses från dokumentet varje gång vaneln körs, så ändra texten där.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose Another...</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett annat...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Type It Here Instead</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skriv här i stället</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Use a Document Instead...</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Använd ett dokument i stället...</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Works with Word, RTF, OpenDocument, Markdown or plain text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungerar med Word, RTF, OpenDocument, Markdown eller vanlig text.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ResizeStrip.cpp" line="+16"/>
         <source>Drag to make the box taller</source>
-        <translation type="unfinished"></translation>
+        <translation>Dra för att göra rutan högre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resize the instruction box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra storlek på instruktionsrutan</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ScrollFreeContent.cpp" line="-15"/>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikon</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>Innehåll</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Instruction</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruktion</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>What happens</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad som händer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupp</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Research</source>
-        <translation type="unfinished"></translation>
+        <translation>Undersök</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Press Return after it goes in</source>
         <extracomment>Editor option, a check box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tryck på Retur när den har infogats</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>For a chat box where Return sends. Your prompt goes in and is sent.</source>
         <extracomment>Explains the option &quot;Press Return after it goes in&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>För en chattruta där Retur skickar. Din prompt infogas och skickas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Type instead of paste</source>
         <extracomment>Editor option, a check box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skriv i stället för att klistra in</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Types the words key by key, so slash commands like /review work in Claude, ChatGPT, Cursor and Slack.</source>
         <extracomment>Explains the option &quot;Type instead of paste&quot;; the app names are brand names</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Skriver texten tangent för tangent, så att snedstreckskommandon som /review fungerar i Claude, ChatGPT, Cursor och Slack.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>On your flower</source>
-        <translation type="unfinished"></translation>
+        <translation>På din blomma</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>this group</source>
         <comment>Fallback name for a group with no name yet</comment>
-        <translation type="unfinished"></translation>
+        <translation>den här gruppen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A group holds other prompts. To put one inside it, edit that prompt and choose %1 under Group.</source>
         <extracomment>Editor of a group; %1 is the group&apos;s name, &quot;Group&quot; the title of the editor&apos;s group picker</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En grupp innehåller andra promptar. För att lägga en prompt i den, redigera prompten och välj %1 under Grupp.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/TemplateVariableChips.cpp" line="+8"/>
         <source>What you have selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Det du har markerat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>What you last copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Det du senast kopierade</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The app you are in</source>
-        <translation type="unfinished"></translation>
+        <translation>Appen du är i</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagens datum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The time now</source>
-        <translation type="unfinished"></translation>
+        <translation>Klockan nu</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Det som ersätter din markering</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What gets copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Det som kopieras</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What gets sent to AI</source>
-        <translation type="unfinished"></translation>
+        <translation>Det som skickas till AI</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What gets inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>Det som infogas</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>the text you had selected</source>
-        <translation type="unfinished"></translation>
+        <translation>texten du hade markerat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>whatever you last copied</source>
-        <translation type="unfinished"></translation>
+        <translation>det du senast kopierade</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fix the instruction above to see this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätta instruktionen ovan för att se detta.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Nothing yet.</source>
         <comment>Preview when the prompt renders to nothing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inget än.</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>No words could be read from </source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen text kunde läsas från </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation type="unfinished"></translation>
+        <translation>. Filer i Word, RTF, OpenDocument, Markdown och vanlig text fungerar.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
         <source>Delete</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Radera</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Vanel</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till vanel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/WorkflowTargetField.cpp" line="+59"/>
         <source>Put {{selection}} where what you selected should go in the link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätt {{selection}} där det du markerat ska in i länken.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose App…</source>
         <comment>Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Välj app…</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The Shortcut&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvägens namn</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Shortcuts have no counterpart on Linux. The name is kept as it is for your other computers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Genvägar har ingen motsvarighet på Linux. Namnet behålls som det är för dina andra datorer.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Länk</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>App</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Genväg</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>No app chosen yet</source>
         <comment>Workflow editor</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ingen app vald än</translation>
     </message>
     <message>
         <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en AI-nyckel under Inställningar, AI för att använda din egen nyckel.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara ändringarna i den här vaneln innan Orvalin avslutas?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Changes you don&apos;t save are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändringar som du inte sparar går förlorade.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Don&apos;t Save</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Spara inte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Edit %1</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Redigera %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New Vanel</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ny vanel</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett dokument</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Prompt</source>
         <comment>Vanel kind</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prompt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 improved</source>
         <comment>Name of a vanel saved from Improve</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 förbättrad</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+1"/>
         <source>Keep at least one vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Behåll minst en vanel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your flower needs a vanel on it to click.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din blomma behöver en vanel att klicka på.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
         <comment>Alert button</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -5185,19 +5196,19 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/Models/Looks/VanelLabels.cpp" line="+9"/>
         <source>Icon and Text</source>
         <comment>Vanel label setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ikon och text</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Text Only</source>
         <comment>Vanel label setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bara text</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Icon Only</source>
         <comment>Vanel label setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bara ikon</translation>
     </message>
 </context>
 <context>
@@ -5205,37 +5216,37 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinUI/Settings/Vanels/VanelList.cpp" line="+127"/>
         <source>Copied to your clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierat till urklipp</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Share %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show Clipboard on your flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa Urklipp på din blomma</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Edit this vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera den här vaneln</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show %1 on your flower</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa %1 på din blomma</translation>
     </message>
 </context>
 <context>
@@ -5243,22 +5254,22 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinUI/Settings/Design/VanelStyleSection.cpp" line="+56"/>
         <source>Vanel labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanelernas etiketter</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show a preview when the pointer rests on a vanel</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa en förhandsvisning när pekaren vilar på en vanel</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Vanel color</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanelfärg</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Text color</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfärg</translation>
     </message>
 </context>
 <context>
@@ -5267,7 +5278,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Entry/VoiceCommandLine.cpp" line="+31"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ingen prompt heter &quot;%1&quot;; orvalin --list-prompts visar deras namn.</translation>
     </message>
 </context>
 <context>
@@ -5275,17 +5286,17 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
         <source>Open Orvalin and pick a prompt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna Orvalin och välj en prompt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Orvalin is locked: your password was not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin är låst: ditt lösenord angavs inte.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Orvalin could not read %1 in %2, so it cannot tell which prompts there are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin kunde inte läsa %1 i %2, så det går inte att se vilka promptar som finns.</translation>
     </message>
 </context>
 <context>
@@ -5294,67 +5305,67 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/Models/Reports/WalkthroughSample.cpp" line="+17"/>
         <source>Summarize</source>
         <comment>Walkthrough Try it vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sammanfatta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Summarize this in one sentence.</source>
         <comment>Walkthrough Try it prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sammanfatta detta i en mening.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The launch is now Thursday, so finish the review and the store pictures by Wednesday at noon.</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lanseringen är nu på torsdag, så gör klart granskningen och butiksbilderna senast onsdag kl. 12.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shorten</source>
         <comment>Walkthrough Try it vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Korta ner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Make this shorter.</source>
         <comment>Walkthrough Try it prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gör detta kortare.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Launch moves to Thursday. Tasks due Wednesday noon.</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lanseringen flyttas till torsdag. Uppgifterna ska vara klara onsdag kl. 12.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Friendlier</source>
         <comment>Walkthrough Try it vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vänligare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rewrite this to sound warmer.</source>
         <comment>Walkthrough Try it prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skriv om detta så att det låter varmare.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hi everyone! Quick update: we are launching Thursday now. One more review and a last look at the store pictures, and we are there. Thanks for wrapping up by Wednesday at noon!</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hej allihop! En snabb uppdatering: vi lanserar nu på torsdag. En granskning till och en sista titt på butiksbilderna, så är vi i mål. Tack för att ni gör klart allt senast onsdag kl. 12!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>To-do list</source>
         <comment>Walkthrough Try it vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Att göra-lista</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Turn this into a to-do list.</source>
         <comment>Walkthrough Try it prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gör om detta till en att göra-lista.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5362,13 +5373,15 @@ Sync conflict screen, what happened to this board</extracomment>
 2. Check the store pictures
 3. Wrap up your tasks by Wednesday noon</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation type="unfinished"></translation>
+        <translation>1. Gör klart granskningen av bygget
+2. Kontrollera butiksbilderna
+3. Slutför dina uppgifter senast onsdag kl. 12</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Hi team, the launch moves to Thursday. The build needs one more review, and the store pictures need a final check. Please finish your tasks by Wednesday at noon.</source>
         <comment>Walkthrough Try it: the sample note a vanel is applied to</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hej allihop, lanseringen flyttas till torsdag. Bygget behöver granskas en gång till och butiksbilderna behöver en sista kontroll. Gör klart era uppgifter senast onsdag kl. 12.</translation>
     </message>
 </context>
 <context>
@@ -5376,22 +5389,22 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../Platform/Wayland/WaylandConnection.cpp" line="+31"/>
         <source>the flower cannot float above other windows on every workspace</source>
-        <translation type="unfinished"></translation>
+        <translation>blomman kan inte ligga ovanpå andra fönster på alla arbetsytor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>text cannot be typed or pasted into other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>text kan inte skrivas eller klistras in i andra appar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the clipboard history, the selection and giving back your clipboard after a paste do not work</source>
-        <translation type="unfinished"></translation>
+        <translation>urklippshistoriken, markeringen och återställningen av urklipp efter en inklistring fungerar inte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation type="unfinished"></translation>
+        <translation>appen i förgrunden är okänd, så alla appar får standardsetet</translation>
     </message>
 </context>
 <context>
@@ -5400,19 +5413,19 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+68"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Den här kompositorn</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunde inte nås: inskrivning, urklipp och appen i förgrunden fungerar inte.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 does not offer %2: %3.</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erbjuder inte %2: %3.</translation>
     </message>
 </context>
 <context>
@@ -5421,7 +5434,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+82"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Öppna blomman</translation>
     </message>
 </context>
 <context>
@@ -5429,22 +5442,22 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinUI/WhatsNewView/WhatsNewView.cpp" line="+118"/>
         <source>What&apos;s New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyheter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Orvalin %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvalin %1</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa inte det här igen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
@@ -5454,7 +5467,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>What&apos;s New</source>
         <comment>Title</comment>
         <extracomment>Title</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nyheter</translation>
     </message>
 </context>
 </TS>
