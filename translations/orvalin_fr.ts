@@ -27,7 +27,7 @@
         <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+42"/>
         <source>On your %1</source>
         <comment>AI page: this AI&apos;s usage shows on the app&apos;s own flower. The value is a flower name.</comment>
-        <translation>Sur votre fleur : %1</translation>
+        <translation>Sur votre fleur&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -170,12 +170,12 @@
     <message>
         <location line="+45"/>
         <source>Down, what&apos;s left</source>
-        <translation>Décroissant : ce qui reste</translation>
+        <translation>Décroissant&#xa0;: ce qui reste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Up, what&apos;s used</source>
-        <translation>Croissant : ce qui est utilisé</translation>
+        <translation>Croissant&#xa0;: ce qui est utilisé</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -248,7 +248,7 @@
     <message>
         <location line="+2"/>
         <source>An Ask AI vanel sends your selection to your AI and types the answer for you.</source>
-        <translation>Un vanel « Demander à l’IA » envoie votre sélection à votre IA et saisit la réponse pour vous.</translation>
+        <translation>Un vanel «&#xa0;Demander à l’IA&#xa0;» envoie votre sélection à votre IA et saisit la réponse pour vous.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -275,7 +275,7 @@
     <message>
         <location line="+20"/>
         <source>Use for Ask AI vanels</source>
-        <translation>Utiliser pour les vanels « Demander à l’IA »</translation>
+        <translation>Utiliser pour les vanels «&#xa0;Demander à l’IA&#xa0;»</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -287,7 +287,13 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+131"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
+        <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
+        <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+97"/>
         <source>The code did not send. Check the address, or try again in a minute.</source>
         <extracomment>Message when the sign in code email failed to send</extracomment>
         <translation>Le code n’a pas été envoyé. Vérifiez l’adresse ou réessayez dans une minute.</translation>
@@ -359,7 +365,7 @@
         <translation>Envoyé. L’autre appareil se déverrouille dans un instant.</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>Vous avez été déconnecté. Reconnectez-vous pour continuer.</translation>
@@ -442,7 +448,7 @@
     <message>
         <location line="+3"/>
         <source>That code no longer works. Tap Resend code for a new one.</source>
-        <translation>Ce code n’est plus valable. Touchez « Renvoyer le code » pour en recevoir un nouveau.</translation>
+        <translation>Ce code n’est plus valable. Touchez «&#xa0;Renvoyer le code&#xa0;» pour en recevoir un nouveau.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -512,7 +518,7 @@
     <message>
         <location line="+13"/>
         <source>On a phone that is already signed in, open Orvalin, go to Your account, and tap Scan a QR Code. This device signs in on its own.</source>
-        <translation>Sur un téléphone déjà connecté, ouvrez Orvalin, allez dans « Votre compte » et touchez « Scanner un code QR ». Cet appareil se connecte alors tout seul.</translation>
+        <translation>Sur un téléphone déjà connecté, ouvrez Orvalin, allez dans «&#xa0;Votre compte&#xa0;» et touchez «&#xa0;Scanner un code QR&#xa0;». Cet appareil se connecte alors tout seul.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -548,7 +554,7 @@
     <message>
         <location line="+13"/>
         <source>How should your other devices unlock your prompts?</source>
-        <translation>Comment vos autres appareils doivent-ils déverrouiller vos prompts ?</translation>
+        <translation>Comment vos autres appareils doivent-ils déverrouiller vos prompts&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -604,12 +610,12 @@
     <message>
         <location line="+14"/>
         <source>On a phone that is already set up, open Orvalin, go to Your account, and tap Scan a QR Code. This device unlocks on its own.</source>
-        <translation>Sur un téléphone déjà configuré, ouvrez Orvalin, allez dans « Votre compte » et touchez « Scanner un code QR ». Cet appareil se déverrouille alors tout seul.</translation>
+        <translation>Sur un téléphone déjà configuré, ouvrez Orvalin, allez dans «&#xa0;Votre compte&#xa0;» et touchez «&#xa0;Scanner un code QR&#xa0;». Cet appareil se déverrouille alors tout seul.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On your new device, open Orvalin, sign in, and tap Scan a QR Code. This code works for 10 minutes.</source>
-        <translation>Sur votre nouvel appareil, ouvrez Orvalin, connectez-vous et touchez « Scanner un code QR ». Ce code est valable 10 minutes.</translation>
+        <translation>Sur votre nouvel appareil, ouvrez Orvalin, connectez-vous et touchez «&#xa0;Scanner un code QR&#xa0;». Ce code est valable 10 minutes.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -635,7 +641,7 @@
     <message>
         <location line="+15"/>
         <source>Your prompts are encrypted with this code before they leave this device. Only this code can unlock them, so if you lose it, your synced prompts are gone for good.</source>
-        <translation>Vos prompts sont chiffrés avec ce code avant de quitter cet appareil. Seul ce code peut les déverrouiller : si vous le perdez, vos prompts synchronisés sont perdus pour de bon.</translation>
+        <translation>Vos prompts sont chiffrés avec ce code avant de quitter cet appareil. Seul ce code peut les déverrouiller&#xa0;: si vous le perdez, vos prompts synchronisés sont perdus pour de bon.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -675,12 +681,12 @@
     <message>
         <location line="+12"/>
         <source>Sign out keeps your prompts on this device. Delete my account deletes your account and the synced copy of your prompts.</source>
-        <translation>La déconnexion conserve vos prompts sur cet appareil. « Supprimer mon compte » supprime votre compte et la copie synchronisée de vos prompts.</translation>
+        <translation>La déconnexion conserve vos prompts sur cet appareil. «&#xa0;Supprimer mon compte&#xa0;» supprime votre compte et la copie synchronisée de vos prompts.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Syncing %1%</source>
-        <translation>Synchronisation %1 %</translation>
+        <translation>Synchronisation %1&#xa0;%</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -774,16 +780,25 @@
 <context>
     <name>AppBusCall</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/AppBusCall.cpp" line="+19"/>
+        <location filename="../OrvalinCommand/AppBusCall.cpp" line="+19"/>
         <source>Orvalin is not running, or did not answer (%1).</source>
         <comment>Command line; %1 is the system&apos;s own error message</comment>
         <translation>Orvalin n’est pas lancé ou n’a pas répondu (%1).</translation>
     </message>
 </context>
 <context>
+    <name>AppCommand</name>
+    <message>
+        <location filename="../OrvalinApp/CommandMain.cpp" line="+31"/>
+        <source>orvalin: cannot start the app&apos;s program %1: %2</source>
+        <comment>Printed by the orvalin command when the program it starts is missing or refused; %1 is its path, %2 the system&apos;s reason</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+115"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>Impossible de lire vos vanels depuis %1.</translation>
     </message>
@@ -794,7 +809,19 @@
         <translation>Le raccourci d’Orvalin ne fonctionne pas</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+290"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <source>Your sign-in was not saved</source>
+        <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Your change was not saved</source>
+        <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
+        <translation type="unfinished">Votre modification n’a pas été enregistrée</translation>
+    </message>
+    <message>
+        <location line="+180"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>La langue n’a pas été changée</translation>
@@ -807,7 +834,7 @@
     <message>
         <location line="+1"/>
         <source>A new “%1” has been written in its place.</source>
-        <translation>Un nouveau fichier « %1 » a été écrit à sa place.</translation>
+        <translation>Un nouveau fichier «&#xa0;%1&#xa0;» a été écrit à sa place.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -817,7 +844,7 @@
     <message>
         <location line="+1"/>
         <source>Orvalin could not read “%1” in %2 and kept a copy of it as “%3”. Nothing in the copy was changed.</source>
-        <translation>Orvalin n’a pas pu lire « %1 » dans %2 et en a gardé une copie sous le nom « %3 ». Rien n’a été modifié dans la copie.</translation>
+        <translation>Orvalin n’a pas pu lire «&#xa0;%1&#xa0;» dans %2 et en a gardé une copie sous le nom «&#xa0;%3&#xa0;». Rien n’a été modifié dans la copie.</translation>
     </message>
 </context>
 <context>
@@ -989,7 +1016,7 @@
         <location filename="../OrvalinServices/AI/BuiltInAI.cpp" line="+51"/>
         <source>Improve needs an AI built into this computer. Copy the request instead.</source>
         <comment>Error message</comment>
-        <translation>« Améliorer » nécessite une IA intégrée à cet ordinateur. Copiez plutôt la demande.</translation>
+        <translation>«&#xa0;Améliorer&#xa0;» nécessite une IA intégrée à cet ordinateur. Copiez plutôt la demande.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1141,7 +1168,7 @@
         <location filename="../OrvalinUI/CrashReportView/CrashReportMode.cpp" line="+17"/>
         <source>Send a Report?</source>
         <comment>Window title</comment>
-        <translation>Envoyer un rapport ?</translation>
+        <translation>Envoyer un rapport&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1159,7 +1186,7 @@
         <location line="+9"/>
         <source>Send a report?</source>
         <comment>Heading</comment>
-        <translation>Envoyer un rapport ?</translation>
+        <translation>Envoyer un rapport&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1195,19 +1222,19 @@
         <location line="+10"/>
         <source>What were you doing? (optional)</source>
         <comment>Text box label</comment>
-        <translation>Que faisiez-vous ? (facultatif)</translation>
+        <translation>Que faisiez-vous&#xa0;? (facultatif)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What happened?</source>
         <comment>Text box label</comment>
-        <translation>Que s’est-il passé ?</translation>
+        <translation>Que s’est-il passé&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What should Orvalin do?</source>
         <comment>Text box label</comment>
-        <translation>Que devrait faire Orvalin ?</translation>
+        <translation>Que devrait faire Orvalin&#xa0;?</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1350,42 +1377,42 @@
     <message>
         <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+19"/>
         <source>“%1” was linked on another computer. Link it again on this computer to use it here.</source>
-        <translation>« %1 » a été lié sur un autre ordinateur. Liez-le à nouveau sur cet ordinateur pour l’utiliser ici.</translation>
+        <translation>«&#xa0;%1&#xa0;» a été lié sur un autre ordinateur. Liez-le à nouveau sur cet ordinateur pour l’utiliser ici.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” is not a regular file, so Orvalin does not read it.</source>
-        <translation>« %1 » n’est pas un fichier ordinaire, Orvalin ne le lit donc pas.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire, Orvalin ne le lit donc pas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>“%1” is larger than %2 MB, so Orvalin does not read it.</source>
-        <translation>« %1 » dépasse %2 Mo, Orvalin ne le lit donc pas.</translation>
+        <translation>«&#xa0;%1&#xa0;» dépasse %2 Mo, Orvalin ne le lit donc pas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>“%1” holds more than %2 MB of text, so Orvalin does not read it.</source>
-        <translation>« %1 » contient plus de %2 Mo de texte, Orvalin ne le lit donc pas.</translation>
+        <translation>«&#xa0;%1&#xa0;» contient plus de %2 Mo de texte, Orvalin ne le lit donc pas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
-        <translation>« %1 » n’est pas un type de document qu’Orvalin lit. Utilisez Markdown, du texte brut, Word, OpenDocument ou du texte enrichi.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un type de document qu’Orvalin lit. Utilisez Markdown, du texte brut, Word, OpenDocument ou du texte enrichi.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” is in the older Word format, which Orvalin cannot read. Save it as .docx and link it again.</source>
-        <translation>« %1 » est dans l’ancien format Word, qu’Orvalin ne sait pas lire. Enregistrez-le au format .docx et liez-le à nouveau.</translation>
+        <translation>«&#xa0;%1&#xa0;» est dans l’ancien format Word, qu’Orvalin ne sait pas lire. Enregistrez-le au format .docx et liez-le à nouveau.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” could not be read.</source>
-        <translation>Impossible de lire « %1 ».</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>“%1” holds no text.</source>
-        <translation>« %1 » ne contient aucun texte.</translation>
+        <translation>«&#xa0;%1&#xa0;» ne contient aucun texte.</translation>
     </message>
 </context>
 <context>
@@ -1418,7 +1445,7 @@
         <location line="+35"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation>La réponse est dans votre presse-papiers : elle n’a pas pu être saisie.</translation>
+        <translation>La réponse est dans votre presse-papiers&#xa0;: elle n’a pas pu être saisie.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1469,13 +1496,13 @@
         <location filename="../OrvalinAppKit/Windows/FeedbackQuestion.cpp" line="+29"/>
         <source>Enjoying Orvalin?</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation>Vous aimez Orvalin ?</translation>
+        <translation>Vous aimez Orvalin&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would you share Orvalin with a friend? Tell us anything that needs fixing and we will fix it right away.</source>
         <comment>Alert body</comment>
-        <translation>Recommanderiez-vous Orvalin à un ami ? Dites-nous tout ce qui doit être corrigé et nous le corrigerons sans tarder.</translation>
+        <translation>Recommanderiez-vous Orvalin à un ami&#xa0;? Dites-nous tout ce qui doit être corrigé et nous le corrigerons sans tarder.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1791,7 +1818,7 @@
         <location line="+3"/>
         <source>Or just your prompts, as Markdown: a heading for each one and its words underneath, the way most AI tools write them.</source>
         <comment>Shown in the interface</comment>
-        <translation>Ou seulement vos prompts, en Markdown : un titre pour chacun et son texte en dessous, comme l’écrivent la plupart des outils d’IA.</translation>
+        <translation>Ou seulement vos prompts, en Markdown&#xa0;: un titre pour chacun et son texte en dessous, comme l’écrivent la plupart des outils d’IA.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1928,15 +1955,15 @@
         <location line="+116"/>
         <source>Next: %@.</source>
         <comment>Sync questions, what is next</comment>
-        <translation>Ensuite : %@.</translation>
+        <translation>Ensuite&#xa0;: %@.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Next: %@, then %n more.</source>
         <comment>Sync questions, what is next</comment>
         <translation>
-            <numerusform>Ensuite : %@, puis %n autre.</numerusform>
-            <numerusform>Ensuite : %@, puis %n autres.</numerusform>
+            <numerusform>Ensuite&#xa0;: %@, puis %n autre.</numerusform>
+            <numerusform>Ensuite&#xa0;: %@, puis %n autres.</numerusform>
         </translation>
     </message>
     <message>
@@ -1961,7 +1988,7 @@
         <location line="+3"/>
         <source>Sync brought in a second copy of these. Remove Extra Copies keeps one of each.</source>
         <comment>Twin vanels explanation</comment>
-        <translation>La synchronisation en a apporté une deuxième copie. « Supprimer les doublons » en garde un de chaque.</translation>
+        <translation>La synchronisation en a apporté une deuxième copie. «&#xa0;Supprimer les doublons&#xa0;» en garde un de chaque.</translation>
     </message>
     <message>
         <location line="+87"/>
@@ -2013,7 +2040,7 @@
         <location line="+1"/>
         <source>On the new device, scan the QR code from Add a Device with a QR Code on a device you already use, or type your recovery code.</source>
         <comment>Sync steps</comment>
-        <translation>Sur le nouvel appareil, scannez le code QR depuis « Ajouter un appareil avec un code QR » sur un appareil que vous utilisez déjà, ou saisissez votre code de récupération.</translation>
+        <translation>Sur le nouvel appareil, scannez le code QR depuis «&#xa0;Ajouter un appareil avec un code QR&#xa0;» sur un appareil que vous utilisez déjà, ou saisissez votre code de récupération.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2286,21 +2313,21 @@
         <location line="+6"/>
         <source>This desktop binds shortcuts itself: in its keyboard settings, bind %1 to the command &quot;orvalin --summon&quot;.</source>
         <comment>Shown to the customer</comment>
-        <translation>Cet environnement de bureau gère lui-même les raccourcis : dans ses réglages du clavier, associez %1 à la commande &quot;orvalin --summon&quot;.</translation>
+        <translation>Cet environnement de bureau gère lui-même les raccourcis&#xa0;: dans ses réglages du clavier, associez %1 à la commande &quot;orvalin --summon&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This desktop binds shortcuts itself: add this line to its settings to open the flower with %1:
 %2</source>
         <comment>Shown to the customer</comment>
-        <translation>Cet environnement de bureau gère lui-même les raccourcis : ajoutez cette ligne à ses réglages pour ouvrir la fleur avec %1 :
+        <translation>Cet environnement de bureau gère lui-même les raccourcis&#xa0;: ajoutez cette ligne à ses réglages pour ouvrir la fleur avec %1&#xa0;:
 %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Shortcuts need an X11 session; %1 cannot open the flower here.</source>
         <comment>Shown to the customer</comment>
-        <translation>Les raccourcis nécessitent une session X11 ; %1 ne peut pas ouvrir la fleur ici.</translation>
+        <translation>Les raccourcis nécessitent une session X11&#xa0;; %1 ne peut pas ouvrir la fleur ici.</translation>
     </message>
 </context>
 <context>
@@ -2353,12 +2380,12 @@
     <message>
         <location filename="../OrvalinCore/AI/ImprovePrompt.cpp" line="+85"/>
         <source>Improve uses your own AI key, so the better prompt comes from the model you chose.</source>
-        <translation>« Améliorer » utilise votre propre clé d’IA : le meilleur prompt vient donc du modèle que vous avez choisi.</translation>
+        <translation>«&#xa0;Améliorer&#xa0;» utilise votre propre clé d’IA&#xa0;: le meilleur prompt vient donc du modèle que vous avez choisi.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Improve uses the AI built into this device. Your prompt stays on the device.</source>
-        <translation>« Améliorer » utilise l’IA intégrée à cet appareil. Votre prompt reste sur l’appareil.</translation>
+        <translation>«&#xa0;Améliorer&#xa0;» utilise l’IA intégrée à cet appareil. Votre prompt reste sur l’appareil.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2450,7 +2477,7 @@
     <message>
         <location line="+8"/>
         <source>The keyring did not save it: %1</source>
-        <translation>Le trousseau ne l’a pas enregistré : %1</translation>
+        <translation>Le trousseau ne l’a pas enregistré&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2587,7 +2614,7 @@
         <location line="+34"/>
         <source>The lock cannot work on this computer: it has no way to check your password here.</source>
         <comment>Shown to the customer</comment>
-        <translation>Le verrouillage ne peut pas fonctionner sur cet ordinateur : il n’a aucun moyen d’y vérifier votre mot de passe.</translation>
+        <translation>Le verrouillage ne peut pas fonctionner sur cet ordinateur&#xa0;: il n’a aucun moyen d’y vérifier votre mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -2634,7 +2661,7 @@
     <message>
         <location line="+12"/>
         <source>Remove %1?</source>
-        <translation>Retirer %1 ?</translation>
+        <translation>Retirer %1&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -2657,7 +2684,7 @@
     <message>
         <location line="+30"/>
         <source>Delete the account for %1?</source>
-        <translation>Supprimer le compte de %1 ?</translation>
+        <translation>Supprimer le compte de %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2732,7 +2759,7 @@
     <message>
         <location line="+12"/>
         <source>Add Orvalin to Claude Desktop?</source>
-        <translation>Ajouter Orvalin à Claude Desktop ?</translation>
+        <translation>Ajouter Orvalin à Claude Desktop&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2747,17 +2774,17 @@
     <message>
         <location line="+7"/>
         <source>Added. Quit and reopen Claude Desktop, then your prompts are in its prompt list.</source>
-        <translation>Ajouté. Quittez et rouvrez Claude Desktop : vos prompts seront dans sa liste de prompts.</translation>
+        <translation>Ajouté. Quittez et rouvrez Claude Desktop&#xa0;: vos prompts seront dans sa liste de prompts.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Claude Desktop&apos;s settings file has a layout Orvalin leaves alone. Use Copy Setup for Other Apps instead.</source>
-        <translation>Le fichier de réglages de Claude Desktop a une structure à laquelle Orvalin ne touche pas. Utilisez plutôt « Copier la configuration pour d’autres apps ».</translation>
+        <translation>Le fichier de réglages de Claude Desktop a une structure à laquelle Orvalin ne touche pas. Utilisez plutôt «&#xa0;Copier la configuration pour d’autres apps&#xa0;».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Could not change Claude Desktop&apos;s settings: %1</source>
-        <translation>Impossible de modifier les réglages de Claude Desktop : %1</translation>
+        <translation>Impossible de modifier les réglages de Claude Desktop&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2782,12 +2809,12 @@
     <message>
         <location line="+3"/>
         <source>Add Orvalin to your MCP servers so you can use my prompts. Here is the setup:</source>
-        <translation>Ajoute Orvalin à tes serveurs MCP pour pouvoir utiliser mes prompts. Voici la configuration :</translation>
+        <translation>Ajoute Orvalin à tes serveurs MCP pour pouvoir utiliser mes prompts. Voici la configuration&#xa0;:</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Your %1 key could not be saved in the keyring: %2</source>
-        <translation>Votre clé %1 n’a pas pu être enregistrée dans le trousseau : %2</translation>
+        <translation>Votre clé %1 n’a pas pu être enregistrée dans le trousseau&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2834,7 +2861,7 @@
         <location line="+4"/>
         <source>Delete %1?</source>
         <extracomment>Alert title, one line, no full stop</extracomment>
-        <translation>Supprimer %1 ?</translation>
+        <translation>Supprimer %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2901,7 +2928,7 @@
     <message>
         <location line="+10"/>
         <source>What should happen to what you have now?</source>
-        <translation>Que faire de ce que vous avez actuellement ?</translation>
+        <translation>Que faire de ce que vous avez actuellement&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2997,7 +3024,7 @@
     <message>
         <location line="+1"/>
         <source>Open the note with your prompts, select all of it, copy it, then choose Paste What I Copied.</source>
-        <translation>Ouvrez la note contenant vos prompts, sélectionnez tout, copiez-le, puis choisissez « Coller ce que j’ai copié ».</translation>
+        <translation>Ouvrez la note contenant vos prompts, sélectionnez tout, copiez-le, puis choisissez «&#xa0;Coller ce que j’ai copié&#xa0;».</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3192,7 +3219,7 @@
         <location filename="../OrvalinUI/OnboardingView/HeardPage.cpp" line="+83"/>
         <source>How did you hear about Orvalin?</source>
         <comment>Walkthrough window</comment>
-        <translation>Comment avez-vous découvert Orvalin ?</translation>
+        <translation>Comment avez-vous découvert Orvalin&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3255,13 +3282,13 @@
         <location filename="../OrvalinUI/OnboardingView/PermissionPage.cpp" line="+30"/>
         <source>Orvalin works through two plain desktop features: the Services menu and the clipboard.</source>
         <comment>Walkthrough window</comment>
-        <translation>Orvalin s’appuie sur deux fonctions simples du bureau : le menu Services et le presse-papiers.</translation>
+        <translation>Orvalin s’appuie sur deux fonctions simples du bureau&#xa0;: le menu Services et le presse-papiers.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Give Open in Orvalin its own shortcut in your desktop&apos;s keyboard settings, to open your vanels from the keyboard.</source>
         <comment>Walkthrough window</comment>
-        <translation>Attribuez à « Ouvrir dans Orvalin » son propre raccourci dans les réglages du clavier de votre bureau, pour ouvrir vos vanels au clavier.</translation>
+        <translation>Attribuez à «&#xa0;Ouvrir dans Orvalin&#xa0;» son propre raccourci dans les réglages du clavier de votre bureau, pour ouvrir vos vanels au clavier.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3348,16 +3375,16 @@
 <context>
     <name>OrvalinService</name>
     <message>
-        <location filename="../OrvalinServices/Execution/OrvalinService.cpp" line="+41"/>
+        <location filename="../OrvalinCommand/AppBus.cpp" line="+8"/>
         <source>Select some text first, then choose Open in Orvalin.</source>
         <comment>Shown to the customer</comment>
-        <translation>Sélectionnez d’abord du texte, puis choisissez « Ouvrir dans Orvalin ».</translation>
+        <translation>Sélectionnez d’abord du texte, puis choisissez «&#xa0;Ouvrir dans Orvalin&#xa0;».</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../OrvalinServices/Execution/OrvalinService.cpp" line="+46"/>
         <source>No vanel gave a text; the selection stays as it is.</source>
         <comment>Shown to the customer</comment>
-        <translation>Aucun vanel n’a produit de texte ; la sélection reste telle quelle.</translation>
+        <translation>Aucun vanel n’a produit de texte&#xa0;; la sélection reste telle quelle.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3849,13 +3876,13 @@
         <location filename="../OrvalinAppKit/Menus/RateAndShareActions.cpp" line="+27"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on iPhone, iPad and Linux:</source>
         <comment>Share Orvalin in a software-store copy, the words before the link</comment>
-        <translation>Arrêtez de retaper les mêmes instructions pour l’IA. Orvalin garde vos meilleurs prompts sur une petite fleur dans chaque app : choisissez un vanel et le prompt arrive là où vous écrivez. Gratuit sur iPhone, iPad et Linux :</translation>
+        <translation>Arrêtez de retaper les mêmes instructions pour l’IA. Orvalin garde vos meilleurs prompts sur une petite fleur dans chaque app&#xa0;: choisissez un vanel et le prompt arrive là où vous écrivez. Gratuit sur iPhone, iPad et Linux&#xa0;:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on Mac, Windows, Linux, iPhone, iPad and Android:</source>
         <comment>Share Orvalin, the words before the link</comment>
-        <translation>Arrêtez de retaper les mêmes instructions pour l’IA. Orvalin garde vos meilleurs prompts sur une petite fleur dans chaque app : choisissez un vanel et le prompt arrive là où vous écrivez. Gratuit sur Mac, Windows, Linux, iPhone, iPad et Android :</translation>
+        <translation>Arrêtez de retaper les mêmes instructions pour l’IA. Orvalin garde vos meilleurs prompts sur une petite fleur dans chaque app&#xa0;: choisissez un vanel et le prompt arrive là où vous écrivez. Gratuit sur Mac, Windows, Linux, iPhone, iPad et Android&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3884,19 +3911,19 @@
         <location line="+7"/>
         <source>Clicking its vanel opens this link:</source>
         <comment>Shared prompt window, above the link</comment>
-        <translation>Cliquer sur son vanel ouvre ce lien :</translation>
+        <translation>Cliquer sur son vanel ouvre ce lien&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clicking its vanel opens this app:</source>
         <comment>Shared prompt window, above the app</comment>
-        <translation>Cliquer sur son vanel ouvre cette app :</translation>
+        <translation>Cliquer sur son vanel ouvre cette app&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clicking its vanel runs this Shortcut:</source>
         <comment>Shared prompt window, above the Shortcut</comment>
-        <translation>Cliquer sur son vanel exécute ce Raccourci :</translation>
+        <translation>Cliquer sur son vanel exécute ce Raccourci&#xa0;:</translation>
     </message>
     <message>
         <location line="+80"/>
@@ -3948,13 +3975,13 @@
         <location line="+9"/>
         <source>%1% left</source>
         <comment>AI usage under a flower, what is left of a limit</comment>
-        <translation>%1 % restant</translation>
+        <translation>%1&#xa0;% restant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1% used</source>
         <comment>AI usage under a flower, what is used of a limit</comment>
-        <translation>%1 % utilisé</translation>
+        <translation>%1&#xa0;% utilisé</translation>
     </message>
 </context>
 <context>
@@ -4304,7 +4331,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>When nothing is selected: %1.</source>
         <extracomment>Sync conflict screen, settings summary: what happens with nothing selected</extracomment>
-        <translation>Quand rien n’est sélectionné : %1.</translation>
+        <translation>Quand rien n’est sélectionné&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4321,7 +4348,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>Also copy what a vanel inserts: %1.</source>
         <extracomment>Sync conflict screen, settings summary: whether a vanel also copies what it inserts</extracomment>
-        <translation>Copier aussi ce qu’un vanel insère : %1.</translation>
+        <translation>Copier aussi ce qu’un vanel insère&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4374,13 +4401,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>AI usage: %1, %2.</source>
         <extracomment>Sync conflict screen, settings summary: how AI usage shows</extracomment>
-        <translation>Utilisation de l’IA : %1, %2.</translation>
+        <translation>Utilisation de l’IA&#xa0;: %1, %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
         <extracomment>Sync conflict screen, one AI&apos;s usage flower and color</extracomment>
-        <translation>%1 : %2 dans %3.</translation>
+        <translation>%1&#xa0;: %2 dans %3.</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+6"/>
@@ -4416,7 +4443,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+23"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4428,15 +4455,15 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+4"/>
         <source>One synced record could not be read and was set aside: %1.</source>
         <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
-        <translation>Un enregistrement synchronisé n’a pas pu être lu et a été mis de côté : %1.</translation>
+        <translation>Un enregistrement synchronisé n’a pas pu être lu et a été mis de côté&#xa0;: %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
         <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
         <translation>
-            <numerusform>%n enregistrement synchronisé n’a pas pu être lu et a été mis de côté : %1.</numerusform>
-            <numerusform>%n enregistrements synchronisés n’ont pas pu être lus et ont été mis de côté : %1.</numerusform>
+            <numerusform>%n enregistrement synchronisé n’a pas pu être lu et a été mis de côté&#xa0;: %1.</numerusform>
+            <numerusform>%n enregistrements synchronisés n’ont pas pu être lus et ont été mis de côté&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -4698,13 +4725,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+22"/>
         <source>%1% used</source>
         <extracomment>AI usage</extracomment>
-        <translation>%1 % utilisé</translation>
+        <translation>%1&#xa0;% utilisé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>%1 % utilisé, réinitialisation %2</translation>
+        <translation>%1&#xa0;% utilisé, réinitialisation %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -4850,7 +4877,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
-        <translation>Lu depuis le document à chaque exécution de ce vanel : modifiez donc le texte là-bas.</translation>
+        <translation>Lu depuis le document à chaque exécution de ce vanel&#xa0;: modifiez donc le texte là-bas.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5117,7 +5144,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+26"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
-        <translation>Enregistrer les modifications de ce vanel avant qu’Orvalin quitte ?</translation>
+        <translation>Enregistrer les modifications de ce vanel avant qu’Orvalin quitte&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5161,7 +5188,14 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Choisir un document</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+81"/>
+        <location line="+31"/>
+        <source>Your vanel was not saved</source>
+        <comment>Title of the alert shown when the store could not write the vanel</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>Prompt</source>
         <comment>Vanel kind</comment>
         <translation>Prompt</translation>
@@ -5173,7 +5207,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1 amélioré</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <location line="+1"/>
         <source>Keep at least one vanel</source>
         <translation>Gardez au moins un vanel</translation>
@@ -5184,7 +5218,14 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Votre fleur a besoin d’un vanel sur lequel cliquer.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
+        <source>Your vanel was not deleted</source>
+        <comment>Title of the alert shown when the store could not delete the vanel</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <location line="+31"/>
         <source>OK</source>
         <comment>Alert button</comment>
         <translation>OK</translation>
@@ -5275,10 +5316,10 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceCommandLine</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceCommandLine.cpp" line="+31"/>
+        <location filename="../OrvalinCommand/VoiceCommandLine.cpp" line="+31"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
-        <translation>Aucun prompt ne s’appelle &quot;%1&quot; ; orvalin --list-prompts affiche leurs noms.</translation>
+        <translation>Aucun prompt ne s’appelle &quot;%1&quot;&#xa0;; orvalin --list-prompts affiche leurs noms.</translation>
     </message>
 </context>
 <context>
@@ -5291,7 +5332,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+5"/>
         <source>Orvalin is locked: your password was not given.</source>
-        <translation>Orvalin est verrouillé : votre mot de passe n’a pas été fourni.</translation>
+        <translation>Orvalin est verrouillé&#xa0;: votre mot de passe n’a pas été fourni.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -5353,7 +5394,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+1"/>
         <source>Hi everyone! Quick update: we are launching Thursday now. One more review and a last look at the store pictures, and we are there. Thanks for wrapping up by Wednesday at noon!</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation>Bonjour à tous ! Petit point : nous lançons désormais jeudi. Encore une relecture et un dernier coup d’œil aux images de la boutique, et c’est bon. Merci de tout boucler d’ici mercredi midi !</translation>
+        <translation>Bonjour à tous&#xa0;! Petit point&#xa0;: nous lançons désormais jeudi. Encore une relecture et un dernier coup d’œil aux images de la boutique, et c’est bon. Merci de tout boucler d’ici mercredi midi&#xa0;!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5419,19 +5460,19 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+12"/>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
-        <translation>%1 est injoignable : la saisie, le presse-papiers et l’app au premier plan ne fonctionnent pas.</translation>
+        <translation>%1 est injoignable&#xa0;: la saisie, le presse-papiers et l’app au premier plan ne fonctionnent pas.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 does not offer %2: %3.</source>
         <comment>Shown to the customer</comment>
-        <translation>%1 ne propose pas %2 : %3.</translation>
+        <translation>%1 ne propose pas %2&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+82"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+83"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>Ouvrir la fleur</translation>

@@ -287,7 +287,13 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+131"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
+        <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
+        <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+97"/>
         <source>The code did not send. Check the address, or try again in a minute.</source>
         <extracomment>Message when the sign in code email failed to send</extracomment>
         <translation type="unfinished"></translation>
@@ -359,7 +365,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation type="unfinished"></translation>
@@ -774,16 +780,25 @@
 <context>
     <name>AppBusCall</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/AppBusCall.cpp" line="+19"/>
+        <location filename="../OrvalinCommand/AppBusCall.cpp" line="+19"/>
         <source>Orvalin is not running, or did not answer (%1).</source>
         <comment>Command line; %1 is the system&apos;s own error message</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
+    <name>AppCommand</name>
+    <message>
+        <location filename="../OrvalinApp/CommandMain.cpp" line="+31"/>
+        <source>orvalin: cannot start the app&apos;s program %1: %2</source>
+        <comment>Printed by the orvalin command when the program it starts is missing or refused; %1 is its path, %2 the system&apos;s reason</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+115"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
         <source>Your vanels could not be read from %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -794,7 +809,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+290"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <source>Your sign-in was not saved</source>
+        <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Your change was not saved</source>
+        <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+180"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation type="unfinished"></translation>
@@ -3337,13 +3364,13 @@
 <context>
     <name>OrvalinService</name>
     <message>
-        <location filename="../OrvalinServices/Execution/OrvalinService.cpp" line="+41"/>
+        <location filename="../OrvalinCommand/AppBus.cpp" line="+8"/>
         <source>Select some text first, then choose Open in Orvalin.</source>
         <comment>Shown to the customer</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../OrvalinServices/Execution/OrvalinService.cpp" line="+46"/>
         <source>No vanel gave a text; the selection stays as it is.</source>
         <comment>Shown to the customer</comment>
         <translation type="unfinished"></translation>
@@ -5150,7 +5177,14 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+81"/>
+        <location line="+31"/>
+        <source>Your vanel was not saved</source>
+        <comment>Title of the alert shown when the store could not write the vanel</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>Prompt</source>
         <comment>Vanel kind</comment>
         <translation type="unfinished"></translation>
@@ -5162,7 +5196,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <location line="+1"/>
         <source>Keep at least one vanel</source>
         <translation type="unfinished"></translation>
@@ -5173,7 +5207,14 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
+        <source>Your vanel was not deleted</source>
+        <comment>Title of the alert shown when the store could not delete the vanel</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <location line="+31"/>
         <source>OK</source>
         <comment>Alert button</comment>
         <translation type="unfinished"></translation>
@@ -5264,7 +5305,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceCommandLine</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceCommandLine.cpp" line="+31"/>
+        <location filename="../OrvalinCommand/VoiceCommandLine.cpp" line="+31"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <translation type="unfinished"></translation>
@@ -5418,7 +5459,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+82"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+83"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation type="unfinished"></translation>

@@ -287,7 +287,13 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+131"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
+        <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
+        <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+97"/>
         <source>The code did not send. Check the address, or try again in a minute.</source>
         <extracomment>Message when the sign in code email failed to send</extracomment>
         <translation>코드를 보내지 못했습니다. 주소를 확인하거나 1분 후에 다시 시도하세요.</translation>
@@ -359,7 +365,7 @@
         <translation>보냈습니다. 잠시 후 다른 기기의 잠금이 해제됩니다.</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>로그아웃되었습니다. 계속하려면 다시 로그인하세요.</translation>
@@ -771,16 +777,25 @@
 <context>
     <name>AppBusCall</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/AppBusCall.cpp" line="+19"/>
+        <location filename="../OrvalinCommand/AppBusCall.cpp" line="+19"/>
         <source>Orvalin is not running, or did not answer (%1).</source>
         <comment>Command line; %1 is the system&apos;s own error message</comment>
         <translation>Orvalin이 실행 중이 아니거나 응답하지 않았습니다(%1).</translation>
     </message>
 </context>
 <context>
+    <name>AppCommand</name>
+    <message>
+        <location filename="../OrvalinApp/CommandMain.cpp" line="+31"/>
+        <source>orvalin: cannot start the app&apos;s program %1: %2</source>
+        <comment>Printed by the orvalin command when the program it starts is missing or refused; %1 is its path, %2 the system&apos;s reason</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+115"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>%1에서 바넬을 읽을 수 없습니다.</translation>
     </message>
@@ -791,7 +806,19 @@
         <translation>Orvalin 단축키가 작동하지 않습니다</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+290"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <source>Your sign-in was not saved</source>
+        <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Your change was not saved</source>
+        <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
+        <translation type="unfinished">변경 사항이 저장되지 않았습니다</translation>
+    </message>
+    <message>
+        <location line="+180"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>언어가 변경되지 않았습니다</translation>
@@ -3335,13 +3362,13 @@
 <context>
     <name>OrvalinService</name>
     <message>
-        <location filename="../OrvalinServices/Execution/OrvalinService.cpp" line="+41"/>
+        <location filename="../OrvalinCommand/AppBus.cpp" line="+8"/>
         <source>Select some text first, then choose Open in Orvalin.</source>
         <comment>Shown to the customer</comment>
         <translation>먼저 텍스트를 선택한 다음 &apos;Orvalin에서 열기&apos;를 선택하세요.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../OrvalinServices/Execution/OrvalinService.cpp" line="+46"/>
         <source>No vanel gave a text; the selection stays as it is.</source>
         <comment>Shown to the customer</comment>
         <translation>텍스트를 돌려준 바넬이 없습니다. 선택 영역은 그대로입니다.</translation>
@@ -5144,7 +5171,14 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>문서 선택</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+81"/>
+        <location line="+31"/>
+        <source>Your vanel was not saved</source>
+        <comment>Title of the alert shown when the store could not write the vanel</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>Prompt</source>
         <comment>Vanel kind</comment>
         <translation>프롬프트</translation>
@@ -5156,7 +5190,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1 (개선됨)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <location line="+1"/>
         <source>Keep at least one vanel</source>
         <translation>바넬을 하나 이상 남겨 두세요</translation>
@@ -5167,7 +5201,14 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>꽃에는 클릭할 바넬이 있어야 합니다.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+8"/>
+        <source>Your vanel was not deleted</source>
+        <comment>Title of the alert shown when the store could not delete the vanel</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <location line="+31"/>
         <source>OK</source>
         <comment>Alert button</comment>
         <translation>확인</translation>
@@ -5258,7 +5299,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceCommandLine</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceCommandLine.cpp" line="+31"/>
+        <location filename="../OrvalinCommand/VoiceCommandLine.cpp" line="+31"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <translation>&quot;%1&quot;(이)라는 프롬프트가 없습니다. 이름은 orvalin --list-prompts로 확인할 수 있습니다.</translation>
@@ -5414,7 +5455,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+82"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+83"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>꽃 열기</translation>
