@@ -27,7 +27,7 @@
         <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+42"/>
         <source>On your %1</source>
         <comment>AI page: this AI&apos;s usage shows on the app&apos;s own flower. The value is a flower name.</comment>
-        <translation>على %1 الخاصة بك</translation>
+        <translation>على زهرتك %1</translation>
     </message>
     <message>
         <location line="+14"/>
