@@ -1367,7 +1367,7 @@
     <message>
         <location line="+5"/>
         <source>“%1” is not a regular file, so Orvalin does not read it.</source>
-        <translation>«%1» ليس ملفًا عاديًا، لذا لا يقرؤه Orvalin.</translation>
+        <translation>‏«%1» ليس ملفًا عاديًا، لذا لا يقرؤه Orvalin.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1382,12 +1382,12 @@
     <message>
         <location line="+5"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
-        <translation>«%1» ليس من أنواع المستندات التي يقرؤها Orvalin. استخدم Markdown أو نصًا عاديًا أو Word أو OpenDocument أو نصًا منسّقًا.</translation>
+        <translation>‏«%1» ليس من أنواع المستندات التي يقرؤها Orvalin. استخدم Markdown أو نصًا عاديًا أو Word أو OpenDocument أو نصًا منسّقًا.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>“%1” is in the older Word format, which Orvalin cannot read. Save it as .docx and link it again.</source>
-        <translation>«%1» بتنسيق Word القديم الذي لا يستطيع Orvalin قراءته. احفظه بصيغة ‎.docx‎ واربطه مجددًا.</translation>
+        <translation>‏«%1» بتنسيق Word القديم الذي لا يستطيع Orvalin قراءته. احفظه بصيغة ‎.docx‎ واربطه مجددًا.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2351,7 +2351,7 @@
         <location line="+11"/>
         <source>Google or another search engine</source>
         <comment>How did you hear: answer</comment>
-        <translation>Google أو محرك بحث آخر</translation>
+        <translation>‏Google أو محرك بحث آخر</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2363,7 +2363,7 @@
         <location line="+2"/>
         <source>Reddit, X or another social site</source>
         <comment>How did you hear: answer</comment>
-        <translation>Reddit أو X أو موقع تواصل آخر</translation>
+        <translation>‏Reddit أو X أو موقع تواصل آخر</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2375,7 +2375,7 @@
         <location line="+1"/>
         <source>Product Hunt or an app directory</source>
         <comment>How did you hear: answer</comment>
-        <translation>Product Hunt أو دليل تطبيقات</translation>
+        <translation>‏Product Hunt أو دليل تطبيقات</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2617,7 +2617,7 @@
         <location filename="../OrvalinAppKit/Lock/LockGate.cpp" line="+23"/>
         <source>Orvalin is locked</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation>Orvalin مقفل</translation>
+        <translation>‏Orvalin مقفل</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -4047,7 +4047,7 @@
         <location line="+0"/>
         <source>Orvalin is ready</source>
         <comment>Menu item</comment>
-        <translation>Orvalin جاهز</translation>
+        <translation>‏Orvalin جاهز</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4440,7 +4440,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
         <extracomment>Sync conflict screen, one AI&apos;s usage flower and color</extracomment>
-        <translation>%1: %2 باللون %3.</translation>
+        <translation>‏%1: %2 باللون %3.</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+6"/>
@@ -4733,7 +4733,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Usage/UsageCoordinator.cpp" line="+172"/>
         <source>Apple Intelligence is on.</source>
         <extracomment>AI usage, the Siri flower</extracomment>
-        <translation>Apple Intelligence مفعّل.</translation>
+        <translation>‏Apple Intelligence مفعّل.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5359,7 +5359,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+5"/>
         <source>Orvalin is locked: your password was not given.</source>
-        <translation>Orvalin مقفل: لم تُقدَّم كلمة المرور.</translation>
+        <translation>‏Orvalin مقفل: لم تُقدَّم كلمة المرور.</translation>
     </message>
     <message>
         <location line="+13"/>

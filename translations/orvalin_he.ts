@@ -1370,7 +1370,7 @@
     <message>
         <location line="+5"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
-        <translation>‏&quot;%1&quot; אינו סוג מסמך ש-Orvalin קורא. אפשר להשתמש ב-Markdown, טקסט פשוט, Word,‏ OpenDocument או טקסט עשיר.</translation>
+        <translation>‏&quot;%1&quot; אינו סוג מסמך ש-Orvalin קורא. אפשר להשתמש ב-Markdown, טקסט פשוט, Word, OpenDocument או טקסט עשיר.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2315,7 +2315,7 @@
         <location line="+11"/>
         <source>Google or another search engine</source>
         <comment>How did you hear: answer</comment>
-        <translation>Google או מנוע חיפוש אחר</translation>
+        <translation>‏Google או מנוע חיפוש אחר</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2327,7 +2327,7 @@
         <location line="+2"/>
         <source>Reddit, X or another social site</source>
         <comment>How did you hear: answer</comment>
-        <translation>Reddit,‏ X או רשת חברתית אחרת</translation>
+        <translation>‏Reddit, X או רשת חברתית אחרת</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2339,7 +2339,7 @@
         <location line="+1"/>
         <source>Product Hunt or an app directory</source>
         <comment>How did you hear: answer</comment>
-        <translation>Product Hunt או אינדקס אפליקציות</translation>
+        <translation>‏Product Hunt או אינדקס אפליקציות</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2957,7 +2957,7 @@
     <message>
         <location line="+1"/>
         <source>Choose a Markdown, text, Word, RTF, OpenDocument, Excel, CSV or JSON file. Or copy a note from OneNote, Google Keep or your notes app and paste it here. Put each prompt&apos;s name on its own line with its words underneath, and a group&apos;s name above its prompts.</source>
-        <translation>אפשר לבחור קובץ Markdown, טקסט, Word,‏ RTF,‏ OpenDocument,‏ Excel,‏ CSV או JSON. או להעתיק פתק מ-OneNote, מ-Google Keep או מאפליקציית הפתקים ולהדביק אותו כאן. שם כל פרומפט בשורה משלו והמילים שלו מתחתיו, ושם של קבוצה מעל הפרומפטים שלה.</translation>
+        <translation>אפשר לבחור קובץ Markdown, טקסט, Word, RTF, OpenDocument, Excel, CSV או JSON. או להעתיק פתק מ-OneNote, מ-Google Keep או מאפליקציית הפתקים ולהדביק אותו כאן. שם כל פרומפט בשורה משלו והמילים שלו מתחתיו, ושם של קבוצה מעל הפרומפטים שלה.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2977,7 +2977,7 @@
     <message>
         <location line="+8"/>
         <source>Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.</source>
-        <translation>פרומפטים ב-Markdown, טקסט, Word,‏ RTF,‏ Excel,‏ CSV או JSON.</translation>
+        <translation>פרומפטים ב-Markdown, טקסט, Word, RTF, Excel, CSV או JSON.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2987,7 +2987,7 @@
     <message>
         <location line="+1"/>
         <source>Orvalin reads Markdown, text, Word, RTF, OpenDocument, Excel, CSV and JSON.</source>
-        <translation>‏Orvalin קורא Markdown, טקסט, Word,‏ RTF,‏ OpenDocument,‏ Excel,‏ CSV ו-JSON.</translation>
+        <translation>‏Orvalin קורא Markdown, טקסט, Word, RTF, OpenDocument, Excel, CSV ו-JSON.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3849,13 +3849,13 @@
         <location filename="../OrvalinAppKit/Menus/RateAndShareActions.cpp" line="+27"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on iPhone, iPad and Linux:</source>
         <comment>Share Orvalin in a software-store copy, the words before the link</comment>
-        <translation>די להקליד שוב ושוב את אותן הוראות AI. ‏Orvalin שומר את הפרומפטים הטובים ביותר שלך על פרח קטן בכל אפליקציה: בוחרים ונל והפרומפט נוחת איפה שמקלידים. בחינם ב-iPhone,‏ iPad ו-Linux:</translation>
+        <translation>די להקליד שוב ושוב את אותן הוראות AI. ‏Orvalin שומר את הפרומפטים הטובים ביותר שלך על פרח קטן בכל אפליקציה: בוחרים ונל והפרומפט נוחת איפה שמקלידים. בחינם ב-iPhone, iPad ו-Linux:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on Mac, Windows, Linux, iPhone, iPad and Android:</source>
         <comment>Share Orvalin, the words before the link</comment>
-        <translation>די להקליד שוב ושוב את אותן הוראות AI. ‏Orvalin שומר את הפרומפטים הטובים ביותר שלך על פרח קטן בכל אפליקציה: בוחרים ונל והפרומפט נוחת איפה שמקלידים. בחינם ב-Mac,‏ Windows,‏ Linux,‏ iPhone,‏ iPad ו-Android:</translation>
+        <translation>די להקליד שוב ושוב את אותן הוראות AI. ‏Orvalin שומר את הפרומפטים הטובים ביותר שלך על פרח קטן בכל אפליקציה: בוחרים ונל והפרומפט נוחת איפה שמקלידים. בחינם ב-Mac, Windows, Linux, iPhone, iPad ו-Android:</translation>
     </message>
 </context>
 <context>
@@ -4665,7 +4665,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinAppKit/Usage/UsageCoordinator.cpp" line="+172"/>
         <source>Apple Intelligence is on.</source>
         <extracomment>AI usage, the Siri flower</extracomment>
-        <translation>Apple Intelligence פועל.</translation>
+        <translation>‏Apple Intelligence פועל.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4873,7 +4873,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+10"/>
         <source>Works with Word, RTF, OpenDocument, Markdown or plain text.</source>
-        <translation>עובד עם Word,‏ RTF,‏ OpenDocument,‏ Markdown או טקסט פשוט.</translation>
+        <translation>עובד עם Word, RTF, OpenDocument, Markdown או טקסט פשוט.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/ResizeStrip.cpp" line="+16"/>
@@ -4942,7 +4942,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>Types the words key by key, so slash commands like /review work in Claude, ChatGPT, Cursor and Slack.</source>
         <extracomment>Explains the option &quot;Type instead of paste&quot;; the app names are brand names</extracomment>
-        <translation>מקליד את המילים מקש אחר מקש, כך שפקודות לוכסן כמו /review עובדות ב-Claude,‏ ChatGPT,‏ Cursor ו-Slack.</translation>
+        <translation>מקליד את המילים מקש אחר מקש, כך שפקודות לוכסן כמו /review עובדות ב-Claude, ChatGPT, Cursor ו-Slack.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -5035,7 +5035,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+1"/>
         <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>. קובצי Word,‏ RTF,‏ OpenDocument,‏ Markdown וטקסט פשוט עובדים.</translation>
+        <translation>. קובצי Word, RTF, OpenDocument, Markdown וטקסט פשוט עובדים.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
