@@ -139,7 +139,7 @@
         <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-197"/>
         <source>%1 shows usage for</source>
         <comment>AI tab: which AI the app&apos;s own flower drains for. The value is a flower name.</comment>
-        <translation>تعرض %1 الاستخدام لـ</translation>
+        <translation>يعرض %1 الاستخدام لـ</translation>
     </message>
     <message>
         <location line="+78"/>
