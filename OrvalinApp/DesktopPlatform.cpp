@@ -26,6 +26,7 @@
 #include "Platform/X11/X11FrontApp.h"
 #include "Platform/X11/X11ScreenWindows.h"
 #include "Platform/X11/X11SecureInput.h"
+#include "Platform/X11/X11WindowPing.h"
 #include "Platform/X11/XTestKeySender.h"
 #include "Platform/X11/XcbHotKeys.h"
 #include "Platform/OwnProgramFile.h"
@@ -64,6 +65,7 @@ struct DesktopPlatform::Road {
     virtual ClickMonitor& clicks() = 0;
     virtual QStringList problems() const { return {}; }
     virtual bool selectionInPrimary() const { return false; }
+    virtual WindowPing& windowPing() = 0;
 };
 
 struct DesktopPlatform::X11Road final : Road {
@@ -83,6 +85,7 @@ struct DesktopPlatform::X11Road final : Road {
     QtScreens monitors;
     X11ScreenWindows windows;
     X11ClickMonitor presses;
+    X11WindowPing ping;
 
     FrontApp& frontApp() override { return front; }
     AppActivator& activator() override { return activation; }
@@ -96,6 +99,7 @@ struct DesktopPlatform::X11Road final : Road {
     Screens& screens() override { return monitors; }
     ScreenWindows& screenWindows() override { return windows; }
     ClickMonitor& clicks() override { return presses; }
+    WindowPing& windowPing() override { return ping; }
 };
 
 struct DesktopPlatform::WaylandRoad final : Road {
@@ -117,6 +121,7 @@ struct DesktopPlatform::WaylandRoad final : Road {
     ClickMonitor& clicks() override { return desktop.clicks; }
     QStringList problems() const override { return desktop.problems(); }
     bool selectionInPrimary() const override { return true; }
+    WindowPing& windowPing() override { return desktop.ping; }
 };
 
 DesktopPlatform::DesktopPlatform(DesktopRoad road)
@@ -140,7 +145,8 @@ AppPlatform DesktopPlatform::view()
                        s.ownerCheck,   s.workspace,       s.links,        s.loginItem,     r.screens(),
                        r.screenWindows(), r.clicks(),     s.scheduler,    Clock::system(), m_defaults,
                        m_sessionBus.isConnected() ? &m_sessionBus : nullptr, s.motion, s.hiddenBrowser,
-                       s.signInBrowser, s.notifications, s.pointer,       r.problems(),    r.selectionInPrimary()};
+                       s.signInBrowser, s.notifications, s.pointer,       r.problems(),    r.selectionInPrimary(),
+                       &r.windowPing()};
 }
 
 PamOwnerCheck& DesktopPlatform::ownerCheck()

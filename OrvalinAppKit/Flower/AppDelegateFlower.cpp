@@ -36,7 +36,7 @@ void AppDelegate::makeSelectionService()
         *m_permissions, JSONFileStore(), Capabilities::canUseAccessibilityAPI(),
         SelectionService::Desktop{m_platform.accessibility, m_platform.clipboard, *m_keys,
                                   m_platform.scheduler, m_platform.clock, m_platform.primary,
-                                  m_platform.selectionInPrimary});
+                                  m_platform.selectionInPrimary, m_platform.windowPing});
     // While a copy of the selection borrows the clipboard, what it holds is not
     // the user's to remember.
     m_selection->onBorrowClipboard = [self = std::weak_ptr(m_self)](bool borrowing) {

@@ -26,6 +26,7 @@ class ScreenWindows;
 class Screens;
 class SignInBrowser;
 class SecureInput;
+class WindowPing;
 class Workspace;
 
 // What the app takes from the desktop, made at the top: the X11 pieces in the
@@ -73,4 +74,6 @@ struct AppPlatform {
     // Whether the primary selection is where the front app's selection is read
     // first (no accessibility interface reaches the fields).
     bool selectionInPrimary = false;
+    // Tells how busy the program behind a window is, where the desktop can.
+    WindowPing* windowPing = nullptr;
 };

@@ -239,7 +239,7 @@ void ExecutionCoordinator::selectionFor(const QString& templateText, const Targe
     const std::optional<QString> seen = peeked();
     if (!TemplateEngine::requiresSelection(templateText) || !isEmpty(seen))
         return ready(seen);
-    m_services.selection.capture(target.bundleID, guarded([this, ready](SelectionResult captured) {
+    m_services.selection.capture(target, guarded([this, ready](SelectionResult captured) {
         if (captured.hasText())
             return ready(captured.text);
         switch (m_services.repository.settings().selectionFallback) {
@@ -248,7 +248,7 @@ void ExecutionCoordinator::selectionFor(const QString& templateText, const Targe
         case SelectionFallback::insertBare:
             return ready(QString());
         }
-    }), target.windowClass);
+    }));
 }
 
 std::optional<QString> ExecutionCoordinator::peeked() const
@@ -318,9 +318,9 @@ void ExecutionCoordinator::askAIWithKey(const Vanel& vanel, const TargetApp& tar
     };
     if (const auto seen = peeked(); !isEmpty(seen))
         return send(*seen);
-    m_services.selection.capture(target.bundleID, guarded([send](SelectionResult captured) {
+    m_services.selection.capture(target, guarded([send](SelectionResult captured) {
         send(captured.text.value_or(QString()));
-    }), target.windowClass);
+    }));
 }
 
 void ExecutionCoordinator::runWorkflow(const Vanel& vanel, Done done)

@@ -6,7 +6,9 @@
 #include "OrvalinServices/Text/ClipboardClaim.h"
 #include "OrvalinServices/Text/TerminalEmulators.h"
 #include "Platform/Accessibility.h"
+#include "Platform/WindowPing.h"
 
+#include <algorithm>
 #include <vector>
 
 const QString SelectionService::capabilitiesName = QStringLiteral("capabilities");
@@ -65,13 +67,13 @@ SelectionService::PeekOutcome SelectionService::peekOutcome()
     return {PeekOutcome::Kind::text, TextRules::unifiedLineEnds(*selection)};
 }
 
-void SelectionService::capture(const std::optional<QString>& bundleID, Completion done,
-                               const std::optional<QString>& windowClass)
+void SelectionService::capture(const TargetApp& target, Completion done)
 {
+    const std::optional<QString>& bundleID = target.bundleID;
     if (!m_canUseAccessibilityAPI || m_permissions.isSecureInputActive())
         return done({});
     if (bundleID && knownCapability(*bundleID) == AppCapability::Path::clipboard)
-        return copyOrNothing(bundleID, windowClass, done);
+        return copyOrNothing(target, done);
     const PeekOutcome outcome = peekOutcome();
     switch (outcome.kind) {
     case PeekOutcome::Kind::text:
@@ -84,18 +86,17 @@ void SelectionService::capture(const std::optional<QString>& bundleID, Completio
     case PeekOutcome::Kind::unknown:
         break;
     }
-    copyOrNothing(bundleID, windowClass, done);
+    copyOrNothing(target, done);
 }
 
-void SelectionService::copyOrNothing(const std::optional<QString>& bundleID,
-                                     const std::optional<QString>& windowClass, const Completion& done)
+void SelectionService::copyOrNothing(const TargetApp& target, const Completion& done)
 {
-    if (TerminalEmulators::isTerminal(windowClass))
+    if (TerminalEmulators::isTerminal(target.windowClass))
         return done(frontAppPrimary());
     if (m_desktop.primaryFirst)
         if (SelectionResult primary = frontAppPrimary(); primary.hasText())
             return done(primary);
-    syntheticCopy([this, bundleID, done](std::optional<QString> text) {
+    syntheticCopy(target.window, [this, bundleID = target.bundleID, done](std::optional<QString> text) {
         if (!text || text->isEmpty())
             return done({});
         remember(AppCapability::Path::clipboard, bundleID);
@@ -115,14 +116,15 @@ SelectionResult SelectionService::frontAppPrimary() const
     return {TextRules::unifiedLineEnds(*text), SelectionSource::clipboard};
 }
 
-void SelectionService::syntheticCopy(std::function<void(std::optional<QString>)> done)
+void SelectionService::syntheticCopy(quint64 window, std::function<void(std::optional<QString>)> done)
 {
     // A second copy would save the first one's emptied clipboard and put that
     // back last, losing what the user had copied.
     if (m_copy)
         return done(std::nullopt);
     endLateCopyWatch();
-    m_copy = PendingCopy{m_guardian.snapshot(), m_desktop.clipboard.changeCount(), {}, std::move(done)};
+    m_copy = PendingCopy{m_guardian.snapshot(), m_desktop.clipboard.changeCount(), window, {}, {}, false,
+                         std::move(done)};
     if (onBorrowClipboard)
         onBorrowClipboard(true);
     m_desktop.clipboard.replace({});
@@ -134,20 +136,38 @@ void SelectionService::syntheticCopy(std::function<void(std::optional<QString>)>
 void SelectionService::postCopyKey()
 {
     m_events.postControlKey(SyntheticEvents::keyC);
-    m_copy->deadline = m_desktop.clock.now().addMSecs(copyDeadline.count());
+    m_copy->keyAt = m_desktop.clock.now();
+    m_copy->deadline = m_copy->keyAt.addMSecs(copyDeadline.count());
+    // Asked after the key, the target answers once it has handled it.
+    m_copy->awaitingAnswer = m_desktop.ping && m_copy->window != 0 && m_desktop.ping->ask(m_copy->window);
+    if (m_copy->awaitingAnswer)
+        m_copy->deadline = m_copy->keyAt.addMSecs(copyBound.count());
     pollCopy();
+}
+
+void SelectionService::followTheAnswer(const QDateTime& now)
+{
+    if (!m_copy->awaitingAnswer || !m_desktop.ping->hasAnswered(m_copy->window))
+        return;
+    m_copy->awaitingAnswer = false;
+    const qint64 answer = m_copy->keyAt.msecsTo(now);
+    const QDateTime bound = m_copy->keyAt.addMSecs(copyBound.count());
+    m_copy->deadline = std::min(now.addMSecs(std::max<qint64>(answer, copyDeadline.count())), bound);
 }
 
 void SelectionService::pollCopy()
 {
-    if (m_desktop.clock.now() >= m_copy->deadline)
-        return finishCopy(std::nullopt);
-    // Clearing already changed the count, so in effect this waits for text.
+    // A copy already there at the deadline still counts. Clearing already
+    // changed the count, so in effect this waits for text.
     if (m_desktop.clipboard.changeCount() != m_copy->countBefore) {
         const auto text = m_desktop.clipboard.plainText();
         if (text && !text->isEmpty())
             return finishCopy(text);
     }
+    const QDateTime now = m_desktop.clock.now();
+    followTheAnswer(now);
+    if (now >= m_copy->deadline)
+        return finishCopy(std::nullopt);
     m_later.after(copyPollStep, [this] { pollCopy(); });
 }
 

@@ -6,6 +6,7 @@
 #include "OrvalinServices/Text/PasteboardGuard.h"
 #include "OrvalinServices/Text/SelectionResult.h"
 #include "OrvalinServices/Text/SyntheticEvents.h"
+#include "OrvalinServices/Text/TargetApp.h"
 
 #include <QDateTime>
 
@@ -17,6 +18,7 @@
 class Accessibility;
 class Clock;
 class PermissionsManager;
+class WindowPing;
 
 // Reads the text the user selected in the front app: through the accessibility
 // interface, which leaves no trace, else by a synthetic Ctrl+C that borrows the
@@ -42,11 +44,20 @@ public:
         // where no accessibility interface reaches the fields (Wayland), this
         // leaves the clipboard alone whenever the app made its selection there.
         bool primaryFirst = false;
+        // Asks the target how far behind it runs; without it every copy has
+        // copyDeadline.
+        WindowPing* ping = nullptr;
     };
 
     // The copy crosses three programs through the X selection protocol; on a
     // busy machine an app that does copy takes well over 0.15 s to answer.
+    // That is the wait for a target that cannot be asked how busy it is. One
+    // that can is asked right after Ctrl+C: it answers once it has handled
+    // the key, so its copy is on its way by then, and reading it takes about
+    // as long again. It gets that long after its answer, at least
+    // copyDeadline, and never more than copyBound from the key.
     static constexpr std::chrono::milliseconds copyDeadline{450};
+    static constexpr std::chrono::milliseconds copyBound{3000};
     static constexpr std::chrono::milliseconds copyPollStep{15};
     // An app may still copy after the deadline (a browser on a busy machine),
     // over the clipboard already given back; that late copy is undone while
@@ -66,9 +77,9 @@ public:
     SelectionResult peek();
     // Finishes later, on the main loop, and never fails: every dead end gives
     // no text with source none.
-    // The window class tells a terminal, which is never sent Ctrl+C.
-    void capture(const std::optional<QString>& bundleID, Completion done,
-                 const std::optional<QString>& windowClass = std::nullopt);
+    // The window class tells a terminal, which is never sent Ctrl+C; the
+    // window is asked how busy its program is.
+    void capture(const TargetApp& target, Completion done);
     std::optional<AppCapability::Path> knownCapability(const QString& bundleID) const;
     std::optional<QString> currentClipboard() const;
 
@@ -86,17 +97,21 @@ private:
     struct PendingCopy {
         PasteboardGuard::Snapshot saved;
         quint64 countBefore = 0;
+        quint64 window = 0;
+        QDateTime keyAt;
         QDateTime deadline;
+        // Whether the target was asked and has not answered yet.
+        bool awaitingAnswer = false;
         std::function<void(std::optional<QString>)> done;
     };
 
     void load();
     PeekOutcome peekOutcome();
-    void copyOrNothing(const std::optional<QString>& bundleID, const std::optional<QString>& windowClass,
-                       const Completion& done);
+    void copyOrNothing(const TargetApp& target, const Completion& done);
     SelectionResult frontAppPrimary() const;
-    void syntheticCopy(std::function<void(std::optional<QString>)> done);
+    void syntheticCopy(quint64 window, std::function<void(std::optional<QString>)> done);
     void postCopyKey();
+    void followTheAnswer(const QDateTime& now);
     void pollCopy();
     void finishCopy(std::optional<QString> result);
     void giveClipboardBack();

@@ -53,10 +53,10 @@ void DataControlClipboard::offer(const QList<ClipboardItem>& items)
 {
     m_selections.offer(m_which, items);
     ++m_writes;
-    bool anyType = false;
+    m_offeredTypes = false;
     for (const ClipboardItem& item : items)
-        anyType = anyType || !item.empty();
-    m_lastReplaceTook = !anyType || m_selections.ownOfferIsCurrent(m_which);
+        m_offeredTypes = m_offeredTypes || !item.empty();
+    m_changesAfterWrite = m_selections.changeCount(m_which);
 }
 
 quint64 DataControlClipboard::changeCount() const
@@ -94,9 +94,13 @@ bool DataControlClipboard::isOwnedByTheFrontApp() const
     return since && m_selections.changedAt(m_which) >= *since;
 }
 
+// Another program's copy since ends our write's hold, as on X11: the late
+// copy watch sees that copy only so.
 bool DataControlClipboard::lastReplaceTook() const
 {
-    return m_lastReplaceTook;
+    if (m_offeredTypes)
+        return m_selections.ownOfferIsCurrent(m_which);
+    return m_selections.changeCount(m_which) == m_changesAfterWrite;
 }
 
 std::optional<ClipboardTargets> DataControlClipboard::exactContents()
@@ -115,5 +119,5 @@ bool DataControlClipboard::offerExactly(const ClipboardTargets& targets)
         item.emplace(target.name, target.data);
     // Exactly the types that were there, none added.
     offer(item.empty() ? QList<ClipboardItem>{} : QList<ClipboardItem>{item});
-    return m_lastReplaceTook;
+    return lastReplaceTook();
 }

@@ -34,6 +34,9 @@ private:
 
     DataControlSelections& m_selections;
     DataControlSelections::Which m_which;
-    bool m_lastReplaceTook = true;
+    // Whether the last write offered any type, and the selection's count of
+    // changes once it was in place.
+    bool m_offeredTypes = false;
+    quint64 m_changesAfterWrite = 0;
     quint64 m_writes = 0;
 };

@@ -4,15 +4,19 @@
 #include "wlr-data-control-unstable-v1-client.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <wayland-client.h>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -145,6 +149,8 @@ void DataControlSelections::offer(Which which, const QList<ClipboardItem>& items
     s.source = nullptr;
     s.items = items;
     s.textFetches = 0;
+    ++s.offers;
+    s.offeredAt = m_clock.elapsed();
     zwlr_data_control_source_v1* source = nullptr;
     bool offered = false;
     if (!items.isEmpty()) {
@@ -225,16 +231,17 @@ void DataControlSelections::send(void* data, zwlr_data_control_source_v1* source
 {
     auto* self = static_cast<DataControlSelections*>(data);
     const QString name = QString::fromUtf8(type);
-    for (Slot& s : self->m_slots) {
+    for (const Which which : {Which::clipboard, Which::primary}) {
+        const Slot& s = self->slot(which);
         if (s.source != source)
             continue;
         for (const ClipboardItem& item : s.items) {
             const auto found = item.find(name);
             if (found == item.end())
                 continue;
-            if (isTextType(name))
-                ++s.textFetches;
-            self->writeLater(fd, found->second);
+            const qint64 askedAfter = self->m_clock.elapsed() - s.offeredAt;
+            self->writeLater(fd, found->second,
+                             isTextType(name) ? std::optional(Fetch{which, s.offers, askedAfter}) : std::nullopt);
             return;
         }
     }
@@ -255,12 +262,12 @@ void DataControlSelections::cancelled(void* data, zwlr_data_control_source_v1* s
 
 // Written as the reader takes it, so that a reader that stalls never stops
 // the app.
-void DataControlSelections::writeLater(int fd, QByteArray data)
+void DataControlSelections::writeLater(int fd, QByteArray data, std::optional<Fetch> text)
 {
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
     auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Write, this);
     auto written = std::make_shared<qsizetype>(0);
-    connect(notifier, &QSocketNotifier::activated, this, [notifier, fd, data, written] {
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier, fd, data, written, text] {
         while (*written < data.size()) {
             const ssize_t put =
                 writeHoldingBackSigpipe(fd, data.constData() + *written, std::size_t(data.size() - *written));
@@ -272,6 +279,44 @@ void DataControlSelections::writeLater(int fd, QByteArray data)
         }
         notifier->setEnabled(false);
         notifier->deleteLater();
-        close(fd);
+        if (*written < data.size()) {
+            close(fd);
+            return;
+        }
+        closeOnceDrained(fd, text);
     });
+}
+
+// A toolkit reading a paste drops what it read when the selection changes
+// before it is done (GTK cancels the read on a new offer, and keeps its end
+// of the pipe open after it is done, so its closing tells nothing). A text
+// counts as taken once the reader has emptied the pipe and then had a few
+// times as long to take the end as it took to ask for the text after we
+// offered it: a reader on a loaded desktop runs as far behind after as
+// before, and stalls between its steps.
+void DataControlSelections::closeOnceDrained(int fd, std::optional<Fetch> text)
+{
+    auto* check = new QTimer(this);
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    check->setInterval(drainCheck);
+    connect(check, &QTimer::timeout, this, [this, check, fd, since, text] {
+        int left = 0;
+        const bool readerGone = ioctl(fd, FIONREAD, &left) != 0;
+        if (!readerGone && left > 0 && since->elapsed() < drainBound.count())
+            return;
+        check->stop();
+        check->deleteLater();
+        close(fd);
+        if (readerGone || left > 0 || !text)
+            return;
+        const auto finishing =
+            std::clamp(std::chrono::milliseconds(finishingTimes * text->askedAfter), finishingLeast, finishingMost);
+        QTimer::singleShot(finishing, this, [this, fetch = *text] {
+            Slot& s = slot(fetch.which);
+            if (s.source && s.offers == fetch.offer)
+                ++s.textFetches;
+        });
+    });
+    check->start();
 }

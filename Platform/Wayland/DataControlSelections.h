@@ -27,6 +27,15 @@ public:
     static constexpr std::chrono::milliseconds readBound{500};
     // The most bytes taken of one type.
     static constexpr qsizetype sizeBound = 64 * 1024 * 1024;
+    // How often a pipe we wrote is looked at until its reader has taken it
+    // all, and for how long at most.
+    static constexpr std::chrono::milliseconds drainCheck{5};
+    static constexpr std::chrono::milliseconds drainBound{5000};
+    // The time a reader has after that to finish: so many times as long as
+    // it took to ask, at least and at most.
+    static constexpr int finishingTimes = 3;
+    static constexpr std::chrono::milliseconds finishingLeast{250};
+    static constexpr std::chrono::milliseconds finishingMost{1500};
 
     explicit DataControlSelections(WaylandConnection& connection);
     ~DataControlSelections() override;
@@ -46,7 +55,8 @@ public:
     qint64 changedAt(Which which) const { return slot(which).changedAt; }
     const QElapsedTimer& clock() const { return m_clock; }
     bool ownOfferIsCurrent(Which which) const { return slot(which).source != nullptr; }
-    // Whether a program fetched a text type of our current offer.
+    // How often a program took a text type of our current offer whole: it
+    // read every byte and had time to finish.
     int ownTextFetches(Which which) const { return slot(which).textFetches; }
     const QList<ClipboardItem>& ownItems(Which which) const { return slot(which).items; }
 
@@ -56,6 +66,10 @@ private:
         zwlr_data_control_source_v1* source = nullptr;
         QList<ClipboardItem> items;
         int textFetches = 0;
+        // Tells our offers apart, also one made where an ended one was.
+        quint64 offers = 0;
+        // On the selections' clock.
+        qint64 offeredAt = 0;
         quint64 changes = 0;
         qint64 changedAt = 0;
     };
@@ -70,7 +84,15 @@ private:
 
     void takeSelection(Which which, zwlr_data_control_offer_v1* offer);
     void dropOffer(zwlr_data_control_offer_v1* offer);
-    void writeLater(int fd, QByteArray data);
+    // The offer a text written belongs to, by slot and number; none for other types.
+    struct Fetch {
+        Which which;
+        quint64 offer;
+        // How long after our offer the reader asked for it, in milliseconds.
+        qint64 askedAfter;
+    };
+    void writeLater(int fd, QByteArray data, std::optional<Fetch> text);
+    void closeOnceDrained(int fd, std::optional<Fetch> text);
     Slot& slot(Which which) { return m_slots[std::size_t(which)]; }
     const Slot& slot(Which which) const { return m_slots[std::size_t(which)]; }
 

@@ -16,6 +16,7 @@
 #include "Platform/Wayland/WaylandKeySender.h"
 #include "Platform/Wayland/WaylandScreenWindows.h"
 #include "Platform/Wayland/WaylandSecureInput.h"
+#include "Platform/Wayland/WaylandWindowPing.h"
 
 #include <QDBusConnection>
 #include <QStringList>
@@ -57,6 +58,7 @@ public:
     QtScreens screens{false};
     WaylandScreenWindows screenWindows{toplevels};
     UnavailableClickMonitor clicks;
+    WaylandWindowPing ping{connection};
 
 private:
     // The window that had the keyboard before the flower took it, and since when.

@@ -202,7 +202,7 @@ TEST_P(AtspiAccessibilityTest, CarriesTheTextRoadWithoutTheClipboard)
 
     window->select(QStringLiteral("Bitte übersetze: guten Morgen"), 17, 29);
     std::optional<SelectionResult> captured;
-    selection.capture(target->bundleID, [&](SelectionResult result) { captured = result; });
+    selection.capture(*target, [&](SelectionResult result) { captured = result; });
     ASSERT_TRUE(waitUntil([&] { return captured.has_value(); }));
     EXPECT_EQ(*captured, (SelectionResult{QStringLiteral("guten Morgen"), SelectionSource::accessibility}));
     EXPECT_EQ(selection.knownCapability(*target->bundleID), AppCapability::Path::accessibility);

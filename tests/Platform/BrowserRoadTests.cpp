@@ -91,7 +91,7 @@ protected:
     SelectionResult capture()
     {
         std::optional<SelectionResult> captured;
-        desk->selection.capture(target->bundleID, [&](SelectionResult result) { captured = result; });
+        desk->selection.capture(*target, [&](SelectionResult result) { captured = result; });
         EXPECT_TRUE(waitUntil([&] { return captured.has_value(); }));
         return captured.value_or(SelectionResult{});
     }

@@ -15,6 +15,8 @@
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/TemporaryFolder.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,7 +59,7 @@ TEST_P(SelectionRoadTest, TheSyntheticCopyReadsTheSelectionAndGivesTheClipboardB
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         std::optional<SelectionResult> result;
-        service.capture(front->appID, [&](SelectionResult captured) { result = captured; });
+        service.capture(TargetApp{.bundleID = front->appID, .window = front->window}, [&](SelectionResult captured) { result = captured; });
         ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
 
         EXPECT_EQ(*result, (SelectionResult{selected, SelectionSource::clipboard}));
@@ -92,13 +94,46 @@ TEST(LateCopyRoadTest, TheUsersClipboardGoesBackOverACopyThatCameTooLate)
 
     X11TextDesk desk;
     std::optional<SelectionResult> result;
-    desk.selection.capture(front->appID, [&](SelectionResult captured) { result = captured; });
+    desk.selection.capture(TargetApp{.bundleID = front->appID, .window = front->window},
+                           [&](SelectionResult captured) { result = captured; });
     ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
     EXPECT_EQ(*result, SelectionResult{});
     const quint64 changesWhenFinished = desk.clipboard.changeCount();
 
     // The late copy took the clipboard, and it was taken back.
     EXPECT_TRUE(waitUntil([&] { return desk.clipboard.changeCount() >= changesWhenFinished + 2; }));
+    EXPECT_EQ(owner.settledClipboard(users), users);
+}
+
+// A program that runs behind, as on a loaded desktop, handles Ctrl+C long
+// after the usual deadline: asked right after the key, it answers as late,
+// and its copy is waited for and read. The user's clipboard comes back.
+TEST(LateCopyRoadTest, ABusyAppsCopyIsWaitedForAsLongAsItTakesToAnswer)
+{
+    TextFieldWindow owner(TextFieldWindow::Toolkit::gtk);
+    ASSERT_TRUE(owner.isReady());
+    const ClipboardItem users = {
+        {QStringLiteral("text/plain;charset=utf-8"), "what the user copied ✓"},
+        {QStringLiteral("text/html"), "<b>what the user copied</b>"},
+    };
+    owner.ownClipboard(users);
+    ASSERT_EQ(owner.settledClipboard(users), users);
+    TextFieldWindow window(TextFieldWindow::Toolkit::gtk);
+    ASSERT_TRUE(window.isReady());
+    window.select(QStringLiteral("the selection"));
+    const auto front = frontWhenItIs(window.pid());
+    ASSERT_TRUE(front && front->pid == window.pid());
+
+    X11TextDesk desk;
+    std::optional<SelectionResult> result;
+    QElapsedTimer took;
+    took.start();
+    window.hang(SelectionService::copyDeadline * 3);
+    desk.selection.capture(TargetApp{.bundleID = front->appID, .window = front->window},
+                           [&](SelectionResult captured) { result = captured; });
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, (SelectionResult{QStringLiteral("the selection"), SelectionSource::clipboard}));
+    EXPECT_GE(took.elapsed(), (SelectionService::copyDeadline * 3).count());
     EXPECT_EQ(owner.settledClipboard(users), users);
 }
 

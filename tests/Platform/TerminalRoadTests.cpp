@@ -116,7 +116,7 @@ TEST_F(TerminalRoadTest, CaptureReadsTheTerminalsSelectionAndThePasteArrivesAsTe
     SelectionService selection(permissions, JSONFileStore(terminal.folder.path()), true,
                                {accessibility, clipboard, keys, scheduler, Clock::system(), &primary});
     std::optional<SelectionResult> captured;
-    selection.capture(target->bundleID, [&](SelectionResult result) { captured = result; }, target->windowClass);
+    selection.capture(*target, [&](SelectionResult result) { captured = result; });
     ASSERT_TRUE(waitUntil([&] { return captured.has_value(); }));
     EXPECT_EQ(*captured, (SelectionResult{QStringLiteral("selectme"), SelectionSource::clipboard}));
 

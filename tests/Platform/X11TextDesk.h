@@ -14,6 +14,7 @@
 #include "Platform/X11/X11AppActivator.h"
 #include "Platform/X11/X11FrontApp.h"
 #include "Platform/X11/X11SecureInput.h"
+#include "Platform/X11/X11WindowPing.h"
 #include "Platform/X11/XTestKeySender.h"
 
 #include <QTemporaryDir>
@@ -56,7 +57,8 @@ struct X11TextDesk {
     TimerScheduler scheduler;
     ActiveApplicationService activeApp{frontApp, activator};
     PermissionsManager permissions{true, trust, secureInput};
+    X11WindowPing ping;
     SelectionService selection{permissions, JSONFileStore(state.path()), true,
-                               {*accessibility, clipboard, keys, scheduler, Clock::system()}};
+                               {*accessibility, clipboard, keys, scheduler, Clock::system(), nullptr, false, &ping}};
     InsertionService insertion{permissions, activeApp, true, {*accessibility, clipboard, keys, scheduler}};
 };

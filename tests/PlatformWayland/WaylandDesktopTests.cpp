@@ -79,7 +79,8 @@ TEST_P(WaylandFieldTest, TypedAndPastedTextReachesTheFocusedField)
     desktop.clipboard.replace({textItem(QStringLiteral(" pasted"))});
     desktop.keys.pressKey(XK_v, KeySender::Modifier::control);
     EXPECT_EQ(field.settledText(typed + QStringLiteral(" pasted")), typed + QStringLiteral(" pasted"));
-    EXPECT_GT(desktop.clipboard.writtenTextFetches(), 0);
+    // The fetch counts once the field had time to finish reading it.
+    EXPECT_TRUE(waitUntil([&] { return desktop.clipboard.writtenTextFetches() > 0; }));
 }
 
 TEST_P(WaylandFieldTest, TheClipboardComesBackTypeForType)

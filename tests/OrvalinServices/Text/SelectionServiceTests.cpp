@@ -7,6 +7,7 @@
 #include "Platform/Fakes/FakeClipboard.h"
 #include "Platform/Fakes/FakeKeySender.h"
 #include "Platform/Fakes/FakeSecureInput.h"
+#include "Platform/Fakes/FakeWindowPing.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/SchedulerClock.h"
 #include "tests/Support/TemporaryFolder.h"
@@ -92,10 +93,11 @@ protected:
                     const std::optional<QString>& windowClass = std::nullopt)
     {
         Captured outcome;
-        service.capture(bundleID, [&outcome, this](SelectionResult result) {
-            EXPECT_FALSE(outcome.finished) << "finished twice";
-            outcome = {true, scheduler.now(), result};
-        }, windowClass);
+        service.capture(TargetApp{.bundleID = bundleID, .windowClass = windowClass},
+                        [&outcome, this](SelectionResult result) {
+                            EXPECT_FALSE(outcome.finished) << "finished twice";
+                            outcome = {true, scheduler.now(), result};
+                        });
         scheduler.runAll();
         return outcome;
     }
@@ -296,7 +298,7 @@ TEST_F(SelectionServiceTest, TheSyntheticCopyClearsPollsEvery15msAndAlwaysGivesT
         accessibility.selection = std::nullopt;
         Captured outcome;
         QList<ClipboardItem> clipboardWhenFinished;
-        service.capture(std::nullopt, [&](SelectionResult result) {
+        service.capture(TargetApp{}, [&](SelectionResult result) {
             outcome = {true, local.scheduler.now(), result};
             clipboardWhenFinished = local.clipboard.contents;
         });
@@ -318,6 +320,68 @@ TEST_F(SelectionServiceTest, TheSyntheticCopyClearsPollsEvery15msAndAlwaysGivesT
         EXPECT_EQ(local.clipboard.writes, (std::vector<QList<ClipboardItem>>{{}, selectionUsersClipboard}));
         EXPECT_EQ(clipboardWhenFinished, selectionUsersClipboard);
         EXPECT_EQ(borrowing, (std::vector<bool>{true, false}));
+    }
+}
+
+// The wait for the copy follows how fast the target answers a question sent
+// right after Ctrl+C: a slow one gets longer, one that cannot be asked gets
+// the usual deadline, and one that never answers ends at the bound.
+TEST_F(SelectionServiceTest, TheCopyWaitsAsLongAsTheTargetTakesToAnswerUpToTheBound)
+{
+    struct Case {
+        const char* name;
+        bool takesQuestions;
+        std::optional<std::chrono::milliseconds> answersAfter;
+        std::optional<std::chrono::milliseconds> copiesAfter;
+        std::chrono::milliseconds finishedAt;
+        bool readsTheCopy;
+    };
+    const Case cases[] = {
+        {"cannot be asked and never copies", false, std::nullopt, std::nullopt, SelectionService::copyDeadline, false},
+        {"answers at once and never copies", true, 0ms, std::nullopt, SelectionService::copyDeadline, false},
+        {"answers at once and copies", true, 0ms, 100ms, 105ms, true},
+        // Its answer is seen at the poll at 1005 ms; as long again follows.
+        {"answers after a second and copies after 1.2 s", true, 1000ms, 1200ms, 1200ms, true},
+        {"answers after a second and never copies", true, 1000ms, std::nullopt, 2010ms, false},
+        {"answers after two seconds: the bound ends the wait", true, 2000ms, std::nullopt,
+         SelectionService::copyBound, false},
+        {"never answers", true, std::nullopt, std::nullopt, SelectionService::copyBound, false},
+        {"cannot be asked and copies after 1.2 s: too late", false, std::nullopt, 1200ms,
+         SelectionService::copyDeadline, false},
+    };
+    const QString copied = QStringLiteral("the selection");
+    const quint64 targetWindow = 0x2a00007;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyDesk local;
+        FakeWindowPing ping(local.clock);
+        ping.takesQuestions = c.takesQuestions;
+        ping.answersAfter = c.answersAfter;
+        if (c.copiesAfter) {
+            local.keys.afterPress = [&] {
+                local.scheduler.after(*c.copiesAfter, [&] {
+                    local.clipboard.copyFromAnotherProgram({{{QStringLiteral("text/plain"), copied.toUtf8()}}});
+                });
+            };
+        }
+        SelectionService::Desktop desktop = local.desktop(accessibility);
+        desktop.ping = &ping;
+        SelectionService service(permissions, JSONFileStore(folder.path()), true, desktop);
+        accessibility.selection = std::nullopt;
+        Captured outcome;
+        service.capture(TargetApp{.window = targetWindow},
+                        [&](SelectionResult result) { outcome = {true, local.scheduler.now(), result}; });
+        local.scheduler.advance(c.finishedAt - 1ms);
+        EXPECT_FALSE(outcome.finished);
+        local.scheduler.advance(1ms);
+
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.at, c.finishedAt);
+        const SelectionResult expected =
+            c.readsTheCopy ? SelectionResult{copied, SelectionSource::clipboard} : SelectionResult{};
+        EXPECT_EQ(outcome.result, expected);
+        EXPECT_EQ(ping.asked, std::vector<quint64>{targetWindow});
+        EXPECT_EQ(local.clipboard.contents, selectionUsersClipboard);
     }
 }
 
@@ -358,7 +422,7 @@ TEST_F(SelectionServiceTest, ACopyAfterTheDeadlineIsUndoneWhileOneCanCome)
         service.onBorrowClipboard = [&](bool borrowed) { borrowing.emplace_back(borrowed, local.scheduler.now()); };
         accessibility.selection = std::nullopt;
         Captured outcome;
-        service.capture(std::nullopt, [&](SelectionResult result) { outcome = {true, local.scheduler.now(), result}; });
+        service.capture(TargetApp{}, [&](SelectionResult result) { outcome = {true, local.scheduler.now(), result}; });
         local.scheduler.runAll();
 
         EXPECT_EQ(outcome.at, SelectionService::copyDeadline);
@@ -403,7 +467,7 @@ TEST_F(SelectionServiceTest, TheClipboardRouteSticksAndTheFileIsWrittenOnlyOnCha
 
     // A new service reads what the first one learned.
     EXPECT_EQ(makeService()->knownCapability(selectionEditor), std::nullopt);
-    service->capture(QStringLiteral("org.example.Other"), [](SelectionResult) {});
+    service->capture(TargetApp{.bundleID = QStringLiteral("org.example.Other")}, [](SelectionResult) {});
     scheduler.runAll();
     EXPECT_EQ(makeService()->knownCapability(selectionEditor), Path::clipboard);
 }
@@ -518,10 +582,10 @@ TEST_F(SelectionServiceTest, ASecondCaptureDuringACopyLeavesTheClipboardAlone)
     copiesOnControlC(QStringLiteral("late"), 60ms);
     auto service = makeService();
     Captured first;
-    service->capture(selectionEditor, [&](SelectionResult result) { first = {true, scheduler.now(), result}; });
+    service->capture(TargetApp{.bundleID = selectionEditor}, [&](SelectionResult result) { first = {true, scheduler.now(), result}; });
     const Captured second = [&] {
         Captured outcome;
-        service->capture(selectionEditor, [&](SelectionResult result) { outcome = {true, scheduler.now(), result}; });
+        service->capture(TargetApp{.bundleID = selectionEditor}, [&](SelectionResult result) { outcome = {true, scheduler.now(), result}; });
         return outcome;
     }();
     EXPECT_TRUE(second.finished);
@@ -537,7 +601,7 @@ TEST_F(SelectionServiceTest, AServiceGoneDuringACopyStillGivesTheClipboardBack)
     accessibility.selection = std::nullopt;
     auto service = makeService();
     bool finished = false;
-    service->capture(selectionEditor, [&](SelectionResult) { finished = true; });
+    service->capture(TargetApp{.bundleID = selectionEditor}, [&](SelectionResult) { finished = true; });
     EXPECT_TRUE(clipboard.contents.isEmpty());
     service.reset();
     EXPECT_EQ(clipboard.contents, selectionUsersClipboard);
@@ -567,7 +631,7 @@ TEST_F(SelectionServiceTest, TheCopiedSelectionNeverEntersTheClipboardHistory)
     accessibility.selection = std::nullopt;
     copiesOnControlC(QStringLiteral("the selection"), 5ms);
     Captured outcome;
-    service->capture(selectionEditor, [&](SelectionResult result) { outcome = {true, scheduler.now(), result}; });
+    service->capture(TargetApp{.bundleID = selectionEditor}, [&](SelectionResult result) { outcome = {true, scheduler.now(), result}; });
     scheduler.advance(20ms);
     ASSERT_TRUE(outcome.finished);
     EXPECT_EQ(outcome.at, 505ms);
