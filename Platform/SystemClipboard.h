@@ -24,6 +24,11 @@ class X11SelectionReader;
 // tell Qt the current time, checks that the claim took and tries again a few
 // times while it did not.
 //
+// On a Wayland desktop (Qt's wayland platform) none of the X11 steps apply:
+// the compositor gives the clipboard to this app only while one of its windows
+// has the keyboard, so it is read and written then, and a write took when Qt
+// holds it.
+//
 // Contents put back after the app borrowed the clipboard are offered on a
 // connection of our own, type for type as their owner offered them, since Qt
 // would add conversions of its own. Given a keeper program, a process of its
@@ -61,6 +66,7 @@ private:
     bool canBeExact();
 
     int m_mode;
+    bool m_onX11;
     std::unique_ptr<QWindow> m_clockWindow;
     QTimer m_retry;
     QList<ClipboardItem> m_claimed;

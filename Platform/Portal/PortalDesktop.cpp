@@ -1,0 +1,44 @@
+#include "Platform/Portal/PortalDesktop.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QDBusConnection* connectedOrNull(const QDBusConnection& bus)
+{
+    return bus.isConnected() ? &bus : nullptr;
+}
+
+} // namespace
+
+PortalDesktop::PortalDesktop(const QDBusConnection& bus, QSettings& state)
+    : wayland({}, connectedOrNull(bus)), keyboard(bus, state)
+{
+    keyboard.startUnlessRefused();
+}
+
+QString PortalDesktop::desktopName(const QString& currentDesktop)
+{
+    const QString current = currentDesktop.toLower();
+    if (current.contains(QLatin1String("gnome")))
+        return QStringLiteral("GNOME");
+    if (current.contains(QLatin1String("kde")))
+        return QStringLiteral("KDE Plasma");
+    return WaylandDesktop::compositorName(WaylandHotKeys::Desktop::other);
+}
+
+QStringList PortalDesktop::problems() const
+{
+    const QString name = desktopName(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+    QStringList missing = wayland.connection.missingProtocols();
+    // The portal types in its place.
+    missing.removeAll(QStringLiteral("zwp_virtual_keyboard_manager_v1"));
+    QStringList problems = WaylandDesktop::problemsFor(name, wayland.connection.isConnected(), missing);
+    if (keyboard.state() == RemoteDesktopKeyboard::State::missing)
+        problems << QCoreApplication::translate("PortalDesktop",
+                                                "%1 offers no remote desktop portal: text cannot be typed or pasted "
+                                                "into other apps.",
+                                                "Shown to the customer")
+                        .arg(name);
+    return problems;
+}
