@@ -60,6 +60,23 @@ TEST(GlobalShortcutsPortalTest, TheSummonShortcutIsBoundThroughThePortalAndItsPr
     EXPECT_EQ(presses.size(), 2u);
 }
 
+TEST(GlobalShortcutsPortalTest, TheDesktopsLaterRefusalReachesTheHotKeysUser)
+{
+    PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << qPrintable(bus.failure());
+    StandInPortal standIn(QDBusConnection::connectToBus(bus.address(), QStringLiteral("stand-in-portal-refusing")),
+                          shortcutsOnly());
+    standIn.refuseBinding = true;
+    GlobalShortcutsPortal portal(QDBusConnection::connectToBus(bus.address(), QStringLiteral("app-refused")));
+    LayerShell noShell;
+    WaylandHotKeys keys(noShell, WaylandHotKeys::Desktop::other, &portal);
+    std::vector<std::pair<quint32, bool>> answers;
+    keys.onBindingChanged = [&](quint32 id, bool bound) { answers.emplace_back(id, bound); };
+    EXPECT_FALSE(keys.registerHotKey(XK_space, HotKeys::alt, 3).refusal);
+    ASSERT_TRUE(waitUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, (std::vector<std::pair<quint32, bool>>{{3, false}}));
+}
+
 TEST(GlobalShortcutsPortalTest, WithoutThePortalTheDesktopMustBindTheShortcut)
 {
     PrivateSessionBus bus;

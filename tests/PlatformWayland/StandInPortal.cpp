@@ -67,7 +67,22 @@ StandInPortal::~StandInPortal()
     m_bus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
 }
 
+// QtDBus calls this on its own thread: the answer is made on the test's
+// thread, where the test reads the portal's state.
 bool StandInPortal::handleMessage(const QDBusMessage& message, const QDBusConnection& connection)
+{
+    QMetaObject::invokeMethod(
+        &m_context, [this, message, connection] { handle(message, connection); }, Qt::QueuedConnection);
+    return true;
+}
+
+void StandInPortal::handle(const QDBusMessage& message, const QDBusConnection& connection)
+{
+    if (!serve(message, connection))
+        connection.send(message.createErrorReply(QDBusError::UnknownMethod, message.member()));
+}
+
+bool StandInPortal::serve(const QDBusMessage& message, const QDBusConnection& connection)
 {
     if (message.interface() == QLatin1String("org.freedesktop.portal.Session")) {
         if (message.member() == QLatin1String("Close"))
@@ -211,7 +226,7 @@ void StandInPortal::changeShortcuts(const QString& session, const std::map<QStri
     m_bus.send(signal);
 }
 
-void StandInPortal::closeSession(const QString& session)
+void StandInPortal::closeSession(QString session)
 {
     openSessions.erase(session);
     QDBusMessage signal = QDBusMessage::createSignal(session, QStringLiteral("org.freedesktop.portal.Session"),

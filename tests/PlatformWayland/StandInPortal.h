@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QObject>
 
 #include <map>
 #include <set>
@@ -53,15 +54,19 @@ public:
     // The user changed the shortcuts in the desktop's settings.
     void changeShortcuts(const QString& session, const std::map<QString, QString>& now);
     // The desktop ends a session (the user revoked it).
-    void closeSession(const QString& session);
+    void closeSession(QString session);
 
 private:
+    void handle(const QDBusMessage& message, const QDBusConnection& connection);
+    bool serve(const QDBusMessage& message, const QDBusConnection& connection);
     void answer(const QDBusMessage& message, const QDBusConnection& connection, uint response,
                 const QVariantMap& results);
     QString newSession(const QDBusMessage& message);
     bool shortcuts(const QDBusMessage& message, const QDBusConnection& connection);
     bool remoteDesktop(const QDBusMessage& message, const QDBusConnection& connection);
 
+    // Lives on the test's thread; what it runs ends with the portal.
+    QObject m_context;
     QDBusConnection m_bus;
     std::map<QString, uint> m_versions;
     std::set<QString> m_validTokens;
