@@ -130,7 +130,7 @@ struct DesktopPlatform::PortalRoad final : Road {
 
     PortalDesktop desktop;
 
-    FrontApp& frontApp() override { return desktop.wayland.frontApp; }
+    FrontApp& frontApp() override { return desktop.frontApp(); }
     AppActivator& activator() override { return desktop.wayland.activator; }
     AccessibilityTrust& trust() override { return desktop.trust; }
     SecureInput& secureInput() override { return desktop.wayland.secureInput; }

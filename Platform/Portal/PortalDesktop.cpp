@@ -1,6 +1,7 @@
 #include "Platform/Portal/PortalDesktop.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 namespace {
 
@@ -11,10 +12,15 @@ const QDBusConnection* connectedOrNull(const QDBusConnection& bus)
 
 } // namespace
 
-PortalDesktop::PortalDesktop(const QDBusConnection& bus, QSettings& state)
-    : wayland({}, connectedOrNull(bus)), keyboard(bus, state)
+PortalDesktop::PortalDesktop(const QDBusConnection& bus, QSettings& state, const QString& scriptFolder)
+    : wayland({}, connectedOrNull(bus)), keyboard(bus, state), kwinFront(bus, scriptFolder, wayland.frontApp)
 {
     keyboard.startUnlessRefused();
+}
+
+QString PortalDesktop::defaultScriptFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/kwin");
 }
 
 QString PortalDesktop::desktopName(const QString& currentDesktop)
@@ -31,8 +37,10 @@ QStringList PortalDesktop::problems() const
 {
     const QString name = desktopName(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
     QStringList missing = wayland.connection.missingProtocols();
-    // The portal types in its place.
+    // The portal types in its place, and KWin's script tells the app in front.
     missing.removeAll(QStringLiteral("zwp_virtual_keyboard_manager_v1"));
+    if (kwinFront.isLoaded())
+        missing.removeAll(QStringLiteral("zwlr_foreign_toplevel_manager_v1"));
     QStringList problems = WaylandDesktop::problemsFor(name, wayland.connection.isConnected(), missing);
     if (keyboard.state() == RemoteDesktopKeyboard::State::missing)
         problems << QCoreApplication::translate("PortalDesktop",

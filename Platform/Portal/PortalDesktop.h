@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Portal/KWinFrontApp.h"
 #include "Platform/Portal/PortalKeyboardTrust.h"
 #include "Platform/Portal/RemoteDesktopKeyboard.h"
 #include "Platform/SystemClipboard.h"
@@ -19,8 +20,11 @@ class QSettings;
 // keyboard.
 class PortalDesktop {
 public:
-    // `state`: where the remote desktop's restore token is kept.
-    PortalDesktop(const QDBusConnection& bus, QSettings& state);
+    // `state`: where the remote desktop's restore token is kept;
+    // `scriptFolder`: where KWin is given our script.
+    PortalDesktop(const QDBusConnection& bus, QSettings& state, const QString& scriptFolder = defaultScriptFolder());
+
+    static QString defaultScriptFolder();
 
     QStringList problems() const;
     // The desktop's name for the status menu, from XDG_CURRENT_DESKTOP.
@@ -29,10 +33,12 @@ public:
     bool hasDataControl() const { return wayland.selections.isAvailable(); }
     Clipboard& clipboard() { return hasDataControl() ? static_cast<Clipboard&>(wayland.clipboard) : board; }
     Clipboard& primary() { return hasDataControl() ? static_cast<Clipboard&>(wayland.primary) : selection; }
+    FrontApp& frontApp() { return kwinFront.isLoaded() ? static_cast<FrontApp&>(kwinFront) : wayland.frontApp; }
 
     WaylandDesktop wayland;
     RemoteDesktopKeyboard keyboard;
     PortalKeyboardTrust trust{keyboard};
     SystemClipboard board{SystemClipboard::Selection::clipboard};
     SystemClipboard selection{SystemClipboard::Selection::primary};
+    KWinFrontApp kwinFront;
 };
