@@ -174,6 +174,7 @@ void SystemClipboard::claim()
             }
         }
         clipboard->setMimeData(data, mode);
+        m_given = data;
     }
     if (!lastReplaceTook() && m_attemptsLeft > 0)
         m_retry.start();
@@ -190,10 +191,10 @@ bool SystemClipboard::claimTook() const
 {
     if (m_offeredExactly)
         return m_kept ? m_keeper->isOwner() : m_exactOwner->isOwner();
+    // Qt hands back what it was given while it holds it.
     if (!m_onX11) {
-        const QClipboard* clipboard = QGuiApplication::clipboard();
-        const bool ours = m_mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
-        return m_claimed.isEmpty() || ours;
+        const QMimeData* held = QGuiApplication::clipboard()->mimeData(static_cast<QClipboard::Mode>(m_mode));
+        return m_claimed.isEmpty() || (m_given && held == m_given);
     }
     const auto owner = X11Display::shared().selectionOwner(selectionName());
     if (m_claimed.isEmpty())

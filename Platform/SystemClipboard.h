@@ -3,6 +3,8 @@
 #include "Platform/Clipboard.h"
 
 #include <QMetaObject>
+#include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -67,6 +69,8 @@ private:
 
     int m_mode;
     bool m_onX11;
+    // Our last contents as given to Qt; null once Qt let go of them.
+    QPointer<QMimeData> m_given;
     std::unique_ptr<QWindow> m_clockWindow;
     QTimer m_retry;
     QList<ClipboardItem> m_claimed;
