@@ -3,38 +3,15 @@
 #include "Platform/HotKeys.h"
 #include "Platform/Portal/PortalRequest.h"
 #include "Platform/Portal/PortalSession.h"
+#include "Platform/Portal/PortalShortcut.h"
 
 #include <QDBusArgument>
-#include <QDBusMetaType>
 #include <QDBusObjectPath>
 
 #include <xkbcommon/xkbcommon.h>
 
 #include <algorithm>
 #include <utility>
-
-// One entry of the portal's a(sa{sv}) shortcut lists.
-struct PortalShortcut {
-    QString id;
-    QVariantMap properties;
-};
-Q_DECLARE_METATYPE(PortalShortcut)
-
-QDBusArgument& operator<<(QDBusArgument& argument, const PortalShortcut& shortcut)
-{
-    argument.beginStructure();
-    argument << shortcut.id << shortcut.properties;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, PortalShortcut& shortcut)
-{
-    argument.beginStructure();
-    argument >> shortcut.id >> shortcut.properties;
-    argument.endStructure();
-    return argument;
-}
 
 namespace {
 
@@ -49,8 +26,7 @@ QList<PortalShortcut> shortcutsIn(const QVariant& value)
 
 GlobalShortcutsPortal::GlobalShortcutsPortal(QDBusConnection bus, int probeBound) : m_bus(std::move(bus))
 {
-    qDBusRegisterMetaType<PortalShortcut>();
-    qDBusRegisterMetaType<QList<PortalShortcut>>();
+    PortalShortcut::registerWithDBus();
     m_offered = PortalRequest::interfaceVersion(m_bus, interface, probeBound).has_value();
     if (!m_offered)
         return;

@@ -1,34 +1,13 @@
 #include "tests/PlatformWayland/StandInPortal.h"
 
+#include "Platform/Portal/PortalShortcut.h"
+
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 
 #include <utility>
-
-// One entry of a(sa{sv}), as the portal lists shortcuts.
-struct StandInShortcut {
-    QString id;
-    QVariantMap properties;
-};
-Q_DECLARE_METATYPE(StandInShortcut)
-
-QDBusArgument& operator<<(QDBusArgument& argument, const StandInShortcut& shortcut)
-{
-    argument.beginStructure();
-    argument << shortcut.id << shortcut.properties;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, StandInShortcut& shortcut)
-{
-    argument.beginStructure();
-    argument >> shortcut.id >> shortcut.properties;
-    argument.endStructure();
-    return argument;
-}
 
 namespace {
 
@@ -44,9 +23,9 @@ QVariantMap optionsIn(const QVariant& argument)
 
 QVariant listed(const std::map<QString, QString>& shortcuts)
 {
-    QList<StandInShortcut> list;
+    QList<PortalShortcut> list;
     for (const auto& [id, trigger] : shortcuts)
-        list << StandInShortcut{id, {{QStringLiteral("trigger_description"), trigger}}};
+        list << PortalShortcut{id, {{QStringLiteral("trigger_description"), trigger}}};
     return QVariant::fromValue(list);
 }
 
@@ -55,8 +34,7 @@ QVariant listed(const std::map<QString, QString>& shortcuts)
 StandInPortal::StandInPortal(QDBusConnection bus, std::map<QString, uint> versions)
     : m_bus(std::move(bus)), m_versions(std::move(versions))
 {
-    qDBusRegisterMetaType<StandInShortcut>();
-    qDBusRegisterMetaType<QList<StandInShortcut>>();
+    PortalShortcut::registerWithDBus();
     m_bus.registerVirtualObject(portalPath, this, QDBusConnection::SubPath);
     m_bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
 }
@@ -102,6 +80,15 @@ bool StandInPortal::serve(const QDBusMessage& message, const QDBusConnection& co
     }
     if (!m_versions.count(message.interface()))
         return false;
+    // Both interfaces make sessions alike, and take every other call in one.
+    if (message.member() == QLatin1String("CreateSession")) {
+        answer(message, connection, 0, {{QStringLiteral("session_handle"), newSession(message)}});
+        return true;
+    }
+    if (!openSessions.count(message.arguments().value(0).value<QDBusObjectPath>().path())) {
+        connection.send(message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("no such session")));
+        return true;
+    }
     if (message.interface() == shortcutsInterface)
         return shortcuts(message, connection);
     if (message.interface() == remoteInterface)
@@ -121,24 +108,15 @@ QString StandInPortal::newSession(const QDBusMessage& message)
 bool StandInPortal::shortcuts(const QDBusMessage& message, const QDBusConnection& connection)
 {
     const QList<QVariant> arguments = message.arguments();
-    if (message.member() == QLatin1String("CreateSession")) {
-        answer(message, connection, 0, {{QStringLiteral("session_handle"), newSession(message)}});
-        return true;
-    }
-    const QString session = arguments.value(0).value<QDBusObjectPath>().path();
-    if (!openSessions.count(session)) {
-        connection.send(message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("no such session")));
-        return true;
-    }
     if (message.member() == QLatin1String("ListShortcuts")) {
         answer(message, connection, 0, {{QStringLiteral("shortcuts"), listed(held)}});
         return true;
     }
     if (message.member() == QLatin1String("BindShortcuts")) {
         ++bindQuestions;
-        const auto asked = qdbus_cast<QList<StandInShortcut>>(arguments.value(1).value<QDBusArgument>());
+        const auto asked = qdbus_cast<QList<PortalShortcut>>(arguments.value(1).value<QDBusArgument>());
         std::map<QString, QString> bound;
-        for (const StandInShortcut& shortcut : asked) {
+        for (const PortalShortcut& shortcut : asked) {
             const QString trigger = shortcut.properties.value(QStringLiteral("preferred_trigger")).toString();
             preferredTriggers.push_back(trigger);
             if (!refuseBinding && !userClearsTrigger)
@@ -153,15 +131,7 @@ bool StandInPortal::shortcuts(const QDBusMessage& message, const QDBusConnection
 bool StandInPortal::remoteDesktop(const QDBusMessage& message, const QDBusConnection& connection)
 {
     const QList<QVariant> arguments = message.arguments();
-    if (message.member() == QLatin1String("CreateSession")) {
-        answer(message, connection, 0, {{QStringLiteral("session_handle"), newSession(message)}});
-        return true;
-    }
     const QString session = arguments.value(0).value<QDBusObjectPath>().path();
-    if (!openSessions.count(session)) {
-        connection.send(message.createErrorReply(QDBusError::InvalidArgs, QStringLiteral("no such session")));
-        return true;
-    }
     if (message.member() == QLatin1String("SelectDevices")) {
         const QVariantMap options = optionsIn(arguments.value(1));
         persistModes.push_back(options.value(QStringLiteral("persist_mode")).toUInt());
