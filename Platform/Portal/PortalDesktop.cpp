@@ -12,10 +12,20 @@ const QDBusConnection* connectedOrNull(const QDBusConnection& bus)
 
 } // namespace
 
-PortalDesktop::PortalDesktop(const QDBusConnection& bus, QSettings& state, const QString& scriptFolder)
-    : wayland({}, connectedOrNull(bus)), keyboard(bus, state), kwinFront(bus, scriptFolder, wayland.frontApp)
+PortalDesktop::PortalDesktop(const QDBusConnection& bus, QSettings& state, const QString& scriptFolder,
+                             const QString& socket)
+    : wayland(socket, connectedOrNull(bus)), keyboard(bus, state), kwinFront(bus, scriptFolder, wayland.frontApp)
 {
     keyboard.startUnlessRefused();
+}
+
+FrontApp& PortalDesktop::frontApp()
+{
+    if (kwinFront.isLoaded())
+        return kwinFront;
+    if (wayland.toplevels.isAvailable())
+        return wayland.frontApp;
+    return unnamedFront;
 }
 
 QString PortalDesktop::defaultScriptFolder()

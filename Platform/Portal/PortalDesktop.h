@@ -3,6 +3,7 @@
 #include "Platform/Portal/KWinFrontApp.h"
 #include "Platform/Portal/PortalKeyboardTrust.h"
 #include "Platform/Portal/RemoteDesktopKeyboard.h"
+#include "Platform/Portal/UnnamedFrontApp.h"
 #include "Platform/SystemClipboard.h"
 #include "Platform/Wayland/WaylandDesktop.h"
 
@@ -22,7 +23,9 @@ class PortalDesktop {
 public:
     // `state`: where the remote desktop's restore token is kept;
     // `scriptFolder`: where KWin is given our script.
-    PortalDesktop(const QDBusConnection& bus, QSettings& state, const QString& scriptFolder = defaultScriptFolder());
+    // `socket`: the compositor's, WAYLAND_DISPLAY's when empty.
+    PortalDesktop(const QDBusConnection& bus, QSettings& state, const QString& scriptFolder = defaultScriptFolder(),
+                  const QString& socket = {});
 
     static QString defaultScriptFolder();
 
@@ -33,7 +36,9 @@ public:
     bool hasDataControl() const { return wayland.selections.isAvailable(); }
     Clipboard& clipboard() { return hasDataControl() ? static_cast<Clipboard&>(wayland.clipboard) : board; }
     Clipboard& primary() { return hasDataControl() ? static_cast<Clipboard&>(wayland.primary) : selection; }
-    FrontApp& frontApp() { return kwinFront.isLoaded() ? static_cast<FrontApp&>(kwinFront) : wayland.frontApp; }
+    // KWin's script, else the compositor's foreign-toplevel list, else an
+    // app in front that has no name.
+    FrontApp& frontApp();
 
     WaylandDesktop wayland;
     RemoteDesktopKeyboard keyboard;
@@ -41,4 +46,5 @@ public:
     SystemClipboard board{SystemClipboard::Selection::clipboard};
     SystemClipboard selection{SystemClipboard::Selection::primary};
     KWinFrontApp kwinFront;
+    UnnamedFrontApp unnamedFront{wayland.frontApp};
 };

@@ -1,3 +1,4 @@
+#include "OrvalinServices/Desktop/ActiveApplicationService.h"
 #include "Platform/Portal/PortalDesktop.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/PlatformWayland/StandInPortal.h"
@@ -46,6 +47,23 @@ TEST(PortalDesktopTest, WithoutTheRemoteDesktopPortalTheStatusMenuSaysNothingIsT
     EXPECT_TRUE(desktop.problems().contains(
         name + QStringLiteral(" offers no remote desktop portal: text cannot be typed or pasted into other apps.")))
         << qPrintable(desktop.problems().join(u'\n'));
+}
+
+// GNOME names no window: the one in front is still the one the text is
+// for, and nothing needs to bring it back.
+TEST(PortalDesktopTest, WhereNoWindowIsNamedTheTextStillGoesToTheOneInFront)
+{
+    PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << qPrintable(bus.failure());
+    TemporaryFolder folder;
+    QSettings state(folder.path() + QStringLiteral("/state.ini"), QSettings::IniFormat);
+    PortalDesktop desktop(QDBusConnection::connectToBus(bus.address(), QStringLiteral("portal-desktop unnamed")),
+                          state, folder.path(), QStringLiteral("/nonexistent/orvalin-no-toplevels"));
+    ActiveApplicationService active(desktop.frontApp(), desktop.wayland.activator);
+    const std::optional<TargetApp> target = active.frontmost();
+    ASSERT_TRUE(target);
+    EXPECT_FALSE(target->bundleID);
+    EXPECT_TRUE(active.isStillFrontmost(*target));
 }
 
 TEST(PortalDesktopTest, TheDesktopIsNamedAsItsSessionSays)
