@@ -13,6 +13,7 @@
 #include "Platform/Linux/PortalMotionPreference.h"
 #include "Platform/ModuleHiddenBrowser.h"
 #include "Platform/ModuleSignInBrowser.h"
+#include "Platform/Portal/PortalDesktop.h"
 #include "Platform/QtScreens.h"
 #include "Platform/SecretServiceKeychain.h"
 #include "Platform/SystemClipboard.h"
@@ -124,12 +125,35 @@ struct DesktopPlatform::WaylandRoad final : Road {
     WindowPing& windowPing() override { return desktop.ping; }
 };
 
+struct DesktopPlatform::PortalRoad final : Road {
+    PortalRoad(const QDBusConnection& bus, QSettings& state) : desktop(bus, state) {}
+
+    PortalDesktop desktop;
+
+    FrontApp& frontApp() override { return desktop.frontApp(); }
+    AppActivator& activator() override { return desktop.wayland.activator; }
+    AccessibilityTrust& trust() override { return desktop.trust; }
+    SecureInput& secureInput() override { return desktop.wayland.secureInput; }
+    Accessibility& accessibility() override { return desktop.wayland.accessibility; }
+    Clipboard& clipboard() override { return desktop.clipboard(); }
+    Clipboard& primary() override { return desktop.primary(); }
+    KeySender& keys() override { return desktop.keyboard; }
+    HotKeys& hotKeys() override { return desktop.wayland.hotKeys; }
+    Screens& screens() override { return desktop.wayland.screens; }
+    ScreenWindows& screenWindows() override { return desktop.wayland.screenWindows; }
+    ClickMonitor& clicks() override { return desktop.wayland.clicks; }
+    QStringList problems() const override { return desktop.problems(); }
+    bool selectionInPrimary() const override { return desktop.hasDataControl(); }
+};
+
 DesktopPlatform::DesktopPlatform(DesktopRoad road)
     : m_shared(std::make_unique<Shared>())
     , m_sessionBus(QDBusConnection::sessionBus())
 {
     if (road == DesktopRoad::wayland)
         m_road = std::make_unique<WaylandRoad>(m_sessionBus);
+    else if (road == DesktopRoad::portal)
+        m_road = std::make_unique<PortalRoad>(m_sessionBus, m_defaults);
     else
         m_road = std::make_unique<X11Road>();
 }

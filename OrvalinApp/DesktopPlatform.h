@@ -11,8 +11,8 @@
 class PamOwnerCheck;
 
 // The desktop's real pieces, made once for the app's life: those of the road
-// taken at start (X11, or a wlroots compositor on Wayland) and those every
-// road shares.
+// taken at start (X11, a wlroots compositor on Wayland, or the desktop portals
+// of GNOME and KDE Plasma) and those every road shares.
 class DesktopPlatform {
 public:
     explicit DesktopPlatform(DesktopRoad road);
@@ -29,6 +29,7 @@ private:
     struct Road;
     struct X11Road;
     struct WaylandRoad;
+    struct PortalRoad;
     std::unique_ptr<Shared> m_shared;
     QSettings m_defaults;
     QDBusConnection m_sessionBus;

@@ -33,8 +33,9 @@ int main(int argc, char** argv)
         last = now;
     };
 
-    DesktopRoadChoice::prepare(DesktopRoadChoice::wanted(QProcessEnvironment::systemEnvironment(),
-                                                         DesktopRoadChoice::compositorOffersWlrootsProtocols));
+    const DesktopRoad wantedRoad = DesktopRoadChoice::wanted(QProcessEnvironment::systemEnvironment(),
+                                                             DesktopRoadChoice::compositorOffersWlrootsProtocols);
+    DesktopRoadChoice::prepare(wantedRoad);
     SharedMemoryImages::turnOffUnlessChosen();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvalin"));
@@ -59,7 +60,7 @@ int main(int argc, char** argv)
     }
     stageDone("instance");
 
-    DesktopPlatform platform(DesktopRoadChoice::taken());
+    DesktopPlatform platform(DesktopRoadChoice::taken(wantedRoad));
     platform.ownerCheck().askPassword = OwnerPasswordDialog::ask;
     stageDone("platform");
     AppDelegate delegate(platform.view());

@@ -4,24 +4,19 @@
 
 #include <wayland-client.h>
 
-#include <cstdio>
 #include <cstring>
 
 DesktopRoad DesktopRoadChoice::wanted(const QProcessEnvironment& environment, const CompositorProbe& probe)
 {
     const QString platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
-    if (!platform.isEmpty())
-        return platform.startsWith(QLatin1String("wayland")) ? DesktopRoad::wayland : DesktopRoad::x11;
     const bool waylandNamed = !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty()
                               || environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
-    if (!waylandNamed)
+    const bool waylandChosen = platform.startsWith(QLatin1String("wayland"));
+    if (!platform.isEmpty() && !waylandChosen)
         return DesktopRoad::x11;
-    if (environment.value(QStringLiteral("DISPLAY")).isEmpty() || probe())
-        return DesktopRoad::wayland;
-    std::fprintf(stderr, "orvalin: this Wayland desktop gives other programs neither its layer shell nor a "
-                         "virtual keyboard; Orvalin runs through its X11 server, where keys and text reach "
-                         "only X11 programs. Log in to an X11 session for all of Orvalin.\n");
-    return DesktopRoad::x11;
+    if (!waylandChosen && !waylandNamed)
+        return DesktopRoad::x11;
+    return probe() ? DesktopRoad::wayland : DesktopRoad::portal;
 }
 
 bool DesktopRoadChoice::compositorOffersWlrootsProtocols()
@@ -32,8 +27,8 @@ bool DesktopRoadChoice::compositorOffersWlrootsProtocols()
     bool offered = false;
     static const wl_registry_listener listener = {
         [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
-            if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0
-                || std::strcmp(interface, "zwp_virtual_keyboard_manager_v1") == 0)
+            // KWin offers the layer shell too, but lets no other program type.
+            if (std::strcmp(interface, "zwp_virtual_keyboard_manager_v1") == 0)
                 *static_cast<bool*>(data) = true;
         },
         [](void*, wl_registry*, uint32_t) {},
@@ -60,8 +55,9 @@ void DesktopRoadChoice::prepare(DesktopRoad road)
     qputenv("QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT", "1");
 }
 
-DesktopRoad DesktopRoadChoice::taken()
+DesktopRoad DesktopRoadChoice::taken(DesktopRoad wanted)
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? DesktopRoad::wayland
-                                                                                : DesktopRoad::x11;
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return DesktopRoad::x11;
+    return wanted == DesktopRoad::x11 ? DesktopRoad::wayland : wanted;
 }

@@ -5,8 +5,10 @@
 #include <functional>
 
 // The way the app reaches the desktop, chosen once at start: X11 (an X server,
-// Xwayland included), or Wayland as a native client of a wlroots compositor.
-enum class DesktopRoad { x11, wayland };
+// Xwayland included); Wayland as a native client of a wlroots compositor; or,
+// on a compositor that keeps those protocols to itself (GNOME, KDE Plasma), a
+// native client that types and binds its shortcut through the desktop portals.
+enum class DesktopRoad { x11, wayland, portal };
 
 class DesktopRoadChoice {
 public:
@@ -15,9 +17,9 @@ public:
     using CompositorProbe = std::function<bool()>;
 
     // The road the environment asks for, before the application exists: the
-    // Qt platform the user chose, else Wayland wherever a compositor is named
-    // that offers the wlroots protocols. One that offers none of them (GNOME,
-    // KDE Plasma) leaves the X11 road through its X11 server, where there is one.
+    // Qt platform the user chose, else Wayland wherever a compositor is named.
+    // On Wayland, a compositor that lets other programs type (the wlroots
+    // virtual keyboard) is the Wayland road, any other the portal road.
     static DesktopRoad wanted(const QProcessEnvironment& environment, const CompositorProbe& probe);
     // Asks the compositor of WAYLAND_DISPLAY itself.
     static bool compositorOffersWlrootsProtocols();
@@ -25,5 +27,5 @@ public:
     static void prepare(DesktopRoad road);
     // The road the application took: Qt falls back to X11 when no compositor
     // answers.
-    static DesktopRoad taken();
+    static DesktopRoad taken(DesktopRoad wanted);
 };

@@ -62,4 +62,8 @@ public:
     }
 
     std::function<void(quint32 id, bool pressed)> onEvent;
+    // A desktop that answers later (a portal asks the user) tells here whether
+    // a key it accepted at first is bound after all, and again whenever the
+    // user changes it in the desktop's settings.
+    std::function<void(quint32 id, bool bound)> onBindingChanged;
 };

@@ -43,6 +43,7 @@ private:
 // and reports it, as it reports our own writes, through `changed`.
 SystemClipboard::SystemClipboard(Selection selection, QString keeperProgram)
     : m_mode(selection == Selection::primary ? QClipboard::Selection : QClipboard::Clipboard),
+      m_onX11(QGuiApplication::platformName() == QLatin1String("xcb")),
       m_clockWindow(std::make_unique<QWindow>()),
       m_keeperProgram(std::move(keeperProgram)),
       m_counting(QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed,
@@ -125,7 +126,7 @@ bool SystemClipboard::offerExactly(const ClipboardTargets& targets)
 
 bool SystemClipboard::canBeExact()
 {
-    if (!X11Display::shared().display())
+    if (!m_onX11 || !X11Display::shared().display())
         return false;
     if (!m_exactReader) {
         m_exactReader = std::make_unique<X11SelectionReader>(selectionName());
@@ -158,7 +159,8 @@ void SystemClipboard::claim()
     --m_attemptsLeft;
     // Qt reads the notice on its next turn of the event loop, so a claim that
     // fails now takes at the next attempt.
-    X11Display::shared().touchProperty(m_clockWindow->winId(), "_ORVALIN_CLOCK");
+    if (m_onX11)
+        X11Display::shared().touchProperty(m_clockWindow->winId(), "_ORVALIN_CLOCK");
     QClipboard* clipboard = QGuiApplication::clipboard();
     const auto mode = static_cast<QClipboard::Mode>(m_mode);
     if (m_claimed.isEmpty()) {
@@ -172,6 +174,7 @@ void SystemClipboard::claim()
             }
         }
         clipboard->setMimeData(data, mode);
+        m_given = data;
     }
     if (!lastReplaceTook() && m_attemptsLeft > 0)
         m_retry.start();
@@ -188,6 +191,11 @@ bool SystemClipboard::claimTook() const
 {
     if (m_offeredExactly)
         return m_kept ? m_keeper->isOwner() : m_exactOwner->isOwner();
+    // Qt hands back what it was given while it holds it.
+    if (!m_onX11) {
+        const QMimeData* held = QGuiApplication::clipboard()->mimeData(static_cast<QClipboard::Mode>(m_mode));
+        return m_claimed.isEmpty() || (m_given && held == m_given);
+    }
     const auto owner = X11Display::shared().selectionOwner(selectionName());
     if (m_claimed.isEmpty())
         return !owner || X11Display::shared().sameClient(*owner, m_clockWindow->winId());
@@ -196,6 +204,9 @@ bool SystemClipboard::claimTook() const
 
 bool SystemClipboard::isOwnedByTheFrontApp() const
 {
+    // A Wayland client cannot know which app holds the clipboard.
+    if (!m_onX11)
+        return false;
     const X11Display& x = X11Display::shared();
     const auto owner = x.selectionOwner(selectionName());
     const auto front = x.windowProperty(x.root(), "_NET_ACTIVE_WINDOW");

@@ -3,6 +3,8 @@
 #include "Platform/Clipboard.h"
 
 #include <QMetaObject>
+#include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
@@ -23,6 +25,11 @@ class X11SelectionReader;
 // that just copied on a synthetic key. So each write first makes the server
 // tell Qt the current time, checks that the claim took and tries again a few
 // times while it did not.
+//
+// On a Wayland desktop (Qt's wayland platform) none of the X11 steps apply:
+// the compositor gives the clipboard to this app only while one of its windows
+// has the keyboard, so it is read and written then, and a write took when Qt
+// holds it.
 //
 // Contents put back after the app borrowed the clipboard are offered on a
 // connection of our own, type for type as their owner offered them, since Qt
@@ -61,6 +68,9 @@ private:
     bool canBeExact();
 
     int m_mode;
+    bool m_onX11;
+    // Our last contents as given to Qt; null once Qt let go of them.
+    QPointer<QMimeData> m_given;
     std::unique_ptr<QWindow> m_clockWindow;
     QTimer m_retry;
     QList<ClipboardItem> m_claimed;

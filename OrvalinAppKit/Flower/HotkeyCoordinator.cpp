@@ -9,6 +9,19 @@
 HotkeyCoordinator::HotkeyCoordinator(HotKeys& platform)
     : m_hotkeys(platform)
 {
+    // A desktop that asked the user may refuse the summon shortcut after it
+    // was taken; then it is bound in the desktop's own settings instead.
+    m_hotkeys.onBindingChanged = [this](HotkeyService::Token token, bool bound) {
+        if (token != m_summonToken || !m_summonShortcut)
+            return;
+        const auto held = modifiers(*m_summonShortcut);
+        if (!held)
+            return;
+        setSummonProblem(bound ? std::nullopt
+                               : std::optional(refusalMessage(*m_summonShortcut, HotKeys::Refusal::boundByTheDesktop,
+                                                              m_hotkeys.desktopBinding(KeyCode::space,
+                                                                                       summonMask(*held)))));
+    };
 }
 
 quint32 HotkeyCoordinator::summonMask(const std::set<SummonModifier>& modifiers)

@@ -4,12 +4,17 @@ HotkeyService::HotkeyService(HotKeys& platform)
     : m_platform(platform)
 {
     m_platform.onEvent = [this](quint32 id, bool pressed) { dispatch(id, pressed); };
+    m_platform.onBindingChanged = [this](quint32 id, bool bound) {
+        if (m_refs.count(id) && onBindingChanged)
+            onBindingChanged(Token{id}, bound);
+    };
 }
 
 HotkeyService::~HotkeyService()
 {
     unregisterAll();
     m_platform.onEvent = nullptr;
+    m_platform.onBindingChanged = nullptr;
 }
 
 HotkeyService::Registration HotkeyService::registerKey(quint32 keyCode, quint32 modifiers, Handler handler)

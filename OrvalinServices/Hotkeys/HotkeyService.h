@@ -58,6 +58,9 @@ public:
     // `boundByTheDesktop`; empty where none is known.
     QString desktopBinding(quint32 keyCode, quint32 modifiers) const { return m_platform.desktopBinding(keyCode, modifiers); }
 
+    // The desktop's later answer for a registered key: bound or not.
+    std::function<void(Token token, bool bound)> onBindingChanged;
+
     static Split splitForRelease(const std::vector<Token>& tokens, const std::map<quint32, quint32>& keyCodes,
                                  const KeyIsDown& isDown);
 

@@ -2,57 +2,43 @@
 
 #include "Platform/HotKeys.h"
 #include "Platform/Portal/PortalRequest.h"
+#include "Platform/Portal/PortalSession.h"
+#include "Platform/Portal/PortalShortcut.h"
 
 #include <QDBusArgument>
-#include <QDBusMetaType>
 #include <QDBusObjectPath>
 
 #include <xkbcommon/xkbcommon.h>
 
+#include <algorithm>
 #include <utility>
 
-// One entry of BindShortcuts' a(sa{sv}).
-struct PortalShortcut {
-    QString id;
-    QVariantMap properties;
-};
-Q_DECLARE_METATYPE(PortalShortcut)
+namespace {
 
-QDBusArgument& operator<<(QDBusArgument& argument, const PortalShortcut& shortcut)
+QList<PortalShortcut> shortcutsIn(const QVariant& value)
 {
-    argument.beginStructure();
-    argument << shortcut.id << shortcut.properties;
-    argument.endStructure();
-    return argument;
+    if (value.canConvert<QDBusArgument>())
+        return qdbus_cast<QList<PortalShortcut>>(value.value<QDBusArgument>());
+    return value.value<QList<PortalShortcut>>();
 }
 
-const QDBusArgument& operator>>(const QDBusArgument& argument, PortalShortcut& shortcut)
-{
-    argument.beginStructure();
-    argument >> shortcut.id >> shortcut.properties;
-    argument.endStructure();
-    return argument;
-}
+} // namespace
 
 GlobalShortcutsPortal::GlobalShortcutsPortal(QDBusConnection bus, int probeBound) : m_bus(std::move(bus))
 {
-    qDBusRegisterMetaType<PortalShortcut>();
-    qDBusRegisterMetaType<QList<PortalShortcut>>();
-    if (!m_bus.isConnected())
-        return;
-    QDBusMessage probe = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                        QStringLiteral("Get"));
-    probe << interface << QStringLiteral("version");
-    // A portal not running yet is not started for this: starting it would
-    // hold up every start of the app.
-    probe.setAutoStartService(false);
-    // A local loop, so that a portal served by this very thread can answer.
-    m_offered = m_bus.call(probe, QDBus::BlockWithGui, probeBound).type() == QDBusMessage::ReplyMessage;
+    PortalShortcut::registerWithDBus();
+    m_offered = PortalRequest::interfaceVersion(m_bus, interface, probeBound).has_value();
     if (!m_offered)
         return;
+    const QString& service = PortalRequest::service;
+    const QString& path = PortalRequest::path;
     m_bus.connect(service, path, interface, QStringLiteral("Activated"), this, SLOT(activated(QDBusMessage)));
     m_bus.connect(service, path, interface, QStringLiteral("Deactivated"), this, SLOT(deactivated(QDBusMessage)));
+    m_bus.connect(service, path, interface, QStringLiteral("ShortcutsChanged"), this,
+                  SLOT(shortcutsChanged(QDBusMessage)));
 }
+
+GlobalShortcutsPortal::~GlobalShortcutsPortal() = default;
 
 QString GlobalShortcutsPortal::trigger(quint32 keysym, quint32 modifiers)
 {
@@ -69,24 +55,32 @@ QString GlobalShortcutsPortal::trigger(quint32 keysym, quint32 modifiers)
     return parts.join(QLatin1Char('+'));
 }
 
+QString GlobalShortcutsPortal::triggerDescription(const QString& id) const
+{
+    const auto found = m_bound.find(id);
+    return found == m_bound.end() ? QString() : found->second;
+}
+
 void GlobalShortcutsPortal::bind(const QString& id, const QString& description, const QString& preferredTrigger)
 {
     if (!m_offered)
         return;
     m_pending.push_back({id, description, preferredTrigger});
-    if (!m_session.isEmpty())
-        return bindPending();
+    if (m_session)
+        return listThenBind();
     if (m_creatingSession)
         return;
     m_creatingSession = true;
-    PortalRequest::call(m_bus, service, path, interface, QStringLiteral("CreateSession"), {},
-                        {{QStringLiteral("session_handle_token"), QStringLiteral("orvalin_summon")}},
+    PortalRequest::call(m_bus, PortalRequest::service, PortalRequest::path, interface, QStringLiteral("CreateSession"),
+                        {}, {{QStringLiteral("session_handle_token"), PortalRequest::nextToken()}},
                         [this](uint response, const QVariantMap& results) {
                             m_creatingSession = false;
-                            if (response == 0)
-                                m_session = results.value(QStringLiteral("session_handle")).toString();
-                            if (!m_session.isEmpty())
-                                return bindPending();
+                            const QString handle = results.value(QStringLiteral("session_handle")).toString();
+                            if (response == 0 && !handle.isEmpty()) {
+                                m_session = std::make_unique<PortalSession>(m_bus, handle);
+                                m_session->onClosed = [this] { sessionEnded(); };
+                                return listThenBind();
+                            }
                             std::vector<QString> ids;
                             for (const Shortcut& shortcut : std::exchange(m_pending, {}))
                                 ids.push_back(shortcut.id);
@@ -95,19 +89,81 @@ void GlobalShortcutsPortal::bind(const QString& id, const QString& description, 
                         this);
 }
 
-void GlobalShortcutsPortal::bindPending()
+// Shortcuts the desktop already holds for us from an earlier start are bound
+// without asking the user again.
+void GlobalShortcutsPortal::listThenBind()
+{
+    if (m_pending.empty())
+        return;
+    std::vector<Shortcut> asked = std::exchange(m_pending, {});
+    PortalRequest::call(m_bus, PortalRequest::service, PortalRequest::path, interface, QStringLiteral("ListShortcuts"),
+                        {QVariant::fromValue(QDBusObjectPath(m_session->handle()))}, {},
+                        [this, asked](uint response, const QVariantMap& results) {
+                            std::vector<Shortcut> unbound;
+                            const QList<PortalShortcut> listed = response == 0
+                                                                     ? shortcutsIn(results.value(QStringLiteral("shortcuts")))
+                                                                     : QList<PortalShortcut>();
+                            std::vector<QString> held;
+                            for (const Shortcut& shortcut : asked) {
+                                const auto found = std::find_if(listed.begin(), listed.end(), [&](const PortalShortcut& s) {
+                                    return s.id == shortcut.id;
+                                });
+                                if (found == listed.end()) {
+                                    unbound.push_back(shortcut);
+                                    continue;
+                                }
+                                m_bound[shortcut.id] = found->properties.value(QStringLiteral("trigger_description")).toString();
+                                held.push_back(shortcut.id);
+                            }
+                            tellBound(held, true);
+                            if (!unbound.empty() && m_session)
+                                bindPending(std::move(unbound));
+                        },
+                        this);
+}
+
+void GlobalShortcutsPortal::bindPending(std::vector<Shortcut> pending)
 {
     QList<PortalShortcut> shortcuts;
     std::vector<QString> ids;
-    for (const Shortcut& shortcut : std::exchange(m_pending, {})) {
+    for (const Shortcut& shortcut : pending) {
         shortcuts << PortalShortcut{shortcut.id,
                                     {{QStringLiteral("description"), shortcut.description},
                                      {QStringLiteral("preferred_trigger"), shortcut.trigger}}};
         ids.push_back(shortcut.id);
     }
-    PortalRequest::call(m_bus, service, path, interface, QStringLiteral("BindShortcuts"),
-                        {QVariant::fromValue(QDBusObjectPath(m_session)), QVariant::fromValue(shortcuts), QString()},
-                        {}, [this, ids](uint response, const QVariantMap&) { tellBound(ids, response == 0); }, this);
+    PortalRequest::call(m_bus, PortalRequest::service, PortalRequest::path, interface, QStringLiteral("BindShortcuts"),
+                        {QVariant::fromValue(QDBusObjectPath(m_session->handle())), QVariant::fromValue(shortcuts),
+                         QString()},
+                        {}, [this, ids](uint response, const QVariantMap& results) {
+                            if (response != 0)
+                                return tellBound(ids, false);
+                            takeListed(results.value(QStringLiteral("shortcuts")), ids);
+                        },
+                        this);
+}
+
+// The desktop lists what it bound; a shortcut it left out (the user cleared
+// its trigger) is not bound.
+void GlobalShortcutsPortal::takeListed(const QVariant& listed, const std::vector<QString>& asked)
+{
+    std::map<QString, QString> now;
+    for (const PortalShortcut& shortcut : shortcutsIn(listed))
+        now[shortcut.id] = shortcut.properties.value(QStringLiteral("trigger_description")).toString();
+    std::vector<QString> bound;
+    std::vector<QString> unbound;
+    for (const QString& id : asked) {
+        const auto found = now.find(id);
+        if (found == now.end()) {
+            m_bound.erase(id);
+            unbound.push_back(id);
+        } else {
+            m_bound[id] = found->second;
+            bound.push_back(id);
+        }
+    }
+    tellBound(bound, true);
+    tellBound(unbound, false);
 }
 
 void GlobalShortcutsPortal::tellBound(const std::vector<QString>& ids, bool bound)
@@ -115,6 +171,13 @@ void GlobalShortcutsPortal::tellBound(const std::vector<QString>& ids, bool boun
     for (const QString& id : ids)
         if (onBound)
             onBound(id, bound);
+}
+
+bool GlobalShortcutsPortal::isOurSession(const QDBusMessage& signal) const
+{
+    const QList<QVariant> arguments = signal.arguments();
+    return m_session && !arguments.isEmpty()
+           && arguments.constFirst().value<QDBusObjectPath>().path() == m_session->handle();
 }
 
 void GlobalShortcutsPortal::activated(const QDBusMessage& signal)
@@ -131,11 +194,30 @@ void GlobalShortcutsPortal::deactivated(const QDBusMessage& signal)
 // the signal.
 void GlobalShortcutsPortal::forward(const QDBusMessage& signal, bool pressed)
 {
-    const QList<QVariant> arguments = signal.arguments();
-    if (arguments.size() < 2 || m_session.isEmpty())
-        return;
-    if (arguments[0].value<QDBusObjectPath>().path() != m_session)
+    if (signal.arguments().size() < 2 || !isOurSession(signal))
         return;
     if (onEvent)
-        onEvent(arguments[1].toString(), pressed);
+        onEvent(signal.arguments().at(1).toString(), pressed);
+}
+
+// The user changed the desktop's shortcuts: their new triggers, or a
+// shortcut taken away.
+void GlobalShortcutsPortal::shortcutsChanged(const QDBusMessage& signal)
+{
+    if (signal.arguments().size() < 2 || !isOurSession(signal))
+        return;
+    std::vector<QString> known;
+    for (const auto& [id, description] : m_bound)
+        known.push_back(id);
+    takeListed(signal.arguments().at(1), known);
+}
+
+void GlobalShortcutsPortal::sessionEnded()
+{
+    std::vector<QString> ids;
+    for (const auto& [id, description] : std::exchange(m_bound, {}))
+        ids.push_back(id);
+    // The session's own signal is on the stack: it goes once that returns.
+    m_session.release()->deleteLater();
+    tellBound(ids, false);
 }

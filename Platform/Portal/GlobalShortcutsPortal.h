@@ -6,23 +6,28 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <vector>
+
+class PortalSession;
 
 // The desktop portal's global shortcuts, where the desktop offers them
 // (Hyprland's portal, KDE Plasma 5.27 and later, GNOME 48 and later): the app
 // binds a shortcut in a session of its own, the desktop may ask the user to
-// confirm or change the trigger, and its presses come back as signals.
+// confirm or change the trigger, and its presses come back as signals. The
+// desktop remembers what the user agreed to, so a shortcut it already lists
+// is not bound again: the user is asked once, not at every start.
 class GlobalShortcutsPortal final : public QObject {
     Q_OBJECT
 
 public:
-    static inline const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
-    static inline const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
     static inline const QString interface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 
     // Asks the bus once, waiting at most `probeBound` milliseconds, whether
     // the portal offers global shortcuts.
     explicit GlobalShortcutsPortal(QDBusConnection bus, int probeBound = 1000);
+    ~GlobalShortcutsPortal() override;
 
     bool isOffered() const { return m_offered; }
 
@@ -30,9 +35,14 @@ public:
     // ("ALT+space"). The session is made on the first bind.
     void bind(const QString& id, const QString& description, const QString& preferredTrigger);
 
+    // How the user triggers a bound shortcut, in the desktop's words; empty
+    // when it is not bound or the desktop did not say.
+    QString triggerDescription(const QString& id) const;
+
     // The shortcut was pressed, or released.
     std::function<void(const QString& id, bool pressed)> onEvent;
-    // The desktop answered a bind: whether the shortcut is bound.
+    // Whether the shortcut is bound: after a bind, and again when the user
+    // changes the desktop's shortcuts or the desktop ends the session.
     std::function<void(const QString& id, bool bound)> onBound;
 
     // The portal's trigger words for a key with modifiers (HotKeys' bits).
@@ -41,6 +51,7 @@ public:
 private slots:
     void activated(const QDBusMessage& signal);
     void deactivated(const QDBusMessage& signal);
+    void shortcutsChanged(const QDBusMessage& signal);
 
 private:
     struct Shortcut {
@@ -48,13 +59,19 @@ private:
         QString description;
         QString trigger;
     };
-    void bindPending();
+    void listThenBind();
+    void bindPending(std::vector<Shortcut> shortcuts);
+    void takeListed(const QVariant& listed, const std::vector<QString>& asked);
     void tellBound(const std::vector<QString>& ids, bool bound);
     void forward(const QDBusMessage& signal, bool pressed);
+    void sessionEnded();
+    bool isOurSession(const QDBusMessage& signal) const;
 
     QDBusConnection m_bus;
     bool m_offered = false;
     bool m_creatingSession = false;
-    QString m_session;
+    std::unique_ptr<PortalSession> m_session;
     std::vector<Shortcut> m_pending;
+    // Bound shortcuts with their trigger descriptions.
+    std::map<QString, QString> m_bound;
 };

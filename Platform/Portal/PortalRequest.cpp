@@ -2,18 +2,30 @@
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 
 #include <atomic>
 
-namespace {
-
-QString nextPortalToken()
+QString PortalRequest::nextToken()
 {
     static std::atomic<int> counter{0};
     return QStringLiteral("orvalin%1").arg(++counter);
 }
 
-} // namespace
+std::optional<uint> PortalRequest::interfaceVersion(const QDBusConnection& bus, const QString& interface, int bound)
+{
+    if (!bus.isConnected())
+        return std::nullopt;
+    QDBusMessage probe = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                        QStringLiteral("Get"));
+    probe << interface << QStringLiteral("version");
+    probe.setAutoStartService(false);
+    // A local loop, so that a portal served by this very thread can answer.
+    const QDBusMessage reply = QDBusConnection(bus).call(probe, QDBus::BlockWithGui, bound);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    return reply.arguments().constFirst().value<QDBusVariant>().variant().toUInt();
+}
 
 PortalRequest::PortalRequest(Answer answer, QObject* parent) : QObject(parent), m_answer(std::move(answer)) {}
 
@@ -28,7 +40,7 @@ void PortalRequest::call(QDBusConnection bus, const QString& service, const QStr
                          const QString& method, QList<QVariant> arguments, QVariantMap options, Answer answer,
                          QObject* parent)
 {
-    const QString token = nextPortalToken();
+    const QString token = nextToken();
     options.insert(QStringLiteral("handle_token"), token);
     arguments << options;
     auto* request = new PortalRequest(std::move(answer), parent);

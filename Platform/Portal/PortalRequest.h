@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 
 // One call to an XDG desktop portal that answers through a request object:
 // the portal's "Response" signal on a path that follows from the caller's
@@ -24,6 +25,17 @@ public:
 
     // The object path of the request for a token.
     static QString requestPath(const QDBusConnection& bus, const QString& token);
+
+    // The version of a portal interface the desktop offers, absent when it
+    // offers none; waits at most `bound` milliseconds. A portal not running
+    // yet is not started for this: starting it would hold up every start of
+    // the app.
+    static std::optional<uint> interfaceVersion(const QDBusConnection& bus, const QString& interface, int bound);
+    // A token for a request's or a session's handle, new within this process.
+    static QString nextToken();
+
+    static inline const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
+    static inline const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
 
 private slots:
     void respond(uint response, const QVariantMap& results);

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QStandardPaths>
 
-#include <cstdio>
 
 #include <xkbcommon/xkbcommon.h>
 
@@ -62,9 +61,11 @@ WaylandHotKeys::WaylandHotKeys(LayerShell& shell, Desktop desktop, GlobalShortcu
                 return onEvent(key.id, pressed);
         }
     };
-    m_portal->onBound = [](const QString&, bool bound) {
-        if (!bound)
-            std::fprintf(stderr, "orvalin: the desktop portal did not bind the summon shortcut\n");
+    m_portal->onBound = [this](const QString& shortcut, bool bound) {
+        for (const auto& [ref, key] : m_portalKeys) {
+            if (QString::number(key.id) == shortcut && onBindingChanged)
+                return onBindingChanged(key.id, bound);
+        }
     };
 }
 

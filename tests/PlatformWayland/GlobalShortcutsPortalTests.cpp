@@ -2,12 +2,9 @@
 #include "Platform/Wayland/LayerShell.h"
 #include "Platform/Wayland/WaylandHotKeys.h"
 #include "tests/Platform/EventLoopWait.h"
+#include "tests/PlatformWayland/StandInPortal.h"
 #include "tests/Support/PrivateSessionBus.h"
 
-#include <QDBusArgument>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
-#include <QDBusVirtualObject>
 
 #include <gtest/gtest.h>
 
@@ -15,91 +12,12 @@
 
 namespace {
 
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString portalPath = StandInPortal::portalPath;
 
-// A desktop portal of the test's own that follows the published
-// GlobalShortcuts interface: requests answered by "Response" signals on
-// request objects, sessions, and "Activated"/"Deactivated" signals.
-class StandInPortal final : public QDBusVirtualObject {
-public:
-    explicit StandInPortal(QDBusConnection bus) : m_bus(std::move(bus))
-    {
-        m_bus.registerVirtualObject(portalPath, this);
-        m_bus.registerService(GlobalShortcutsPortal::service);
-    }
-
-    struct Bound {
-        QString id;
-        QString trigger;
-    };
-    std::vector<Bound> bound;
-    QString session;
-    bool refuseBinding = false;
-
-    QString introspect(const QString&) const override { return {}; }
-
-    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
-    {
-        const QList<QVariant> arguments = message.arguments();
-        if (message.member() == QLatin1String("Get")) {
-            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(uint(1)))));
-            return true;
-        }
-        if (message.member() == QLatin1String("CreateSession")) {
-            const QVariantMap options = qdbus_cast<QVariantMap>(arguments.value(0));
-            session = portalPath + QStringLiteral("/session/") + sender(message) + u'/'
-                      + options.value(QStringLiteral("session_handle_token")).toString();
-            answer(message, connection, 0, {{QStringLiteral("session_handle"), session}});
-            return true;
-        }
-        if (message.member() == QLatin1String("BindShortcuts")) {
-            const QDBusArgument shortcuts = arguments.value(1).value<QDBusArgument>();
-            shortcuts.beginArray();
-            while (!shortcuts.atEnd()) {
-                QString id;
-                QVariantMap properties;
-                shortcuts.beginStructure();
-                shortcuts >> id >> properties;
-                shortcuts.endStructure();
-                bound.push_back({id, properties.value(QStringLiteral("preferred_trigger")).toString()});
-            }
-            shortcuts.endArray();
-            answer(message, connection, refuseBinding ? 1 : 0, {});
-            return true;
-        }
-        return false;
-    }
-
-    void press(const QString& inSession, const QString& id, bool pressed)
-    {
-        QDBusMessage signal = QDBusMessage::createSignal(portalPath, GlobalShortcutsPortal::interface,
-                                                         pressed ? QStringLiteral("Activated")
-                                                                 : QStringLiteral("Deactivated"));
-        signal << QVariant::fromValue(QDBusObjectPath(inSession)) << id << qulonglong(0) << QVariantMap();
-        m_bus.send(signal);
-    }
-
-private:
-    static QString sender(const QDBusMessage& message)
-    {
-        return message.service().mid(1).replace(u'.', u'_');
-    }
-
-    void answer(const QDBusMessage& message, const QDBusConnection& connection, uint response,
-                const QVariantMap& results)
-    {
-        const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().last());
-        const QString request = portalPath + QStringLiteral("/request/") + sender(message) + u'/'
-                                + options.value(QStringLiteral("handle_token")).toString();
-        connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
-        QDBusMessage signal = QDBusMessage::createSignal(request, QStringLiteral("org.freedesktop.portal.Request"),
-                                                         QStringLiteral("Response"));
-        signal << response << results;
-        m_bus.send(signal);
-    }
-
-    QDBusConnection m_bus;
-};
+std::map<QString, uint> shortcutsOnly()
+{
+    return {{StandInPortal::shortcutsInterface, 1}};
+}
 
 struct Press {
     quint32 id;
@@ -111,7 +29,8 @@ TEST(GlobalShortcutsPortalTest, TheSummonShortcutIsBoundThroughThePortalAndItsPr
 {
     PrivateSessionBus bus;
     ASSERT_FALSE(bus.address().isEmpty()) << qPrintable(bus.failure());
-    StandInPortal standIn(QDBusConnection::connectToBus(bus.address(), QStringLiteral("stand-in-portal")));
+    StandInPortal standIn(QDBusConnection::connectToBus(bus.address(), QStringLiteral("stand-in-portal")),
+                          shortcutsOnly());
     GlobalShortcutsPortal portal(QDBusConnection::connectToBus(bus.address(), QStringLiteral("app")));
     ASSERT_TRUE(portal.isOffered());
     LayerShell noShell;
@@ -121,22 +40,41 @@ TEST(GlobalShortcutsPortalTest, TheSummonShortcutIsBoundThroughThePortalAndItsPr
 
     const HotKeys::Registration registered = keys.registerHotKey(XK_space, HotKeys::control | HotKeys::alt, 7);
     EXPECT_FALSE(registered.refusal);
-    ASSERT_TRUE(waitUntil([&] { return !standIn.bound.empty(); }));
-    EXPECT_EQ(standIn.bound.front().id, QStringLiteral("7"));
-    EXPECT_EQ(standIn.bound.front().trigger, QStringLiteral("CTRL+ALT+space"));
+    ASSERT_TRUE(waitUntil([&] { return !standIn.held.empty(); }));
+    EXPECT_EQ(standIn.held.begin()->first, QStringLiteral("7"));
+    EXPECT_EQ(standIn.preferredTriggers, std::vector<QString>{QStringLiteral("CTRL+ALT+space")});
+    ASSERT_EQ(standIn.openSessions.size(), 1u);
+    const QString session = *standIn.openSessions.begin();
 
     // Another program's session shares the signal; its presses are not ours.
     standIn.press(portalPath + QStringLiteral("/session/other/x"), QStringLiteral("7"), true);
-    standIn.press(standIn.session, QStringLiteral("7"), true);
-    standIn.press(standIn.session, QStringLiteral("7"), false);
+    standIn.press(session, QStringLiteral("7"), true);
+    standIn.press(session, QStringLiteral("7"), false);
     ASSERT_TRUE(waitUntil([&] { return presses.size() >= 2; }));
     EXPECT_EQ(presses, (std::vector<Press>{{7, true}, {7, false}}));
 
     // Unregistered, the shortcut's presses are dropped.
     keys.unregisterHotKey(registered.ref);
-    standIn.press(standIn.session, QStringLiteral("7"), true);
+    standIn.press(session, QStringLiteral("7"), true);
     waitUntil([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(presses.size(), 2u);
+}
+
+TEST(GlobalShortcutsPortalTest, TheDesktopsLaterRefusalReachesTheHotKeysUser)
+{
+    PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << qPrintable(bus.failure());
+    StandInPortal standIn(QDBusConnection::connectToBus(bus.address(), QStringLiteral("stand-in-portal-refusing")),
+                          shortcutsOnly());
+    standIn.refuseBinding = true;
+    GlobalShortcutsPortal portal(QDBusConnection::connectToBus(bus.address(), QStringLiteral("app-refused")));
+    LayerShell noShell;
+    WaylandHotKeys keys(noShell, WaylandHotKeys::Desktop::other, &portal);
+    std::vector<std::pair<quint32, bool>> answers;
+    keys.onBindingChanged = [&](quint32 id, bool bound) { answers.emplace_back(id, bound); };
+    EXPECT_FALSE(keys.registerHotKey(XK_space, HotKeys::alt, 3).refusal);
+    ASSERT_TRUE(waitUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, (std::vector<std::pair<quint32, bool>>{{3, false}}));
 }
 
 TEST(GlobalShortcutsPortalTest, WithoutThePortalTheDesktopMustBindTheShortcut)
@@ -153,3 +91,114 @@ TEST(GlobalShortcutsPortalTest, WithoutThePortalTheDesktopMustBindTheShortcut)
 }
 
 } // namespace
+
+namespace {
+
+// One start of the app: its own bus connection, so its own sender name.
+struct ShortcutsStart {
+    ShortcutsStart(const PrivateSessionBus& bus, const QString& name)
+        : name(name), portal(QDBusConnection::connectToBus(bus.address(), name))
+    {
+        portal.onBound = [this](const QString& id, bool isBound) { bound.emplace_back(id, isBound); };
+        portal.onEvent = [this](const QString& id, bool pressed) {
+            if (pressed)
+                pressedIDs.push_back(id);
+        };
+    }
+    ~ShortcutsStart() { QDBusConnection::disconnectFromBus(name); }
+
+    QString name;
+    GlobalShortcutsPortal portal;
+    std::vector<std::pair<QString, bool>> bound;
+    std::vector<QString> pressedIDs;
+};
+
+} // namespace
+
+TEST(GlobalShortcutsPortalTest, TheUserIsAskedOnceAndLaterStartsFindTheShortcutBound)
+{
+    PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << qPrintable(bus.failure());
+    StandInPortal standIn(QDBusConnection::connectToBus(bus.address(), QStringLiteral("stand-in-portal-twice")),
+                          shortcutsOnly());
+    {
+        ShortcutsStart first(bus, QStringLiteral("first-start"));
+        first.portal.bind(QStringLiteral("summon"), QStringLiteral("Open the flower"), QStringLiteral("CTRL+ALT+space"));
+        ASSERT_TRUE(waitUntil([&] { return !first.bound.empty(); }));
+        EXPECT_EQ(first.bound.front(), std::pair(QStringLiteral("summon"), true));
+        EXPECT_EQ(first.portal.triggerDescription(QStringLiteral("summon")), QStringLiteral("CTRL+ALT+space"));
+    }
+    EXPECT_EQ(standIn.bindQuestions, 1);
+
+    ShortcutsStart second(bus, QStringLiteral("second-start"));
+    second.portal.bind(QStringLiteral("summon"), QStringLiteral("Open the flower"), QStringLiteral("CTRL+ALT+space"));
+    ASSERT_TRUE(waitUntil([&] { return !second.bound.empty(); }));
+    EXPECT_EQ(second.bound.front(), std::pair(QStringLiteral("summon"), true));
+    EXPECT_EQ(standIn.bindQuestions, 1);
+    // The new session's presses come.
+    ASSERT_FALSE(standIn.openSessions.empty());
+    for (const QString& session : standIn.openSessions)
+        standIn.press(session, QStringLiteral("summon"), true);
+    ASSERT_TRUE(waitUntil([&] { return !second.pressedIDs.empty(); }));
+    EXPECT_EQ(second.pressedIDs.front(), QStringLiteral("summon"));
+}
+
+TEST(GlobalShortcutsPortalTest, TheUsersChangesAndTheDesktopsRefusalsAreFollowed)
+{
+    PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << qPrintable(bus.failure());
+    StandInPortal standIn(QDBusConnection::connectToBus(bus.address(), QStringLiteral("stand-in-portal-changes")),
+                          shortcutsOnly());
+    ShortcutsStart start(bus, QStringLiteral("app-changes"));
+    const QString summon = QStringLiteral("summon");
+    start.portal.bind(summon, QStringLiteral("Open the flower"), QStringLiteral("ALT+space"));
+    ASSERT_TRUE(waitUntil([&] { return start.bound.size() == 1; }));
+    const QString session = *standIn.openSessions.begin();
+
+    // A new trigger chosen in the desktop's settings.
+    standIn.changeShortcuts(session, {{summon, QStringLiteral("Meta+O")}});
+    ASSERT_TRUE(waitUntil([&] { return start.bound.size() == 2; }));
+    EXPECT_EQ(start.bound.back(), std::pair(summon, true));
+    EXPECT_EQ(start.portal.triggerDescription(summon), QStringLiteral("Meta+O"));
+
+    // Another session's changes are not ours.
+    standIn.changeShortcuts(portalPath + QStringLiteral("/session/other/x"), {});
+    // The shortcut taken away.
+    standIn.changeShortcuts(session, {});
+    ASSERT_TRUE(waitUntil([&] { return start.bound.size() == 3; }));
+    EXPECT_EQ(start.bound.back(), std::pair(summon, false));
+    EXPECT_TRUE(start.portal.triggerDescription(summon).isEmpty());
+}
+
+TEST(GlobalShortcutsPortalTest, AShortcutTheDesktopDidNotBindIsToldAsUnbound)
+{
+    struct Case {
+        const char* what;
+        bool refuse;
+        bool clear;
+        bool closeSession;
+    };
+    const Case cases[] = {
+        {"the user cancelled the dialog", true, false, false},
+        {"the user cleared the trigger", false, true, false},
+        {"the desktop ended the session", false, false, true},
+    };
+    for (const Case& c : cases) {
+        PrivateSessionBus bus;
+        ASSERT_FALSE(bus.address().isEmpty()) << qPrintable(bus.failure());
+        const QString name = QString::fromLatin1(c.what);
+        StandInPortal standIn(QDBusConnection::connectToBus(bus.address(), QStringLiteral("stand-in ") + name),
+                              shortcutsOnly());
+        standIn.refuseBinding = c.refuse;
+        standIn.userClearsTrigger = c.clear;
+        ShortcutsStart start(bus, QStringLiteral("app ") + name);
+        start.portal.bind(QStringLiteral("summon"), QStringLiteral("Open the flower"), QStringLiteral("ALT+space"));
+        ASSERT_TRUE(waitUntil([&] { return !start.bound.empty(); })) << c.what;
+        if (c.closeSession) {
+            EXPECT_TRUE(start.bound.back().second) << c.what;
+            standIn.closeSession(*standIn.openSessions.begin());
+            ASSERT_TRUE(waitUntil([&] { return start.bound.size() == 2; })) << c.what;
+        }
+        EXPECT_EQ(start.bound.back(), std::pair(QStringLiteral("summon"), false)) << c.what;
+    }
+}

@@ -31,14 +31,18 @@ TEST(DesktopRoadTest, TheRoadFollowsTheUsersPlatformElseTheCompositorNamed)
         {"", "", "wayland", "", true, DesktopRoad::wayland},
         {"", "", "x11", ":0", true, DesktopRoad::x11},
         {"", "", "", ":0", false, DesktopRoad::x11},
-        // A compositor without the wlroots protocols: its X11 server, where
-        // there is one.
-        {"", "wayland-0", "wayland", ":0", false, DesktopRoad::x11},
-        {"", "wayland-0", "wayland", "", false, DesktopRoad::wayland},
+        // A compositor that lets no other program type (GNOME, KDE Plasma):
+        // the portals, as a native client, even where an X11 server runs.
+        {"", "wayland-0", "wayland", ":0", false, DesktopRoad::portal},
+        {"", "wayland-0", "wayland", "", false, DesktopRoad::portal},
+        {"", "", "wayland", ":1", false, DesktopRoad::portal},
         // An X11 program under Xwayland is the X11 road.
         {"xcb", "wayland-1", "wayland", ":0", true, DesktopRoad::x11},
-        {"wayland", "", "", "", false, DesktopRoad::wayland},
-        {"wayland-egl", "wayland-1", "", ":0", false, DesktopRoad::wayland},
+        {"xcb", "wayland-0", "wayland", ":0", false, DesktopRoad::x11},
+        {"wayland", "", "", "", true, DesktopRoad::wayland},
+        {"wayland", "", "", "", false, DesktopRoad::portal},
+        {"wayland-egl", "wayland-1", "", ":0", false, DesktopRoad::portal},
+        {"wayland-egl", "wayland-1", "", ":0", true, DesktopRoad::wayland},
         {"offscreen", "wayland-1", "", "", true, DesktopRoad::x11},
     };
     for (const Case& c : cases) {

@@ -119,6 +119,37 @@ TEST(HotkeyCoordinatorTest, AShortcutTheDesktopMustBindTellsHowToBindIt)
     }
 }
 
+TEST(HotkeyCoordinatorTest, ALaterAnswerOfTheDesktopIsReportedAndFollowed)
+{
+    FakeHotKeys platform;
+    HotkeyCoordinator coordinator(platform);
+    int changes = 0;
+    coordinator.onSummonProblemChanged = [&] { ++changes; };
+    coordinator.registerSummon(SummonShortcut::optionSpace);
+    ASSERT_FALSE(coordinator.summonProblem());
+    const quint32 summon = coordinator.summonToken()->id;
+
+    // The ring's keys are no summon: their answers change nothing.
+    coordinator.beginRingNavigation();
+    platform.onBindingChanged(coordinator.navigationTokens().front().id, false);
+    EXPECT_FALSE(coordinator.summonProblem());
+
+    platform.onBindingChanged(summon, false);
+    ASSERT_TRUE(coordinator.summonProblem());
+    EXPECT_EQ(*coordinator.summonProblem(),
+              QStringLiteral("This desktop binds shortcuts itself: in its keyboard settings, bind Alt + Space to the "
+                             "command \"orvalin --summon\"."));
+    // The user bound it again in the desktop's settings.
+    platform.onBindingChanged(summon, true);
+    EXPECT_FALSE(coordinator.summonProblem());
+    EXPECT_EQ(changes, 2);
+
+    // Once the shortcut is off, a late answer for the old key is nothing.
+    coordinator.registerSummon(SummonShortcut::off);
+    platform.onBindingChanged(summon, false);
+    EXPECT_FALSE(coordinator.summonProblem());
+}
+
 TEST(HotkeyCoordinatorTest, ARefusedShortcutIsTriedAgainWhenChosenAgain)
 {
     FakeHotKeys platform;

@@ -1,0 +1,62 @@
+#include "Platform/Portal/PortalDesktop.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+namespace {
+
+const QDBusConnection* connectedOrNull(const QDBusConnection& bus)
+{
+    return bus.isConnected() ? &bus : nullptr;
+}
+
+} // namespace
+
+PortalDesktop::PortalDesktop(const QDBusConnection& bus, QSettings& state, const QString& scriptFolder,
+                             const QString& socket)
+    : wayland(socket, connectedOrNull(bus)), keyboard(bus, state), kwinFront(bus, scriptFolder, wayland.frontApp)
+{
+    keyboard.startUnlessRefused();
+}
+
+FrontApp& PortalDesktop::frontApp()
+{
+    if (kwinFront.isLoaded())
+        return kwinFront;
+    if (wayland.toplevels.isAvailable())
+        return wayland.frontApp;
+    return unnamedFront;
+}
+
+QString PortalDesktop::defaultScriptFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/kwin");
+}
+
+QString PortalDesktop::desktopName(const QString& currentDesktop)
+{
+    const QString current = currentDesktop.toLower();
+    if (current.contains(QLatin1String("gnome")))
+        return QStringLiteral("GNOME");
+    if (current.contains(QLatin1String("kde")))
+        return QStringLiteral("KDE Plasma");
+    return WaylandDesktop::compositorName(WaylandHotKeys::Desktop::other);
+}
+
+QStringList PortalDesktop::problems() const
+{
+    const QString name = desktopName(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+    QStringList missing = wayland.connection.missingProtocols();
+    // The portal types in its place, and KWin's script tells the app in front.
+    missing.removeAll(QStringLiteral("zwp_virtual_keyboard_manager_v1"));
+    if (kwinFront.isLoaded())
+        missing.removeAll(QStringLiteral("zwlr_foreign_toplevel_manager_v1"));
+    QStringList problems = WaylandDesktop::problemsFor(name, wayland.connection.isConnected(), missing);
+    if (keyboard.state() == RemoteDesktopKeyboard::State::missing)
+        problems << QCoreApplication::translate("PortalDesktop",
+                                                "%1 offers no remote desktop portal: text cannot be typed or pasted "
+                                                "into other apps.",
+                                                "Shown to the customer")
+                        .arg(name);
+    return problems;
+}

@@ -1,0 +1,157 @@
+#include "Platform/Portal/RemoteDesktopKeyboard.h"
+
+#include "Platform/Portal/PortalRequest.h"
+#include "Platform/Portal/PortalSession.h"
+
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QSettings>
+
+#include <xkbcommon/xkbcommon-keysyms.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <utility>
+
+namespace {
+
+constexpr uint keyboardDevice = 1;
+// Kept until the user revokes it in the desktop's settings.
+constexpr uint persistUntilRevoked = 2;
+// Restore tokens and persistence came with the interface's second version.
+constexpr uint restorableVersion = 2;
+
+} // namespace
+
+RemoteDesktopKeyboard::RemoteDesktopKeyboard(QDBusConnection bus, QSettings& state, int probeBound)
+    : m_bus(std::move(bus)), m_saved(state)
+{
+    if (const std::optional<uint> version = PortalRequest::interfaceVersion(m_bus, interface, probeBound)) {
+        m_version = *version;
+        m_state = State::idle;
+    }
+}
+
+RemoteDesktopKeyboard::~RemoteDesktopKeyboard() = default;
+
+void RemoteDesktopKeyboard::startUnlessRefused()
+{
+    if (!m_saved.value(refusedKey, false).toBool())
+        start();
+}
+
+void RemoteDesktopKeyboard::start()
+{
+    if (m_state == State::missing || m_state == State::asking || m_state == State::started)
+        return;
+    setState(State::asking);
+    PortalRequest::call(m_bus, PortalRequest::service, PortalRequest::path, interface, QStringLiteral("CreateSession"),
+                        {}, {{QStringLiteral("session_handle_token"), PortalRequest::nextToken()}},
+                        [this](uint response, const QVariantMap& results) {
+                            const QString handle = results.value(QStringLiteral("session_handle")).toString();
+                            if (response != 0 || handle.isEmpty())
+                                return finish(response, {});
+                            m_session = std::make_unique<PortalSession>(m_bus, handle);
+                            m_session->onClosed = [this] {
+                                m_session.release()->deleteLater();
+                                setState(State::ended);
+                            };
+                            selectDevices();
+                        },
+                        this);
+}
+
+void RemoteDesktopKeyboard::selectDevices()
+{
+    QVariantMap options{{QStringLiteral("types"), keyboardDevice}};
+    if (m_version >= restorableVersion) {
+        options.insert(QStringLiteral("persist_mode"), persistUntilRevoked);
+        const QString token = m_saved.value(restoreTokenKey).toString();
+        if (!token.isEmpty())
+            options.insert(QStringLiteral("restore_token"), token);
+    }
+    PortalRequest::call(m_bus, PortalRequest::service, PortalRequest::path, interface, QStringLiteral("SelectDevices"),
+                        {QVariant::fromValue(QDBusObjectPath(m_session->handle()))}, options,
+                        [this](uint response, const QVariantMap&) {
+                            if (response != 0 || !m_session)
+                                return finish(response, {});
+                            startSession();
+                        },
+                        this);
+}
+
+void RemoteDesktopKeyboard::startSession()
+{
+    PortalRequest::call(m_bus, PortalRequest::service, PortalRequest::path, interface, QStringLiteral("Start"),
+                        {QVariant::fromValue(QDBusObjectPath(m_session->handle())), QString()}, {},
+                        [this](uint response, const QVariantMap& results) { finish(response, results); }, this);
+}
+
+void RemoteDesktopKeyboard::finish(uint response, const QVariantMap& results)
+{
+    const bool keyboard = response == 0 && m_session
+                          && (results.value(QStringLiteral("devices")).toUInt() & keyboardDevice) != 0;
+    // A token is good for one start: the next start needs the new one.
+    const QString token = results.value(QStringLiteral("restore_token")).toString();
+    if (keyboard && !token.isEmpty())
+        m_saved.setValue(restoreTokenKey, token);
+    else if (!keyboard)
+        m_saved.remove(restoreTokenKey);
+    // Only the user's own answer counts as a refusal to remember; an error
+    // (2) is asked about again at the next start.
+    if (keyboard)
+        m_saved.remove(refusedKey);
+    else if (response == 1)
+        m_saved.setValue(refusedKey, true);
+    m_saved.sync();
+    if (!keyboard)
+        m_session.reset();
+    setState(keyboard ? State::started : State::refused);
+}
+
+void RemoteDesktopKeyboard::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    if (onStateChanged)
+        onStateChanged();
+}
+
+void RemoteDesktopKeyboard::pressKey(quint32 keysym, Modifier modifier)
+{
+    std::vector<quint32> held;
+    if (modifier == Modifier::control || modifier == Modifier::controlShift)
+        held.push_back(XKB_KEY_Control_L);
+    if (modifier == Modifier::shift || modifier == Modifier::controlShift)
+        held.push_back(XKB_KEY_Shift_L);
+    for (const quint32 key : held)
+        press(key, true);
+    press(keysym, true);
+    press(keysym, false);
+    for (auto key = held.rbegin(); key != held.rend(); ++key)
+        press(*key, false);
+}
+
+void RemoteDesktopKeyboard::typeCharacter(const QString& character)
+{
+    // A keysym holds one code point: a character made of several goes as one
+    // key for each. The desktop finds the key and its level in the user's
+    // own layout.
+    for (const char32_t codePoint : character.toUcs4()) {
+        const quint32 keysym = xkb_utf32_to_keysym(codePoint);
+        press(keysym, true);
+        press(keysym, false);
+    }
+}
+
+// Sent without waiting: the calls of one connection arrive in order.
+void RemoteDesktopKeyboard::press(quint32 keysym, bool down)
+{
+    if (m_state != State::started || !m_session || keysym == 0)
+        return;
+    QDBusMessage message = QDBusMessage::createMethodCall(PortalRequest::service, PortalRequest::path, interface,
+                                                          QStringLiteral("NotifyKeyboardKeysym"));
+    message << QVariant::fromValue(QDBusObjectPath(m_session->handle())) << QVariantMap() << int(keysym)
+            << uint(down ? 1 : 0);
+    m_bus.send(message);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Platform/KeySender.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class PortalSession;
+class QSettings;
+
+// Key presses through the desktop portal's remote desktop session, on a
+// desktop that lets no program type otherwise (GNOME, KDE Plasma). The desktop
+// asks the user once; its restore token, kept in the app's state, lets later
+// starts go without asking until the user revokes it. The token is no secret:
+// the desktop honours it only for this app, and only to skip the question.
+class RemoteDesktopKeyboard final : public QObject, public KeySender {
+    Q_OBJECT
+
+public:
+    static inline const QString interface = QStringLiteral("org.freedesktop.portal.RemoteDesktop");
+    // Keys in the app's state.
+    static inline const QString restoreTokenKey = QStringLiteral("remoteDesktopRestoreToken");
+    static inline const QString refusedKey = QStringLiteral("remoteDesktopRefused");
+
+    enum class State {
+        // The desktop offers no remote desktop portal.
+        missing,
+        // Not asked yet in this run.
+        idle,
+        asking,
+        started,
+        // The user said no, or the desktop gave no keyboard.
+        refused,
+        // The user or the desktop ended the session.
+        ended,
+    };
+
+    // Asks the bus once, waiting at most `probeBound` milliseconds, whether
+    // the portal is there.
+    RemoteDesktopKeyboard(QDBusConnection bus, QSettings& state, int probeBound = 1000);
+    ~RemoteDesktopKeyboard() override;
+
+    State state() const { return m_state; }
+    // Starts a session: the desktop asks the user unless an earlier
+    // agreement's token still stands. Does nothing while asking or started.
+    void start();
+    // At the app's start: only where the user did not refuse last time, so
+    // that a refusal is not asked again at every start.
+    void startUnlessRefused();
+
+    void pressKey(quint32 keysym, Modifier modifier) override;
+    void typeCharacter(const QString& character) override;
+
+    std::function<void()> onStateChanged;
+
+private:
+    void selectDevices();
+    void startSession();
+    void finish(uint response, const QVariantMap& results);
+    void setState(State state);
+    void press(quint32 keysym, bool down);
+
+    QDBusConnection m_bus;
+    QSettings& m_saved;
+    uint m_version = 0;
+    State m_state = State::missing;
+    std::unique_ptr<PortalSession> m_session;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Platform/FrontApp.h"
+
+// GNOME tells no program which window is in front. There is one all the same
+// (the one with the keyboard, which gets the typed keys), so it is reported
+// without a name: text goes into it, and it gets the default board.
+class UnnamedFrontApp final : public FrontApp {
+public:
+    explicit UnnamedFrontApp(const FrontApp& own) : m_own(own) {}
+
+    std::optional<RunningApp> current() override { return RunningApp{}; }
+    std::optional<QString> ownAppID() const override { return m_own.ownAppID(); }
+
+private:
+    const FrontApp& m_own;
+};

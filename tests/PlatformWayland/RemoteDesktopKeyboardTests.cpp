@@ -1,0 +1,197 @@
+#include "Platform/Portal/PortalKeyboardTrust.h"
+#include "Platform/Portal/RemoteDesktopKeyboard.h"
+#include "tests/Platform/EventLoopWait.h"
+#include "tests/PlatformWayland/StandInPortal.h"
+#include "tests/Support/PrivateSessionBus.h"
+#include "tests/Support/TemporaryFolder.h"
+
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <xkbcommon/xkbcommon-keysyms.h>
+
+#include <memory>
+
+namespace {
+
+using State = RemoteDesktopKeyboard::State;
+using Key = std::pair<int, uint>;
+
+// A private bus, a stand-in portal on it and the app's state file; each
+// start() is a start of the app with a bus connection of its own.
+class RemoteDesktopFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(bus.address().isEmpty()) << qPrintable(bus.failure());
+        standIn = std::make_unique<StandInPortal>(connection(QStringLiteral("stand-in")),
+                                                  std::map<QString, uint>{{StandInPortal::remoteInterface, version}});
+    }
+
+    QDBusConnection connection(const QString& role)
+    {
+        // Named connections outlive the test's bus: each name is new.
+        static int connections = 0;
+        const QString name = QStringLiteral("remote desktop %1 %2").arg(role).arg(++connections);
+        return QDBusConnection::connectToBus(bus.address(), name);
+    }
+
+    std::unique_ptr<RemoteDesktopKeyboard> start(bool unlessRefused = false)
+    {
+        auto keyboard = std::make_unique<RemoteDesktopKeyboard>(connection(QStringLiteral("app")), state);
+        if (unlessRefused)
+            keyboard->startUnlessRefused();
+        else
+            keyboard->start();
+        return keyboard;
+    }
+
+    static bool settled(const RemoteDesktopKeyboard& keyboard)
+    {
+        return waitUntil([&] { return keyboard.state() != State::asking; });
+    }
+
+    uint version = 2;
+    PrivateSessionBus bus;
+    TemporaryFolder folder;
+    QSettings state{folder.path() + QStringLiteral("/state.ini"), QSettings::IniFormat};
+    std::unique_ptr<StandInPortal> standIn;
+};
+
+TEST_F(RemoteDesktopFixture, TheUserAgreesOnceAndLaterStartsTypeWithoutAsking)
+{
+    {
+        std::unique_ptr<RemoteDesktopKeyboard> first = start();
+        PortalKeyboardTrust trust(*first);
+        EXPECT_FALSE(trust.isTrusted());
+        ASSERT_TRUE(settled(*first));
+        EXPECT_EQ(first->state(), State::started);
+        EXPECT_TRUE(trust.isTrusted());
+    }
+    EXPECT_EQ(standIn->remoteQuestions, 1);
+    EXPECT_EQ(standIn->persistModes, std::vector<uint>{2});
+    EXPECT_FALSE(state.value(RemoteDesktopKeyboard::restoreTokenKey).toString().isEmpty());
+
+    for (int later = 0; later < 2; ++later) {
+        std::unique_ptr<RemoteDesktopKeyboard> again = start(true);
+        ASSERT_TRUE(settled(*again));
+        EXPECT_EQ(again->state(), State::started) << later;
+    }
+    EXPECT_EQ(standIn->remoteQuestions, 1);
+}
+
+TEST_F(RemoteDesktopFixture, PasteKeysAndCharactersGoAsKeysymsPressedAndReleased)
+{
+    std::unique_ptr<RemoteDesktopKeyboard> keyboard = start();
+    ASSERT_TRUE(settled(*keyboard));
+    ASSERT_EQ(keyboard->state(), State::started);
+
+    keyboard->pressKey(XKB_KEY_v, KeySender::Modifier::control);
+    keyboard->pressKey(XKB_KEY_V, KeySender::Modifier::controlShift);
+    keyboard->typeCharacter(QStringLiteral("é"));
+    // A letter with a combining mark: one key for each code point.
+    keyboard->typeCharacter(QStringLiteral("e\u0301"));
+    const std::vector<Key> expected = {
+        {XKB_KEY_Control_L, 1}, {XKB_KEY_v, 1},       {XKB_KEY_v, 0},          {XKB_KEY_Control_L, 0},
+        {XKB_KEY_Control_L, 1}, {XKB_KEY_Shift_L, 1}, {XKB_KEY_V, 1},          {XKB_KEY_V, 0},
+        {XKB_KEY_Shift_L, 0},   {XKB_KEY_Control_L, 0}, {XKB_KEY_eacute, 1},   {XKB_KEY_eacute, 0},
+        {XKB_KEY_e, 1},         {XKB_KEY_e, 0},       {int(0x1000301), 1},     {int(0x1000301), 0},
+    };
+    ASSERT_TRUE(waitUntil([&] { return standIn->keys.size() >= expected.size(); }));
+    EXPECT_EQ(standIn->keys, expected);
+}
+
+TEST_F(RemoteDesktopFixture, WithoutTheUsersAgreementNothingIsTyped)
+{
+    struct Case {
+        const char* what;
+        uint answer;
+        uint devices;
+        bool askedAgainAtTheNextStart;
+    };
+    const Case cases[] = {
+        {"the user said no", 1, 1, false},
+        {"the dialog failed", 2, 1, true},
+        {"the desktop gave no keyboard", 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        state.clear();
+        standIn->userAnswer = c.answer;
+        standIn->devicesGiven = c.devices;
+        const int questionsBefore = standIn->remoteQuestions;
+        std::unique_ptr<RemoteDesktopKeyboard> keyboard = start(true);
+        PortalKeyboardTrust trust(*keyboard);
+        ASSERT_TRUE(settled(*keyboard)) << c.what;
+        EXPECT_EQ(keyboard->state(), State::refused) << c.what;
+        EXPECT_FALSE(trust.isTrusted()) << c.what;
+        EXPECT_TRUE(state.value(RemoteDesktopKeyboard::restoreTokenKey).toString().isEmpty()) << c.what;
+        keyboard->typeCharacter(QStringLiteral("x"));
+
+        std::unique_ptr<RemoteDesktopKeyboard> next = start(true);
+        waitUntil([&] { return next->state() == State::started || next->state() == State::refused; },
+                  std::chrono::milliseconds(500));
+        EXPECT_EQ(standIn->remoteQuestions - questionsBefore, c.askedAgainAtTheNextStart ? 2 : 1) << c.what;
+    }
+    EXPECT_TRUE(standIn->keys.empty());
+}
+
+TEST_F(RemoteDesktopFixture, AskingAgainAfterARefusalCanStillTurnIntoTyping)
+{
+    standIn->userAnswer = 1;
+    std::unique_ptr<RemoteDesktopKeyboard> keyboard = start();
+    PortalKeyboardTrust trust(*keyboard);
+    ASSERT_TRUE(settled(*keyboard));
+    ASSERT_FALSE(trust.isTrusted());
+
+    standIn->userAnswer = 0;
+    EXPECT_FALSE(trust.requestTrust());
+    ASSERT_TRUE(settled(*keyboard));
+    EXPECT_TRUE(trust.isTrusted());
+    EXPECT_FALSE(state.value(RemoteDesktopKeyboard::refusedKey, false).toBool());
+    keyboard->typeCharacter(QStringLiteral("a"));
+    ASSERT_TRUE(waitUntil([&] { return standIn->keys.size() == 2; }));
+}
+
+TEST_F(RemoteDesktopFixture, ASessionTheDesktopEndsStopsTheTyping)
+{
+    std::unique_ptr<RemoteDesktopKeyboard> keyboard = start();
+    ASSERT_TRUE(settled(*keyboard));
+    ASSERT_EQ(standIn->openSessions.size(), 1u);
+    standIn->closeSession(*standIn->openSessions.begin());
+    ASSERT_TRUE(waitUntil([&] { return keyboard->state() == State::ended; }));
+    keyboard->typeCharacter(QStringLiteral("a"));
+    EXPECT_FALSE(PortalKeyboardTrust(*keyboard).isTrusted());
+    // A new start of the session restores the agreement without a question.
+    keyboard->start();
+    ASSERT_TRUE(settled(*keyboard));
+    EXPECT_EQ(keyboard->state(), State::started);
+    EXPECT_EQ(standIn->remoteQuestions, 1);
+    EXPECT_TRUE(standIn->keys.empty());
+}
+
+TEST_F(RemoteDesktopFixture, ADesktopWithoutThePortalIsToldApart)
+{
+    PrivateSessionBus empty;
+    ASSERT_FALSE(empty.address().isEmpty()) << qPrintable(empty.failure());
+    RemoteDesktopKeyboard keyboard(QDBusConnection::connectToBus(empty.address(), QStringLiteral("app-alone")), state,
+                                   500);
+    keyboard.start();
+    EXPECT_EQ(keyboard.state(), State::missing);
+    EXPECT_FALSE(PortalKeyboardTrust(keyboard).requestTrust());
+}
+
+class FirstVersionPortal : public RemoteDesktopFixture {
+protected:
+    FirstVersionPortal() { version = 1; }
+};
+
+TEST_F(FirstVersionPortal, APortalWithoutRestoreTokensIsNotSentThem)
+{
+    std::unique_ptr<RemoteDesktopKeyboard> keyboard = start();
+    ASSERT_TRUE(settled(*keyboard));
+    EXPECT_EQ(keyboard->state(), State::started);
+    EXPECT_EQ(standIn->persistModes, std::vector<uint>{0});
+}
+
+} // namespace

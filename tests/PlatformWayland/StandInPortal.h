@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QObject>
+
+#include <map>
+#include <set>
+#include <vector>
+
+// A desktop portal of the test's own that follows the published
+// GlobalShortcuts, RemoteDesktop, Request and Session interfaces: requests
+// answered by "Response" signals on request objects whose paths follow from
+// the caller's bus name and token, sessions that can be closed from either
+// side, shortcuts the desktop remembers per app across sessions, and restore
+// tokens that are good for one start each.
+class StandInPortal final : public QDBusVirtualObject {
+public:
+    static inline const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+    static inline const QString shortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
+    static inline const QString remoteInterface = QStringLiteral("org.freedesktop.portal.RemoteDesktop");
+
+    // Serves the interfaces given with their versions; others are not there.
+    StandInPortal(QDBusConnection bus, std::map<QString, uint> versions);
+    // Calls that come later find no portal.
+    ~StandInPortal() override;
+
+    // GlobalShortcuts: what the desktop holds for the app, with the trigger
+    // the user sees, and how often it asked the user to bind.
+    std::map<QString, QString> held;
+    std::vector<QString> preferredTriggers;
+    int bindQuestions = 0;
+    bool refuseBinding = false;
+    // A trigger the user cleared in the desktop's dialog: bound, then left
+    // out of the answer.
+    bool userClearsTrigger = false;
+
+    // RemoteDesktop: the user's answer to the question (0 yes, 1 no, 2 the
+    // dialog failed), how often the question was asked, the devices the
+    // desktop gives and the keys sent, each keysym with its state.
+    uint userAnswer = 0;
+    int remoteQuestions = 0;
+    uint devicesGiven = 1;
+    std::vector<uint> persistModes;
+    std::vector<std::pair<int, uint>> keys;
+
+    std::set<QString> openSessions;
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
+
+    void press(const QString& session, const QString& id, bool pressed);
+    // The user changed the shortcuts in the desktop's settings.
+    void changeShortcuts(const QString& session, const std::map<QString, QString>& now);
+    // The desktop ends a session (the user revoked it).
+    void closeSession(QString session);
+
+private:
+    void handle(const QDBusMessage& message, const QDBusConnection& connection);
+    bool serve(const QDBusMessage& message, const QDBusConnection& connection);
+    void answer(const QDBusMessage& message, const QDBusConnection& connection, uint response,
+                const QVariantMap& results);
+    QString newSession(const QDBusMessage& message);
+    bool shortcuts(const QDBusMessage& message, const QDBusConnection& connection);
+    bool remoteDesktop(const QDBusMessage& message, const QDBusConnection& connection);
+
+    // Lives on the test's thread; what it runs ends with the portal.
+    QObject m_context;
+    QDBusConnection m_bus;
+    std::map<QString, uint> m_versions;
+    std::set<QString> m_validTokens;
+    int m_nextToken = 1;
+    // Per session: the restore token SelectDevices was given.
+    std::map<QString, QString> m_restoring;
+};
