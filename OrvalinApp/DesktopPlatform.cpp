@@ -144,6 +144,7 @@ struct DesktopPlatform::PortalRoad final : Road {
     ClickMonitor& clicks() override { return desktop.wayland.clicks; }
     QStringList problems() const override { return desktop.problems(); }
     bool selectionInPrimary() const override { return desktop.hasDataControl(); }
+    WindowPing& windowPing() override { return desktop.wayland.ping; }
 };
 
 DesktopPlatform::DesktopPlatform(DesktopRoad road)
