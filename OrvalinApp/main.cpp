@@ -3,9 +3,10 @@
 #include "OrvalinAppKit/Entry/SingleInstance.h"
 #include "OrvalinAppKit/Startup/AppDelegate.h"
 #include "OrvalinCommand/AppCommand.h"
+#include "OrvalinCore/Support/InterfaceTranslations.h"
 #include "OrvalinCore/Support/Log.h"
+#include "OrvalinGlance/Language/LaunchLanguage.h"
 #include "OrvalinUI/Lock/OwnerPasswordDialog.h"
-#include "OrvalinUI/Text/TextDirection.h"
 #include "Platform/DesktopRoad.h"
 #include "Platform/Linux/PamOwnerCheck.h"
 #include "Platform/OwnProgramFile.h"
@@ -43,7 +44,6 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("orvalin"));
     // A tray app: closing its last window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
-    TextDirection::applyForLaunchLanguage();
     stageDone("application");
 
     const QStringList arguments = QApplication::arguments().mid(1);
@@ -58,6 +58,11 @@ int main(int argc, char** argv)
         break;
     }
     stageDone("instance");
+
+    // Before any window or menu: each takes its texts and direction as it is made.
+    InterfaceTranslations tables;
+    LaunchLanguage::applyForProgram(tables, AppDelegate::chooseStore());
+    stageDone("language");
 
     DesktopPlatform platform(DesktopRoadChoice::taken());
     platform.ownerCheck().askPassword = OwnerPasswordDialog::ask;
