@@ -59,11 +59,11 @@ InterfaceTranslations::Loaded InterfaceTranslations::use(const QString& code, co
                                                           const QString& qtTablesFolder)
 {
     removeInstalled();
-    const QString qt = qtLanguage(code);
-    if (qt.isEmpty())
-        return m_installed;
+    // English has a table too: the plural forms of its counted texts.
     m_installed.own = loadFirstFound(m_own, fileName(code), ownFolders);
-    m_installed.qt = loadFirstFound(m_qt, QStringLiteral("qtbase_") + qt + QStringLiteral(".qm"), {qtTablesFolder});
+    const QString qt = qtLanguage(code);
+    m_installed.qt =
+        !qt.isEmpty() && loadFirstFound(m_qt, QStringLiteral("qtbase_") + qt + QStringLiteral(".qm"), {qtTablesFolder});
     // Ours first: installed last, it is asked first.
     if (m_installed.qt)
         QCoreApplication::installTranslator(&m_qt);

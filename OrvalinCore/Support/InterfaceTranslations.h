@@ -7,8 +7,7 @@
 // The string tables of one interface language, installed into the running
 // application: the programs' own (orvalin_<code>.qm) and Qt's own
 // (qtbase_<language>.qm), which translates standard dialogs and buttons.
-// English installs nothing: the source texts are English. Tables stay
-// installed while the object lives.
+// Tables stay installed while the object lives.
 class InterfaceTranslations {
 public:
     struct Loaded {

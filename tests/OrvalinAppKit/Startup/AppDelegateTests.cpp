@@ -24,6 +24,8 @@
 #include "OrvalinCommand/VoiceCommandLine.h"
 #include "OrvalinCore/ImportExport/PromptLink.h"
 #include "OrvalinCore/Models/Settings/AppLanguage.h"
+#include "OrvalinCore/Support/InterfaceTranslations.h"
+#include "OrvalinGlance/Language/LaunchLanguage.h"
 #include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
@@ -62,6 +64,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -1593,6 +1596,78 @@ TEST_F(AppDelegateTest, EveryWindowFollowsTheTextSizeAtOnceAndAfterAStart)
     ViewRender::savePng(app->feedbackWindow()->window()->grab().toImage(), QStringLiteral("app-larger-report"));
     ViewRender::savePng(app->whatsNew()->window()->grab().toImage(), QStringLiteral("app-larger-whats-new"));
     ViewRender::savePng(app->sharedPrompt().window()->grab().toImage(), QStringLiteral("app-larger-shared-prompt"));
+}
+
+// The app started in a language, as its program starts it, with the tables
+// the build made: the ring's names, the status menu, every settings page and
+// each page of the walkthrough, rendered for a person to look at. Long texts
+// fit their room or wrap; Arabic lays the windows out right to left, the
+// ring stays clockwise.
+TEST_F(AppDelegateTest, StartedInALanguageEveryWindowShowsItAndLongTextsFitOrWrap)
+{
+    struct LeftToRightAgain {
+        ~LeftToRightAgain() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+    } leftToRightAgain;
+    const QDir sources(QStringLiteral(ORVALIN_TRANSLATION_SOURCES));
+    for (const char* language : {"de", "ja", "ar", "pl"}) {
+        const QString code = QString::fromUtf8(language);
+        SCOPED_TRACE(language);
+        app.reset();
+        changeSettingsBeforeLaunch([&](Settings& s) {
+            s.language = code;
+            s.hasCompletedOnboarding = false;
+        });
+        InterfaceTranslations tables;
+        const QString shown = LaunchLanguage::apply(tables, store.store, {QStringLiteral(ORVALIN_BUILT_TRANSLATIONS)},
+                                                    {QStringLiteral("en-US")});
+        ASSERT_EQ(shown, code);
+        // Every language translated has its table built.
+        const bool translated = sources.exists(QStringLiteral("orvalin_%1.ts").arg(code));
+        EXPECT_EQ(tables.use(code, {QStringLiteral(ORVALIN_BUILT_TRANSLATIONS)}).own, translated);
+        launch();
+        const Qt::LayoutDirection direction = code == u"ar" ? Qt::RightToLeft : Qt::LeftToRight;
+
+        FlowerAssembly& flower = app->flower();
+        flower.open();
+        settleEvents();
+        EXPECT_EQ(flower.view().menuView().layoutDirection(), Qt::LeftToRight);
+        ViewRender::savePng(flower.view().grab().toImage(), QStringLiteral("language-%1-ring").arg(code));
+
+        app->rebuildStatusMenu();
+        QMenu& menu = app->statusItem()->menu();
+        menu.adjustSize();
+        EXPECT_EQ(menu.layoutDirection(), direction);
+        ViewRender::savePng(menu.grab().toImage(), QStringLiteral("language-%1-status-menu").arg(code));
+
+        MainWindowController& settings = *app->settingsWindow();
+        const QStringList cut = cutOffText(settings);
+        EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QStringLiteral("; ")));
+        EXPECT_EQ(settings.window()->layoutDirection(), direction);
+        for (const auto& [tab, raw] : EnumTraits<PreferencesModel::Tab>::cases) {
+            settings.model().setTab(tab);
+            settleEvents();
+            ViewRender::savePng(settings.window()->grab().toImage(),
+                                QStringLiteral("language-%1-settings-%2").arg(code, QString::fromUtf8(raw)));
+        }
+        settings.hide();
+
+        OnboardingWindowController& walkthrough = *app->onboarding();
+        walkthrough.show(false);
+        for (const OnboardingModel::Step step : walkthrough.model().steps()) {
+            walkthrough.model().setStep(step);
+            settleEvents();
+            QWidget& window = *walkthrough.window();
+            for (const QLabel* label : window.findChildren<QLabel*>()) {
+                if (label->isVisibleTo(&window) && label->wordWrap() && !label->text().isEmpty()) {
+                    EXPECT_GE(label->height(), std::min(label->heightForWidth(label->width()), label->maximumHeight()))
+                        << "walkthrough page " << int(step) << ": " << qPrintable(label->text());
+                }
+            }
+            ViewRender::savePng(window.grab().toImage(),
+                                QStringLiteral("language-%1-walkthrough-%2").arg(code).arg(int(step)));
+        }
+        walkthrough.window()->close();
+    }
 }
 
 // Names from outside (AI apps through the MCP server, packs, imports, sync)

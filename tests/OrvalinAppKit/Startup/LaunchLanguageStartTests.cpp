@@ -64,7 +64,7 @@ TEST(LaunchLanguageStartTest, StartedInALanguageTheAppShowsItsTextsInThatLanguag
             << shownNames(*settingsWindow.window()).join(u',').toStdString();
         EXPECT_EQ(settingsWindow.window()->layoutDirection(), c.direction);
         // The ring keeps its clockwise order in every language.
-        EXPECT_EQ(app.flower().view().layoutDirection(), Qt::LeftToRight);
+        EXPECT_EQ(app.flower().view().menuView().layoutDirection(), Qt::LeftToRight);
         settingsWindow.hide();
     }
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);

@@ -20,6 +20,11 @@ QString qtCancel()
     return QCoreApplication::translate("QPlatformTheme", "Cancel");
 }
 
+QString oneVanel()
+{
+    return QCoreApplication::translate("Localized", "%n vanels", nullptr, 1);
+}
+
 TEST(InterfaceTranslationsTest, EachLanguageLoadsItsOwnTablesAndAMissingOneStaysEnglish)
 {
     struct Case {
@@ -31,7 +36,8 @@ TEST(InterfaceTranslationsTest, EachLanguageLoadsItsOwnTablesAndAMissingOneStays
         bool qt;
     };
     const Case cases[]{
-        {"en", "orvalin_en.qm", "", "Summarize", false, false},
+        // English's own table holds only its plural forms.
+        {"en", "orvalin_en.qm", "", "Summarize", true, false},
         {"de", "orvalin_de.qm", "de", "Zusammenfassen", true, true},
         {"es", "orvalin_es.qm", "es", "Resumir", true, true},
         // Not the Spanish of Spain, whose table is there too.
@@ -57,11 +63,13 @@ TEST(InterfaceTranslationsTest, EachLanguageLoadsItsOwnTablesAndAMissingOneStays
         EXPECT_EQ(loaded.own, c.own);
         EXPECT_EQ(loaded.qt, c.qt);
         EXPECT_EQ(Localized::tr(QStringLiteral("Summarize")), QString::fromUtf8(c.summarize));
+        EXPECT_EQ(oneVanel(), code == u"en" ? QStringLiteral("1 vanel") : QStringLiteral("1 vanels"));
         EXPECT_EQ(qtCancel() != englishCancel, c.qt) << qtCancel().toStdString();
     }
     tables.use(QStringLiteral("en"), {fixtures});
     EXPECT_EQ(Localized::tr(QStringLiteral("Summarize")), QStringLiteral("Summarize"));
     EXPECT_EQ(qtCancel(), englishCancel);
+    EXPECT_EQ(oneVanel(), QStringLiteral("1 vanel"));
 }
 
 TEST(InterfaceTranslationsTest, QtHasATableForEveryLanguageItNamesOne)
