@@ -3,6 +3,7 @@
 #include "OrvalinAppKit/Entry/SingleInstance.h"
 #include "OrvalinAppKit/Startup/AppDelegate.h"
 #include "OrvalinCommand/AppCommand.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Support/InterfaceTranslations.h"
 #include "OrvalinCore/Support/Log.h"
 #include "OrvalinGlance/Language/LaunchLanguage.h"

@@ -40,6 +40,7 @@
 #include "OrvalinServices/Text/SelectionService.h"
 #include "OrvalinUI/CrashReportView/CrashReportModel.h"
 #include "OrvalinUI/Ring/RingModel.h"
+#include "OrvalinUI/Ring/RingVanelItem.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "OrvalinUI/SharedPromptView/SharedPromptModel.h"
@@ -69,6 +70,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QSystemTrayIcon>
@@ -1598,6 +1600,31 @@ TEST_F(AppDelegateTest, EveryWindowFollowsTheTextSizeAtOnceAndAfterAStart)
     ViewRender::savePng(app->sharedPrompt().window()->grab().toImage(), QStringLiteral("app-larger-shared-prompt"));
 }
 
+namespace {
+
+// Labels whose text runs past their width: a line that does not wrap, or a
+// single word longer than a wrapped label's line (lines break at spaces and
+// after hyphens), as long compound words are.
+QStringList labelsRunningOver(const QWidget& window)
+{
+    QStringList over;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            continue;
+        const QFontMetrics metrics(label->font());
+        const QStringList words = label->wordWrap() ? label->text().split(QRegularExpression(QStringLiteral("\\s+|(?<=-)")))
+                                                    : label->text().split(u'\n');
+        for (const QString& word : words) {
+            if (metrics.horizontalAdvance(word) > label->contentsRect().width() + 1)
+                over << QStringLiteral("\"%1\" %2 wide in %3").arg(word).arg(metrics.horizontalAdvance(word)).arg(
+                    label->contentsRect().width());
+        }
+    }
+    return over;
+}
+
+} // namespace
+
 // The app started in a language, as its program starts it, with the tables
 // the build made: the ring's names, the status menu, every settings page and
 // each page of the walkthrough, rendered for a person to look at. Long texts
@@ -1629,8 +1656,16 @@ TEST_F(AppDelegateTest, StartedInALanguageEveryWindowShowsItAndLongTextsFitOrWra
 
         FlowerAssembly& flower = app->flower();
         flower.open();
-        settleEvents();
-        EXPECT_EQ(flower.view().menuView().layoutDirection(), Qt::LeftToRight);
+        const RadialMenuView& ring = flower.view().menuView();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const std::vector<QUuid> shownIDs = ring.shownVanels();
+                return !shownIDs.empty() && std::none_of(shownIDs.begin(), shownIDs.end(), [&](const QUuid& id) {
+                    return ring.item(id)->isAnimating();
+                });
+            },
+            5000));
+        EXPECT_EQ(ring.layoutDirection(), Qt::LeftToRight);
         ViewRender::savePng(flower.view().grab().toImage(), QStringLiteral("language-%1-ring").arg(code));
 
         app->rebuildStatusMenu();
@@ -1646,6 +1681,8 @@ TEST_F(AppDelegateTest, StartedInALanguageEveryWindowShowsItAndLongTextsFitOrWra
         for (const auto& [tab, raw] : EnumTraits<PreferencesModel::Tab>::cases) {
             settings.model().setTab(tab);
             settleEvents();
+            const QStringList over = labelsRunningOver(*settings.window());
+            EXPECT_TRUE(over.isEmpty()) << raw << ": " << qPrintable(over.join(QStringLiteral("; ")));
             ViewRender::savePng(settings.window()->grab().toImage(),
                                 QStringLiteral("language-%1-settings-%2").arg(code, QString::fromUtf8(raw)));
         }
@@ -1663,6 +1700,8 @@ TEST_F(AppDelegateTest, StartedInALanguageEveryWindowShowsItAndLongTextsFitOrWra
                         << "walkthrough page " << int(step) << ": " << qPrintable(label->text());
                 }
             }
+            const QStringList over = labelsRunningOver(window);
+            EXPECT_TRUE(over.isEmpty()) << "walkthrough page " << int(step) << ": " << qPrintable(over.join(u';'));
             ViewRender::savePng(window.grab().toImage(),
                                 QStringLiteral("language-%1-walkthrough-%2").arg(code).arg(int(step)));
         }
