@@ -9,6 +9,9 @@ set(ORVALIN_TRANSLATIONS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/orvalin/translatio
 set(ORVALIN_TRANSLATIONS_BUILD_DIR ${PROJECT_BINARY_DIR}/${ORVALIN_TRANSLATIONS_INSTALL_DIR})
 file(RELATIVE_PATH ORVALIN_TRANSLATIONS_FROM_PROGRAM
   /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${ORVALIN_TRANSLATIONS_INSTALL_DIR})
+# The app's own program is installed in lib/orvalin, out of the path.
+file(RELATIVE_PATH ORVALIN_TRANSLATIONS_FROM_PRIVATE_PROGRAM
+  /prefix/lib/orvalin /prefix/${ORVALIN_TRANSLATIONS_INSTALL_DIR})
 
 # orvalin_compile_translations(<target> <folder for the .qm files> <.ts files...>)
 # A target, built with everything, that compiles the files; without .ts files

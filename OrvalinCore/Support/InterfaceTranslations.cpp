@@ -45,9 +45,11 @@ QString InterfaceTranslations::qtLanguage(const QString& code)
     return QString(code).replace(u'-', u'_');
 }
 
-QString InterfaceTranslations::folderBeside(const QString& programFolder)
+QStringList InterfaceTranslations::foldersBeside(const QString& programFolder)
 {
-    return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(ORVALIN_TRANSLATIONS_FROM_PROGRAM)));
+    const QDir folder(programFolder);
+    return {QDir::cleanPath(folder.filePath(QStringLiteral(ORVALIN_TRANSLATIONS_FROM_PROGRAM))),
+            QDir::cleanPath(folder.filePath(QStringLiteral(ORVALIN_TRANSLATIONS_FROM_PRIVATE_PROGRAM)))};
 }
 
 QString InterfaceTranslations::qtFolder()

@@ -26,8 +26,9 @@ public:
     // The language of Qt's own table for a code ("zh-Hans" gives "zh_CN",
     // "es-MX" "es"); empty for English.
     static QString qtLanguage(const QString& code);
-    // Where an installed or built program keeps its tables, relative to itself.
-    static QString folderBeside(const QString& programFolder);
+    // Where a program finds its tables, relative to its own folder: bin/ of
+    // the build or the prefix, or the prefix's lib/orvalin/.
+    static QStringList foldersBeside(const QString& programFolder);
     // Qt's own tables, as this system installs them.
     static QString qtFolder();
 

@@ -29,6 +29,6 @@ QString LaunchLanguage::apply(InterfaceTranslations& tables, const JSONFileStore
 
 QString LaunchLanguage::applyForProgram(InterfaceTranslations& tables, const JSONFileStore& store)
 {
-    return apply(tables, store, {InterfaceTranslations::folderBeside(QCoreApplication::applicationDirPath())},
+    return apply(tables, store, InterfaceTranslations::foldersBeside(QCoreApplication::applicationDirPath()),
                  QLocale::system().uiLanguages());
 }

@@ -101,10 +101,14 @@ TEST(InterfaceTranslationsTest, FoldersAreSearchedInOrderAndTheTablesLeaveWithTh
 
 TEST(InterfaceTranslationsTest, TheBuiltProgramsFindATableForEveryLanguageTranslated)
 {
-    EXPECT_EQ(InterfaceTranslations::folderBeside(QStringLiteral("/usr/bin")),
-              QStringLiteral("/usr/share/orvalin/translations"));
-    const QString beside = InterfaceTranslations::folderBeside(QStringLiteral(ORVALIN_PROGRAM_FOLDER));
-    EXPECT_EQ(beside, QDir::cleanPath(QStringLiteral(ORVALIN_BUILT_TRANSLATIONS)));
+    // The command in /usr/bin and the app's program in /usr/lib/orvalin.
+    for (const char* installed : {"/usr/bin", "/usr/lib/orvalin"}) {
+        EXPECT_TRUE(InterfaceTranslations::foldersBeside(QString::fromUtf8(installed))
+                        .contains(QStringLiteral("/usr/share/orvalin/translations")))
+            << installed;
+    }
+    const QString beside = QDir::cleanPath(QStringLiteral(ORVALIN_BUILT_TRANSLATIONS));
+    EXPECT_TRUE(InterfaceTranslations::foldersBeside(QStringLiteral(ORVALIN_PROGRAM_FOLDER)).contains(beside));
     const QStringList sources =
         QDir(QStringLiteral(ORVALIN_TRANSLATION_SOURCES)).entryList({QStringLiteral("orvalin_*.ts")}, QDir::Files);
     for (const QString& source : sources) {
