@@ -3,9 +3,11 @@
 #include "OrvalinAppKit/Entry/SingleInstance.h"
 #include "OrvalinAppKit/Startup/AppDelegate.h"
 #include "OrvalinCommand/AppCommand.h"
+#include "OrvalinCore/Storage/JSONFileStore.h"
+#include "OrvalinCore/Support/InterfaceTranslations.h"
 #include "OrvalinCore/Support/Log.h"
+#include "OrvalinGlance/Language/LaunchLanguage.h"
 #include "OrvalinUI/Lock/OwnerPasswordDialog.h"
-#include "OrvalinUI/Text/TextDirection.h"
 #include "Platform/DesktopRoad.h"
 #include "Platform/Linux/PamOwnerCheck.h"
 #include "Platform/OwnProgramFile.h"
@@ -44,7 +46,6 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("orvalin"));
     // A tray app: closing its last window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
-    TextDirection::applyForLaunchLanguage();
     stageDone("application");
 
     const QStringList arguments = QApplication::arguments().mid(1);
@@ -59,6 +60,11 @@ int main(int argc, char** argv)
         break;
     }
     stageDone("instance");
+
+    // Before any window or menu: each takes its texts and direction as it is made.
+    InterfaceTranslations tables;
+    LaunchLanguage::applyForProgram(tables, AppDelegate::chooseStore());
+    stageDone("language");
 
     DesktopPlatform platform(DesktopRoadChoice::taken(wantedRoad));
     platform.ownerCheck().askPassword = OwnerPasswordDialog::ask;

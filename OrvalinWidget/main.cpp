@@ -1,4 +1,6 @@
 #include "OrvalinCore/Storage/InsertSecret.h"
+#include "OrvalinCore/Support/InterfaceTranslations.h"
+#include "OrvalinGlance/Language/LaunchLanguage.h"
 #include "OrvalinGlance/Style/GlanceText.h"
 #include "OrvalinWidget/DesktopWidget.h"
 #include "OrvalinWidget/DesktopWindowHints.h"
@@ -40,13 +42,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvalin"));
     QApplication::setApplicationName(QStringLiteral("orvalin-widget"));
+    // The app's language, before the first translated text.
+    InterfaceTranslations tables;
+    const WidgetStore store = WidgetStore::standard();
+    LaunchLanguage::applyForProgram(tables, store.openStore());
     QApplication::setApplicationDisplayName(GlanceText::tr("Orvalin", "Desktop widget's name"));
     QApplication::setApplicationVersion(QStringLiteral(ORVALIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("orvalin-widget"));
 
     const WidgetConfiguration configuration{QSettings()};
     DesktopWidget widget(configuration.family(),
-                         DesktopWidget::Desktop{WidgetStore::standard(), QDBusConnection::sessionBus(), copyToClipboard,
+                         DesktopWidget::Desktop{store, QDBusConnection::sessionBus(), copyToClipboard,
                                                 InsertSecret::folder(), RunningAppInsert::defaultSocketPath()});
     WidgetWindow& window = widget.window();
     window.setWindowTitle(QApplication::applicationDisplayName());

@@ -20,8 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt draws the desktop theme's SVG icons through this plugin.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6")
+# Qt draws the desktop theme's SVG icons through this plugin, and translates
+# its standard dialogs and buttons with these tables.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, qt6-translations-l10n")
 # A debug build's programs carry hundreds of megabytes of symbols.
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -8,6 +8,7 @@
 #include "OrvalinUI/Text/ScaledFont.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +29,6 @@ public:
     {
         setCheckable(true);
         setChecked(selected);
-        setFixedSize(66, 72);
         setAccessibleName(bloom.kind.displayName());
         setCursor(Qt::PointingHandCursor);
         auto* column = new QVBoxLayout(this);
@@ -41,6 +41,10 @@ public:
         auto* name = OnboardingStyle::text(bloom.kind.displayName(), 10.5, QFont::Normal, Qt::AlignHCenter);
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
         column->addWidget(name, 1, Qt::AlignTop);
+        // Room for a name of two whole lines, as many languages' flower names take.
+        const QMargins margins = column->contentsMargins();
+        setFixedSize(66, margins.top() + m_flower->height() + column->spacing()
+                             + 2 * QFontMetrics(name->font()).lineSpacing() + margins.bottom() + 1);
     }
 
     // Its kind in the shown colour, selected when it is the shown kind.

@@ -20,6 +20,13 @@ dpkg-query -L orvalin >/tmp/orvalin-files
 grep -qx 'MimeType=x-scheme-handler/orvalin;' /usr/share/applications/orvalin.desktop ||
   fail "orvalin.desktop does not take orvalin: links"
 
+# The string tables the package lists are there, where the installed app looks.
+while IFS= read -r path; do
+  case $path in
+  /usr/share/orvalin/translations/*.qm) [ -s "$path" ] || fail "the string table $path is missing or empty" ;;
+  esac
+done </tmp/orvalin-files
+
 echo "== the programs, run as from a terminal without a desktop"
 answer=$(timeout --foreground 60 orvalin --version)
 [ "$answer" = "orvalin $version" ] || fail "orvalin --version said: $answer"
@@ -50,5 +57,6 @@ while IFS= read -r path; do
   fi
 done </tmp/orvalin-files
 [ -e /usr/lib/orvalin ] && { echo "left behind: /usr/lib/orvalin" >&2; left=1; }
+[ -e /usr/share/orvalin ] && { echo "left behind: /usr/share/orvalin" >&2; left=1; }
 [ "$left" -eq 0 ] || fail "removing the package left files behind"
 echo "== installed, run and removed"

@@ -83,6 +83,16 @@ for path in /usr/bin/orvalin /usr/lib/orvalin/orvalin-app /usr/bin/orvalin-mcp /
   /usr/share/icons/hicolor/48x48/apps/orvalin.png /usr/share/icons/hicolor/256x256/apps/orvalin.png; do
   grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
+# One string table for each language translated, where the installed app
+# looks for them; none of the tests' own.
+tables=/usr/share/orvalin/translations
+for source in "$here"/../../translations/orvalin_*.ts; do
+  [ -e "$source" ] || continue
+  table=$tables/$(basename "${source%.ts}").qm
+  grep -qx "$table" "$work/contents" || fail "the package lacks $table"
+done
+[ "$(grep -c "^$tables/.*\.qm$" "$work/contents" || true)" -eq "$(find "$here/../../translations" -name 'orvalin_*.ts' 2>/dev/null | wc -l)" ] ||
+  fail "the package holds string tables of no language translated: $(grep "^$tables/" "$work/contents" | tr '\n' ' ')"
 # Programs only: no test program, static library or header of the build.
 if grep -E '\.(a|h)$|Tests$|/usr/local/' "$work/contents"; then
   fail "the package holds files of the build"

@@ -24,6 +24,8 @@
 #include "OrvalinCommand/VoiceCommandLine.h"
 #include "OrvalinCore/ImportExport/PromptLink.h"
 #include "OrvalinCore/Models/Settings/AppLanguage.h"
+#include "OrvalinCore/Support/InterfaceTranslations.h"
+#include "OrvalinGlance/Language/LaunchLanguage.h"
 #include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
@@ -38,6 +40,7 @@
 #include "OrvalinServices/Text/SelectionService.h"
 #include "OrvalinUI/CrashReportView/CrashReportModel.h"
 #include "OrvalinUI/Ring/RingModel.h"
+#include "OrvalinUI/Ring/RingVanelItem.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "OrvalinUI/SharedPromptView/SharedPromptModel.h"
@@ -62,10 +65,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QSystemTrayIcon>
@@ -1593,6 +1598,115 @@ TEST_F(AppDelegateTest, EveryWindowFollowsTheTextSizeAtOnceAndAfterAStart)
     ViewRender::savePng(app->feedbackWindow()->window()->grab().toImage(), QStringLiteral("app-larger-report"));
     ViewRender::savePng(app->whatsNew()->window()->grab().toImage(), QStringLiteral("app-larger-whats-new"));
     ViewRender::savePng(app->sharedPrompt().window()->grab().toImage(), QStringLiteral("app-larger-shared-prompt"));
+}
+
+namespace {
+
+// Labels whose text runs past their width: a line that does not wrap, or a
+// single word longer than a wrapped label's line (lines break at spaces and
+// after hyphens), as long compound words are.
+QStringList labelsRunningOver(const QWidget& window)
+{
+    QStringList over;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            continue;
+        const QFontMetrics metrics(label->font());
+        const QStringList words = label->wordWrap() ? label->text().split(QRegularExpression(QStringLiteral("\\s+|(?<=-)")))
+                                                    : label->text().split(u'\n');
+        for (const QString& word : words) {
+            if (metrics.horizontalAdvance(word) > label->contentsRect().width() + 1)
+                over << QStringLiteral("\"%1\" %2 wide in %3").arg(word).arg(metrics.horizontalAdvance(word)).arg(
+                    label->contentsRect().width());
+        }
+    }
+    return over;
+}
+
+} // namespace
+
+// The app started in a language, as its program starts it, with the tables
+// the build made: the ring's names, the status menu, every settings page and
+// each page of the walkthrough, rendered for a person to look at. Long texts
+// fit their room or wrap; Arabic lays the windows out right to left, the
+// ring stays clockwise.
+TEST_F(AppDelegateTest, StartedInALanguageEveryWindowShowsItAndLongTextsFitOrWrap)
+{
+    struct LeftToRightAgain {
+        ~LeftToRightAgain() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+    } leftToRightAgain;
+    const QDir sources(QStringLiteral(ORVALIN_TRANSLATION_SOURCES));
+    for (const char* language : {"de", "ja", "ar", "pl"}) {
+        const QString code = QString::fromUtf8(language);
+        SCOPED_TRACE(language);
+        app.reset();
+        changeSettingsBeforeLaunch([&](Settings& s) {
+            s.language = code;
+            s.hasCompletedOnboarding = false;
+        });
+        InterfaceTranslations tables;
+        const QString shown = LaunchLanguage::apply(tables, store.store, {QStringLiteral(ORVALIN_BUILT_TRANSLATIONS)},
+                                                    {QStringLiteral("en-US")});
+        ASSERT_EQ(shown, code);
+        // Every language translated has its table built.
+        const bool translated = sources.exists(QStringLiteral("orvalin_%1.ts").arg(code));
+        EXPECT_EQ(tables.use(code, {QStringLiteral(ORVALIN_BUILT_TRANSLATIONS)}).own, translated);
+        launch();
+        const Qt::LayoutDirection direction = code == u"ar" ? Qt::RightToLeft : Qt::LeftToRight;
+
+        FlowerAssembly& flower = app->flower();
+        flower.open();
+        const RadialMenuView& ring = flower.view().menuView();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const std::vector<QUuid> shownIDs = ring.shownVanels();
+                return !shownIDs.empty() && std::none_of(shownIDs.begin(), shownIDs.end(), [&](const QUuid& id) {
+                    return ring.item(id)->isAnimating();
+                });
+            },
+            5000));
+        EXPECT_EQ(ring.layoutDirection(), Qt::LeftToRight);
+        ViewRender::savePng(flower.view().grab().toImage(), QStringLiteral("language-%1-ring").arg(code));
+
+        app->rebuildStatusMenu();
+        QMenu& menu = app->statusItem()->menu();
+        menu.adjustSize();
+        EXPECT_EQ(menu.layoutDirection(), direction);
+        ViewRender::savePng(menu.grab().toImage(), QStringLiteral("language-%1-status-menu").arg(code));
+
+        MainWindowController& settings = *app->settingsWindow();
+        const QStringList cut = cutOffText(settings);
+        EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QStringLiteral("; ")));
+        EXPECT_EQ(settings.window()->layoutDirection(), direction);
+        for (const auto& [tab, raw] : EnumTraits<PreferencesModel::Tab>::cases) {
+            settings.model().setTab(tab);
+            settleEvents();
+            const QStringList over = labelsRunningOver(*settings.window());
+            EXPECT_TRUE(over.isEmpty()) << raw << ": " << qPrintable(over.join(QStringLiteral("; ")));
+            ViewRender::savePng(settings.window()->grab().toImage(),
+                                QStringLiteral("language-%1-settings-%2").arg(code, QString::fromUtf8(raw)));
+        }
+        settings.hide();
+
+        OnboardingWindowController& walkthrough = *app->onboarding();
+        walkthrough.show(false);
+        for (const OnboardingModel::Step step : walkthrough.model().steps()) {
+            walkthrough.model().setStep(step);
+            settleEvents();
+            QWidget& window = *walkthrough.window();
+            for (const QLabel* label : window.findChildren<QLabel*>()) {
+                if (label->isVisibleTo(&window) && label->wordWrap() && !label->text().isEmpty()) {
+                    EXPECT_GE(label->height(), std::min(label->heightForWidth(label->width()), label->maximumHeight()))
+                        << "walkthrough page " << int(step) << ": " << qPrintable(label->text());
+                }
+            }
+            const QStringList over = labelsRunningOver(window);
+            EXPECT_TRUE(over.isEmpty()) << "walkthrough page " << int(step) << ": " << qPrintable(over.join(u';'));
+            ViewRender::savePng(window.grab().toImage(),
+                                QStringLiteral("language-%1-walkthrough-%2").arg(code).arg(int(step)));
+        }
+        walkthrough.window()->close();
+    }
 }
 
 // Names from outside (AI apps through the MCP server, packs, imports, sync)

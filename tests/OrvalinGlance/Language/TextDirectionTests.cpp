@@ -1,4 +1,5 @@
-#include "OrvalinUI/Text/TextDirection.h"
+#include "OrvalinCore/Models/Settings/AppLanguage.h"
+#include "OrvalinGlance/Language/TextDirection.h"
 #include "tests/Support/QStringPrinter.h"
 
 #include <QGuiApplication>
@@ -30,13 +31,19 @@ TEST(TextDirectionTest, LaunchLanguageIsTheFirstPreferredTheAppSpeaks)
     }
 }
 
+// Whatever the direction was before: a process starts in one language, and a
+// test may have left the other direction behind.
 TEST(TextDirectionTest, OnlyHebrewAndArabicTurnTheApplicationRightToLeft)
 {
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    TextDirection::applyForLaunchLanguage({QStringLiteral("fr-FR")});
-    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
-    TextDirection::applyForLaunchLanguage({QStringLiteral("ar")});
-    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    for (const Qt::LayoutDirection before : {Qt::LeftToRight, Qt::RightToLeft}) {
+        for (const QString& code : AppLanguage::supported()) {
+            QGuiApplication::setLayoutDirection(before);
+            TextDirection::applyForLaunchLanguage(code);
+            const bool rightToLeft = code == u"he" || code == u"ar";
+            EXPECT_EQ(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
+                << code.toStdString();
+        }
+    }
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 

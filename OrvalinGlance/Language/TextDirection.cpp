@@ -1,9 +1,8 @@
-#include "OrvalinUI/Text/TextDirection.h"
+#include "OrvalinGlance/Language/TextDirection.h"
 
 #include "OrvalinCore/Models/Settings/AppLanguage.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 #include <QRegularExpression>
 
 QString TextDirection::launchLanguage(const QStringList& preferred)
@@ -23,13 +22,9 @@ bool TextDirection::isRightToLeft(const QStringList& preferred)
     return AppLanguage::isRightToLeft(launchLanguage(preferred));
 }
 
-void TextDirection::applyForLaunchLanguage()
+void TextDirection::applyForLaunchLanguage(const QString& code)
 {
-    applyForLaunchLanguage(QLocale::system().uiLanguages());
-}
-
-void TextDirection::applyForLaunchLanguage(const QStringList& preferred)
-{
-    if (isRightToLeft(preferred))
-        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    // Set either way: left to Qt, the direction would follow whichever of its
+    // own tables is loaded, and a later language change would flip it.
+    QGuiApplication::setLayoutDirection(AppLanguage::isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
 }
