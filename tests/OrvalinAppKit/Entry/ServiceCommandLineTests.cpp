@@ -61,7 +61,7 @@ TEST_F(ServiceCommandLineTest, MalformedBytesOnStandardInputArriveAsReplacementC
         QString received;
     } rows[] = {
         {"cut sequence and stray byte", QByteArray("caf\xC3\xFF!"), QStringLiteral("caf\uFFFD\uFFFD!")},
-        {"overlong slash", QByteArray("a\xC0\xAFb"), QStringLiteral("a\uFFFD\uFFFDb")},
+        {"overlong slash", QByteArray("a\xC0\xAF" "b"), QStringLiteral("a\uFFFD\uFFFDb")},
         {"encoded surrogate", QByteArray("\xED\xA0\x80"), QStringLiteral("\uFFFD\uFFFD\uFFFD")},
         {"four bytes kept", QByteArray("\xF0\x9F\x8C\xB8 ok"), QString::fromUtf8("\xF0\x9F\x8C\xB8 ok")},
     };

@@ -78,8 +78,6 @@ struct VoiceIntentsTest : ::testing::Test, GatedStore {
         return runBusCommand(bus.address(), name, arguments);
     }
 };
-    }
-};
 
 TEST_F(VoiceIntentsTest, ListPromptsPrintsTheVoiceListOfTheRunningApp)
 {
