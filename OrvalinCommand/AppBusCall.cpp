@@ -1,6 +1,5 @@
 #include "OrvalinCommand/AppBusCall.h"
 
-#include <QCoreApplication>
 #include <QDBusPendingCallWatcher>
 #include <QEventLoop>
 
@@ -12,11 +11,4 @@ QDBusMessage AppBusCall::call(const QDBusConnection& bus, const QDBusMessage& me
     if (!watcher.isFinished())
         loop.exec();
     return watcher.reply();
-}
-
-QString AppBusCall::notReached(const QDBusMessage& reply)
-{
-    return QCoreApplication::translate("AppBusCall", "Orvalin is not running, or did not answer (%1).",
-                                       "Command line; %1 is the system's own error message")
-        .arg(reply.errorMessage());
 }

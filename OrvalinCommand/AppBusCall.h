@@ -3,12 +3,10 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 
-// A method call to the running app from a short-lived command, answered or
-// timed out. It waits in an event loop of its own, so that an app served by
-// this very thread can still answer.
+// A method call to the running app, answered or timed out. It waits in an
+// event loop of its own, so that an app served by this very thread can still
+// answer.
 class AppBusCall {
 public:
     static QDBusMessage call(const QDBusConnection& bus, const QDBusMessage& message, int timeoutMilliseconds);
-    // For the terminal, when the app could not be reached.
-    static QString notReached(const QDBusMessage& reply);
 };

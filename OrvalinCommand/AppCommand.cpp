@@ -1,14 +1,10 @@
 #include "OrvalinCommand/AppCommand.h"
 
-#include "OrvalinCommand/AppBus.h"
 #include "OrvalinCommand/AppCommandLine.h"
+#include "OrvalinCommand/Bus/BusCommand.h"
 #include "OrvalinCommand/ServiceCommandLine.h"
 #include "OrvalinCommand/SummonCommandLine.h"
 #include "OrvalinCommand/VoiceCommandLine.h"
-
-#include <QCoreApplication>
-#include <QDBusConnection>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -33,25 +29,23 @@ std::optional<int> answerTheCommandLine(const QStringList& arguments, const QStr
     return answer->status;
 }
 
-// No window, no second app, and the single-instance lock is left alone.
-std::optional<int> askTheRunningApp(int argc, char** argv, const QStringList& options)
+// The request to the running app the arguments (the program's name first)
+// make, in the form the bus call takes; the summon goes before a prompt and
+// a prompt before the text service, whichever comes first on the line.
+std::optional<CommandRequest> runningAppRequestIn(const QStringList& arguments)
 {
-    const QStringList arguments = QStringList{QString::fromLocal8Bit(argv[0])} + options;
-    const bool voice = VoiceCommandLine::requestIn(arguments).has_value();
-    const bool summon = SummonCommandLine::requestedIn(arguments);
-    if (!voice && !summon && !ServiceCommandLine::requestIn(arguments))
-        return std::nullopt;
-    QCoreApplication ask(argc, argv);
-    QTextStream in(stdin);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    const int status = summon  ? SummonCommandLine::run(bus, AppBus::serviceName, err)
-                       : voice ? VoiceCommandLine::run(arguments, bus, AppBus::serviceName, out, err)
-                             : ServiceCommandLine::run(arguments, bus, AppBus::serviceName, in, out, err);
-    out.flush();
-    err.flush();
-    return status;
+    using Kind = CommandRequest::Kind;
+    if (SummonCommandLine::requestedIn(arguments))
+        return CommandRequest{Kind::summon, std::nullopt};
+    if (const auto voice = VoiceCommandLine::requestIn(arguments)) {
+        if (voice->kind == VoiceCommandLine::Request::Kind::list)
+            return CommandRequest{Kind::listPrompts, std::nullopt};
+        return CommandRequest{Kind::insert, voice->prompt.toStdString()};
+    }
+    if (const auto service = ServiceCommandLine::requestIn(arguments))
+        return CommandRequest{Kind::serviceText,
+                              *service ? std::optional<std::string>((*service)->toStdString()) : std::nullopt};
+    return std::nullopt;
 }
 
 } // namespace
@@ -61,5 +55,9 @@ std::optional<int> AppCommand::answer(int argc, char** argv, const QString& vers
     const QStringList options = commandArgumentsOf(argc, argv);
     if (const std::optional<int> status = answerTheCommandLine(options, version))
         return status;
-    return askTheRunningApp(argc, argv, options);
+    // No window, no second app, and the single-instance lock is left alone.
+    const auto request = runningAppRequestIn(QStringList{QString::fromLocal8Bit(argv[0])} + options);
+    if (!request)
+        return std::nullopt;
+    return BusCommand::run(*request, {stdin, stdout, stderr});
 }

@@ -3,7 +3,9 @@ the same call, and beside the app's whole program answering the same options
 (as the single `orvalin` program did before the command was split off), all
 against one running app on a private X server and session bus.
 
-Usage: drive.py <folder of the built programs> [--runs=N]
+Usage: drive.py <folder of the built programs> [--runs=N] [--before=PROGRAM]
+--before times another build of the command beside them (a copy kept from an
+earlier commit), so that a change is measured in the same run.
 """
 import os
 import shutil
@@ -50,9 +52,12 @@ def dbus_send(method, *arguments):
 def main():
     programs = sys.argv[1]
     runs = 30
+    before = None
     for argument in sys.argv[2:]:
         if argument.startswith("--runs="):
             runs = int(argument.split("=", 1)[1])
+        elif argument.startswith("--before="):
+            before = os.path.abspath(argument.split("=", 1)[1])
     command = os.path.join(programs, "orvalin")
     whole = os.path.join(programs, "orvalin-app")
     home = tempfile.mkdtemp(prefix="orvalin-bench-command-")
@@ -93,6 +98,9 @@ def main():
                 "whole app program": [whole, "--insert", missing],
             },
         }
+        if before:
+            requests["list prompts"]["orvalin before"] = [before, "--list-prompts"]
+            requests["insert (no such prompt)"]["orvalin before"] = [before, "--insert", missing]
         print(f"median (mean) ms of {runs} runs each, taken in turn")
         for request, callers in requests.items():
             times = {caller: [] for caller in callers}

@@ -123,7 +123,10 @@ TEST_F(AppEntryRoadTest, WithoutARunningAppTheCommandsSaySoAndStartNothing)
 {
     for (const QStringList& arguments : {QStringList{QStringLiteral("--list-prompts")},
                                          QStringList{QStringLiteral("--insert"), QStringLiteral("Shorten")},
-                                         QStringList{QStringLiteral("--service-text"), QStringLiteral("Alpha")}}) {
+                                         QStringList{QStringLiteral("--service-text"), QStringLiteral("Alpha")},
+                                         // Mixed with other options: read and called by the app's program.
+                                         QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                                     QStringLiteral("--insert"), QStringLiteral("Shorten")}}) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
         const Finished done = orvalin(arguments);
         EXPECT_EQ(done.exitCode, 1);

@@ -1,5 +1,6 @@
 #include "OrvalinCommand/ServiceCommandLine.h"
 #include "OrvalinServices/Execution/OrvalinService.h"
+#include "tests/Support/BusCommandRun.h"
 #include "tests/Support/PrivateSessionBus.h"
 
 #include <QTimer>
@@ -11,7 +12,7 @@ namespace {
 const QString busName = QStringLiteral("com.orvalin.Orvalin");
 
 // The text service on a private bus, answering each request a moment later
-// with what the test chose; the command line is a second client.
+// with what the test chose; the command's call is a second client.
 struct ServiceCommandLineTest : ::testing::Test {
     PrivateSessionBus bus;
     OrvalinService service;
@@ -29,39 +30,48 @@ struct ServiceCommandLineTest : ::testing::Test {
     }
     void TearDown() override
     {
-        QDBusConnection::disconnectFromBus(QStringLiteral("service-client"));
         QDBusConnection::disconnectFromBus(QStringLiteral("service-server"));
     }
 
-    struct Outcome {
-        int status;
-        QString out;
-        QString err;
-    };
-    Outcome run(const QStringList& arguments, QString input = {}, const QString& name = busName)
+    BusCommandOutcome run(const QStringList& arguments, const QString& input = {}, const QString& name = busName)
     {
-        QString out, err;
-        QTextStream in(&input), outStream(&out), errStream(&err);
-        const int status = ServiceCommandLine::run(QStringList{QStringLiteral("orvalin")} + arguments,
-                                                   QDBusConnection::connectToBus(bus.address(),
-                                                                                 QStringLiteral("service-client")),
-                                                   name, in, outStream, errStream);
-        outStream.flush();
-        errStream.flush();
-        return {status, out, err};
+        return runBusCommand(bus.address(), name, arguments, input.toUtf8());
     }
 };
 
 TEST_F(ServiceCommandLineTest, PrintsTheAnswerToTheTextGivenOrReadFromStandardInput)
 {
     answer = QStringLiteral("rendered\nover two lines");
-    const Outcome given = run({QStringLiteral("--service-text"), QStringLiteral("from the word")}, "unread");
+    const BusCommandOutcome given = run({QStringLiteral("--service-text"), QStringLiteral("from the word")}, "unread");
     EXPECT_EQ(given.status, 0) << given.err.toStdString();
     EXPECT_EQ(given.out, *answer);
 
-    const Outcome piped = run({QStringLiteral("--service-text")}, QStringLiteral("piped\ntext"));
+    const BusCommandOutcome piped = run({QStringLiteral("--service-text")}, QStringLiteral("piped\ntext"));
     EXPECT_EQ(piped.status, 0);
     EXPECT_EQ(received, (QStringList{QStringLiteral("from the word"), QStringLiteral("piped\ntext")}));
+}
+
+// The bus refuses a string that is not UTF-8; bytes from a pipe are any bytes.
+TEST_F(ServiceCommandLineTest, MalformedBytesOnStandardInputArriveAsReplacementCharacters)
+{
+    answer = QStringLiteral("done");
+    const struct {
+        const char* name;
+        QByteArray input;
+        QString received;
+    } rows[] = {
+        {"cut sequence and stray byte", QByteArray("caf\xC3\xFF!"), QStringLiteral("caf\uFFFD\uFFFD!")},
+        {"overlong slash", QByteArray("a\xC0\xAF" "b"), QStringLiteral("a\uFFFD\uFFFDb")},
+        {"encoded surrogate", QByteArray("\xED\xA0\x80"), QStringLiteral("\uFFFD\uFFFD\uFFFD")},
+        {"four bytes kept", QByteArray("\xF0\x9F\x8C\xB8 ok"), QString::fromUtf8("\xF0\x9F\x8C\xB8 ok")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        received.clear();
+        const BusCommandOutcome piped = runBusCommand(bus.address(), busName, {QStringLiteral("--service-text")}, row.input);
+        EXPECT_EQ(piped.status, 0) << piped.err.toStdString();
+        EXPECT_EQ(received, QStringList{row.received});
+    }
 }
 
 TEST_F(ServiceCommandLineTest, EachRefusalEndsWithItsMessageAndStatus)
@@ -85,7 +95,7 @@ TEST_F(ServiceCommandLineTest, EachRefusalEndsWithItsMessageAndStatus)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const Outcome refused = run(row.arguments, row.input, row.target);
+        const BusCommandOutcome refused = run(row.arguments, row.input, row.target);
         EXPECT_EQ(refused.status, row.status);
         EXPECT_TRUE(refused.out.isEmpty());
         EXPECT_TRUE(refused.err.startsWith(row.message)) << refused.err.toStdString();

@@ -4,6 +4,7 @@
 #include "OrvalinAppKit/Lock/LockGate.h"
 #include "Platform/Fakes/FakeOwnerCheck.h"
 #include "tests/OrvalinAppKit/Lock/GatedStore.h"
+#include "tests/Support/BusCommandRun.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/PrivateSessionBus.h"
 #include "tests/Support/QStringPrinter.h"
@@ -72,27 +73,15 @@ struct VoiceIntentsTest : ::testing::Test, GatedStore {
             loop.exec();
         return watcher.reply();
     }
-    struct Outcome {
-        int status;
-        QString out;
-        QString err;
-    };
-    Outcome commandLine(const QStringList& arguments, const QString& name = voiceBusName)
+    BusCommandOutcome commandLine(const QStringList& arguments, const QString& name = voiceBusName)
     {
-        QString out, err;
-        QTextStream outStream(&out), errStream(&err);
-        const int status = VoiceCommandLine::run(QStringList{QStringLiteral("orvalin")} + arguments,
-                                                 QDBusConnection::connectToBus(bus.address(), clientName), name,
-                                                 outStream, errStream);
-        outStream.flush();
-        errStream.flush();
-        return {status, out, err};
+        return runBusCommand(bus.address(), name, arguments);
     }
 };
 
 TEST_F(VoiceIntentsTest, ListPromptsPrintsTheVoiceListOfTheRunningApp)
 {
-    const Outcome listed = commandLine({QStringLiteral("--list-prompts")});
+    const BusCommandOutcome listed = commandLine({QStringLiteral("--list-prompts")});
     EXPECT_EQ(listed.status, 0) << listed.err.toStdString();
     QStringList expected;
     for (const PromptEntity& prompt : requests.voicePrompts())
@@ -117,7 +106,7 @@ TEST_F(VoiceIntentsTest, InsertByNameRunsThatPromptAfterThePause)
     };
     for (const auto& row : rows) {
         calls.clear();
-        const Outcome used = commandLine({QStringLiteral("--insert"), row.name});
+        const BusCommandOutcome used = commandLine({QStringLiteral("--insert"), row.name});
         EXPECT_EQ(used.status, row.status) << row.name.toStdString() << ": " << used.err.toStdString();
         EXPECT_TRUE(calls.isEmpty());
         scheduler.advance(VoiceRequests::pause);
@@ -144,7 +133,7 @@ TEST_F(VoiceIntentsTest, UsingAPromptTheListDoesNotOfferIsRefusedWithTheDialog)
     scheduler.runAll();
     EXPECT_EQ(calls, QStringList{QStringLiteral("Shorten")});
 
-    const Outcome used = commandLine({QStringLiteral("--insert"), hidden.id.toString(QUuid::WithoutBraces)});
+    const BusCommandOutcome used = commandLine({QStringLiteral("--insert"), hidden.id.toString(QUuid::WithoutBraces)});
     EXPECT_EQ(used.status, 2) << "not in the list, so found by neither name nor id";
 }
 
@@ -204,12 +193,12 @@ TEST_F(VoiceIntentsTest, WithTheLockOnEveryMethodAnswersOnlyAfterTheOwnerCheck)
     EXPECT_EQ(calls, QStringList{QStringLiteral("Shorten")}) << "only the use that passed ran";
 
     answerTheCheckWith(OwnerCheck::Outcome::failed);
-    const Outcome listed = commandLine({QStringLiteral("--list-prompts")});
+    const BusCommandOutcome listed = commandLine({QStringLiteral("--list-prompts")});
     EXPECT_EQ(listed.status, 1);
     EXPECT_TRUE(listed.out.isEmpty());
     EXPECT_EQ(listed.err, QStringLiteral("Orvalin is locked: your password was not given.\n"));
     answerTheCheckWith(OwnerCheck::Outcome::failed);
-    const Outcome inserted = commandLine({QStringLiteral("--insert"), QStringLiteral("Shorten")});
+    const BusCommandOutcome inserted = commandLine({QStringLiteral("--insert"), QStringLiteral("Shorten")});
     EXPECT_EQ(inserted.status, 1) << "a refused check is no success";
     EXPECT_EQ(inserted.err, QStringLiteral("Orvalin is locked: your password was not given.\n"));
     answerTheCheckWith(OwnerCheck::Outcome::cancelled);
@@ -233,7 +222,7 @@ TEST_F(VoiceIntentsTest, AStoreWhoseVanelsDoNotReadIsSaidSoNotListedAsEmpty)
                                        QStringLiteral("com.orvalin.Damaged")));
     for (const QStringList& arguments :
          {QStringList{QStringLiteral("--list-prompts")}, QStringList{QStringLiteral("--insert"), QStringLiteral("Shorten")}}) {
-        const Outcome outcome = commandLine(arguments, QStringLiteral("com.orvalin.Damaged"));
+        const BusCommandOutcome outcome = commandLine(arguments, QStringLiteral("com.orvalin.Damaged"));
         EXPECT_EQ(outcome.status, 1);
         EXPECT_TRUE(outcome.out.isEmpty());
         EXPECT_TRUE(outcome.err.startsWith(QStringLiteral("Orvalin could not read vanels.json in ") + t.folder.path()))
@@ -244,7 +233,7 @@ TEST_F(VoiceIntentsTest, AStoreWhoseVanelsDoNotReadIsSaidSoNotListedAsEmpty)
 
 TEST_F(VoiceIntentsTest, WithoutTheAppTheCommandLineSaysSo)
 {
-    const Outcome listed = commandLine({QStringLiteral("--list-prompts")}, QStringLiteral("com.orvalin.Nobody"));
+    const BusCommandOutcome listed = commandLine({QStringLiteral("--list-prompts")}, QStringLiteral("com.orvalin.Nobody"));
     EXPECT_EQ(listed.status, 1);
     EXPECT_TRUE(listed.err.startsWith(QStringLiteral("Orvalin is not running"))) << listed.err.toStdString();
     EXPECT_TRUE(listed.out.isEmpty());

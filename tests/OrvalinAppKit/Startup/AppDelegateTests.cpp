@@ -51,6 +51,7 @@
 #include "tests/OrvalinAppKit/Startup/FakeAppPlatform.h"
 #include "tests/OrvalinAppKit/Usage/FakeUsageReading.h"
 #include "tests/OrvalinServices/Sync/SyncComputer.h"
+#include "tests/Support/BusCommandRun.h"
 #include "tests/Support/EnvironmentOverride.h"
 #include "tests/Support/OutsideText.h"
 #include "tests/Support/PrivateSessionBus.h"
@@ -1358,14 +1359,9 @@ TEST_F(AppDelegateTest, InsertFromTheCommandLineEndsItsTextByTheSelectionAndTheA
         platform.accessibility.selection = c.selection;
         platform.accessibility.written.clear();
 
-        QString out, err;
-        QTextStream outStream(&out), errStream(&err);
-        const int status = VoiceCommandLine::run(
-            {QStringLiteral("orvalin"), QStringLiteral("--insert"), vanel.name},
-            QDBusConnection::connectToBus(bus.address(), QStringLiteral("insert-ends-client-%1").arg(row)),
-            OrvalinService::serviceName, outStream, errStream);
-        errStream.flush();
-        ASSERT_EQ(status, 0) << vanel.name.toStdString() << ": " << err.toStdString();
+        const BusCommandOutcome inserted =
+            runBusCommand(bus.address(), OrvalinService::serviceName, {QStringLiteral("--insert"), vanel.name});
+        ASSERT_EQ(inserted.status, 0) << vanel.name.toStdString() << ": " << inserted.err.toStdString();
         platform.scheduler.advance(VoiceRequests::pause);
         const bool written = QTest::qWaitFor(
             [&] {
@@ -1376,7 +1372,6 @@ TEST_F(AppDelegateTest, InsertFromTheCommandLineEndsItsTextByTheSelectionAndTheA
             3000);
         ASSERT_TRUE(written) << vanel.name.toStdString();
         EXPECT_EQ(platform.accessibility.written.last(), c.typed) << vanel.name.toStdString();
-        QDBusConnection::disconnectFromBus(QStringLiteral("insert-ends-client-%1").arg(row));
     }
     app.reset();
     QDBusConnection::disconnectFromBus(QStringLiteral("insert-ends-app"));
