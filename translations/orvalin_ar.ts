@@ -290,7 +290,7 @@
         <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ تسجيل الدخول هذا، لذا يبقى ساريًا حتى إغلاق Orvalin فقط وسيلزمك تسجيل الدخول مجددًا في المرة القادمة. %1</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -792,7 +792,7 @@
 <context>
     <name>AppBusCall</name>
     <message>
-        <location filename="../OrvalinCommand/AppBusCall.cpp" line="+19"/>
+        <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="+19"/>
         <source>Orvalin is not running, or did not answer (%1).</source>
         <comment>Command line; %1 is the system&apos;s own error message</comment>
         <translation>تطبيق Orvalin لا يعمل، أو لم يستجب (%1).</translation>
@@ -801,10 +801,10 @@
 <context>
     <name>AppCommand</name>
     <message>
-        <location filename="../OrvalinApp/CommandMain.cpp" line="+31"/>
+        <location line="+11"/>
         <source>orvalin: cannot start the app&apos;s program %1: %2</source>
         <comment>Printed by the orvalin command when the program it starts is missing or refused; %1 is its path, %2 the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>orvalin: تعذّر تشغيل برنامج التطبيق %1: %2</translation>
     </message>
 </context>
 <context>
@@ -824,13 +824,13 @@
         <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ تسجيل دخولك</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ التغيير</translation>
     </message>
     <message>
         <location line="+180"/>
@@ -2265,7 +2265,7 @@
         <translation>نسخ الموجّه</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/main.cpp" line="+43"/>
+        <location filename="../OrvalinWidget/main.cpp" line="+49"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
         <translation>Orvalin</translation>
@@ -2334,7 +2334,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+30"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+43"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>‏%1 مستخدَم من برنامج آخر. اختر اختصارًا آخر من الإعدادات.</translation>
@@ -3307,7 +3307,7 @@
         <translation>يطلب Orvalin %1 قبل فتح الزهرة، أو قبل فتح Orvalin، أو قبل تغيير موجّهاتك.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+134"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>اجعله على ذوقك</translation>
@@ -3428,6 +3428,7 @@
     <name>OrvalinService</name>
     <message>
         <location filename="../OrvalinCommand/AppBus.cpp" line="+8"/>
+        <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="-3"/>
         <source>Select some text first, then choose Open in Orvalin.</source>
         <comment>Shown to the customer</comment>
         <translation>حدّد نصًا أولًا، ثم اختر «فتح في Orvalin».</translation>
@@ -3619,6 +3620,15 @@
         <source>Orvalin can read what you have selected and type into whatever app you are in.</source>
         <comment>Onboarding / Settings body, once granted</comment>
         <translation>يستطيع Orvalin قراءة ما حدّدته والكتابة في أي تطبيق تستخدمه.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalDesktop</name>
+    <message>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
+        <comment>Shown to the customer</comment>
+        <translation>لا يوفّر %1 بوابة سطح المكتب البعيد: لا يمكن كتابة النص أو لصقه في التطبيقات الأخرى.</translation>
     </message>
 </context>
 <context>
@@ -5260,7 +5270,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ الفانيل</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -5289,7 +5299,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+8"/>
         <source>Your vanel was not deleted</source>
         <comment>Title of the alert shown when the store could not delete the vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحذف الفانيل</translation>
     </message>
     <message>
         <location line="-38"/>
@@ -5384,7 +5394,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceCommandLine</name>
     <message>
-        <location filename="../OrvalinCommand/VoiceCommandLine.cpp" line="+31"/>
+        <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="-5"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <translation>لا يوجد موجّه باسم &quot;%1&quot;؛ يعرض orvalin --list-prompts أسماءها.</translation>
@@ -5540,7 +5550,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+83"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>فتح الزهرة</translation>

@@ -290,7 +290,7 @@
         <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>यह साइन-इन सहेजा नहीं जा सका, इसलिए यह केवल Orvalin बंद होने तक रहेगा और अगली बार आपको फिर से साइन इन करना होगा। %1</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -780,7 +780,7 @@
 <context>
     <name>AppBusCall</name>
     <message>
-        <location filename="../OrvalinCommand/AppBusCall.cpp" line="+19"/>
+        <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="+19"/>
         <source>Orvalin is not running, or did not answer (%1).</source>
         <comment>Command line; %1 is the system&apos;s own error message</comment>
         <translation>Orvalin चल नहीं रहा है, या उसने जवाब नहीं दिया (%1)।</translation>
@@ -789,10 +789,10 @@
 <context>
     <name>AppCommand</name>
     <message>
-        <location filename="../OrvalinApp/CommandMain.cpp" line="+31"/>
+        <location line="+11"/>
         <source>orvalin: cannot start the app&apos;s program %1: %2</source>
         <comment>Printed by the orvalin command when the program it starts is missing or refused; %1 is its path, %2 the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>orvalin: ऐप का प्रोग्राम %1 शुरू नहीं हो सका: %2</translation>
     </message>
 </context>
 <context>
@@ -812,13 +812,13 @@
         <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आपका साइन-इन सहेजा नहीं गया</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आपका बदलाव सहेजा नहीं गया</translation>
     </message>
     <message>
         <location line="+180"/>
@@ -2229,7 +2229,7 @@
         <translation>प्रॉम्प्ट कॉपी करें</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/main.cpp" line="+43"/>
+        <location filename="../OrvalinWidget/main.cpp" line="+49"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
         <translation>Orvalin</translation>
@@ -2298,7 +2298,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+30"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+43"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 किसी दूसरे प्रोग्राम ने ले रखा है। सेटिंग्स में कोई दूसरा शॉर्टकट चुनें।</translation>
@@ -3255,7 +3255,7 @@
         <translation>फूल खुलने से पहले, Orvalin खुलने से पहले, या आपके प्रॉम्प्ट बदलने से पहले Orvalin %1 माँगता है।</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+134"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>इसे अपना बनाएँ</translation>
@@ -3376,6 +3376,7 @@
     <name>OrvalinService</name>
     <message>
         <location filename="../OrvalinCommand/AppBus.cpp" line="+8"/>
+        <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="-3"/>
         <source>Select some text first, then choose Open in Orvalin.</source>
         <comment>Shown to the customer</comment>
         <translation>पहले कुछ टेक्स्ट चुनें, फिर &quot;Orvalin में खोलें&quot; चुनें।</translation>
@@ -3563,6 +3564,15 @@
         <source>Orvalin can read what you have selected and type into whatever app you are in.</source>
         <comment>Onboarding / Settings body, once granted</comment>
         <translation>Orvalin आपका चुना हुआ टेक्स्ट पढ़ सकता है और आप जिस भी ऐप में हैं उसमें टाइप कर सकता है।</translation>
+    </message>
+</context>
+<context>
+    <name>PortalDesktop</name>
+    <message>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
+        <comment>Shown to the customer</comment>
+        <translation>%1 में रिमोट डेस्कटॉप पोर्टल नहीं है: दूसरे ऐप्स में टेक्स्ट टाइप या पेस्ट नहीं किया जा सकता।</translation>
     </message>
 </context>
 <context>
@@ -5192,7 +5202,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>आपका वैनल सहेजा नहीं गया</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -5221,7 +5231,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+8"/>
         <source>Your vanel was not deleted</source>
         <comment>Title of the alert shown when the store could not delete the vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>आपका वैनल हटाया नहीं गया</translation>
     </message>
     <message>
         <location line="-38"/>
@@ -5316,7 +5326,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceCommandLine</name>
     <message>
-        <location filename="../OrvalinCommand/VoiceCommandLine.cpp" line="+31"/>
+        <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="-5"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <translation>&quot;%1&quot; नाम का कोई प्रॉम्प्ट नहीं है; orvalin --list-prompts उनके नाम दिखाता है।</translation>
@@ -5472,7 +5482,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+83"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>फूल खोलें</translation>

@@ -290,7 +290,7 @@
         <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>이 로그인을 저장할 수 없습니다. Orvalin을 종료할 때까지만 유지되며 다음에 다시 로그인해야 합니다. %1</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -777,7 +777,7 @@
 <context>
     <name>AppBusCall</name>
     <message>
-        <location filename="../OrvalinCommand/AppBusCall.cpp" line="+19"/>
+        <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="+19"/>
         <source>Orvalin is not running, or did not answer (%1).</source>
         <comment>Command line; %1 is the system&apos;s own error message</comment>
         <translation>Orvalin이 실행 중이 아니거나 응답하지 않았습니다(%1).</translation>
@@ -786,10 +786,10 @@
 <context>
     <name>AppCommand</name>
     <message>
-        <location filename="../OrvalinApp/CommandMain.cpp" line="+31"/>
+        <location line="+11"/>
         <source>orvalin: cannot start the app&apos;s program %1: %2</source>
         <comment>Printed by the orvalin command when the program it starts is missing or refused; %1 is its path, %2 the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>orvalin: 앱 프로그램 %1을(를) 시작할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -809,13 +809,13 @@
         <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>로그인이 저장되지 않았습니다</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
-        <translation type="unfinished">변경 사항이 저장되지 않았습니다</translation>
+        <translation>변경 사항이 저장되지 않았습니다</translation>
     </message>
     <message>
         <location line="+180"/>
@@ -2220,7 +2220,7 @@
         <translation>프롬프트 복사</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/main.cpp" line="+43"/>
+        <location filename="../OrvalinWidget/main.cpp" line="+49"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
         <translation>Orvalin</translation>
@@ -2289,7 +2289,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+30"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+43"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>%1은(는) 다른 프로그램이 사용 중입니다. 설정에서 다른 단축키를 고르세요.</translation>
@@ -3242,7 +3242,7 @@
         <translation>꽃을 열기 전, Orvalin을 열기 전, 프롬프트를 변경하기 전에 Orvalin이 %1을(를) 요구합니다.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+134"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>나만의 스타일로</translation>
@@ -3363,6 +3363,7 @@
     <name>OrvalinService</name>
     <message>
         <location filename="../OrvalinCommand/AppBus.cpp" line="+8"/>
+        <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="-3"/>
         <source>Select some text first, then choose Open in Orvalin.</source>
         <comment>Shown to the customer</comment>
         <translation>먼저 텍스트를 선택한 다음 &apos;Orvalin에서 열기&apos;를 선택하세요.</translation>
@@ -3549,6 +3550,15 @@
         <source>Orvalin can read what you have selected and type into whatever app you are in.</source>
         <comment>Onboarding / Settings body, once granted</comment>
         <translation>Orvalin이 선택한 텍스트를 읽고 사용 중인 앱에 입력할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalDesktop</name>
+    <message>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
+        <comment>Shown to the customer</comment>
+        <translation>%1에 원격 데스크톱 포털이 없습니다. 다른 앱에 텍스트를 입력하거나 붙여넣을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -5175,7 +5185,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>바넬이 저장되지 않았습니다</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -5204,7 +5214,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+8"/>
         <source>Your vanel was not deleted</source>
         <comment>Title of the alert shown when the store could not delete the vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>바넬이 삭제되지 않았습니다</translation>
     </message>
     <message>
         <location line="-38"/>
@@ -5299,7 +5309,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceCommandLine</name>
     <message>
-        <location filename="../OrvalinCommand/VoiceCommandLine.cpp" line="+31"/>
+        <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="-5"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <translation>&quot;%1&quot;(이)라는 프롬프트가 없습니다. 이름은 orvalin --list-prompts로 확인할 수 있습니다.</translation>
@@ -5455,7 +5465,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+83"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>꽃 열기</translation>

@@ -290,7 +290,7 @@
         <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać tego logowania, więc obowiązuje tylko do zamknięcia Orvalin i następnym razem trzeba będzie zalogować się ponownie. %1</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -783,7 +783,7 @@
 <context>
     <name>AppBusCall</name>
     <message>
-        <location filename="../OrvalinCommand/AppBusCall.cpp" line="+19"/>
+        <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="+19"/>
         <source>Orvalin is not running, or did not answer (%1).</source>
         <comment>Command line; %1 is the system&apos;s own error message</comment>
         <translation>Orvalin nie działa lub nie odpowiedział (%1).</translation>
@@ -792,10 +792,10 @@
 <context>
     <name>AppCommand</name>
     <message>
-        <location filename="../OrvalinApp/CommandMain.cpp" line="+31"/>
+        <location line="+11"/>
         <source>orvalin: cannot start the app&apos;s program %1: %2</source>
         <comment>Printed by the orvalin command when the program it starts is missing or refused; %1 is its path, %2 the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>orvalin: nie można uruchomić programu aplikacji %1: %2</translation>
     </message>
 </context>
 <context>
@@ -815,13 +815,13 @@
         <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Twoje logowanie nie zostało zapisane</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
-        <translation type="unfinished">Nie zapisano zmiany</translation>
+        <translation>Twoja zmiana nie została zapisana</translation>
     </message>
     <message>
         <location line="+180"/>
@@ -2238,7 +2238,7 @@
         <translation>Kopiuj prompt</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/main.cpp" line="+43"/>
+        <location filename="../OrvalinWidget/main.cpp" line="+49"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
         <translation>Orvalin</translation>
@@ -2307,7 +2307,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+30"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+43"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>Skrót %1 jest zajęty przez inny program. Wybierz inny skrót w ustawieniach.</translation>
@@ -3268,7 +3268,7 @@
         <translation>Orvalin prosi o %1, zanim otworzy się kwiatek, zanim otworzy się Orvalin lub zanim zmienią się Twoje prompty.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+134"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Dostosuj do siebie</translation>
@@ -3389,6 +3389,7 @@
     <name>OrvalinService</name>
     <message>
         <location filename="../OrvalinCommand/AppBus.cpp" line="+8"/>
+        <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="-3"/>
         <source>Select some text first, then choose Open in Orvalin.</source>
         <comment>Shown to the customer</comment>
         <translation>Najpierw zaznacz tekst, a potem wybierz „Otwórz w Orvalin”.</translation>
@@ -3577,6 +3578,15 @@
         <source>Orvalin can read what you have selected and type into whatever app you are in.</source>
         <comment>Onboarding / Settings body, once granted</comment>
         <translation>Orvalin może odczytywać zaznaczenie i pisać w aplikacji, w której jesteś.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalDesktop</name>
+    <message>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
+        <comment>Shown to the customer</comment>
+        <translation>%1 nie udostępnia portalu pulpitu zdalnego: nie można wpisywać ani wklejać tekstu w innych aplikacjach.</translation>
     </message>
 </context>
 <context>
@@ -5209,7 +5219,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Twój vanel nie został zapisany</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -5238,7 +5248,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+8"/>
         <source>Your vanel was not deleted</source>
         <comment>Title of the alert shown when the store could not delete the vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Twój vanel nie został usunięty</translation>
     </message>
     <message>
         <location line="-38"/>
@@ -5333,7 +5343,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceCommandLine</name>
     <message>
-        <location filename="../OrvalinCommand/VoiceCommandLine.cpp" line="+31"/>
+        <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="-5"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <translation>Żaden prompt nie nazywa się &quot;%1&quot;; orvalin --list-prompts pokazuje ich nazwy.</translation>
@@ -5489,7 +5499,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+83"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>Otwórz kwiatek</translation>

@@ -290,7 +290,7 @@
         <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存這次登入，它只在 Orvalin 結束前有效，下次需要重新登入。%1</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -777,7 +777,7 @@
 <context>
     <name>AppBusCall</name>
     <message>
-        <location filename="../OrvalinCommand/AppBusCall.cpp" line="+19"/>
+        <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="+19"/>
         <source>Orvalin is not running, or did not answer (%1).</source>
         <comment>Command line; %1 is the system&apos;s own error message</comment>
         <translation>Orvalin 未在執行，或沒有回應（%1）。</translation>
@@ -786,10 +786,10 @@
 <context>
     <name>AppCommand</name>
     <message>
-        <location filename="../OrvalinApp/CommandMain.cpp" line="+31"/>
+        <location line="+11"/>
         <source>orvalin: cannot start the app&apos;s program %1: %2</source>
         <comment>Printed by the orvalin command when the program it starts is missing or refused; %1 is its path, %2 the system&apos;s reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>orvalin：無法啟動應用程式 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -809,13 +809,13 @@
         <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>登入未儲存</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
-        <translation type="unfinished">您的變更未儲存</translation>
+        <translation>變更未儲存</translation>
     </message>
     <message>
         <location line="+180"/>
@@ -2220,7 +2220,7 @@
         <translation>複製提示詞</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/main.cpp" line="+43"/>
+        <location filename="../OrvalinWidget/main.cpp" line="+49"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
         <translation>Orvalin</translation>
@@ -2289,7 +2289,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+30"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+43"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 已被其他程式使用。請在設定中選擇其他快速鍵。</translation>
@@ -3242,7 +3242,7 @@
         <translation>在開啟花朵、開啟 Orvalin 或變更提示詞之前，Orvalin 會要求輸入%1。</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+134"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>打造專屬風格</translation>
@@ -3363,6 +3363,7 @@
     <name>OrvalinService</name>
     <message>
         <location filename="../OrvalinCommand/AppBus.cpp" line="+8"/>
+        <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="-3"/>
         <source>Select some text first, then choose Open in Orvalin.</source>
         <comment>Shown to the customer</comment>
         <translation>請先選取一些文字，再選擇「在 Orvalin 中開啟」。</translation>
@@ -3549,6 +3550,15 @@
         <source>Orvalin can read what you have selected and type into whatever app you are in.</source>
         <comment>Onboarding / Settings body, once granted</comment>
         <translation>Orvalin 可以讀取您選取的內容，並在您所在的任何應用程式中輸入。</translation>
+    </message>
+</context>
+<context>
+    <name>PortalDesktop</name>
+    <message>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
+        <comment>Shown to the customer</comment>
+        <translation>%1 未提供遠端桌面入口：無法在其他 App 中輸入或貼上文字。</translation>
     </message>
 </context>
 <context>
@@ -5175,7 +5185,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vanel 未儲存</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -5204,7 +5214,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+8"/>
         <source>Your vanel was not deleted</source>
         <comment>Title of the alert shown when the store could not delete the vanel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vanel 未刪除</translation>
     </message>
     <message>
         <location line="-38"/>
@@ -5299,7 +5309,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceCommandLine</name>
     <message>
-        <location filename="../OrvalinCommand/VoiceCommandLine.cpp" line="+31"/>
+        <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="-5"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <translation>沒有名為「%1」的提示詞；執行 orvalin --list-prompts 可查看所有名稱。</translation>
@@ -5455,7 +5465,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+83"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>開啟花朵</translation>
