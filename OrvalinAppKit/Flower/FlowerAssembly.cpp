@@ -11,7 +11,6 @@
 #include "OrvalinServices/Execution/RecentStore.h"
 #include "OrvalinUI/Ring/VanelLabel.h"
 #include "OrvalinUI/Ring/VanelLengthMemo.h"
-#include "OrvalinUI/Ring/VanelView.h"
 #include "Platform/DesktopSpace.h"
 #include "Platform/MotionPreference.h"
 
@@ -115,9 +114,6 @@ void FlowerAssembly::wireLayoutMeasures()
         const RingModel& model = view->model();
         return memo->lengthToFit(names, model.bloom().kind, siblings, base, model.textScale(),
                                  model.vanelLabels() != VanelLabels::textOnly);
-    };
-    if (false) c.vanelReach = [view](const RingArrangement::Placement& p) {
-        return VanelView::reachFromCentre(view->model().bloom().kind, p.siblings, p.angle, p.middle, p.length);
     };
     c.labelMeasure = [](const QString& name) {
         const QSizeF size = VanelLabel::size(name, VanelLabel::maximumWidth);

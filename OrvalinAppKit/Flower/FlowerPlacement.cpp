@@ -128,8 +128,7 @@ FlowerPlacement::PillLayout FlowerPlacement::blockedPill(const QPointF& buttonPo
 FlowerPlacement::RingLayout FlowerPlacement::openRing(const RadialGeometry& geometry, int count,
                                                       const QPointF& center, const QPointF& buttonPoint,
                                                       double buttonDiameter, double vanelDiameter,
-                                                      const RingArrangement::Measure& measure,
-                                                      const DrawnReach& reach) const
+                                                      const RingArrangement::Measure& measure) const
 {
     const auto screen = screenFor(center, buttonPoint);
     const QRectF screenFrame = screen ? screen->frame : QRectF(center.x() - 1e5, center.y() - 1e5, 2e5, 2e5);
@@ -138,10 +137,7 @@ FlowerPlacement::RingLayout FlowerPlacement::openRing(const RadialGeometry& geom
     for (int i = 0; i < count; ++i)
         names.append(QString());
     const RingArrangement arrangement(layout.rings, names, buttonDiameter, vanelDiameter, measure);
-    double half = arrangement.half();
-    if (reach)
-        for (const RingArrangement::Placement& p : arrangement.placements())
-            half = std::max(half, reach(p));
+    const double half = arrangement.half();
 
     RingLayout result;
     result.screenCenter = QPointF(layout.center.x, layout.center.y);

@@ -63,16 +63,12 @@ public:
     ButtonAnchor anchorFor(const QPointF& buttonPoint) const;
 
     PillLayout blockedPill(const QPointF& buttonPoint, double buttonDiameter) const;
-    // How far from the flower's centre, along either axis, the vanel at a
-    // placement can draw (its outline turned, grown and shadowed).
-    using DrawnReach = std::function<double(const RingArrangement::Placement&)>;
-
     // `center` is the pointer when summoned by the hot key, else the button.
-    // The panel holds the arrangement's square, grown where a vanel's drawing
-    // reaches farther.
+    // The panel holds the arrangement's square, which reaches a whole vanel
+    // beyond the outer ring: room for a turned outline, grown and shadowed.
     RingLayout openRing(const RadialGeometry& geometry, int count, const QPointF& center,
                         const QPointF& buttonPoint, double buttonDiameter, double vanelDiameter,
-                        const RingArrangement::Measure& measure, const DrawnReach& reach = {}) const;
+                        const RingArrangement::Measure& measure) const;
 
     // The closed panel: a square around the button with room for its shadow.
     static QRectF closedFrame(const QPointF& buttonPoint, double buttonDiameter);

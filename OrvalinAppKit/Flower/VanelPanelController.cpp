@@ -440,7 +440,7 @@ FlowerPlacement::RingLayout VanelPanelController::ringLayout(const RadialGeometr
     const RingArrangement::Measure measure =
         labelMeasure ? labelMeasure : [](const QString& name) { return RingArrangement::estimate(name, labelWidth); };
     return m_placement.openRing(geometry, count, centre, m_buttonScreenPoint, m_surface.buttonDiameter(),
-                                geometry.vanelDiameter, measure, vanelReach);
+                                geometry.vanelDiameter, measure);
 }
 
 void VanelPanelController::screensChanged()

@@ -63,9 +63,6 @@ public:
     std::function<std::optional<QString>()> emptyRingReason;
     // A label's size for the ring's bounds; absent, a rough estimate.
     RingArrangement::Measure labelMeasure;
-    // How far a vanel's drawing reaches, for the panel's size; absent, the
-    // arrangement's square alone.
-    FlowerPlacement::DrawnReach vanelReach;
     // Opens the vanel in the editor.
     std::function<void(const Vanel&)> onRequestEdit;
     // Pops up the app's menu at a desktop point (Qt's global coordinates).

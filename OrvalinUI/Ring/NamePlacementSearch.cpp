@@ -117,7 +117,7 @@ QPainterPath NamePlacementSearch::outline(const Placed& placed) const
 
 NamePlacementSearch::Outlines NamePlacementSearch::outlines(const Placed& placed) const
 {
-    Outlines shapes{outline(placed), {}};
+    Outlines shapes{OutlineScanlines(outline(placed)), {}};
     // A point is tested against the inner outlines only once it lies inside
     // the vanel's own, so an inner outline whose bounds stay clear of the
     // own outline's can never hold it (a path holds no point outside its
@@ -134,9 +134,9 @@ NamePlacementSearch::Outlines NamePlacementSearch::outlines(const Placed& placed
         const double radius = known->second * other.length + 1;
         if (!reach.intersects(QRectF(other.point.x() - radius, other.point.y() - radius, 2 * radius, 2 * radius)))
             continue;
-        QPainterPath inner = outline(other);
+        const QPainterPath inner = outline(other);
         if (reach.intersects(inner.controlPointRect()))
-            shapes.inner.push_back(std::move(inner));
+            shapes.inner.emplace_back(inner);
     }
     return shapes;
 }
@@ -170,7 +170,7 @@ bool NamePlacementSearch::nameIsClear(const Placed& placed, const Outlines& shap
         if (!shapes.own.contains(point))
             return false;
         return std::none_of(shapes.inner.begin(), shapes.inner.end(),
-                            [&](const QPainterPath& inner) { return inner.contains(point); });
+                            [&](const OutlineScanlines& inner) { return inner.contains(point); });
     };
 
     const int k = std::max(int((x1 - x0) * 0.5), 6);

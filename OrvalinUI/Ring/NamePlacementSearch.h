@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Models/Looks/FlowerKind.h"
 #include "OrvalinCore/Models/Looks/VanelLabels.h"
+#include "OrvalinUI/Ring/OutlineScanlines.h"
 #include "OrvalinUI/Ring/RingModel.h"
 
 #include <QPainterPath>
@@ -60,8 +61,8 @@ public:
 
 private:
     struct Outlines {
-        QPainterPath own;
-        std::vector<QPainterPath> inner;
+        OutlineScanlines own;
+        std::vector<OutlineScanlines> inner;
     };
     Outlines outlines(const Placed& placed) const;
     bool nameIsClear(const Placed& placed, const Outlines& shapes, double shift, double side, double margin,

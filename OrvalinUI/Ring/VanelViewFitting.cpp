@@ -3,6 +3,7 @@
 
 #include "OrvalinGlance/Flower/SingleVanelShape.h"
 #include "OrvalinGlance/Style/GlanceStyle.h"
+#include "OrvalinUI/Ring/OutlineScanlines.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -35,26 +36,27 @@ QString withoutSoftHyphens(QString name)
 
 // The searches ask for one vanel's outline many times in a row (each offset
 // tried, each step of measuring the room), and building it cost as much as
-// all the tests against it; the last one built is kept. Main thread only, as
+// all the tests against it; the last one built is kept, with the rows it was
+// tested along. The answer lasts until the next call. Main thread only, as
 // all measuring here.
-QPainterPath outline(FlowerKind kind, int siblings, double angle, double length)
+const OutlineScanlines& outline(FlowerKind kind, int siblings, double angle, double length)
 {
     struct Built {
         FlowerKind::Case kind;
         int siblings;
         double angle;
         double length;
-        QPainterPath path;
+        OutlineScanlines shape;
     };
     static std::optional<Built> last;
     assertMainThread();
     if (last && last->kind == kind && last->siblings == siblings && last->angle == angle && last->length == length)
-        return last->path;
+        return last->shape;
     QPainterPath path =
         SingleVanelShape(kind, std::max(siblings, 5), angle).path(QRectF(0, 0, length, length));
     path.setFillRule(Qt::WindingFill);
-    last = Built{kind, siblings, angle, length, path};
-    return path;
+    last.emplace(Built{kind, siblings, angle, length, OutlineScanlines(path)});
+    return last->shape;
 }
 
 // Every point of a stride from `from` up to `to`, `to` included when the
@@ -104,7 +106,7 @@ double VanelView::nameWidth(const QString& name, double textScale)
 namespace {
 
 // The fit test against an outline already built for the length and angle.
-bool fitsIn(const QPainterPath& shape, double width, int lines, double length, double angle, double nameShift,
+bool fitsIn(const OutlineScanlines& shape, double width, int lines, double length, double angle, double nameShift,
             double nameSide, double textScale, bool showsIcon)
 {
     if (length <= 0)
@@ -209,7 +211,7 @@ double VanelView::measuredRoom(FlowerKind kind, int siblings, double length, dou
 {
     if (length <= 0)
         return 0;
-    const QPainterPath shape = outline(kind, siblings, angle, length);
+    const OutlineScanlines& shape = outline(kind, siblings, angle, length);
     auto fits = [&](double width) {
         return fitsIn(shape, width, lines, length, angle, nameShift, nameSide, textScale, showsIcon);
     };
@@ -285,7 +287,7 @@ struct NameNeed {
 // the same), so most names are answered without testing the outline.
 class WidthFits {
 public:
-    WidthFits(const QPainterPath& shape, int lines, double length, double angle, double textScale, bool showsIcon)
+    WidthFits(const OutlineScanlines& shape, int lines, double length, double angle, double textScale, bool showsIcon)
         : m_shape(shape), m_lines(lines), m_length(length), m_angle(angle), m_textScale(textScale),
           m_showsIcon(showsIcon)
     {
@@ -303,7 +305,7 @@ public:
     }
 
 private:
-    const QPainterPath& m_shape;
+    const OutlineScanlines& m_shape;
     int m_lines;
     double m_length;
     double m_angle;
@@ -351,7 +353,7 @@ double VanelView::lengthToFit(const QStringList& names, FlowerKind kind, int sib
             return false;
         for (int i = 0; i <= 5; ++i) {
             const double angle = i * std::numbers::pi / 5;
-            const QPainterPath shape = outline(kind, siblings, angle, length);
+            const OutlineScanlines& shape = outline(kind, siblings, angle, length);
             WidthFits oneLine(shape, 1, length, angle, textScale, showsIcon);
             WidthFits twoLines(shape, 2, length, angle, textScale, showsIcon);
             for (const NameNeed& need : needs) {
