@@ -193,8 +193,8 @@ JsonValue PromptMCPServer::addPrompt(const QString& name, const QString& wording
 JsonValue PromptMCPServer::editPrompt(const JsonValue& arguments, VanelRepository& repository) const
 {
     const QString name = argument(arguments, u"name").value_or(QString());
-    const auto catalogue = PromptCatalogue::prompts(repository);
-    const auto item = PromptCatalogue::find(name, catalogue);
+    // Found by walking the store in place: a catalogue would copy every prompt.
+    const auto item = PromptCatalogue::find(name, repository);
     if (!item)
         return text(noPromptCalled(name), true);
     const Vanel& stored = item->vanel;
@@ -209,7 +209,7 @@ JsonValue PromptMCPServer::editPrompt(const JsonValue& arguments, VanelRepositor
     // new wording is faulty too.
     if (const auto newName = given(argument(arguments, u"new_name"))) {
         const QString trimmed = newName->trimmed();
-        const auto clash = PromptCatalogue::find(trimmed, catalogue);
+        const auto clash = PromptCatalogue::find(trimmed, repository);
         if (clash && clash->vanel.id != stored.id)
             return text(QStringLiteral("There is already a prompt called ") + clash->vanel.name
                             + QStringLiteral("."),

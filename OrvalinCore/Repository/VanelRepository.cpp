@@ -1,6 +1,7 @@
 #include "OrvalinCore/Repository/VanelRepository.h"
 
 #include "OrvalinCore/Models/Vanels/DefaultVanels.h"
+#include "OrvalinCore/Repository/EncodedRecords.h"
 #include "OrvalinCore/Repository/FreeSlots.h"
 #include "OrvalinCore/Repository/RecordList.h"
 #include "OrvalinCore/Support/IsoDate.h"
@@ -28,6 +29,30 @@ const QString sharedUsageFile = QStringLiteral("shared-usage");
 size_t unreadableFingerprint(const QByteArray& bytes)
 {
     return qHash(bytes) ^ size_t(bytes.size());
+}
+
+// Where the kept decodes hold a file's text as this program wrote it: beside
+// the file's own decode, under a name no file has.
+QString writtenTextKey(const QString& path)
+{
+    return path + QStringLiteral("#written");
+}
+
+// The records' file text. With kept decodes and the file on disk as this
+// program last wrote it, records unchanged since are copied from that text.
+template <class R>
+EncodedRecords<R> writtenCollection(DecodedFiles* decoded, const QString& path,
+                                    const std::vector<R>& records, const std::optional<QByteArray>& onDisk)
+{
+    std::optional<EncodedRecords<R>> kept;
+    if (decoded && onDisk) {
+        kept = decoded->decode<EncodedRecords<R>>(
+            writtenTextKey(path), *onDisk,
+            [](const QByteArray&) { return std::optional<EncodedRecords<R>>(); });
+    }
+    auto encoded = EncodedRecords<R>::write(records, kept ? &*kept : nullptr);
+    Q_ASSERT(encoded.text() == JSONFileStore::encode(records));
+    return encoded;
 }
 
 } // namespace
@@ -478,7 +503,8 @@ VanelRepository::WriteFailure VanelRepository::writeCollection(const QString& na
         } else if (!bytes && error != StoreFileError::missing && !keepAside(name)) {
             return StoreFileError::notKeptAside;
         }
-        const QByteArray out = JSONFileStore::encode(records);
+        const auto encoded = writtenCollection(m_decoded, m_store.filePath(name), records, bytes);
+        const QByteArray& out = encoded.text();
         if (auto failed = m_store.saveBytes(out, name))
             return failed;
         m_seen.remember(name, out);
@@ -487,6 +513,7 @@ VanelRepository::WriteFailure VanelRepository::writeCollection(const QString& na
             // Records that would read back otherwise must never stand in for the file.
             Q_ASSERT(Json::decode<std::vector<R>>(out) == records);
             m_decoded->remember(m_store.filePath(name), out, records);
+            m_decoded->remember(writtenTextKey(m_store.filePath(name)), out, encoded);
         }
         unsaved.clear();
         return std::nullopt;

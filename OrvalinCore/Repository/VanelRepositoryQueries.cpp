@@ -4,6 +4,16 @@
 #include "OrvalinCore/Repository/VanelRepository.h"
 
 namespace {
+// The slots the vanels hold, read in place: a board may hold thousands.
+std::vector<qint64> slotsOf(const std::vector<const Vanel*>& vanels)
+{
+    std::vector<qint64> held;
+    held.reserve(vanels.size());
+    for (const Vanel* vanel : vanels)
+        held.push_back(vanel->slot);
+    return held;
+}
+
 void append(std::vector<Vanel>& to, const std::vector<Vanel>& more)
 {
     to.insert(to.end(), more.begin(), more.end());
@@ -173,12 +183,12 @@ std::vector<Vanel> VanelRepository::ringVanels(const Board& board) const
 
 qint64 VanelRepository::nextFreeSlotIn(const QUuid& boardID) const
 {
-    return FreeSlots(vanelsIn(boardID)).take();
+    return FreeSlots(slotsOf(vanelPointersIn(boardID))).take();
 }
 
 qint64 VanelRepository::nextFreeSlotInGroup(const QUuid& groupID) const
 {
-    return FreeSlots(vanelsInGroup(groupID)).take();
+    return FreeSlots(slotsOf(vanelPointersInGroup(groupID))).take();
 }
 
 VanelRepository::WriteFailure VanelRepository::upsert(Vanel vanel, bool bumpingRevision)

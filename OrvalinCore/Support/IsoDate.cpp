@@ -18,20 +18,67 @@ int digits(QStringView text, qsizetype from, qsizetype count, bool* ok)
 }
 } // namespace
 
+namespace {
+// Whole seconds, rounded down: the fields the date shows, also before 1970.
+qint64 flooredSeconds(const QDateTime& date)
+{
+    const qint64 milliseconds = date.toMSecsSinceEpoch();
+    return milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0);
+}
+
+char* twoDigits(char* out, int value)
+{
+    out[0] = static_cast<char>('0' + value / 10);
+    out[1] = static_cast<char>('0' + value % 10);
+    return out + 2;
+}
+} // namespace
+
+// Written by hand: stores of thousands of records write three dates each, and
+// going through QDate and QTime for every one showed in profiles.
 QString IsoDate::format(const QDateTime& date)
 {
-    const QDateTime utc = wholeSeconds(date);
-    const QDate day = utc.date();
-    const QTime time = utc.time();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", day.year(), day.month(),
-                  day.day(), time.hour(), time.minute(), time.second());
-    return QString::fromLatin1(text);
+    const qint64 seconds = flooredSeconds(date);
+    const qint64 days = seconds / 86400 - (seconds % 86400 < 0 ? 1 : 0);
+    const qint64 ofDay = seconds - days * 86400;
+    // Days to the civil date (proleptic Gregorian), counted in 400-year eras from 0000-03-01.
+    const qint64 shifted = days + 719468;
+    const qint64 era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
+    const qint64 ofEra = shifted - era * 146097;
+    const qint64 yearOfEra = (ofEra - ofEra / 1460 + ofEra / 36524 - ofEra / 146096) / 365;
+    const qint64 ofYear = ofEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 monthFromMarch = (5 * ofYear + 2) / 153;
+    const int day = static_cast<int>(ofYear - (153 * monthFromMarch + 2) / 5 + 1);
+    const int month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    const qint64 year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    if (year < 0 || year > 9999) {
+        // Outside the form: written as before, and refused when read.
+        char text[48];
+        std::snprintf(text, sizeof text, "%04lld-%02d-%02dT%02d:%02d:%02dZ", static_cast<long long>(year),
+                      month, day, static_cast<int>(ofDay / 3600), static_cast<int>(ofDay / 60 % 60),
+                      static_cast<int>(ofDay % 60));
+        return QString::fromLatin1(text);
+    }
+    char text[20];
+    char* at = twoDigits(text, static_cast<int>(year / 100));
+    at = twoDigits(at, static_cast<int>(year % 100));
+    *at++ = '-';
+    at = twoDigits(at, month);
+    *at++ = '-';
+    at = twoDigits(at, day);
+    *at++ = 'T';
+    at = twoDigits(at, static_cast<int>(ofDay / 3600));
+    *at++ = ':';
+    at = twoDigits(at, static_cast<int>(ofDay / 60 % 60));
+    *at++ = ':';
+    at = twoDigits(at, static_cast<int>(ofDay % 60));
+    *at = 'Z';
+    return QString::fromLatin1(text, sizeof text);
 }
 
 QDateTime IsoDate::wholeSeconds(const QDateTime& date)
 {
-    return QDateTime::fromSecsSinceEpoch(date.toSecsSinceEpoch(), Qt::UTC);
+    return QDateTime::fromSecsSinceEpoch(flooredSeconds(date), Qt::UTC);
 }
 
 QDateTime IsoDate::fromSecondsSinceEpoch(qint64 seconds)

@@ -1,5 +1,6 @@
 #include "OrvalinCore/Support/UnicodeText.h"
 
+#include "OrvalinCore/Support/ExactTextScope.h"
 #include "OrvalinCore/Support/TextRules.h"
 
 #include <QTextBoundaryFinder>
@@ -13,7 +14,7 @@ QString UnicodeText::canonical(const QString& text)
 
 bool UnicodeText::equivalent(const QString& a, const QString& b)
 {
-    return a == b || canonical(a) == canonical(b);
+    return a == b || (!ExactTextScope::active() && canonical(a) == canonical(b));
 }
 
 qsizetype UnicodeText::characterCount(const QString& text)

@@ -1,3 +1,4 @@
+#include "OrvalinCore/Repository/EncodedRecords.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "tests/OrvalinCore/Repository/StoreFixtures.h"
 #include "tests/Support/ManualClock.h"
@@ -78,6 +79,93 @@ const Edit edits[] = {
      }},
     {"count a run", [](VanelRepository& r) { return r.recordExecution(); }},
 };
+
+// Records whose texts need escapes, nested values and optional fields, so that
+// a copied record's text shows any indent or escape that went wrong.
+std::vector<Vanel> variedVanels()
+{
+    const QUuid boardID = idOf("board");
+    std::vector<Vanel> vanels{vanel("plain", boardID, 0), vanel("group", boardID, 1, {.isGroup = true}),
+                              vanel("member", boardID, 0, {.groupID = idOf("group")}),
+                              vanel("gone", boardID, 2, {.deleted = true})};
+    vanels[0].templateText = QStringLiteral("Line one\n\t\"quoted\" back\\slash a/b \u0001 {{selection}}");
+    vanels[2].name = QStringLiteral("Caf\u00e9 \u8981\u7d04");
+    vanels[2].linkedDocument = LinkedDocument{QStringLiteral("/home/u/notes.md"), QByteArray("\x00\xff", 2)};
+    vanels[2].pressesReturn = true;
+    return vanels;
+}
+
+// Each record copied from the text kept from the last write must stand where
+// encoding the whole list would put it, byte for byte.
+TEST(EncodedRecordsTest, CopiesUnchangedRecordsAndWritesWhatAWholeEncodeWrites)
+{
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<Vanel>&)> change;
+    };
+    const Case cases[] = {
+        {"nothing", [](std::vector<Vanel>&) {}},
+        {"the first record renamed", [](std::vector<Vanel>& v) { v[0].name = QStringLiteral("Renamed"); }},
+        {"a wording with line ends",
+         [](std::vector<Vanel>& v) { v[1].templateText = QStringLiteral("a\nb\r\n\"c\""); }},
+        {"the same name in another canonical form",
+         [](std::vector<Vanel>& v) { v[2].name = QStringLiteral("Cafe\u0301 \u8981\u7d04"); }},
+        {"a date a millisecond later, the same second",
+         [](std::vector<Vanel>& v) { v[0].updatedAt = v[0].updatedAt.addMSecs(1); }},
+        {"a record added", [](std::vector<Vanel>& v) { v.push_back(vanel("added", idOf("board"), 3)); }},
+        {"the first record gone", [](std::vector<Vanel>& v) { v.erase(v.begin()); }},
+        {"every record gone", [](std::vector<Vanel>& v) { v.clear(); }},
+        {"an optional field dropped", [](std::vector<Vanel>& v) { v[2].linkedDocument.reset(); }},
+    };
+    const std::vector<Vanel> before = variedVanels();
+    const auto kept = EncodedRecords<Vanel>::write(before);
+    ASSERT_EQ(kept.text(), Json::encode(before, JsonWriter::storeFile()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Vanel> after = before;
+        c.change(after);
+        const auto written = EncodedRecords<Vanel>::write(after, &kept);
+        EXPECT_EQ(written.text(), Json::encode(after, JsonWriter::storeFile()));
+        // And from that text on, as the next write would.
+        after.push_back(vanel("next", idOf("board"), 9));
+        EXPECT_EQ(EncodedRecords<Vanel>::write(after, &written).text(),
+                  Json::encode(after, JsonWriter::storeFile()));
+    }
+}
+
+// With kept decodes (as the MCP server has), each write copies the text of the
+// records it did not change; the file must still be what a whole encode gives.
+TEST(VanelRepositoryWriteTest, KeptTextWritesTheFileAWholeEncodeWrites)
+{
+    TemporaryStore t;
+    write(t.store, {board("board", 0, true)}, variedVanels());
+    ManualClock clock;
+    DecodedFiles decoded;
+    const std::function<void(VanelRepository&)> steps[] = {
+        [](VanelRepository& r) {
+            Vanel changed = *r.vanel(idOf("plain"));
+            changed.templateText = QStringLiteral("New \"wording\"\n{{selection}}");
+            ASSERT_FALSE(r.upsert(changed, true));
+        },
+        [](VanelRepository& r) { ASSERT_FALSE(r.upsert(vanel("added", idOf("board"), 5), true)); },
+        [](VanelRepository& r) { ASSERT_FALSE(r.deleteVanel(idOf("group"))); },
+        [](VanelRepository& r) {
+            Vanel renamed = *r.vanel(idOf("member"));
+            renamed.name = QStringLiteral("Cafe\u0301 \u8981\u7d04");
+            ASSERT_FALSE(r.upsert(renamed, false));
+        },
+    };
+    for (const auto& step : steps) {
+        VanelRepository repository(t.store, clock, &decoded);
+        step(repository);
+        const auto onDisk = t.store.readBytes(QStringLiteral("vanels"));
+        ASSERT_TRUE(onDisk);
+        EXPECT_EQ(*onDisk, JSONFileStore::encode(repository.everyVanel()));
+        clock.advanceMilliseconds(1500);
+    }
+    EXPECT_EQ(VanelRepository(t.store, clock).vanel(idOf("member"))->name,
+              QStringLiteral("Cafe\u0301 \u8981\u7d04"));
+}
 
 TEST(VanelRepositoryWriteTest, EditsAnswerWhetherTheyReachedTheDisk)
 {

@@ -71,6 +71,34 @@ TEST(IsoDateTest, WritesUtcAndDropsTheFraction)
     EXPECT_EQ(IsoDate::format(date.toOffsetFromUtc(3600)), QStringLiteral("2026-01-01T00:00:00Z"));
 }
 
+// The hand-written formatter against Qt's own calendar, whose ISO form also
+// shows the whole seconds of the date rounded down.
+TEST(IsoDateTest, FormatsAsQtDoesOverYearsMonthsAndFractions)
+{
+    struct Case {
+        int year, month, day, hour, minute, second, millisecond;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 0, 0, 0, 0},          {4, 2, 29, 12, 0, 0, 0},       {99, 12, 31, 23, 59, 59, 999},
+        {400, 2, 29, 6, 7, 8, 9},       {999, 3, 1, 0, 0, 1, 500},     {1000, 1, 1, 0, 0, 0, 0},
+        {1600, 2, 29, 23, 59, 59, 0},   {1700, 3, 1, 0, 0, 0, 0},      {1900, 2, 28, 12, 30, 45, 1},
+        {1969, 12, 31, 23, 59, 59, 1},  {1969, 12, 31, 23, 59, 59, 999}, {1970, 1, 1, 0, 0, 0, 0},
+        {1970, 1, 1, 0, 0, 0, 999},     {2000, 2, 29, 0, 0, 0, 0},     {2000, 12, 31, 23, 59, 59, 0},
+        {2024, 2, 29, 13, 14, 15, 16},  {2025, 3, 1, 0, 0, 0, 0},      {2026, 1, 1, 0, 0, 0, 999},
+        {2100, 2, 28, 23, 59, 59, 999}, {2400, 2, 29, 1, 2, 3, 4},     {9999, 12, 31, 23, 59, 59, 999},
+    };
+    for (const Case& c : cases) {
+        const QDateTime date(QDate(c.year, c.month, c.day),
+                             QTime(c.hour, c.minute, c.second, c.millisecond), Qt::UTC);
+        SCOPED_TRACE(date.toString(Qt::ISODateWithMs).toStdString());
+        ASSERT_TRUE(date.isValid());
+        EXPECT_EQ(IsoDate::format(date), date.toString(Qt::ISODate));
+        EXPECT_EQ(IsoDate::format(date.toOffsetFromUtc(-5 * 3600)), date.toString(Qt::ISODate));
+        EXPECT_EQ(IsoDate::wholeSeconds(date).toString(Qt::ISODateWithMs),
+                  date.toString(Qt::ISODate).chopped(1) + QStringLiteral(".000Z"));
+    }
+}
+
 TEST(UuidCodecTest, WritesUpperCaseAndReadsEitherCase)
 {
     const auto id = JsonCodec<QUuid>::parse(u"2fa37340-4f2c-4f2c-b9ce-0f97732589de");
