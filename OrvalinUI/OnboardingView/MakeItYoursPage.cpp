@@ -14,11 +14,39 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int gridColumns = 5;
+constexpr int tileWidth = 66;
+
+// The widest piece of a text that a line cannot break inside.
+int widestUnbreakable(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int widest = 0;
+    qsizetype start = 0;
+    while (breaks.toNextBoundary() != -1) {
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, breaks.position() - start).trimmed()));
+        start = breaks.position();
+    }
+    return widest;
+}
+
+// A name with a word longer than the tile ("Vergissmeinnicht") is set smaller
+// until that word fits, rather than cut off; the text size still scales it.
+void fitLongestWord(QLabel& label, double size, int width)
+{
+    const double factor = label.font().pointSizeF() / ScaledFont::font({size}, 1).pointSizeF();
+    while (size > 7 && widestUnbreakable(label.text(), ScaledFont::font({size}, factor)) > width)
+        size -= 0.5;
+    ScaledFont::apply(label, {size});
+}
 
 // A flower kind: its small flower in the shown colour over its name.
 class KindChoiceTile final : public QAbstractButton {
@@ -43,7 +71,8 @@ public:
         column->addWidget(name, 1, Qt::AlignTop);
         // Room for a name of two whole lines, as many languages' flower names take.
         const QMargins margins = column->contentsMargins();
-        setFixedSize(66, margins.top() + m_flower->height() + column->spacing()
+        fitLongestWord(*name, 10.5, tileWidth - margins.left() - margins.right());
+        setFixedSize(tileWidth, margins.top() + m_flower->height() + column->spacing()
                              + 2 * QFontMetrics(name->font()).lineSpacing() + margins.bottom() + 1);
     }
 

@@ -76,6 +76,7 @@
 #include <QScrollArea>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTextBoundaryFinder>
 #include <QWidget>
 #include <QWidgetAction>
 
@@ -1598,8 +1599,8 @@ TEST_F(AppDelegateTest, EveryWindowFollowsTheTextSizeAtOnceAndAfterAStart)
 namespace {
 
 // Labels whose text runs past their width: a line that does not wrap, or a
-// single word longer than a wrapped label's line (lines break at spaces and
-// after hyphens), as long compound words are.
+// piece a wrapped label cannot break longer than its line, as long compound
+// words are.
 QStringList labelsRunningOver(const QWidget& window)
 {
     QStringList over;
@@ -1607,8 +1608,19 @@ QStringList labelsRunningOver(const QWidget& window)
         if (!label->isVisibleTo(&window) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
             continue;
         const QFontMetrics metrics(label->font());
-        const QStringList words = label->wordWrap() ? label->text().split(QRegularExpression(QStringLiteral("\\s+|(?<=-)")))
-                                                    : label->text().split(u'\n');
+        QStringList words;
+        if (label->wordWrap()) {
+            // Where a line may break, as the label's own layout breaks it
+            // (between words, after hyphens, between CJK characters).
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, label->text());
+            qsizetype start = 0;
+            while (breaks.toNextBoundary() != -1) {
+                words << label->text().mid(start, breaks.position() - start).trimmed();
+                start = breaks.position();
+            }
+        } else {
+            words = label->text().split(u'\n');
+        }
         for (const QString& word : words) {
             if (metrics.horizontalAdvance(word) > label->contentsRect().width() + 1)
                 over << QStringLiteral("\"%1\" %2 wide in %3").arg(word).arg(metrics.horizontalAdvance(word)).arg(
