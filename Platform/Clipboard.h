@@ -43,7 +43,7 @@ public:
     // The contents type for type as their owner offers them, with its bytes;
     // absent where the desktop cannot give them so, and items() is the copy
     // to keep instead.
-    virtual std::optional<ClipboardTargets> exactContents() { return std::nullopt; }
+    virtual std::optional<ExactContents> exactContents() { return std::nullopt; }
     // Offers contents taken by exactContents() again, exactly as they were.
     // False where that cannot be done.
     virtual bool offerExactly(const ClipboardTargets& targets)

@@ -20,3 +20,13 @@ struct ClipboardTarget {
 // Everything a clipboard offers, in the owner's order, without the types of
 // the selection protocol itself (the list of types, the time of the claim).
 using ClipboardTargets = std::vector<ClipboardTarget>;
+
+// Contents read type for type, and whether they are all the clipboard holds:
+// an owner that refuses a type it lists, is too slow to give it or to say
+// what it offers leaves them partial.
+struct ExactContents {
+    ClipboardTargets targets;
+    bool whole = true;
+
+    friend bool operator==(const ExactContents&, const ExactContents&) = default;
+};

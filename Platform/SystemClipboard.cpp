@@ -102,17 +102,47 @@ QList<ClipboardItem> SystemClipboard::items() const
     return {item};
 }
 
-std::optional<ClipboardTargets> SystemClipboard::exactContents()
+std::optional<ExactContents> SystemClipboard::exactContents()
 {
+    if (!m_onX11)
+        return heldByQt();
     if (!canBeExact())
         return std::nullopt;
     if (m_exactOwner->isOwner())
-        return m_exactOwner->offered();
+        return ExactContents{m_exactOwner->offered(), true};
     return m_exactReader->read();
+}
+
+// Off X11 Qt gives the owner's types as they are named, but a type it failed
+// to read (a slow or silent owner) comes back empty, as an empty one would:
+// an empty type of another program's counts as unread.
+ExactContents SystemClipboard::heldByQt() const
+{
+    ExactContents contents;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(static_cast<QClipboard::Mode>(m_mode));
+    if (!data)
+        return contents;
+    const bool ours = m_given && data == m_given;
+    for (const QString& format : data->formats()) {
+        if (!ClipboardFormats::isContent(format))
+            continue;
+        const QByteArray bytes = data->data(format);
+        if (bytes.isEmpty() && !ours)
+            return ExactContents{std::move(contents.targets), false};
+        contents.targets.push_back({format, format, 8, bytes});
+    }
+    return contents;
 }
 
 bool SystemClipboard::offerExactly(const ClipboardTargets& targets)
 {
+    if (!m_onX11) {
+        ClipboardItem item;
+        for (const ClipboardTarget& target : targets)
+            item.emplace(target.name, target.data);
+        replace({item});
+        return true;
+    }
     if (!canBeExact())
         return false;
     ++m_writes;

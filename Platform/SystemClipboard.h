@@ -58,7 +58,7 @@ public:
     bool isOwnedByTheFrontApp() const override;
     bool lastReplaceTook() const override;
     quint64 writeCount() const override { return m_writes; }
-    std::optional<ClipboardTargets> exactContents() override;
+    std::optional<ExactContents> exactContents() override;
     bool offerExactly(const ClipboardTargets& targets) override;
 
 private:
@@ -66,6 +66,7 @@ private:
     bool claimTook() const;
     const char* selectionName() const;
     bool canBeExact();
+    ExactContents heldByQt() const;
 
     int m_mode;
     bool m_onX11;

@@ -1436,7 +1436,13 @@
         <translation>قالب %1 غير صالح. حرّره لإصلاحه.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>تُرك تحديدك جانبًا: التطبيق الذي يحمل الحافظة لم يستجب.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>يستخدم %1 نوع إجراء لا يستطيع هذا الإصدار تشغيله بعد.</translation>
@@ -1454,7 +1460,7 @@
         <translation>اختر خدمة ذكاء اصطناعي وأضف مفتاحك في الإعدادات &gt; الذكاء الاصطناعي لاستخدام %1.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>الإجابة في الحافظة: تعذّرت كتابتها.</translation>
@@ -3307,7 +3313,7 @@
         <translation>يطلب Orvalin %1 قبل فتح الزهرة، أو قبل فتح Orvalin، أو قبل تغيير موجّهاتك.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>اجعله على ذوقك</translation>

@@ -1424,7 +1424,13 @@
         <translation>%1 hat eine ungültige Vorlage. Bearbeiten Sie es, um das zu beheben.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>Ihre Auswahl wurde ausgelassen: Die App, die Ihre Zwischenablage hält, hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 verwendet eine Aktionsart, die diese Version noch nicht ausführen kann.</translation>
@@ -1442,7 +1448,7 @@
         <translation>Wählen Sie unter Einstellungen › KI einen KI-Dienst und fügen Sie Ihren Schlüssel hinzu, um %1 zu verwenden.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Die Antwort liegt in Ihrer Zwischenablage: Sie konnte nicht eingetippt werden.</translation>
@@ -3255,7 +3261,7 @@
         <translation>Orvalin verlangt %1, bevor sich die Blume öffnet, bevor sich Orvalin öffnet oder bevor sich Ihre Prompts ändern.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Passen Sie es an</translation>

@@ -1424,7 +1424,13 @@
         <translation>%1 tiene una plantilla no válida. Edítalo para corregirla.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>Se ha omitido tu selección: la app que tiene tu portapapeles no respondió.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 usa un tipo de acción que esta versión aún no puede ejecutar.</translation>
@@ -1442,7 +1448,7 @@
         <translation>Elige un servicio de IA y añade tu clave en Ajustes, IA, para usar %1.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>La respuesta está en tu portapapeles: no se ha podido escribir.</translation>
@@ -3255,7 +3261,7 @@
         <translation>Orvalin pide %1 antes de abrir la flor, antes de abrir Orvalin o antes de cambiar tus prompts.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Hazlo tuyo</translation>

@@ -1424,7 +1424,13 @@
         <translation>%1 a un modèle non valide. Modifiez-le pour le corriger.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>Votre sélection a été laissée de côté : l’app qui détient votre presse-papiers n’a pas répondu.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 utilise un type d’action que cette version ne sait pas encore exécuter.</translation>
@@ -1442,7 +1448,7 @@
         <translation>Choisissez un service d’IA et ajoutez votre clé dans Réglages, IA, pour utiliser %1.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>La réponse est dans votre presse-papiers&#xa0;: elle n’a pas pu être saisie.</translation>
@@ -3255,7 +3261,7 @@
         <translation>Orvalin demande %1 avant que la fleur s’ouvre, avant qu’Orvalin s’ouvre ou avant que vos prompts changent.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>À votre goût</translation>

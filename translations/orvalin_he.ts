@@ -1424,7 +1424,13 @@
         <translation>ל-%1 יש תבנית לא תקינה. יש לערוך אותו כדי לתקן.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>הבחירה שלך הושמטה: האפליקציה שמחזיקה את הלוח לא הגיבה.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>‏%1 משתמש בסוג פעולה שהגרסה הזו עדיין לא יכולה להריץ.</translation>
@@ -1442,7 +1448,7 @@
         <translation>כדי להשתמש ב-%1, יש לבחור שירות AI ולהוסיף את המפתח שלך בהגדרות, AI.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>התשובה נמצאת בלוח: לא ניתן היה להקליד אותה.</translation>
@@ -3255,7 +3261,7 @@
         <translation>‏Orvalin יבקש את %1 לפני שהפרח נפתח, לפני ש-Orvalin נפתח, או לפני שהפרומפטים שלך משתנים.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>להתאים אישית</translation>

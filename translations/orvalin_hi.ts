@@ -1424,7 +1424,13 @@
         <translation>%1 का टेम्प्लेट अमान्य है। ठीक करने के लिए इसे एडिट करें।</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>आपका चयन छोड़ दिया गया: आपका क्लिपबोर्ड रखने वाले ऐप ने जवाब नहीं दिया।</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 ऐसे ऐक्शन टाइप का इस्तेमाल करता है जिसे यह वर्शन अभी नहीं चला सकता।</translation>
@@ -1442,7 +1448,7 @@
         <translation>%1 इस्तेमाल करने के लिए सेटिंग्स, AI में कोई AI सेवा चुनें और अपनी कुंजी जोड़ें।</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>जवाब आपके क्लिपबोर्ड पर है: इसे टाइप नहीं किया जा सका।</translation>
@@ -3255,7 +3261,7 @@
         <translation>फूल खुलने से पहले, Orvalin खुलने से पहले, या आपके प्रॉम्प्ट बदलने से पहले Orvalin %1 माँगता है।</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>इसे अपना बनाएँ</translation>

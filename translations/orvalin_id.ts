@@ -1421,7 +1421,13 @@
         <translation>%1 memiliki templat yang tidak valid. Edit untuk memperbaikinya.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>Pilihan Anda dilewati: aplikasi yang memegang papan klip Anda tidak menjawab.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 menggunakan jenis tindakan yang belum dapat dijalankan versi ini.</translation>
@@ -1439,7 +1445,7 @@
         <translation>Pilih layanan AI dan tambahkan kunci Anda di Pengaturan, AI, untuk menggunakan %1.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Jawaban ada di papan klip Anda: tidak dapat diketikkan.</translation>
@@ -3242,7 +3248,7 @@
         <translation>Orvalin meminta %1 sebelum bunga terbuka, sebelum Orvalin terbuka, atau sebelum prompt Anda berubah.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Jadikan milik Anda</translation>

@@ -1424,7 +1424,13 @@
         <translation>%1 ha un modello non valido. Modificalo per correggerlo.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>La tua selezione è stata tralasciata: l’app che detiene gli appunti non ha risposto.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 usa un tipo di azione che questa versione non sa ancora eseguire.</translation>
@@ -1442,7 +1448,7 @@
         <translation>Scegli un servizio di IA e aggiungi la tua chiave in Impostazioni, IA, per usare %1.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>La risposta è negli appunti: non è stato possibile scriverla.</translation>
@@ -3255,7 +3261,7 @@
         <translation>Orvalin chiede %1 prima che si apra il fiore, prima che si apra Orvalin o prima che cambino i tuoi prompt.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Rendilo tuo</translation>

@@ -1421,7 +1421,13 @@
         <translation>%1 のテンプレートが正しくありません。編集して修正してください。</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>クリップボードを保持しているアプリが応答しなかったため、選択したテキストは使われませんでした。</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 は、このバージョンではまだ実行できない種類のアクションを使っています。</translation>
@@ -1439,7 +1445,7 @@
         <translation>%1 を使うには、設定の「AI」で AI サービスを選んでキーを追加してください。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>入力できなかったため、答えはクリップボードにあります。</translation>
@@ -3242,7 +3248,7 @@
         <translation>フラワーを開く前、Orvalin を開く前、プロンプトを変更する前に、Orvalin が %1 を求めます。</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>自分好みに</translation>

@@ -1421,7 +1421,13 @@
         <translation>%1의 템플릿이 올바르지 않습니다. 편집해서 고치세요.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>클립보드를 가진 앱이 응답하지 않아 선택한 텍스트를 넣지 못했습니다.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1은(는) 이 버전에서 아직 실행할 수 없는 동작 유형을 사용합니다.</translation>
@@ -1439,7 +1445,7 @@
         <translation>%1을(를) 사용하려면 설정의 AI에서 AI 서비스를 선택하고 키를 추가하세요.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>입력할 수 없어서 답변을 클립보드에 넣었습니다.</translation>
@@ -3242,7 +3248,7 @@
         <translation>꽃을 열기 전, Orvalin을 열기 전, 프롬프트를 변경하기 전에 Orvalin이 %1을(를) 요구합니다.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>나만의 스타일로</translation>

@@ -1424,7 +1424,13 @@
         <translation>%1 heeft een ongeldig sjabloon. Bewerk het om dit op te lossen.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>Je selectie is weggelaten: de app die je klembord vasthoudt, gaf geen antwoord.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 gebruikt een soort actie die deze versie nog niet kan uitvoeren.</translation>
@@ -1442,7 +1448,7 @@
         <translation>Kies een AI-dienst en voeg je sleutel toe in Instellingen, AI, om %1 te gebruiken.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Het antwoord staat op je klembord: het kon niet worden ingetypt.</translation>
@@ -3255,7 +3261,7 @@
         <translation>Orvalin vraagt om %1 voordat de bloem opent, voordat Orvalin opent of voordat je prompts veranderen.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Maak hem van jou</translation>

@@ -1427,7 +1427,13 @@
         <translation>%1 ma nieprawidłowy szablon. Edytuj go, aby to poprawić.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>Pominięto zaznaczenie: aplikacja, która trzyma schowek, nie odpowiedziała.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 używa typu akcji, którego ta wersja jeszcze nie obsługuje.</translation>
@@ -1445,7 +1451,7 @@
         <translation>Wybierz usługę AI i dodaj swój klucz w Ustawieniach › AI, aby używać %1.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Odpowiedź jest w schowku: nie udało się jej wpisać.</translation>
@@ -3268,7 +3274,7 @@
         <translation>Orvalin prosi o %1, zanim otworzy się kwiatek, zanim otworzy się Orvalin lub zanim zmienią się Twoje prompty.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Dostosuj do siebie</translation>

@@ -1424,7 +1424,13 @@
         <translation>%1 tem um modelo inválido. Edite-o para corrigir.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>Sua seleção ficou de fora: o app que mantém sua área de transferência não respondeu.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 usa um tipo de ação que esta versão ainda não consegue executar.</translation>
@@ -1442,7 +1448,7 @@
         <translation>Escolha um serviço de IA e adicione sua chave em Configurações, IA, para usar %1.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>A resposta está na sua área de transferência: não foi possível digitá-la.</translation>
@@ -3255,7 +3261,7 @@
         <translation>O Orvalin pede %1 antes de a flor abrir, antes de o Orvalin abrir ou antes de seus prompts mudarem.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Deixe do seu jeito</translation>

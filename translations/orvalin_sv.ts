@@ -1424,7 +1424,13 @@
         <translation>%1 har en ogiltig mall. Redigera den för att rätta till det.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>Din markering utelämnades: appen som håller urklippet svarade inte.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 använder en åtgärdstyp som den här versionen inte kan köra än.</translation>
@@ -1442,7 +1448,7 @@
         <translation>Välj en AI-tjänst och lägg till din nyckel under Inställningar, AI för att använda %1.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Svaret finns i urklipp: det kunde inte skrivas in.</translation>
@@ -3255,7 +3261,7 @@
         <translation>Orvalin frågar efter %1 innan blomman öppnas, innan Orvalin öppnas eller innan dina promptar ändras.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Gör den till din</translation>

@@ -1421,7 +1421,13 @@
         <translation>%1 มีเทมเพลตที่ไม่ถูกต้อง แก้ไขเพื่อแก้ปัญหา</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>ข้อความที่เลือกถูกข้ามไป: แอปที่ถือคลิปบอร์ดของคุณไม่ตอบสนอง</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 ใช้การทำงานประเภทที่เวอร์ชันนี้ยังเรียกใช้ไม่ได้</translation>
@@ -1439,7 +1445,7 @@
         <translation>เลือกบริการ AI และเพิ่มคีย์ของคุณใน การตั้งค่า &gt; AI เพื่อใช้ %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>คำตอบอยู่ในคลิปบอร์ดของคุณ เพราะพิมพ์ลงไปไม่ได้</translation>
@@ -3242,7 +3248,7 @@
         <translation>Orvalin จะขอ%1ก่อนเปิดดอกไม้ ก่อนเปิด Orvalin หรือก่อนเปลี่ยนพรอมต์ของคุณ</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>ทำให้เป็นแบบของคุณ</translation>

@@ -1421,7 +1421,13 @@
         <translation>%1 geçersiz bir şablona sahip. Düzeltmek için düzenleyin.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>Seçiminiz dışarıda bırakıldı: panonuzu tutan uygulama yanıt vermedi.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1, bu sürümün henüz çalıştıramadığı bir eylem türü kullanıyor.</translation>
@@ -1439,7 +1445,7 @@
         <translation>%1 kullanmak için Ayarlar, Yapay zekâ bölümünde bir yapay zekâ hizmeti seçip anahtarınızı ekleyin.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Yanıt panonuzda: yazılamadı.</translation>
@@ -3242,7 +3248,7 @@
         <translation>Orvalin; çiçek açılmadan, Orvalin açılmadan veya istemleriniz değişmeden önce %1 ister.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Kendinize göre ayarlayın</translation>

@@ -1421,7 +1421,13 @@
         <translation>%1 có mẫu không hợp lệ. Hãy sửa để khắc phục.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>Phần bạn chọn đã bị bỏ qua: ứng dụng đang giữ bộ nhớ tạm không phản hồi.</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 dùng một loại thao tác mà phiên bản này chưa chạy được.</translation>
@@ -1439,7 +1445,7 @@
         <translation>Hãy chọn dịch vụ AI và thêm khóa trong Cài đặt, AI để dùng %1.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Câu trả lời đã nằm trong bộ nhớ tạm: không thể gõ vào.</translation>
@@ -3242,7 +3248,7 @@
         <translation>Orvalin sẽ hỏi %1 trước khi bông hoa mở, trước khi Orvalin mở, hoặc trước khi prompt của bạn thay đổi.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Tùy biến theo ý bạn</translation>

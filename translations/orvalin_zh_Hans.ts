@@ -1421,7 +1421,13 @@
         <translation>%1 的模板无效。请编辑修正。</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>已略过你选中的文本：持有剪贴板的应用没有响应。</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 使用了此版本尚不支持的操作类型。</translation>
@@ -1439,7 +1445,7 @@
         <translation>要使用 %1，请在“设置 &gt; AI”中选择 AI 服务并添加密钥。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>回答已在剪贴板中：无法直接输入。</translation>
@@ -3242,7 +3248,7 @@
         <translation>在打开花朵、打开 Orvalin 或更改提示词之前，Orvalin 会要求输入%1。</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>打造你的专属风格</translation>

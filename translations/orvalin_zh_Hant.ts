@@ -1421,7 +1421,13 @@
         <translation>%1 的範本無效。請編輯修正。</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+37"/>
+        <source>Your selection was left out: the app holding your clipboard did not answer.</source>
+        <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
+        <translation>已略過您選取的文字：持有剪貼簿的應用程式沒有回應。</translation>
+    </message>
+    <message>
+        <location line="+77"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 使用了此版本尚無法執行的動作類型。</translation>
@@ -1439,7 +1445,7 @@
         <translation>若要使用 %1，請在「設定 &gt; AI」中選擇 AI 服務並加入您的金鑰。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>The answer is on your clipboard: it could not be typed in.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>回答已放在剪貼簿中：無法直接輸入。</translation>
@@ -3242,7 +3248,7 @@
         <translation>在開啟花朵、開啟 Orvalin 或變更提示詞之前，Orvalin 會要求輸入%1。</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+138"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>打造專屬風格</translation>

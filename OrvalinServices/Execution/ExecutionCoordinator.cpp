@@ -61,6 +61,21 @@ QString finishedText(const QString& rendered, bool pressesReturn, const std::opt
     return rendered;
 }
 
+// A run without the selection goes on; the user hears why it is missing,
+// unless the run ends with a message of its own.
+ExecutionCoordinator::Done tellingSelectionLeftOut(bool leftOut, ExecutionCoordinator::Done done)
+{
+    if (!leftOut)
+        return done;
+    return [done = std::move(done)](std::optional<QString> message) {
+        done(message ? message
+                     : ExecutionCoordinatorText::tr(
+                           "Your selection was left out: the app holding your clipboard did not answer.",
+                           "Shown after a vanel ran without the selected text, which could not be copied "
+                           "without losing what the clipboard held"));
+    };
+}
+
 } // namespace
 
 ExecutionCoordinator::ExecutionCoordinator(Services services, TemplateEngine engine)
@@ -167,12 +182,12 @@ void ExecutionCoordinator::deliverText(const Vanel& vanel, const TargetApp& targ
     }
     selectionFor(templateText, target,
                  guarded([this, vanel, target, tokens = std::move(parsed.tokens),
-                          done](std::optional<QString> selection) {
+                          done](std::optional<QString> selection, bool leftOut) {
                      const bool pressesReturn =
                          vanel.pressesReturn.value_or(false) || m_services.repository.settings().sendsRightAway;
                      const QString rendered = m_engine.render(tokens, templateContext(selection, target));
                      deliverRendered(vanel, target, finishedText(rendered, pressesReturn, selection, vanel.actionType),
-                                     pressesReturn, done);
+                                     pressesReturn, tellingSelectionLeftOut(leftOut, done));
                  }));
 }
 
@@ -238,15 +253,15 @@ void ExecutionCoordinator::selectionFor(const QString& templateText, const Targe
 {
     const std::optional<QString> seen = peeked();
     if (!TemplateEngine::requiresSelection(templateText) || !isEmpty(seen))
-        return ready(seen);
+        return ready(seen, false);
     m_services.selection.capture(target, guarded([this, ready](SelectionResult captured) {
         if (captured.hasText())
-            return ready(captured.text);
+            return ready(captured.text, false);
         switch (m_services.repository.settings().selectionFallback) {
         case SelectionFallback::useClipboard:
-            return ready(m_services.selection.currentClipboard());
+            return ready(m_services.selection.currentClipboard(), captured.clipboardUnread);
         case SelectionFallback::insertBare:
-            return ready(QString());
+            return ready(QString(), captured.clipboardUnread);
         }
     }));
 }
@@ -294,14 +309,15 @@ void ExecutionCoordinator::askAIWithKey(const Vanel& vanel, const TargetApp& tar
     TemplateEngine::Parsed parsed = TemplateEngine::parse(templateText);
     if (parsed.error)
         return done(invalidTemplate(vanel));
-    const auto send = [this, target, key, tokens = std::move(parsed.tokens), done](const QString& selection) {
+    const auto send = [this, target, key, tokens = std::move(parsed.tokens), done](const QString& selection,
+                                                                                  bool leftOut) {
         const Settings settings = m_services.repository.settings();
         const AIProvider provider = *settings.aiProvider;
         const QString prompt = m_engine.render(tokens, templateContext(selection, target));
         const HttpRequest request =
             AIRequest::make(provider, settings.aiModelFor(provider), key, prompt, std::nullopt);
         AIClient::send(m_services.network, request, provider, m_replyContext.get(),
-                       [this, target, done](AIAnswer answer) {
+                       [this, target, done = tellingSelectionLeftOut(leftOut, done)](AIAnswer answer) {
                            if (const auto* error = std::get_if<AIError>(&answer))
                                return done(error->message);
                            const QString text = std::get<QString>(answer);
@@ -317,9 +333,9 @@ void ExecutionCoordinator::askAIWithKey(const Vanel& vanel, const TargetApp& tar
                        });
     };
     if (const auto seen = peeked(); !isEmpty(seen))
-        return send(*seen);
+        return send(*seen, false);
     m_services.selection.capture(target, guarded([send](SelectionResult captured) {
-        send(captured.text.value_or(QString()));
+        send(captured.text.value_or(QString()), captured.clipboardUnread);
     }));
 }
 

@@ -76,7 +76,9 @@ public:
     std::function<void(const QString&)> onCopied;
 
 private:
-    using SelectionReady = std::function<void(std::optional<QString>)>;
+    // The selection, and whether it was left out because the clipboard it
+    // would have been copied through could not be read whole.
+    using SelectionReady = std::function<void(std::optional<QString>, bool leftOut)>;
 
     void askAI(const Vanel& vanel, Done done);
     void askAIWithKey(const Vanel& vanel, const TargetApp& target, const QString& key, Done done);

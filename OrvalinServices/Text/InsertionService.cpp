@@ -33,7 +33,8 @@ void InsertionService::insert(const QString& text, const TargetApp& target, Comp
         if (insertViaAccessibility(text))
             return done(std::nullopt);
         // A paste the target ignores cannot be noticed, so it counts as done.
-        insertViaPaste(text, target, done);
+        insertViaPaste(text, target, done,
+                       [this, text, target, done] { typeFrom(UnicodeText::characters(text), 0, target, done); });
     });
 }
 
@@ -90,13 +91,24 @@ bool InsertionService::insertViaAccessibility(const QString& text)
     return accessibility.setFocusedSelectedText(text);
 }
 
-void InsertionService::insertViaPaste(const QString& text, const TargetApp& target, Completion done)
+// A clipboard that could not be read whole is never borrowed: given back, it
+// would hold less than before, or nothing. `unborrowable` puts the text in
+// another way then.
+void InsertionService::insertViaPaste(const QString& text, const TargetApp& target, Completion done,
+                                      const std::function<void()>& unborrowable)
 {
-    Borrowed borrowed{m_guardian.snapshot(), std::nullopt, &m_desktop.clipboard, target};
+    const bool pastesPrimary =
+        TerminalEmulators::pasteKeyFor(target.windowClass) == TerminalEmulators::PasteKey::shiftInsert
+        && m_primaryGuardian;
+    std::optional<PasteboardGuard::Snapshot> clipboard = m_guardian.snapshot();
+    std::optional<PasteboardGuard::Snapshot> primary;
+    if (clipboard && pastesPrimary)
+        primary = m_primaryGuardian->snapshot();
+    if (!clipboard || (pastesPrimary && !primary))
+        return unborrowable();
+    Borrowed borrowed{std::move(*clipboard), std::move(primary), &m_desktop.clipboard, target};
     m_guardian.writeTransient(text);
-    if (TerminalEmulators::pasteKeyFor(target.windowClass) == TerminalEmulators::PasteKey::shiftInsert
-        && m_primaryGuardian) {
-        borrowed.primary = m_primaryGuardian->snapshot();
+    if (pastesPrimary) {
         m_primaryGuardian->writeTransient(text);
         borrowed.pastedFrom = m_desktop.primary;
     }
@@ -217,10 +229,17 @@ void InsertionService::typeLineBreak(const TargetApp& target, Completion next)
     next(std::nullopt);
 }
 
-// Through the accessibility interface, or else pasted.
+// Through the accessibility interface, or else pasted; where the clipboard
+// cannot be borrowed, the key itself is the one way left.
 void InsertionService::typeAsText(const QString& text, const TargetApp& target, Completion next)
 {
     if (insertViaAccessibility(text))
         return next(std::nullopt);
-    insertViaPaste(text, target, next);
+    insertViaPaste(text, target, next, [this, text, next] {
+        if (text == u"\n")
+            m_events.postKey(SyntheticEvents::keyReturn);
+        else
+            m_events.postCharacter(text);
+        next(std::nullopt);
+    });
 }

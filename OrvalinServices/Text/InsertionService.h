@@ -78,7 +78,8 @@ private:
     };
 
     bool insertViaAccessibility(const QString& text);
-    void insertViaPaste(const QString& text, const TargetApp& target, Completion done);
+    void insertViaPaste(const QString& text, const TargetApp& target, Completion done,
+                        const std::function<void()>& unborrowable);
     void postPasteKey(const TargetApp& target);
     void restoreOncePasted(Borrowed borrowed, std::chrono::milliseconds waited, Completion done);
     bool pasteTaken(Borrowed& borrowed, std::chrono::milliseconds waited) const;

@@ -6,12 +6,15 @@ const QString PasteboardGuard::transientType = QStringLiteral("org.nspasteboard.
 const QString PasteboardGuard::concealedType = QStringLiteral("org.nspasteboard.ConcealedType");
 const QString PasteboardGuard::passwordManagerHintType = QStringLiteral("x-kde-passwordManagerHint");
 
-PasteboardGuard::Snapshot PasteboardGuard::snapshot() const
+std::optional<PasteboardGuard::Snapshot> PasteboardGuard::snapshot() const
 {
     Snapshot snapshot;
-    snapshot.exact = m_pasteboard.exactContents();
-    if (snapshot.exact)
+    if (std::optional<ExactContents> exact = m_pasteboard.exactContents()) {
+        if (!exact->whole)
+            return std::nullopt;
+        snapshot.exact = std::move(exact->targets);
         return snapshot;
+    }
     for (ClipboardItem item : m_pasteboard.items()) {
         std::erase_if(item, [](const auto& entry) { return !ClipboardFormats::isContent(entry.first); });
         if (!item.empty())

@@ -21,7 +21,9 @@ public:
 
     explicit PasteboardGuard(Clipboard& pasteboard) : m_pasteboard(pasteboard) {}
 
-    Snapshot snapshot() const;
+    // Absent when the clipboard could not be read whole: borrowed, it would
+    // come back with less than it held, or empty.
+    std::optional<Snapshot> snapshot() const;
     void writeTransient(const QString& text);
     void restore(const Snapshot& snapshot);
 

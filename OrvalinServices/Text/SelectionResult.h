@@ -10,6 +10,9 @@
 struct SelectionResult {
     std::optional<QString> text;
     SelectionSource source = SelectionSource::none;
+    // No copy was tried: the clipboard could not be read whole, so a copy
+    // would have lost what it held.
+    bool clipboardUnread = false;
 
     bool hasText() const { return text && !text->isEmpty(); }
 

@@ -96,7 +96,20 @@ void SelectionService::copyOrNothing(const TargetApp& target, const Completion& 
     if (m_desktop.primaryFirst)
         if (SelectionResult primary = frontAppPrimary(); primary.hasText())
             return done(primary);
-    syntheticCopy(target.window, [this, bundleID = target.bundleID, done](std::optional<QString> text) {
+    // A second copy would save the first one's emptied clipboard and put that
+    // back last, losing what the user had copied.
+    if (m_copy)
+        return done({});
+    std::optional<PasteboardGuard::Snapshot> saved = m_guardian.snapshot();
+    // A copy over a clipboard that could not be read whole would lose what it
+    // held; PRIMARY is the one other way to the selection.
+    if (!saved) {
+        SelectionResult primary = frontAppPrimary();
+        primary.clipboardUnread = !primary.hasText();
+        return done(primary);
+    }
+    syntheticCopy(std::move(*saved), target.window,
+                  [this, bundleID = target.bundleID, done](std::optional<QString> text) {
         if (!text || text->isEmpty())
             return done({});
         remember(AppCapability::Path::clipboard, bundleID);
@@ -116,15 +129,11 @@ SelectionResult SelectionService::frontAppPrimary() const
     return {TextRules::unifiedLineEnds(*text), SelectionSource::clipboard};
 }
 
-void SelectionService::syntheticCopy(quint64 window, std::function<void(std::optional<QString>)> done)
+void SelectionService::syntheticCopy(PasteboardGuard::Snapshot saved, quint64 window,
+                                     std::function<void(std::optional<QString>)> done)
 {
-    // A second copy would save the first one's emptied clipboard and put that
-    // back last, losing what the user had copied.
-    if (m_copy)
-        return done(std::nullopt);
     endLateCopyWatch();
-    m_copy = PendingCopy{m_guardian.snapshot(), m_desktop.clipboard.changeCount(), window, {}, {}, false,
-                         std::move(done)};
+    m_copy = PendingCopy{std::move(saved), m_desktop.clipboard.changeCount(), window, {}, {}, false, std::move(done)};
     if (onBorrowClipboard)
         onBorrowClipboard(true);
     m_desktop.clipboard.replace({});

@@ -109,7 +109,8 @@ private:
     PeekOutcome peekOutcome();
     void copyOrNothing(const TargetApp& target, const Completion& done);
     SelectionResult frontAppPrimary() const;
-    void syntheticCopy(quint64 window, std::function<void(std::optional<QString>)> done);
+    void syntheticCopy(PasteboardGuard::Snapshot saved, quint64 window,
+                       std::function<void(std::optional<QString>)> done);
     void postCopyKey();
     void followTheAnswer(const QDateTime& now);
     void pollCopy();

@@ -17,6 +17,9 @@ public:
     // False once another program took the clipboard after our last write.
     bool replaceHolds = true;
     bool ownedByFrontApp = false;
+    // False while another program holds the clipboard and fails to give one
+    // of its types.
+    bool readsWhole = true;
 
     QList<ClipboardItem> items() const override { return contents; }
     void replace(const QList<ClipboardItem>& items) override
@@ -55,4 +58,10 @@ public:
     bool isOwnedByTheFrontApp() const override { return ownedByFrontApp; }
     bool lastReplaceTook() const override { return replaceHolds; }
     quint64 writeCount() const override { return writes.size(); }
+    std::optional<ExactContents> exactContents() override
+    {
+        if (readsWhole)
+            return std::nullopt;
+        return ExactContents{{}, false};
+    }
 };

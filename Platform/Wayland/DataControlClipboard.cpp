@@ -103,13 +103,23 @@ bool DataControlClipboard::lastReplaceTook() const
     return m_selections.changeCount(m_which) == m_changesAfterWrite;
 }
 
-std::optional<ClipboardTargets> DataControlClipboard::exactContents()
+std::optional<ExactContents> DataControlClipboard::exactContents()
 {
-    ClipboardTargets targets;
-    for (const ClipboardItem& item : items())
-        for (const auto& [type, data] : item)
-            targets.push_back({type, type, 8, data});
-    return targets;
+    ExactContents contents;
+    if (m_selections.ownOfferIsCurrent(m_which)) {
+        for (const ClipboardItem& item : m_selections.ownItems(m_which))
+            for (const auto& [type, data] : item)
+                contents.targets.push_back({type, type, 8, data});
+        return contents;
+    }
+    for (const QString& type : m_selections.types(m_which)) {
+        const std::optional<QByteArray> data = m_selections.read(m_which, type);
+        // Partial contents are never kept, so the rest need not be waited for.
+        if (!data)
+            return ExactContents{std::move(contents.targets), false};
+        contents.targets.push_back({type, type, 8, *data});
+    }
+    return contents;
 }
 
 bool DataControlClipboard::offerExactly(const ClipboardTargets& targets)

@@ -24,7 +24,7 @@ public:
     bool isOwnedByTheFrontApp() const override;
     bool lastReplaceTook() const override;
     quint64 writeCount() const override { return m_writes; }
-    std::optional<ClipboardTargets> exactContents() override;
+    std::optional<ExactContents> exactContents() override;
     bool offerExactly(const ClipboardTargets& targets) override;
 
     static QList<ClipboardItem> withWaylandTextTypes(QList<ClipboardItem> items);

@@ -20,13 +20,13 @@ X11SelectionReader::X11SelectionReader(const char* selection)
     m_property = m_link.atom(QStringLiteral("_ORVALIN_SELECTION"));
 }
 
-std::optional<ClipboardTargets> X11SelectionReader::read()
+std::optional<ExactContents> X11SelectionReader::read()
 {
     if (!isAvailable() || m_link.selectionOwner(m_selection) == XCB_NONE)
         return std::nullopt;
     const std::optional<ClipboardTarget> list = fetch(m_link.atom(QStringLiteral("TARGETS")));
     if (!list || list->format != 32)
-        return std::nullopt;
+        return ExactContents{{}, false};
     std::vector<xcb_atom_t> offered(static_cast<std::size_t>(list->data.size()) / sizeof(xcb_atom_t));
     std::memcpy(offered.data(), list->data.constData(), offered.size() * sizeof(xcb_atom_t));
 
@@ -37,10 +37,13 @@ std::optional<ClipboardTargets> X11SelectionReader::read()
                                       [&](const ClipboardTarget& kept) { return kept.name == name; });
         if (name.isEmpty() || seen || ClipboardFormats::isSelectionProtocolTarget(name))
             continue;
-        if (std::optional<ClipboardTarget> fetched = fetch(target))
-            targets.push_back(std::move(*fetched));
+        std::optional<ClipboardTarget> fetched = fetch(target);
+        // Partial contents are never kept, so the rest need not be waited for.
+        if (!fetched)
+            return ExactContents{std::move(targets), false};
+        targets.push_back(std::move(*fetched));
     }
-    return targets;
+    return ExactContents{std::move(targets), true};
 }
 
 std::optional<ClipboardTarget> X11SelectionReader::fetch(xcb_atom_t target)

@@ -18,9 +18,9 @@ public:
     bool isAvailable() const { return m_link.isAvailable(); }
 
     // Everything the current owner offers; absent when nobody owns the
-    // selection or the owner does not list its types. A type the owner fails
-    // to give within the patience is left out.
-    std::optional<ClipboardTargets> read();
+    // selection. Partial when the owner does not list its types, or refuses
+    // or fails to give one of them within the patience.
+    std::optional<ExactContents> read();
 
 private:
     std::optional<ClipboardTarget> fetch(xcb_atom_t target);

@@ -74,10 +74,11 @@ protected:
     {
         SystemClipboard clipboard(SystemClipboard::Selection::clipboard, QStringLiteral(ORVALIN_CLIPBOARD_KEEPER));
         PasteboardGuard guard(clipboard);
-        const PasteboardGuard::Snapshot saved = guard.snapshot();
+        const std::optional<PasteboardGuard::Snapshot> saved = guard.snapshot();
+        EXPECT_TRUE(saved);
         guard.writeTransient(QStringLiteral("borrowed for a moment"));
         EXPECT_TRUE(waitUntil([&] { return clipboard.lastReplaceTook(); }));
-        guard.restore(saved);
+        guard.restore(saved.value_or(PasteboardGuard::Snapshot()));
         EXPECT_TRUE(waitUntil([&] { return clipboard.lastReplaceTook(); }));
         return XclipClipboard::holderProcess();
     }

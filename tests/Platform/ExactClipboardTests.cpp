@@ -36,11 +36,12 @@ protected:
     {
         SystemClipboard clipboard;
         PasteboardGuard guard(clipboard);
-        const PasteboardGuard::Snapshot saved = guard.snapshot();
+        const std::optional<PasteboardGuard::Snapshot> saved = guard.snapshot();
+        EXPECT_TRUE(saved);
         guard.writeTransient(QStringLiteral("borrowed for a moment"));
         EXPECT_TRUE(waitUntil([&] { return clipboard.lastReplaceTook(); }));
         EXPECT_EQ(xclipOut(QStringLiteral("UTF8_STRING")), QByteArray("borrowed for a moment"));
-        guard.restore(saved);
+        guard.restore(saved.value_or(PasteboardGuard::Snapshot()));
         EXPECT_TRUE(waitUntil([&] { return clipboard.lastReplaceTook(); }));
         if (seenHere)
             *seenHere = clipboard.plainText();

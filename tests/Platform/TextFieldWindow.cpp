@@ -83,6 +83,17 @@ void TextFieldWindow::ownClipboard(const ClipboardItem& formats)
     EXPECT_EQ(request(command), QByteArray("owned"));
 }
 
+void TextFieldWindow::ownClipboardStalling(const ClipboardItem& formats, const ClipboardItem& stalled,
+                                           std::chrono::milliseconds stall)
+{
+    QByteArray command = "own-stalling " + QByteArray::number(stall.count());
+    // The stalled type goes last, where the program looks for it.
+    for (const ClipboardItem& part : {formats, stalled})
+        for (const auto& [format, data] : part)
+            command += ' ' + format.toUtf8().toBase64() + '=' + data.toBase64();
+    EXPECT_EQ(request(command), QByteArray("owned"));
+}
+
 void TextFieldWindow::clearClipboard()
 {
     EXPECT_EQ(request("clear-clipboard"), QByteArray("cleared"));

@@ -42,6 +42,10 @@ public:
     // program learns of a new clipboard owner a moment after the change.
     ClipboardItem settledClipboard(const ClipboardItem& expected);
     void ownClipboard(const ClipboardItem& formats);
+    // Owns the clipboard with the formats and one more, whose data the
+    // program gives only after answering nothing for that long (Qt only).
+    void ownClipboardStalling(const ClipboardItem& formats, const ClipboardItem& stalled,
+                              std::chrono::milliseconds stall);
     void clearClipboard();
     // Fills the field with the text and selects all of it.
     void select(const QString& text);

@@ -94,8 +94,8 @@ TEST_P(WaylandFieldTest, TheClipboardComesBackTypeForType)
     field.ownClipboard(copied);
     ASSERT_TRUE(waitUntil([&] { return desktop.clipboard.formats().contains(QStringLiteral("text/html")); }));
     const ClipboardItem before = field.clipboard();
-    const std::optional<ClipboardTargets> saved = desktop.clipboard.exactContents();
-    ASSERT_TRUE(saved);
+    const std::optional<ExactContents> saved = desktop.clipboard.exactContents();
+    ASSERT_TRUE(saved && saved->whole);
     // A second program reading the same clipboard gets the same.
     EXPECT_EQ(desktop.clipboard.exactContents(), saved);
 
@@ -108,7 +108,7 @@ TEST_P(WaylandFieldTest, TheClipboardComesBackTypeForType)
         return borrowed == textItem(QStringLiteral("borrowed"));
     })) << borrowed.size();
 
-    EXPECT_TRUE(desktop.clipboard.offerExactly(*saved));
+    EXPECT_TRUE(desktop.clipboard.offerExactly(saved->targets));
     EXPECT_EQ(field.settledClipboard(before), before);
 }
 

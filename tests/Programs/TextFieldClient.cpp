@@ -5,6 +5,9 @@
 //   text                  -> "text <b64>"          what the field holds
 //   clipboard             -> "clipboard <f>=<d> ..." every format, sorted
 //   own <f>=<d> ...       -> "owned"               takes the clipboard
+//   own-stalling <ms> <f>=<d> ... -> "owned"       takes the clipboard; asked
+//                                                  for its last type, answers
+//                                                  nothing that long first
 //   clear-clipboard       -> "cleared"
 //   select <b64>          -> "selected"            holds the text, all selected
 //   select <b64> <a> <c>  -> "selected"            holds the text, anchor a and
@@ -50,9 +53,34 @@ QByteArray describeClipboard()
     return line;
 }
 
-void ownClipboard(const QList<QByteArray>& pairs)
+// Contents whose one type is given only after a wait that holds up the whole
+// program, as a program busy with its work would.
+class StallingMimeData final : public QMimeData {
+public:
+    StallingMimeData(QString stalled, unsigned long milliseconds)
+        : m_stalled(std::move(stalled)), m_milliseconds(milliseconds)
+    {
+    }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override
+    {
+        if (mimeType == m_stalled)
+            QThread::msleep(m_milliseconds);
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    QString m_stalled;
+    unsigned long m_milliseconds;
+};
+
+void ownClipboard(const QList<QByteArray>& pairs, unsigned long stall = 0)
 {
-    auto* data = new QMimeData;
+    const QString last = pairs.isEmpty()
+        ? QString()
+        : QString::fromUtf8(QByteArray::fromBase64(pairs.back().left(pairs.back().indexOf('='))));
+    QMimeData* data = stall ? new StallingMimeData(last, stall) : new QMimeData;
     for (const QByteArray& pair : pairs) {
         const qsizetype equals = pair.indexOf('=');
         data->setData(QString::fromUtf8(QByteArray::fromBase64(pair.left(equals))),
@@ -108,6 +136,9 @@ int main(int argc, char** argv)
                 reply(describeClipboard());
             else if (command == "own") {
                 ownClipboard(words.mid(1));
+                reply("owned");
+            } else if (command == "own-stalling" && words.size() > 2) {
+                ownClipboard(words.mid(2), words[1].toULong());
                 reply("owned");
             } else if (command == "select" && words.size() == 2) {
                 field.setPlainText(QString::fromUtf8(QByteArray::fromBase64(words[1])));

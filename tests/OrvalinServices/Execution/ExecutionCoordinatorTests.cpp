@@ -269,6 +269,54 @@ TEST_F(ExecutionCoordinatorTest, CapturesTheSelectionWhenNothingWasPeekedAndFall
     }
 }
 
+// The selection cannot be copied without losing a clipboard that could not
+// be read whole: the run goes on as when nothing was selected, and says why
+// the selection is missing unless it ends with a failure of its own.
+TEST_F(ExecutionCoordinatorTest, ARunWithoutTheSelectionForAnUnreadableClipboardSaysSo)
+{
+    struct Case {
+        const char* name;
+        SelectionFallback fallback;
+        bool targetLeaves;
+        QString delivered;
+        bool toldLeftOut;
+    };
+    const Case cases[] = {
+        {"bare", SelectionFallback::insertBare, false, QStringLiteral("Fix:\n\n"), true},
+        {"the clipboard", SelectionFallback::useClipboard, false, QStringLiteral("Fix: ") + usersClipboard, true},
+        {"the target left", SelectionFallback::insertBare, true, QString(), false},
+    };
+    desk.clipboard.readsWhole = false;
+    desk.keys.afterPress = [this] {
+        if (desk.keys.presses.back().keysym == SyntheticEvents::keyC)
+            desk.clipboard.copyFromAnotherProgram({{{QStringLiteral("text/plain"), "copied words"}}});
+    };
+    const QString leftOut =
+        QStringLiteral("Your selection was left out: the app holding your clipboard did not answer.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        change([&c](Settings& s) { s.selectionFallback = c.fallback; });
+        desk.frontApp.front = editor;
+        desk.accessibility.written.clear();
+        desk.keys.presses.clear();
+        desk.clipboard.writes.clear();
+        desk.accessibility.selection = std::nullopt;
+        desk.accessibility.accepts = true;
+
+        const RunOutcome outcome = run(makeVanel(ActionType::insertTemplate, QStringLiteral("Fix: {{selection}}")),
+                                       c.targetLeaves);
+
+        EXPECT_EQ(outcome.answers, 1);
+        EXPECT_EQ(outcome.message, c.toldLeftOut ? leftOut : message(InsertionError::targetChanged));
+        if (!c.targetLeaves) {
+            EXPECT_EQ(desk.accessibility.written, QStringList{c.delivered});
+            EXPECT_TRUE(desk.keys.presses.empty()) << "no Ctrl+C over the clipboard";
+            EXPECT_TRUE(desk.clipboard.writes.empty());
+        }
+    }
+    desk.clipboard.readsWhole = true;
+}
+
 TEST_F(ExecutionCoordinatorTest, ALinkedDocumentIsReadWrittenBackAndDeliveredAsWritten)
 {
     const QString path = stateFolder.filePath(QStringLiteral("brief.md"));

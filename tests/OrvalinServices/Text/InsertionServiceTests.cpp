@@ -536,6 +536,59 @@ TEST_F(InsertionServiceTest, PastesWithTheKeyTheTargetTakes)
     clipboard.textFetches = 1;
 }
 
+// A clipboard whose owner failed to give one of its types would come back
+// with less than it held, or empty: it is left alone and the text typed.
+TEST_F(InsertionServiceTest, TypesInsteadOfBorrowingAClipboardThatCouldNotBeReadWhole)
+{
+    struct Case {
+        const char* name;
+        bool typing;
+        const char* windowClass;
+        QString text;
+        bool clipboardWhole;
+        bool primaryWhole;
+        std::vector<Press> presses;
+    };
+    const Case cases[] = {
+        {"a paste into an editor", false, "Editor", QStringLiteral("a\nß"), false, true,
+         {character("a"), key(SyntheticEvents::keyReturn), character("ß")}},
+        {"a paste into a terminal that pastes PRIMARY", false, "xterm", QStringLiteral("ls"), true, false,
+         {character("l"), character("s")}},
+        {"a tab typed into a form", true, "Editor", QStringLiteral("a\tb"), false, true,
+         {character("a"), character("\t"), character("b")}},
+        {"a line break typed into an editor that indents it", true, "FeatherPad", QStringLiteral("a\nb"), false,
+         true, {character("a"), key(SyntheticEvents::keyReturn), character("b")}},
+    };
+    accessibility.focused = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TargetApp into = targetInFront(c.windowClass);
+        keys.presses.clear();
+        clipboard.contents = insertUsersClipboard();
+        clipboard.writes.clear();
+        clipboard.readsWhole = c.clipboardWhole;
+        FakeClipboard primary;
+        primary.contents = {{{QStringLiteral("text/plain"), "selected with the mouse"}}};
+        primary.readsWhole = c.primaryWhole;
+        ManualScheduler localScheduler;
+        InsertionService service(permissions, activeApp, true,
+                                 {accessibility, clipboard, keys, localScheduler, &primary});
+        Inserted outcome;
+        if (c.typing)
+            service.type(c.text, into, outcome.completion());
+        else
+            service.insert(c.text, into, outcome.completion());
+        localScheduler.runAll();
+
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.error, std::nullopt);
+        EXPECT_EQ(keys.presses, c.presses);
+        EXPECT_TRUE(clipboard.writes.empty());
+        EXPECT_TRUE(primary.writes.empty());
+    }
+    clipboard.readsWhole = true;
+}
+
 TEST_F(InsertionServiceTest, TypingPausesAfterEveryCharacter)
 {
     auto service = makeService();

@@ -42,9 +42,10 @@ TEST(PasteboardGuardTest, GivesBackExactlyTheTypesTheUserCopied)
         FakeClipboard clipboard;
         clipboard.contents = c.offered;
         PasteboardGuard guard(clipboard);
-        const PasteboardGuard::Snapshot saved = guard.snapshot();
+        const std::optional<PasteboardGuard::Snapshot> saved = guard.snapshot();
+        EXPECT_TRUE(saved);
         guard.writeTransient(QStringLiteral("passing through"));
-        guard.restore(saved);
+        guard.restore(saved.value_or(PasteboardGuard::Snapshot()));
 
         EXPECT_EQ(clipboard.contents, c.givenBack);
     }

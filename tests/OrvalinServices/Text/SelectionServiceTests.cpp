@@ -723,6 +723,50 @@ TEST_F(SelectionServiceTest, ReadsTheFrontAppsPrimaryFirstWhereTheDesktopSaysSo)
     }
 }
 
+// A copy over a clipboard that could not be read whole would lose what the
+// clipboard held: no Ctrl+C goes out; the front app's PRIMARY is read
+// instead, and without it the result says the clipboard was in the way.
+TEST_F(SelectionServiceTest, NeverCopiesOverAClipboardThatCouldNotBeReadWhole)
+{
+    SelectionResult unread;
+    unread.clipboardUnread = true;
+    struct Case {
+        const char* name;
+        bool ownedByTheApp;
+        QByteArray primaryText;
+        SelectionResult expected;
+    };
+    const Case cases[] = {
+        {"the app's own selection in PRIMARY", true, "fix teh\r\nspelling",
+         {QStringLiteral("fix teh\nspelling"), SelectionSource::clipboard}},
+        {"another program's older selection", false, "fix teh", unread},
+        {"an empty selection of the app", true, "", unread},
+    };
+    accessibility.focused = false;
+    copiesOnControlC(QStringLiteral("copied"));
+    clipboard.readsWhole = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys.presses.clear();
+        clipboard.writes.clear();
+        FakeClipboard primary;
+        primary.contents = {{{QStringLiteral("text/plain"), c.primaryText}}};
+        primary.ownedByFrontApp = c.ownedByTheApp;
+        TemporaryFolder capabilities;
+        SelectionService service(permissions, JSONFileStore(capabilities.path()), true,
+                                 {accessibility, clipboard, keys, scheduler, clock, &primary});
+        const Captured outcome = capture(service, selectionEditor);
+
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.result, c.expected);
+        EXPECT_TRUE(keys.presses.empty());
+        EXPECT_TRUE(clipboard.writes.empty());
+        EXPECT_EQ(clipboard.contents, selectionUsersClipboard);
+        EXPECT_EQ(service.knownCapability(selectionEditor), std::nullopt);
+    }
+    clipboard.readsWhole = true;
+}
+
 // GTK programs hand over text with CR LF; what is read has LF only.
 TEST_F(SelectionServiceTest, WhatIsReadEndsItsLinesWithLineFeeds)
 {
