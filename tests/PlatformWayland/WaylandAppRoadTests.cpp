@@ -153,8 +153,8 @@ protected:
                                        QByteArrayLiteral("the user's own")},
                                       {QStringLiteral("text/html"), QStringLiteral("text/html"), 8,
                                        QByteArrayLiteral("<i>the user's own</i>")}});
-        const std::optional<ClipboardTargets> clipboardBefore = hands.clipboard.exactContents();
-        ASSERT_TRUE(clipboardBefore && clipboardBefore->size() == 2);
+        const std::optional<ExactContents> clipboardBefore = hands.clipboard.exactContents();
+        ASSERT_TRUE(clipboardBefore && clipboardBefore->whole && clipboardBefore->targets.size() == 2);
         ASSERT_NO_FATAL_FAILURE(select());
         const QImage beforeRing(screenshot(shot + QStringLiteral("-before")));
         ASSERT_FALSE(beforeRing.isNull());
@@ -185,7 +185,7 @@ protected:
             << qPrintable(appLog());
         EXPECT_TRUE(ringClosed());
         screenshot(shot + QStringLiteral("-after"));
-        std::optional<ClipboardTargets> clipboardAfter;
+        std::optional<ExactContents> clipboardAfter;
         waitUntil([&] {
             return !hands.selections.ownOfferIsCurrent(DataControlSelections::Which::clipboard)
                    && (clipboardAfter = hands.clipboard.exactContents()) == clipboardBefore;
@@ -220,6 +220,26 @@ TEST_P(WaylandAppFieldTest, TheSummonCommandOpensTheRingAndAChosenVanelReplacesT
 
 INSTANTIATE_TEST_SUITE_P(Wayland, WaylandAppFieldTest, ::testing::Values(Toolkit::qt, Toolkit::gtk),
                          TextFieldWindow::toolkitName);
+
+// The vanel runs while the ring still has the keyboard, where a Ctrl+C would
+// reach the ring, not the field: the selection is read from the primary
+// selection the field made. The field copies only long after a Ctrl+C, so a
+// copy could not stand in for that read.
+TEST_F(WaylandAppRoadTest, TheSelectionIsReadFromThePrimarySelectionWhileTheRingHasTheKeyboard)
+{
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    TextFieldWindow field(Toolkit::gtk);
+    ASSERT_TRUE(field.isReady());
+    field.copyLate(8s);
+    ASSERT_NO_FATAL_FAILURE(chooseAStarterOnTheSelection(
+        QStringLiteral("wayland-ring-gtk-primary"),
+        [&] {
+            // GTK makes every selection of a text view the primary selection.
+            field.select(fieldText, 11, 14);
+            ASSERT_TRUE(waitUntil([&] { return hands.primary.plainText() == QStringLiteral("teh"); }));
+        },
+        [&](const QString& expected) { return field.settledText(expected); }));
+}
 
 TEST_F(WaylandAppRoadTest, AChosenVanelReplacesTheSelectionInFirefox)
 {
