@@ -11,6 +11,8 @@
 #include <QMimeData>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // Contents that count the fetches of their text, which for contents we own
@@ -122,12 +124,21 @@ ExactContents SystemClipboard::heldByQt() const
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(static_cast<QClipboard::Mode>(m_mode));
     if (!data)
         return contents;
-    const bool ours = m_given && data == m_given;
+    // Our own contents are read as given, so that no fetch of their text is
+    // counted.
+    if (m_given && data == m_given) {
+        for (const ClipboardItem& item : m_claimed)
+            for (const auto& [format, bytes] : item)
+                if (std::none_of(contents.targets.begin(), contents.targets.end(),
+                                 [&](const ClipboardTarget& kept) { return kept.name == format; }))
+                    contents.targets.push_back({format, format, 8, bytes});
+        return contents;
+    }
     for (const QString& format : data->formats()) {
         if (!ClipboardFormats::isContent(format))
             continue;
         const QByteArray bytes = data->data(format);
-        if (bytes.isEmpty() && !ours)
+        if (bytes.isEmpty())
             return ExactContents{std::move(contents.targets), false};
         contents.targets.push_back({format, format, 8, bytes});
     }

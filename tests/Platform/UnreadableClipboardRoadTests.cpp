@@ -1,4 +1,5 @@
 #include "Platform/X11/X11Display.h"
+#include "tests/Platform/ClipboardSilence.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/Platform/X11TextDesk.h"
@@ -9,59 +10,43 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// How the program that holds the user's clipboard fails to give it: one type
-// comes only after the reader's patience, or the program answers nothing.
-enum class Silence { oneType, everything };
-
-std::string silenceName(const ::testing::TestParamInfo<Silence>& silence)
-{
-    return silence.param == Silence::oneType ? "OneTypeTooLate" : "NothingAnswered";
-}
-
-const ClipboardItem usersCopy = {{QStringLiteral("text/plain"), "what the user copied"},
-                                 {QStringLiteral("text/html"), "<b>what the user copied</b>"}};
-const ClipboardItem slowType = {{QStringLiteral("application/x-orvalin-slow"), "kept all along"}};
-// Longer than a reader waits for one type, shorter than Qt's own wait, so
-// that the field can still read the whole clipboard in the end.
-constexpr std::chrono::milliseconds ownersStall = 2500ms;
-
 ClipboardItem withSlowType(ClipboardItem item)
 {
-    item.insert(slowType.begin(), slowType.end());
+    item.insert(silentOwnersSlowType.begin(), silentOwnersSlowType.end());
     return item;
 }
 
 // A clipboard that could not be read whole is never borrowed: its owner keeps
 // it, with every type, while the text is typed and no copy goes over it.
-class UnreadableClipboardRoadTest : public ::testing::TestWithParam<Silence> {
+class UnreadableClipboardRoadTest : public ::testing::TestWithParam<ClipboardSilence> {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(owner.isReady());
-        if (GetParam() == Silence::oneType)
-            owner.ownClipboardStalling(usersCopy, slowType, ownersStall);
+        if (GetParam() == ClipboardSilence::oneType)
+            owner.ownClipboardStalling(silentOwnersCopy, silentOwnersSlowType, silentOwnersStall);
         else
-            owner.ownClipboard(withSlowType(usersCopy));
+            owner.ownClipboard(withSlowType(silentOwnersCopy));
         ASSERT_TRUE(field.isReady());
         ASSERT_TRUE(waitUntil([&] {
             front = desk.activeApp.frontmost();
             return front && front->pid == field.pid();
         }));
-        ASSERT_EQ(field.settledClipboard(withSlowType(usersCopy)), withSlowType(usersCopy));
+        ASSERT_EQ(field.settledClipboard(withSlowType(silentOwnersCopy)), withSlowType(silentOwnersCopy));
         ownersWindow = X11Display::shared().selectionOwner("CLIPBOARD");
         ASSERT_TRUE(ownersWindow);
     }
 
     void fallSilent()
     {
-        if (GetParam() == Silence::everything)
-            owner.hang(ownersStall);
+        if (GetParam() == ClipboardSilence::everything)
+            owner.hang(silentOwnersStall);
     }
 
     void expectTheOwnersClipboardWhole()
     {
         EXPECT_EQ(X11Display::shared().selectionOwner("CLIPBOARD"), ownersWindow);
-        EXPECT_EQ(field.settledClipboard(withSlowType(usersCopy)), withSlowType(usersCopy));
+        EXPECT_EQ(field.settledClipboard(withSlowType(silentOwnersCopy)), withSlowType(silentOwnersCopy));
     }
 
     TextFieldWindow owner;
@@ -99,6 +84,6 @@ TEST_P(UnreadableClipboardRoadTest, NoCopyGoesOverItAndTheRunIsToldSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, UnreadableClipboardRoadTest,
-                         ::testing::Values(Silence::oneType, Silence::everything), silenceName);
+                         ::testing::Values(ClipboardSilence::oneType, ClipboardSilence::everything), clipboardSilenceName);
 
 } // namespace

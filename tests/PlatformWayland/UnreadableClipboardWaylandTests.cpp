@@ -5,6 +5,7 @@
 #include "OrvalinServices/Text/InsertionService.h"
 #include "OrvalinServices/Text/SelectionService.h"
 #include "Platform/Wayland/WaylandDesktop.h"
+#include "tests/Platform/ClipboardSilence.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/Support/TemporaryFolder.h"
@@ -18,23 +19,9 @@ namespace {
 using Toolkit = TextFieldWindow::Toolkit;
 using Which = DataControlSelections::Which;
 
-// How the program that holds the user's clipboard fails to give it: one type
-// comes only after the reader's patience, or the program answers nothing.
-enum class Silence { oneType, everything };
-
-std::string waylandSilenceName(const ::testing::TestParamInfo<Silence>& silence)
-{
-    return silence.param == Silence::oneType ? "OneTypeTooLate" : "NothingAnswered";
-}
-
-const ClipboardItem waylandUsersCopy = {{QStringLiteral("text/plain"), "what the user copied"},
-                                        {QStringLiteral("text/html"), "<b>what the user copied</b>"}};
-const ClipboardItem waylandSlowType = {{QStringLiteral("application/x-orvalin-slow"), "kept all along"}};
-constexpr std::chrono::milliseconds waylandOwnersStall = 2500ms;
-
 // Under headless sway, through data-control: a clipboard that could not be
 // read whole is never written, so its owner keeps it with every type.
-class UnreadableClipboardWaylandTest : public ::testing::TestWithParam<Silence> {
+class UnreadableClipboardWaylandTest : public ::testing::TestWithParam<ClipboardSilence> {
 protected:
     void SetUp() override
     {
@@ -43,12 +30,12 @@ protected:
         // A Wayland program takes the clipboard only in answer to the user's input.
         desktop.keys.typeCharacter(QStringLiteral("x"));
         ASSERT_EQ(owner.settledText(QStringLiteral("x")), QStringLiteral("x"));
-        if (GetParam() == Silence::oneType)
-            owner.ownClipboardStalling(waylandUsersCopy, waylandSlowType, waylandOwnersStall);
+        if (GetParam() == ClipboardSilence::oneType)
+            owner.ownClipboardStalling(silentOwnersCopy, silentOwnersSlowType, silentOwnersStall);
         else
-            owner.ownClipboard(waylandUsersCopy);
+            owner.ownClipboard(silentOwnersCopy);
         ASSERT_TRUE(waitUntil([&] {
-            return desktop.clipboard.formats().contains(GetParam() == Silence::oneType
+            return desktop.clipboard.formats().contains(GetParam() == ClipboardSilence::oneType
                                                             ? QStringLiteral("application/x-orvalin-slow")
                                                             : QStringLiteral("text/html"));
         }));
@@ -71,8 +58,8 @@ protected:
 
     void fallSilent()
     {
-        if (GetParam() == Silence::everything)
-            owner.hang(waylandOwnersStall);
+        if (GetParam() == ClipboardSilence::everything)
+            owner.hang(silentOwnersStall);
     }
 
     void expectTheOwnersClipboardUntouched()
@@ -144,6 +131,6 @@ TEST_P(UnreadableClipboardWaylandTest, NoCopyGoesOverItAndTheRunIsToldSo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Owners, UnreadableClipboardWaylandTest,
-                         ::testing::Values(Silence::oneType, Silence::everything), waylandSilenceName);
+                         ::testing::Values(ClipboardSilence::oneType, ClipboardSilence::everything), clipboardSilenceName);
 
 } // namespace
