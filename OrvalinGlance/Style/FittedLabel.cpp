@@ -43,3 +43,9 @@ void FittedLabel::paintEvent(QPaintEvent*)
     const QString shown = QFontMetrics(font).elidedText(m_text, Qt::ElideRight, width());
     painter.drawText(rect(), int(m_alignment | Qt::AlignVCenter), shown);
 }
+
+void FittedLabel::setColour(const QColor& colour)
+{
+    m_colour = colour;
+    update();
+}

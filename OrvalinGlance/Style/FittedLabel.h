@@ -15,6 +15,7 @@ public:
 
     QString text() const { return m_text; }
     QColor colour() const { return m_colour; }
+    void setColour(const QColor& colour);
     // The font the text is drawn in at a width.
     QFont fittedFont(double width) const;
 

@@ -5,6 +5,7 @@
 #include "OrvalinGlance/Style/GlanceStyle.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -25,6 +26,15 @@ VanelListRow::VanelListRow(Vanel vanel, Look look, QWidget* parent)
     setAccessibleName(name());
     if (look != Look::plain)
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+}
+
+// A row placed in a window of another look (the walkthrough stays light in
+// the dark look) writes its name in that window's text colour.
+void VanelListRow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        m_name->setColour(palette().color(QPalette::WindowText));
+    QWidget::changeEvent(event);
 }
 
 QString VanelListRow::name() const
