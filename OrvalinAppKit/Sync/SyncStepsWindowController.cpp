@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 SyncStepsWindowController::SyncStepsWindowController(AccountCoordinator& accounts, VanelRepository& repository,
                                                      bool sandboxed)
     : m_accounts(accounts)
@@ -54,6 +56,10 @@ void SyncStepsWindowController::make()
     m_window->setWindowTitle(QCoreApplication::translate("SyncStepsWindowController", "Sync"));
     m_window->setFixedWidth(contentWidth);
     m_window->adjustSize();
+    // Wrapped lines take the height they need at this width, which the size
+    // the window gives itself (at most two thirds of the screen) leaves out.
+    if (m_window->hasHeightForWidth())
+        m_window->resize(contentWidth, std::max(m_window->height(), m_window->heightForWidth(contentWidth)));
     WindowCentring::centreOnScreen(*m_window);
 }
 

@@ -29,8 +29,9 @@ SyncStepsView::SyncStepsView(QUrl guide, QWidget* extra, std::function<void()> o
 
     auto* stepList = new QVBoxLayout;
     stepList->setSpacing(12);
-    for (int i = 0; i < steps().size(); ++i)
-        stepList->addWidget(stepRow(i + 1, steps()[i]));
+    const QStringList texts = steps();
+    for (int i = 0; i < texts.size(); ++i)
+        stepList->addWidget(stepRow(i + 1, texts[i]));
     layout->addLayout(stepList);
 
     if (extra)
@@ -74,9 +75,9 @@ QColor SyncStepsView::orange()
     return FlowerColors::vanelOrange();
 }
 
-const QStringList& SyncStepsView::steps()
+QStringList SyncStepsView::steps()
 {
-    static const QStringList texts{
+    return {
         GlanceText::tr("Install Orvalin on your other device and sign in with the same account.", "Sync steps"),
         GlanceText::tr("On the new device, scan the QR code from Add a Device with a QR Code on a device you "
                        "already use, or type your recovery code.",
@@ -84,7 +85,6 @@ const QStringList& SyncStepsView::steps()
         GlanceText::tr("Your prompts then sync on their own, encrypted on each device before they leave it.",
                        "Sync steps"),
     };
-    return texts;
 }
 
 QString SyncStepsView::linkLabel()

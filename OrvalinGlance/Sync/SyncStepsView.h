@@ -23,7 +23,7 @@ public:
                   QWidget* parent = nullptr);
 
     static QColor orange();
-    static const QStringList& steps();
+    static QStringList steps();
     static QString linkLabel();
 
     const QUrl& guide() const { return m_guide; }
