@@ -15,6 +15,7 @@
 #include "OrvalinUI/Account/AccountModel.h"
 #include "OrvalinUI/Account/ThisDevice.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
+#include "OrvalinUI/Text/TextScale.h"
 #include "OrvalinUI/Windows/WindowFit.h"
 #include "Platform/Clipboard.h"
 #include "Platform/LoginItem.h"
@@ -436,12 +437,25 @@ void MainWindowController::makeWindow()
         onWindowMade(*m_window);
     const double opening = WindowFit::openingHeight(idealHeight, screenFrame());
     m_window->resizeOurselves(QSize(int(contentWidth), int(std::lround(opening))));
+    fitWidthToTextSize();
+    QObject::connect(&TextScale::shared(), &TextScale::sizeChanged, m_window,
+                     [fit = weakly([](MainWindowController& c) { c.fitWidthToTextSize(); })](TextSize) mutable { fit(); });
     centre();
     const double remembered = m_services.defaults.value(heightKey).toDouble();
     if (remembered > 0) {
         m_window->resizeOurselves(QSize(m_window->width(), int(std::lround(remembered))));
         m_sizedByHand = true;
     }
+}
+
+// Larger text needs a wider window too, or long words push the pages past
+// its edge.
+void MainWindowController::fitWidthToTextSize()
+{
+    const double factor = TextScale::factor(m_window);
+    const double screenWidth = screenFrame().width();
+    m_window->setMinimumWidth(int(std::lround(std::min(minimumWidth * factor, screenWidth))));
+    m_window->resizeOurselves(QSize(int(std::lround(std::min(contentWidth * factor, screenWidth))), m_window->height()));
 }
 
 // A tall window keeps its title bar on the screen.

@@ -240,6 +240,7 @@ private:
     void seedModel();
     void runSyncPass();
     void makeWindow();
+    void fitWidthToTextSize();
     void centre();
     QRectF screenFrame() const;
     void windowResized(double contentHeight);

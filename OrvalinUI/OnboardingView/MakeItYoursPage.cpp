@@ -6,6 +6,7 @@
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 #include "OrvalinUI/Text/ScaledFont.h"
+#include "OrvalinUI/Text/TextScale.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -39,11 +40,12 @@ int widestUnbreakable(const QString& text, const QFont& font)
 }
 
 // A name with a word longer than the tile ("Vergissmeinnicht") is set smaller
-// until that word fits, rather than cut off; the text size still scales it.
+// until that word fits at the app's text size, rather than cut off.
 void fitLongestWord(QLabel& label, double size, int width)
 {
-    const double factor = label.font().pointSizeF() / ScaledFont::font({size}, 1).pointSizeF();
-    while (size > 7 && widestUnbreakable(label.text(), ScaledFont::font({size}, factor)) > width)
+    // The walkthrough follows the text size; the label is not in it yet.
+    const double factor = scale(TextScale::shared().size());
+    while (size * factor > 7 && widestUnbreakable(label.text(), ScaledFont::font({size}, factor)) > width)
         size -= 0.5;
     ScaledFont::apply(label, {size});
 }
@@ -72,8 +74,10 @@ public:
         // Room for a name of two whole lines, as many languages' flower names take.
         const QMargins margins = column->contentsMargins();
         fitLongestWord(*name, 10.5, tileWidth - margins.left() - margins.right());
+        // Every tile as tall as two lines at the name's own size, set smaller or not.
+        const QFont unfitted = ScaledFont::font({10.5}, scale(TextScale::shared().size()));
         setFixedSize(tileWidth, margins.top() + m_flower->height() + column->spacing()
-                             + 2 * QFontMetrics(name->font()).lineSpacing() + margins.bottom() + 1);
+                             + 2 * QFontMetrics(unfitted).lineSpacing() + margins.bottom() + 1);
     }
 
     // Its kind in the shown colour, selected when it is the shown kind.
