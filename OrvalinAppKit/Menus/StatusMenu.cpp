@@ -16,6 +16,7 @@
 #include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinServices/Desktop/PermissionsManager.h"
 #include "OrvalinServices/Execution/RecentStore.h"
+#include "OrvalinUI/Text/SummonKeysText.h"
 #include "OrvalinUI/Text/TextScale.h"
 #include "Platform/LoginItem.h"
 
@@ -67,7 +68,7 @@ QAction* addInformation(QMenu& menu, const QString& text)
 QAction* addSymbolItem(QMenu& menu, const QString& title, const QString& symbol, Run run)
 {
     QAction* action = addItem(menu, title, std::move(run));
-    action->setIcon(SymbolIcon::icon(symbol));
+    action->setIcon(SymbolIcon::inTextColours(symbol, menu.palette()));
     return action;
 }
 
@@ -80,21 +81,6 @@ Run opener(const Run& hook)
         if (hook)
             hook();
     };
-}
-
-QKeySequence summonKeys(SummonShortcut shortcut)
-{
-    const auto held = modifiers(shortcut);
-    if (!held || held->empty())
-        return {};
-    Qt::KeyboardModifiers mask;
-    if (held->contains(SummonModifier::control))
-        mask |= Qt::ControlModifier;
-    if (held->contains(SummonModifier::option))
-        mask |= Qt::AltModifier;
-    if (held->contains(SummonModifier::shift))
-        mask |= Qt::ShiftModifier;
-    return QKeySequence(QKeyCombination(mask, Qt::Key_Space));
 }
 
 // Shown beside the item only: the menu is no window that takes keys.
@@ -194,7 +180,8 @@ void StatusMenu::addStatusSection(QMenu& menu) const
     // A shortcut that opens nothing is said first, where the user looks, and
     // the app is not called ready while it is so.
     if (const std::optional<QString> problem = summonProblem()) {
-        addInformation(menu, *problem)->setIcon(SymbolIcon::icon(QStringLiteral("exclamationmark.triangle")));
+        addInformation(menu, *problem)
+            ->setIcon(SymbolIcon::inTextColours(QStringLiteral("exclamationmark.triangle"), menu.palette()));
         if (!trusted)
             addInformation(menu, StatusMenuText::tr("Orvalin cannot type yet", "Menu item"));
     } else {
@@ -226,7 +213,7 @@ void StatusMenu::addFlowerSection(QMenu& menu) const
     QAction* open = addItem(menu, StatusMenuText::tr("Open Vanels", "Menu item"), opener(m_actions.hooks.openRing));
     // Only a key that works is shown beside the item.
     if (!summonProblem())
-        showKeys(open, summonKeys(settings.summonShortcut));
+        showKeys(open, SummonKeysText::keys(settings.summonShortcut));
     if (m_sources.desktopNotices) {
         for (const QString& notice : m_sources.desktopNotices())
             for (const QString& line : notice.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
@@ -402,7 +389,7 @@ void StatusMenu::addLanguageChooser(QMenu& menu) const
         options.emplace_back(AppLanguage::nativeName(code), code);
     StatusMenuActions& actions = m_actions;
     QAction* language = addItem(menu, StatusMenuText::tr("Language", "Menu item"), nullptr);
-    language->setIcon(SymbolIcon::icon(QStringLiteral("character.bubble")));
+    language->setIcon(SymbolIcon::inTextColours(QStringLiteral("character.bubble"), menu.palette()));
     language->setMenu(choices(options, m_sources.repository.settings().language.value_or(QString()),
                               [&actions](const QVariant& v) { actions.chooseLanguage(v); }, menu));
     language->setEnabled(true);

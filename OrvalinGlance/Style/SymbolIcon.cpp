@@ -161,3 +161,14 @@ QPixmap SymbolIcon::tinted(const QString& symbolName, int size, const QColor& co
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
 }
+
+QIcon SymbolIcon::inTextColours(const QString& symbolName, const QPalette& palette)
+{
+    QIcon made;
+    for (const int size : {16, 22, 32}) {
+        made.addPixmap(tinted(symbolName, size, palette.color(QPalette::Active, QPalette::WindowText)), QIcon::Normal);
+        made.addPixmap(tinted(symbolName, size, palette.color(QPalette::Disabled, QPalette::WindowText)),
+                       QIcon::Disabled);
+    }
+    return made;
+}

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -21,4 +22,7 @@ public:
     // The icon at a square size in one colour, as text would be drawn, so
     // that icons follow the foreground of the text around them.
     static QPixmap tinted(const QString& symbolName, int size, const QColor& color, qreal dpr = 1);
+    // The icon in the text colours of a palette, enabled and disabled: a
+    // theme's dark symbols would vanish on the app's dark look.
+    static QIcon inTextColours(const QString& symbolName, const QPalette& palette);
 };
