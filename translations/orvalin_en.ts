@@ -88,7 +88,7 @@
 <context>
     <name>MainWindowController</name>
     <message numerus="yes">
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+294"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+295"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <translation>
             <numerusform>The %n prompt from %1 goes too. Prompts you wrote stay where they are. You can add %1 back later.</numerusform>
@@ -135,7 +135,7 @@
 <context>
     <name>StatusMenu</name>
     <message numerus="yes">
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+286"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+273"/>
         <source>Show %n Hidden Vanels</source>
         <comment>Menu item</comment>
         <extracomment>Menu item that shows hidden vanels again; %n is how many, always 2 or more</extracomment>
@@ -163,6 +163,18 @@
         <translation>
             <numerusform>%n synced record is still set aside.</numerusform>
             <numerusform>%n synced records are still set aside.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VanelEditor</name>
+    <message numerus="yes">
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+199"/>
+        <source>%Ln characters</source>
+        <comment>Length of the document a vanel uses</comment>
+        <translation>
+            <numerusform>%Ln character</numerusform>
+            <numerusform>%Ln characters</numerusform>
         </translation>
     </message>
 </context>

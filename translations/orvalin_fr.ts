@@ -1661,7 +1661,7 @@
 <context>
     <name>GeneralChoices</name>
     <message>
-        <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+100"/>
+        <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+101"/>
         <source>Appearance</source>
         <translation>Apparence</translation>
     </message>
@@ -2031,7 +2031,7 @@
         <translation>Synchroniser sur tous vos appareils</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>Terminé</translation>
@@ -2055,7 +2055,7 @@
         <translation>Vos prompts se synchronisent ensuite tout seuls, chiffrés sur chaque appareil avant de le quitter.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Read the full guide on %@</source>
         <comment>Sync steps link</comment>
         <translation>Lire le guide complet sur %@</translation>
@@ -2304,7 +2304,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+43"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+44"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 est déjà utilisé par un autre programme. Choisissez un autre raccourci dans les réglages.</translation>
@@ -2626,7 +2626,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+85"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Cette partie d’Orvalin n’est pas disponible dans cette version.</translation>
     </message>
@@ -2637,7 +2637,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+395"/>
+        <location line="+408"/>
         <location line="+50"/>
         <location line="+32"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
@@ -2649,7 +2649,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-398"/>
         <source>add a prompt</source>
         <translation>ajouter un prompt</translation>
     </message>
@@ -2699,7 +2699,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+217"/>
+        <location line="+230"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-143"/>
         <location line="+60"/>
@@ -2707,12 +2707,12 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-157"/>
         <source>open Orvalin settings</source>
         <translation>ouvrir les réglages d’Orvalin</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+123"/>
         <source>The language was not changed</source>
         <translation>La langue n’a pas été changée</translation>
     </message>
@@ -3261,7 +3261,7 @@
         <translation>Orvalin demande %1 avant que la fleur s’ouvre, avant qu’Orvalin s’ouvre ou avant que vos prompts changent.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+171"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>À votre goût</translation>
@@ -3372,7 +3372,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+156"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+157"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Bienvenue dans Orvalin</translation>
@@ -4024,7 +4024,7 @@
 <context>
     <name>StatusMenu</name>
     <message>
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+199"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+186"/>
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
@@ -4275,6 +4275,15 @@
         <source>AI Usage</source>
         <comment>Menu item</comment>
         <translation>Utilisation de l’IA</translation>
+    </message>
+</context>
+<context>
+    <name>SummonKeysText</name>
+    <message>
+        <location filename="../OrvalinUI/Text/SummonKeysText.cpp" line="+24"/>
+        <source>Off</source>
+        <comment>Shortcut choice: no key opens the vanels</comment>
+        <translation>Désactivé</translation>
     </message>
 </context>
 <context>
@@ -4531,7 +4540,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+54"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>Synchronisation</translation>
@@ -5030,7 +5039,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>L’heure actuelle</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
         <source>What replaces your selection</source>
         <translation>Ce qui remplace votre sélection</translation>
     </message>
@@ -5070,8 +5079,17 @@ Sync conflict screen, what happened to this board</extracomment>
         <comment>Preview when the prompt renders to nothing</comment>
         <translation>Rien pour l’instant.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%Ln characters</source>
+        <comment>Length of the document a vanel uses</comment>
+        <translation>
+            <numerusform>%Ln caractère</numerusform>
+            <numerusform>%Ln caractères</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+56"/>
+        <location line="+49"/>
         <source>No words could be read from </source>
         <translation>Aucun mot n’a pu être lu dans </translation>
     </message>

@@ -1658,7 +1658,7 @@
 <context>
     <name>GeneralChoices</name>
     <message>
-        <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+100"/>
+        <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+101"/>
         <source>Appearance</source>
         <translation>外観</translation>
     </message>
@@ -2023,7 +2023,7 @@
         <translation>すべてのデバイスで同期</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>完了</translation>
@@ -2047,7 +2047,7 @@
         <translation>あとはプロンプトが自動で同期されます。各デバイスから送信される前に暗号化されます。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Read the full guide on %@</source>
         <comment>Sync steps link</comment>
         <translation>%@ で詳しいガイドを読む</translation>
@@ -2295,7 +2295,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+43"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+44"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 はほかのプログラムが使用しています。設定で別のショートカットを選んでください。</translation>
@@ -2617,7 +2617,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+85"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Orvalin のこの機能は、このビルドでは使えません。</translation>
     </message>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+395"/>
+        <location line="+408"/>
         <location line="+50"/>
         <location line="+32"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
@@ -2640,7 +2640,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-398"/>
         <source>add a prompt</source>
         <translation>プロンプトを追加</translation>
     </message>
@@ -2689,7 +2689,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+217"/>
+        <location line="+230"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-143"/>
         <location line="+60"/>
@@ -2697,12 +2697,12 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-157"/>
         <source>open Orvalin settings</source>
         <translation>Orvalin の設定を開く</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+123"/>
         <source>The language was not changed</source>
         <translation>言語は変更されませんでした</translation>
     </message>
@@ -3248,7 +3248,7 @@
         <translation>フラワーを開く前、Orvalin を開く前、プロンプトを変更する前に、Orvalin が %1 を求めます。</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+171"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>自分好みに</translation>
@@ -3359,7 +3359,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+156"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+157"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Orvalin へようこそ</translation>
@@ -4010,7 +4010,7 @@
 <context>
     <name>StatusMenu</name>
     <message>
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+199"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+186"/>
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
@@ -4260,6 +4260,15 @@
         <source>AI Usage</source>
         <comment>Menu item</comment>
         <translation>AI 使用量</translation>
+    </message>
+</context>
+<context>
+    <name>SummonKeysText</name>
+    <message>
+        <location filename="../OrvalinUI/Text/SummonKeysText.cpp" line="+24"/>
+        <source>Off</source>
+        <comment>Shortcut choice: no key opens the vanels</comment>
+        <translation>オフ</translation>
     </message>
 </context>
 <context>
@@ -4514,7 +4523,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+54"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>同期</translation>
@@ -5013,7 +5022,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>現在の時刻</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
         <source>What replaces your selection</source>
         <translation>選択範囲を置き換える内容</translation>
     </message>
@@ -5053,8 +5062,16 @@ Sync conflict screen, what happened to this board</extracomment>
         <comment>Preview when the prompt renders to nothing</comment>
         <translation>まだ何もありません。</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%Ln characters</source>
+        <comment>Length of the document a vanel uses</comment>
+        <translation>
+            <numerusform>%Ln 文字</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+56"/>
+        <location line="+49"/>
         <source>No words could be read from </source>
         <translation>次のファイルから文字を読み取れませんでした: </translation>
     </message>

@@ -1664,7 +1664,7 @@
 <context>
     <name>GeneralChoices</name>
     <message>
-        <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+100"/>
+        <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+101"/>
         <source>Appearance</source>
         <translation>Wygląd</translation>
     </message>
@@ -2039,7 +2039,7 @@
         <translation>Synchronizuj na wszystkich urządzeniach</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>Gotowe</translation>
@@ -2063,7 +2063,7 @@
         <translation>Potem prompty synchronizują się same, szyfrowane na każdym urządzeniu, zanim je opuszczą.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Read the full guide on %@</source>
         <comment>Sync steps link</comment>
         <translation>Przeczytaj pełny przewodnik na %@</translation>
@@ -2313,7 +2313,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+43"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+44"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>Skrót %1 jest zajęty przez inny program. Wybierz inny skrót w ustawieniach.</translation>
@@ -2635,7 +2635,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+85"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Ta część Orvalin nie jest dostępna w tej wersji.</translation>
     </message>
@@ -2646,7 +2646,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+395"/>
+        <location line="+408"/>
         <location line="+50"/>
         <location line="+32"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
@@ -2658,7 +2658,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-398"/>
         <source>add a prompt</source>
         <translation>dodać prompt</translation>
     </message>
@@ -2709,7 +2709,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+217"/>
+        <location line="+230"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-143"/>
         <location line="+60"/>
@@ -2717,12 +2717,12 @@
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-157"/>
         <source>open Orvalin settings</source>
         <translation>otworzyć ustawienia Orvalin</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+123"/>
         <source>The language was not changed</source>
         <translation>Nie zmieniono języka</translation>
     </message>
@@ -3274,7 +3274,7 @@
         <translation>Orvalin prosi o %1, zanim otworzy się kwiatek, zanim otworzy się Orvalin lub zanim zmienią się Twoje prompty.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+171"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Dostosuj do siebie</translation>
@@ -3385,7 +3385,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+156"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+157"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Witamy w Orvalin</translation>
@@ -4038,7 +4038,7 @@
 <context>
     <name>StatusMenu</name>
     <message>
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+199"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+186"/>
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
@@ -4290,6 +4290,15 @@
         <source>AI Usage</source>
         <comment>Menu item</comment>
         <translation>Użycie AI</translation>
+    </message>
+</context>
+<context>
+    <name>SummonKeysText</name>
+    <message>
+        <location filename="../OrvalinUI/Text/SummonKeysText.cpp" line="+24"/>
+        <source>Off</source>
+        <comment>Shortcut choice: no key opens the vanels</comment>
+        <translation>Wyłączony</translation>
     </message>
 </context>
 <context>
@@ -4548,7 +4557,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+54"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>Synchronizacja</translation>
@@ -5047,7 +5056,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Bieżąca godzina</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
         <source>What replaces your selection</source>
         <translation>Co zastąpi zaznaczenie</translation>
     </message>
@@ -5087,8 +5096,18 @@ Sync conflict screen, what happened to this board</extracomment>
         <comment>Preview when the prompt renders to nothing</comment>
         <translation>Jeszcze nic.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%Ln characters</source>
+        <comment>Length of the document a vanel uses</comment>
+        <translation>
+            <numerusform>%Ln znak</numerusform>
+            <numerusform>%Ln znaki</numerusform>
+            <numerusform>%Ln znaków</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+56"/>
+        <location line="+49"/>
         <source>No words could be read from </source>
         <translation>Nie udało się odczytać tekstu z </translation>
     </message>

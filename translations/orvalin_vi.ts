@@ -1658,7 +1658,7 @@
 <context>
     <name>GeneralChoices</name>
     <message>
-        <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+100"/>
+        <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+101"/>
         <source>Appearance</source>
         <translation>Giao diện</translation>
     </message>
@@ -2023,7 +2023,7 @@
         <translation>Đồng bộ trên mọi thiết bị</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>Xong</translation>
@@ -2047,7 +2047,7 @@
         <translation>Sau đó prompt sẽ tự đồng bộ, được mã hóa trên từng thiết bị trước khi rời khỏi thiết bị.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Read the full guide on %@</source>
         <comment>Sync steps link</comment>
         <translation>Đọc hướng dẫn đầy đủ trên %@</translation>
@@ -2295,7 +2295,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+43"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+44"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 đã được một chương trình khác sử dụng. Hãy chọn phím tắt khác trong cài đặt.</translation>
@@ -2617,7 +2617,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+85"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Phần này của Orvalin không có trong bản dựng này.</translation>
     </message>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+395"/>
+        <location line="+408"/>
         <location line="+50"/>
         <location line="+32"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
@@ -2640,7 +2640,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-398"/>
         <source>add a prompt</source>
         <translation>thêm prompt</translation>
     </message>
@@ -2689,7 +2689,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+217"/>
+        <location line="+230"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-143"/>
         <location line="+60"/>
@@ -2697,12 +2697,12 @@
         <translation>Hủy</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-157"/>
         <source>open Orvalin settings</source>
         <translation>mở cài đặt Orvalin</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+123"/>
         <source>The language was not changed</source>
         <translation>Chưa đổi ngôn ngữ</translation>
     </message>
@@ -3248,7 +3248,7 @@
         <translation>Orvalin sẽ hỏi %1 trước khi bông hoa mở, trước khi Orvalin mở, hoặc trước khi prompt của bạn thay đổi.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+171"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Tùy biến theo ý bạn</translation>
@@ -3359,7 +3359,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+156"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+157"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Chào mừng bạn đến với Orvalin</translation>
@@ -4010,7 +4010,7 @@
 <context>
     <name>StatusMenu</name>
     <message>
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+199"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+186"/>
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
@@ -4260,6 +4260,15 @@
         <source>AI Usage</source>
         <comment>Menu item</comment>
         <translation>Mức dùng AI</translation>
+    </message>
+</context>
+<context>
+    <name>SummonKeysText</name>
+    <message>
+        <location filename="../OrvalinUI/Text/SummonKeysText.cpp" line="+24"/>
+        <source>Off</source>
+        <comment>Shortcut choice: no key opens the vanels</comment>
+        <translation>Tắt</translation>
     </message>
 </context>
 <context>
@@ -4514,7 +4523,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+54"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>Đồng bộ</translation>
@@ -5013,7 +5022,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Thời gian hiện tại</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
         <source>What replaces your selection</source>
         <translation>Nội dung thay thế phần bạn chọn</translation>
     </message>
@@ -5053,8 +5062,16 @@ Sync conflict screen, what happened to this board</extracomment>
         <comment>Preview when the prompt renders to nothing</comment>
         <translation>Chưa có gì.</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%Ln characters</source>
+        <comment>Length of the document a vanel uses</comment>
+        <translation>
+            <numerusform>%Ln ký tự</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+56"/>
+        <location line="+49"/>
         <source>No words could be read from </source>
         <translation>Không đọc được chữ nào từ </translation>
     </message>

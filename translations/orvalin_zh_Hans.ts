@@ -1658,7 +1658,7 @@
 <context>
     <name>GeneralChoices</name>
     <message>
-        <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+100"/>
+        <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+101"/>
         <source>Appearance</source>
         <translation>外观</translation>
     </message>
@@ -2023,7 +2023,7 @@
         <translation>在你的所有设备间同步</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>完成</translation>
@@ -2047,7 +2047,7 @@
         <translation>之后你的提示词会自动同步，并在离开每台设备前加密。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Read the full guide on %@</source>
         <comment>Sync steps link</comment>
         <translation>在 %@ 阅读完整指南</translation>
@@ -2295,7 +2295,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+43"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+44"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 已被其他程序占用。请在设置中选择其他快捷键。</translation>
@@ -2617,7 +2617,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+85"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Orvalin 的这部分功能在此版本中不可用。</translation>
     </message>
@@ -2628,7 +2628,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+395"/>
+        <location line="+408"/>
         <location line="+50"/>
         <location line="+32"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
@@ -2640,7 +2640,7 @@
         <translation>好</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-398"/>
         <source>add a prompt</source>
         <translation>添加提示词</translation>
     </message>
@@ -2689,7 +2689,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+217"/>
+        <location line="+230"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-143"/>
         <location line="+60"/>
@@ -2697,12 +2697,12 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-157"/>
         <source>open Orvalin settings</source>
         <translation>打开 Orvalin 设置</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+123"/>
         <source>The language was not changed</source>
         <translation>语言未更改</translation>
     </message>
@@ -3248,7 +3248,7 @@
         <translation>在打开花朵、打开 Orvalin 或更改提示词之前，Orvalin 会要求输入%1。</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+167"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+171"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>打造你的专属风格</translation>
@@ -3359,7 +3359,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+156"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+157"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>欢迎使用 Orvalin</translation>
@@ -4010,7 +4010,7 @@
 <context>
     <name>StatusMenu</name>
     <message>
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+199"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+186"/>
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
@@ -4260,6 +4260,15 @@
         <source>AI Usage</source>
         <comment>Menu item</comment>
         <translation>AI 用量</translation>
+    </message>
+</context>
+<context>
+    <name>SummonKeysText</name>
+    <message>
+        <location filename="../OrvalinUI/Text/SummonKeysText.cpp" line="+24"/>
+        <source>Off</source>
+        <comment>Shortcut choice: no key opens the vanels</comment>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -4514,7 +4523,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+54"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>同步</translation>
@@ -5013,7 +5022,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>当前时间</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
         <source>What replaces your selection</source>
         <translation>替换选中内容的文字</translation>
     </message>
@@ -5053,8 +5062,16 @@ Sync conflict screen, what happened to this board</extracomment>
         <comment>Preview when the prompt renders to nothing</comment>
         <translation>暂无内容。</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%Ln characters</source>
+        <comment>Length of the document a vanel uses</comment>
+        <translation>
+            <numerusform>%Ln 个字符</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+56"/>
+        <location line="+49"/>
         <source>No words could be read from </source>
         <translation>无法读取文字：</translation>
     </message>

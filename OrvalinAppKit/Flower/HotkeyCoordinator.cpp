@@ -3,6 +3,7 @@
 #include "OrvalinCore/Support/Log.h"
 #include "OrvalinServices/Hotkeys/HotkeyModifier.h"
 #include "OrvalinServices/Text/KeyCode.h"
+#include "OrvalinUI/Text/SummonKeysText.h"
 
 #include <QCoreApplication>
 
@@ -43,28 +44,28 @@ QString HotkeyCoordinator::refusalMessage(SummonShortcut shortcut, HotKeys::Refu
         return QCoreApplication::translate(
                    "HotkeyCoordinator", "%1 is taken by another program. Choose another shortcut in the settings.",
                    "Shown to the customer")
-            .arg(label(shortcut));
+            .arg(SummonKeysText::shown(shortcut));
     case HotKeys::Refusal::keyNotOnKeyboard:
         return QCoreApplication::translate("HotkeyCoordinator",
                                            "%1 is not on this keyboard. Choose another shortcut in the settings.",
                                            "Shown to the customer")
-            .arg(label(shortcut));
+            .arg(SummonKeysText::shown(shortcut));
     case HotKeys::Refusal::boundByTheDesktop:
         if (binding.isEmpty())
             return QCoreApplication::translate("HotkeyCoordinator",
                                                "This desktop binds shortcuts itself: in its keyboard settings, bind "
                                                "%1 to the command \"orvalin --summon\".",
                                                "Shown to the customer")
-                .arg(label(shortcut));
+                .arg(SummonKeysText::shown(shortcut));
         return QCoreApplication::translate("HotkeyCoordinator",
                                            "This desktop binds shortcuts itself: add this line to its settings to "
                                            "open the flower with %1:\n%2",
                                            "Shown to the customer")
-            .arg(label(shortcut), binding);
+            .arg(SummonKeysText::shown(shortcut), binding);
     case HotKeys::Refusal::noDisplay:
         return QCoreApplication::translate("HotkeyCoordinator",
                                            "Shortcuts need an X11 session; %1 cannot open the flower here.", "Shown to the customer")
-            .arg(label(shortcut));
+            .arg(SummonKeysText::shown(shortcut));
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "OrvalinServices/Network/HttpClient.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingView.h"
+#include "OrvalinUI/Text/SummonKeysText.h"
 #include "OrvalinUI/Windows/FollowsTextSize.h"
 
 #include <QCoreApplication>
@@ -109,7 +110,7 @@ void OnboardingWindowController::fillSummonKey(OnboardingModel& model) const
     const std::optional<QString> problem = summonKeys ? summonKeys->summonProblem() : std::nullopt;
     const std::optional<SummonShortcut> shortcut = summonKeys ? summonKeys->summonShortcut() : std::nullopt;
     const bool works = shortcut && modifiers(*shortcut) && !problem;
-    model.setSummonKey(works ? std::optional(label(*shortcut)) : std::nullopt);
+    model.setSummonKey(works ? std::optional(SummonKeysText::shown(*shortcut)) : std::nullopt);
     model.setSummonProblem(problem);
 }
 

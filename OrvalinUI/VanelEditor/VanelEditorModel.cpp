@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocale>
 
 const QString VanelEditorModel::defaultTemplate = QStringLiteral("\n\n{{selection}}");
 const QString VanelEditorModel::defaultIcon = QStringLiteral("sparkles");
@@ -197,7 +196,7 @@ QString VanelEditorModel::preview() const
 QString VanelEditorModel::documentLength() const
 {
     const qlonglong count = UnicodeText::characterCount(m_template);
-    return QLocale().toString(count) + QStringLiteral(" characters");
+    return VanelEditorModelText::tr("%Ln characters", "Length of the document a vanel uses", int(count));
 }
 
 QString VanelEditorModel::improveExplainer() const

@@ -53,7 +53,7 @@ TEST_F(HotKeysTest, AShortcutTheWindowManagerHoldsIsReported)
     coordinator.registerSummon(SummonShortcut::optionSpace);
     ASSERT_TRUE(coordinator.summonProblem());
     EXPECT_EQ(*coordinator.summonProblem(),
-              QStringLiteral("Alt + Space is taken by another program. Choose another shortcut in the settings."));
+              QStringLiteral("Alt+Space is taken by another program. Choose another shortcut in the settings."));
     EXPECT_FALSE(coordinator.summonToken());
 }
 

@@ -236,7 +236,7 @@ TEST_F(StatusNotifierTrayTest, TheIconAndItsMenuReachThePanelOverTheBusAndTheMen
     const QStringList shown = labels(*menu);
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.front(),
-              QStringLiteral("Alt + Space is taken by another program. Choose another shortcut in the settings."))
+              QStringLiteral("Alt+Space is taken by another program. Choose another shortcut in the settings."))
         << shown.join(u'|').toStdString();
     for (const QString& label : {QStringLiteral("Open Vanels"), QStringLiteral("Settings…"),
                                  QStringLiteral("Vanel Labels"), QStringLiteral("Quit Orvalin")})

@@ -23,6 +23,5 @@ struct EnumTraits<SummonShortcut> {
     };
 };
 
-QString label(SummonShortcut shortcut);
 // Absent for `off`: no hot key is registered at all.
 std::optional<std::set<SummonModifier>> modifiers(SummonShortcut shortcut);

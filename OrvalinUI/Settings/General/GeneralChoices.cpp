@@ -5,6 +5,7 @@
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "OrvalinUI/Settings/Shell/PreferencesView.h"
 #include "OrvalinUI/Settings/Shell/SegmentedPicker.h"
+#include "OrvalinUI/Text/SummonKeysText.h"
 #include "OrvalinUI/Widgets/OneLineFirstLabel.h"
 #include "OrvalinUI/Widgets/TabSegments.h"
 
@@ -183,7 +184,7 @@ QWidget* GeneralChoices::shortcutPicker(PreferencesModel& model)
     picker->setAccessibleName(title->text());
     picker->setFixedWidth(pickerWidth);
     for (const auto& [shortcut, raw] : EnumTraits<SummonShortcut>::cases)
-        picker->addItem(label(shortcut));
+        picker->addItem(SummonKeysText::shown(shortcut));
     picker->setCurrentIndex(indexOf(model.summonShortcut()));
     QObject::connect(picker, &QComboBox::activated, picker, [&model](int index) {
         const std::optional<SummonShortcut> chosen = caseAt<SummonShortcut>(index);

@@ -36,7 +36,7 @@ TEST(HotkeyCoordinatorTest, RegistersSpaceWithTheShortcutsModifiers)
         coordinator.registerSummon(c.shortcut);
         if (c.mask) {
             EXPECT_EQ(liveKeys(platform), (std::vector<FakeHotKeys::Key>{{KeyCode::space, *c.mask, 1}}))
-                << label(c.shortcut).toStdString();
+                << rawValue(c.shortcut).toStdString();
         } else {
             EXPECT_TRUE(platform.live.empty());
             EXPECT_FALSE(coordinator.summonToken());
@@ -79,7 +79,7 @@ TEST(HotkeyCoordinatorTest, ARefusedSummonShortcutIsReportedUntilAnotherOneWorks
     coordinator.registerSummon(SummonShortcut::optionSpace);
     ASSERT_TRUE(coordinator.summonProblem());
     EXPECT_EQ(*coordinator.summonProblem(),
-              QStringLiteral("Alt + Space is taken by another program. Choose another shortcut in the settings."));
+              QStringLiteral("Alt+Space is taken by another program. Choose another shortcut in the settings."));
     EXPECT_FALSE(coordinator.summonToken());
     EXPECT_EQ(notices, 1);
 
@@ -100,8 +100,8 @@ TEST(HotkeyCoordinatorTest, AShortcutTheDesktopMustBindTellsHowToBindIt)
     const Case cases[] = {
         {QStringLiteral("bindsym Mod1+space exec orvalin --summon"),
          QStringLiteral("This desktop binds shortcuts itself: add this line to its settings to open the flower "
-                        "with Alt + Space:\nbindsym Mod1+space exec orvalin --summon")},
-        {QString(), QStringLiteral("This desktop binds shortcuts itself: in its keyboard settings, bind Alt + Space "
+                        "with Alt+Space:\nbindsym Mod1+space exec orvalin --summon")},
+        {QString(), QStringLiteral("This desktop binds shortcuts itself: in its keyboard settings, bind Alt+Space "
                                    "to the command \"orvalin --summon\".")},
     };
     for (const Case& c : cases) {
@@ -137,7 +137,7 @@ TEST(HotkeyCoordinatorTest, ALaterAnswerOfTheDesktopIsReportedAndFollowed)
     platform.onBindingChanged(summon, false);
     ASSERT_TRUE(coordinator.summonProblem());
     EXPECT_EQ(*coordinator.summonProblem(),
-              QStringLiteral("This desktop binds shortcuts itself: in its keyboard settings, bind Alt + Space to the "
+              QStringLiteral("This desktop binds shortcuts itself: in its keyboard settings, bind Alt+Space to the "
                              "command \"orvalin --summon\"."));
     // The user bound it again in the desktop's settings.
     platform.onBindingChanged(summon, true);

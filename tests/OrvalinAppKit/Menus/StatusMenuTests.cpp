@@ -349,7 +349,7 @@ TEST_F(StatusMenuTest, OpenVanelsShowsTheSummonKeys)
 TEST_F(StatusMenuTest, ARefusedSummonKeyIsTheFirstLineAndLeavesOpenVanelsWithoutKeys)
 {
     const QString refused =
-        QStringLiteral("Alt + Space is taken by another program. Choose another shortcut in the settings.");
+        QStringLiteral("Alt+Space is taken by another program. Choose another shortcut in the settings.");
     std::optional<QString> problem = refused;
     sources.summonProblem = [&problem] { return problem; };
     setSettings([](Settings& s) { s.summonShortcut = SummonShortcut::optionSpace; });

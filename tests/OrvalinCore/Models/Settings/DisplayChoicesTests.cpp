@@ -61,7 +61,6 @@ TEST(DisplayChoicesTest, SummonShortcutModifiers)
               (std::set{SummonModifier::control, SummonModifier::option}));
     EXPECT_EQ(modifiers(SummonShortcut::optionShiftSpace),
               (std::set{SummonModifier::option, SummonModifier::shift}));
-    EXPECT_EQ(label(SummonShortcut::controlOptionSpace), "Control + Alt + Space");
 }
 
 TEST(ButtonAnchorTest, NeedsAllThreeKeys)
