@@ -11,8 +11,10 @@
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 #include "OrvalinAppKit/Startup/AppBuild.h"
 #include "OrvalinAppKit/Startup/AppDelegate.h"
+#include "OrvalinAppKit/Startup/AppearancePalette.h"
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
 #include "OrvalinAppKit/Sync/SyncCoordinator.h"
+#include "OrvalinAppKit/Sync/SyncStepsWindowController.h"
 #include "OrvalinAppKit/Sync/TwinVanelsWindowController.h"
 #include "OrvalinAppKit/Usage/UsageCoordinator.h"
 #include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
@@ -26,6 +28,7 @@
 #include "OrvalinCore/Models/Settings/AppLanguage.h"
 #include "OrvalinCore/Support/InterfaceTranslations.h"
 #include "OrvalinGlance/Language/LaunchLanguage.h"
+#include "OrvalinGlance/Style/FittedLabel.h"
 #include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
@@ -40,6 +43,8 @@
 #include "OrvalinServices/Text/SelectionService.h"
 #include "OrvalinUI/CrashReportView/CrashReportModel.h"
 #include "OrvalinUI/Ring/RingModel.h"
+#include "OrvalinUI/Lock/OwnerPasswordDialog.h"
+#include "OrvalinUI/Ring/PeekCard.h"
 #include "OrvalinUI/Ring/RingVanelItem.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
@@ -67,6 +72,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -77,6 +83,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 #include <QWidget>
 #include <QWidgetAction>
 
@@ -837,7 +844,7 @@ TEST_F(AppDelegateTest, TheWalkthroughOpensAtLaunchUntilItsPagesWereSeen)
 TEST_F(AppDelegateTest, ARefusedSummonKeyIsToldWhereTheUserLooksAndAWorkingOneIsShown)
 {
     const QString refusal = QStringLiteral(
-        "Control + Alt + Space is taken by another program. Choose another shortcut in the settings.");
+        "Ctrl+Alt+Space is taken by another program. Choose another shortcut in the settings.");
     for (const bool taken : {true, false}) {
         SCOPED_TRACE(taken ? "taken" : "free");
         platform.hotKeys.refused.clear();
@@ -868,7 +875,7 @@ TEST_F(AppDelegateTest, ARefusedSummonKeyIsToldWhereTheUserLooksAndAWorkingOneIs
             EXPECT_EQ(walkthrough.summonProblem(), refusal);
         } else {
             EXPECT_TRUE(platform.notifications.shown.empty());
-            EXPECT_EQ(walkthrough.summonKey(), QStringLiteral("Control + Alt + Space"));
+            EXPECT_EQ(walkthrough.summonKey(), QStringLiteral("Ctrl+Alt+Space"));
             EXPECT_EQ(walkthrough.summonProblem(), std::nullopt);
         }
         app->onboarding()->window()->close();
@@ -1630,6 +1637,58 @@ QStringList labelsRunningOver(const QWidget& window)
     return over;
 }
 
+// Wrapped labels shorter than their lines need, where the label shows them all.
+QStringList wrappedLabelsCut(const QWidget& window)
+{
+    QStringList cut;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&window) && label->wordWrap() && !label->text().isEmpty()
+            && label->height() < std::min(label->heightForWidth(label->width()), label->maximumHeight()))
+            cut << QStringLiteral("\"%1\" %2 of %3 high").arg(label->text()).arg(label->height()).arg(
+                label->heightForWidth(label->width()));
+    }
+    return cut;
+}
+
+// Names drawn in a colour too close to the ground of the view they sit in to
+// be read, as a dark look's light text on a view that stays light.
+QStringList namesHardToRead(const QWidget& window)
+{
+    QStringList faint;
+    for (const FittedLabel* name : window.findChildren<FittedLabel*>()) {
+        const int ground = name->palette().color(QPalette::Window).lightness();
+        if (name->isVisibleTo(&window) && std::abs(name->colour().lightness() - ground) < 100)
+            faint << QStringLiteral("\"%1\" at %2 on %3").arg(name->text()).arg(name->colour().lightness()).arg(ground);
+    }
+    return faint;
+}
+
+// Enabled menu items whose icon is too close to the menu's ground to be seen.
+QStringList iconsHardToSee(const QMenu& menu)
+{
+    const int ground = menu.palette().color(QPalette::Window).lightness();
+    QStringList faint;
+    for (const QAction* action : menu.actions()) {
+        if (action->icon().isNull() || !action->isEnabled())
+            continue;
+        const QImage drawn = action->icon().pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+        qint64 lightness = 0;
+        qint64 inked = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                if (pixel.alpha() > 128) {
+                    lightness += pixel.lightness();
+                    ++inked;
+                }
+            }
+        }
+        if (inked > 0 && std::abs(int(lightness / inked) - ground) < 100)
+            faint << QStringLiteral("%1: %2 on %3").arg(action->text()).arg(lightness / inked).arg(ground);
+    }
+    return faint;
+}
+
 } // namespace
 
 // The app started in a language, as its program starts it, with the tables
@@ -1640,16 +1699,39 @@ QStringList labelsRunningOver(const QWidget& window)
 TEST_F(AppDelegateTest, StartedInALanguageEveryWindowShowsItAndLongTextsFitOrWrap)
 {
     struct LeftToRightAgain {
-        ~LeftToRightAgain() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+        ~LeftToRightAgain()
+        {
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            AppearancePalette::apply(AppAppearance::system);
+            TextScale::shared().setSize(TextSize::standard);
+        }
     } leftToRightAgain;
     const QDir sources(QStringLiteral(ORVALIN_TRANSLATION_SOURCES));
-    for (const char* language : {"de", "ja", "ar", "pl"}) {
+    // Each script and direction in the dark look, long Slavic texts in the
+    // light one, and the longest texts at the larger size.
+    struct Look {
+        const char* language;
+        AppAppearance appearance;
+        TextSize size;
+    };
+    const Look looks[] = {{"de", AppAppearance::dark, TextSize::standard},
+                          {"ja", AppAppearance::dark, TextSize::standard},
+                          {"ar", AppAppearance::dark, TextSize::standard},
+                          {"pl", AppAppearance::light, TextSize::standard},
+                          {"de", AppAppearance::light, TextSize::larger}};
+    for (const auto& [language, appearance, size] : looks) {
         const QString code = QString::fromUtf8(language);
-        SCOPED_TRACE(language);
+        const QString look = code + u'-' + rawValue(appearance)
+                             + (size == TextSize::larger ? QStringLiteral("-larger") : QString());
+        SCOPED_TRACE(qPrintable(look));
         app.reset();
         changeSettingsBeforeLaunch([&](Settings& s) {
             s.language = code;
             s.hasCompletedOnboarding = false;
+            s.appearance = appearance;
+            s.textSize = size;
+            s.clickPeeks = true;
+            s.clipboardHistoryEnabled = true;
         });
         InterfaceTranslations tables;
         const QString shown = LaunchLanguage::apply(tables, store.store, {QStringLiteral(ORVALIN_BUILT_TRANSLATIONS)},
@@ -1658,7 +1740,10 @@ TEST_F(AppDelegateTest, StartedInALanguageEveryWindowShowsItAndLongTextsFitOrWra
         // Every language translated has its table built.
         const bool translated = sources.exists(QStringLiteral("orvalin_%1.ts").arg(code));
         EXPECT_EQ(tables.use(code, {QStringLiteral(ORVALIN_BUILT_TRANSLATIONS)}).own, translated);
+        platform.clipboard.copyFromAnotherProgram(
+            {ClipboardItem{{QStringLiteral("text/plain"), QByteArray("Notes from Tuesday's meeting")}}});
         launch();
+        platform.scheduler.advance(ClipboardWatcher::interval);
         const Qt::LayoutDirection direction = code == u"ar" ? Qt::RightToLeft : Qt::LeftToRight;
 
         FlowerAssembly& flower = app->flower();
@@ -1673,13 +1758,41 @@ TEST_F(AppDelegateTest, StartedInALanguageEveryWindowShowsItAndLongTextsFitOrWra
             },
             5000));
         EXPECT_EQ(ring.layoutDirection(), Qt::LeftToRight);
-        ViewRender::savePng(flower.view().grab().toImage(), QStringLiteral("language-%1-ring").arg(code));
+        ViewRender::savePng(flower.view().grab().toImage(), QStringLiteral("language-%1-ring").arg(look));
+
+        // The peek card and the clipboard ring, as a click opens them.
+        const Vanel first = app->repository().ringVanels(app->repository().defaultBoard()).front();
+        flower.controller().select(first, false);
+        settleEvents();
+        ASSERT_NE(ring.peekCard(), nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ring.transitions(RadialMenuView::Layer::peekCard).empty(); }, 5000));
+        ViewRender::savePng(flower.view().grab().toImage(), QStringLiteral("language-%1-peek").arg(look));
+        flower.controller().close();
+        Vanel opener;
+        opener.id = Vanel::clipboardOpenerID;
+        flower.controller().select(opener, false);
+        // The inner ring grows in steps the app's scheduler times.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                platform.scheduler.advance(std::chrono::milliseconds(50));
+                const std::vector<QUuid> shownIDs = ring.shownVanels();
+                return flower.controller().isInnerRingOpen() && ring.peekCard() == nullptr && !shownIDs.empty()
+                       && std::none_of(shownIDs.begin(), shownIDs.end(), [&](const QUuid& id) {
+                              return id == first.id || ring.item(id)->isAnimating();
+                          });
+            },
+            5000));
+        ViewRender::savePng(flower.view().grab().toImage(), QStringLiteral("language-%1-clipboard-ring").arg(look));
+        flower.controller().close();
+        flower.controller().close();
 
         app->rebuildStatusMenu();
         QMenu& menu = app->statusItem()->menu();
         menu.adjustSize();
         EXPECT_EQ(menu.layoutDirection(), direction);
-        ViewRender::savePng(menu.grab().toImage(), QStringLiteral("language-%1-status-menu").arg(code));
+        const QStringList faintIcons = iconsHardToSee(menu);
+        EXPECT_TRUE(faintIcons.isEmpty()) << qPrintable(faintIcons.join(u';'));
+        ViewRender::savePng(menu.grab().toImage(), QStringLiteral("language-%1-status-menu").arg(look));
 
         MainWindowController& settings = *app->settingsWindow();
         const QStringList cut = cutOffText(settings);
@@ -1691,26 +1804,71 @@ TEST_F(AppDelegateTest, StartedInALanguageEveryWindowShowsItAndLongTextsFitOrWra
             const QStringList over = labelsRunningOver(*settings.window());
             EXPECT_TRUE(over.isEmpty()) << raw << ": " << qPrintable(over.join(QStringLiteral("; ")));
             ViewRender::savePng(settings.window()->grab().toImage(),
-                                QStringLiteral("language-%1-settings-%2").arg(code, QString::fromUtf8(raw)));
+                                QStringLiteral("language-%1-settings-%2").arg(look, QString::fromUtf8(raw)));
         }
+
+        // The editor, the sync steps, and the import's question with the
+        // lock's password prompt after it.
+        settings.editor().edit(first);
+        settleEvents();
+        QWidget& editor = *settings.editor().window();
+        const QStringList overInEditor = labelsRunningOver(editor) + wrappedLabelsCut(editor);
+        EXPECT_TRUE(overInEditor.isEmpty()) << "editor: " << qPrintable(overInEditor.join(u';'));
+        EXPECT_EQ(editor.layoutDirection(), direction);
+        ViewRender::savePng(editor.grab().toImage(), QStringLiteral("language-%1-editor").arg(look));
+        // A linked document's length is said in the language shown too.
+        VanelEditorModel lengthShown(std::nullopt);
+        lengthShown.setTemplateText(QStringLiteral("abc"));
+        EXPECT_FALSE(lengthShown.documentLength().contains(QStringLiteral("characters")))
+            << qPrintable(lengthShown.documentLength());
+        editor.hide();
+        SyncStepsWindowController& syncSteps = app->syncing()->syncSteps();
+        syncSteps.show();
+        settleEvents();
+        const QStringList overInSync = labelsRunningOver(*syncSteps.window()) + wrappedLabelsCut(*syncSteps.window());
+        EXPECT_TRUE(overInSync.isEmpty()) << "sync steps: " << qPrintable(overInSync.join(u';'));
+        ViewRender::savePng(syncSteps.window()->grab().toImage(), QStringLiteral("language-%1-sync-steps").arg(look));
+        syncSteps.window()->hide();
+        changeSettings([](Settings& s) { s.requireBiometricsForSettings = true; });
+        QTimer::singleShot(0, [&] {
+            auto* question = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(question, nullptr);
+            const QStringList overInQuestion = labelsRunningOver(*question);
+            EXPECT_TRUE(overInQuestion.isEmpty()) << "import question: " << qPrintable(overInQuestion.join(u';'));
+            ViewRender::savePng(question->grab().toImage(), QStringLiteral("language-%1-import-question").arg(look));
+            question->done(-1);
+        });
+        settings.model().onImportMarkdown();
+        ASSERT_FALSE(platform.ownerCheck.reasons.isEmpty());
+        {
+            OwnerPasswordDialog prompt(platform.ownerCheck.reasons.back(), {});
+            prompt.show();
+            settleEvents();
+            const QStringList overInPrompt = labelsRunningOver(prompt);
+            EXPECT_TRUE(overInPrompt.isEmpty()) << "password prompt: " << qPrintable(overInPrompt.join(u';'));
+            EXPECT_EQ(prompt.layoutDirection(), direction);
+            ViewRender::savePng(prompt.grab().toImage(), QStringLiteral("language-%1-password-prompt").arg(look));
+        }
+        platform.ownerCheck.finish(OwnerCheck::Outcome::cancelled);
         settings.hide();
 
         OnboardingWindowController& walkthrough = *app->onboarding();
         walkthrough.show(false);
+        // The summon key named in the language shown, as menus name keys.
+        EXPECT_EQ(walkthrough.model().summonKey(),
+                  QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Space).toString(QKeySequence::NativeText));
         for (const OnboardingModel::Step step : walkthrough.model().steps()) {
             walkthrough.model().setStep(step);
             settleEvents();
             QWidget& window = *walkthrough.window();
-            for (const QLabel* label : window.findChildren<QLabel*>()) {
-                if (label->isVisibleTo(&window) && label->wordWrap() && !label->text().isEmpty()) {
-                    EXPECT_GE(label->height(), std::min(label->heightForWidth(label->width()), label->maximumHeight()))
-                        << "walkthrough page " << int(step) << ": " << qPrintable(label->text());
-                }
-            }
+            const QStringList cutLines = wrappedLabelsCut(window);
+            EXPECT_TRUE(cutLines.isEmpty()) << "walkthrough page " << int(step) << ": " << qPrintable(cutLines.join(u';'));
+            const QStringList faint = namesHardToRead(window);
+            EXPECT_TRUE(faint.isEmpty()) << "walkthrough page " << int(step) << ": " << qPrintable(faint.join(u';'));
             const QStringList over = labelsRunningOver(window);
             EXPECT_TRUE(over.isEmpty()) << "walkthrough page " << int(step) << ": " << qPrintable(over.join(u';'));
             ViewRender::savePng(window.grab().toImage(),
-                                QStringLiteral("language-%1-walkthrough-%2").arg(code).arg(int(step)));
+                                QStringLiteral("language-%1-walkthrough-%2").arg(look).arg(int(step)));
         }
         walkthrough.window()->close();
     }
