@@ -11,9 +11,11 @@
 #include "Platform/DesktopRoad.h"
 #include "Platform/Linux/PamOwnerCheck.h"
 #include "Platform/OwnProgramFile.h"
+#include "Platform/Portal/PortalAppRegistry.h"
 #include "Platform/X11/SharedMemoryImages.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -66,6 +68,11 @@ int main(int argc, char** argv)
     LaunchLanguage::applyForProgram(tables, AppDelegate::chooseStore());
     stageDone("language");
 
+    // Before any portal call of the app's connection, the only time a portal
+    // takes it: newer portals need the name for the app's shortcuts.
+    const PortalAppRegistry::Outcome named =
+        PortalAppRegistry::registerApp(QDBusConnection::sessionBus(), QApplication::desktopFileName());
+    Log::event(QStringLiteral("portal_app_id"), {{QStringLiteral("outcome"), double(named)}});
     DesktopPlatform platform(DesktopRoadChoice::taken(wantedRoad));
     platform.ownerCheck().askPassword = OwnerPasswordDialog::ask;
     stageDone("platform");

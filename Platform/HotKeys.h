@@ -61,9 +61,19 @@ public:
         return {};
     }
 
+    // For a key the desktop bound on its own terms (a portal, where the user
+    // may choose another key): how the user triggers it, in the desktop's
+    // words, empty when no key does; absent where the key registered is the
+    // key, or the desktop has not answered yet.
+    virtual std::optional<QString> desktopTrigger(quint32 id) const
+    {
+        (void)id;
+        return std::nullopt;
+    }
+
     std::function<void(quint32 id, bool pressed)> onEvent;
     // A desktop that answers later (a portal asks the user) tells here whether
     // a key it accepted at first is bound after all, and again whenever the
-    // user changes it in the desktop's settings.
+    // user changes it in the desktop's settings (read desktopTrigger then).
     std::function<void(quint32 id, bool bound)> onBindingChanged;
 };

@@ -2340,7 +2340,13 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+44"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
+        <comment>Shown to the customer</comment>
+        <translation>لا يوجد مفتاح يفتح الزهرة بعد: في إعدادات اختصارات لوحة المفاتيح لسطح المكتب، عيّن مفتاحًا لـ"فتح الزهرة" في Orvalin.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>‏%1 مستخدَم من برنامج آخر. اختر اختصارًا آخر من الإعدادات.</translation>
@@ -3424,7 +3430,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+157"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>مرحبًا بك في Orvalin</translation>
@@ -4129,7 +4135,7 @@
         <translation>فتح الفانيلات</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Sync Now</source>
         <comment>Menu item</comment>
         <translation>مزامنة الآن</translation>

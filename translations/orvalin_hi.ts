@@ -2304,7 +2304,13 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+44"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
+        <comment>Shown to the customer</comment>
+        <translation>अभी कोई कुंजी फूल नहीं खोलती: डेस्कटॉप की कीबोर्ड शॉर्टकट सेटिंग्स में Orvalin के "फूल खोलें" को एक कुंजी दें।</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 किसी दूसरे प्रोग्राम ने ले रखा है। सेटिंग्स में कोई दूसरा शॉर्टकट चुनें।</translation>
@@ -3372,7 +3378,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+157"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Orvalin में आपका स्वागत है</translation>
@@ -4073,7 +4079,7 @@
         <translation>वैनल खोलें</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Sync Now</source>
         <comment>Menu item</comment>
         <translation>अभी सिंक करें</translation>

@@ -2295,7 +2295,13 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+44"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
+        <comment>Shown to the customer</comment>
+        <translation>Belum ada tombol yang membuka bunga: di pengaturan pintasan keyboard desktop, tetapkan tombol untuk "Buka bunga" dari Orvalin.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 sudah dipakai program lain. Pilih pintasan lain di pengaturan.</translation>
@@ -3359,7 +3365,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+157"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Selamat datang di Orvalin</translation>
@@ -4059,7 +4065,7 @@
         <translation>Buka Vanel</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Sync Now</source>
         <comment>Menu item</comment>
         <translation>Sinkronkan Sekarang</translation>

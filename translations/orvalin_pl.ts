@@ -2313,7 +2313,13 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+44"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
+        <comment>Shown to the customer</comment>
+        <translation>Żaden klawisz nie otwiera jeszcze kwiatka: w ustawieniach skrótów klawiszowych środowiska przypisz klawisz do „Otwórz kwiatek” w Orvalin.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>Skrót %1 jest zajęty przez inny program. Wybierz inny skrót w ustawieniach.</translation>
@@ -3385,7 +3391,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+157"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Witamy w Orvalin</translation>
@@ -4087,7 +4093,7 @@
         <translation>Otwórz vanele</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Sync Now</source>
         <comment>Menu item</comment>
         <translation>Synchronizuj teraz</translation>

@@ -2304,7 +2304,13 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+44"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
+        <comment>Shown to the customer</comment>
+        <translation>Nenhuma tecla abre a flor ainda: nas configurações de atalhos de teclado do ambiente de trabalho, atribua uma tecla a "Abrir a flor" do Orvalin.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 está em uso por outro programa. Escolha outro atalho nas configurações.</translation>
@@ -3372,7 +3378,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+157"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Boas-vindas ao Orvalin</translation>
@@ -4073,7 +4079,7 @@
         <translation>Abrir vanels</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Sync Now</source>
         <comment>Menu item</comment>
         <translation>Sincronizar agora</translation>

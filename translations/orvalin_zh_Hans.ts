@@ -2295,7 +2295,13 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+44"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
+        <comment>Shown to the customer</comment>
+        <translation>还没有打开花朵的按键：请在桌面的键盘快捷键设置中，为 Orvalin 的“打开花朵”指定一个按键。</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 已被其他程序占用。请在设置中选择其他快捷键。</translation>
@@ -3359,7 +3365,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+157"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>欢迎使用 Orvalin</translation>
@@ -4059,7 +4065,7 @@
         <translation>打开 Vanel</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Sync Now</source>
         <comment>Menu item</comment>
         <translation>立即同步</translation>

@@ -69,8 +69,8 @@ void AppDelegate::makeCoordinator()
 void AppDelegate::buildFlower()
 {
     // The status menu says why the shortcut does not work, and stops saying
-    // so once it works again.
-    m_hotkeys->onSummonProblemChanged = [self = std::weak_ptr(m_self)] {
+    // so once it works again; it shows the desktop's key for it as it changes.
+    m_hotkeys->onSummonChanged = [self = std::weak_ptr(m_self)] {
         if (auto alive = self.lock(); alive && *alive)
             (*alive)->rebuildStatusMenu();
     };

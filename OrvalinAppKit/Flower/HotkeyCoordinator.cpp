@@ -11,18 +11,37 @@ HotkeyCoordinator::HotkeyCoordinator(HotKeys& platform)
     : m_hotkeys(platform)
 {
     // A desktop that asked the user may refuse the summon shortcut after it
-    // was taken; then it is bound in the desktop's own settings instead.
+    // was taken, or bind it to another key, or to none.
     m_hotkeys.onBindingChanged = [this](HotkeyService::Token token, bool bound) {
-        if (token != m_summonToken || !m_summonShortcut)
-            return;
-        const auto held = modifiers(*m_summonShortcut);
-        if (!held)
-            return;
-        setSummonProblem(bound ? std::nullopt
-                               : std::optional(refusalMessage(*m_summonShortcut, HotKeys::Refusal::boundByTheDesktop,
-                                                              m_hotkeys.desktopBinding(KeyCode::space,
-                                                                                       summonMask(*held)))));
+        if (token == m_summonToken)
+            takeDesktopAnswer(bound);
     };
+}
+
+void HotkeyCoordinator::takeDesktopAnswer(bool bound)
+{
+    if (!m_summonShortcut || !m_summonToken)
+        return;
+    const auto held = modifiers(*m_summonShortcut);
+    if (!held)
+        return;
+    const std::optional<QString> trigger = bound ? m_hotkeys.desktopTrigger(*m_summonToken) : std::nullopt;
+    std::optional<QString> problem;
+    if (!bound)
+        problem = refusalMessage(*m_summonShortcut, HotKeys::Refusal::boundByTheDesktop,
+                                 m_hotkeys.desktopBinding(KeyCode::space, summonMask(*held)));
+    else if (trigger && trigger->isEmpty())
+        problem = QCoreApplication::translate("HotkeyCoordinator",
+                                              "No key opens the flower yet: in the desktop's keyboard shortcut "
+                                              "settings, give Orvalin's \"Open the flower\" a key.",
+                                              "Shown to the customer");
+    const std::optional<QString> shown = problem ? std::nullopt : trigger;
+    if (problem == m_summonProblem && shown == m_summonTrigger)
+        return;
+    m_summonTrigger = shown;
+    m_summonProblem = std::move(problem);
+    if (onSummonChanged)
+        onSummonChanged();
 }
 
 quint32 HotkeyCoordinator::summonMask(const std::set<SummonModifier>& modifiers)
@@ -79,6 +98,7 @@ void HotkeyCoordinator::registerSummon(SummonShortcut shortcut)
     if (m_summonToken)
         m_hotkeys.unregister(*m_summonToken);
     m_summonToken.reset();
+    m_summonTrigger.reset();
     m_summonShortcut = shortcut;
     const auto held = modifiers(shortcut);
     if (!held) {
@@ -106,8 +126,8 @@ void HotkeyCoordinator::setSummonProblem(std::optional<QString> problem)
     if (problem == m_summonProblem)
         return;
     m_summonProblem = std::move(problem);
-    if (onSummonProblemChanged)
-        onSummonProblemChanged();
+    if (onSummonChanged)
+        onSummonChanged();
 }
 
 std::vector<HotkeyCoordinator::NavigationKey> HotkeyCoordinator::navigationKeys()

@@ -23,8 +23,9 @@ public:
     // The digit minus 1.
     std::function<void(int)> onSlot;
     std::function<void()> onCancel;
-    // The summon shortcut became unusable, or usable again: read summonProblem().
-    std::function<void()> onSummonProblemChanged;
+    // The summon shortcut became unusable, or usable again, or the desktop
+    // changed its trigger: read summonProblem() and summonTrigger().
+    std::function<void()> onSummonChanged;
 
     void registerSummon(SummonShortcut shortcut);
     void beginRingNavigation();
@@ -37,6 +38,10 @@ public:
     // Why the summon shortcut does not work, for the status menu; absent
     // when it works or is off.
     const std::optional<QString>& summonProblem() const { return m_summonProblem; }
+    // The key that opens the flower in the desktop's own words, where the
+    // desktop bound it and lets the user choose it; absent elsewhere, and
+    // while the shortcut does not work.
+    const std::optional<QString>& summonTrigger() const { return m_summonTrigger; }
 
     const HotkeyService& hotkeys() const { return m_hotkeys; }
     const std::vector<HotkeyService::Token>& navigationTokens() const { return m_navigationTokens; }
@@ -55,10 +60,12 @@ private:
     };
     std::vector<NavigationKey> navigationKeys();
     void setSummonProblem(std::optional<QString> problem);
+    void takeDesktopAnswer(bool bound);
 
     HotkeyService m_hotkeys;
     std::vector<HotkeyService::Token> m_navigationTokens;
     std::optional<HotkeyService::Token> m_summonToken;
     std::optional<SummonShortcut> m_summonShortcut;
     std::optional<QString> m_summonProblem;
+    std::optional<QString> m_summonTrigger;
 };

@@ -211,8 +211,12 @@ void StatusMenu::addFlowerSection(QMenu& menu) const
 {
     const Settings settings = m_sources.repository.settings();
     QAction* open = addItem(menu, StatusMenuText::tr("Open Vanels", "Menu item"), opener(m_actions.hooks.openRing));
-    // Only a key that works is shown beside the item.
-    if (!summonProblem())
+    // Only a key that works is shown beside the item; the desktop's words for
+    // it, where the desktop chose it, go where a menu shows a key.
+    const std::optional<QString> trigger = m_sources.summonTrigger ? m_sources.summonTrigger() : std::nullopt;
+    if (trigger && !summonProblem())
+        open->setText(open->text() + u'\t' + literalTitle(*trigger));
+    else if (!summonProblem())
         showKeys(open, SummonKeysText::keys(settings.summonShortcut));
     if (m_sources.desktopNotices) {
         for (const QString& notice : m_sources.desktopNotices())

@@ -52,6 +52,9 @@ public:
         // What else this desktop keeps from working (a protocol the
         // compositor lacks); a line per item.
         std::function<QStringList()> desktopNotices;
+        // The key that opens the flower in the desktop's words, where the
+        // desktop chose it; shown in place of the settings' shortcut.
+        std::function<std::optional<QString>()> summonTrigger;
     };
 
     StatusMenu(Sources sources, StatusMenuActions& actions);

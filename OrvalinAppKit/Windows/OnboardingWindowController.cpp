@@ -110,7 +110,9 @@ void OnboardingWindowController::fillSummonKey(OnboardingModel& model) const
     const std::optional<QString> problem = summonKeys ? summonKeys->summonProblem() : std::nullopt;
     const std::optional<SummonShortcut> shortcut = summonKeys ? summonKeys->summonShortcut() : std::nullopt;
     const bool works = shortcut && modifiers(*shortcut) && !problem;
-    model.setSummonKey(works ? std::optional(SummonKeysText::shown(*shortcut)) : std::nullopt);
+    // Where the desktop chose the key, its words for it.
+    const std::optional<QString> trigger = summonKeys ? summonKeys->summonTrigger() : std::nullopt;
+    model.setSummonKey(works ? std::optional(trigger.value_or(SummonKeysText::shown(*shortcut))) : std::nullopt);
     model.setSummonProblem(problem);
 }
 

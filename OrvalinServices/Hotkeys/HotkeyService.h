@@ -58,6 +58,10 @@ public:
     // `boundByTheDesktop`; empty where none is known.
     QString desktopBinding(quint32 keyCode, quint32 modifiers) const { return m_platform.desktopBinding(keyCode, modifiers); }
 
+    // How the user triggers a key the desktop bound on its own terms, in its
+    // words (empty: no key does); absent where the key itself is the trigger.
+    std::optional<QString> desktopTrigger(Token token) const { return m_platform.desktopTrigger(token.id); }
+
     // The desktop's later answer for a registered key: bound or not.
     std::function<void(Token token, bool bound)> onBindingChanged;
 

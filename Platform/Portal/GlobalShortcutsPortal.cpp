@@ -55,10 +55,10 @@ QString GlobalShortcutsPortal::trigger(quint32 keysym, quint32 modifiers)
     return parts.join(QLatin1Char('+'));
 }
 
-QString GlobalShortcutsPortal::triggerDescription(const QString& id) const
+std::optional<QString> GlobalShortcutsPortal::triggerDescription(const QString& id) const
 {
     const auto found = m_bound.find(id);
-    return found == m_bound.end() ? QString() : found->second;
+    return found == m_bound.end() ? std::nullopt : std::optional(found->second);
 }
 
 void GlobalShortcutsPortal::bind(const QString& id, const QString& description, const QString& preferredTrigger)
@@ -138,7 +138,22 @@ void GlobalShortcutsPortal::bindPending(std::vector<Shortcut> pending)
                         {}, [this, ids](uint response, const QVariantMap& results) {
                             if (response != 0)
                                 return tellBound(ids, false);
+                            // KDE Plasma's dialog answers without the list.
+                            if (!results.contains(QStringLiteral("shortcuts")))
+                                return listThenTake(ids);
                             takeListed(results.value(QStringLiteral("shortcuts")), ids);
+                        },
+                        this);
+}
+
+void GlobalShortcutsPortal::listThenTake(const std::vector<QString>& asked)
+{
+    if (!m_session)
+        return tellBound(asked, false);
+    PortalRequest::call(m_bus, PortalRequest::service, PortalRequest::path, interface, QStringLiteral("ListShortcuts"),
+                        {QVariant::fromValue(QDBusObjectPath(m_session->handle()))}, {},
+                        [this, asked](uint response, const QVariantMap& results) {
+                            takeListed(response == 0 ? results.value(QStringLiteral("shortcuts")) : QVariant(), asked);
                         },
                         this);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class PortalSession;
@@ -35,9 +36,9 @@ public:
     // ("ALT+space"). The session is made on the first bind.
     void bind(const QString& id, const QString& description, const QString& preferredTrigger);
 
-    // How the user triggers a bound shortcut, in the desktop's words; empty
-    // when it is not bound or the desktop did not say.
-    QString triggerDescription(const QString& id) const;
+    // How the user triggers a bound shortcut, in the desktop's words: empty
+    // when no key triggers it; absent while it is not bound.
+    std::optional<QString> triggerDescription(const QString& id) const;
 
     // The shortcut was pressed, or released.
     std::function<void(const QString& id, bool pressed)> onEvent;
@@ -61,6 +62,7 @@ private:
     };
     void listThenBind();
     void bindPending(std::vector<Shortcut> shortcuts);
+    void listThenTake(const std::vector<QString>& asked);
     void takeListed(const QVariant& listed, const std::vector<QString>& asked);
     void tellBound(const std::vector<QString>& ids, bool bound);
     void forward(const QDBusMessage& signal, bool pressed);

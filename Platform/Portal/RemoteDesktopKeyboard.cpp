@@ -4,6 +4,7 @@
 #include "Platform/Portal/PortalSession.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusObjectPath>
 #include <QSettings>
 
@@ -144,14 +145,34 @@ void RemoteDesktopKeyboard::typeCharacter(const QString& character)
     }
 }
 
-// Sent without waiting: the calls of one connection arrive in order.
+// The portal may take calls on threads of its own (xdg-desktop-portal does):
+// each key goes once the one before it was taken, or a release could
+// overtake its press and leave the key held.
 void RemoteDesktopKeyboard::press(quint32 keysym, bool down)
 {
     if (m_state != State::started || !m_session || keysym == 0)
         return;
+    m_queued.push_back({keysym, down});
+    if (!m_sending)
+        sendNext();
+}
+
+void RemoteDesktopKeyboard::sendNext()
+{
+    m_sending = !m_queued.empty() && m_state == State::started && m_session;
+    if (!m_sending) {
+        m_queued.clear();
+        return;
+    }
+    const auto [keysym, down] = m_queued.front();
+    m_queued.pop_front();
     QDBusMessage message = QDBusMessage::createMethodCall(PortalRequest::service, PortalRequest::path, interface,
                                                           QStringLiteral("NotifyKeyboardKeysym"));
     message << QVariant::fromValue(QDBusObjectPath(m_session->handle())) << QVariantMap() << int(keysym)
             << uint(down ? 1 : 0);
-    m_bus.send(message);
+    auto* sent = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
+    connect(sent, &QDBusPendingCallWatcher::finished, this, [this, sent] {
+        sent->deleteLater();
+        sendNext();
+    });
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -63,10 +64,14 @@ private:
     void finish(uint response, const QVariantMap& results);
     void setState(State state);
     void press(quint32 keysym, bool down);
+    void sendNext();
 
     QDBusConnection m_bus;
     QSettings& m_saved;
     uint m_version = 0;
     State m_state = State::missing;
     std::unique_ptr<PortalSession> m_session;
+    // Keys waiting for the one before them to be taken: keysym and down.
+    std::deque<std::pair<quint32, bool>> m_queued;
+    bool m_sending = false;
 };

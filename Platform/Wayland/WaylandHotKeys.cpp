@@ -119,6 +119,17 @@ QString WaylandHotKeys::desktopBinding(quint32 keysym, quint32 modifiers) const
     return bindingLine(m_desktop, keysym, modifiers);
 }
 
+std::optional<QString> WaylandHotKeys::desktopTrigger(quint32 id) const
+{
+    if (!m_portal)
+        return std::nullopt;
+    for (const auto& [ref, key] : m_portalKeys) {
+        if (key.id == id)
+            return m_portal->triggerDescription(QString::number(id));
+    }
+    return std::nullopt;
+}
+
 WaylandHotKeys::Desktop WaylandHotKeys::desktopOfSession()
 {
     const QString current = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toLower();

@@ -31,6 +31,7 @@ public:
     bool isKeyDown(quint32 keysym) override;
     void releaseKeyboard() override;
     QString desktopBinding(quint32 keysym, quint32 modifiers) const override;
+    std::optional<QString> desktopTrigger(quint32 id) const override;
 
     // The desktop that WAYLAND_DISPLAY and its own variables name.
     static Desktop desktopOfSession();

@@ -143,6 +143,27 @@ TEST(GlobalShortcutsPortalTest, TheUserIsAskedOnceAndLaterStartsFindTheShortcutB
     EXPECT_EQ(second.pressedIDs.front(), QStringLiteral("summon"));
 }
 
+// What the desktop bound comes with its answer, or, where the answer lacks
+// it, from asking; either way with the key the user chose in its dialog.
+TEST(GlobalShortcutsPortalTest, TheBoundShortcutAndItsKeyAreLearnedWithOrWithoutTheAnswersList)
+{
+    for (const bool withoutList : {false, true}) {
+        SCOPED_TRACE(withoutList ? "answered without the list" : "answered with the list");
+        PrivateSessionBus bus;
+        ASSERT_FALSE(bus.address().isEmpty()) << qPrintable(bus.failure());
+        const QString name = withoutList ? QStringLiteral("without list") : QStringLiteral("with list");
+        StandInPortal standIn(QDBusConnection::connectToBus(bus.address(), QStringLiteral("stand-in ") + name),
+                              shortcutsOnly());
+        standIn.userTrigger = QStringLiteral("Meta+Space");
+        standIn.bindAnswersWithoutList = withoutList;
+        ShortcutsStart start(bus, QStringLiteral("app ") + name);
+        start.portal.bind(QStringLiteral("summon"), QStringLiteral("Open the flower"), QStringLiteral("ALT+space"));
+        ASSERT_TRUE(waitUntil([&] { return !start.bound.empty(); }));
+        EXPECT_EQ(start.bound, (std::vector<std::pair<QString, bool>>{{QStringLiteral("summon"), true}}));
+        EXPECT_EQ(start.portal.triggerDescription(QStringLiteral("summon")), QStringLiteral("Meta+Space"));
+    }
+}
+
 TEST(GlobalShortcutsPortalTest, TheUsersChangesAndTheDesktopsRefusalsAreFollowed)
 {
     PrivateSessionBus bus;
@@ -167,7 +188,7 @@ TEST(GlobalShortcutsPortalTest, TheUsersChangesAndTheDesktopsRefusalsAreFollowed
     standIn.changeShortcuts(session, {});
     ASSERT_TRUE(waitUntil([&] { return start.bound.size() == 3; }));
     EXPECT_EQ(start.bound.back(), std::pair(summon, false));
-    EXPECT_TRUE(start.portal.triggerDescription(summon).isEmpty());
+    EXPECT_EQ(start.portal.triggerDescription(summon), std::nullopt);
 }
 
 TEST(GlobalShortcutsPortalTest, AShortcutTheDesktopDidNotBindIsToldAsUnbound)

@@ -153,6 +153,24 @@ TEST_F(RemoteDesktopFixture, AskingAgainAfterARefusalCanStillTurnIntoTyping)
     ASSERT_TRUE(waitUntil([&] { return standIn->keys.size() == 2; }));
 }
 
+// A portal that takes calls on several threads could run a release before
+// its press: each key waits until the one before it was taken.
+TEST_F(RemoteDesktopFixture, EachKeyGoesOnlyOnceThePortalTookTheOneBefore)
+{
+    std::unique_ptr<RemoteDesktopKeyboard> keyboard = start();
+    ASSERT_TRUE(settled(*keyboard));
+    standIn->holdKeyAnswers = true;
+    keyboard->typeCharacter(QStringLiteral("a"));
+    keyboard->typeCharacter(QStringLiteral("b"));
+    const std::vector<Key> typed{{XKB_KEY_a, 1}, {XKB_KEY_a, 0}, {XKB_KEY_b, 1}, {XKB_KEY_b, 0}};
+    for (std::size_t taken = 1; taken <= typed.size(); ++taken) {
+        ASSERT_TRUE(waitUntil([&] { return standIn->keys.size() == taken; }));
+        waitUntil([] { return false; }, std::chrono::milliseconds(100));
+        EXPECT_EQ(standIn->keys, std::vector<Key>(typed.begin(), typed.begin() + std::ptrdiff_t(taken)));
+        standIn->answerHeldKeys();
+    }
+}
+
 TEST_F(RemoteDesktopFixture, ASessionTheDesktopEndsStopsTheTyping)
 {
     std::unique_ptr<RemoteDesktopKeyboard> keyboard = start();

@@ -7,6 +7,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -70,6 +71,7 @@ bool StandInPortal::serve(const QDBusMessage& message, const QDBusConnection& co
     }
     if (message.path() != portalPath)
         return false;
+    calls.emplace_back(message.service(), message.interface() + u'.' + message.member());
     if (message.member() == QLatin1String("Get")) {
         const auto version = m_versions.find(message.arguments().value(0).toString());
         if (version == m_versions.end())
@@ -80,6 +82,12 @@ bool StandInPortal::serve(const QDBusMessage& message, const QDBusConnection& co
     }
     if (!m_versions.count(message.interface()))
         return false;
+    if (message.interface() == registryInterface) {
+        if (message.member() != QLatin1String("Register"))
+            return false;
+        registerApp(message, connection);
+        return true;
+    }
     // Both interfaces make sessions alike, and take every other call in one.
     if (message.member() == QLatin1String("CreateSession")) {
         answer(message, connection, 0, {{QStringLiteral("session_handle"), newSession(message)}});
@@ -102,7 +110,25 @@ QString StandInPortal::newSession(const QDBusMessage& message)
     const QString session = portalPath + QStringLiteral("/session/") + senderPart(message) + u'/'
                             + options.value(QStringLiteral("session_handle_token")).toString();
     openSessions.insert(session);
+    const auto named = appIDs.find(message.service());
+    sessionApps[session] = named == appIDs.end() ? QString() : named->second;
     return session;
+}
+
+// The portal names a connection at its first call: a registration after it,
+// or a second one, is refused.
+void StandInPortal::registerApp(const QDBusMessage& message, const QDBusConnection& connection)
+{
+    const QString sender = message.service();
+    const auto earlier = std::count_if(calls.begin(), calls.end(), [&](const auto& call) { return call.first == sender; });
+    if (earlier > 1 || appIDs.count(sender)) {
+        connection.send(message.createErrorReply(
+            QStringLiteral("org.freedesktop.portal.Error.Failed"),
+            QStringLiteral("Could not register app ID: Connection already associated with an application ID")));
+        return;
+    }
+    appIDs[sender] = message.arguments().value(0).toString();
+    connection.send(message.createReply());
 }
 
 bool StandInPortal::shortcuts(const QDBusMessage& message, const QDBusConnection& connection)
@@ -120,9 +146,12 @@ bool StandInPortal::shortcuts(const QDBusMessage& message, const QDBusConnection
             const QString trigger = shortcut.properties.value(QStringLiteral("preferred_trigger")).toString();
             preferredTriggers.push_back(trigger);
             if (!refuseBinding && !userClearsTrigger)
-                bound[shortcut.id] = held[shortcut.id] = trigger;
+                bound[shortcut.id] = held[shortcut.id] = userTrigger.value_or(trigger);
         }
-        answer(message, connection, refuseBinding ? 1 : 0, {{QStringLiteral("shortcuts"), listed(bound)}});
+        QVariantMap results;
+        if (!bindAnswersWithoutList)
+            results.insert(QStringLiteral("shortcuts"), listed(bound));
+        answer(message, connection, refuseBinding ? 1 : 0, results);
         return true;
     }
     return false;
@@ -160,7 +189,10 @@ bool StandInPortal::remoteDesktop(const QDBusMessage& message, const QDBusConnec
     }
     if (message.member() == QLatin1String("NotifyKeyboardKeysym")) {
         keys.emplace_back(arguments.value(2).toInt(), arguments.value(3).toUInt());
-        connection.send(message.createReply());
+        if (holdKeyAnswers)
+            m_heldKeyAnswers.emplace_back(message.createReply(), connection);
+        else
+            connection.send(message.createReply());
         return true;
     }
     return false;
@@ -177,6 +209,12 @@ void StandInPortal::answer(const QDBusMessage& message, const QDBusConnection& c
                                                      QStringLiteral("Response"));
     signal << response << results;
     m_bus.send(signal);
+}
+
+void StandInPortal::answerHeldKeys()
+{
+    for (const auto& [reply, connection] : std::exchange(m_heldKeyAnswers, {}))
+        connection.send(reply);
 }
 
 void StandInPortal::press(const QString& session, const QString& id, bool pressed)

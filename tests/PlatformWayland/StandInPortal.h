@@ -6,11 +6,14 @@
 #include <QObject>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 // A desktop portal of the test's own that follows the published
-// GlobalShortcuts, RemoteDesktop, Request and Session interfaces: requests
+// GlobalShortcuts, RemoteDesktop, Request and Session interfaces and the
+// host app registry (an app id registered once, before any other call of
+// the connection, else refused): requests
 // answered by "Response" signals on request objects whose paths follow from
 // the caller's bus name and token, sessions that can be closed from either
 // side, shortcuts the desktop remembers per app across sessions, and restore
@@ -20,6 +23,7 @@ public:
     static inline const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
     static inline const QString shortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
     static inline const QString remoteInterface = QStringLiteral("org.freedesktop.portal.RemoteDesktop");
+    static inline const QString registryInterface = QStringLiteral("org.freedesktop.host.portal.Registry");
 
     // Serves the interfaces given with their versions; others are not there.
     StandInPortal(QDBusConnection bus, std::map<QString, uint> versions);
@@ -35,6 +39,12 @@ public:
     // A trigger the user cleared in the desktop's dialog: bound, then left
     // out of the answer.
     bool userClearsTrigger = false;
+    // The trigger the user picks in the desktop's dialog in place of the
+    // preferred one; empty: none, the shortcut bound without a key.
+    std::optional<QString> userTrigger;
+    // KDE Plasma 6 answers a bind its dialog made without the list of what
+    // it bound.
+    bool bindAnswersWithoutList = false;
 
     // RemoteDesktop: the user's answer to the question (0 yes, 1 no, 2 the
     // dialog failed), how often the question was asked, the devices the
@@ -44,12 +54,22 @@ public:
     uint devicesGiven = 1;
     std::vector<uint> persistModes;
     std::vector<std::pair<int, uint>> keys;
+    // Keys are taken, and answered only when answerHeldKeys() says so.
+    bool holdKeyAnswers = false;
 
     std::set<QString> openSessions;
+
+    // Every call to the portal's object, in order: the caller's unique name
+    // and "interface.member"; the app id each caller registered, and the one
+    // each session was made under (empty: unnamed).
+    std::vector<std::pair<QString, QString>> calls;
+    std::map<QString, QString> appIDs;
+    std::map<QString, QString> sessionApps;
 
     QString introspect(const QString&) const override { return {}; }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
+    void answerHeldKeys();
     void press(const QString& session, const QString& id, bool pressed);
     // The user changed the shortcuts in the desktop's settings.
     void changeShortcuts(const QString& session, const std::map<QString, QString>& now);
@@ -64,6 +84,7 @@ private:
     QString newSession(const QDBusMessage& message);
     bool shortcuts(const QDBusMessage& message, const QDBusConnection& connection);
     bool remoteDesktop(const QDBusMessage& message, const QDBusConnection& connection);
+    void registerApp(const QDBusMessage& message, const QDBusConnection& connection);
 
     // Lives on the test's thread; what it runs ends with the portal.
     QObject m_context;
@@ -73,4 +94,5 @@ private:
     int m_nextToken = 1;
     // Per session: the restore token SelectDevices was given.
     std::map<QString, QString> m_restoring;
+    std::vector<std::pair<QDBusMessage, QDBusConnection>> m_heldKeyAnswers;
 };

@@ -6,6 +6,7 @@
 #include "tests/Platform/BrowserWindow.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/TextFieldWindow.h"
+#include "tests/PlatformWayland/StandInPortal.h"
 #include "tests/Support/AppHome.h"
 #include "tests/Support/PrivateSessionBus.h"
 #include "tests/Support/TemporaryFolder.h"
@@ -239,6 +240,37 @@ TEST_F(WaylandAppRoadTest, TheSelectionIsReadFromThePrimarySelectionWhileTheRing
             ASSERT_TRUE(waitUntil([&] { return hands.primary.plainText() == QStringLiteral("teh"); }));
         },
         [&](const QString& expected) { return field.settledText(expected); }));
+}
+
+// With the desktop's global shortcuts on its bus, the app names itself to
+// the portal before any other call of its, binds the summon key under that
+// name, and the desktop's press of the key opens the ring.
+TEST_F(WaylandAppRoadTest, TheAppNamesItselfToThePortalFirstAndThePortalsShortcutOpensTheRing)
+{
+    StandInPortal portal(QDBusConnection::connectToBus(bus.address(), QStringLiteral("app road stand-in portal")),
+                         {{StandInPortal::shortcutsInterface, 1}, {StandInPortal::registryInterface, 1}});
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    ASSERT_TRUE(waitUntil([&] { return !portal.held.empty(); })) << qPrintable(appLog());
+    EXPECT_FALSE(appLog().contains(QStringLiteral("summon_refused"))) << qPrintable(appLog());
+
+    const QString created = StandInPortal::shortcutsInterface + QStringLiteral(".CreateSession");
+    const auto session = std::find_if(portal.calls.begin(), portal.calls.end(),
+                                      [&](const auto& call) { return call.second == created; });
+    ASSERT_NE(session, portal.calls.end());
+    const auto first = std::find_if(portal.calls.begin(), portal.calls.end(),
+                                    [&](const auto& call) { return call.first == session->first; });
+    EXPECT_EQ(first->second, StandInPortal::registryInterface + QStringLiteral(".Register"));
+    EXPECT_EQ(portal.appIDs[session->first], QStringLiteral("orvalin"));
+    ASSERT_EQ(portal.sessionApps.size(), 1u);
+    EXPECT_EQ(portal.sessionApps.begin()->second, QStringLiteral("orvalin"));
+
+    const QString shortcut = portal.held.begin()->first;
+    portal.press(portal.sessionApps.begin()->first, shortcut, true);
+    portal.press(portal.sessionApps.begin()->first, shortcut, false);
+    EXPECT_TRUE(waitUntil([&] {
+        const auto snapshot = flowerSnapshot();
+        return snapshot && snapshot->radius > 0;
+    })) << qPrintable(appLog());
 }
 
 TEST_F(WaylandAppRoadTest, AChosenVanelReplacesTheSelectionInFirefox)

@@ -74,7 +74,7 @@ TEST(HotkeyCoordinatorTest, ARefusedSummonShortcutIsReportedUntilAnotherOneWorks
     platform.refused.insert({KeyCode::space, HotKeys::alt});
     HotkeyCoordinator coordinator(platform);
     int notices = 0;
-    coordinator.onSummonProblemChanged = [&] { ++notices; };
+    coordinator.onSummonChanged = [&] { ++notices; };
 
     coordinator.registerSummon(SummonShortcut::optionSpace);
     ASSERT_TRUE(coordinator.summonProblem());
@@ -124,7 +124,7 @@ TEST(HotkeyCoordinatorTest, ALaterAnswerOfTheDesktopIsReportedAndFollowed)
     FakeHotKeys platform;
     HotkeyCoordinator coordinator(platform);
     int changes = 0;
-    coordinator.onSummonProblemChanged = [&] { ++changes; };
+    coordinator.onSummonChanged = [&] { ++changes; };
     coordinator.registerSummon(SummonShortcut::optionSpace);
     ASSERT_FALSE(coordinator.summonProblem());
     const quint32 summon = coordinator.summonToken()->id;

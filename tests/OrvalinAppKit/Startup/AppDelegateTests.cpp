@@ -52,10 +52,14 @@
 #include "OrvalinUI/Text/TextScale.h"
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 #include "Platform/FolderKeyValueStore.h"
+#include "Platform/Portal/GlobalShortcutsPortal.h"
+#include "Platform/Wayland/LayerShell.h"
+#include "Platform/Wayland/WaylandHotKeys.h"
 #include "tests/OrvalinAppKit/Menus/MenuTitles.h"
 #include "tests/OrvalinAppKit/Startup/FakeAppPlatform.h"
 #include "tests/OrvalinAppKit/Usage/FakeUsageReading.h"
 #include "tests/OrvalinServices/Sync/SyncComputer.h"
+#include "tests/PlatformWayland/StandInPortal.h"
 #include "tests/Support/BusCommandRun.h"
 #include "tests/Support/EnvironmentOverride.h"
 #include "tests/Support/OutsideText.h"
@@ -120,7 +124,7 @@ class AppDelegateTest : public ::testing::Test {
 protected:
     void launch(const QStringList& arguments = {})
     {
-        AppPlatform view = platform.view();
+        AppPlatform view = platform.view(desktopKeys);
         view.sessionBus = sessionBus;
         app.emplace(view, store.store);
         app->useUsageReader(usageReader);
@@ -190,6 +194,7 @@ protected:
     FakeAppPlatform platform;
     FakeUsageReading usageReader;
     QDBusConnection* sessionBus = nullptr;
+    HotKeys* desktopKeys = nullptr;
     std::optional<AppDelegate> app;
     std::vector<Notice> notices;
     std::vector<std::optional<QString>> settingsShown;
@@ -881,6 +886,78 @@ TEST_F(AppDelegateTest, ARefusedSummonKeyIsToldWhereTheUserLooksAndAWorkingOneIs
         app->onboarding()->window()->close();
         app.reset();
     }
+}
+
+// Where the desktop's portal binds the summon key and lets the user choose
+// it, the status menu shows the key the desktop reports, follows the user's
+// changes in the desktop's settings, and says how to give it one when none
+// is set.
+TEST_F(AppDelegateTest, TheStatusMenuShowsTheDesktopsKeyForTheSummonShortcutAndFollowsItsChanges)
+{
+    PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << qPrintable(bus.failure());
+    StandInPortal portal(QDBusConnection::connectToBus(bus.address(), QStringLiteral("menu stand-in portal")),
+                         {{StandInPortal::shortcutsInterface, 1}});
+    portal.userTrigger = QStringLiteral("Meta+Space");
+    GlobalShortcutsPortal shortcuts(QDBusConnection::connectToBus(bus.address(), QStringLiteral("menu app")));
+    LayerShell noLayers;
+    WaylandHotKeys waylandKeys(noLayers, WaylandHotKeys::Desktop::other, &shortcuts);
+    desktopKeys = &waylandKeys;
+    changeSettingsBeforeLaunch([](Settings& s) { s.summonShortcut = SummonShortcut::controlOptionSpace; });
+    launch();
+    ASSERT_NE(app->statusItem(), nullptr);
+    QMenu& menu = app->statusItem()->menu();
+    emit menu.aboutToShow();
+    const auto shows = [&menu](const QString& first, const QString& openItem) {
+        return QTest::qWaitFor(
+            [&] {
+                const QStringList shown = MenuTitles::titles(menu);
+                return !shown.isEmpty() && shown.front() == first && shown.contains(openItem);
+            },
+            5000);
+    };
+    const QString ready = QStringLiteral("Orvalin is ready");
+    const QString openVanels = QStringLiteral("Open Vanels");
+
+    ASSERT_TRUE(shows(ready, QStringLiteral("Open Vanels\tMeta+Space"))) << qPrintable(MenuTitles::titles(menu).join(u'|'));
+    EXPECT_EQ(portal.preferredTriggers, std::vector<QString>{QStringLiteral("CTRL+ALT+space")});
+    EXPECT_TRUE(MenuTitles::itemTitled(menu, QStringLiteral("Open Vanels\tMeta+Space"))->shortcut().isEmpty());
+    menu.adjustSize();
+    ViewRender::savePng(menu.grab().toImage(), QStringLiteral("status-menu-desktop-trigger"));
+    ASSERT_EQ(portal.openSessions.size(), 1u);
+    const QString session = *portal.openSessions.begin();
+    const QString id = portal.held.begin()->first;
+
+    struct Change {
+        const char* what;
+        std::map<QString, QString> now;
+        QString first;
+        QString openItem;
+    };
+    const Change changes[] = {
+        {"another key chosen", {{id, QStringLiteral("Ctrl+Alt+O")}}, ready, QStringLiteral("Open Vanels\tCtrl+Alt+O")},
+        {"the key removed",
+         {{id, QString()}},
+         QStringLiteral("No key opens the flower yet: in the desktop's keyboard shortcut settings, give Orvalin's "
+                        "\"Open the flower\" a key."),
+         openVanels},
+        {"the shortcut taken away",
+         {},
+         QStringLiteral("This desktop binds shortcuts itself: in its keyboard settings, bind Control + Alt + Space to "
+                        "the command \"orvalin --summon\"."),
+         openVanels},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        portal.changeShortcuts(session, change.now);
+        ASSERT_TRUE(shows(change.first, change.openItem)) << qPrintable(MenuTitles::titles(menu).join(u'|'));
+        if (change.openItem == openVanels) {
+            EXPECT_TRUE(MenuTitles::itemTitled(menu, openVanels)->shortcut().isEmpty());
+        }
+        menu.adjustSize();
+        ViewRender::savePng(menu.grab().toImage(), QStringLiteral("status-menu-desktop-trigger-%1").arg(&change - changes));
+    }
+    app.reset();
 }
 
 TEST_F(AppDelegateTest, WhatsNewIsRecordedOnAFirstRunOfferedAfterAnUpdateAndOpenedFromTheMenu)

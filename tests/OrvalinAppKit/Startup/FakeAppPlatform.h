@@ -53,10 +53,11 @@ struct FakeAppPlatform : FakeTextDevices {
         signInBrowser.available = false;
     }
 
-    AppPlatform view()
+    // `desktopKeys`: a real desktop's keys in place of the fake ones.
+    AppPlatform view(HotKeys* desktopKeys = nullptr)
     {
         return AppPlatform{frontApp, activator, trust,     secureInput, accessibility, clipboard,
-                           nullptr,  keys,      hotKeys,   keychain,    ownerCheck,    workspace,
+                           nullptr,  keys,      desktopKeys ? *desktopKeys : hotKeys,   keychain,    ownerCheck,    workspace,
                            links,    loginItem, screens,   screenWindows, clicks,  scheduler,     clock,
                            defaults, nullptr,   motion,   hiddenBrowser, signInBrowser, notifications, pointer};
     }
