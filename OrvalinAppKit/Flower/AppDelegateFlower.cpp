@@ -62,6 +62,10 @@ void AppDelegate::makeCoordinator()
         if (auto alive = self.lock(); alive && *alive)
             (*alive)->m_clipboard->record(text);
     };
+    m_coordinator->onWriteFailed = [self = std::weak_ptr(m_self)](const QString& reason) {
+        if (auto alive = self.lock(); alive && *alive)
+            (*alive)->tellNotSaved(reason);
+    };
 }
 
 // The flower (its panel, ring and hot keys) is put together by its own

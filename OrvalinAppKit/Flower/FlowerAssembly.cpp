@@ -5,6 +5,7 @@
 #include "OrvalinAppKit/Flower/VanelPanel.h"
 #include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Support/Log.h"
 #include "OrvalinServices/Desktop/ActiveApplicationService.h"
 #include "OrvalinServices/Desktop/FullScreenWatcher.h"
 #include "OrvalinServices/Execution/ExecutionCoordinator.h"
@@ -144,7 +145,10 @@ void FlowerAssembly::finishRun(const QUuid& id, const std::optional<QString>& me
 {
     if (!message) {
         m_parts.recent.record(id);
-        m_parts.repository.recordExecution();
+        // The run went well whatever the count's file says; memory keeps the
+        // count, and the next write of the file carries it.
+        if (m_parts.repository.recordExecution())
+            Log::event(QStringLiteral("run_count_not_saved"));
     }
     m_controller->finishExecution(message);
     if (!message && onRunCounted)

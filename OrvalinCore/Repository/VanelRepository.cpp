@@ -175,12 +175,17 @@ VanelRepository::Lists VanelRepository::lists() const
 // write of the file would be refused for it too.
 VanelRepository::WriteFailure VanelRepository::undoneIfTooLarge(Lists before, WriteFailure failure)
 {
-    if (failure == StoreFileError::wouldBeTooLarge) {
-        m_boards = std::move(before.boards);
-        m_vanels = std::move(before.vanels);
-        m_unsavedBoards = std::move(before.unsavedBoards);
-        m_unsavedVanels = std::move(before.unsavedVanels);
-    }
+    if (failure == StoreFileError::wouldBeTooLarge)
+        return undone(std::move(before), failure);
+    return failure;
+}
+
+VanelRepository::WriteFailure VanelRepository::undone(Lists before, WriteFailure failure)
+{
+    m_boards = std::move(before.boards);
+    m_vanels = std::move(before.vanels);
+    m_unsavedBoards = std::move(before.unsavedBoards);
+    m_unsavedVanels = std::move(before.unsavedVanels);
     return failure;
 }
 
@@ -250,18 +255,24 @@ VanelRepository::WriteFailure VanelRepository::writeSettings()
     return writeFile(settingsFile, m_settings);
 }
 
+// A ledger is taken only once it is on disk: an agreement that a restart
+// would forget must not stand for the next run either, which redoes it.
 VanelRepository::WriteFailure VanelRepository::updateSyncLedger(const SyncLedger& ledger)
 {
     assertMainThread();
-    m_syncLedger = ledger;
-    return writeFile(syncLedgerFile, m_syncLedger);
+    const WriteFailure failure = writeFile(syncLedgerFile, ledger);
+    if (!failure)
+        m_syncLedger = ledger;
+    return failure;
 }
 
 VanelRepository::WriteFailure VanelRepository::updateICloudSyncLedger(const SyncLedger& ledger)
 {
     assertMainThread();
-    m_iCloudSyncLedger = ledger;
-    return writeFile(iCloudSyncLedgerFile, m_iCloudSyncLedger);
+    const WriteFailure failure = writeFile(iCloudSyncLedgerFile, ledger);
+    if (!failure)
+        m_iCloudSyncLedger = ledger;
+    return failure;
 }
 
 VanelRepository::WriteFailure VanelRepository::update(const SharedUsage& sharedUsage)

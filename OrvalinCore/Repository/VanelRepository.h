@@ -103,6 +103,10 @@ public:
     // Stores a vanel as given, raising its revision and stamping it first when
     // bumping; received records are stored without bumping.
     WriteFailure upsert(Vanel vanel, bool bumpingRevision);
+    // The same for a change that is made again whenever it is needed (a
+    // vanel's text taken from its document, a received vanel that the next
+    // sync brings again): kept only once it is on disk.
+    WriteFailure upsertIfWritten(Vanel vanel, bool bumpingRevision);
 
     // Boards and app mappings.
     Board createBoard(const QString& name, WriteFailure* failure = nullptr);
@@ -112,6 +116,9 @@ public:
     WriteFailure setReach(AppReach reach, const QUuid& boardID);
     WriteFailure setShowsOnlyItsVanels(bool showsOnlyItsVanels, const QUuid& boardID);
     WriteFailure upsert(Board board, bool bumpingRevision);
+    // The same for a received board that the next sync brings again: kept
+    // only once it is on disk.
+    WriteFailure upsertIfWritten(Board board, bool bumpingRevision);
     WriteFailure rename(const QUuid& boardID, const QString& name);
     // The default board cannot be deleted.
     WriteFailure deleteBoard(const QUuid& boardID);
@@ -127,6 +134,7 @@ public:
     WriteFailure recordFeedbackPrompt(bool gaveFeedback);
     // Taken only when newer than the stored record.
     WriteFailure update(const SharedUsage& sharedUsage);
+    // Memory keeps the ledger before when the new one is not written.
     WriteFailure updateSyncLedger(const SyncLedger& ledger);
     WriteFailure updateICloudSyncLedger(const SyncLedger& ledger);
     // Nothing, or an account that is not usable, signs out. With a vault the
@@ -237,6 +245,8 @@ private:
     static std::function<bool(const Vanel&)> shownOn(const QUuid& boardID);
     static std::function<bool(const Vanel&)> inGroup(const QUuid& groupID);
     void storeVanel(const Vanel& vanel);
+    WriteFailure storeAndWrite(Vanel vanel, bool bumpingRevision, bool keptOnlyWhenWritten);
+    WriteFailure storeAndWrite(Board board, bool bumpingRevision, bool keptOnlyWhenWritten);
 
     void load();
     void seedIfNeeded();
@@ -252,6 +262,7 @@ private:
     };
     Lists lists() const;
     WriteFailure undoneIfTooLarge(Lists before, WriteFailure failure);
+    WriteFailure undone(Lists before, WriteFailure failure);
     static void report(WriteFailure* to, const WriteFailure& failure);
 
     WriteFailure writeBoards();

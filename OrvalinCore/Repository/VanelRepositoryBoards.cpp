@@ -77,13 +77,26 @@ VanelRepository::WriteFailure VanelRepository::setShowsOnlyItsVanels(bool showsO
 
 VanelRepository::WriteFailure VanelRepository::upsert(Board board, bool bumpingRevision)
 {
+    return storeAndWrite(std::move(board), bumpingRevision, false);
+}
+
+VanelRepository::WriteFailure VanelRepository::upsertIfWritten(Board board, bool bumpingRevision)
+{
+    return storeAndWrite(std::move(board), bumpingRevision, true);
+}
+
+VanelRepository::WriteFailure VanelRepository::storeAndWrite(Board board, bool bumpingRevision,
+                                                             bool keptOnlyWhenWritten)
+{
     assertMainThread();
     if (bumpingRevision)
         RecordList::markChanged(board, now());
     Lists before = lists();
     RecordList::replaceOrAppend(m_boards, board);
     m_unsavedBoards.changed(board.id);
-    const WriteFailure failure = undoneIfTooLarge(std::move(before), writeBoards());
+    const WriteFailure written = writeBoards();
+    const WriteFailure failure = keptOnlyWhenWritten && written ? undone(std::move(before), written)
+                                                                : undoneIfTooLarge(std::move(before), written);
     changed();
     return failure;
 }

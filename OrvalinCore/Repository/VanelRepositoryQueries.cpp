@@ -193,6 +193,17 @@ qint64 VanelRepository::nextFreeSlotInGroup(const QUuid& groupID) const
 
 VanelRepository::WriteFailure VanelRepository::upsert(Vanel vanel, bool bumpingRevision)
 {
+    return storeAndWrite(std::move(vanel), bumpingRevision, false);
+}
+
+VanelRepository::WriteFailure VanelRepository::upsertIfWritten(Vanel vanel, bool bumpingRevision)
+{
+    return storeAndWrite(std::move(vanel), bumpingRevision, true);
+}
+
+VanelRepository::WriteFailure VanelRepository::storeAndWrite(Vanel vanel, bool bumpingRevision,
+                                                             bool keptOnlyWhenWritten)
+{
     assertMainThread();
     if (bumpingRevision)
         RecordList::markChanged(vanel, now());
@@ -202,7 +213,7 @@ VanelRepository::WriteFailure VanelRepository::upsert(Vanel vanel, bool bumpingR
     const WriteFailure failure = writeVanels();
     // Undone alone, not by copying every list beforehand: the MCP server adds
     // one vanel per repository.
-    if (failure == StoreFileError::wouldBeTooLarge) {
+    if (failure && (keptOnlyWhenWritten || failure == StoreFileError::wouldBeTooLarge)) {
         if (previous)
             *RecordList::find(m_vanels, vanel.id) = *previous;
         else

@@ -21,6 +21,12 @@ bool Log::isEnabled()
 
 namespace {
 
+Log::Tap& logTap()
+{
+    static Log::Tap installed;
+    return installed;
+}
+
 // "%.1f" in the C locale: the user's locale could otherwise write a decimal comma.
 QByteArray formatted(double value)
 {
@@ -44,11 +50,20 @@ QByteArray Log::line(const QString& name, const Values& values)
     return result + '\n';
 }
 
+void Log::setTap(Tap tap)
+{
+    logTap() = std::move(tap);
+}
+
 void Log::event(const QString& name, const Values& values)
 {
-    if (!isEnabled())
+    if (!isEnabled() && !logTap())
         return;
     const QByteArray text = line(name, values);
+    if (logTap())
+        logTap()(text);
+    if (!isEnabled())
+        return;
     // One unbuffered write, so that lines of concurrent writers never interleave.
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, text.constData(),
                                                      static_cast<size_t>(text.size()));

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -18,4 +19,9 @@ public:
     // The decision and the line, apart from the process state, for tests.
     static bool enabledBy(const std::optional<QByteArray>& debugSetting);
     static QByteArray line(const QString& name, const Values& values);
+
+    // While set, every line also goes to the tap, whether the log is on or
+    // not: tests cannot set ORVALIN_DEBUG before its first use. Main thread.
+    using Tap = std::function<void(const QByteArray& line)>;
+    static void setTap(Tap tap);
 };

@@ -153,7 +153,9 @@ void ExecutionCoordinator::execute(const Vanel& vanel, Done done)
 // Only the vanel as stored follows its document into the store. A variant
 // made for one run (Copy on the peek card runs it as a copy action) or an
 // older copy is no record to write: its other fields would replace the stored
-// ones and spread by sync.
+// ones and spread by sync. A text the store refuses is not kept in memory
+// either, so the vanel never passes for following its document (nor syncs so)
+// and the next run tries again.
 Vanel ExecutionCoordinator::followingItsDocument(Vanel vanel)
 {
     if (!vanel.linkedDocument)
@@ -163,8 +165,10 @@ Vanel ExecutionCoordinator::followingItsDocument(Vanel vanel)
         return vanel;
     const bool asStored = m_services.repository.vanel(vanel.id) == vanel;
     vanel.templateText = *text;
-    if (asStored)
-        m_services.repository.upsert(vanel, true);
+    if (!asStored)
+        return vanel;
+    if (const auto failure = m_services.repository.upsertIfWritten(vanel, true); failure && onWriteFailed)
+        onWriteFailed(message(*failure));
     return vanel;
 }
 

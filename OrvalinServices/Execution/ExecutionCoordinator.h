@@ -74,6 +74,9 @@ public:
     // Told each text the coordinator puts on the clipboard while clipboard
     // history is on.
     std::function<void(const QString&)> onCopied;
+    // Told why, when a run could not store what it changes (a vanel's text
+    // taken from its document); the run itself goes on.
+    std::function<void(const QString& reason)> onWriteFailed;
 
 private:
     // The selection, and whether it was left out because the clipboard it

@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Storage/StoreFileError.h"
+#include "OrvalinCore/Support/Log.h"
 #include "OrvalinCore/Support/Scheduler.h"
 #include "OrvalinCore/Support/WhileAlive.h"
 
@@ -78,7 +79,10 @@ void PackCoordinator::updateFrom(std::size_t index, std::vector<PackSubscription
             std::optional<QString> failure = fetched.ok() ? self.install(fetched.value())
                                                           : self.m_service->message(*fetched.error());
             if (failure) {
-                self.m_repository.recordPackCheck(packID, failure);
+                // The check's answer is the pack's failure either way; memory
+                // keeps the record for the next write of the file.
+                if (self.m_repository.recordPackCheck(packID, failure))
+                    Log::event(QStringLiteral("pack_check_not_saved"));
                 message = failure;
             } else if (!self.m_arrived.contains(name)) {
                 self.m_arrived.append(name);

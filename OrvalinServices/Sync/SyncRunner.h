@@ -116,7 +116,7 @@ public:
     // Stores the kept side of each answered conflict above both revisions and
     // agrees the route's version, so the next run pushes it; drops every
     // waiting conflict. An answer about a record changed here since it was
-    // asked is not applied: the next run asks again.
+    // asked, or one the store refused, is not applied: the next run asks again.
     void resolve(const Answers& answers);
     // Drops the waiting conflicts; a later run meets them again.
     void postpone();
@@ -190,7 +190,7 @@ private:
     std::optional<QString> accountID() const;
 
     // Stores the record of the kind read from `bytes` at `revision`, stamped
-    // now; false when the bytes do not read.
+    // now; false when the bytes do not read or the store refused it.
     bool store(const QString& kind, const QByteArray& bytes, qint64 revision);
 
     VanelRepository& m_repository;

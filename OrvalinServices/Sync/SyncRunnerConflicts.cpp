@@ -111,7 +111,8 @@ QString lookOf(UsageStyle style)
 }
 
 // Reads the record of the kind from `bytes`, gives it a new revision and time,
-// and hands it to `keep`; false when the bytes do not read.
+// and hands it to `keep`; false when the bytes do not read or `keep` tells
+// why the store refused it.
 template <class R, class Keep>
 bool restamped(const QByteArray& bytes, qint64 revision, const QDateTime& now, Keep keep)
 {
@@ -120,8 +121,7 @@ bool restamped(const QByteArray& bytes, qint64 revision, const QDateTime& now, K
         return false;
     record->revision = revision;
     record->updatedAt = now;
-    keep(*record);
-    return true;
+    return !keep(*record);
 }
 
 } // namespace
@@ -185,6 +185,7 @@ void SyncRunner::resolve(const Answers& answers)
         ledger.agree(conflict.id,
                      SyncAgreement{conflict.remoteVersion, conflict.remoteRevision, known.joined(conflict.remoteClock)});
     }
+    // A ledger the store refuses agrees nothing: the next run asks again.
     if (m_pendingOnICloud)
         m_repository.updateICloudSyncLedger(ledger);
     else
@@ -197,14 +198,16 @@ bool SyncRunner::store(const QString& kind, const QByteArray& bytes, qint64 revi
 {
     const QDateTime now = m_clock.now();
     if (kind == boardKind)
-        return restamped<Board>(bytes, revision, now, [this](const Board& b) { m_repository.upsert(b, false); });
+        return restamped<Board>(bytes, revision, now,
+                                [this](const Board& b) { return m_repository.upsertIfWritten(b, false); });
     if (kind == SyncedSettings::kind)
         return restamped<SyncedSettings>(bytes, revision, now,
-                                         [this](const SyncedSettings& s) { m_repository.apply(s); });
+                                         [this](const SyncedSettings& s) { return m_repository.apply(s); });
     if (kind == subscriptionKind)
         return restamped<SyncedSubscription>(bytes, revision, now,
-                                             [this](const SyncedSubscription& s) { m_repository.apply(s); });
-    return restamped<Vanel>(bytes, revision, now, [this](const Vanel& v) { m_repository.upsert(v, false); });
+                                             [this](const SyncedSubscription& s) { return m_repository.apply(s); });
+    return restamped<Vanel>(bytes, revision, now,
+                            [this](const Vanel& v) { return m_repository.upsertIfWritten(v, false); });
 }
 
 void SyncRunner::postpone()

@@ -4,6 +4,7 @@
 #include "OrvalinCore/Models/Vanels/Board.h"
 #include "OrvalinCore/Models/Vanels/Vanel.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Storage/StoreFileError.h"
 #include "OrvalinCore/Support/JsonValue.h"
 #include "OrvalinCore/Sync/SyncCursor.h"
 #include "OrvalinCore/Sync/SyncEngine.h"
@@ -31,6 +32,8 @@ struct SyncRunner::Run {
     QHash<QUuid, qint64> read;
     bool changed = false;
     bool sent = false;
+    // Why the first record or the ledger that the store refused was not saved.
+    std::optional<StoreFileError> notSaved;
     // The ledger was already known to belong to the run's code.
     bool confirmed = false;
     // A record of the route opened with the run's code.
@@ -162,21 +165,23 @@ void SyncRunner::passBoards(const std::shared_ptr<Run>& run)
 {
     pass<Board>(
         run, boardKind, [](const Board& board) { return board.name; },
-        [this](const Board& board) { m_repository.upsert(board, false); }, 55, [this, run] { passVanels(run); });
+        [this](const Board& board) { return m_repository.upsertIfWritten(board, false); }, 55,
+        [this, run] { passVanels(run); });
 }
 
 void SyncRunner::passVanels(const std::shared_ptr<Run>& run)
 {
     pass<Vanel>(
         run, vanelKind, [](const Vanel& vanel) { return vanel.name; },
-        [this](const Vanel& vanel) { m_repository.upsert(vanel, false); }, 75, [this, run] { passSettings(run); });
+        [this](const Vanel& vanel) { return m_repository.upsertIfWritten(vanel, false); }, 75,
+        [this, run] { passSettings(run); });
 }
 
 void SyncRunner::passSettings(const std::shared_ptr<Run>& run)
 {
     pass<SyncedSettings>(
         run, SyncedSettings::kind, [](const SyncedSettings&) { return settingsName(); },
-        [this](const SyncedSettings& settings) { m_repository.apply(settings); }, 85,
+        [this](const SyncedSettings& settings) { return m_repository.apply(settings); }, 85,
         [this, run] { passSubscriptions(run); });
 }
 
@@ -185,7 +190,7 @@ void SyncRunner::passSubscriptions(const std::shared_ptr<Run>& run)
     pass<SyncedSubscription>(
         run, subscriptionKind,
         [](const SyncedSubscription& subscription) { return SyncedSubscription::name(subscription.packID); },
-        [this](const SyncedSubscription& subscription) { m_repository.apply(subscription); }, 100,
+        [this](const SyncedSubscription& subscription) { return m_repository.apply(subscription); }, 100,
         [this, run] { finish(run); });
 }
 
@@ -285,13 +290,16 @@ void SyncRunner::takeSharedUsage(Run& run)
             noteRead(run.read, envelope.id, opened.value()->revision);
         }
     }
-    if (const auto newest = SharedUsage::newest(received))
-        m_repository.update(*newest);
+    if (const auto newest = SharedUsage::newest(received)) {
+        if (const auto failure = m_repository.update(*newest); failure && !run.notSaved)
+            run.notSaved = failure;
+    }
 }
 
 // A record taken is stored only over the local record the pass compared it
 // with: one the user changed while the pass waited on the route keeps the
 // change, and its agreement stays as it was, so the next run meets both sides.
+// A record the store refuses is not agreed either: the next run takes it again.
 template <class R, class Apply>
 void SyncRunner::pass(const std::shared_ptr<Run>& run, const QString& kind, std::function<QString(const R&)> name,
                       Apply apply, int percent, std::function<void()> next)
@@ -312,7 +320,12 @@ void SyncRunner::pass(const std::shared_ptr<Run>& run, const QString& kind, std:
                     run->ledger.restore(taken.id, before.agreement(taken.id));
                     continue;
                 }
-                apply(taken);
+                if (const auto failure = apply(taken)) {
+                    run->ledger.restore(taken.id, before.agreement(taken.id));
+                    if (!run->notSaved)
+                        run->notSaved = failure;
+                    continue;
+                }
                 run->changed = true;
             }
             run->sent = run->sent || !done.sent.empty();
@@ -362,11 +375,13 @@ void SyncRunner::finish(const std::shared_ptr<Run>& run)
 
     // A run that outlived its account (signed out meanwhile) keeps nothing of it.
     const bool sameAccount = run->route.onICloud || accountID() == run->account;
+    std::optional<StoreFileError> notSaved = run->notSaved;
     if (sameAccount) {
-        if (run->route.onICloud)
-            m_repository.updateICloudSyncLedger(ledger);
-        else
-            m_repository.updateSyncLedger(ledger);
+        // A ledger not written agrees nothing: the next run redoes this one.
+        const auto written = run->route.onICloud ? m_repository.updateICloudSyncLedger(ledger)
+                                                 : m_repository.updateSyncLedger(ledger);
+        if (!notSaved)
+            notSaved = written;
         m_pending = run->conflicts;
         m_pendingOnICloud = run->route.onICloud;
     }
@@ -381,7 +396,9 @@ void SyncRunner::finish(const std::shared_ptr<Run>& run)
         //: Status line
         status = QCoreApplication::translate("SyncRunner", "Synced.");
     }
-    if (!fresh.empty())
+    if (notSaved)
+        status = message(*notSaved);
+    else if (!fresh.empty())
         status += u' ' + setAsideSentence(fresh);
     else if (!ledger.setAside.empty())
         status += u' ' + stillAsideSentence(ledger.setAside.size());

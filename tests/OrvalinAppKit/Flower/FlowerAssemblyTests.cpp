@@ -19,6 +19,8 @@
 #include "Platform/Fakes/FakeWorkspace.h"
 #include "tests/OrvalinAppKit/Flower/FlowerDesk.h"
 #include "tests/Support/FakeTextDesk.h"
+#include "tests/Support/LogLines.h"
+#include "tests/Support/ReadOnlyFolder.h"
 #include "tests/Support/TemporaryFolder.h"
 #include "tests/Support/ViewRender.h"
 
@@ -136,6 +138,40 @@ TEST_F(FlowerAssemblyTest, TheSummonKeyOpensTheRingWhoseKeysRunTheHighlightedVan
     EXPECT_FALSE(model().isOpen());
     EXPECT_FALSE(navigationKeysLive());
     EXPECT_EQ(visibility, (std::vector<bool>{true, false}));
+}
+
+// A run that went well stays a success when its count cannot be written: the
+// log says so, memory keeps the count, and the next write of the file carries it.
+TEST_F(FlowerAssemblyTest, ARunWhoseCountTheStoreRefusesStaysASuccessAndIsLogged)
+{
+    if (!ReadOnlyFolder::holds())
+        GTEST_SKIP() << "this file system lets root write into a read-only folder";
+    LogLines log;
+    int counted = 0;
+    flower.onRunCounted = [&] { ++counted; };
+    const Vanel first = desk.repository.ringVanels(desk.repository.defaultBoard()).front();
+    {
+        ReadOnlyFolder readOnly(desk.t.folder.path());
+        summon();
+        press(KeyCode::digits[0]);
+        text.scheduler.runAll();
+    }
+    EXPECT_EQ(text.accessibility.written, QStringList{delivered(first)});
+    EXPECT_FALSE(model().errorMessage());
+    EXPECT_FALSE(model().isOpen());
+    EXPECT_EQ(recent.load(), std::vector<QUuid>{first.id});
+    EXPECT_EQ(counted, 1);
+    EXPECT_EQ(log.lines().count(QStringLiteral("[orvalin] run_count_not_saved")), 1);
+    EXPECT_EQ(desk.repository.usage().executions, 1);
+    EXPECT_EQ(desk.t.store.load<UsageStats>(QStringLiteral("usage")), std::nullopt);
+
+    summon();
+    press(KeyCode::digits[0]);
+    text.scheduler.runAll();
+    EXPECT_EQ(log.lines().count(QStringLiteral("[orvalin] run_count_not_saved")), 1);
+    const auto stored = desk.t.store.load<UsageStats>(QStringLiteral("usage"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->executions, 2);
 }
 
 TEST_F(FlowerAssemblyTest, AFailedRunShowsItsMessageThreeSecondsAndIsNotRecorded)

@@ -1183,7 +1183,9 @@ TEST_F(AppDelegateTest, EveryHookTheStartUpStepsSetIsSet)
         {"crash handlers", {}},
         {"selection service", {{"onBorrowClipboard", [](AppDelegate& a) { return bool(a.selection()->onBorrowClipboard); }}}},
         {"insertion service", {}},
-        {"execution coordinator", {{"onCopied", [](AppDelegate& a) { return bool(a.coordinator()->onCopied); }}}},
+        {"execution coordinator",
+         {{"onCopied", [](AppDelegate& a) { return bool(a.coordinator()->onCopied); }},
+          {"onWriteFailed", [](AppDelegate& a) { return bool(a.coordinator()->onWriteFailed); }}}},
         // Only with a session bus, which the fake desktop has not.
         {"widget reloads", {}},
         {"lock gate",

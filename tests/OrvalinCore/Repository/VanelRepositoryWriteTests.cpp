@@ -2,6 +2,7 @@
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "tests/OrvalinCore/Repository/StoreFixtures.h"
 #include "tests/Support/ManualClock.h"
+#include "tests/Support/ReadOnlyFolder.h"
 #include "tests/Support/TemporaryStore.h"
 
 #include <QDir>
@@ -185,6 +186,63 @@ TEST(VanelRepositoryWriteTest, EditsAnswerWhetherTheyReachedTheDisk)
             QFile::setPermissions(t.folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                        | QFileDevice::ExeOwner);
         }
+    }
+}
+
+// A change made again whenever it is needed, and a sync ledger, are kept only
+// once they reach the disk: memory never holds them for the next run or the
+// next write of their file to take as stored.
+TEST(VanelRepositoryWriteTest, ChangesKeptOnlyWhenWrittenLeaveMemoryAsItWas)
+{
+    if (!ReadOnlyFolder::holds())
+        GTEST_SKIP() << "this file system lets root write into a read-only folder";
+    const QUuid starterID = DefaultVanels::make(DefaultVanels::boardID)[0].id;
+    SyncLedger ledger;
+    ledger.cursor = 5;
+    ledger.agree(idOf("agreed"), QStringLiteral("v1"));
+    struct Case {
+        const char* what;
+        std::function<WriteFailure(VanelRepository&)> change;
+        std::function<bool(const VanelRepository&)> holds;
+        // A later write of the same file, which must not carry the refused change.
+        std::function<WriteFailure(VanelRepository&)> laterWrite;
+    };
+    const Case cases[] = {
+        {"a new vanel", [](VanelRepository& r) { return r.upsertIfWritten(vanel("new", DefaultVanels::boardID, 7), true); },
+         [](const VanelRepository& r) { return r.vanel(idOf("new")).has_value(); },
+         [&](VanelRepository& r) { return r.setEnabled(false, starterID); }},
+        {"a changed vanel",
+         [&](VanelRepository& r) {
+             Vanel changed = *r.vanel(starterID);
+             changed.templateText = QStringLiteral("From its document");
+             return r.upsertIfWritten(changed, true);
+         },
+         [&](const VanelRepository& r) { return r.vanel(starterID)->templateText == QStringLiteral("From its document"); },
+         [&](VanelRepository& r) { return r.setEnabled(false, starterID); }},
+        {"a received board", [](VanelRepository& r) { return r.upsertIfWritten(board("received", 3), false); },
+         [](const VanelRepository& r) { return r.board(idOf("received")).has_value(); },
+         [](VanelRepository& r) { return r.rename(DefaultVanels::boardID, QStringLiteral("All")); }},
+        {"the server route's ledger", [&](VanelRepository& r) { return r.updateSyncLedger(ledger); },
+         [&](const VanelRepository& r) { return r.syncLedger() == ledger; }, {}},
+        {"the folder route's ledger", [&](VanelRepository& r) { return r.updateICloudSyncLedger(ledger); },
+         [&](const VanelRepository& r) { return r.iCloudSyncLedger() == ledger; }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryStore t;
+        VanelRepository repository(t.store);
+        {
+            ReadOnlyFolder readOnly(t.folder.path());
+            EXPECT_EQ(c.change(repository), StoreFileError::notWritten);
+        }
+        EXPECT_FALSE(c.holds(repository));
+        if (c.laterWrite) {
+            ASSERT_EQ(c.laterWrite(repository), std::nullopt);
+            EXPECT_FALSE(c.holds(VanelRepository(t.store)));
+        }
+        EXPECT_EQ(c.change(repository), std::nullopt);
+        EXPECT_TRUE(c.holds(repository));
+        EXPECT_TRUE(c.holds(VanelRepository(t.store)));
     }
 }
 

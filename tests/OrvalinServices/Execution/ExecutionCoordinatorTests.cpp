@@ -6,6 +6,7 @@
 #include "tests/OrvalinServices/Execution/RunRoutesFake.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Support/FakeTextDesk.h"
+#include "tests/Support/ReadOnlyFolder.h"
 #include "tests/Support/TemporaryFolder.h"
 #include "tests/Support/TemporaryStore.h"
 
@@ -341,6 +342,44 @@ TEST_F(ExecutionCoordinatorTest, ALinkedDocumentIsReadWrittenBackAndDeliveredAsW
     vanel.templateText = QStringLiteral("Dear {{ team,\nplease read {{selection}}.");
     EXPECT_EQ(run(vanel).message, QStringLiteral("Polish has an invalid template. Edit it to fix."));
     EXPECT_TRUE(desk.accessibility.written.isEmpty());
+}
+
+// A document's text that the store refuses still goes in, but the vanel does
+// not pass for following it: memory keeps the stored text, the user hears
+// why, and the next run stores it once the folder takes writes again.
+TEST_F(ExecutionCoordinatorTest, ADocumentsTextTheStoreRefusesIsDeliveredToldAndStoredByALaterRun)
+{
+    if (!ReadOnlyFolder::holds())
+        GTEST_SKIP() << "this file system lets root write into a read-only folder";
+    const QString path = stateFolder.filePath(QStringLiteral("brief.md"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Please read {{selection}}.");
+    file.close();
+    const DocumentReader reader(LocalDocumentLinks(JSONFileStore(stateFolder.path())));
+    Vanel vanel = makeVanel(ActionType::insertTemplate, QStringLiteral("an older copy"));
+    vanel.linkedDocument = reader.link(path);
+    ASSERT_EQ(repository.upsert(vanel, false), std::nullopt);
+    desk.accessibility.selection = QStringLiteral("the memo");
+    QStringList reasons;
+    coordinator.onWriteFailed = [&reasons](const QString& reason) { reasons << reason; };
+
+    {
+        ReadOnlyFolder readOnly(temporary.folder.path());
+        EXPECT_EQ(run(vanel).message, std::nullopt);
+    }
+    EXPECT_EQ(desk.accessibility.written, QStringList{QStringLiteral("Please read the memo.")});
+    EXPECT_EQ(reasons, QStringList{message(StoreFileError::notWritten)});
+    EXPECT_EQ(repository.vanel(vanel.id), vanel);
+    EXPECT_EQ(VanelRepository(temporary.store).vanel(vanel.id)->templateText, QStringLiteral("an older copy"));
+
+    EXPECT_EQ(run(vanel).message, std::nullopt);
+    EXPECT_EQ(reasons.size(), 1);
+    const std::optional<Vanel> stored = VanelRepository(temporary.store).vanel(vanel.id);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->templateText, QStringLiteral("Please read {{selection}}."));
+    EXPECT_EQ(stored->revision, vanel.revision + 1);
+    EXPECT_EQ(repository.vanel(vanel.id)->revision, stored->revision);
 }
 
 TEST_F(ExecutionCoordinatorTest, ATextServiceRequestGetsTheTextInsteadOfAnApp)

@@ -3,8 +3,10 @@
 #include "OrvalinCore/Repository/VanelRepository.h"
 
 #include "tests/OrvalinServices/Packs/FakePackCatalogue.h"
+#include "tests/Support/LogLines.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/QStringPrinter.h"
+#include "tests/Support/ReadOnlyFolder.h"
 #include "tests/Support/TemporaryStore.h"
 
 #include <QLocale>
@@ -154,6 +156,41 @@ TEST_F(PackCoordinatorTest, EachFailedPackKeepsItsOwnErrorAndTheLastIsAnswered)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].status(), QStringLiteral("We could not get the latest update. That pack arrived damaged. "
                                                "We will look into it."));
+}
+
+// A failure the store cannot record is still the check's answer and the pack's
+// status; the log says it was not saved, and the next write of the file
+// carries it.
+TEST_F(PackCoordinatorTest, AFailureTheStoreCannotRecordIsStillAnsweredAndShown)
+{
+    if (!ReadOnlyFolder::holds())
+        GTEST_SKIP() << "this file system lets root write into a read-only folder";
+    follow(writing, 1);
+    offer({writing, review}, false);
+    catalogue->packAnswers.insert_or_assign(QStringLiteral("writing"), Failure::malformed);
+    catalogue->packAnswers.insert_or_assign(QStringLiteral("review"), pack(review));
+    const QString damaged = QStringLiteral("That pack arrived damaged. We will look into it.");
+    LogLines log;
+    const auto storedError = [this]() -> std::optional<QString> {
+        const auto stored = t.store.load<std::vector<PackSubscription>>(QStringLiteral("subscriptions"));
+        if (!stored || stored->empty())
+            return QStringLiteral("no subscription stored");
+        return stored->front().lastError;
+    };
+
+    {
+        ReadOnlyFolder readOnly(t.folder.path());
+        EXPECT_EQ(check(), std::optional<QString>(damaged));
+    }
+    EXPECT_EQ(log.lines(), QStringList{QStringLiteral("[orvalin] pack_check_not_saved")});
+    EXPECT_EQ(recordedError(QStringLiteral("writing")), damaged);
+    EXPECT_EQ(coordinator->rows().front().status(),
+              QStringLiteral("We could not get the latest update. ") + damaged);
+    EXPECT_EQ(storedError(), std::nullopt);
+
+    coordinator->subscribe(review);
+    EXPECT_EQ(installed(QStringLiteral("review")), 2);
+    EXPECT_EQ(storedError(), damaged);
 }
 
 TEST_F(PackCoordinatorTest, ACheckWhileOneWaitsAnswersAtOnceAndFetchesNothing)

@@ -8,6 +8,7 @@
 #include "tests/OrvalinServices/Sync/SyncComputer.h"
 #include "tests/Support/FakeSyncTransport.h"
 #include "tests/Support/QStringPrinter.h"
+#include "tests/Support/ReadOnlyFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,33 @@ TEST_F(SyncRunnerConflictTest, KeepingThisSideStoresItAboveBothRevisionsAndAgree
         for (const SyncEnvelope& envelope : push)
             sentKept = sentKept || (envelope.id == conflict.id && envelope.revision == 8);
     EXPECT_TRUE(sentKept);
+}
+
+// An answer the store cannot keep is neither kept nor agreed: the next run
+// asks again rather than send the side that was not chosen.
+TEST_F(SyncRunnerConflictTest, AnAnswerTheStoreRefusesIsAskedAgain)
+{
+    if (!ReadOnlyFolder::holds())
+        GTEST_SKIP() << "this file system lets root write into a read-only folder";
+    const SyncConflict conflict = conflictOverAVanel();
+    const SyncLedger before = computer.repository.syncLedger();
+    {
+        ReadOnlyFolder readOnly(computer.temporary.folder.path());
+        runner.resolve({{conflict.id, false}});
+    }
+    EXPECT_TRUE(runner.pending().empty());
+    EXPECT_EQ(computer.templateOf(conflict.id), u"Mine"_qs);
+    EXPECT_EQ(computer.repository.vanel(conflict.id)->revision, 4);
+    EXPECT_EQ(computer.repository.syncLedger(), before);
+
+    route->pushes.clear();
+    const auto again = computer.sync(route);
+    EXPECT_EQ(again.status, u"Waiting on you."_qs);
+    ASSERT_EQ(again.conflicts.size(), 1u);
+    EXPECT_EQ(again.conflicts[0].id, conflict.id);
+    for (const auto& push : route->pushes)
+        for (const SyncEnvelope& envelope : push)
+            EXPECT_NE(envelope.id, conflict.id);
 }
 
 TEST_F(SyncRunnerConflictTest, AnEmptyAnswerOrPuttingOffStoresNothingAndDropsThePending)

@@ -6,6 +6,7 @@
 #include "tests/Support/FakeSyncTransport.h"
 #include "tests/Support/HeldSyncTransport.h"
 #include "tests/Support/QStringPrinter.h"
+#include "tests/Support/ReadOnlyFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -298,6 +299,40 @@ TEST_F(SyncRunnerRunTest, AFailedRunSaysWhyAndSavesNothing)
         EXPECT_TRUE(computer.repository.syncLedger().agreed.isEmpty());
         EXPECT_FALSE(runner.isRunning());
     }
+}
+
+// A run whose records or ledger the store refuses claims nothing: the status
+// says why, memory keeps the ledger and the records as they were, and the
+// next run redoes it all from the old cursor.
+TEST_F(SyncRunnerRunTest, ARunTheStoreRefusesAgreesNothingAndTheNextRunRedoesIt)
+{
+    if (!ReadOnlyFolder::holds())
+        GTEST_SKIP() << "this file system lets root write into a read-only folder";
+    const Vanel summary = computer.write(u"Summary"_qs, u"Sum this up."_qs);
+    const Vanel arriving = arrivingVanel(computer, u"From the other computer"_qs, 2);
+    route->pulled.records = {from(arriving, SyncRunner::vanelKind, OpenBox())};
+    route->pulled.cursor = 12;
+
+    {
+        ReadOnlyFolder readOnly(computer.temporary.folder.path());
+        const auto refused = computer.sync(route);
+        EXPECT_EQ(refused.status, message(StoreFileError::notWritten));
+        EXPECT_FALSE(refused.changed);
+    }
+    EXPECT_EQ(computer.repository.syncLedger(), SyncLedger());
+    EXPECT_EQ(computer.templateOf(arriving.id), std::nullopt);
+    EXPECT_FALSE(runner.isRunning());
+
+    const auto redone = computer.sync(route);
+    EXPECT_EQ(route->pulls, (std::vector<qint64>{0, 0}));
+    EXPECT_EQ(redone.status, syncedStatus);
+    EXPECT_TRUE(redone.changed);
+    EXPECT_EQ(computer.templateOf(arriving.id), u"From the other computer"_qs);
+    const SyncLedger ledger = computer.repository.syncLedger();
+    EXPECT_TRUE(ledger.version(arriving.id).has_value());
+    EXPECT_TRUE(ledger.version(summary.id).has_value());
+    EXPECT_GE(ledger.cursor, 12);
+    EXPECT_EQ(computer.temporary.store.load<SyncLedger>(u"sync-ledger"_qs), ledger);
 }
 
 TEST_F(SyncRunnerRunTest, WithoutARouteOrWhileRunningARunDoesNothing)
