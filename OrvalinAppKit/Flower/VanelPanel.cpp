@@ -78,6 +78,16 @@ quint64 VanelPanel::windowID() const
     return m_window->windowID();
 }
 
+void VanelPanel::setDrawnArea(const QRegion& area)
+{
+    m_window->setDrawnArea(area);
+}
+
+bool VanelPanel::takesPressAt(const QPointF& screenPoint) const
+{
+    return m_window->takesPressAt(screenPoint);
+}
+
 bool VanelPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != windowHandle())

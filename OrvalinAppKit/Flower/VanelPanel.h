@@ -34,6 +34,8 @@ public:
     bool isOnScreen() const override;
     void setAlpha(double alpha) override;
     quint64 windowID() const override;
+    void setDrawnArea(const QRegion& area) override;
+    bool takesPressAt(const QPointF& screenPoint) const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -13,6 +13,9 @@ public:
     int timesOrderedFront = 0;
     double alpha = 1;
     quint64 id = 0x4a00001;
+    std::vector<QRegion> drawnAreas;
+    // As on a desktop without compositing: only the drawn area takes presses.
+    bool cutsToDrawnArea = false;
 
     void setFrame(const QRectF& frame) override
     {
@@ -29,4 +32,12 @@ public:
     bool isOnScreen() const override { return onScreen; }
     void setAlpha(double value) override { alpha = value; }
     quint64 windowID() const override { return id; }
+    void setDrawnArea(const QRegion& area) override { drawnAreas.push_back(area); }
+    bool takesPressAt(const QPointF& p) const override
+    {
+        if (!cutsToDrawnArea || drawnAreas.empty())
+            return true;
+        const QPointF panel(p.x() - currentFrame.x(), currentFrame.y() + currentFrame.height() - p.y());
+        return drawnAreas.back().contains(panel.toPoint());
+    }
 };

@@ -1,10 +1,13 @@
 #include "Platform/X11/X11FloatingPanel.h"
 
 #include "Platform/DesktopSpace.h"
+#include "Platform/X11/X11Compositing.h"
 #include "Platform/X11/X11Display.h"
 
 #include <QGuiApplication>
 #include <QWindow>
+
+#include <cmath>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -23,6 +26,40 @@ bool onX11()
 X11FloatingPanel::X11FloatingPanel(QWindow& window) : m_window(window)
 {
     m_window.setFlags(windowFlags());
+    if (onX11())
+        m_compositingChanges = QObject::connect(&X11Compositing::shared(), &X11Compositing::changed, &m_window,
+                                                [this] { applyCut(); });
+}
+
+X11FloatingPanel::~X11FloatingPanel()
+{
+    QObject::disconnect(m_compositingChanges);
+}
+
+void X11FloatingPanel::setDrawnArea(const QRegion& area)
+{
+    m_drawnArea = area;
+    applyCut();
+}
+
+// Qt's X11 platform gives a window's mask to the server as its bounding
+// shape, which also bounds where it takes presses.
+void X11FloatingPanel::applyCut()
+{
+    const bool cut = m_drawnArea && !m_drawnArea->isEmpty() && !X11Compositing::isActive();
+    if (cut)
+        m_window.setMask(*m_drawnArea);
+    else if (m_cut)
+        m_window.setMask(QRegion());
+    m_cut = cut;
+}
+
+bool X11FloatingPanel::takesPressAt(const QPointF& screenPoint) const
+{
+    if (!m_cut)
+        return true;
+    const QPointF local = DesktopSpace::current().toDesktop(screenPoint) - QPointF(m_window.geometry().topLeft());
+    return m_drawnArea->contains(QPoint(int(std::floor(local.x())), int(std::floor(local.y()))));
 }
 
 Qt::WindowFlags X11FloatingPanel::windowFlags()

@@ -11,6 +11,9 @@ class X11FloatingPanel final : public FloatingPanel {
 public:
     // The window must outlive this; its flags are set here, before it is shown.
     explicit X11FloatingPanel(QWindow& window);
+    ~X11FloatingPanel() override;
+    X11FloatingPanel(const X11FloatingPanel&) = delete;
+    X11FloatingPanel& operator=(const X11FloatingPanel&) = delete;
 
     static Qt::WindowFlags windowFlags();
 
@@ -21,9 +24,18 @@ public:
     bool isOnScreen() const override;
     void setAlpha(double alpha) override;
     quint64 windowID() const override;
+    // Without a compositing manager the window is cut to the area (its
+    // bounding shape), from the moment one stops until one starts.
+    void setDrawnArea(const QRegion& area) override;
+    bool takesPressAt(const QPointF& screenPoint) const override;
+    bool isCut() const { return m_cut; }
 
 private:
     void askForEveryDesktop() const;
+    void applyCut();
 
     QWindow& m_window;
+    std::optional<QRegion> m_drawnArea;
+    bool m_cut = false;
+    QMetaObject::Connection m_compositingChanges;
 };

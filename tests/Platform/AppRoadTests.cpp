@@ -8,8 +8,19 @@
 #include "tests/Platform/XclipClipboard.h"
 #include "tests/Platform/Xdotool.h"
 
+#include "Platform/X11/X11Display.h"
+
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QThread>
+#include <QWidget>
+
+#include <X11/Xlib.h>
 
 #include <algorithm>
 
@@ -44,6 +55,57 @@ void prepareField(TextFieldWindow& window)
     window.select(fieldText, 11, 14);
     ASSERT_TRUE(frontWhenItIs(window.pid()));
     xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("400")});
+}
+
+// What the X server shows at a point of the screen.
+QColor screenPixel(QPoint at)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+// The desktop in one colour while it lives, then the server's own again.
+struct SolidDesktop {
+    explicit SolidDesktop(const QColor& colour) { paint(colour.rgb() & 0xffffff); }
+    ~SolidDesktop() { paint(std::nullopt); }
+    static void paint(std::optional<unsigned long> pixel)
+    {
+        Display* display = X11Display::shared().display();
+        const Window root = X11Display::shared().root();
+        if (pixel)
+            XSetWindowBackground(display, root, *pixel);
+        else
+            XSetWindowBackgroundPixmap(display, root, None);
+        XClearWindow(display, root);
+        XSync(display, False);
+    }
+};
+
+// A borderless window over the whole screen, below the flower, that keeps
+// the presses it is given.
+struct PressesBelow : QWidget {
+    std::vector<QPoint> presses;
+    PressesBelow()
+    {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setGeometry(QGuiApplication::primaryScreen()->geometry());
+        show();
+    }
+    void mousePressEvent(QMouseEvent* event) override { presses.push_back(event->globalPosition().toPoint()); }
+};
+
+// The panel's last frame the app logged, on the X server's screen.
+std::optional<QRect> loggedPanelFrame(const QString& log, double mainScreenHeight)
+{
+    static const QRegularExpression line(QStringLiteral(
+        R"(panel_frame h=([\d.]+) r=[\d.]+ rings=[\d.]+ w=([\d.]+) x=(-?[\d.]+) y=(-?[\d.]+))"));
+    std::optional<QRect> frame;
+    for (auto match = line.globalMatch(log); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        const double h = m.captured(1).toDouble();
+        const double y = m.captured(4).toDouble();
+        frame = QRectF(m.captured(3).toDouble(), mainScreenHeight - y - h, m.captured(2).toDouble(), h).toRect();
+    }
+    return frame;
 }
 
 void click(QPoint point)
@@ -334,6 +396,56 @@ TEST_F(AppRoadTest, WithoutATrayTheButtonsMenuQuitsTheApp)
     // "Quit Orvalin" is the menu's last item: Up from nothing highlighted reaches it.
     xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")});
     EXPECT_TRUE(endsOfItsOwnAccord(app)) << qPrintable(appLog());
+}
+
+
+// The test server runs no compositing manager, so a see-through pixel shows
+// black there. The desktop shows around the button and the open ring, inside
+// the panel's square, a press there reaches the window below and closes the
+// ring, and one on a vanel at once after the ring opens still runs it.
+TEST_F(AppRoadTest, WithoutACompositorOnlyTheButtonAndTheRingCoverTheDesktop)
+{
+    const QColor desktop(40, 120, 90);
+    const SolidDesktop solid(desktop);
+    PressesBelow below;
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    ASSERT_TRUE(waitUntil([&] { return flowerIsShown(); }, 5s));
+    const auto seen = [](QPoint at) { return screenPixel(at).rgb(); };
+
+    const std::optional<RuntimeSnapshot> closed = flowerSnapshot();
+    ASSERT_TRUE(closed);
+    const QPoint button = onScreen(*closed, {closed->buttonX, closed->buttonY});
+    // The closed panel is the button's square with room for its shadow.
+    const int half = int(Settings().buttonDiameter + 40) / 2;
+    const QPoint closedCorner = button + QPoint(-half + 3, -half + 3);
+    EXPECT_TRUE(waitUntil([&] { return seen(closedCorner) == desktop.rgb(); }, 5s))
+        << qPrintable(QColor(seen(closedCorner)).name());
+    EXPECT_NE(seen(button), desktop.rgb()) << "the button is drawn";
+
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("400")});
+    std::optional<RuntimeSnapshot> ring = openRing();
+    ASSERT_TRUE(ring) << qPrintable(appLog());
+    const std::optional<QRect> frame = loggedPanelFrame(appLog(), ring->mainScreenHeight);
+    ASSERT_TRUE(frame) << qPrintable(appLog());
+    const QPoint corner = frame->topLeft() + QPoint(4, 4);
+    EXPECT_TRUE(waitUntil([&] { return seen(corner) == desktop.rgb(); }, 5s)) << qPrintable(QColor(seen(corner)).name());
+    for (const RuntimeSnapshot::Slot& slot : ring->vanelSlots)
+        EXPECT_NE(seen(onScreen(*ring, slot)), desktop.rgb()) << "a vanel is drawn";
+
+    below.presses.clear();
+    click(corner);
+    EXPECT_TRUE(waitUntil([&] { return !below.presses.empty(); }, 5s)) << "the press went to the window below";
+    EXPECT_TRUE(waitUntil([&] { return flowerSnapshot() && flowerSnapshot()->radius == 0; }, 5s))
+        << qPrintable(appLog());
+
+    // Chosen as soon as it opens: the whole ring takes presses from the start.
+    const std::vector<Vanel> starters = bySlot(store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value());
+    TextFieldWindow window;
+    ASSERT_NO_FATAL_FAILURE(prepareField(window));
+    ring = openRing();
+    ASSERT_TRUE(ring) << qPrintable(appLog());
+    click(onScreen(*ring, ring->vanelSlots[1]));
+    EXPECT_EQ(window.settledText(afterRun(starters[1])), afterRun(starters[1])) << qPrintable(appLog());
 }
 
 } // namespace

@@ -50,6 +50,30 @@ TEST_F(DismissMonitorsTest, APressOutsideThePanelDismissesOnceAndOneInsideDoesNo
     }
 }
 
+// Without compositing the panel is cut to what it draws: a press beside the
+// drawing went to the window below, as one outside the frame does.
+TEST_F(DismissMonitorsTest, OnACutPanelAPressBesideTheDrawingDismisses)
+{
+    panel.cutsToDrawnArea = true;
+    // A disc-like area in the middle of the 300-point panel.
+    panel.setDrawnArea(QRegion(100, 100, 100, 100, QRegion::Ellipse));
+    monitors.install();
+    struct Case {
+        const char* name;
+        QPointF where;
+        int dismissals;
+    };
+    const Case cases[] = {
+        {"on the drawing", {250, 250}, 0},
+        {"in the frame's corner, beside the drawing", {110, 390}, 1},
+        {"outside the frame", {450, 250}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(clickAt(c.where), c.dismissals);
+    }
+}
+
 TEST_F(DismissMonitorsTest, ThePanelsFrameIsReadWhenThePressIsHandled)
 {
     monitors.install();
