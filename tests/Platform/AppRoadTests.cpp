@@ -15,7 +15,6 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
@@ -80,30 +79,36 @@ struct SolidDesktop {
     }
 };
 
-// A borderless window over the whole screen, below the flower, that keeps
-// the presses it is given.
+// A borderless window over most of the screen (short of full screen, which
+// would hide the flower), below the flower, that keeps the presses it is given.
 struct PressesBelow : QWidget {
     std::vector<QPoint> presses;
     PressesBelow()
     {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        setGeometry(QGuiApplication::primaryScreen()->geometry());
+        setGeometry(QGuiApplication::primaryScreen()->geometry().adjusted(0, 0, 0, -100));
         show();
     }
     void mousePressEvent(QMouseEvent* event) override { presses.push_back(event->globalPosition().toPoint()); }
 };
 
-// The panel's last frame the app logged, on the X server's screen.
-std::optional<QRect> loggedPanelFrame(const QString& log, double mainScreenHeight)
+// A window's place and size on the X server's screen.
+QRect windowGeometry(const QString& window)
 {
-    static const QRegularExpression line(QStringLiteral(
-        R"(panel_frame h=([\d.]+) r=[\d.]+ rings=[\d.]+ w=([\d.]+) x=(-?[\d.]+) y=(-?[\d.]+))"));
-    std::optional<QRect> frame;
-    for (auto match = line.globalMatch(log); match.hasNext();) {
-        const QRegularExpressionMatch m = match.next();
-        const double h = m.captured(1).toDouble();
-        const double y = m.captured(4).toDouble();
-        frame = QRectF(m.captured(3).toDouble(), mainScreenHeight - y - h, m.captured(2).toDouble(), h).toRect();
+    QRect frame;
+    const QStringList shell = programOutput(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                                        QStringLiteral("--shell"), window})
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : shell) {
+        const int value = line.section(u'=', 1).toInt();
+        if (line.startsWith(QStringLiteral("X=")))
+            frame.moveLeft(value);
+        else if (line.startsWith(QStringLiteral("Y=")))
+            frame.moveTop(value);
+        else if (line.startsWith(QStringLiteral("WIDTH=")))
+            frame.setWidth(value);
+        else if (line.startsWith(QStringLiteral("HEIGHT=")))
+            frame.setHeight(value);
     }
     return frame;
 }
@@ -412,23 +417,21 @@ TEST_F(AppRoadTest, WithoutACompositorOnlyTheButtonAndTheRingCoverTheDesktop)
     ASSERT_TRUE(waitUntil([&] { return flowerIsShown(); }, 5s));
     const auto seen = [](QPoint at) { return screenPixel(at).rgb(); };
 
-    const std::optional<RuntimeSnapshot> closed = flowerSnapshot();
-    ASSERT_TRUE(closed);
-    const QPoint button = onScreen(*closed, {closed->buttonX, closed->buttonY});
-    // The closed panel is the button's square with room for its shadow.
-    const int half = int(Settings().buttonDiameter + 40) / 2;
-    const QPoint closedCorner = button + QPoint(-half + 3, -half + 3);
-    EXPECT_TRUE(waitUntil([&] { return seen(closedCorner) == desktop.rgb(); }, 5s))
-        << qPrintable(QColor(seen(closedCorner)).name());
-    EXPECT_NE(seen(button), desktop.rgb()) << "the button is drawn";
-
     xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("400")});
     std::optional<RuntimeSnapshot> ring = openRing();
     ASSERT_TRUE(ring) << qPrintable(appLog());
-    const std::optional<QRect> frame = loggedPanelFrame(appLog(), ring->mainScreenHeight);
-    ASSERT_TRUE(frame) << qPrintable(appLog());
-    const QPoint corner = frame->topLeft() + QPoint(4, 4);
-    EXPECT_TRUE(waitUntil([&] { return seen(corner) == desktop.rgb(); }, 5s)) << qPrintable(QColor(seen(corner)).name());
+    // The open panel: the largest of the app's windows shown.
+    QRect frame;
+    for (const QString& window : shownWindows())
+        if (const QRect shown = windowGeometry(window); shown.width() > frame.width())
+            frame = shown;
+    ASSERT_GT(frame.width(), 300);
+    // Its corner shows what lies below (the desktop, or the window over it),
+    // as just outside it does, not black.
+    const QPoint corner = frame.topLeft() + QPoint(4, 4);
+    EXPECT_TRUE(waitUntil([&] { return seen(corner) == seen(frame.topLeft() - QPoint(6, 6)); }, 5s))
+        << qPrintable(QColor(seen(corner)).name());
+    EXPECT_NE(seen(corner), QColor(Qt::black).rgb());
     for (const RuntimeSnapshot::Slot& slot : ring->vanelSlots)
         EXPECT_NE(seen(onScreen(*ring, slot)), desktop.rgb()) << "a vanel is drawn";
 
@@ -437,6 +440,20 @@ TEST_F(AppRoadTest, WithoutACompositorOnlyTheButtonAndTheRingCoverTheDesktop)
     EXPECT_TRUE(waitUntil([&] { return !below.presses.empty(); }, 5s)) << "the press went to the window below";
     EXPECT_TRUE(waitUntil([&] { return flowerSnapshot() && flowerSnapshot()->radius == 0; }, 5s))
         << qPrintable(appLog());
+
+    // Back to the button alone.
+    const std::optional<RuntimeSnapshot> closed = flowerSnapshot();
+    ASSERT_TRUE(closed);
+    const QPoint button = onScreen(*closed, {closed->buttonX, closed->buttonY});
+    // The closed panel is the button's square with room for its shadow.
+    const int half = int(Settings().buttonDiameter + 40) / 2;
+    // Its corner shows what lies below, as just outside it does.
+    const QPoint closedCorner = button + QPoint(-half + 3, -half + 3);
+    const QPoint outside = button + QPoint(-half - 6, -half - 6);
+    EXPECT_TRUE(waitUntil([&] { return seen(closedCorner) == seen(outside); }, 5s))
+        << qPrintable(QColor(seen(closedCorner)).name());
+    EXPECT_NE(seen(closedCorner), QColor(Qt::black).rgb());
+    EXPECT_NE(seen(button), desktop.rgb()) << "the button is drawn";
 
     // Chosen as soon as it opens: the whole ring takes presses from the start.
     const std::vector<Vanel> starters = bySlot(store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value());
