@@ -4,8 +4,6 @@
 #include <QRectF>
 #include <QRegion>
 
-#include <functional>
-
 // A small borderless window that floats above every other window, on every
 // desktop, and never takes the keyboard from the app the user is typing in.
 // Frames are in screen points (origin at the lower-left corner of the primary
@@ -33,8 +31,4 @@ public:
     virtual void setDrawnArea(const QRegion&) {}
     // Whether a press at a screen point within the frame reaches the panel.
     virtual bool takesPressAt(const QPointF&) const { return true; }
-    // Runs `then` once the window system has taken in what was asked of the
-    // panel so far (its place, size and shape), so that it holds before
-    // another program is told about the panel. A later call replaces it.
-    virtual void whenTakenIn(std::function<void()> then) { then(); }
 };

@@ -159,11 +159,6 @@ void VanelHostingView::setOpen(bool open, double)
     m_model.setIsOpen(open);
 }
 
-void VanelHostingView::showChangesNow()
-{
-    m_menu->takeInNow();
-}
-
 void VanelHostingView::setErrorMessage(const std::optional<QString>& message)
 {
     m_model.setErrorMessage(message);

@@ -176,21 +176,6 @@ void VanelPanelController::showRing()
         onRingVisibilityChanged(true);
     Log::event(QStringLiteral("ring_open"), {{QStringLiteral("ms"), elapsedSince(m_openStarted)},
                                              {QStringLiteral("vanels"), static_cast<double>(vanels.size())}});
-    announceOpenRing();
-}
-
-// Whoever reads the snapshot may press a vanel at once: the ring is taken in
-// and the window system holds the panel's new shape and place by then, or
-// the press would fall through where the button alone was drawn.
-void VanelPanelController::announceOpenRing()
-{
-    m_surface.showChangesNow();
-    std::weak_ptr<VanelPanelController*> self = m_self;
-    m_environment.panel.whenTakenIn([self, layout = m_ringLayout] {
-        // A ring closed in the meantime is not announced.
-        if (auto alive = self.lock(); alive && (*alive)->isRingShown())
-            (*alive)->writeRuntimeSnapshot(layout.screenCenter, layout.radius, layout.slotPoints);
-    });
 }
 
 void VanelPanelController::hideRing()
@@ -417,10 +402,7 @@ void VanelPanelController::applyOpenFrame(const std::vector<Vanel>& vanels)
                 {QStringLiteral("h"), layout.frame.height()},
                 {QStringLiteral("r"), layout.radius},
                 {QStringLiteral("rings"), static_cast<double>(layout.rings.size())}});
-    m_ringLayout = layout;
-    // A ring still opening is announced once it shows.
-    if (m_surface.isOpen())
-        writeRuntimeSnapshot(layout.screenCenter, layout.radius, layout.slotPoints);
+    writeRuntimeSnapshot(layout.screenCenter, layout.radius, layout.slotPoints);
 }
 
 RadialGeometry VanelPanelController::fittedGeometry(const Settings& settings, const std::vector<Vanel>& vanels) const

@@ -93,20 +93,7 @@ void RadialMenuView::scheduleRefresh()
     if (m_refreshQueued)
         return;
     m_refreshQueued = true;
-    // Taken in already when someone asked for it at once.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_refreshQueued)
-                refresh();
-        },
-        Qt::QueuedConnection);
-}
-
-void RadialMenuView::takeInNow()
-{
-    if (m_refreshQueued)
-        refresh();
+    QMetaObject::invokeMethod(this, &RadialMenuView::refresh, Qt::QueuedConnection);
 }
 
 void RadialMenuView::refresh()

@@ -8,10 +8,6 @@
 #include <QWindow>
 
 #include <cmath>
-#include <cstdlib>
-#include <utility>
-
-#include <xcb/xcb.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -30,16 +26,6 @@ bool onX11()
 X11FloatingPanel::X11FloatingPanel(QWindow& window) : m_window(window)
 {
     m_window.setFlags(windowFlags());
-    // Qt tells a size once the window manager has given it, while asking
-    // for one changes the window's geometry at once.
-    m_widthGiven = QObject::connect(&m_window, &QWindow::widthChanged, &m_window, [this](int width) {
-        m_givenSize = QSize(width, m_givenSize.value_or(m_window.geometry().size()).height());
-        sizeGiven();
-    });
-    m_heightGiven = QObject::connect(&m_window, &QWindow::heightChanged, &m_window, [this](int height) {
-        m_givenSize = QSize(m_givenSize.value_or(m_window.geometry().size()).width(), height);
-        sizeGiven();
-    });
     if (onX11())
         m_compositingChanges = QObject::connect(&X11Compositing::shared(), &X11Compositing::changed, &m_window,
                                                 [this] { applyCut(); });
@@ -48,8 +34,6 @@ X11FloatingPanel::X11FloatingPanel(QWindow& window) : m_window(window)
 X11FloatingPanel::~X11FloatingPanel()
 {
     QObject::disconnect(m_compositingChanges);
-    QObject::disconnect(m_widthGiven);
-    QObject::disconnect(m_heightGiven);
 }
 
 void X11FloatingPanel::setDrawnArea(const QRegion& area)
@@ -68,25 +52,6 @@ void X11FloatingPanel::applyCut()
     else if (m_cut)
         m_window.setMask(QRegion());
     m_cut = cut;
-}
-
-// Qt's X11 platform buffers its requests until its event loop turns again;
-// a reply to a request sent after them tells the server has done them all.
-// The window manager resizes the window in its own time (and cuts its frame
-// to the window's shape after that), answering with the size it gave.
-void X11FloatingPanel::whenTakenIn(std::function<void()> then)
-{
-    if (xcb_connection_t* connection = X11Display::qtConnection())
-        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    m_whenTakenIn = std::move(then);
-    if (!m_window.isVisible() || !m_givenSize || *m_givenSize == m_window.geometry().size())
-        sizeGiven();
-}
-
-void X11FloatingPanel::sizeGiven()
-{
-    if (auto then = std::exchange(m_whenTakenIn, nullptr))
-        then();
 }
 
 bool X11FloatingPanel::takesPressAt(const QPointF& screenPoint) const

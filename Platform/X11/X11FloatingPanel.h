@@ -2,12 +2,6 @@
 
 #include "Platform/FloatingPanel.h"
 
-#include <QMetaObject>
-#include <QSize>
-
-#include <functional>
-#include <optional>
-
 class QWindow;
 
 // Makes a Qt window the floating panel on X11: a frameless utility window kept
@@ -34,21 +28,14 @@ public:
     // bounding shape), from the moment one stops until one starts.
     void setDrawnArea(const QRegion& area) override;
     bool takesPressAt(const QPointF& screenPoint) const override;
-    void whenTakenIn(std::function<void()> then) override;
     bool isCut() const { return m_cut; }
 
 private:
     void askForEveryDesktop() const;
     void applyCut();
-    void sizeGiven();
 
     QWindow& m_window;
     std::optional<QRegion> m_drawnArea;
     bool m_cut = false;
     QMetaObject::Connection m_compositingChanges;
-    // The size the window manager last gave the window, once it has.
-    std::optional<QSize> m_givenSize;
-    std::function<void()> m_whenTakenIn;
-    QMetaObject::Connection m_widthGiven;
-    QMetaObject::Connection m_heightGiven;
 };
