@@ -4,6 +4,8 @@
 #include <QRectF>
 #include <QRegion>
 
+#include <functional>
+
 // A small borderless window that floats above every other window, on every
 // desktop, and never takes the keyboard from the app the user is typing in.
 // Frames are in screen points (origin at the lower-left corner of the primary
@@ -31,4 +33,9 @@ public:
     virtual void setDrawnArea(const QRegion&) {}
     // Whether a press at a screen point within the frame reaches the panel.
     virtual bool takesPressAt(const QPointF&) const { return true; }
+    // Runs `then` once the window system shows the panel as asked so far
+    // (its place, size and shape), so that a press meant for it lands on it;
+    // never in the call itself where that takes a wait. Those waiting run
+    // together, in the order given.
+    virtual void whenTakenIn(std::function<void()> then) { then(); }
 };

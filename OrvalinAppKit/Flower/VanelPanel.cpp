@@ -83,6 +83,11 @@ void VanelPanel::setDrawnArea(const QRegion& area)
     m_window->setDrawnArea(area);
 }
 
+void VanelPanel::whenTakenIn(std::function<void()> then)
+{
+    m_window->whenTakenIn(std::move(then));
+}
+
 bool VanelPanel::takesPressAt(const QPointF& screenPoint) const
 {
     return m_window->takesPressAt(screenPoint);

@@ -36,6 +36,7 @@ public:
     quint64 windowID() const override;
     void setDrawnArea(const QRegion& area) override;
     bool takesPressAt(const QPointF& screenPoint) const override;
+    void whenTakenIn(std::function<void()> then) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -93,7 +93,20 @@ void RadialMenuView::scheduleRefresh()
     if (m_refreshQueued)
         return;
     m_refreshQueued = true;
-    QMetaObject::invokeMethod(this, &RadialMenuView::refresh, Qt::QueuedConnection);
+    // Taken in already when someone asked for it at once.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_refreshQueued)
+                refresh();
+        },
+        Qt::QueuedConnection);
+}
+
+void RadialMenuView::takeInNow()
+{
+    if (m_refreshQueued)
+        refresh();
 }
 
 void RadialMenuView::refresh()

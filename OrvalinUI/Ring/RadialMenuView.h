@@ -96,6 +96,9 @@ public:
     // drawnAreaChanged(): at once when the model's change is taken in, and
     // once per turn of the event loop while vanels move.
     const QRegion& drawnArea() const { return m_drawnArea; }
+    // Takes in the model's changes stored so far now rather than on the next
+    // turn of the event loop, drawn area included.
+    void takeInNow();
 
     // The layers shown now.
     bool showsCatcher() const { return m_showsCatcher; }

@@ -2,6 +2,8 @@
 
 #include "Platform/FloatingPanel.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 // Keeps the panel's state and every frame it was given, in order.
@@ -16,6 +18,9 @@ public:
     std::vector<QRegion> drawnAreas;
     // As on a desktop without compositing: only the drawn area takes presses.
     bool cutsToDrawnArea = false;
+    // As under a busy window manager: what was asked shows only at takeIn().
+    bool takesInLater = false;
+    std::vector<std::function<void()>> waitingForTakeIn;
 
     void setFrame(const QRectF& frame) override
     {
@@ -39,5 +44,17 @@ public:
             return true;
         const QPointF panel(p.x() - currentFrame.x(), currentFrame.y() + currentFrame.height() - p.y());
         return drawnAreas.back().contains(panel.toPoint());
+    }
+    void whenTakenIn(std::function<void()> then) override
+    {
+        if (takesInLater)
+            waitingForTakeIn.push_back(std::move(then));
+        else
+            then();
+    }
+    void takeIn()
+    {
+        for (const std::function<void()>& then : std::exchange(waitingForTakeIn, {}))
+            then();
     }
 };

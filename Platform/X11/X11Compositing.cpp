@@ -22,12 +22,6 @@ bool onX11()
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-xcb_connection_t* qtConnection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 // The XFIXES selection-notify event as it comes off the wire.
 struct FixesSelectionNotify {
     quint8 responseType;
@@ -48,7 +42,7 @@ X11Compositing& X11Compositing::shared()
 
 X11Compositing::X11Compositing() : QObject(QCoreApplication::instance())
 {
-    xcb_connection_t* connection = qtConnection();
+    xcb_connection_t* connection = X11Display::qtConnection();
     if (!onX11() || !connection)
         return;
     const char fixes[] = "XFIXES";

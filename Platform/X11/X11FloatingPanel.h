@@ -2,6 +2,14 @@
 
 #include "Platform/FloatingPanel.h"
 
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
 class QWindow;
 
 // Makes a Qt window the floating panel on X11: a frameless utility window kept
@@ -28,14 +36,24 @@ public:
     // bounding shape), from the moment one stops until one starts.
     void setDrawnArea(const QRegion& area) override;
     bool takesPressAt(const QPointF& screenPoint) const override;
+    // Looks at what the X server shows every few milliseconds, for a second
+    // at most: a window manager that never gives the size keeps nothing
+    // waiting for ever.
+    void whenTakenIn(std::function<void()> then) override;
     bool isCut() const { return m_cut; }
 
 private:
     void askForEveryDesktop() const;
     void applyCut();
+    void checkTakenIn();
+    // The cut in the server's pixels.
+    QRegion nativeCut() const;
 
     QWindow& m_window;
     std::optional<QRegion> m_drawnArea;
     bool m_cut = false;
     QMetaObject::Connection m_compositingChanges;
+    std::vector<std::function<void()>> m_whenTakenIn;
+    QElapsedTimer m_takenInWait;
+    QTimer m_takenInCheck;
 };

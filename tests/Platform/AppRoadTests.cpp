@@ -10,6 +10,7 @@
 
 #include "Platform/X11/X11Display.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -111,6 +112,15 @@ QRect windowGeometry(const QString& window)
             frame.setHeight(value);
     }
     return frame;
+}
+
+// What the X server shows there, kept beside the views' renders.
+void keepScreen(const QRect& area, const QString& name)
+{
+    QDir().mkpath(QStringLiteral(ORVALIN_RENDER_DIR));
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(QStringLiteral(ORVALIN_RENDER_DIR "/") + name + QStringLiteral(".png"));
 }
 
 void click(QPoint point)
@@ -434,6 +444,7 @@ TEST_F(AppRoadTest, WithoutACompositorOnlyTheButtonAndTheRingCoverTheDesktop)
     EXPECT_NE(seen(corner), QColor(Qt::black).rgb());
     for (const RuntimeSnapshot::Slot& slot : ring->vanelSlots)
         EXPECT_NE(seen(onScreen(*ring, slot)), desktop.rgb()) << "a vanel is drawn";
+    keepScreen(frame.adjusted(-20, -20, 20, 20), QStringLiteral("AppRoad_RingWithoutCompositor"));
 
     below.presses.clear();
     click(corner);
@@ -454,6 +465,8 @@ TEST_F(AppRoadTest, WithoutACompositorOnlyTheButtonAndTheRingCoverTheDesktop)
         << qPrintable(QColor(seen(closedCorner)).name());
     EXPECT_NE(seen(closedCorner), QColor(Qt::black).rgb());
     EXPECT_NE(seen(button), desktop.rgb()) << "the button is drawn";
+    keepScreen(QRect(button - QPoint(half + 20, half + 20), QSize(2 * half + 40, 2 * half + 40)),
+               QStringLiteral("AppRoad_ButtonWithoutCompositor"));
 
     // Chosen as soon as it opens: the whole ring takes presses from the start.
     const std::vector<Vanel> starters = bySlot(store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value());

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 
@@ -706,4 +707,29 @@ TEST(RadialMenuViewTest, ItsDrawnAreaHoldsTheWholeDrawingFromTheOpeningsFirstFra
                                     QStringLiteral("uncomposited-%1-%2").arg(kinds[k].rawValue()).arg(count));
         }
     }
+}
+
+// Whoever hears that the ring opened may press a vanel at once: the view
+// takes the opening in when asked, before the event loop turns, and the
+// refresh it had queued changes nothing more.
+TEST(RadialMenuViewTest, TakesAnOpeningInAtOnceWhenAsked)
+{
+    const auto vanels = sampleVanels(12);
+    Shown shown(liveModel(vanels, false));
+    shown.model->setAnimationDuration(0.2);
+    shown.settle();
+    const QRegion closed = shown.view->drawnArea();
+    QSignalSpy changes(shown.view.get(), &RadialMenuView::drawnAreaChanged);
+
+    shown.model->setIsOpen(true);
+    EXPECT_EQ(shown.view->drawnArea(), closed) << "nothing is taken in before it is asked for";
+    shown.view->takeInNow();
+    EXPECT_EQ(changes.count(), 1);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(shown.view->drawnArea().contains(shown.placed(i).point.toPoint())) << i;
+    const QRegion opening = shown.view->drawnArea();
+
+    QApplication::processEvents();
+    EXPECT_EQ(shown.view->drawnArea(), opening);
+    EXPECT_EQ(changes.count(), 1);
 }
