@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QPointF>
 #include <QRectF>
+#include <QRegion>
+
+#include <functional>
 
 // A small borderless window that floats above every other window, on every
 // desktop, and never takes the keyboard from the app the user is typing in.
@@ -21,4 +25,17 @@ public:
     virtual void setAlpha(double alpha) = 0;
     // The window system's id of the window, 0 before it exists.
     virtual quint64 windowID() const = 0;
+
+    // The part of the panel that shows something, in panel points (origin at
+    // its top left, y downward). A desktop that cannot show see-through
+    // pixels (X11 without a compositing manager shows them black) cuts the
+    // window to it, and presses elsewhere reach the window below.
+    virtual void setDrawnArea(const QRegion&) {}
+    // Whether a press at a screen point within the frame reaches the panel.
+    virtual bool takesPressAt(const QPointF&) const { return true; }
+    // Runs `then` once the window system shows the panel as asked so far
+    // (its place, size and shape), so that a press meant for it lands on it;
+    // never in the call itself where that takes a wait. Those waiting run
+    // together, in the order given.
+    virtual void whenTakenIn(std::function<void()> then) { then(); }
 };

@@ -31,11 +31,13 @@ void DismissMonitors::remove()
 }
 
 // The press is handled after the app it went to has had it; the panel may
-// have moved by then, so its frame is read then.
+// have moved by then, so its frame is read then. A press that passed through
+// a cut panel to the window below went outside it too.
 void DismissMonitors::pressed(QPointF where)
 {
     QTimer::singleShot(0, this, [this, where] {
-        if (isInstalled() && !FlowerPlacement::holds(m_panel.frame(), where) && onDismiss)
+        const bool onPanel = FlowerPlacement::holds(m_panel.frame(), where) && m_panel.takesPressAt(where);
+        if (isInstalled() && !onPanel && onDismiss)
             onDismiss();
     });
 }

@@ -9,8 +9,8 @@
 
 class FloatingPanel;
 
-// While the ring is open, a press anywhere outside the flower's panel closes
-// it, although the panel never has the keyboard. Escape reaches the ring
+// While the ring is open, a press anywhere outside the flower's panel (or
+// outside what it draws, where the panel is cut to that) closes it, although the panel never has the keyboard. Escape reaches the ring
 // through its own navigation keys: nothing here looks at the keyboard.
 class DismissMonitors final : public QObject {
 public:

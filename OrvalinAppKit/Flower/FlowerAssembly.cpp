@@ -189,4 +189,9 @@ void FlowerAssembly::wirePanel()
         return c->rightMouseDown(event.position(), event.globalPosition().toPoint());
     };
     m_panel->onLeftMouse = [c](QMouseEvent& event) { return c->arrangeOnRing(event); };
+    // The view's area sits at the panel's top left.
+    RadialMenuView& view = m_view->menuView();
+    QObject::connect(&view, &RadialMenuView::drawnAreaChanged, m_view,
+                     [panel = m_panel.get(), &view] { panel->setDrawnArea(view.drawnArea()); });
+    m_panel->setDrawnArea(view.drawnArea());
 }

@@ -47,6 +47,9 @@ public:
     virtual void prepareRings(const std::vector<FlowerPlacement::RingLayout>&, const std::vector<Vanel>&) {}
     // Animated over `seconds`.
     virtual void setOpen(bool open, double seconds) = 0;
+    // Shows the changes made so far now (the panel's drawn area included),
+    // not on the next turn of the event loop.
+    virtual void showChangesNow() {}
     virtual void setErrorMessage(const std::optional<QString>& message) = 0;
     virtual void setExecutingVanel(const std::optional<QUuid>& id) = 0;
     virtual void setHighlightedSlot(const std::optional<int>& slot) = 0;

@@ -159,6 +159,11 @@ void VanelHostingView::setOpen(bool open, double)
     m_model.setIsOpen(open);
 }
 
+void VanelHostingView::showChangesNow()
+{
+    m_menu->takeInNow();
+}
+
 void VanelHostingView::setErrorMessage(const std::optional<QString>& message)
 {
     m_model.setErrorMessage(message);

@@ -42,6 +42,7 @@ public:
                       const std::vector<Vanel>& vanels) override;
     bool isPreparingRing() const { return !m_preparing.empty(); }
     void setOpen(bool open, double seconds) override;
+    void showChangesNow() override;
     void setErrorMessage(const std::optional<QString>& message) override;
     void setExecutingVanel(const std::optional<QUuid>& id) override;
     void setPeekVanel(const std::optional<Vanel>& vanel) override;

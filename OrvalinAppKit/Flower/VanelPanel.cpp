@@ -78,6 +78,21 @@ quint64 VanelPanel::windowID() const
     return m_window->windowID();
 }
 
+void VanelPanel::setDrawnArea(const QRegion& area)
+{
+    m_window->setDrawnArea(area);
+}
+
+void VanelPanel::whenTakenIn(std::function<void()> then)
+{
+    m_window->whenTakenIn(std::move(then));
+}
+
+bool VanelPanel::takesPressAt(const QPointF& screenPoint) const
+{
+    return m_window->takesPressAt(screenPoint);
+}
+
 bool VanelPanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != windowHandle())

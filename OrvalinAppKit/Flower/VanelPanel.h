@@ -34,6 +34,9 @@ public:
     bool isOnScreen() const override;
     void setAlpha(double alpha) override;
     quint64 windowID() const override;
+    void setDrawnArea(const QRegion& area) override;
+    bool takesPressAt(const QPointF& screenPoint) const override;
+    void whenTakenIn(std::function<void()> then) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -170,12 +170,31 @@ void VanelPanelController::showRing()
         m_environment.panel.orderFront();
 
     m_surface.setOpen(true, std::max(shortestAnimation, m_surface.effectiveDuration()));
+    // The panel's new shape goes to the window system right after its new
+    // size, rather than on the next turn of the event loop.
+    m_surface.showChangesNow();
+    std::weak_ptr<VanelPanelController*> self = m_self;
+    m_environment.panel.whenTakenIn([self] {
+        if (auto alive = self.lock())
+            (*alive)->finishOpening();
+    });
+}
+
+// Until the window system shows the panel at its new size and shape, a press
+// on an outer vanel would reach the window below: the ring counts as open,
+// takes its keys and is told to others only from here.
+void VanelPanelController::finishOpening()
+{
+    // Closed or blocked in the meantime.
+    if (m_machine.state().value() != MenuState::Case::opening)
+        return;
     m_machine.handle(Event::openAnimationFinished());
     m_dismiss.install();
     if (onRingVisibilityChanged)
         onRingVisibilityChanged(true);
     Log::event(QStringLiteral("ring_open"), {{QStringLiteral("ms"), elapsedSince(m_openStarted)},
-                                             {QStringLiteral("vanels"), static_cast<double>(vanels.size())}});
+                                             {QStringLiteral("vanels"), static_cast<double>(m_ringLayout.slotPoints.size())}});
+    writeRuntimeSnapshot(m_ringLayout.screenCenter, m_ringLayout.radius, m_ringLayout.slotPoints);
 }
 
 void VanelPanelController::hideRing()
@@ -359,7 +378,25 @@ void VanelPanelController::applyButtonFrame()
     const double side = diameter + FlowerPlacement::closedMargin;
     m_environment.panel.setFrame(FlowerPlacement::closedFrame(m_buttonScreenPoint, diameter));
     m_surface.showButton({side, side}, {side / 2, side / 2});
-    writeRuntimeSnapshot(m_buttonScreenPoint, 0, {});
+    writeRuntimeSnapshotOnceShown(false, m_buttonScreenPoint, 0, {});
+}
+
+// Whoever reads the snapshot may press there at once: it is written once the
+// window system shows the panel so, unless the flower opened or closed since.
+void VanelPanelController::writeRuntimeSnapshotOnceShown(bool ringShown, const QPointF& ringCenter, double radius,
+                                                         const std::vector<QPointF>& slotCentres)
+{
+    if (!runtimeStore)
+        return;
+    std::weak_ptr<VanelPanelController*> self = m_self;
+    m_environment.panel.whenTakenIn([self, ringShown, ringCenter, radius, slotCentres] {
+        auto alive = self.lock();
+        if (!alive)
+            return;
+        const VanelPanelController& controller = **alive;
+        if (controller.isRingShown() == ringShown && controller.m_machine.state().value() != MenuState::Case::opening)
+            controller.writeRuntimeSnapshot(ringCenter, radius, slotCentres);
+    });
 }
 
 void VanelPanelController::writeRuntimeSnapshot(const QPointF& ringCenter, double radius,
@@ -402,7 +439,10 @@ void VanelPanelController::applyOpenFrame(const std::vector<Vanel>& vanels)
                 {QStringLiteral("h"), layout.frame.height()},
                 {QStringLiteral("r"), layout.radius},
                 {QStringLiteral("rings"), static_cast<double>(layout.rings.size())}});
-    writeRuntimeSnapshot(layout.screenCenter, layout.radius, layout.slotPoints);
+    m_ringLayout = layout;
+    // A ring still opening is told once it shows.
+    if (isRingShown())
+        writeRuntimeSnapshotOnceShown(true, layout.screenCenter, layout.radius, layout.slotPoints);
 }
 
 RadialGeometry VanelPanelController::fittedGeometry(const Settings& settings, const std::vector<Vanel>& vanels) const

@@ -158,6 +158,7 @@ public:
 
 private:
     void showRing();
+    void finishOpening();
     void hideRing();
     // The inner rings of a group and of the clipboard history open here.
     void enterInnerRing(const Vanel& vanel);
@@ -186,6 +187,8 @@ private:
     void hideNow(const Vanel& vanel);
     void makeDuplicate(const Vanel& vanel);
     void writeRuntimeSnapshot(const QPointF& ringCenter, double radius, const std::vector<QPointF>& slotCentres) const;
+    void writeRuntimeSnapshotOnceShown(bool ringShown, const QPointF& ringCenter, double radius,
+                                       const std::vector<QPointF>& slotCentres);
     Milliseconds animation(double seconds) const;
     // Runs the step later, unless this controller is gone by then.
     void later(Milliseconds delay, std::function<void()> step);
@@ -200,6 +203,8 @@ private:
     DismissMonitors m_dismiss;
     MenuStateMachine m_machine;
     RadialGeometry m_geometry{58, 12, 92, 190};
+    // The ring's last layout, told to others once it shows.
+    FlowerPlacement::RingLayout m_ringLayout;
     std::optional<QPointF> m_summonPoint;
     Milliseconds m_openStarted{0};
     std::optional<Milliseconds> m_lastDragEnded;

@@ -30,6 +30,7 @@ CenterButton::CenterButton(std::function<void()> onTap, std::function<void(QPoin
         m_leaving.reset();
         m_swap = 1;
         update();
+        emit drawnShapeChanged();
     });
     setLook(m_look);
 }
@@ -62,6 +63,8 @@ void CenterButton::setLook(const CenterButtonView& look, double duration)
         m_swap = 1;
     }
     update();
+    if (!(previous == look) || swapsFaces)
+        emit drawnShapeChanged();
 }
 
 void CenterButton::centreOn(const QPointF& point)
@@ -117,6 +120,15 @@ void CenterButton::press()
 QPainterPath CenterButton::hitShape() const
 {
     return m_look.hitShape(QPointF(width() / 2.0, height() / 2.0));
+}
+
+QPainterPath CenterButton::drawnShape() const
+{
+    const QPointF middle(width() / 2.0, height() / 2.0);
+    QPainterPath shape = m_look.drawnShape(middle);
+    if (m_leaving)
+        shape.addPath(m_leaving->drawnShape(middle));
+    return shape;
 }
 
 QSize CenterButton::sizeHint() const

@@ -51,9 +51,15 @@ public:
 
     // Where a press lands on the button, in its own coordinates.
     QPainterPath hitShape() const;
+    // What it draws, in its own coordinates: both faces while they swap.
+    QPainterPath drawnShape() const;
     bool isSwappingFaces() const;
 
     QSize sizeHint() const override;
+
+signals:
+    // Its look changed or a swap of faces ended.
+    void drawnShapeChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

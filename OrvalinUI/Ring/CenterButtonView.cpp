@@ -1,6 +1,8 @@
 #include "OrvalinUI/Ring/CenterButtonView.h"
 
+#include "OrvalinGlance/Flower/FlowerCentreShape.h"
 #include "OrvalinGlance/Flower/FlowerColors.h"
+#include "OrvalinGlance/Flower/FlowerShape.h"
 #include "OrvalinGlance/Flower/FlowerView.h"
 #include "OrvalinGlance/Style/GlanceStyle.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
@@ -24,6 +26,25 @@ QPainterPath CenterButtonView::hitShape(const QPointF& centre) const
     QPainterPath disc;
     disc.addEllipse(centre, diameter / 2, diameter / 2);
     return disc;
+}
+
+QPainterPath CenterButtonView::drawnShape(const QPointF& centre) const
+{
+    QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
+    if (groupIcon) {
+        const double side = groupIconSize();
+        shape.addRect(QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side));
+    } else {
+        const double side = diameter;
+        const QRectF frame(centre.x() - side / 2, centre.y() - side / 2, side, side);
+        for (int ring = 0; ring < bloom.kind.rings(); ++ring)
+            shape.addPath(FlowerShape(bloom.kind, ring, false, std::nullopt, false).path(frame));
+        shape.addPath(FlowerCentreShape(bloom.kind).path(frame));
+    }
+    if (showsDot())
+        shape.addEllipse(centre + dotOffset(), dotDiameter / 2, dotDiameter / 2);
+    return shape;
 }
 
 void CenterButtonView::paintFace(QPainter& painter, const QPointF& centre, double appearance,

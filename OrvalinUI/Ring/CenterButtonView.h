@@ -36,6 +36,8 @@ struct CenterButtonView {
     QPointF dotOffset() const { return {0.33 * diameter, -0.33 * diameter}; }
     // Where a press counts as one on the button.
     QPainterPath hitShape(const QPointF& centre) const;
+    // What the face and the dot cover, without the faint shadow.
+    QPainterPath drawnShape(const QPointF& centre) const;
     // A face comes in from this scale: 0.8 for the flower, 0.6 for an icon.
     double faceEntryScale() const { return groupIcon ? 0.6 : 0.8; }
 

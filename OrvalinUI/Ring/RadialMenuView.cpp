@@ -19,15 +19,36 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPolygonF>
 #include <QSet>
 #include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr int draggedZ = 100;
+
+// What is drawn with a shape: its fill, the strokes along its edge and their
+// antialiasing reach this far past it.
+constexpr double drawnEdge = 2.5;
+
+// The pixels of the shape's fill and of a band of `drawnEdge` around it.
+QRegion pixelsAround(const QPainterPath& shape)
+{
+    QPainterPathStroker edge;
+    edge.setWidth(2 * drawnEdge);
+    edge.setJoinStyle(Qt::RoundJoin);
+    QRegion region;
+    for (const QPainterPath& part : {shape, edge.createStroke(shape)})
+        for (const QPolygonF& polygon : part.toFillPolygons())
+            region += QRegion(polygon.toPolygon(), Qt::WindingFill);
+    return region;
+}
 
 ColorScheme schemeOf(const QWidget& widget)
 {
@@ -53,10 +74,17 @@ RadialMenuView::RadialMenuView(RingModel& model, QWidget* parent)
     m_centre->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_centre->setDragThreshold(centreDragThreshold);
     connect(&m_model, &RingModel::objectWillChange, this, &RadialMenuView::scheduleRefresh);
+    connect(m_centre, &CenterButton::drawnShapeChanged, this, &RadialMenuView::scheduleDrawnArea);
     refresh();
 }
 
-RadialMenuView::~RadialMenuView() = default;
+RadialMenuView::~RadialMenuView()
+{
+    // The vanels go with the view's children, after this view has gone.
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (item)
+            item->disconnect(this);
+}
 
 void RadialMenuView::scheduleRefresh()
 {
@@ -65,7 +93,20 @@ void RadialMenuView::scheduleRefresh()
     if (m_refreshQueued)
         return;
     m_refreshQueued = true;
-    QMetaObject::invokeMethod(this, &RadialMenuView::refresh, Qt::QueuedConnection);
+    // Taken in already when someone asked for it at once.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_refreshQueued)
+                refresh();
+        },
+        Qt::QueuedConnection);
+}
+
+void RadialMenuView::takeInNow()
+{
+    if (m_refreshQueued)
+        refresh();
 }
 
 void RadialMenuView::refresh()
@@ -82,6 +123,34 @@ void RadialMenuView::refresh()
     refreshPills();
     restack();
     update();
+    // Before the first frame of what changed is painted.
+    updateDrawnArea();
+}
+
+void RadialMenuView::scheduleDrawnArea()
+{
+    if (std::exchange(m_drawnAreaQueued, true))
+        return;
+    QMetaObject::invokeMethod(this, &RadialMenuView::updateDrawnArea, Qt::QueuedConnection);
+}
+
+void RadialMenuView::updateDrawnArea()
+{
+    m_drawnAreaQueued = false;
+    QRegion area = pixelsAround(m_centre->drawnShape().translated(m_centre->pos()));
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (item)
+            area += pixelsAround(item->drawnShape());
+    if (m_peek)
+        area += pixelsAround(m_peek->hitShape().translated(m_peek->pos()));
+    for (const MessagePill* pill : {m_blockedPill, m_errorPill})
+        if (pill)
+            area += pixelsAround(pill->hitShape().translated(pill->pos()));
+    area &= rect();
+    if (area == m_drawnArea)
+        return;
+    m_drawnArea = std::move(area);
+    emit drawnAreaChanged();
 }
 
 void RadialMenuView::refreshVanels()
@@ -135,6 +204,8 @@ void RadialMenuView::refreshVanels()
             RingVanelItem* item = live.value(record.id);
             if (!item) {
                 item = new RingVanelItem(record.id, this);
+                connect(item, &RingVanelItem::drawnShapeChanged, this, &RadialMenuView::scheduleDrawnArea);
+                connect(item, &QObject::destroyed, this, &RadialMenuView::scheduleDrawnArea);
                 // Nothing has seen it yet: no change to announce.
                 item->describe(displayName, hint);
                 item->place(look, centre);

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPointF>
 #include <QPointer>
+#include <QRegion>
 #include <QUuid>
 #include <QWidget>
 
@@ -88,6 +89,16 @@ public:
 
     // What a press at a panel point lands on; nothing where no layer takes it.
     std::optional<Hit> hitAt(const QPointF& point) const;
+    // What it shows, in its own coordinates: the button, each vanel as it
+    // stands once fully in (an opening ring covers its whole area from the
+    // start, a closing one until its vanels are gone), the card and the
+    // pills; not the invisible catcher nor the faint shadows. Told by
+    // drawnAreaChanged(): at once when the model's change is taken in, and
+    // once per turn of the event loop while vanels move.
+    const QRegion& drawnArea() const { return m_drawnArea; }
+    // Takes in the model's changes stored so far now rather than on the next
+    // turn of the event loop, drawn area included.
+    void takeInNow();
 
     // The layers shown now.
     bool showsCatcher() const { return m_showsCatcher; }
@@ -117,6 +128,9 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    void drawnAreaChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -134,6 +148,8 @@ private:
     };
 
     void scheduleRefresh();
+    void scheduleDrawnArea();
+    void updateDrawnArea();
     void refreshVanels();
     void refreshCentreButton();
     void refreshPeekCard();
@@ -146,6 +162,8 @@ private:
     RingModel& m_model;
     Callbacks m_callbacks;
     bool m_refreshQueued = false;
+    bool m_drawnAreaQueued = false;
+    QRegion m_drawnArea;
     bool m_showsCatcher = false;
     std::vector<QPointer<RingVanelItem>> m_items;
     // The ring's vanels under the button, and a dragged one above everything.

@@ -188,6 +188,7 @@ void RingVanelItem::changed()
     const QRect before = m_geometry;
     fitGeometry();
     repaint(before | m_geometry);
+    emit drawnShapeChanged();
 }
 
 // The whole drawing, however far a turned outline or its shadow reaches.
@@ -211,6 +212,24 @@ const QPainterPath& RingVanelItem::outline() const
         m_outline = VanelView::outlineOf(m_look, QRectF(m_centre.x() - d / 2, m_centre.y() - d / 2, d, d));
     }
     return *m_outline;
+}
+
+QPainterPath RingVanelItem::drawnShape() const
+{
+    const double scale = VanelView::displayScale(m_look);
+    const double side = m_look.diameter * scale;
+    QPainterPath shape =
+        VanelView::outlineOf(m_look, QRectF(m_centre.x() - side / 2, m_centre.y() - side / 2, side, side));
+    // A narrow outline's icon may stand out of it.
+    if (m_look.showsIcon) {
+        if (!m_drawing)
+            m_drawing = VanelView::drawing(m_look, paintedSquare());
+        const QRectF stack = VanelView::stackBox(m_look, paintedSquare(), *m_drawing);
+        const double icon = VanelView::iconSize(m_look.diameter, m_look.name.has_value());
+        const QRectF box(stack.center().x() - icon / 2, stack.top(), icon, icon);
+        shape.addRect(QRectF(box.topLeft() * scale, box.size() * scale).translated(m_centre));
+    }
+    return shape;
 }
 
 QRectF RingVanelItem::paintedSquare() const

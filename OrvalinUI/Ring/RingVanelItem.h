@@ -60,6 +60,10 @@ public:
     const QPainterPath& outline() const;
     // The area it may paint, in the surface's coordinates.
     QRect geometry() const { return m_geometry; }
+    // What it covers once fully in, where it stands now: its outline at its
+    // display scale, which the highlight's stroke straddles; the faint
+    // shadow is left out. It comes in and leaves inside it.
+    QPainterPath drawnShape() const;
     // Draws it where it stands; nothing once it has faded out.
     void paint(QPainter& painter) const;
     // The widget that paints it, asked to repaint where it changes.
@@ -83,6 +87,10 @@ public:
     // What a press through assistive technology does.
     void setOnPress(std::function<void()> onPress) { m_onPress = std::move(onPress); }
     Q_INVOKABLE void press();
+
+signals:
+    // Its place, size or look changed.
+    void drawnShapeChanged();
 
 private:
     void start(double response, double delay);

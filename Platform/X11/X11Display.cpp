@@ -1,5 +1,7 @@
 #include "Platform/X11/X11Display.h"
 
+#include <QGuiApplication>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -142,4 +144,10 @@ std::optional<std::pair<QString, QString>> X11Display::windowClass(unsigned long
     if (hint.res_class)
         XFree(hint.res_class);
     return names;
+}
+
+xcb_connection_t* X11Display::qtConnection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 typedef struct _XDisplay Display;
+typedef struct xcb_connection_t xcb_connection_t;
 
 // The process's own Xlib connection for the platform services, apart from
 // Qt's, with the few property reads they share. X errors (a window that went
@@ -43,6 +44,8 @@ public:
         unsigned int state = 0;
     };
     static std::optional<Pointer> pointer(Display* display);
+    // Qt's own connection, which its windows' requests go through; null off X11.
+    static xcb_connection_t* qtConnection();
 
     X11Display(const X11Display&) = delete;
     X11Display& operator=(const X11Display&) = delete;

@@ -1,17 +1,29 @@
 #include "Platform/X11/X11FloatingPanel.h"
 
 #include "Platform/DesktopSpace.h"
+#include "Platform/X11/X11Compositing.h"
 #include "Platform/X11/X11Display.h"
+#include "Platform/X11/X11WindowArrival.h"
 
 #include <QGuiApplication>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
+
+#include <cmath>
+#include <utility>
+
+#include <xcb/xcb.h>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr unsigned long allDesktops = 0xFFFFFFFF;
+constexpr auto takenInCheckEvery = 10ms;
+constexpr auto takenInWaitAtMost = 1000ms;
 
 bool onX11()
 {
@@ -23,6 +35,82 @@ bool onX11()
 X11FloatingPanel::X11FloatingPanel(QWindow& window) : m_window(window)
 {
     m_window.setFlags(windowFlags());
+    m_takenInCheck.setSingleShot(true);
+    m_takenInCheck.setInterval(takenInCheckEvery);
+    QObject::connect(&m_takenInCheck, &QTimer::timeout, &m_window, [this] { checkTakenIn(); });
+    if (onX11())
+        m_compositingChanges = QObject::connect(&X11Compositing::shared(), &X11Compositing::changed, &m_window,
+                                                [this] { applyCut(); });
+}
+
+X11FloatingPanel::~X11FloatingPanel()
+{
+    QObject::disconnect(m_compositingChanges);
+}
+
+void X11FloatingPanel::setDrawnArea(const QRegion& area)
+{
+    m_drawnArea = area;
+    applyCut();
+}
+
+// Qt's X11 platform gives a window's mask to the server as its bounding
+// shape, which also bounds where it takes presses.
+void X11FloatingPanel::applyCut()
+{
+    const bool cut = m_drawnArea && !m_drawnArea->isEmpty() && !X11Compositing::isActive();
+    if (cut)
+        m_window.setMask(*m_drawnArea);
+    else if (m_cut)
+        m_window.setMask(QRegion());
+    m_cut = cut;
+}
+
+// Qt sends its requests for the window when its event loop turns; the window
+// manager resizes the window and copies its shape onto its frame in its own
+// time after that.
+void X11FloatingPanel::whenTakenIn(std::function<void()> then)
+{
+    m_whenTakenIn.push_back(std::move(then));
+    m_takenInWait.start();
+    if (xcb_connection_t* connection = X11Display::qtConnection())
+        xcb_flush(connection);
+    checkTakenIn();
+}
+
+void X11FloatingPanel::checkTakenIn()
+{
+    if (m_whenTakenIn.empty())
+        return;
+    const bool arrived = !onX11() || !m_window.isVisible() || !m_window.handle()
+                         || X11WindowArrival::hasArrived(m_window.winId(), m_window.handle()->geometry().size(),
+                                                         m_cut ? std::optional(nativeCut()) : std::nullopt);
+    if (!arrived && !m_takenInWait.hasExpired(takenInWaitAtMost.count())) {
+        m_takenInCheck.start();
+        return;
+    }
+    m_takenInCheck.stop();
+    for (const std::function<void()>& then : std::exchange(m_whenTakenIn, {}))
+        then();
+}
+
+QRegion X11FloatingPanel::nativeCut() const
+{
+    const double ratio = m_window.devicePixelRatio();
+    if (ratio == 1)
+        return *m_drawnArea;
+    QRegion scaled;
+    for (const QRect& rect : *m_drawnArea)
+        scaled += QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect();
+    return scaled;
+}
+
+bool X11FloatingPanel::takesPressAt(const QPointF& screenPoint) const
+{
+    if (!m_cut)
+        return true;
+    const QPointF local = DesktopSpace::current().toDesktop(screenPoint) - QPointF(m_window.geometry().topLeft());
+    return m_drawnArea->contains(QPoint(int(std::floor(local.x())), int(std::floor(local.y()))));
 }
 
 Qt::WindowFlags X11FloatingPanel::windowFlags()

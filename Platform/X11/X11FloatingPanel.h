@@ -2,6 +2,14 @@
 
 #include "Platform/FloatingPanel.h"
 
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
 class QWindow;
 
 // Makes a Qt window the floating panel on X11: a frameless utility window kept
@@ -11,6 +19,9 @@ class X11FloatingPanel final : public FloatingPanel {
 public:
     // The window must outlive this; its flags are set here, before it is shown.
     explicit X11FloatingPanel(QWindow& window);
+    ~X11FloatingPanel() override;
+    X11FloatingPanel(const X11FloatingPanel&) = delete;
+    X11FloatingPanel& operator=(const X11FloatingPanel&) = delete;
 
     static Qt::WindowFlags windowFlags();
 
@@ -21,9 +32,28 @@ public:
     bool isOnScreen() const override;
     void setAlpha(double alpha) override;
     quint64 windowID() const override;
+    // Without a compositing manager the window is cut to the area (its
+    // bounding shape), from the moment one stops until one starts.
+    void setDrawnArea(const QRegion& area) override;
+    bool takesPressAt(const QPointF& screenPoint) const override;
+    // Looks at what the X server shows every few milliseconds, for a second
+    // at most: a window manager that never gives the size keeps nothing
+    // waiting for ever.
+    void whenTakenIn(std::function<void()> then) override;
+    bool isCut() const { return m_cut; }
 
 private:
     void askForEveryDesktop() const;
+    void applyCut();
+    void checkTakenIn();
+    // The cut in the server's pixels.
+    QRegion nativeCut() const;
 
     QWindow& m_window;
+    std::optional<QRegion> m_drawnArea;
+    bool m_cut = false;
+    QMetaObject::Connection m_compositingChanges;
+    std::vector<std::function<void()>> m_whenTakenIn;
+    QElapsedTimer m_takenInWait;
+    QTimer m_takenInCheck;
 };

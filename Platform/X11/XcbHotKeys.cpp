@@ -237,6 +237,17 @@ void XcbHotKeys::handle(const std::vector<xcb_generic_event_t*>& events)
                 && next->time == key->time)
                 continue;
         }
+        // A key held down repeats its press; a hot key counts one press
+        // however long it is held (a summon would close the ring it opened).
+        // A repeat's release and press may come apart, with the same time.
+        if (pressed
+            && (m_heldKeycode == key->detail
+                || (m_lastRelease && m_lastRelease->keycode == key->detail && m_lastRelease->time == key->time))) {
+            m_heldKeycode = key->detail;
+            continue;
+        }
+        if (!pressed)
+            m_lastRelease = Release{key->detail, key->time};
         const Grab* grab = grabFor(key->detail, key->state, pressed);
         if (grab && pressed)
             m_heldKeycode = key->detail;

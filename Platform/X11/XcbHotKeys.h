@@ -55,4 +55,9 @@ private:
     std::map<quint64, Grab> m_grabs;
     quint64 m_nextRef = 1;
     std::optional<quint8> m_heldKeycode;
+    struct Release {
+        quint8 keycode = 0;
+        quint32 time = 0;
+    };
+    std::optional<Release> m_lastRelease;
 };

@@ -8,8 +8,19 @@
 #include "tests/Platform/XclipClipboard.h"
 #include "tests/Platform/Xdotool.h"
 
+#include "Platform/X11/X11Display.h"
+
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QThread>
+#include <QWidget>
+
+#include <X11/Xlib.h>
 
 #include <algorithm>
 
@@ -44,6 +55,72 @@ void prepareField(TextFieldWindow& window)
     window.select(fieldText, 11, 14);
     ASSERT_TRUE(frontWhenItIs(window.pid()));
     xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("400")});
+}
+
+// What the X server shows at a point of the screen.
+QColor screenPixel(QPoint at)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
+}
+
+// The desktop in one colour while it lives, then the server's own again.
+struct SolidDesktop {
+    explicit SolidDesktop(const QColor& colour) { paint(colour.rgb() & 0xffffff); }
+    ~SolidDesktop() { paint(std::nullopt); }
+    static void paint(std::optional<unsigned long> pixel)
+    {
+        Display* display = X11Display::shared().display();
+        const Window root = X11Display::shared().root();
+        if (pixel)
+            XSetWindowBackground(display, root, *pixel);
+        else
+            XSetWindowBackgroundPixmap(display, root, None);
+        XClearWindow(display, root);
+        XSync(display, False);
+    }
+};
+
+// A borderless window over most of the screen (short of full screen, which
+// would hide the flower), below the flower, that keeps the presses it is given.
+struct PressesBelow : QWidget {
+    std::vector<QPoint> presses;
+    PressesBelow()
+    {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setGeometry(QGuiApplication::primaryScreen()->geometry().adjusted(0, 0, 0, -100));
+        show();
+    }
+    void mousePressEvent(QMouseEvent* event) override { presses.push_back(event->globalPosition().toPoint()); }
+};
+
+// A window's place and size on the X server's screen.
+QRect windowGeometry(const QString& window)
+{
+    QRect frame;
+    const QStringList shell = programOutput(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                                        QStringLiteral("--shell"), window})
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : shell) {
+        const int value = line.section(u'=', 1).toInt();
+        if (line.startsWith(QStringLiteral("X=")))
+            frame.moveLeft(value);
+        else if (line.startsWith(QStringLiteral("Y=")))
+            frame.moveTop(value);
+        else if (line.startsWith(QStringLiteral("WIDTH=")))
+            frame.setWidth(value);
+        else if (line.startsWith(QStringLiteral("HEIGHT=")))
+            frame.setHeight(value);
+    }
+    return frame;
+}
+
+// What the X server shows there, kept beside the views' renders.
+void keepScreen(const QRect& area, const QString& name)
+{
+    QDir().mkpath(QStringLiteral(ORVALIN_RENDER_DIR));
+    QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(QStringLiteral(ORVALIN_RENDER_DIR "/") + name + QStringLiteral(".png"));
 }
 
 void click(QPoint point)
@@ -334,6 +411,71 @@ TEST_F(AppRoadTest, WithoutATrayTheButtonsMenuQuitsTheApp)
     // "Quit Orvalin" is the menu's last item: Up from nothing highlighted reaches it.
     xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")});
     EXPECT_TRUE(endsOfItsOwnAccord(app)) << qPrintable(appLog());
+}
+
+
+// The test server runs no compositing manager, so a see-through pixel shows
+// black there. The desktop shows around the button and the open ring, inside
+// the panel's square, a press there reaches the window below and closes the
+// ring, and one on a vanel at once after the ring opens still runs it.
+TEST_F(AppRoadTest, WithoutACompositorOnlyTheButtonAndTheRingCoverTheDesktop)
+{
+    const QColor desktop(40, 120, 90);
+    const SolidDesktop solid(desktop);
+    PressesBelow below;
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    ASSERT_TRUE(waitUntil([&] { return flowerIsShown(); }, 5s));
+    const auto seen = [](QPoint at) { return screenPixel(at).rgb(); };
+
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("400")});
+    std::optional<RuntimeSnapshot> ring = openRing();
+    ASSERT_TRUE(ring) << qPrintable(appLog());
+    // The open panel: the largest of the app's windows shown.
+    QRect frame;
+    for (const QString& window : shownWindows())
+        if (const QRect shown = windowGeometry(window); shown.width() > frame.width())
+            frame = shown;
+    ASSERT_GT(frame.width(), 300);
+    // Its corner shows what lies below (the desktop, or the window over it),
+    // as just outside it does, not black.
+    const QPoint corner = frame.topLeft() + QPoint(4, 4);
+    EXPECT_TRUE(waitUntil([&] { return seen(corner) == seen(frame.topLeft() - QPoint(6, 6)); }, 5s))
+        << qPrintable(QColor(seen(corner)).name());
+    EXPECT_NE(seen(corner), QColor(Qt::black).rgb());
+    for (const RuntimeSnapshot::Slot& slot : ring->vanelSlots)
+        EXPECT_NE(seen(onScreen(*ring, slot)), desktop.rgb()) << "a vanel is drawn";
+    keepScreen(frame.adjusted(-20, -20, 20, 20), QStringLiteral("AppRoad_RingWithoutCompositor"));
+
+    below.presses.clear();
+    click(corner);
+    EXPECT_TRUE(waitUntil([&] { return !below.presses.empty(); }, 5s)) << "the press went to the window below";
+    EXPECT_TRUE(waitUntil([&] { return flowerSnapshot() && flowerSnapshot()->radius == 0; }, 5s))
+        << qPrintable(appLog());
+
+    // Back to the button alone.
+    const std::optional<RuntimeSnapshot> closed = flowerSnapshot();
+    ASSERT_TRUE(closed);
+    const QPoint button = onScreen(*closed, {closed->buttonX, closed->buttonY});
+    // The closed panel is the button's square with room for its shadow.
+    const int half = int(Settings().buttonDiameter + 40) / 2;
+    // Its corner shows what lies below, as just outside it does.
+    const QPoint closedCorner = button + QPoint(-half + 3, -half + 3);
+    const QPoint outside = button + QPoint(-half - 6, -half - 6);
+    EXPECT_TRUE(waitUntil([&] { return seen(closedCorner) == seen(outside); }, 5s))
+        << qPrintable(QColor(seen(closedCorner)).name());
+    EXPECT_NE(seen(closedCorner), QColor(Qt::black).rgb());
+    EXPECT_NE(seen(button), desktop.rgb()) << "the button is drawn";
+    keepScreen(QRect(button - QPoint(half + 20, half + 20), QSize(2 * half + 40, 2 * half + 40)),
+               QStringLiteral("AppRoad_ButtonWithoutCompositor"));
+
+    // Chosen as soon as it opens: the whole ring takes presses from the start.
+    const std::vector<Vanel> starters = bySlot(store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value());
+    TextFieldWindow window;
+    ASSERT_NO_FATAL_FAILURE(prepareField(window));
+    ring = openRing();
+    ASSERT_TRUE(ring) << qPrintable(appLog());
+    click(onScreen(*ring, ring->vanelSlots[1]));
+    EXPECT_EQ(window.settledText(afterRun(starters[1])), afterRun(starters[1])) << qPrintable(appLog());
 }
 
 } // namespace

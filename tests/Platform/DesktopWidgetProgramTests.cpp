@@ -9,8 +9,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,26 @@ protected:
         return programOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), window, name}).trimmed();
     }
 
+    // The window's place and size on the screen.
+    QRect geometry(const QString& window)
+    {
+        QRect frame;
+        for (const QString& line : programOutput(QStringLiteral("xdotool"),
+                                                 {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
+                                       .split(u'\n', Qt::SkipEmptyParts)) {
+            const QString value = line.section(u'=', 1);
+            if (line.startsWith(QStringLiteral("X=")))
+                frame.moveLeft(value.toInt());
+            else if (line.startsWith(QStringLiteral("Y=")))
+                frame.moveTop(value.toInt());
+            else if (line.startsWith(QStringLiteral("WIDTH=")))
+                frame.setWidth(value.toInt());
+            else if (line.startsWith(QStringLiteral("HEIGHT=")))
+                frame.setHeight(value.toInt());
+        }
+        return frame;
+    }
+
     QString clipboard()
     {
         return programOutput(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
@@ -132,6 +156,18 @@ TEST_F(DesktopWidgetProgramTest, SitsOnTheDesktopAndAClickOnARowCopiesItsText)
     };
     for (const Expected& e : expected)
         EXPECT_EQ(property(*window, QString::fromLatin1(e.property)).toStdString(), e.value);
+
+    // The test server runs no compositing manager: a see-through corner would
+    // show black. The widget's corners show its own ground.
+    const QRect frame = geometry(*window);
+    const QPoint corners[] = {frame.topLeft() + QPoint(1, 1), frame.topRight() + QPoint(-1, 1),
+                              frame.bottomLeft() + QPoint(1, -1), frame.bottomRight() + QPoint(-1, -1)};
+    const auto pixel = [](QPoint at) {
+        return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0);
+    };
+    EXPECT_TRUE(waitUntil([&] { return qGray(pixel(corners[0])) > 32; }, 5s)) << QColor(pixel(corners[0])).name().toStdString();
+    for (const QPoint& corner : corners)
+        EXPECT_EQ(pixel(corner), pixel(corners[0]));
 
     // Not cleared with xclip: its background copy takes the clipboard when it
     // gets round to it, which may be after the widget's copy.

@@ -7,12 +7,15 @@
 #include "Platform/X11/X11FloatingPanel.h"
 #include "Platform/X11/X11ScreenWindows.h"
 #include "Platform/X11/X11SecureInput.h"
+#include "Platform/X11/X11WindowArrival.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/Platform/Xdotool.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QRasterWindow>
 
 #include <X11/Xatom.h>
@@ -174,6 +177,63 @@ TEST_F(FloatingPanelX11Test, TheClickMonitorSeesLeftAndRightPressesInAnotherAppU
     // The app kept its clicks and the keyboard.
     const X11Display& x = X11Display::shared();
     EXPECT_EQ(x.windowProperty(x.root(), "_NET_ACTIVE_WINDOW"), front->window);
+}
+
+// The child of the root window a press at a desktop point goes to, as the
+// X server routes it now (window shapes included).
+std::optional<unsigned long> topLevelAt(const QPointF& desktop)
+{
+    const X11Display& x = X11Display::shared();
+    int atX = 0;
+    int atY = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(x.display(), x.root(), x.root(), qRound(desktop.x()), qRound(desktop.y()), &atX,
+                               &atY, &child)
+        || !child)
+        return std::nullopt;
+    return child;
+}
+
+// The test server runs no compositing manager, so the panel is cut to what it
+// draws. Grown, it shows at its new size and cut only when the window manager
+// gets to it: once told it shows, a press on its new part reaches it.
+TEST_F(FloatingPanelX11Test, OnceAGrownCutPanelShowsAPressOnItsNewPartReachesIt)
+{
+    const DesktopSpace space = DesktopSpace::current();
+    const QPointF centre = space.toScreen(QRectF(QGuiApplication::primaryScreen()->geometry()).center());
+    PressCountingWindow window;
+    X11FloatingPanel panel(window);
+    panel.setFrame(QRectF(centre - QPointF(40, 40), QSizeF(80, 80)));
+    panel.setDrawnArea(QRegion(20, 20, 40, 40, QRegion::Ellipse));
+    panel.orderFront();
+    ASSERT_TRUE(panel.isCut()) << "a compositing manager runs";
+    bool shown = false;
+    panel.whenTakenIn([&] { shown = true; });
+    ASSERT_TRUE(waitUntil([&] { return shown; }));
+
+    const QRectF grown(centre - QPointF(200, 200), QSizeF(400, 400));
+    panel.setFrame(grown);
+    panel.setDrawnArea(QRegion(180, 180, 40, 40, QRegion::Ellipse) + QRegion(20, 20, 60, 60));
+    // In the new part's middle, far from where the small panel stood.
+    const QPointF newPart = space.toDesktop(grown).topLeft() + QPointF(50, 50);
+    // Beside what it draws, inside its frame.
+    const QPointF beside = space.toDesktop(grown).topLeft() + QPointF(300, 100);
+    std::optional<unsigned long> atNewPart;
+    std::optional<unsigned long> besideIt;
+    shown = false;
+    panel.whenTakenIn([&] {
+        atNewPart = topLevelAt(newPart);
+        besideIt = topLevelAt(beside);
+        shown = true;
+    });
+    ASSERT_TRUE(waitUntil([&] { return shown; }, 3s));
+    const std::optional<unsigned long> frame = X11WindowArrival::topLevelOf(panel.windowID());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(atNewPart, frame);
+    EXPECT_NE(besideIt, frame);
+
+    clickAt(newPart);
+    EXPECT_TRUE(waitUntil([&] { return window.presses == 1; })) << "the press went past the panel";
 }
 
 TEST(X11SecureInputOwnGrabTest, OurOwnPopupsKeyboardGrabIsNotSecureInput)

@@ -95,7 +95,7 @@ TEST_F(FlowerRoadTest, SummonArrowsAndReturnRunTheHighlightedStarterIntoTheWindo
     xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("400")});
 
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+space")});
-    ASSERT_TRUE(waitUntil([&] { return model().isOpen(); }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return flower->controller().isRingShown(); }, 5s));
     // The ring stands on screen around the pointer, and the window keeps the focus.
     EXPECT_TRUE(waitUntil([&] { return panelOnScreen().contains(QPointF(640, 400)); }, 5s))
         << "the panel is at " << panelOnScreen().x() << ", " << panelOnScreen().y();
@@ -135,7 +135,7 @@ TEST_F(FlowerRoadTest, EscapeClosesTheRingAndAClickElsewhereToo)
     xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("400")});
 
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+space")});
-    ASSERT_TRUE(waitUntil([&] { return model().isOpen(); }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return flower->controller().isRingShown(); }, 5s));
     xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     EXPECT_TRUE(waitUntil([&] { return !model().isOpen(); }, 5s));
     EXPECT_TRUE(waitUntil([&] { return hotkeys.navigationTokens().empty(); }, 5s));
@@ -144,7 +144,7 @@ TEST_F(FlowerRoadTest, EscapeClosesTheRingAndAClickElsewhereToo)
     EXPECT_TRUE(waitUntil([&] { return flower->controller().machine().state().value() == MenuState::Case::closed; },
                           5s));
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+space")});
-    ASSERT_TRUE(waitUntil([&] { return model().isOpen(); }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return flower->controller().isRingShown(); }, 5s));
     xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("click"),
              QStringLiteral("1")});
     EXPECT_TRUE(waitUntil([&] { return !model().isOpen(); }, 5s));

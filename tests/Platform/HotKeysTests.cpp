@@ -1,6 +1,7 @@
 #include "OrvalinAppKit/Flower/HotkeyCoordinator.h"
 #include "OrvalinServices/Text/GrabReleasingKeySender.h"
 #include "OrvalinServices/Text/KeyCode.h"
+#include "Platform/X11/X11Display.h"
 #include "Platform/X11/X11SecureInput.h"
 #include "Platform/X11/XTestKeySender.h"
 #include "Platform/X11/XcbHotKeys.h"
@@ -11,6 +12,10 @@
 #include "tests/Support/HotkeyCallRecorder.h"
 
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -138,6 +143,30 @@ TEST_F(HotKeysTest, AHeldKeyOfOursIsNotAnotherProgramsKeyboardGrab)
     xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+space")});
     EXPECT_TRUE(waitUntil([&] { return !platform.holdsKeyboard(); }, std::chrono::seconds(5)));
     EXPECT_FALSE(blind.isActive());
+}
+
+// The server repeats a key held past its delay (660 ms here). A summon key
+// held while the ring opens on a slow machine must not close it again.
+TEST_F(HotKeysTest, AKeyHeldDownCountsAsOnePress)
+{
+    xcb_connection_t* connection = X11Display::qtConnection();
+    xcb_get_keyboard_control_reply_t* keyboard =
+        xcb_get_keyboard_control_reply(connection, xcb_get_keyboard_control(connection), nullptr);
+    ASSERT_TRUE(keyboard);
+    const bool repeats = keyboard->global_auto_repeat == XCB_AUTO_REPEAT_MODE_ON;
+    std::free(keyboard);
+    ASSERT_TRUE(repeats) << "the server repeats no key";
+    coordinator.registerSummon(SummonShortcut::controlOptionSpace);
+    ASSERT_FALSE(coordinator.summonProblem());
+
+    xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+space")});
+    ASSERT_TRUE(callsBecome({QStringLiteral("summon")}));
+    // Past the delay and several repeats.
+    EXPECT_FALSE(waitUntil([&] { return calls.size() > 1; }, std::chrono::milliseconds(1500)));
+    xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+space")});
+
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+space")});
+    EXPECT_TRUE(callsBecome({QStringLiteral("summon"), QStringLiteral("summon")}));
 }
 
 TEST_F(HotKeysTest, NavigationKeysWorkWhileTheRingIsShownOnly)

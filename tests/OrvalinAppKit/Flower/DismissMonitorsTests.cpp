@@ -6,9 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using ClickCall = FakeClickMonitor::Call;
+
+// A press at a screen point and how many dismissals it makes.
+struct PressCase {
+    const char* name;
+    QPointF where;
+    int dismissals;
+};
 
 struct DismissMonitorsTest : ::testing::Test {
     FakeClickMonitor clicks;
@@ -28,26 +37,39 @@ struct DismissMonitorsTest : ::testing::Test {
         QCoreApplication::processEvents();
         return dismissals - before;
     }
+    void expectDismissals(const std::vector<PressCase>& cases)
+    {
+        for (const PressCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(clickAt(c.where), c.dismissals);
+        }
+    }
 };
 
 TEST_F(DismissMonitorsTest, APressOutsideThePanelDismissesOnceAndOneInsideDoesNot)
 {
     monitors.install();
-    struct Case {
-        const char* name;
-        QPointF where;
-        int dismissals;
-    };
-    const Case cases[] = {
+    expectDismissals({
         {"inside", {250, 250}, 0},
         {"on the lower-left corner", {100, 100}, 0},
         {"just past the right edge", {400, 250}, 1},
         {"on another screen", {-900, 40}, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(clickAt(c.where), c.dismissals);
-    }
+    });
+}
+
+// Without compositing the panel is cut to what it draws: a press beside the
+// drawing went to the window below, as one outside the frame does.
+TEST_F(DismissMonitorsTest, OnACutPanelAPressBesideTheDrawingDismisses)
+{
+    panel.cutsToDrawnArea = true;
+    // A disc-like area in the middle of the 300-point panel.
+    panel.setDrawnArea(QRegion(100, 100, 100, 100, QRegion::Ellipse));
+    monitors.install();
+    expectDismissals({
+        {"on the drawing", {250, 250}, 0},
+        {"in the frame's corner, beside the drawing", {110, 390}, 1},
+        {"outside the frame", {450, 250}, 1},
+    });
 }
 
 TEST_F(DismissMonitorsTest, ThePanelsFrameIsReadWhenThePressIsHandled)

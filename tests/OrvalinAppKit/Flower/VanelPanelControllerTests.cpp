@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace PanelControllerFixture;
@@ -449,6 +451,68 @@ TEST_F(VanelPanelControllerTest, EachPlacementIsWrittenToTheRuntimeSnapshot)
     EXPECT_EQ(snapshot->count, static_cast<int>(surface.placed.size()));
     EXPECT_EQ(snapshot->vanelSlots.back().x, surface.layout.slotPoints.back().x());
     EXPECT_EQ(snapshot->vanelSlots.back().y, surface.layout.slotPoints.back().y());
+}
+
+// A busy window manager gives the panel its new size and shape late; until
+// then a press on an outer vanel, or on the button after the ring closed,
+// reaches the window below. The ring takes no choice, keys or outside presses
+// and is told to nobody before that; the closed flower is told once the
+// panel is back to the button.
+TEST_F(VanelPanelControllerTest, TheRingCountsAsOpenOrClosedOnlyOnceThePanelShowsSo)
+{
+    TemporaryFolder folder;
+    controller->runtimeStore = JSONFileStore(folder.path());
+    panel.takesInLater = true;
+    // Nothing written yet reads as no ring.
+    const auto radius = [&] {
+        const auto snapshot = controller->runtimeStore->load<RuntimeSnapshot>(RuntimeSnapshot::fileName);
+        return snapshot ? snapshot->radius : 0;
+    };
+
+    controller->open();
+    EXPECT_EQ(panel.currentFrame, surface.layout.frame);
+    EXPECT_TRUE(surface.open) << "the opening is drawn meanwhile";
+    EXPECT_EQ(state(), State::opening);
+    EXPECT_TRUE(visibility.empty());
+    EXPECT_FALSE(controller->areDismissMonitorsInstalled());
+    EXPECT_EQ(radius(), 0);
+    controller->select(firstVanel(), false);
+    EXPECT_TRUE(runs.empty());
+
+    panel.takeIn();
+    EXPECT_EQ(state(), State::open);
+    EXPECT_EQ(visibility, std::vector<bool>{true});
+    EXPECT_TRUE(controller->areDismissMonitorsInstalled());
+    const double openRadius = surface.layout.radius;
+    EXPECT_EQ(radius(), openRadius);
+    controller->select(firstVanel(), false);
+    EXPECT_EQ(runs, std::vector<QString>{firstVanel().name});
+
+    controller->finishExecution(std::nullopt);
+    scheduler.advance(closing);
+    EXPECT_EQ(state(), State::closed);
+    EXPECT_EQ(radius(), openRadius);
+    panel.takeIn();
+    EXPECT_EQ(radius(), 0);
+}
+
+// Closed before the window system caught up, the ring stays closed when it does.
+TEST_F(VanelPanelControllerTest, ARingClosedBeforeThePanelShowsIsNeverToldOpen)
+{
+    TemporaryFolder folder;
+    controller->runtimeStore = JSONFileStore(folder.path());
+    panel.takesInLater = true;
+    controller->summon();
+    controller->summon();
+    EXPECT_EQ(state(), State::closing);
+    panel.takeIn();
+    EXPECT_EQ(state(), State::closing);
+    EXPECT_FALSE(controller->areDismissMonitorsInstalled());
+    EXPECT_EQ(std::count(visibility.begin(), visibility.end(), true), 0);
+    scheduler.advance(closing);
+    EXPECT_EQ(state(), State::closed);
+    const auto snapshot = controller->runtimeStore->load<RuntimeSnapshot>(RuntimeSnapshot::fileName);
+    EXPECT_TRUE(!snapshot || snapshot->radius == 0);
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
+#include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 
@@ -589,3 +591,145 @@ TEST(RadialMenuViewTest, EachShownVanelIsAnAccessibleButtonOfTheView)
 }
 
 } // namespace
+
+namespace {
+
+// The area as an image of the view's size: opaque inside, clear outside.
+QImage maskOf(const QRegion& area, QSize size)
+{
+    QImage mask(size, QImage::Format_ARGB32);
+    mask.fill(Qt::transparent);
+    QPainter painter(&mask);
+    painter.setClipRegion(area);
+    painter.fillRect(mask.rect(), Qt::black);
+    return mask;
+}
+
+// Pixels of the image drawn at least that opaque, outside the area.
+int drawnOutside(const QImage& image, const QImage& mask, int alphaFrom)
+{
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* drawn = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* in = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(drawn[x]) >= alphaFrom && qAlpha(in[x]) == 0)
+                ++outside;
+    }
+    return outside;
+}
+
+// Pixels of the area left fully see-through, which show black where the
+// desktop does not blend windows; and all of the area's pixels.
+std::pair<int, int> emptyInside(const QImage& image, const QImage& mask)
+{
+    int empty = 0;
+    int inside = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* drawn = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* in = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(in[x]) == 0)
+                continue;
+            ++inside;
+            if (qAlpha(drawn[x]) < 8)
+                ++empty;
+        }
+    }
+    return {empty, inside};
+}
+
+// What an X server without compositing shows of the window cut to the area,
+// over a green desktop: inside it the pixels over black; in red what is
+// drawn solidly outside it.
+QImage withoutCompositing(const QImage& image, const QImage& mask)
+{
+    QImage shown(image.size(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* drawn = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto* in = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            out[x] = qAlpha(in[x]) ? (drawn[x] | 0xff000000u)
+                     : qAlpha(drawn[x]) >= 128 ? qRgb(255, 0, 0)
+                                               : qRgb(40, 120, 90);
+    }
+    return shown;
+}
+
+} // namespace
+
+// The area a desktop without compositing cuts the panel to: from the first
+// frame of the opening it is the open ring's, everything solidly drawn lies
+// inside it, and little of it is left empty.
+TEST(RadialMenuViewTest, ItsDrawnAreaHoldsTheWholeDrawingFromTheOpeningsFirstFrame)
+{
+    const std::vector<FlowerKind> kinds = FlowerKind::allCases();
+    for (const int count : {5, 12, 30}) {
+        const auto vanels = sampleVanels(count);
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            const bool glass = k % 2 == 0;
+            SCOPED_TRACE(kinds[k].rawValue().toStdString() + " " + std::to_string(count) + (glass ? " glass" : " colour"));
+            Shown shown(liveModel(vanels, false));
+            shown.model->setBloom(Bloom{kinds[k], FlowerTint::blue});
+            shown.model->setStyle(RingStyle{glass ? RingStyle::Fill::glass : RingStyle::Fill::color});
+            shown.model->setAnimationDuration(0.12);
+            shown.model->setHighlightedSlot(shown.placed(1).slot);
+            shown.model->setExecutingVanelID(vanels[2].id);
+            shown.settle();
+            const QRegion closed = shown.view->drawnArea();
+            EXPECT_TRUE(closed.boundingRect().contains(shown.model->buttonPoint().toPoint()));
+
+            shown.model->setIsOpen(true);
+            shown.settle();
+            const QRegion opening = shown.view->drawnArea();
+            ASSERT_TRUE(shown.view->item(vanels[0].id)->isAnimating());
+            for (int i = 0; i < count; ++i)
+                EXPECT_TRUE(opening.contains(shown.placed(i).point.toPoint())) << i;
+
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                for (const Vanel& vanel : vanels)
+                    if (shown.view->item(vanel.id)->isAnimating())
+                        return false;
+                return true;
+            }, 5000));
+            QApplication::processEvents();
+            EXPECT_EQ(shown.view->drawnArea(), opening);
+            const QImage image = ViewRender::widget(*shown.view, shown.view->size())
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage mask = maskOf(opening, image.size());
+            EXPECT_EQ(drawnOutside(image, mask, 128), 0);
+            const auto [empty, inside] = emptyInside(image, mask);
+            EXPECT_LT(empty, inside / 10);
+            EXPECT_LT(inside, image.width() * image.height() * 3 / 4);
+            if (count == 12 || k == 0 || ::testing::Test::HasFailure())
+                ViewRender::savePng(withoutCompositing(image, mask),
+                                    QStringLiteral("uncomposited-%1-%2").arg(kinds[k].rawValue()).arg(count));
+        }
+    }
+}
+
+// Whoever hears that the ring opened may press a vanel at once: the view
+// takes the opening in when asked, before the event loop turns, and the
+// refresh it had queued changes nothing more.
+TEST(RadialMenuViewTest, TakesAnOpeningInAtOnceWhenAsked)
+{
+    const auto vanels = sampleVanels(12);
+    Shown shown(liveModel(vanels, false));
+    shown.model->setAnimationDuration(0.2);
+    shown.settle();
+    const QRegion closed = shown.view->drawnArea();
+    QSignalSpy changes(shown.view.get(), &RadialMenuView::drawnAreaChanged);
+
+    shown.model->setIsOpen(true);
+    EXPECT_EQ(shown.view->drawnArea(), closed) << "nothing is taken in before it is asked for";
+    shown.view->takeInNow();
+    EXPECT_EQ(changes.count(), 1);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(shown.view->drawnArea().contains(shown.placed(i).point.toPoint())) << i;
+    const QRegion opening = shown.view->drawnArea();
+
+    QApplication::processEvents();
+    EXPECT_EQ(shown.view->drawnArea(), opening);
+    EXPECT_EQ(changes.count(), 1);
+}
