@@ -60,6 +60,24 @@ char32_t firstScalar(QStringView text)
     return text.at(0).unicode();
 }
 
+// Calls `visit` with each code point of one code point's lower case, as
+// QString::toLower gives it, until it answers true. QChar::toLower leaves a
+// letter whose lower case is longer (U+0130) as it is.
+template <class Visit>
+bool visitLowerCase(char32_t scalar, Visit visit)
+{
+    const char32_t lower = QChar::toLower(scalar);
+    const QChar::Category category = QChar::category(scalar);
+    if (lower != scalar || (category != QChar::Letter_Uppercase && category != QChar::Letter_Titlecase))
+        return visit(lower);
+    const QString text = QString::fromUcs4(&scalar, 1).toLower();
+    for (const char32_t part : QStringView(text).toUcs4()) {
+        if (visit(part))
+            return true;
+    }
+    return false;
+}
+
 QString uniqueSlug(const QString& plain, const QSet<QString>& used)
 {
     if (!used.contains(plain))
@@ -195,17 +213,21 @@ QString PromptCatalogue::slug(const QString& name)
 
 char32_t PromptCatalogue::slugStart(const QString& name)
 {
-    // A code point lowers to one (or, for U+0130, to "i" and a mark), so the
-    // first lowered slug character is the slug's first.
+    // Lowering goes code point by code point, so the first slug character of
+    // the lowered code points is the slug's first.
+    char32_t found = 0;
+    const auto isFirst = [&found](char32_t lower) {
+        found = lower;
+        return isSlugCharacter(lower);
+    };
     for (qsizetype i = 0; i < name.size(); ++i) {
         char32_t scalar = name.at(i).unicode();
         if (name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
             scalar = QChar::surrogateToUcs4(name.at(i), name.at(i + 1));
             ++i;
         }
-        const char32_t lower = QChar::toLower(scalar);
-        if (isSlugCharacter(lower))
-            return lower;
+        if (visitLowerCase(scalar, isFirst))
+            return found;
     }
     return u'p'; // "prompt"
 }
@@ -268,9 +290,15 @@ struct SoughtName {
     bool isNamed(const Vanel& vanel) const
     {
         // A name whose first character lowers to another cannot lower to the key.
-        if (!vanel.name.isEmpty() && !key.isEmpty()
-            && QChar::toLower(firstScalar(vanel.name)) != firstScalar(key))
-            return false;
+        if (!vanel.name.isEmpty() && !key.isEmpty()) {
+            char32_t first = 0;
+            visitLowerCase(firstScalar(vanel.name), [&first](char32_t lower) {
+                first = lower;
+                return true;
+            });
+            if (first != firstScalar(key))
+                return false;
+        }
         return lowerCaseEquals(vanel.name, key);
     }
 

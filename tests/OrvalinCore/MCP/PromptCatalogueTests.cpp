@@ -186,9 +186,7 @@ TEST(PromptCatalogueTest, SlugStartIsTheSlugsFirstCharacterForEveryCodePoint)
             continue;
         const QString name = QString::fromUcs4(&scalar, 1);
         const QString slug = PromptCatalogue::slug(name);
-        const QString lowered = name.toLower();
         ASSERT_EQ(PromptCatalogue::slugStart(name), QStringView(slug).toUcs4().front()) << uint(scalar);
-        ASSERT_EQ(QChar::toLower(scalar), QStringView(lowered).toUcs4().front()) << uint(scalar);
     }
 }
 
