@@ -259,6 +259,8 @@ void timeFirstOpens(benchmark::State& state, const std::function<bool(FlowerAsse
     }
     SummonDesk desk(int(state.range(0)));
     SummonKeyPresser presser;
+    // Where an earlier run may have left the pointer is no part of it.
+    presser.pointAtScreen(std::nullopt);
     for (auto _ : state) {
         state.PauseTiming();
         auto flower = desk.buildFlower();
@@ -337,6 +339,7 @@ void ringSummonWarm(benchmark::State& state)
     }
     SummonDesk desk(int(state.range(0)));
     SummonKeyPresser presser;
+    presser.pointAtScreen(std::nullopt);
     auto flower = desk.buildFlower();
     if (!summonToFirstFrame(*flower, presser) || !closeAndSettle(*flower)) {
         state.SkipWithError("the ring did not open");

@@ -3,6 +3,7 @@
 #include "OrvalinUI/Ring/RadialMenuView.h"
 #include "OrvalinUI/Ring/VanelLabel.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
@@ -125,15 +126,17 @@ void VanelHostingView::prepareRings(const std::vector<FlowerPlacement::RingLayou
 
 void VanelHostingView::prepareSomeNames()
 {
-    // About a frame's work on a slow machine.
-    constexpr std::size_t namesAtOnce = 16;
-    if (m_preparing.empty())
-        return;
-    m_model.placeNamesAhead(m_preparing.front(), m_prepared, namesAtOnce);
-    m_prepared += namesAtOnce;
-    if (m_prepared >= m_preparing.front().size()) {
-        m_preparing.erase(m_preparing.begin());
-        m_prepared = 0;
+    // A summon waits behind the batch under way: a few milliseconds of work,
+    // however long one name takes on this machine.
+    constexpr qint64 batchNanoseconds = 2'000'000;
+    QElapsedTimer batch;
+    batch.start();
+    while (!m_preparing.empty() && batch.nsecsElapsed() < batchNanoseconds) {
+        m_model.placeNamesAhead(m_preparing.front(), m_prepared, 1);
+        if (++m_prepared >= m_preparing.front().size()) {
+            m_preparing.erase(m_preparing.begin());
+            m_prepared = 0;
+        }
     }
     if (!m_preparing.empty())
         QTimer::singleShot(0, this, &VanelHostingView::prepareSomeNames);

@@ -52,6 +52,32 @@ bool isLineBreak(QChar c)
     }
 }
 
+// The first code point; a lone surrogate stands for itself.
+char32_t firstScalar(QStringView text)
+{
+    if (text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate())
+        return QChar::surrogateToUcs4(text.at(0), text.at(1));
+    return text.at(0).unicode();
+}
+
+// Calls `visit` with each code point of one code point's lower case, as
+// QString::toLower gives it, until it answers true. QChar::toLower leaves a
+// letter whose lower case is longer (U+0130) as it is.
+template <class Visit>
+bool visitLowerCase(char32_t scalar, Visit visit)
+{
+    const char32_t lower = QChar::toLower(scalar);
+    const QChar::Category category = QChar::category(scalar);
+    if (lower != scalar || (category != QChar::Letter_Uppercase && category != QChar::Letter_Titlecase))
+        return visit(lower);
+    const QString text = QString::fromUcs4(&scalar, 1).toLower();
+    for (const char32_t part : QStringView(text).toUcs4()) {
+        if (visit(part))
+            return true;
+    }
+    return false;
+}
+
 QString uniqueSlug(const QString& plain, const QSet<QString>& used)
 {
     if (!used.contains(plain))
@@ -185,6 +211,27 @@ QString PromptCatalogue::slug(const QString& name)
     return result.isEmpty() ? QStringLiteral("prompt") : result;
 }
 
+char32_t PromptCatalogue::slugStart(const QString& name)
+{
+    // Lowering goes code point by code point, so the first slug character of
+    // the lowered code points is the slug's first.
+    char32_t found = 0;
+    const auto isFirst = [&found](char32_t lower) {
+        found = lower;
+        return isSlugCharacter(lower);
+    };
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t scalar = name.at(i).unicode();
+        if (name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            scalar = QChar::surrogateToUcs4(name.at(i), name.at(i + 1));
+            ++i;
+        }
+        if (visitLowerCase(scalar, isFirst))
+            return found;
+    }
+    return u'p'; // "prompt"
+}
+
 namespace {
 
 // `name` lower-cased equals `key`, without building the lower-cased copy for
@@ -237,11 +284,62 @@ struct SoughtName {
 
     bool names(const Vanel& vanel, const QString& slug) const
     {
-        return slug == key || lowerCaseEquals(vanel.name, key) || (id && vanel.id == *id);
+        return slug == key || isNamed(vanel) || (id && vanel.id == *id);
+    }
+
+    bool isNamed(const Vanel& vanel) const
+    {
+        // A name whose first character lowers to another cannot lower to the key.
+        if (!vanel.name.isEmpty() && !key.isEmpty()) {
+            char32_t first = 0;
+            visitLowerCase(firstScalar(vanel.name), [&first](char32_t lower) {
+                first = lower;
+                return true;
+            });
+            if (first != firstScalar(key))
+                return false;
+        }
+        return lowerCaseEquals(vanel.name, key);
     }
 
     QString key;
     std::optional<QUuid> id;
+};
+
+// Which offered vanel's unique slug is the key, walking the catalogue in
+// order, without making every earlier vanel's slug. A unique slug is the
+// plain one, or that with "-2", "-3"... added, so it begins with its plain
+// slug, and the key's first word (up to its first dash) has none: only
+// vanels whose plain slug is that word or begins with it and a dash can take
+// the key, or any slug such a vanel would try. Their unique slugs, made among
+// themselves alone, are the ones the whole catalogue gives them.
+class SlugSought {
+public:
+    explicit SlugSought(const QString& key)
+        : m_key(key), m_firstWord(key.section(u'-', 0, 0)), m_start(key.isEmpty() ? 0 : firstScalar(key))
+    {
+    }
+
+    // Called for each offered vanel in catalogue order.
+    bool isTakenBy(const Vanel& vanel)
+    {
+        if (m_key.isEmpty() || PromptCatalogue::slugStart(vanel.name) != m_start)
+            return false;
+        const QString plain = PromptCatalogue::slug(vanel.name);
+        const qsizetype word = m_firstWord.size();
+        if (!plain.startsWith(m_firstWord) || (plain.size() > word && plain.at(word) != u'-'))
+            return false;
+        QString unique = uniqueSlug(plain, m_taken);
+        const bool found = unique == m_key;
+        m_taken.insert(std::move(unique));
+        return found;
+    }
+
+private:
+    QString m_key;
+    QString m_firstWord;
+    char32_t m_start;
+    QSet<QString> m_taken;
 };
 
 } // namespace
@@ -257,15 +355,15 @@ std::optional<PromptCatalogue::Item> PromptCatalogue::find(const QString& name,
     return std::nullopt;
 }
 
-std::optional<PromptCatalogue::Item> PromptCatalogue::find(const QString& name,
-                                                           const VanelRepository& repository)
+std::optional<Vanel> PromptCatalogue::find(const QString& name, const VanelRepository& repository)
 {
     const SoughtName sought(name);
-    std::optional<Item> found;
-    forEachOffered(repository, Slugs::given, [&](const Vanel& vanel, const QString& slug) {
-        if (!sought.names(vanel, slug))
+    SlugSought slugs(sought.key);
+    std::optional<Vanel> found;
+    forEachOffered(repository, Slugs::left, [&](const Vanel& vanel, const QString&) {
+        if (!slugs.isTakenBy(vanel) && !sought.isNamed(vanel) && !(sought.id && vanel.id == *sought.id))
             return true;
-        found = Item{vanel, slug};
+        found = vanel;
         return false;
     });
     return found;

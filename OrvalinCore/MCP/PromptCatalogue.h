@@ -39,9 +39,13 @@ public:
     static void forEachOffered(const VanelRepository& repository, Slugs slugs, const Visit& visit);
 
     static QString slug(const QString& name);
+    // The first character of slug(name), found without making the slug.
+    static char32_t slugStart(const QString& name);
     // The first item named `name` by slug, by stored name in any case, or by id.
     static std::optional<Item> find(const QString& name, const std::vector<Item>& items);
-    static std::optional<Item> find(const QString& name, const VanelRepository& repository);
+    // The same vanel, walking the repository's catalogue; only slugs that
+    // could be `name` are made.
+    static std::optional<Vanel> find(const QString& name, const VanelRepository& repository);
     // The wording the list shows (translated for untouched starters and pack
     // prompts) filled with `text`; nothing when it does not parse. A wording
     // without "{{selection}}" gets the text after it.

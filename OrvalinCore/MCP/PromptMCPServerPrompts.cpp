@@ -43,12 +43,12 @@ PromptMCPServer::Answer PromptMCPServer::prompt(const JsonValue& params) const
     const auto item = PromptCatalogue::find(name, *repository);
     if (!item)
         return {std::nullopt, {-32602, QStringLiteral("No prompt called ") + name + QStringLiteral(".")}};
-    const auto filled = PromptCatalogue::fill(item->vanel, input, m_clock.now());
+    const auto filled = PromptCatalogue::fill(*item, input, m_clock.now());
     if (!filled)
         return {std::nullopt,
-                {-32603, wordingMistake(item->vanel)}};
+                {-32603, wordingMistake(*item)}};
     return {JsonValue(JsonObject{
-                {"description", StarterText::name(item->vanel)},
+                {"description", StarterText::name(*item)},
                 {"messages", JsonArray{JsonObject{
                                  {"role", "user"},
                                  {"content", JsonObject{{"type", "text"}, {"text", *filled}}}}}},

@@ -151,9 +151,9 @@ JsonValue PromptMCPServer::usePrompt(const QString& name, const QString& input,
     const auto item = PromptCatalogue::find(name, repository);
     if (!item)
         return text(noPromptCalled(name), true);
-    const auto filled = PromptCatalogue::fill(item->vanel, input, m_clock.now());
+    const auto filled = PromptCatalogue::fill(*item, input, m_clock.now());
     if (!filled)
-        return text(wordingMistake(item->vanel), true);
+        return text(wordingMistake(*item), true);
     return text(*filled);
 }
 
@@ -197,7 +197,7 @@ JsonValue PromptMCPServer::editPrompt(const JsonValue& arguments, VanelRepositor
     const auto item = PromptCatalogue::find(name, repository);
     if (!item)
         return text(noPromptCalled(name), true);
-    const Vanel& stored = item->vanel;
+    const Vanel& stored = *item;
     if (stored.sourceID)
         return text(stored.name
                         + QStringLiteral(" comes from a prompt pack, so it cannot be changed. "
@@ -210,8 +210,8 @@ JsonValue PromptMCPServer::editPrompt(const JsonValue& arguments, VanelRepositor
     if (const auto newName = given(argument(arguments, u"new_name"))) {
         const QString trimmed = newName->trimmed();
         const auto clash = PromptCatalogue::find(trimmed, repository);
-        if (clash && clash->vanel.id != stored.id)
-            return text(QStringLiteral("There is already a prompt called ") + clash->vanel.name
+        if (clash && clash->id != stored.id)
+            return text(QStringLiteral("There is already a prompt called ") + clash->name
                             + QStringLiteral("."),
                         true);
         changed.name = trimmed;
@@ -233,9 +233,9 @@ JsonValue PromptMCPServer::improvePrompt(const QString& name, const VanelReposit
     const auto item = PromptCatalogue::find(name, repository);
     if (!item)
         return text(noPromptCalled(name), true);
-    return text(ImprovePrompt::request(item->vanel.templateText)
+    return text(ImprovePrompt::request(item->templateText)
                 + QStringLiteral("\n\nShow the person the improved prompt. Only if they say to keep it, "
                                  "save it with edit_prompt (name: \"")
-                + item->vanel.name
+                + item->name
                 + QStringLiteral("\") to replace this one, or add_prompt to keep both. Do not save it yourself."));
 }

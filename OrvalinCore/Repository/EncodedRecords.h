@@ -49,6 +49,8 @@ public:
     }
 
     const QByteArray& text() const { return m_text; }
+    // The records written, shared by every copy.
+    const std::shared_ptr<const std::vector<R>>& records() const { return m_records; }
 
 private:
     struct Span {

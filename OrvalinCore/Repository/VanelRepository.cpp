@@ -523,8 +523,9 @@ VanelRepository::WriteFailure VanelRepository::writeCollection(const QString& na
         if (m_decoded) {
             // Records that would read back otherwise must never stand in for the file.
             Q_ASSERT(Json::decode<std::vector<R>>(out) == records);
-            m_decoded->remember(m_store.filePath(name), out, records);
-            m_decoded->remember(writtenTextKey(m_store.filePath(name)), out, encoded);
+            m_decoded->remember(m_store.filePath(name), out, encoded.records());
+            m_decoded->remember(writtenTextKey(m_store.filePath(name)), out,
+                                std::make_shared<const EncodedRecords<R>>(encoded));
         }
         unsaved.clear();
         return std::nullopt;

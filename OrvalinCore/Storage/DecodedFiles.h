@@ -6,6 +6,7 @@
 #include <any>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 // Store files decoded by earlier repositories of one program, each kept with
@@ -20,26 +21,30 @@ public:
                             const std::function<std::optional<T>(const QByteArray&)>& decoder)
     {
         Entry& entry = m_entries[path];
-        if (const auto* kept = std::any_cast<std::optional<T>>(&entry.value);
-            kept && entry.bytes == bytes)
-            return *kept;
+        if (const auto* kept = std::any_cast<Kept<T>>(&entry.value); kept && entry.bytes == bytes)
+            return *kept ? std::optional<T>(**kept) : std::nullopt;
         std::optional<T> value = decoder(bytes);
         entry.bytes = bytes;
-        entry.value = value;
+        entry.value = value ? std::make_shared<const T>(*value) : Kept<T>();
         return value;
     }
 
     // What the program itself just wrote, so that reading it back decodes
-    // nothing. `value` must be what decoding `bytes` gives.
+    // nothing. `value` must be what decoding `bytes` gives; it is shared, not
+    // copied.
     template <class T>
-    void remember(const QString& path, const QByteArray& bytes, const T& value)
+    void remember(const QString& path, const QByteArray& bytes, std::shared_ptr<const T> value)
     {
         Entry& entry = m_entries[path];
         entry.bytes = bytes;
-        entry.value = std::optional<T>(value);
+        entry.value = Kept<T>(std::move(value));
     }
 
 private:
+    // Empty when the bytes did not decode.
+    template <class T>
+    using Kept = std::shared_ptr<const T>;
+
     struct Entry {
         QByteArray bytes;
         std::any value;

@@ -191,12 +191,11 @@ void RingVanelItem::changed()
     emit drawnShapeChanged();
 }
 
-// The whole drawing, however far a turned outline or its shadow reaches.
+// The whole drawing, however far a turned outline or its shadow reaches; the
+// name is fitted only when the item is painted.
 void RingVanelItem::fitGeometry()
 {
-    if (!m_drawing)
-        m_drawing = VanelView::drawing(m_look, paintedSquare());
-    m_geometry = VanelView::paintedBounds(m_look, paintedSquare(), *m_drawing).translated(m_centre).toAlignedRect();
+    m_geometry = VanelView::reach(m_look, paintedSquare()).translated(m_centre).toAlignedRect();
 }
 
 void RingVanelItem::repaint(const QRect& area) const

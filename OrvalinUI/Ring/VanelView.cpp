@@ -99,23 +99,33 @@ QRectF VanelView::square() const
     return {centre.x() - d / 2, centre.y() - d / 2, d, d};
 }
 
-QRectF VanelView::stackBox(const Look& look, const QRectF& square, const Drawing& drawing)
+namespace {
+
+// The stack of icon, name and group mark for a name box of that size, unscaled.
+QRectF stackAround(const VanelView::Look& look, const QRectF& square, double nameHeight, double nameWidth)
 {
     const bool named = look.name.has_value();
-    const double icon = look.showsIcon ? iconSize(look.diameter, named) : 0;
-    const double mark = look.vanel.isGroup() ? groupMarkSize(look.diameter) : 0;
+    const double icon = look.showsIcon ? VanelView::iconSize(look.diameter, named) : 0;
+    const double mark = look.vanel.isGroup() ? VanelView::groupMarkSize(look.diameter) : 0;
     double height = 0;
     int parts = 0;
-    for (const double part : {icon, named ? drawing.name.height() : 0.0, mark}) {
+    for (const double part : {icon, named ? nameHeight : 0.0, mark}) {
         if (part > 0) {
             height += part;
             ++parts;
         }
     }
     height += stackSpacing * std::max(0, parts - 1);
-    const double width = std::max({icon, named ? drawing.nameWidthLimit : 0.0, 2 * mark});
-    const QPointF centre = square.center() + stackOffset(look);
+    const double width = std::max({icon, named ? nameWidth : 0.0, 2 * mark});
+    const QPointF centre = square.center() + VanelView::stackOffset(look);
     return {centre.x() - width / 2, centre.y() - height / 2, width, height};
+}
+
+} // namespace
+
+QRectF VanelView::stackBox(const Look& look, const QRectF& square, const Drawing& drawing)
+{
+    return stackAround(look, square, drawing.name.height(), drawing.nameWidthLimit);
 }
 
 namespace {
@@ -131,15 +141,37 @@ QRectF asPainted(const QRectF& drawn, const QPointF& centre, double scale)
     return scaled.adjusted(-around, -around, around, around);
 }
 
+// The outline, vein and stack as painted.
+QRectF paintedAround(const VanelView::Look& look, const QRectF& square, const QPainterPath& surfaceOutline,
+                     const QRectF& stack)
+{
+    QRectF drawn = surfaceOutline.boundingRect() | VanelVein(look.angle).path(square).boundingRect();
+    if (!stack.isEmpty())
+        drawn |= stack;
+    return asPainted(drawn, square.center(), VanelView::displayScale(look));
+}
+
 } // namespace
 
 QRectF VanelView::paintedBounds(const Look& look, const QRectF& square, const Drawing& drawing)
 {
-    QRectF drawn = drawing.surfaceOutline.boundingRect() | VanelVein(look.angle).path(square).boundingRect();
-    const QRectF stack = stackBox(look, square, drawing);
-    if (!stack.isEmpty())
-        drawn |= stack;
-    return asPainted(drawn, square.center(), displayScale(look));
+    return paintedAround(look, square, drawing.surfaceOutline, stackBox(look, square, drawing));
+}
+
+QRectF VanelView::reach(const Look& look, const QRectF& square)
+{
+    const QPainterPath surfaceOutline = VanelSurface(look.bloom.kind, look.bloom.tint, look.siblings, look.angle,
+                                                     look.diameter, look.style.fill, false)
+                                            .outline(square);
+    double nameHeight = 0;
+    double nameWidth = 0;
+    if (look.name) {
+        const ShownText shown = shownText(look);
+        nameWidth = std::max(shown.maximumWidth, 1.0);
+        // A fitted name has at most its limit of lines, none taller than at full size.
+        nameHeight = QFontMetricsF(nameFont(look.textScale)).height() * shown.lineLimit;
+    }
+    return paintedAround(look, square, surfaceOutline, stackAround(look, square, nameHeight, nameWidth));
 }
 
 double VanelView::reachFromCentre(FlowerKind kind, int siblings, double angle, double middle, double length)

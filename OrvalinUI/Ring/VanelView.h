@@ -123,6 +123,10 @@ public:
     static QRectF paintedBounds(const Look& look, const QRectF& square, const Drawing& drawing);
     // The box of the icon, name and group mark, unscaled.
     static QRectF stackBox(const Look& look, const QRectF& square, const Drawing& drawing);
+    // A bound of paintedBounds found without fitting the name, as if it
+    // filled its line limit at full size: a ring lays out every vanel at
+    // every frame, and fitting a thousand names took many frames' time.
+    static QRectF reach(const Look& look, const QRectF& square);
     // How far from the flower's centre, along either axis, a vanel of that
     // kind can draw when its square of side `length` is centred `middle` out
     // at `angle`: its outline at the largest scale drawn, with the shadow and

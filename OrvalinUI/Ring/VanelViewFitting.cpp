@@ -6,8 +6,9 @@
 #include "OrvalinUI/Ring/OutlineScanlines.h"
 
 #include <QCoreApplication>
-#include <QHash>
+#include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QThread>
 
 #include <algorithm>
@@ -97,10 +98,46 @@ double widestLine(const QString& name, const QFontMetricsF& metrics)
 
 } // namespace
 
+namespace {
+
+// Everything a name's width depends on.
+struct WidthQuestion {
+    QString name;
+    QFont font;
+
+    bool operator==(const WidthQuestion&) const = default;
+};
+
+size_t qHash(const WidthQuestion& q, size_t seed = 0)
+{
+    return qHashMulti(seed, q.name, q.font);
+}
+
+// Every vanel's name is measured at every drawing of a ring, and shaping a
+// thousand names took longer than a frame: the widths are kept for the app's
+// life, up to a bound. Main thread only.
+QHash<WidthQuestion, double>& keptWidths()
+{
+    static QHash<WidthQuestion, double> widths;
+    assertMainThread();
+    return widths;
+}
+
+constexpr qsizetype keptWidthLimit = 20000;
+
+} // namespace
+
 double VanelView::nameWidth(const QString& name, double textScale)
 {
-    assertMainThread();
-    return widestLine(name, QFontMetricsF(nameFont(textScale)));
+    const WidthQuestion question{name, nameFont(textScale)};
+    QHash<WidthQuestion, double>& kept = keptWidths();
+    if (const auto found = kept.constFind(question); found != kept.constEnd())
+        return *found;
+    const double width = widestLine(name, QFontMetricsF(question.font));
+    if (kept.size() >= keptWidthLimit)
+        kept.clear();
+    kept.insert(question, width);
+    return width;
 }
 
 namespace {

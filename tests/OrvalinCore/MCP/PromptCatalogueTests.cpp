@@ -137,6 +137,59 @@ TEST(PromptCatalogueTest, FindsByTrimmedNameSlugOrId)
     }
 }
 
+// The repository's find makes only the slugs that could be the name sought;
+// it must find what the whole catalogue does, suffixes and all.
+TEST(PromptCatalogueTest, FindInTheRepositoryAgreesWithTheWholeCatalogue)
+{
+    MCPTestServer test;
+    const Board board = MCPTestServer::board(QStringLiteral("Board"), 0, true);
+    const QStringList names{
+        QStringLiteral("Tighten 2"), QStringLiteral("Tighten"),   QStringLiteral("tighten"),
+        QStringLiteral("Tighten"),   QStringLiteral("tighten-3"), QStringLiteral("Tighten 2"),
+        QStringLiteral("Tighten-2-2"), QStringLiteral("tight"),   QStringLiteral("Tighten x"),
+        QStringLiteral("🙂"),        QStringLiteral("Prompt"),    QStringLiteral("prompt 2"),
+        QStringLiteral("???"),       QStringLiteral("İstanbul"),  QStringLiteral("i̇stanbul"),
+        QStringLiteral("ΣΟΦΙΑ"),     QStringLiteral("σοφια"),     QStringLiteral("Straße"),
+        QStringLiteral("𝐀bc"),       QStringLiteral("Ⅻ hours"),   QStringLiteral("!x"),
+        QStringLiteral("X!"),        QStringLiteral("x"),         QStringLiteral("-x-"),
+    };
+    std::vector<Vanel> vanels;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        vanels.push_back(MCPTestServer::vanel(board, names[i], QStringLiteral("Do it: {{selection}}"), i));
+    test.store({board}, vanels);
+    const VanelRepository repository(test.temporary.store, test.clock);
+    const auto catalogue = PromptCatalogue::prompts(repository);
+    ASSERT_EQ(catalogue.size(), vanels.size());
+
+    QStringList keys{QStringLiteral("tighten-9"), QStringLiteral("tighten-2-3"), QStringLiteral("prompt-4"),
+                     QStringLiteral("x-2"),       QStringLiteral("x-3"),         QStringLiteral("-"),
+                     QStringLiteral("Tighten-02"), QString()};
+    for (const auto& item : catalogue)
+        keys << item.slug << item.vanel.name << item.vanel.name.toUpper()
+             << item.vanel.id.toString(QUuid::WithoutBraces);
+    for (const QString& key : keys) {
+        SCOPED_TRACE(key.toStdString());
+        const auto expected = PromptCatalogue::find(key, catalogue);
+        const auto found = PromptCatalogue::find(key, repository);
+        ASSERT_EQ(found.has_value(), expected.has_value());
+        if (found) {
+            EXPECT_EQ(found->id, expected->vanel.id);
+        }
+    }
+}
+
+// The find above passes over names by their first character.
+TEST(PromptCatalogueTest, SlugStartIsTheSlugsFirstCharacterForEveryCodePoint)
+{
+    for (char32_t scalar = 0; scalar <= 0x10FFFF; ++scalar) {
+        if (scalar >= 0xD800 && scalar <= 0xDFFF)
+            continue;
+        const QString name = QString::fromUcs4(&scalar, 1);
+        const QString slug = PromptCatalogue::slug(name);
+        ASSERT_EQ(PromptCatalogue::slugStart(name), QStringView(slug).toUcs4().front()) << uint(scalar);
+    }
+}
+
 TEST(PromptCatalogueTest, FirstLine)
 {
     const QString long121 = QString(121, u'a');
@@ -206,7 +259,7 @@ TEST(PromptCatalogueTest, WalksLiveBoardsInOrderAndOpensGroupsFromTheRepository)
     EXPECT_EQ(slugsOf(PromptCatalogue::prompts(repository)),
               (std::vector<QString>{QStringLiteral("top"), QStringLiteral("inner"), QStringLiteral("later")}));
     ASSERT_TRUE(PromptCatalogue::find(QStringLiteral("INNER"), repository));
-    EXPECT_EQ(PromptCatalogue::find(QStringLiteral("INNER"), repository)->vanel.id, inner.id);
+    EXPECT_EQ(PromptCatalogue::find(QStringLiteral("INNER"), repository)->id, inner.id);
 }
 
 } // namespace
