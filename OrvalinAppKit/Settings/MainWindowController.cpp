@@ -48,12 +48,19 @@ int askWithMessageBox(const SettingsQuestion& question)
     // Names of vanels, packs, apps and files come from outside: shown as they
     // are. Set after the informative text, whose label it then reaches too.
     box.setTextFormat(Qt::PlainText);
+    // The last button is the plain cancel; the ones between are other ways
+    // on. With two reject buttons the box has no escape, and Escape and the
+    // window's close button would do nothing.
     std::vector<QAbstractButton*> buttons;
-    for (qsizetype i = 0; i < question.buttons.size(); ++i)
-        buttons.push_back(box.addButton(question.buttons[i], i == 0 ? QMessageBox::AcceptRole
-                                                                     : QMessageBox::RejectRole));
-    if (!buttons.empty())
+    for (qsizetype i = 0; i < question.buttons.size(); ++i) {
+        const bool cancel = i > 0 && i == question.buttons.size() - 1;
+        buttons.push_back(box.addButton(question.buttons[i], cancel ? QMessageBox::RejectRole
+                                                                    : QMessageBox::AcceptRole));
+    }
+    if (!buttons.empty()) {
         box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+        box.setEscapeButton(buttons.back());
+    }
     box.exec();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (box.clickedButton() == buttons[i])
