@@ -42,22 +42,27 @@ QString ownKeyMissing()
 }
 
 // As tall as the form and the footer need, but never taller than the screen
-// leaves room for: the form then scrolls above the footer. A window that grew
-// past the screen's bottom edge moves up.
+// leaves room for: the form then scrolls above the footer. Widened where the
+// form needs it, up to the screen's width. A window that grew past the
+// screen's bottom or right edge moves back in.
 void fitEditorToScreen(QDialog& window, VanelEditorView& view)
 {
-    const QSize wanted = view.fittingSize();
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen) {
-        window.setFixedSize(wanted);
+        window.setFixedSize(view.fittingSize());
         return;
     }
     const QRect visible = screen->availableGeometry();
+    const QSize wanted = view.fittingSize(visible.width());
     const int height = int(WindowFit::openingHeight(wanted.height(), QRectF(visible)));
     window.setFixedSize(wanted.width(), height);
+    if (!window.isVisible())
+        return;
     const QRect frame = window.frameGeometry();
-    if (window.isVisible() && frame.bottom() > visible.bottom())
-        window.move(window.x(), std::max(visible.top(), window.y() - (frame.bottom() - visible.bottom())));
+    const int up = std::max(0, frame.bottom() - visible.bottom());
+    const int left = std::max(0, frame.right() - visible.right());
+    if (up > 0 || left > 0)
+        window.move(std::max(visible.left(), window.x() - left), std::max(visible.top(), window.y() - up));
 }
 
 VanelEditorWindowController::UnsavedAnswer askWithMessageBox(QWidget* window, bool canSave)

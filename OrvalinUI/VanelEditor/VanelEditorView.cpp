@@ -11,9 +11,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -121,8 +124,8 @@ void VanelEditorView::refresh()
 QSize VanelEditorView::sizeHint() const
 {
     const QLayout* form = m_form->layout();
-    const int height = form->hasHeightForWidth() ? form->heightForWidth(editorWidth) : form->sizeHint().height();
-    return {editorWidth, height + m_footer->sizeHint().height()};
+    const int height = form->hasHeightForWidth() ? form->heightForWidth(m_width) : form->sizeHint().height();
+    return {m_width, height + m_footer->sizeHint().height()};
 }
 
 // Decided here rather than by the scroll area: a scroll bar it once showed
@@ -141,11 +144,16 @@ void VanelEditorView::resizeEvent(QResizeEvent* event)
 
 // Nested layouts learn of a shown or hidden section one event at a time;
 // forgetting every cached size gives the height at once.
-QSize VanelEditorView::fittingSize()
+QSize VanelEditorView::fittingSize(int widest)
 {
     for (QLayout* nested : findChildren<QLayout*>())
         nested->invalidate();
     layout()->invalidate();
+    // A form wider than the scroll area's view is cut at its right edge, as
+    // the scroll area never scrolls sideways: the view widens to hold it.
+    const int needed = m_form->minimumSizeHint().width() + m_scroll->verticalScrollBar()->sizeHint().width();
+    m_width = std::clamp(needed, editorWidth, std::max(editorWidth, widest));
+    setFixedWidth(m_width);
     return sizeHint();
 }
 

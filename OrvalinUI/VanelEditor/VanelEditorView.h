@@ -11,8 +11,9 @@ class ScrollFreeContent;
 class VanelEditorModel;
 
 // The editor's root view: the form above a footer with Delete, Cancel and
-// Save. It is as wide as the editor; given less height than its content
-// needs, the form scrolls and the footer stays in view.
+// Save. It is as wide as the editor, or wider where long words at a large
+// text size need it; given less height than its content needs, the form
+// scrolls and the footer stays in view.
 class VanelEditorView final : public QWidget {
     Q_OBJECT
 
@@ -31,8 +32,9 @@ public:
 
     QSize sizeHint() const override;
     // The size the whole form and the footer need now, after sections
-    // appeared or went.
-    QSize fittingSize();
+    // appeared or went; never wider than `widest` unless the editor's own
+    // width is.
+    QSize fittingSize(int widest = QWIDGETSIZE_MAX);
 
 signals:
     // The view's height changed with its content.
@@ -55,4 +57,5 @@ private:
     QPushButton* m_delete = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_save = nullptr;
+    int m_width = editorWidth;
 };

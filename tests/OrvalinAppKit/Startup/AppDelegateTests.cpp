@@ -1893,6 +1893,11 @@ TEST_F(AppDelegateTest, StartedInALanguageEveryWindowShowsItAndLongTextsFitOrWra
         QWidget& editor = *settings.editor().window();
         const QStringList overInEditor = labelsRunningOver(editor) + wrappedLabelsCut(editor);
         EXPECT_TRUE(overInEditor.isEmpty()) << "editor: " << qPrintable(overInEditor.join(u';'));
+        // The form never scrolls sideways: one wider than its view is cut off.
+        const auto* formScroll = editor.findChild<QScrollArea*>(QStringLiteral("formScroll"));
+        ASSERT_NE(formScroll, nullptr);
+        EXPECT_LE(formScroll->widget()->width(), formScroll->viewport()->width()) << "editor form cut at its side";
+        EXPECT_LE(editor.frameGeometry().width(), editor.screen()->availableGeometry().width());
         EXPECT_EQ(editor.layoutDirection(), direction);
         ViewRender::savePng(editor.grab().toImage(), QStringLiteral("language-%1-editor").arg(look));
         // A linked document's length is said in the language shown too.
@@ -1950,6 +1955,50 @@ TEST_F(AppDelegateTest, StartedInALanguageEveryWindowShowsItAndLongTextsFitOrWra
                                 QStringLiteral("language-%1-walkthrough-%2").arg(look).arg(int(step)));
         }
         walkthrough.window()->close();
+    }
+}
+
+// The import's question has a Cancel and other ways on besides it; Escape
+// and the window's close button leave it as its Cancel does: nothing is
+// imported and no panel or report follows.
+TEST_F(AppDelegateTest, ImportQuestionLeftByEscapeOrClosingImportsNothing)
+{
+    launch();
+    MainWindowController& settings = *app->settingsWindow();
+    platform.clipboard.copyFromAnotherProgram(
+        {ClipboardItem{{QStringLiteral("text/plain"), QByteArray("Summary\nSum up this text.")}}});
+    const qsizetype vanelsBefore = qsizetype(app->repository().ringVanels(app->repository().defaultBoard()).size());
+    const struct {
+        const char* how;
+        std::function<void(QDialog&)> leave;
+    } ways[] = {{"Escape", [](QDialog& question) { QTest::keyClick(&question, Qt::Key_Escape); }},
+                {"close button", [](QDialog& question) { question.close(); }}};
+    for (const auto& [how, leave] : ways) {
+        SCOPED_TRACE(how);
+        bool stayed = false;
+        QStringList followed;
+        QTimer::singleShot(0, [&] {
+            auto* question = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(question, nullptr);
+            leave(*question);
+            if (question->isVisible()) {
+                stayed = true;
+                question->done(-1);
+                return;
+            }
+            // Whatever an answer opens next runs its own loop: record and end it.
+            QTimer::singleShot(0, [&] {
+                if (auto* next = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    followed << next->windowTitle() + u' ' + next->metaObject()->className();
+                    next->done(0);
+                }
+            });
+        });
+        settings.model().onImportMarkdown();
+        settleEvents();
+        EXPECT_FALSE(stayed) << "the question stayed open";
+        EXPECT_TRUE(followed.isEmpty()) << qPrintable(followed.join(u';'));
+        EXPECT_EQ(qsizetype(app->repository().ringVanels(app->repository().defaultBoard()).size()), vanelsBefore);
     }
 }
 
