@@ -943,8 +943,9 @@ TEST_F(AppDelegateTest, TheStatusMenuShowsTheDesktopsKeyForTheSummonShortcutAndF
          openVanels},
         {"the shortcut taken away",
          {},
-         QStringLiteral("This desktop binds shortcuts itself: in its keyboard settings, bind Control + Alt + Space to "
-                        "the command \"orvalin --summon\"."),
+         QStringLiteral("This desktop binds shortcuts itself: in its keyboard settings, bind %1 to the command "
+                        "\"orvalin --summon\".")
+             .arg(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Space).toString(QKeySequence::NativeText)),
          openVanels},
     };
     for (const Change& change : changes) {
