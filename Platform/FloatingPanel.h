@@ -31,6 +31,9 @@ public:
     // pixels (X11 without a compositing manager shows them black) cuts the
     // window to it, and presses elsewhere reach the window below.
     virtual void setDrawnArea(const QRegion&) {}
+    // Tells `cuts` now, and whenever it changes, whether the desktop cuts the
+    // panel to its drawn area: only then need the area be found.
+    virtual void watchCut(std::function<void(bool cuts)> cuts) { cuts(false); }
     // Whether a press at a screen point within the frame reaches the panel.
     virtual bool takesPressAt(const QPointF&) const { return true; }
     // Runs `then` once the window system shows the panel as asked so far

@@ -194,4 +194,5 @@ void FlowerAssembly::wirePanel()
     QObject::connect(&view, &RadialMenuView::drawnAreaChanged, m_view,
                      [panel = m_panel.get(), &view] { panel->setDrawnArea(view.drawnArea()); });
     m_panel->setDrawnArea(view.drawnArea());
+    m_panel->watchCut([&view](bool cuts) { view.setFindsDrawnArea(cuts); });
 }

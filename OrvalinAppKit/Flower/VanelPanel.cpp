@@ -78,6 +78,11 @@ quint64 VanelPanel::windowID() const
     return m_window->windowID();
 }
 
+void VanelPanel::watchCut(std::function<void(bool)> cuts)
+{
+    m_window->watchCut(std::move(cuts));
+}
+
 void VanelPanel::setDrawnArea(const QRegion& area)
 {
     m_window->setDrawnArea(area);

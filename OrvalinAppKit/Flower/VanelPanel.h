@@ -35,6 +35,7 @@ public:
     void setAlpha(double alpha) override;
     quint64 windowID() const override;
     void setDrawnArea(const QRegion& area) override;
+    void watchCut(std::function<void(bool)> cuts) override;
     bool takesPressAt(const QPointF& screenPoint) const override;
     void whenTakenIn(std::function<void()> then) override;
 

@@ -20,8 +20,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
-#include <QPolygonF>
 #include <QSet>
 #include <QToolTip>
 
@@ -32,23 +30,6 @@
 namespace {
 
 constexpr int draggedZ = 100;
-
-// What is drawn with a shape: its fill, the strokes along its edge and their
-// antialiasing reach this far past it.
-constexpr double drawnEdge = 2.5;
-
-// The pixels of the shape's fill and of a band of `drawnEdge` around it.
-QRegion pixelsAround(const QPainterPath& shape)
-{
-    QPainterPathStroker edge;
-    edge.setWidth(2 * drawnEdge);
-    edge.setJoinStyle(Qt::RoundJoin);
-    QRegion region;
-    for (const QPainterPath& part : {shape, edge.createStroke(shape)})
-        for (const QPolygonF& polygon : part.toFillPolygons())
-            region += QRegion(polygon.toPolygon(), Qt::WindingFill);
-    return region;
-}
 
 ColorScheme schemeOf(const QWidget& widget)
 {
@@ -127,26 +108,47 @@ void RadialMenuView::refresh()
     updateDrawnArea();
 }
 
+void RadialMenuView::setFindsDrawnArea(bool finds)
+{
+    m_findsDrawnArea = finds;
+    updateDrawnArea();
+}
+
 void RadialMenuView::scheduleDrawnArea()
 {
-    if (std::exchange(m_drawnAreaQueued, true))
+    if (!m_findsDrawnArea || std::exchange(m_drawnAreaQueued, true))
         return;
-    QMetaObject::invokeMethod(this, &RadialMenuView::updateDrawnArea, Qt::QueuedConnection);
+    // Found once for all the changes of a turn, and not again where a
+    // refresh found it meanwhile.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_drawnAreaQueued)
+                updateDrawnArea();
+        },
+        Qt::QueuedConnection);
 }
 
 void RadialMenuView::updateDrawnArea()
 {
     m_drawnAreaQueued = false;
-    QRegion area = pixelsAround(m_centre->drawnShape().translated(m_centre->pos()));
+    if (!m_findsDrawnArea) {
+        if (!std::exchange(m_drawnArea, QRegion()).isEmpty())
+            emit drawnAreaChanged();
+        return;
+    }
+    DrawnArea& drawn = m_drawnAreaFinder;
+    drawn.start(size());
+    drawn.add(m_centre->drawnShape().translated(m_centre->pos()));
     for (const QPointer<RingVanelItem>& item : m_items)
         if (item)
-            area += pixelsAround(item->drawnShape());
+            drawn.add(item->drawnShape());
     if (m_peek)
-        area += pixelsAround(m_peek->hitShape().translated(m_peek->pos()));
+        drawn.add(m_peek->hitShape().translated(m_peek->pos()));
     for (const MessagePill* pill : {m_blockedPill, m_errorPill})
         if (pill)
-            area += pixelsAround(pill->hitShape().translated(pill->pos()));
-    area &= rect();
+            drawn.add(pill->hitShape().translated(pill->pos()));
+    QRegion area = drawn.region();
     if (area == m_drawnArea)
         return;
     m_drawnArea = std::move(area);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvalinCore/Models/Vanels/Vanel.h"
+#include "OrvalinUI/Ring/DrawnArea.h"
 
 #include <QMenu>
 #include <QPointF>
@@ -96,6 +97,9 @@ public:
     // drawnAreaChanged(): at once when the model's change is taken in, and
     // once per turn of the event loop while vanels move.
     const QRegion& drawnArea() const { return m_drawnArea; }
+    // Whether the drawn area is found (at first it is). Where nothing is cut
+    // to it, it is left empty: a large ring takes many milliseconds to find.
+    void setFindsDrawnArea(bool finds);
     // Takes in the model's changes stored so far now rather than on the next
     // turn of the event loop, drawn area included.
     void takeInNow();
@@ -163,7 +167,9 @@ private:
     Callbacks m_callbacks;
     bool m_refreshQueued = false;
     bool m_drawnAreaQueued = false;
+    bool m_findsDrawnArea = true;
     QRegion m_drawnArea;
+    DrawnArea m_drawnAreaFinder;
     bool m_showsCatcher = false;
     std::vector<QPointer<RingVanelItem>> m_items;
     // The ring's vanels under the button, and a dragged one above everything.

@@ -221,11 +221,7 @@ QPainterPath RingVanelItem::drawnShape() const
         VanelView::outlineOf(m_look, QRectF(m_centre.x() - side / 2, m_centre.y() - side / 2, side, side));
     // A narrow outline's icon may stand out of it.
     if (m_look.showsIcon) {
-        if (!m_drawing)
-            m_drawing = VanelView::drawing(m_look, paintedSquare());
-        const QRectF stack = VanelView::stackBox(m_look, paintedSquare(), *m_drawing);
-        const double icon = VanelView::iconSize(m_look.diameter, m_look.name.has_value());
-        const QRectF box(stack.center().x() - icon / 2, stack.top(), icon, icon);
+        const QRectF box = VanelView::iconBox(m_look, paintedSquare());
         shape.addRect(QRectF(box.topLeft() * scale, box.size() * scale).translated(m_centre));
     }
     return shape;

@@ -8,6 +8,7 @@
 #include "OrvalinUI/Ring/VanelVein.h"
 #include "OrvalinUI/Text/TextLineBreaks.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
@@ -25,12 +26,36 @@ using NameLines = VanelView::FittedName;
 
 } // namespace
 
-VanelView::FittedName VanelView::fitName(const QString& text, double textScale, double width, int lineLimit)
+namespace {
+
+// Names fitted are kept for the app's life, this many at most: a ring fits
+// every name again at each opening, the same name in the same room comes out
+// the same, and a thousand fits took most of a frame.
+constexpr int keptFitLimit = 4096;
+
+// A fitted name without its font, which is made again when it is taken: a
+// font kept past the application's end is unsafe to destroy.
+struct KeptFit {
+    QStringList lines;
+    double fontScale = 1;
+    double lineHeight = 0;
+    bool fits = true;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+};
+
+QString fitKey(const QString& text, double textScale, double width, int lineLimit)
+{
+    // The font's key, so that a change of the app's font is fitted afresh.
+    return QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5")
+        .arg(text, QString::number(textScale, 'g', 17), QString::number(width, 'g', 17),
+             QString::number(lineLimit), VanelView::nameFont(textScale).key());
+}
+
+KeptFit fitAnew(const QString& text, double textScale, double width, int lineLimit)
 {
     for (int step = 0; step <= shrinkSteps; ++step) {
         const double scale = 1 - (1 - VanelView::smallestNameScale) * step / shrinkSteps;
-        const QFont font = VanelView::nameFont(textScale * scale);
-        const QFontMetricsF metrics(font);
+        const QFontMetricsF metrics(VanelView::nameFont(textScale * scale));
         TextLineBreaks::Lines wrapped = TextLineBreaks::wrap(text, metrics, width, lineLimit);
         if (!wrapped.fits && step < shrinkSteps)
             continue;
@@ -40,9 +65,25 @@ VanelView::FittedName VanelView::fitName(const QString& text, double textScale, 
             for (QString& line : wrapped.lines)
                 line = TextLineBreaks::elided(line, metrics, width);
         }
-        return {wrapped.lines, font, metrics.height(), wrapped.fits, TextLineBreaks::direction(text)};
+        return {wrapped.lines, textScale * scale, metrics.height(), wrapped.fits, TextLineBreaks::direction(text)};
     }
     return {};
+}
+
+} // namespace
+
+VanelView::FittedName VanelView::fitName(const QString& text, double textScale, double width, int lineLimit)
+{
+    thread_local QCache<QString, KeptFit> kept(keptFitLimit);
+    const auto fitted = [](const KeptFit& fit) -> FittedName {
+        return {fit.lines, nameFont(fit.fontScale), fit.lineHeight, fit.fits, fit.direction};
+    };
+    const QString key = fitKey(text, textScale, width, lineLimit);
+    if (const KeptFit* found = kept.object(key))
+        return fitted(*found);
+    const KeptFit fit = fitAnew(text, textScale, width, lineLimit);
+    kept.insert(key, new KeptFit(fit));
+    return fitted(fit);
 }
 
 QTextOption VanelView::nameLineOption(Qt::LayoutDirection direction)
@@ -126,6 +167,20 @@ QRectF stackAround(const VanelView::Look& look, const QRectF& square, double nam
 QRectF VanelView::stackBox(const Look& look, const QRectF& square, const Drawing& drawing)
 {
     return stackAround(look, square, drawing.name.height(), drawing.nameWidthLimit);
+}
+
+QRectF VanelView::iconBox(const Look& look, const QRectF& square)
+{
+    double nameHeight = 0;
+    double nameWidth = 0;
+    if (look.name) {
+        const ShownText shown = shownText(look);
+        nameWidth = std::max(shown.maximumWidth, 1.0);
+        nameHeight = fitName(shown.text, look.textScale, nameWidth, shown.lineLimit).height();
+    }
+    const QRectF stack = stackAround(look, square, nameHeight, nameWidth);
+    const double icon = iconSize(look.diameter, look.name.has_value());
+    return {stack.center().x() - icon / 2, stack.top(), icon, icon};
 }
 
 namespace {

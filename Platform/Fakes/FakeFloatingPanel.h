@@ -38,6 +38,7 @@ public:
     void setAlpha(double value) override { alpha = value; }
     quint64 windowID() const override { return id; }
     void setDrawnArea(const QRegion& area) override { drawnAreas.push_back(area); }
+    void watchCut(std::function<void(bool)> cuts) override { cuts(cutsToDrawnArea); }
     bool takesPressAt(const QPointF& p) const override
     {
         if (!cutsToDrawnArea || drawnAreas.empty())

@@ -40,7 +40,12 @@ X11FloatingPanel::X11FloatingPanel(QWindow& window) : m_window(window)
     QObject::connect(&m_takenInCheck, &QTimer::timeout, &m_window, [this] { checkTakenIn(); });
     if (onX11())
         m_compositingChanges = QObject::connect(&X11Compositing::shared(), &X11Compositing::changed, &m_window,
-                                                [this] { applyCut(); });
+                                                [this] {
+                                                    // The area is found afresh before it is applied.
+                                                    if (m_cutWatch)
+                                                        m_cutWatch(desktopCuts());
+                                                    applyCut();
+                                                });
 }
 
 X11FloatingPanel::~X11FloatingPanel()
@@ -54,11 +59,22 @@ void X11FloatingPanel::setDrawnArea(const QRegion& area)
     applyCut();
 }
 
+void X11FloatingPanel::watchCut(std::function<void(bool)> cuts)
+{
+    m_cutWatch = std::move(cuts);
+    m_cutWatch(desktopCuts());
+}
+
+bool X11FloatingPanel::desktopCuts()
+{
+    return onX11() && !X11Compositing::isActive();
+}
+
 // Qt's X11 platform gives a window's mask to the server as its bounding
 // shape, which also bounds where it takes presses.
 void X11FloatingPanel::applyCut()
 {
-    const bool cut = m_drawnArea && !m_drawnArea->isEmpty() && !X11Compositing::isActive();
+    const bool cut = m_drawnArea && !m_drawnArea->isEmpty() && desktopCuts();
     if (cut)
         m_window.setMask(*m_drawnArea);
     else if (m_cut)

@@ -35,6 +35,7 @@ public:
     // Without a compositing manager the window is cut to the area (its
     // bounding shape), from the moment one stops until one starts.
     void setDrawnArea(const QRegion& area) override;
+    void watchCut(std::function<void(bool)> cuts) override;
     bool takesPressAt(const QPointF& screenPoint) const override;
     // Looks at what the X server shows every few milliseconds, for a second
     // at most: a window manager that never gives the size keeps nothing
@@ -45,6 +46,7 @@ public:
 private:
     void askForEveryDesktop() const;
     void applyCut();
+    static bool desktopCuts();
     void checkTakenIn();
     // The cut in the server's pixels.
     QRegion nativeCut() const;
@@ -53,6 +55,7 @@ private:
     std::optional<QRegion> m_drawnArea;
     bool m_cut = false;
     QMetaObject::Connection m_compositingChanges;
+    std::function<void(bool)> m_cutWatch;
     std::vector<std::function<void()>> m_whenTakenIn;
     QElapsedTimer m_takenInWait;
     QTimer m_takenInCheck;

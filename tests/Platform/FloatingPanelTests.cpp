@@ -13,6 +13,7 @@
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/Platform/Xdotool.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -234,6 +235,58 @@ TEST_F(FloatingPanelX11Test, OnceAGrownCutPanelShowsAPressOnItsNewPartReachesIt)
 
     clickAt(newPart);
     EXPECT_TRUE(waitUntil([&] { return window.presses == 1; })) << "the press went past the panel";
+}
+
+// Owns the selection a compositing manager of the default screen holds, on a
+// connection of its own, as one does from its start to its end.
+class StandInCompositingManager {
+public:
+    StandInCompositingManager() : m_display(XOpenDisplay(nullptr))
+    {
+        if (!m_display)
+            return;
+        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(m_display));
+        const Window owner = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
+        XSetSelectionOwner(m_display, XInternAtom(m_display, name.constData(), False), owner, CurrentTime);
+        XSync(m_display, False);
+    }
+    ~StandInCompositingManager()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    StandInCompositingManager(const StandInCompositingManager&) = delete;
+    StandInCompositingManager& operator=(const StandInCompositingManager&) = delete;
+
+private:
+    Display* m_display;
+};
+
+// Only a desktop without a compositing manager needs the drawn area: the
+// panel says so at once and whenever a manager starts or stops, and takes its
+// cut off while one runs.
+TEST_F(FloatingPanelX11Test, TheDrawnAreaIsAskedForOnlyWhileNoCompositingManagerRuns)
+{
+    const DesktopSpace space = DesktopSpace::current();
+    const QPointF centre = space.toScreen(QRectF(QGuiApplication::primaryScreen()->geometry()).center());
+    PressCountingWindow window;
+    X11FloatingPanel panel(window);
+    std::vector<bool> told;
+    panel.watchCut([&](bool cuts) { told.push_back(cuts); });
+    EXPECT_EQ(told, std::vector<bool>{true});
+    panel.setFrame(QRectF(centre - QPointF(40, 40), QSizeF(80, 80)));
+    panel.setDrawnArea(QRegion(20, 20, 40, 40, QRegion::Ellipse));
+    panel.orderFront();
+    ASSERT_TRUE(panel.isCut());
+    {
+        StandInCompositingManager manager;
+        ASSERT_TRUE(waitUntil([&] { return told.size() == 2; })) << "the manager's start went unheard";
+        EXPECT_FALSE(told.back());
+        EXPECT_FALSE(panel.isCut());
+    }
+    ASSERT_TRUE(waitUntil([&] { return told.size() == 3; })) << "the manager's end went unheard";
+    EXPECT_TRUE(told.back());
+    EXPECT_TRUE(panel.isCut());
 }
 
 TEST(X11SecureInputOwnGrabTest, OurOwnPopupsKeyboardGrabIsNotSecureInput)

@@ -733,3 +733,25 @@ TEST(RadialMenuViewTest, TakesAnOpeningInAtOnceWhenAsked)
     EXPECT_EQ(shown.view->drawnArea(), opening);
     EXPECT_EQ(changes.count(), 1);
 }
+
+// Where nothing is cut to the drawn area it is not found at all (a large
+// ring took tens of milliseconds at each opening); asked for again, it is
+// found at once.
+TEST(RadialMenuViewTest, FindsItsDrawnAreaOnlyWhileAskedTo)
+{
+    const auto vanels = sampleVanels(12);
+    Shown shown(liveModel(vanels, false));
+    shown.settle();
+    QSignalSpy changes(shown.view.get(), &RadialMenuView::drawnAreaChanged);
+    shown.view->setFindsDrawnArea(false);
+    EXPECT_TRUE(shown.view->drawnArea().isEmpty());
+    EXPECT_EQ(changes.count(), 1);
+    shown.model->setIsOpen(true);
+    shown.settle();
+    EXPECT_TRUE(shown.view->drawnArea().isEmpty());
+
+    shown.view->setFindsDrawnArea(true);
+    EXPECT_EQ(changes.count(), 2);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(shown.view->drawnArea().contains(shown.placed(i).point.toPoint())) << i;
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QPainter>
 #include <QStringList>
 
@@ -192,3 +194,24 @@ TEST(VanelNameLinesTest, NamesReadInTheirOwnDirection)
 }
 
 } // namespace
+
+// Fitted names are kept for the next opening; one fitted under another font
+// of the app's is fitted afresh, in that font.
+TEST(VanelNameLinesTest, AKeptFitFollowsTheAppsFont)
+{
+    const QFont before = QApplication::font();
+    const QString name = QStringLiteral("Summarise the meeting notes for the team");
+    const VanelView::FittedName first = VanelView::fitName(name, 1, 70, 2);
+    const VanelView::FittedName again = VanelView::fitName(name, 1, 70, 2);
+    EXPECT_EQ(again.lines, first.lines);
+    EXPECT_EQ(again.font, first.font);
+
+    QFont narrow = before;
+    narrow.setFamily(QStringLiteral("DejaVu Sans Mono"));
+    QApplication::setFont(narrow);
+    const VanelView::FittedName other = VanelView::fitName(name, 1, 70, 2);
+    QApplication::setFont(before);
+    EXPECT_EQ(QFontInfo(other.font).family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_NE(other.lines, first.lines);
+    EXPECT_EQ(VanelView::fitName(name, 1, 70, 2).font, first.font);
+}

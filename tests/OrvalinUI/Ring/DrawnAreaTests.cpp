@@ -1,0 +1,125 @@
+#include "OrvalinUI/Ring/DrawnArea.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr QSize window(240, 200);
+
+std::vector<QPainterPath> sampleShapes()
+{
+    QPainterPath disc;
+    disc.addEllipse(QRectF(20.3, 30.7, 41.2, 41.2));
+    QPainterPath turned;
+    turned.addRect(QRectF(-30, -6, 60, 12));
+    turned = QTransform().translate(150, 60).rotate(33).map(turned);
+    QPainterPath petal;
+    petal.moveTo(120, 180);
+    petal.cubicTo(80, 140, 110, 100, 120, 96);
+    petal.cubicTo(130, 100, 160, 140, 120, 180);
+    // A narrow one, and one reaching past the window's edge.
+    QPainterPath narrow;
+    narrow.addRect(QRectF(200.2, 100, 2.6, 60));
+    QPainterPath edge;
+    edge.addEllipse(QRectF(-15, 150, 40, 40));
+    return {disc, turned, petal, narrow, edge};
+}
+
+QImage painted(const std::vector<QPainterPath>& shapes, double strokeWidth, bool antialiased)
+{
+    QImage image(window, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    painter.setPen(QPen(Qt::black, strokeWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    painter.setBrush(Qt::black);
+    for (const QPainterPath& shape : shapes)
+        painter.drawPath(shape);
+    return image;
+}
+
+QRegion areaOf(const std::vector<QPainterPath>& shapes)
+{
+    DrawnArea area;
+    area.start(window);
+    for (const QPainterPath& shape : shapes)
+        area.add(shape);
+    return area.region();
+}
+
+} // namespace
+
+// Everything a shape's fill and a stroke along its edge paint, antialiased,
+// lies inside; nothing farther than a few pixels from the shape does.
+TEST(DrawnAreaTest, HoldsTheShapesAndTheirEdgesAndLittleBeside)
+{
+    const std::vector<QPainterPath> shapes = sampleShapes();
+    const QRegion area = areaOf(shapes);
+    EXPECT_TRUE(QRect(QPoint(), window).contains(area.boundingRect()));
+    const QImage drawn = painted(shapes, 3, true);
+    const QImage near = painted(shapes, 9, false);
+    int outside = 0;
+    int far = 0;
+    for (int y = 0; y < window.height(); ++y) {
+        for (int x = 0; x < window.width(); ++x) {
+            const bool inside = area.contains(QPoint(x, y));
+            outside += qAlpha(drawn.pixel(x, y)) > 0 && !inside;
+            far += inside && qAlpha(near.pixel(x, y)) == 0;
+        }
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(far, 0);
+}
+
+// The region read from the mask is a sound one: shapes taken together give
+// what each gives on its own, joined.
+TEST(DrawnAreaTest, ShapesTogetherGiveTheirAreasJoined)
+{
+    std::vector<QPainterPath> shapes = sampleShapes();
+    // Overlapping and abutting ones besides.
+    for (int i = 0; i < 12; ++i) {
+        QPainterPath dot;
+        dot.addEllipse(QPointF(30 + 13.5 * i, 110 + (i % 3) * 4), 6, 6);
+        shapes.push_back(dot);
+    }
+    QRegion joined;
+    for (const QPainterPath& shape : shapes)
+        joined += areaOf({shape});
+    const QRegion together = areaOf(shapes);
+    EXPECT_TRUE((together ^ joined).isEmpty());
+    EXPECT_FALSE(together.isEmpty());
+    EXPECT_EQ(together.boundingRect(), joined.boundingRect());
+}
+
+// Kept buffers hold nothing of the area before: a smaller area found after a
+// larger one is what it is found alone.
+TEST(DrawnAreaTest, AnAreaFoundAfterAnotherIsItsOwn)
+{
+    const std::vector<QPainterPath> shapes = sampleShapes();
+    DrawnArea area;
+    area.start(window);
+    for (const QPainterPath& shape : shapes)
+        area.add(shape);
+    const QRegion large = area.region();
+    area.start(QSize(120, 120));
+    area.add(shapes.front());
+    const QRegion small = area.region();
+    EXPECT_TRUE((small ^ areaOf({shapes.front()})).isEmpty());
+    EXPECT_NE(small, large);
+}
+
+TEST(DrawnAreaTest, NoShapesOrEmptyOnesCoverNothing)
+{
+    EXPECT_TRUE(areaOf({}).isEmpty());
+    EXPECT_TRUE(areaOf({QPainterPath()}).isEmpty());
+    QPainterPath away;
+    away.addRect(QRectF(500, 500, 20, 20));
+    EXPECT_TRUE(areaOf({away}).isEmpty());
+}
