@@ -11,10 +11,8 @@ namespace {
 
 using Rows = std::vector<uint8_t>;
 
-// How far the band reaches, in whole pixels: 2.5 from the shape's edge, and
-// a pixel's half diagonal more, as the mask sets the pixels whose centres
-// the shape holds.
-constexpr int band = 3;
+// How far the band reaches, in whole pixels.
+constexpr int band = 2;
 
 // Each pixel set where one within `reach` along its row is.
 void widenAlongRows(const Rows& set, Rows& widened, int width, int height, int reach)
@@ -139,10 +137,14 @@ void DrawnArea::fill(const QRect& part)
     }
 }
 
-// The pixels within `band` rows and columns of a filled one.
+// The pixels whose centres lie within 2.5 of a filled one's: two along a row
+// and one along a column, or one along a row and two along a column. That
+// holds a stroke of two pixels along a shape's edge and its antialiasing.
 void DrawnArea::widen(int width, int height)
 {
     m_widened.assign(m_filled.size(), 0);
-    widenAlongRows(m_filled, m_alongRows, width, height, band);
+    widenAlongRows(m_filled, m_alongRows, width, height, 1);
     orAlongColumns(m_alongRows, m_widened, width, height, band);
+    widenAlongRows(m_filled, m_alongRows, width, height, band);
+    orAlongColumns(m_alongRows, m_widened, width, height, 1);
 }

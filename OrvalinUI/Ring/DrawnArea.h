@@ -11,7 +11,7 @@
 // The pixels that a set of shapes and a band of 2.5 pixels around each
 // (where their strokes and antialiasing reach) cover within a window. The
 // shapes are filled into a mask of the part they reach, the mask is widened
-// by three pixels each way and read once: a region joined shape by shape, each stroked
+// by the band and read once: a region joined shape by shape, each stroked
 // for its band, grows with the square of a large ring's vanels (half a
 // second for 1,000). The buffers are kept from one area to the next, as
 // fresh ones cost as much again in page faults.

@@ -56,15 +56,16 @@ QRegion areaOf(const std::vector<QPainterPath>& shapes)
 
 } // namespace
 
-// Everything a shape's fill and a stroke along its edge paint, antialiased,
-// lies inside; nothing farther than a few pixels from the shape does.
+// Everything a shape's fill and a stroke of two pixels along its edge (as a
+// highlighted vanel's) paint, antialiased, lies inside; nothing farther than
+// a few pixels from the shape does.
 TEST(DrawnAreaTest, HoldsTheShapesAndTheirEdgesAndLittleBeside)
 {
     const std::vector<QPainterPath> shapes = sampleShapes();
     const QRegion area = areaOf(shapes);
     EXPECT_TRUE(QRect(QPoint(), window).contains(area.boundingRect()));
-    const QImage drawn = painted(shapes, 3, true);
-    const QImage near = painted(shapes, 9, false);
+    const QImage drawn = painted(shapes, 2, true);
+    const QImage near = painted(shapes, 7, false);
     int outside = 0;
     int far = 0;
     for (int y = 0; y < window.height(); ++y) {
