@@ -7,10 +7,12 @@
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinGlance/Sync/SyncStepsView.h"
 #include "OrvalinUI/Account/AccountView.h"
+#include "OrvalinUI/Windows/WindowFit.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
-#include <algorithm>
 
 SyncStepsWindowController::SyncStepsWindowController(AccountCoordinator& accounts, VanelRepository& repository,
                                                      bool sandboxed)
@@ -55,11 +57,13 @@ void SyncStepsWindowController::make()
     //: Title of the window with the steps for syncing another device
     m_window->setWindowTitle(QCoreApplication::translate("SyncStepsWindowController", "Sync"));
     m_window->setFixedWidth(contentWidth);
-    m_window->adjustSize();
     // Wrapped lines take the height they need at this width, which the size
-    // the window gives itself (at most two thirds of the screen) leaves out.
-    if (m_window->hasHeightForWidth())
-        m_window->resize(contentWidth, std::max(m_window->height(), m_window->heightForWidth(contentWidth)));
+    // the window gives itself (at most two thirds of the screen) leaves out;
+    // a screen too short for them has the steps scroll under Done.
+    const QScreen* screen = m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
+    const int wanted = m_window->fittingHeight(contentWidth);
+    m_window->resize(contentWidth,
+                     screen ? int(WindowFit::openingHeight(wanted, QRectF(screen->availableGeometry()))) : wanted);
     WindowCentring::centreOnScreen(*m_window);
 }
 

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 SyncStepsView::SyncStepsView(QUrl guide, QWidget* extra, std::function<void()> onDone,
@@ -18,11 +19,27 @@ SyncStepsView::SyncStepsView(QUrl guide, QWidget* extra, std::function<void()> o
     , m_onDone(std::move(onDone))
 {
     setMaximumWidth(maximumWidth);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 24);
+    // The steps scroll under a Done that stays in sight: at a large text size
+    // or in a long language they can be taller than a small screen.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    m_body = new QWidget;
+    m_body->setObjectName(QStringLiteral("syncStepsBody"));
+    auto* layout = new QVBoxLayout(m_body);
+    layout->setContentsMargins(24, 24, 24, 8);
     layout->setSpacing(16);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("syncStepsScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setWidget(m_body);
+    m_body->setAutoFillBackground(false);
+    outer->addWidget(scroll, 1);
 
-    auto* title = new QLabel(GlanceText::tr("Sync across all your devices", "Sync steps title"), this);
+    auto* title = new QLabel(GlanceText::tr("Sync across all your devices", "Sync steps title"), m_body);
     title->setFont(GlanceStyle::font(20, QFont::DemiBold));
     title->setWordWrap(true);
     layout->addWidget(title);
@@ -37,7 +54,7 @@ SyncStepsView::SyncStepsView(QUrl guide, QWidget* extra, std::function<void()> o
     if (extra)
         layout->addWidget(extra);
 
-    auto* link = new QLabel(this);
+    auto* link = new QLabel(m_body);
     link->setObjectName(QStringLiteral("guideLink"));
     link->setFont(GlanceStyle::font(13.5));
     link->setTextFormat(Qt::RichText);
@@ -50,6 +67,8 @@ SyncStepsView::SyncStepsView(QUrl guide, QWidget* extra, std::function<void()> o
     layout->addStretch(1);
 
     auto* footer = new QHBoxLayout;
+    m_footer = footer;
+    footer->setContentsMargins(24, 8, 24, 24);
     footer->addStretch(1);
     m_done = new QPushButton(GlanceText::tr("Done", "Button"), this);
     m_done->setDefault(true);
@@ -59,7 +78,12 @@ SyncStepsView::SyncStepsView(QUrl guide, QWidget* extra, std::function<void()> o
             m_onDone();
     });
     footer->addWidget(m_done);
-    layout->addLayout(footer);
+    outer->addLayout(footer);
+}
+
+int SyncStepsView::fittingHeight(int width) const
+{
+    return m_body->heightForWidth(width) + m_footer->sizeHint().height();
 }
 
 void SyncStepsView::reject()

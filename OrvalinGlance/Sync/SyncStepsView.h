@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QLayout;
 class QPushButton;
 
 // Tells the user in three numbered steps how to bring another device into
@@ -28,6 +29,8 @@ public:
 
     const QUrl& guide() const { return m_guide; }
     QPushButton* doneButton() const { return m_done; }
+    // The height that shows everything at `width` without scrolling.
+    int fittingHeight(int width) const;
 
 public slots:
     // Escape and the window's close button are Done here, not a dismissal
@@ -39,5 +42,7 @@ private:
 
     QUrl m_guide;
     std::function<void()> m_onDone;
+    QWidget* m_body = nullptr;
+    QLayout* m_footer = nullptr;
     QPushButton* m_done = nullptr;
 };

@@ -1912,6 +1912,7 @@ TEST_F(AppDelegateTest, StartedInALanguageEveryWindowShowsItAndLongTextsFitOrWra
         settleEvents();
         const QStringList overInSync = labelsRunningOver(*syncSteps.window()) + wrappedLabelsCut(*syncSteps.window());
         EXPECT_TRUE(overInSync.isEmpty()) << "sync steps: " << qPrintable(overInSync.join(u';'));
+        EXPECT_LE(syncSteps.window()->height(), syncSteps.window()->screen()->availableGeometry().height());
         ViewRender::savePng(syncSteps.window()->grab().toImage(), QStringLiteral("language-%1-sync-steps").arg(look));
         syncSteps.window()->hide();
         changeSettings([](Settings& s) { s.requireBiometricsForSettings = true; });

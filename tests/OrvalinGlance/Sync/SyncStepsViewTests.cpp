@@ -6,6 +6,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -72,6 +74,26 @@ TEST(SyncStepsViewTest, ALongStepWrapsAndItsNumberStaysAtTheTop)
     const auto bubbles = view.findChildren<NumberBubble*>();
     EXPECT_GT(bubbles[1]->parentWidget()->height(), 2 * NumberBubble::diameter);
     EXPECT_FALSE(ViewRender::savePng(view.grab().toImage(), QStringLiteral("sync-steps")).isEmpty());
+}
+
+// Shown at the height it asks for, nothing scrolls; on a screen too short for
+// the steps they scroll, and Done stays in sight under them.
+TEST(SyncStepsViewTest, StepsTallerThanTheWindowScrollUnderDone)
+{
+    auto* tall = new QWidget;
+    tall->setMinimumHeight(1200);
+    SyncStepsView view(guide, tall, [] {});
+    auto* scroll = view.findChild<QScrollArea*>(QStringLiteral("syncStepsScroll"));
+    ASSERT_TRUE(scroll);
+    const int fitting = view.fittingHeight(420);
+    EXPECT_GT(fitting, 1200);
+    layOut(view, {420, fitting});
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+
+    layOut(view, {420, 500});
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(view.rect().contains(view.doneButton()->geometry()));
+    EXPECT_TRUE(view.doneButton()->isVisible());
 }
 
 } // namespace
