@@ -1,6 +1,7 @@
 #include "OrvalinUI/Widgets/FittingSegmentedControl.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 
 FittingSegmentedControl::FittingSegmentedControl(QWidget* parent)
@@ -10,6 +11,30 @@ FittingSegmentedControl::FittingSegmentedControl(QWidget* parent)
     setElideMode(Qt::ElideRight);
     setExpanding(true);
     setDrawBase(false);
+    connect(this, &QTabBar::currentChanged, this, &FittingSegmentedControl::markCurrent);
+}
+
+// In the dark look the style draws the chosen segment barely lighter than the
+// others; its label in the accent colour tells it apart.
+void FittingSegmentedControl::markCurrent()
+{
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    const QColor accent = palette().color(QPalette::Highlight);
+    for (int i = 0; i < count(); ++i)
+        setTabTextColor(i, dark && i == currentIndex() ? accent : QColor());
+}
+
+void FittingSegmentedControl::changeEvent(QEvent* event)
+{
+    QTabBar::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        markCurrent();
+}
+
+void FittingSegmentedControl::tabInserted(int index)
+{
+    QTabBar::tabInserted(index);
+    markCurrent();
 }
 
 QStringList FittingSegmentedControl::labels() const

@@ -30,8 +30,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void tabLayoutChange() override;
+    void changeEvent(QEvent* event) override;
+    void tabInserted(int index) override;
 
 private:
+    void markCurrent();
+
     double m_fittedWidth = -1;
     QStringList m_fittedLabels;
 };

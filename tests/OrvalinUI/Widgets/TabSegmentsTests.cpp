@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QPalette>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,36 @@ TEST_F(TabSegmentsTest, KeepsSegmentsAndSelectionInStepWithTheOwner)
     segments.apply(fewer, 0);
     EXPECT_EQ(control->labels(), fewer);
     EXPECT_EQ(control->currentIndex(), 0);
+}
+
+// In the dark look the chosen segment's label is in the accent colour, and
+// follows the choice and a change of look; the light look keeps the style's.
+TEST_F(TabSegmentsTest, InTheDarkLookTheChosenSegmentsLabelIsInTheAccent)
+{
+    TabSegments segments(titles, 2, [](int) {});
+    FittingSegmentedControl* control = segments.control();
+    const auto accented = [control] {
+        std::vector<int> found;
+        for (int i = 0; i < control->count(); ++i)
+            if (control->tabTextColor(i).isValid())
+                found.push_back(i);
+        return found;
+    };
+    QPalette dark = control->palette();
+    dark.setColor(QPalette::Window, QColor(30, 30, 32));
+    dark.setColor(QPalette::Highlight, QColor(10, 132, 255));
+    QPalette light = dark;
+    light.setColor(QPalette::Window, QColor(236, 236, 236));
+
+    control->setPalette(light);
+    EXPECT_TRUE(accented().empty());
+    control->setPalette(dark);
+    EXPECT_EQ(accented(), std::vector<int>{2});
+    EXPECT_EQ(control->tabTextColor(2), QColor(10, 132, 255));
+    segments.apply(titles, 5);
+    EXPECT_EQ(accented(), std::vector<int>{5});
+    control->setPalette(light);
+    EXPECT_TRUE(accented().empty());
 }
 
 TEST_F(TabSegmentsTest, IsAsTallAsAOneSegmentControl)
