@@ -81,6 +81,8 @@ QStringList SystemClipboard::formats() const
 
 std::optional<QString> SystemClipboard::plainText() const
 {
+    if (m_onX11 && !heldThroughQt() && canBeExact())
+        return m_exactReader->readText();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(static_cast<QClipboard::Mode>(m_mode));
     if (!data || !data->hasText())
         return std::nullopt;
@@ -165,7 +167,7 @@ bool SystemClipboard::offerExactly(const ClipboardTargets& targets)
     return m_offeredExactly;
 }
 
-bool SystemClipboard::canBeExact()
+bool SystemClipboard::canBeExact() const
 {
     if (!m_onX11 || !X11Display::shared().display())
         return false;
@@ -237,9 +239,14 @@ bool SystemClipboard::claimTook() const
         const QMimeData* held = QGuiApplication::clipboard()->mimeData(static_cast<QClipboard::Mode>(m_mode));
         return m_claimed.isEmpty() || (m_given && held == m_given);
     }
-    const auto owner = X11Display::shared().selectionOwner(selectionName());
     if (m_claimed.isEmpty())
-        return !owner || X11Display::shared().sameClient(*owner, m_clockWindow->winId());
+        return !X11Display::shared().selectionOwner(selectionName()) || heldThroughQt();
+    return heldThroughQt();
+}
+
+bool SystemClipboard::heldThroughQt() const
+{
+    const auto owner = X11Display::shared().selectionOwner(selectionName());
     return owner && X11Display::shared().sameClient(*owner, m_clockWindow->winId());
 }
 

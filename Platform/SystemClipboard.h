@@ -31,6 +31,11 @@ class X11SelectionReader;
 // has the keyboard, so it is read and written then, and a write took when Qt
 // holds it.
 //
+// Qt asks another program for its text with the time of the last event it
+// handled, which an owner that claimed since refuses (a terminal that took
+// PRIMARY a moment ago on a busy desktop). So on X11 another program's text
+// is read on a connection of our own, with the server's current time.
+//
 // Contents put back after the app borrowed the clipboard are offered on a
 // connection of our own, type for type as their owner offered them, since Qt
 // would add conversions of its own. Given a keeper program, a process of its
@@ -65,7 +70,8 @@ private:
     void claim();
     bool claimTook() const;
     const char* selectionName() const;
-    bool canBeExact();
+    bool canBeExact() const;
+    bool heldThroughQt() const;
     ExactContents heldByQt() const;
 
     int m_mode;
@@ -75,10 +81,11 @@ private:
     std::unique_ptr<QWindow> m_clockWindow;
     QTimer m_retry;
     QList<ClipboardItem> m_claimed;
-    std::unique_ptr<X11SelectionReader> m_exactReader;
-    std::unique_ptr<X11SelectionOwner> m_exactOwner;
+    // Made on first use.
+    mutable std::unique_ptr<X11SelectionReader> m_exactReader;
+    mutable std::unique_ptr<X11SelectionOwner> m_exactOwner;
     QString m_keeperProgram;
-    std::unique_ptr<X11ClipboardKeeper> m_keeper;
+    mutable std::unique_ptr<X11ClipboardKeeper> m_keeper;
     bool m_offeredExactly = false;
     bool m_kept = false;
     int m_attemptsLeft = 0;

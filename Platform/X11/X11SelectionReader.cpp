@@ -24,14 +24,12 @@ std::optional<ExactContents> X11SelectionReader::read()
 {
     if (!isAvailable() || m_link.selectionOwner(m_selection) == XCB_NONE)
         return std::nullopt;
-    const std::optional<ClipboardTarget> list = fetch(m_link.atom(QStringLiteral("TARGETS")));
-    if (!list || list->format != 32)
+    const std::optional<std::vector<xcb_atom_t>> offered = offeredTargets();
+    if (!offered)
         return ExactContents{{}, false};
-    std::vector<xcb_atom_t> offered(static_cast<std::size_t>(list->data.size()) / sizeof(xcb_atom_t));
-    std::memcpy(offered.data(), list->data.constData(), offered.size() * sizeof(xcb_atom_t));
 
     ClipboardTargets targets;
-    for (const xcb_atom_t target : offered) {
+    for (const xcb_atom_t target : *offered) {
         const QString name = m_link.atomName(target);
         const bool seen = std::any_of(targets.begin(), targets.end(),
                                       [&](const ClipboardTarget& kept) { return kept.name == name; });
@@ -44,6 +42,36 @@ std::optional<ExactContents> X11SelectionReader::read()
         targets.push_back(std::move(*fetched));
     }
     return ExactContents{std::move(targets), true};
+}
+
+std::optional<QString> X11SelectionReader::readText()
+{
+    if (!isAvailable() || m_link.selectionOwner(m_selection) == XCB_NONE)
+        return std::nullopt;
+    const std::optional<std::vector<xcb_atom_t>> offered = offeredTargets();
+    if (!offered)
+        return std::nullopt;
+    // STRING is Latin-1 by the protocol; the others are UTF-8.
+    for (const char* name : {"UTF8_STRING", "text/plain;charset=utf-8", "text/plain", "STRING"}) {
+        const xcb_atom_t target = m_link.atom(QString::fromLatin1(name));
+        if (std::find(offered->begin(), offered->end(), target) == offered->end())
+            continue;
+        const std::optional<ClipboardTarget> text = fetch(target);
+        if (!text)
+            return std::nullopt;
+        return target == XCB_ATOM_STRING ? QString::fromLatin1(text->data) : QString::fromUtf8(text->data);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<xcb_atom_t>> X11SelectionReader::offeredTargets()
+{
+    const std::optional<ClipboardTarget> list = fetch(m_link.atom(QStringLiteral("TARGETS")));
+    if (!list || list->format != 32)
+        return std::nullopt;
+    std::vector<xcb_atom_t> offered(static_cast<std::size_t>(list->data.size()) / sizeof(xcb_atom_t));
+    std::memcpy(offered.data(), list->data.constData(), offered.size() * sizeof(xcb_atom_t));
+    return offered;
 }
 
 std::optional<ClipboardTarget> X11SelectionReader::fetch(xcb_atom_t target)

@@ -6,6 +6,7 @@
 #include "OrvalinServices/Text/SelectionService.h"
 #include "Platform/SystemClipboard.h"
 #include "Platform/UnavailableAccessibility.h"
+#include "Platform/X11/XcbLink.h"
 #include "Platform/X11/X11AccessibilityTrust.h"
 #include "Platform/X11/X11AppActivator.h"
 #include "Platform/X11/X11FrontApp.h"
@@ -18,6 +19,7 @@
 #include "tests/Platform/Xdotool.h"
 #include "tests/Support/TemporaryFolder.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -68,6 +70,14 @@ public:
     QProcess process;
 };
 
+// UTF-8, and the terminal's selection sequence allowed, so that the program
+// it runs can take PRIMARY as a selection with the mouse would.
+QStringList xtermArgumentsBeforeItsCommand()
+{
+    return {QStringLiteral("-u8"), QStringLiteral("-xrm"), QStringLiteral("XTerm*allowWindowOps: true"),
+            QStringLiteral("-geometry"), QStringLiteral("60x8+0+0"), QStringLiteral("-e")};
+}
+
 // xterm running a program that writes every line it reads to a file. The
 // program first has xterm take PRIMARY with a word, through the terminal's
 // selection sequence, as a selection with the mouse would.
@@ -78,9 +88,7 @@ protected:
         if (QStandardPaths::findExecutable(QStringLiteral("xterm")).isEmpty())
             GTEST_SKIP() << "xterm is not installed";
         const auto front = terminal.start(
-            QStringLiteral("xterm"),
-            {QStringLiteral("-u8"), QStringLiteral("-xrm"), QStringLiteral("XTerm*allowWindowOps: true"),
-             QStringLiteral("-geometry"), QStringLiteral("60x8+0+0"), QStringLiteral("-e")},
+            QStringLiteral("xterm"), xtermArgumentsBeforeItsCommand(),
             QStringLiteral("printf '\\033]52;p;%s\\007' \"$(printf selectme | base64)\"; "));
         ASSERT_TRUE(front && front->pid == terminal.process.processId());
         ASSERT_EQ(front->windowClass, QStringLiteral("XTerm"));
@@ -133,6 +141,39 @@ TEST_F(TerminalRoadTest, CaptureReadsTheTerminalsSelectionAndThePasteArrivesAsTe
     EXPECT_EQ(terminal.process.state(), QProcess::Running);
     // PRIMARY is the terminal's selection again, as the user left it.
     EXPECT_TRUE(waitUntil([&] { return primary.plainText() == QStringLiteral("selectme"); }));
+}
+
+// The terminal takes PRIMARY on the user's key, after the last event this
+// program handled, and the text is read before it handles another, as on a
+// busy desktop. Qt dates its requests by that last event, and xterm refuses
+// a request dated before its claim.
+TEST(TerminalSelectionReadTest, ReadsTheTextOfASelectionTakenSinceTheLastEventHandled)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xterm")).isEmpty() || !XclipClipboard::isInstalled())
+        GTEST_SKIP() << "xterm or xclip is not installed";
+    SystemClipboard primary{SystemClipboard::Selection::primary};
+    RecordingTerminal terminal;
+    const auto front = terminal.start(
+        QStringLiteral("xterm"), xtermArgumentsBeforeItsCommand(),
+        QStringLiteral("read line; printf '\\033]52;p;%s\\007' \"$(printf 'new ✓' | base64)\"; "));
+    ASSERT_TRUE(front && front->pid == terminal.process.processId());
+    // The window manager gives the keyboard a moment after it made the window active.
+    XcbLink link;
+    ASSERT_TRUE(waitUntil([&] {
+        const XcbReply<xcb_get_input_focus_reply_t> focus(
+            xcb_get_input_focus_reply(link.connection(), xcb_get_input_focus(link.connection()), nullptr));
+        return focus && focus->focus == front->window;
+    }));
+
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    const QString taken = QStringLiteral("new ✓");
+    // xclip, another program, sees the claim; this one serves no event meanwhile.
+    QElapsedTimer waited;
+    waited.start();
+    while (XclipClipboard::readBlocking(QStringLiteral("primary"), QStringLiteral("UTF8_STRING")) != taken.toUtf8())
+        ASSERT_LT(waited.elapsed(), 10'000) << "xterm did not take PRIMARY";
+
+    EXPECT_EQ(primary.plainText(), taken);
 }
 
 // Xfce's terminal running a program that writes every line it reads to a

@@ -58,6 +58,18 @@ public:
         return reader.readAllStandardOutput();
     }
 
+    // A read that serves none of our events meanwhile, so nothing this
+    // program owns can answer it.
+    static QByteArray readBlocking(const QString& selection, const QString& target)
+    {
+        QProcess reader;
+        reader.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), selection,
+                                                QStringLiteral("-t"), target});
+        if (!reader.waitForFinished())
+            return {};
+        return reader.readAllStandardOutput();
+    }
+
     // The process of the program that holds the clipboard, as its window says.
     static std::optional<qint64> holderProcess()
     {
