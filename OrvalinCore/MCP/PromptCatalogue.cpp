@@ -186,27 +186,45 @@ std::vector<PromptCatalogue::Item> PromptCatalogue::prompts(const VanelRepositor
 
 QString PromptCatalogue::slug(const QString& name)
 {
-    const QString lower = name.toLower();
+    // Lowered code point by code point, as QString::toLower does, without
+    // lowering a copy of the whole name first; ASCII needs no tables.
     QString result;
-    result.reserve(lower.size());
+    result.reserve(name.size());
     bool pendingDash = false;
-    for (qsizetype i = 0; i < lower.size(); ++i) {
-        const QChar unit = lower.at(i);
-        char32_t scalar = unit.unicode();
-        qsizetype length = 1;
-        if (unit.isHighSurrogate() && i + 1 < lower.size() && lower.at(i + 1).isLowSurrogate()) {
-            scalar = QChar::surrogateToUcs4(unit, lower.at(i + 1));
-            length = 2;
-        }
-        if (isSlugCharacter(scalar)) {
-            if (pendingDash)
-                result.append(u'-');
-            pendingDash = false;
-            result.append(lower.constData() + i, length);
-        } else {
+    const auto take = [&](char32_t lower) {
+        if (!isSlugCharacter(lower)) {
             pendingDash = !result.isEmpty();
+            return false;
         }
-        i += length - 1;
+        if (pendingDash)
+            result.append(u'-');
+        pendingDash = false;
+        if (QChar::requiresSurrogates(lower)) {
+            result.append(QChar(QChar::highSurrogate(lower)));
+            result.append(QChar(QChar::lowSurrogate(lower)));
+        } else {
+            result.append(QChar(static_cast<char16_t>(lower)));
+        }
+        return false;
+    };
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t unit = name.at(i).unicode();
+        if (unit < 0x80) {
+            const bool letter = (unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9');
+            if (unit >= u'A' && unit <= u'Z')
+                take(unit - u'A' + u'a');
+            else if (letter)
+                take(unit);
+            else
+                pendingDash = !result.isEmpty();
+            continue;
+        }
+        char32_t scalar = unit;
+        if (QChar::isHighSurrogate(unit) && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            scalar = QChar::surrogateToUcs4(unit, name.at(i + 1).unicode());
+            ++i;
+        }
+        visitLowerCase(scalar, take);
     }
     return result.isEmpty() ? QStringLiteral("prompt") : result;
 }

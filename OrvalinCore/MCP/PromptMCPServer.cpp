@@ -148,6 +148,19 @@ JsonValue PromptMCPServer::initialize(const JsonValue& params) const
 
 QByteArray PromptMCPServer::envelope(const JsonValue& id, Answer answer)
 {
+    if (answer.writtenResult) {
+        // The keys in the order the writer sorts them to.
+        JsonWriter message;
+        message.beginObject();
+        message.key(u"id");
+        message.value(id);
+        message.key(u"jsonrpc");
+        message.value(QStringView(u"2.0"));
+        message.key(u"result");
+        message.writtenValue(*answer.writtenResult);
+        message.endObject();
+        return message.take();
+    }
     JsonValue message = JsonValue(JsonObject{{"jsonrpc", "2.0"}, {"id", id}});
     if (answer.result)
         message.set(QStringLiteral("result"), std::move(*answer.result));

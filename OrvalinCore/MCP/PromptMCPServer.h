@@ -45,6 +45,9 @@ private:
     struct Answer {
         std::optional<JsonValue> result;
         Error error;
+        // A result already written as compact JSON with sorted keys: a long
+        // list costs far more to build as a tree than to write.
+        std::optional<QByteArray> writtenResult = std::nullopt;
     };
 
     Answer answer(const QString& method, const JsonValue& params) const;

@@ -2,31 +2,37 @@
 
 #include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Support/JsonWriter.h"
 
 PromptMCPServer::Answer PromptMCPServer::promptList() const
 {
     const std::unique_ptr<VanelRepository> repository = m_repository();
     if (const std::optional<QString> why = unreadableStore(*repository))
         return {std::nullopt, {-32603, *why}};
-    const JsonValue arguments = JsonArray{
-        JsonObject{{"name", "text"}, {"description", "The text to work on"}, {"required", false}}};
-    JsonArray prompts;
+    // Written as it is walked, keys in sorted order, with no tree of the whole list.
+    static const QByteArray arguments = JsonWriter::write(JsonArray{
+        JsonObject{{"name", "text"}, {"description", "The text to work on"}, {"required", false}}});
+    JsonWriter list;
+    list.beginObject();
+    list.key(u"prompts");
+    list.beginArray();
     PromptCatalogue::forEachOffered(*repository, PromptCatalogue::Slugs::given,
                                     [&](const Vanel& vanel, const QString& slug) {
-        JsonObject prompt;
-        prompt.reserve(4);
-        prompt.emplace_back(QStringLiteral("name"), slug);
-        prompt.emplace_back(QStringLiteral("title"), StarterText::name(vanel));
-        prompt.emplace_back(QStringLiteral("description"),
-                            PromptCatalogue::firstLine(StarterText::templateText(vanel)));
-        prompt.emplace_back(QStringLiteral("arguments"), arguments);
-        prompts.emplace_back(std::move(prompt));
+        list.beginObject();
+        list.key(u"arguments");
+        list.writtenValue(arguments);
+        list.key(u"description");
+        list.value(PromptCatalogue::firstLine(StarterText::templateText(vanel)));
+        list.key(u"name");
+        list.value(slug);
+        list.key(u"title");
+        list.value(StarterText::name(vanel));
+        list.endObject();
         return true;
     });
-    // Not through an initializer list: that would copy every prompt.
-    JsonObject result;
-    result.emplace_back(QStringLiteral("prompts"), std::move(prompts));
-    return {JsonValue(std::move(result)), {}};
+    list.endArray();
+    list.endObject();
+    return {std::nullopt, {}, list.take()};
 }
 
 PromptMCPServer::Answer PromptMCPServer::prompt(const JsonValue& params) const

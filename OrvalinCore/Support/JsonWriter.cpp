@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 #include <cmath>
 
@@ -137,48 +138,83 @@ void JsonWriter::value(QStringView s)
     writeString(s);
 }
 
-// Runs of characters that need no escape are copied in one step.
+// Encoded straight into the output, code unit by code unit: a reply of
+// thousands of strings made a UTF-8 copy of each first.
 void JsonWriter::writeString(QStringView s)
 {
     static const char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = s.toUtf8();
-    makeRoom(utf8.size() + 2);
-    m_out.append('"');
-    const char* const begin = utf8.constData();
-    const char* const end = begin + utf8.size();
-    const char* run = begin;
-    for (const char* at = begin; at != end; ++at) {
-        const auto u = static_cast<unsigned char>(*at);
+    // A code unit takes at most six bytes (\u00XX); the quotes two more.
+    const qsizetype before = m_out.size();
+    makeRoom(6 * s.size() + 2);
+    m_out.resize(before + 6 * s.size() + 2);
+    char* out = m_out.data() + before;
+    *out++ = '"';
+    const char16_t* at = s.utf16();
+    const char16_t* const end = at + s.size();
+    while (at != end) {
+        const char16_t c = *at++;
+        if (c >= 0x80) {
+            out = writeNonAscii(out, c, at, end);
+            continue;
+        }
         const char* escape = nullptr;
-        switch (*at) {
-        case '"': escape = "\\\""; break;
-        case '\\': escape = "\\\\"; break;
-        case '\n': escape = "\\n"; break;
-        case '\r': escape = "\\r"; break;
-        case '\t': escape = "\\t"; break;
-        case '\b': escape = "\\b"; break;
-        case '\f': escape = "\\f"; break;
-        case '/':
+        switch (c) {
+        case u'"': escape = "\\\""; break;
+        case u'\\': escape = "\\\\"; break;
+        case u'\n': escape = "\\n"; break;
+        case u'\r': escape = "\\r"; break;
+        case u'\t': escape = "\\t"; break;
+        case u'\b': escape = "\\b"; break;
+        case u'\f': escape = "\\f"; break;
+        case u'/':
             if (m_style.escapesSlashes)
                 escape = "\\/";
             break;
         default:
             break;
         }
-        if (!escape && u >= 0x20)
-            continue;
-        m_out.append(run, at - run);
-        run = at + 1;
         if (escape) {
-            m_out.append(escape);
-            continue;
+            *out++ = escape[0];
+            *out++ = escape[1];
+        } else if (c >= 0x20) {
+            *out++ = static_cast<char>(c);
+        } else {
+            std::memcpy(out, "\\u00", 4);
+            out[4] = hex[c >> 4];
+            out[5] = hex[c & 0xF];
+            out += 6;
         }
-        m_out.append("\\u00");
-        m_out.append(hex[u >> 4]);
-        m_out.append(hex[u & 0xF]);
     }
-    m_out.append(run, end - run);
-    m_out.append('"');
+    *out++ = '"';
+    m_out.resize(out - m_out.constData());
+}
+
+// One character from U+0080 up; a surrogate without its other half is written
+// as Qt's UTF-8 encoder writes it.
+char* JsonWriter::writeNonAscii(char* out, char16_t c, const char16_t*& at, const char16_t* end)
+{
+    if (c < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        return out;
+    }
+    if (!QChar::isSurrogate(c)) {
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        return out;
+    }
+    if (QChar::isHighSurrogate(c) && at != end && QChar::isLowSurrogate(*at)) {
+        const char32_t scalar = QChar::surrogateToUcs4(c, *at++);
+        *out++ = static_cast<char>(0xF0 | (scalar >> 18));
+        *out++ = static_cast<char>(0x80 | ((scalar >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (scalar & 0x3F));
+        return out;
+    }
+    const QByteArray lone = QStringView(&c, 1).toUtf8();
+    std::memcpy(out, lone.constData(), static_cast<size_t>(lone.size()));
+    return out + lone.size();
 }
 
 void JsonWriter::value(const JsonValue& v)
@@ -213,6 +249,13 @@ void JsonWriter::value(const JsonValue& v)
         break;
     }
     }
+}
+
+void JsonWriter::writtenValue(QByteArrayView json)
+{
+    beforeValue();
+    makeRoom(json.size());
+    m_out.append(json);
 }
 
 QByteArray JsonWriter::take()

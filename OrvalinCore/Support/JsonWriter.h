@@ -45,6 +45,9 @@ public:
     void value(const QString& s) { value(QStringView(s)); }
     void value(const char* s) { value(QString::fromUtf8(s)); }
     void value(const JsonValue& v);
+    // JSON text this writer wrote in the same style, as one value: a long
+    // list written piece by piece goes into its envelope without a tree.
+    void writtenValue(QByteArrayView json);
 
     QByteArray take();
 
@@ -60,6 +63,7 @@ private:
     void beforeValue();
     void newline();
     void writeString(QStringView s);
+    static char* writeNonAscii(char* out, char16_t c, const char16_t*& at, const char16_t* end);
     void makeRoom(qsizetype more);
     void makeRoomForToken();
 

@@ -187,6 +187,13 @@ TEST(PromptCatalogueTest, SlugStartIsTheSlugsFirstCharacterForEveryCodePoint)
         const QString name = QString::fromUcs4(&scalar, 1);
         const QString slug = PromptCatalogue::slug(name);
         ASSERT_EQ(PromptCatalogue::slugStart(name), QStringView(slug).toUcs4().front()) << uint(scalar);
+        // The slug is the letters, marks and numbers of QString's lower case.
+        QString kept;
+        for (const char32_t lower : name.toLower().toUcs4()) {
+            if (QChar::isLetterOrNumber(lower) || QChar::isMark(lower))
+                kept += QString::fromUcs4(&lower, 1);
+        }
+        ASSERT_EQ(slug, kept.isEmpty() ? QStringLiteral("prompt") : kept) << uint(scalar);
     }
 }
 

@@ -38,6 +38,52 @@ TEST_F(PromptMCPPromptsTest, ListsEveryPromptWithItsSlugTitleFirstLineAndTextArg
     EXPECT_EQ(test.opened, 1);
 }
 
+// The list is written as it is walked; its bytes are those of the same reply
+// written as one tree, for names and wordings that need escapes or are not
+// ASCII.
+TEST_F(PromptMCPPromptsTest, AwkwardNamesAndWordingsAreListedAsTheyAre)
+{
+    struct Case {
+        QString name;
+        QString wording;
+        QString slug;
+        QString description;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Say \"hi\""), QStringLiteral("Reply \"warmly\" \\ kindly"), QStringLiteral("say-hi"),
+         QStringLiteral("Reply \"warmly\" \\ kindly")},
+        {QStringLiteral("back\\slash"), QStringLiteral("tab\there\nnext"), QStringLiteral("back-slash"),
+         QStringLiteral("tab\there")},
+        {QString::fromUtf16(u"Ctl\u0001\u001f\u007f"), QString::fromUtf16(u"\u0007bell\u001b"), QStringLiteral("ctl"),
+         QString::fromUtf16(u"\u0007bell\u001b")},
+        {QStringLiteral("🚀 Launch"), QStringLiteral("Go 🚀 now 👩‍👩‍👧"), QStringLiteral("launch"),
+         QStringLiteral("Go 🚀 now 👩‍👩‍👧")},
+        {QStringLiteral("שלום עולם"), QStringLiteral("תרגם את הטקסט\nשורה שנייה"), QStringLiteral("שלום-עולם"),
+         QStringLiteral("תרגם את הטקסט")},
+        {QStringLiteral("Empty"), QString(), QStringLiteral("empty"), QString()},
+        {QStringLiteral("Blank lines"), QStringLiteral("\n\r\n"), QStringLiteral("blank-lines"), QString()},
+        {QStringLiteral("Say-HI"), QStringLiteral("x"), QStringLiteral("say-hi-2"), QStringLiteral("x")},
+    };
+    std::vector<Vanel> vanels;
+    JsonArray prompts;
+    for (const Case& c : cases) {
+        vanels.push_back(MCPTestServer::vanel(general, c.name, c.wording, static_cast<qint64>(vanels.size())));
+        prompts.push_back(JsonObject{
+            {"name", c.slug},
+            {"title", c.name},
+            {"description", c.description},
+            {"arguments", JsonArray{JsonObject{{"name", "text"}, {"description", "The text to work on"}, {"required", false}}}},
+        });
+    }
+    test.store({general}, vanels);
+    const JsonValue expected = JsonObject{{"jsonrpc", "2.0"}, {"id", 7}, {"result", JsonObject{{"prompts", prompts}}}};
+
+    const auto reply = test.server.reply(R"({"jsonrpc":"2.0","id":7,"method":"prompts/list"})");
+    ASSERT_TRUE(reply);
+    // The tree's writer sorts its keys, as the list must.
+    EXPECT_EQ(QString::fromUtf8(*reply), compact(expected));
+}
+
 TEST_F(PromptMCPPromptsTest, AStoreOfWorkflowsListsNoPrompts)
 {
     test.store({general}, {MCPTestServer::vanel(general, QStringLiteral("Site"), QStringLiteral("x"), 0, ActionType::openURL)});

@@ -125,6 +125,42 @@ TEST(JsonWriterTest, IndentedStoreFormAndEscapes)
     EXPECT_EQ(JsonWriter::write(QStringLiteral("a/b"), slashes), QByteArray(R"("a\/b")"));
 }
 
+// Every escape JSON needs, each UTF-8 length, and surrogates without their
+// other half, which are written as Qt's own encoder writes them.
+TEST(JsonWriterTest, StringsAreEscapedAndEncodedAsUtf8)
+{
+    const char16_t loneHigh[] = {u'a', 0xD83D, u'b', 0};
+    const char16_t loneLow[] = {0xDE80, u'!', 0};
+    const char16_t highAtEnd[] = {u'x', 0xD83D, 0};
+    const std::pair<QString, QByteArray> cases[] = {
+        {QString(), QByteArray(R"("")")},
+        {QStringLiteral("plain ASCII ~"), QByteArray(R"("plain ASCII ~")")},
+        {QStringLiteral("say \"hi\" \\ back"), QByteArray(R"("say \"hi\" \\ back")")},
+        {QStringLiteral("\n\r\t\b\f"), QByteArray(R"("\n\r\t\b\f")")},
+        {QString::fromUtf16(u"\u0000\u0001\u001f\u007f", 4), QByteArray("\"\\u0000\\u0001\\u001f\x7f\"")},
+        {QStringLiteral("é ß \u07FF"), QByteArray("\"\xc3\xa9 \xc3\x9f \xdf\xbf\"")},
+        {QStringLiteral("€ 日本 \uFFFD"), QByteArray("\"\xe2\x82\xac \xe6\x97\xa5\xe6\x9c\xac \xef\xbf\xbd\"")},
+        {QStringLiteral("🚀 שלום"), QByteArray("\"\xf0\x9f\x9a\x80 \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d\"")},
+        {QString::fromUtf16(loneHigh), '"' + QString::fromUtf16(loneHigh).toUtf8() + '"'},
+        {QString::fromUtf16(loneLow), '"' + QString::fromUtf16(loneLow).toUtf8() + '"'},
+        {QString::fromUtf16(highAtEnd), '"' + QString::fromUtf16(highAtEnd).toUtf8() + '"'},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(expected.toStdString());
+        EXPECT_EQ(JsonWriter::write(text), expected);
+        JsonWriter keyed;
+        keyed.beginObject();
+        keyed.key(text);
+        keyed.value(text);
+        keyed.endObject();
+        EXPECT_EQ(keyed.take(), '{' + expected + ':' + expected + '}');
+    }
+    // A lone surrogate is never written as itself, which no reader takes.
+    const auto read = JsonValue::parse(JsonWriter::write(QString::fromUtf16(loneHigh)));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->toString()->size(), 3);
+}
+
 TEST(JsonWriterTest, NonFiniteNumbersBecomeNull)
 {
     EXPECT_EQ(JsonWriter::write(JsonArray{std::numeric_limits<double>::infinity(),
