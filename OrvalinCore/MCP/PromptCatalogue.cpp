@@ -2,10 +2,14 @@
 
 #include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Support/CodeUnitBlock.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinCore/Templating/TemplateEngine.h"
 
 #include <QSet>
+#include <QVarLengthArray>
+
+#include <cstdint>
 
 namespace {
 
@@ -50,6 +54,27 @@ bool isLineBreak(QChar c)
     default:
         return false;
     }
+}
+
+bool hasLineBreak(const char16_t* at)
+{
+    using CodeUnitBlock::lane;
+    return CodeUnitBlock::any(at, [](std::uint16_t c) {
+        return std::uint16_t(lane(std::uint16_t(c - u'\n') <= u'\r' - u'\n') | lane(c == 0x0085)
+                             | lane((c | 1) == 0x2029));
+    });
+}
+
+// Where the line that begins at `start` ends: at a line break, or at the end.
+qsizetype lineEnd(const QString& text, qsizetype start)
+{
+    const char16_t* const units = QStringView(text).utf16();
+    qsizetype end = start;
+    while (text.size() - end >= CodeUnitBlock::size && !hasLineBreak(units + end))
+        end += CodeUnitBlock::size;
+    while (end < text.size() && !isLineBreak(text.at(end)))
+        ++end;
+    return end;
 }
 
 // The first code point; a lone surrogate stands for itself.
@@ -98,6 +123,14 @@ namespace {
 class Gathering {
 public:
     explicit Gathering(PromptCatalogue::Slugs slugs) : m_slugs(slugs) {}
+
+    // Room for about this many more vanels, so the sets do not grow step by step.
+    void expect(qsizetype count)
+    {
+        m_ids.reserve(m_ids.size() + count);
+        if (m_slugs == PromptCatalogue::Slugs::given)
+            m_taken.reserve(m_taken.size() + count);
+    }
 
     bool admits(const Vanel& vanel)
     {
@@ -155,7 +188,9 @@ void PromptCatalogue::forEachOffered(const VanelRepository& repository, Slugs sl
         return !gathering.admits(vanel) || visit(vanel, gathering.slugFor(vanel));
     };
     for (const Board& board : repository.allBoards()) {
-        for (const Vanel* vanel : repository.vanelPointersIn(board.id)) {
+        const std::vector<const Vanel*> shown = repository.vanelPointersIn(board.id);
+        gathering.expect(static_cast<qsizetype>(shown.size()));
+        for (const Vanel* vanel : shown) {
             if (!vanel->isGroup()) {
                 if (!offer(*vanel))
                     return;
@@ -187,36 +222,40 @@ std::vector<PromptCatalogue::Item> PromptCatalogue::prompts(const VanelRepositor
 QString PromptCatalogue::slug(const QString& name)
 {
     // Lowered code point by code point, as QString::toLower does, without
-    // lowering a copy of the whole name first; ASCII needs no tables.
-    QString result;
-    result.reserve(name.size());
+    // lowering a copy of the whole name first; ASCII needs no tables. Made in
+    // a buffer of its own: most names fit without a single allocation.
+    QVarLengthArray<char16_t, 128> result;
     bool pendingDash = false;
+    const auto startWord = [&] {
+        if (pendingDash)
+            result.append(u'-');
+        pendingDash = false;
+    };
     const auto take = [&](char32_t lower) {
         if (!isSlugCharacter(lower)) {
             pendingDash = !result.isEmpty();
             return false;
         }
-        if (pendingDash)
-            result.append(u'-');
-        pendingDash = false;
+        startWord();
         if (QChar::requiresSurrogates(lower)) {
-            result.append(QChar(QChar::highSurrogate(lower)));
-            result.append(QChar(QChar::lowSurrogate(lower)));
+            result.append(QChar::highSurrogate(lower));
+            result.append(QChar::lowSurrogate(lower));
         } else {
-            result.append(QChar(static_cast<char16_t>(lower)));
+            result.append(static_cast<char16_t>(lower));
         }
         return false;
     };
     for (qsizetype i = 0; i < name.size(); ++i) {
         const char16_t unit = name.at(i).unicode();
         if (unit < 0x80) {
-            const bool letter = (unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9');
-            if (unit >= u'A' && unit <= u'Z')
-                take(unit - u'A' + u'a');
-            else if (letter)
-                take(unit);
-            else
+            const bool kept = (unit >= u'a' && unit <= u'z') || (unit >= u'0' && unit <= u'9');
+            const bool upper = unit >= u'A' && unit <= u'Z';
+            if (!kept && !upper) {
                 pendingDash = !result.isEmpty();
+                continue;
+            }
+            startWord();
+            result.append(upper ? char16_t(unit - u'A' + u'a') : unit);
             continue;
         }
         char32_t scalar = unit;
@@ -226,7 +265,9 @@ QString PromptCatalogue::slug(const QString& name)
         }
         visitLowerCase(scalar, take);
     }
-    return result.isEmpty() ? QStringLiteral("prompt") : result;
+    if (result.isEmpty())
+        return QStringLiteral("prompt");
+    return QString(reinterpret_cast<const QChar*>(result.constData()), result.size());
 }
 
 char32_t PromptCatalogue::slugStart(const QString& name)
@@ -404,9 +445,7 @@ QString PromptCatalogue::firstLine(const QString& text)
     qsizetype start = 0;
     while (start < text.size() && isLineBreak(text.at(start)))
         ++start;
-    qsizetype end = start;
-    while (end < text.size() && !isLineBreak(text.at(end)))
-        ++end;
+    const qsizetype end = lineEnd(text, start);
     const QStringView line = QStringView(text).mid(start, end - start);
     // A character is at least one code unit: a short line needs no counting.
     if (line.size() <= maximumLine)

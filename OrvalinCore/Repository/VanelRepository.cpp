@@ -12,7 +12,6 @@
 #include <QHash>
 #include <QThread>
 
-#include <unordered_set>
 
 namespace {
 const QString boardsFile = QStringLiteral("boards");
@@ -150,19 +149,23 @@ void VanelRepository::repairSlots()
     for (const Board& board : m_boards) {
         if (board.deletedAt)
             continue;
-        // Ids and slots as they were before any move: records are not copied.
-        std::vector<std::pair<QUuid, qint64>> shown;
+        // In slot order, so each vanel that clashes follows the one keeping
+        // the slot; slots are only handed out where one does.
+        const std::vector<const Vanel*> shown = vanelPointersIn(board.id);
+        std::vector<QUuid> clashing;
+        for (std::size_t i = 1; i < shown.size(); ++i) {
+            if (shown[i]->slot == shown[i - 1]->slot)
+                clashing.push_back(shown[i]->id);
+        }
+        if (clashing.empty())
+            continue;
         std::vector<qint64> usedSlots;
-        for (const Vanel* vanel : vanelPointersIn(board.id)) {
-            shown.emplace_back(vanel->id, vanel->slot);
+        usedSlots.reserve(shown.size());
+        for (const Vanel* vanel : shown)
             usedSlots.push_back(vanel->slot);
-        }
         FreeSlots free(usedSlots);
-        std::unordered_set<qint64> kept;
-        for (const auto& [id, slot] : shown) {
-            if (!kept.insert(slot).second)
-                m_vanels[storedIndex(id)].slot = free.take();
-        }
+        for (const QUuid& id : clashing)
+            m_vanels[storedIndex(id)].slot = free.take();
     }
 }
 

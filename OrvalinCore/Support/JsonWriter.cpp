@@ -1,9 +1,13 @@
 #include "OrvalinCore/Support/JsonWriter.h"
 
+#include "OrvalinCore/Support/CodeUnitBlock.h"
+
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <cmath>
@@ -12,30 +16,41 @@ JsonWriter::JsonWriter(Style style) : m_style(style) {}
 
 // The output grows by doubling: left to itself, a QByteArray appended to piece
 // by piece can copy the whole text again and again (a store file of megabytes).
-void JsonWriter::makeRoom(qsizetype more)
+// It is sized ahead and written through a pointer, with the length kept here:
+// each token then costs a few stores, not a call into QByteArray.
+char* JsonWriter::room(qsizetype more)
 {
-    const qsizetype needed = m_out.size() + more;
-    if (needed > m_out.capacity())
-        m_out.reserve(std::max(needed, 2 * m_out.capacity()));
+    const qsizetype needed = m_length + more;
+    if (needed > m_out.size())
+        m_out.resize(std::max<qsizetype>({needed, 2 * m_out.size(), 256}));
+    return m_out.data() + m_length;
 }
 
-// Room for a line's indent and any short token after it.
-void JsonWriter::makeRoomForToken()
+void JsonWriter::put(char c)
 {
-    makeRoom(2 * static_cast<qsizetype>(m_levels.size()) + 64);
+    *room(1) = c;
+    ++m_length;
+}
+
+void JsonWriter::put(QByteArrayView bytes)
+{
+    std::memcpy(room(bytes.size()), bytes.data(), static_cast<size_t>(bytes.size()));
+    m_length += bytes.size();
 }
 
 void JsonWriter::newline()
 {
     if (!m_style.indented)
         return;
-    m_out.append('\n');
-    m_out.append(static_cast<qsizetype>(m_levels.size()) * 2, ' ');
+    const qsizetype indent = static_cast<qsizetype>(m_levels.size()) * 2;
+    char* out = room(indent + 1);
+    *out = '\n';
+    std::memset(out + 1, ' ', static_cast<size_t>(indent));
+    m_length += indent + 1;
 }
 
 void JsonWriter::beforeValue()
 {
-    makeRoomForToken();
     if (m_afterKey) {
         m_afterKey = false;
         return;
@@ -44,7 +59,7 @@ void JsonWriter::beforeValue()
         return;
     Level& level = m_levels.back();
     if (!level.empty)
-        m_out.append(',');
+        put(',');
     level.empty = false;
     newline();
 }
@@ -52,18 +67,17 @@ void JsonWriter::beforeValue()
 void JsonWriter::open(char bracket)
 {
     beforeValue();
-    m_out.append(bracket);
+    put(bracket);
     m_levels.push_back({});
 }
 
 void JsonWriter::close(char bracket)
 {
-    makeRoomForToken();
     const bool empty = m_levels.back().empty;
     m_levels.pop_back();
     if (!empty)
         newline();
-    m_out.append(bracket);
+    put(bracket);
 }
 
 void JsonWriter::beginObject()
@@ -90,20 +104,20 @@ void JsonWriter::key(QStringView name)
 {
     beforeValue();
     writeString(name);
-    m_out.append(m_style.indented ? ": " : ":");
+    put(m_style.indented ? ": " : ":");
     m_afterKey = true;
 }
 
 void JsonWriter::null()
 {
     beforeValue();
-    m_out.append("null");
+    put("null");
 }
 
 void JsonWriter::value(bool b)
 {
     beforeValue();
-    m_out.append(b ? "true" : "false");
+    put(b ? "true" : "false");
 }
 
 void JsonWriter::value(qint64 i)
@@ -111,7 +125,7 @@ void JsonWriter::value(qint64 i)
     beforeValue();
     char digits[24];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), i);
-    m_out.append(digits, written.ptr - digits);
+    put(QByteArrayView(digits, written.ptr - digits));
 }
 
 void JsonWriter::value(double d)
@@ -123,13 +137,13 @@ void JsonWriter::value(double d)
     beforeValue();
     const bool whole = d == std::trunc(d);
     if (whole && std::fabs(d) < 1e15)
-        m_out.append(QByteArray::number(static_cast<qint64>(d)));
+        put(QByteArray::number(static_cast<qint64>(d)));
     else if (whole)
         // Plain digits this large read back as an integer, or not at all past
         // 64 bits; an exponent reads back as this same double.
-        m_out.append(QByteArray::number(d, 'e', QLocale::FloatingPointShortest));
+        put(QByteArray::number(d, 'e', QLocale::FloatingPointShortest));
     else
-        m_out.append(QByteArray::number(d, 'g', QLocale::FloatingPointShortest));
+        put(QByteArray::number(d, 'g', QLocale::FloatingPointShortest));
 }
 
 void JsonWriter::value(QStringView s)
@@ -140,53 +154,93 @@ void JsonWriter::value(QStringView s)
 
 // Encoded straight into the output, code unit by code unit: a reply of
 // thousands of strings made a UTF-8 copy of each first.
+namespace {
+
+// Which ASCII code units a JSON string holds as they are.
+constexpr std::array<bool, 0x80> asIsInJson(bool escapesSlashes)
+{
+    std::array<bool, 0x80> asIs{};
+    for (char16_t c = 0x20; c < 0x80; ++c)
+        asIs[c] = c != u'"' && c != u'\\' && !(escapesSlashes && c == u'/');
+    return asIs;
+}
+
+constexpr std::array<bool, 0x80> asIsAscii = asIsInJson(false);
+constexpr std::array<bool, 0x80> asIsButSlash = asIsInJson(true);
+
+// Whether every unit of the block is kept as it is.
+bool isPlainBlock(const char16_t* at, bool escapesSlashes)
+{
+    using CodeUnitBlock::lane;
+    const std::uint16_t slash = escapesSlashes ? u'/' : u'"';
+    return !CodeUnitBlock::any(at, [slash](std::uint16_t c) {
+        return std::uint16_t(lane(std::uint16_t(c - u' ') >= 0x60) | lane(c == u'"') | lane(c == u'\\')
+                             | lane(c == slash));
+    });
+}
+
+} // namespace
+
 void JsonWriter::writeString(QStringView s)
 {
-    static const char hex[] = "0123456789abcdef";
     // A code unit takes at most six bytes (\u00XX); the quotes two more.
-    const qsizetype before = m_out.size();
-    makeRoom(6 * s.size() + 2);
-    m_out.resize(before + 6 * s.size() + 2);
-    char* out = m_out.data() + before;
+    char* const start = room(6 * s.size() + 2);
+    char* out = start;
     *out++ = '"';
     const char16_t* at = s.utf16();
     const char16_t* const end = at + s.size();
+    const std::array<bool, 0x80>& asIs = m_style.escapesSlashes ? asIsButSlash : asIsAscii;
     while (at != end) {
-        const char16_t c = *at++;
-        if (c >= 0x80) {
-            out = writeNonAscii(out, c, at, end);
+        if (end - at >= CodeUnitBlock::size && isPlainBlock(at, m_style.escapesSlashes)) {
+            // Narrowed apart from the output, which may alias anything.
+            char narrowed[CodeUnitBlock::size];
+            for (qsizetype i = 0; i < CodeUnitBlock::size; ++i)
+                narrowed[i] = static_cast<char>(at[i]);
+            std::memcpy(out, narrowed, CodeUnitBlock::size);
+            at += CodeUnitBlock::size;
+            out += CodeUnitBlock::size;
             continue;
         }
-        const char* escape = nullptr;
-        switch (c) {
-        case u'"': escape = "\\\""; break;
-        case u'\\': escape = "\\\\"; break;
-        case u'\n': escape = "\\n"; break;
-        case u'\r': escape = "\\r"; break;
-        case u'\t': escape = "\\t"; break;
-        case u'\b': escape = "\\b"; break;
-        case u'\f': escape = "\\f"; break;
-        case u'/':
-            if (m_style.escapesSlashes)
-                escape = "\\/";
-            break;
-        default:
-            break;
-        }
-        if (escape) {
-            *out++ = escape[0];
-            *out++ = escape[1];
-        } else if (c >= 0x20) {
-            *out++ = static_cast<char>(c);
-        } else {
-            std::memcpy(out, "\\u00", 4);
-            out[4] = hex[c >> 4];
-            out[5] = hex[c & 0xF];
-            out += 6;
-        }
+        // Up to and including the first unit that is not kept as it is.
+        while (at != end && *at < 0x80 && asIs[*at])
+            *out++ = static_cast<char>(*at++);
+        if (at != end)
+            out = writeEscaped(out, at, end);
     }
     *out++ = '"';
-    m_out.resize(out - m_out.constData());
+    m_length += out - start;
+}
+
+// One code unit that is not kept as it is, or a surrogate pair, from `at` on.
+char* JsonWriter::writeEscaped(char* out, const char16_t*& at, const char16_t* end)
+{
+    static const char hex[] = "0123456789abcdef";
+    const char16_t c = *at++;
+    if (c >= 0x80)
+        return writeNonAscii(out, c, at, end);
+    const char* escape = nullptr;
+    switch (c) {
+    case u'"': escape = "\\\""; break;
+    case u'\\': escape = "\\\\"; break;
+    case u'\n': escape = "\\n"; break;
+    case u'\r': escape = "\\r"; break;
+    case u'\t': escape = "\\t"; break;
+    case u'\b': escape = "\\b"; break;
+    case u'\f': escape = "\\f"; break;
+    case u'/': escape = "\\/"; break;
+    default:
+        break;
+    }
+    if (escape) {
+        *out++ = escape[0];
+        *out++ = escape[1];
+    } else {
+        std::memcpy(out, "\\u00", 4);
+        out[4] = hex[c >> 4];
+        out[5] = hex[c & 0xF];
+        out += 6;
+    }
+    return out;
 }
 
 // One character from U+0080 up; a surrogate without its other half is written
@@ -254,14 +308,15 @@ void JsonWriter::value(const JsonValue& v)
 void JsonWriter::writtenValue(QByteArrayView json)
 {
     beforeValue();
-    makeRoom(json.size());
-    m_out.append(json);
+    put(json);
 }
 
 QByteArray JsonWriter::take()
 {
+    m_out.truncate(m_length);
     QByteArray out = std::move(m_out);
-    m_out.clear();
+    m_out = QByteArray();
+    m_length = 0;
     m_levels.clear();
     m_afterKey = false;
     return out;

@@ -63,12 +63,16 @@ private:
     void beforeValue();
     void newline();
     void writeString(QStringView s);
+    static char* writeEscaped(char* out, const char16_t*& at, const char16_t* end);
     static char* writeNonAscii(char* out, char16_t c, const char16_t*& at, const char16_t* end);
-    void makeRoom(qsizetype more);
-    void makeRoomForToken();
+    char* room(qsizetype more);
+    void put(char c);
+    void put(QByteArrayView bytes);
 
     Style m_style;
+    // Written up to m_length; the rest is room already made.
     QByteArray m_out;
+    qsizetype m_length = 0;
     std::vector<Level> m_levels;
     bool m_afterKey = false;
 };

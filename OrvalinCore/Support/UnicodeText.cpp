@@ -1,5 +1,6 @@
 #include "OrvalinCore/Support/UnicodeText.h"
 
+#include "OrvalinCore/Support/CodeUnitBlock.h"
 #include "OrvalinCore/Support/ExactTextScope.h"
 #include "OrvalinCore/Support/TextRules.h"
 
@@ -109,9 +110,19 @@ Cut cutOfLoneUnits(QStringView text, qsizetype count, qsizetype keep)
     const qsizetype looked = std::min(text.size(), count + 2);
     if (text.size() <= count)
         return {};
-    for (qsizetype i = 0; i < looked; ++i) {
-        if (!standsAlone(text[i].unicode()))
-            return {};
+    const char16_t* const units = text.utf16();
+    // Below U+0300 every unit but a carriage return stands alone.
+    const auto mayNotStandAlone = [](std::uint16_t c) {
+        return std::uint16_t(CodeUnitBlock::lane(c >= 0x300) | CodeUnitBlock::lane(c == u'\r'));
+    };
+    for (qsizetype i = 0; i < looked; i += CodeUnitBlock::size) {
+        const qsizetype blockEnd = std::min(looked, i + CodeUnitBlock::size);
+        if (blockEnd - i == CodeUnitBlock::size && !CodeUnitBlock::any(units + i, mayNotStandAlone))
+            continue;
+        for (qsizetype j = i; j < blockEnd; ++j) {
+            if (!standsAlone(units[j]))
+                return {};
+        }
     }
     return {true, true, keep};
 }

@@ -48,8 +48,10 @@ def write_store(folder, count):
 class Server:
     def __init__(self, command, store):
         env = dict(os.environ, ORVALIN_STORE=store)
+        # A reply of megabytes read through the default 8 KB buffer costs the
+        # client more than some servers take to write it.
         self.process = subprocess.Popen(command, shell=True, env=env, stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE)
+                                        stdout=subprocess.PIPE, bufsize=1 << 20)
         self.next_id = 0
 
     def encode(self, method, params=None, notification=False):

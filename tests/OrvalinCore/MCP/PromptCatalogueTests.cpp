@@ -219,6 +219,23 @@ TEST(PromptCatalogueTest, FirstLine)
     }
 }
 
+// Long lines are searched a block of code units at a time: every line break,
+// at every place of a block and past it, ends the line there.
+TEST(PromptCatalogueTest, FirstLineEndsAtEveryKindOfBreakWherever)
+{
+    const char16_t breaks[] = {u'\n', u'\v', u'\f', u'\r', 0x0085, 0x2028, 0x2029};
+    for (const char16_t lineBreak : breaks) {
+        for (qsizetype at = 1; at <= 40; ++at) {
+            const QString line = QString(at, u'w');
+            ASSERT_EQ(PromptCatalogue::firstLine(line + QChar(lineBreak) + QString(30, u'n')), line)
+                << uint(lineBreak) << " at " << at;
+        }
+    }
+    // Units close to a break are not one.
+    const QString near = QStringLiteral("\u0009\u000e\u0084\u0086\u2027\u202a\u200d").repeated(6);
+    EXPECT_EQ(PromptCatalogue::firstLine(near + QStringLiteral("\nrest")), near);
+}
+
 TEST(PromptCatalogueTest, Fill)
 {
     const QDateTime now = QDateTime::fromSecsSinceEpoch(1767225600, Qt::UTC);

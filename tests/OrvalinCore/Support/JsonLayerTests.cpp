@@ -155,6 +155,25 @@ TEST(JsonWriterTest, StringsAreEscapedAndEncodedAsUtf8)
         keyed.endObject();
         EXPECT_EQ(keyed.take(), '{' + expected + ':' + expected + '}');
     }
+    // Long strings are written a block of code units at a time: each case at
+    // every place of a block, and across a block's end, gives the same bytes.
+    for (const auto& [text, expected] : cases) {
+        const QByteArray inner = expected.mid(1, expected.size() - 2);
+        for (qsizetype before = 0; before <= 34; ++before) {
+            const QString padded = QString(before, u'a') + text + QString(17, u'z');
+            ASSERT_EQ(JsonWriter::write(padded),
+                      '"' + QByteArray(before, 'a') + inner + QByteArray(17, 'z') + '"')
+                << expected.toStdString() << " after " << before;
+        }
+    }
+    JsonWriter::Style slashes = JsonWriter::compact();
+    slashes.escapesSlashes = true;
+    for (qsizetype before = 0; before <= 34; ++before) {
+        const QString path = QString(before, u'p') + u'/' + QString(20, u'q');
+        EXPECT_EQ(JsonWriter::write(path, slashes),
+                  '"' + QByteArray(before, 'p') + "\\/" + QByteArray(20, 'q') + '"');
+        EXPECT_EQ(JsonWriter::write(path), '"' + path.toUtf8() + '"');
+    }
     // A lone surrogate is never written as itself, which no reader takes.
     const auto read = JsonValue::parse(JsonWriter::write(QString::fromUtf16(loneHigh)));
     ASSERT_TRUE(read);

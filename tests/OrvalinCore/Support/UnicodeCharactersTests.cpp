@@ -4,6 +4,15 @@
 
 namespace {
 
+// The text cut as the boundary finder cuts it, character by character.
+QString shortenedByTheFinder(const QString& text, qsizetype count, qsizetype keep)
+{
+    const QStringList characters = UnicodeText::characters(text);
+    return characters.size() <= count
+        ? text
+        : QStringList(characters.mid(0, keep)).join(QString()) + QStringLiteral("...");
+}
+
 TEST(UnicodeTextTest, SplitsIntoUserPerceivedCharacters)
 {
     const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
@@ -46,10 +55,7 @@ TEST(UnicodeTextTest, ShortensAtTheWholeTextsCharacterBoundaries)
     const qsizetype keep = 7;
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
-        const QStringList characters = UnicodeText::characters(text);
-        const QString expected = characters.size() <= count
-            ? text
-            : QStringList(characters.mid(0, keep)).join(QString()) + QStringLiteral("...");
+        const QString expected = shortenedByTheFinder(text, count, keep);
         EXPECT_EQ(UnicodeText::shortened(text, count, keep, QStringLiteral("...")), expected);
     }
 }
@@ -64,10 +70,24 @@ TEST(UnicodeTextTest, ShortensEveryCodeUnitAsTheBoundaryFinderDoes)
         const QChar unit(static_cast<char16_t>(code));
         for (const QString& text : {QStringLiteral("ab") + unit + unit + QStringLiteral("cd"),
                                     QString(unit) + QStringLiteral("\u2014\u4E2D") + unit + unit}) {
-            const QStringList characters = UnicodeText::characters(text);
-            const QString expected = characters.size() <= count
-                ? text
-                : QStringList(characters.mid(0, keep)).join(QString()) + QStringLiteral("...");
+            const QString expected = shortenedByTheFinder(text, count, keep);
+            ASSERT_EQ(UnicodeText::shortened(text, count, keep, QStringLiteral("...")), expected)
+                << "U+" << QString::number(code, 16).toStdString();
+        }
+    }
+}
+
+// The same where the units sit in a long text, which is looked at a block of
+// units at a time: inside the first block, at its end and in the part after.
+TEST(UnicodeTextTest, ShortensEveryCodeUnitInALongTextAsTheBoundaryFinderDoes)
+{
+    const qsizetype count = 17;
+    const qsizetype keep = 15;
+    for (char32_t code = 0; code <= 0xFFFF; ++code) {
+        const QChar unit(static_cast<char16_t>(code));
+        for (const QString& text : {QString(15, u'a') + unit + QStringLiteral("bcd"),
+                                    QString(16, u'a') + unit + QStringLiteral("bc")}) {
+            const QString expected = shortenedByTheFinder(text, count, keep);
             ASSERT_EQ(UnicodeText::shortened(text, count, keep, QStringLiteral("...")), expected)
                 << "U+" << QString::number(code, 16).toStdString();
         }
