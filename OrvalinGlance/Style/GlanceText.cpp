@@ -1,7 +1,6 @@
 #include "OrvalinGlance/Style/GlanceText.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 QString GlanceText::tr(const char* english, const char* comment, int n)
 {
@@ -10,17 +9,24 @@ QString GlanceText::tr(const char* english, const char* comment, int n)
 
 QString GlanceText::filled(const QString& format, const QStringList& arguments)
 {
-    static const QRegularExpression placeholder(QStringLiteral("%lld|%@"));
+    // "%lld" and "%@" take the arguments in turn; a ring fills one per vanel
+    // at every opening, so the format is scanned by hand.
     QString result;
+    result.reserve(format.size() + 32);
+    const QStringView text(format);
     qsizetype from = 0;
     qsizetype next = 0;
-    auto match = placeholder.globalMatch(format);
-    while (match.hasNext() && next < arguments.size()) {
-        const auto found = match.next();
-        result += QStringView(format).mid(from, found.capturedStart() - from);
+    for (qsizetype at = text.indexOf(u'%'); at != -1 && next < arguments.size(); at = text.indexOf(u'%', at)) {
+        const qsizetype length = text.mid(at).startsWith(u"%lld") ? 4 : text.mid(at).startsWith(u"%@") ? 2 : 0;
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        result += text.mid(from, at - from);
         result += arguments[next++];
-        from = found.capturedEnd();
+        at += length;
+        from = at;
     }
-    result += QStringView(format).mid(from);
+    result += text.mid(from);
     return result;
 }

@@ -8,19 +8,83 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <cmath>
 
 namespace {
 
-QString whole(double value)
-{
-    return QString::number(qint64(std::trunc(value)));
-}
+// Keys are made for every vanel at every opening: written straight into one
+// string, parts joined by dashes, rather than joined from pieces.
+class KeyText {
+public:
+    KeyText() { m_text.reserve(128); }
 
-QString uuidText(const QUuid& id)
+    KeyText& add(QStringView part)
+    {
+        separate();
+        m_text += part;
+        return *this;
+    }
+
+    // The value cut towards zero.
+    KeyText& addWhole(double value)
+    {
+        char digits[24];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), qint64(std::trunc(value)));
+        separate();
+        m_text += QLatin1StringView(digits, written.ptr - digits);
+        return *this;
+    }
+
+    // In upper case, without braces.
+    KeyText& add(const QUuid& id)
+    {
+        separate();
+        appendHex(id.data1, 8);
+        m_text += u'-';
+        appendHex(id.data2, 4);
+        m_text += u'-';
+        appendHex(id.data3, 4);
+        m_text += u'-';
+        appendHex(quint64(id.data4[0]) << 8 | id.data4[1], 4);
+        m_text += u'-';
+        for (int i = 2; i < 8; ++i)
+            appendHex(id.data4[i], 2);
+        return *this;
+    }
+
+    QString take() { return std::move(m_text); }
+
+private:
+    void separate()
+    {
+        if (!m_text.isEmpty())
+            m_text += u'-';
+    }
+
+    void appendHex(quint64 value, int digits)
+    {
+        static constexpr char16_t hex[] = u"0123456789ABCDEF";
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+            m_text += QChar(hex[(value >> shift) & 0xF]);
+    }
+
+    QString m_text;
+};
+
+// One scale at a time is in use: its text is made once.
+const QString& keptScaleText(double value)
 {
-    return id.toString(QUuid::WithoutBraces).toUpper();
+    thread_local double keptValue = std::numeric_limits<double>::quiet_NaN();
+    thread_local QString keptText;
+    if (value != keptValue) {
+        keptText = NamePlacementSearch::scaleText(value);
+        keptValue = value;
+    }
+    return keptText;
 }
 
 } // namespace
@@ -46,28 +110,30 @@ QString NamePlacementSearch::displayName(const Placed& placed)
 
 QString NamePlacementSearch::outerKey(const Placed& placed) const
 {
-    return QStringList{uuidText(placed.vanel.id),
-                       whole(placed.length),
-                       whole(placed.angle * 1000),
-                       QString::number(m_placed.size()),
-                       m_kind.rawValue(),
-                       rawValue(m_labels),
-                       scaleText(m_textScale),
-                       displayName(placed)}
-        .join(QLatin1Char('-'));
+    return KeyText()
+        .add(placed.vanel.id)
+        .addWhole(placed.length)
+        .addWhole(placed.angle * 1000)
+        .addWhole(double(m_placed.size()))
+        .add(m_kind.rawValue())
+        .add(rawValue(m_labels))
+        .add(keptScaleText(m_textScale))
+        .add(displayName(placed))
+        .take();
 }
 
 QString NamePlacementSearch::frontKey(const Placed& placed) const
 {
-    return QStringList{QStringLiteral("front"),
-                       uuidText(placed.vanel.id),
-                       whole(placed.length),
-                       whole(placed.angle * 1000),
-                       QString::number(placed.siblings),
-                       m_kind.rawValue(),
-                       scaleText(m_textScale),
-                       displayName(placed)}
-        .join(QLatin1Char('-'));
+    return KeyText()
+        .add(u"front")
+        .add(placed.vanel.id)
+        .addWhole(placed.length)
+        .addWhole(placed.angle * 1000)
+        .addWhole(placed.siblings)
+        .add(m_kind.rawValue())
+        .add(keptScaleText(m_textScale))
+        .add(displayName(placed))
+        .take();
 }
 
 std::vector<std::pair<double, double>> NamePlacementSearch::candidates(double length)

@@ -59,8 +59,12 @@ void XcbHotKeys::readLockMasks()
     std::free(mapping);
 }
 
+// Looking a keysym up walks the whole keyboard map; the ring's keys are
+// grabbed at every opening, so the answers are kept until the map changes.
 std::vector<quint8> XcbHotKeys::keycodesOf(quint32 keysym) const
 {
+    if (const auto kept = m_keycodes.find(keysym); kept != m_keycodes.end())
+        return kept->second;
     std::vector<quint8> keycodes;
     if (!m_symbols)
         return keycodes;
@@ -70,6 +74,7 @@ std::vector<quint8> XcbHotKeys::keycodesOf(quint32 keysym) const
             keycodes.push_back(*code);
     }
     std::free(found);
+    m_keycodes.emplace(keysym, keycodes);
     return keycodes;
 }
 
@@ -222,6 +227,7 @@ void XcbHotKeys::handle(const std::vector<xcb_generic_event_t*>& events)
         const uint8_t type = events[i]->response_type & 0x7f;
         if (type == XCB_MAPPING_NOTIFY) {
             xcb_refresh_keyboard_mapping(m_symbols, reinterpret_cast<xcb_mapping_notify_event_t*>(events[i]));
+            m_keycodes.clear();
             readLockMasks();
             continue;
         }

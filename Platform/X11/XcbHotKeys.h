@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 struct _XCBKeySymbols;
@@ -51,6 +52,8 @@ private:
 
     std::unique_ptr<XcbConnection> m_x;
     _XCBKeySymbols* m_symbols = nullptr;
+    // The keycodes of each keysym looked up since the keyboard map last changed.
+    mutable std::unordered_map<quint32, std::vector<quint8>> m_keycodes;
     quint16 m_numLockMask = 0;
     std::map<quint64, Grab> m_grabs;
     quint64 m_nextRef = 1;

@@ -11,6 +11,8 @@
 #include "tests/Platform/Xdotool.h"
 #include "tests/Support/HotkeyCallRecorder.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
@@ -119,6 +121,40 @@ TEST_F(HotKeysTest, KeysAskedTogetherAreEachAnsweredOnTheirOwn)
     platform.unregisterHotKey(answers[3].ref);
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F7"), QStringLiteral("ctrl+F5")});
     EXPECT_TRUE(waitUntil([&] { return ours == std::vector<quint32>{7, 10, 7}; }, std::chrono::seconds(5)));
+}
+
+// Sets one line of the keyboard map, as a layout switch does.
+void mapKeycode(const QString& line)
+{
+    QProcess process;
+    process.start(QStringLiteral("xmodmap"), {QStringLiteral("-e"), line});
+    ASSERT_TRUE(process.waitForFinished(10'000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+}
+
+// Keycodes are looked up once per key; a key the map gains later (another
+// layout) can still be grabbed, and is pressed where the map now has it.
+TEST_F(HotKeysTest, AKeyTheKeyboardMapGainsCanBeGrabbedAndPressed)
+{
+    const quint32 f33 = 0xffde;
+    EXPECT_EQ(platform.registerHotKey(f33, HotKeys::control, 3).refusal, HotKeys::Refusal::keyNotOnKeyboard);
+    mapKeycode(QStringLiteral("keycode 97 = F33"));
+    const auto unmap = qScopeGuard([] { mapKeycode(QStringLiteral("keycode 97 =")); });
+
+    // The change reaches this connection as an event.
+    HotKeys::Registration registration;
+    ASSERT_TRUE(waitUntil([&] {
+        registration = platform.registerHotKey(f33, HotKeys::control, 3);
+        return !registration.refusal;
+    }, std::chrono::seconds(5)));
+    std::vector<quint32> presses;
+    platform.onEvent = [&](quint32 id, bool pressed) {
+        if (pressed)
+            presses.push_back(id);
+    };
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F33")});
+    EXPECT_TRUE(waitUntil([&] { return presses == std::vector<quint32>{3}; }, std::chrono::seconds(5)));
+    platform.unregisterHotKey(registration.ref);
 }
 
 // A person holds the summon key for a moment, and the ring opens while it is
