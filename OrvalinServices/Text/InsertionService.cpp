@@ -1,5 +1,6 @@
 #include "OrvalinServices/Text/InsertionService.h"
 
+#include "OrvalinCore/Support/Log.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinServices/Desktop/ActiveApplicationService.h"
 #include "OrvalinServices/Desktop/PermissionsManager.h"
@@ -30,11 +31,15 @@ void InsertionService::insert(const QString& text, const TargetApp& target, Comp
     bringBack(target, [this, text, target, done](std::optional<InsertionError> failure) {
         if (failure)
             return done(failure);
-        if (insertViaAccessibility(text))
+        if (insertViaAccessibility(text)) {
+            Log::event(QStringLiteral("insert.accessibility"));
             return done(std::nullopt);
+        }
         // A paste the target ignores cannot be noticed, so it counts as done.
-        insertViaPaste(text, target, done,
-                       [this, text, target, done] { typeFrom(UnicodeText::characters(text), 0, target, done); });
+        insertViaPaste(text, target, done, [this, text, target, done] {
+            Log::event(QStringLiteral("insert.typed"), {{QStringLiteral("clipboardUnreadable"), 1}});
+            typeFrom(UnicodeText::characters(text), 0, target, done);
+        });
     });
 }
 
@@ -117,6 +122,7 @@ void InsertionService::insertViaPaste(const QString& text, const TargetApp& targ
     if (borrowed.primary)
         written.push_back(m_desktop.primary);
     ClipboardClaim::whenTaken(m_later, written, [this, borrowed, target, done] {
+        Log::event(QStringLiteral("insert.paste"));
         postPasteKey(target);
         m_later.after(pasteWindow, [this, borrowed, done] { restoreOncePasted(borrowed, pasteWindow, done); });
     });
@@ -172,6 +178,7 @@ bool InsertionService::pasteTaken(Borrowed& borrowed, std::chrono::milliseconds 
 
 void InsertionService::restore(const Borrowed& borrowed, Completion done)
 {
+    Log::event(QStringLiteral("insert.clipboardGivenBack"), {{QStringLiteral("asked"), borrowed.asked ? 1.0 : 0.0}});
     m_guardian.restore(borrowed.clipboard);
     std::vector<const Clipboard*> restored{&m_desktop.clipboard};
     if (borrowed.primary) {

@@ -191,7 +191,7 @@ protected:
             return !hands.selections.ownOfferIsCurrent(DataControlSelections::Which::clipboard)
                    && (clipboardAfter = hands.clipboard.exactContents()) == clipboardBefore;
         });
-        EXPECT_EQ(clipboardAfter, clipboardBefore);
+        EXPECT_EQ(clipboardAfter, clipboardBefore) << qPrintable(appLog());
         EXPECT_FALSE(hands.selections.ownOfferIsCurrent(DataControlSelections::Which::clipboard));
     }
 
