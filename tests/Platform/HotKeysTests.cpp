@@ -21,6 +21,15 @@
 
 namespace {
 
+// Each press's id, in order, into `presses`.
+void recordPresses(XcbHotKeys& keys, std::vector<quint32>& presses)
+{
+    keys.onEvent = [&presses](quint32 id, bool pressed) {
+        if (pressed)
+            presses.push_back(id);
+    };
+}
+
 struct HotKeysTest : ::testing::Test {
     XcbHotKeys platform;
     HotkeyCoordinator coordinator{platform};
@@ -74,10 +83,7 @@ TEST_F(HotKeysTest, AKeyAnotherClientHoldsIsRefusedAndStaysTheirs)
     EXPECT_EQ(ours.refusal, HotKeys::Refusal::heldByAnotherProgram);
 
     std::vector<quint32> theirPresses;
-    other.onEvent = [&](quint32 id, bool pressed) {
-        if (pressed)
-            theirPresses.push_back(id);
-    };
+    recordPresses(other, theirPresses);
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F5")});
     EXPECT_TRUE(waitUntil([&] { return theirPresses == std::vector<quint32>{1}; }, std::chrono::seconds(5)));
 
@@ -106,14 +112,8 @@ TEST_F(HotKeysTest, KeysAskedTogetherAreEachAnsweredOnTheirOwn)
 
     std::vector<quint32> ours;
     std::vector<quint32> theirs;
-    platform.onEvent = [&](quint32 id, bool pressed) {
-        if (pressed)
-            ours.push_back(id);
-    };
-    other.onEvent = [&](quint32 id, bool pressed) {
-        if (pressed)
-            theirs.push_back(id);
-    };
+    recordPresses(platform, ours);
+    recordPresses(other, theirs);
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F5"), QStringLiteral("ctrl+F6"), QStringLiteral("ctrl+F7")});
     EXPECT_TRUE(waitUntil([&] { return ours == std::vector<quint32>{7, 10} && theirs == std::vector<quint32>{1}; },
                           std::chrono::seconds(5)));
@@ -148,10 +148,7 @@ TEST_F(HotKeysTest, AKeyTheKeyboardMapGainsCanBeGrabbedAndPressed)
         return !registration.refusal;
     }, std::chrono::seconds(5)));
     std::vector<quint32> presses;
-    platform.onEvent = [&](quint32 id, bool pressed) {
-        if (pressed)
-            presses.push_back(id);
-    };
+    recordPresses(platform, presses);
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+F33")});
     EXPECT_TRUE(waitUntil([&] { return presses == std::vector<quint32>{3}; }, std::chrono::seconds(5)));
     platform.unregisterHotKey(registration.ref);
