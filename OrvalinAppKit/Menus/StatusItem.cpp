@@ -28,7 +28,13 @@ StatusItem::StatusItem()
 {
     if (m_overTheBus)
         StatusMenu::markDrawnByThePanel(*m_menu);
-    QObject::connect(m_menu.get(), &QMenu::aboutToShow, m_menu.get(), [this] { rebuildMenu(); });
+    QObject::connect(m_menu.get(), &QMenu::aboutToShow, m_menu.get(), [this] {
+        refill();
+        m_open = true;
+    });
+    QObject::connect(m_menu.get(), &QMenu::aboutToHide, m_menu.get(), [this] { closed(); });
+    // Queued: the chosen entry's own handlers run before the menu is emptied.
+    QObject::connect(m_menu.get(), &QMenu::triggered, m_menu.get(), [this] { closed(); }, Qt::QueuedConnection);
     m_tray->setContextMenu(m_menu.get());
     // A left click opens the same menu as a right click, as in a panel's own
     // indicators; the tray hands over only the right click by itself.
@@ -52,11 +58,29 @@ void StatusItem::setImage(const QImage& image, const QString& description)
     m_tray->show();
 }
 
+// A panel names the entries it shows by ids, and a refill gives every entry a
+// new one: refilled while open, the user's click would reach no entry at all.
 void StatusItem::rebuildMenu()
 {
+    if (m_open)
+        m_refillWaiting = true;
+    else
+        refill();
+}
+
+void StatusItem::refill()
+{
+    m_refillWaiting = false;
     m_menu->clear();
     if (populate)
         populate(*m_menu);
+}
+
+void StatusItem::closed()
+{
+    m_open = false;
+    if (m_refillWaiting)
+        refill();
 }
 
 bool StatusItem::isShown() const

@@ -25,7 +25,8 @@ public:
 
     // Shows the icon in the tray, from the first picture on.
     void setImage(const QImage& image, const QString& description);
-    // Empties the menu and fills it anew.
+    // Empties the menu and fills it anew; while it is open, once it closes
+    // or an entry is chosen.
     void rebuildMenu();
 
     // Whether the desktop's panel draws the icon and its menu from their
@@ -38,8 +39,13 @@ public:
     bool isShown() const;
 
 private:
+    void refill();
+    void closed();
+
     // Asked before the icon is made, as Qt asks.
     const bool m_overTheBus = goesOverTheBus();
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_tray;
+    bool m_open = false;
+    bool m_refillWaiting = false;
 };

@@ -907,7 +907,10 @@ TEST_F(AppDelegateTest, TheStatusMenuShowsTheDesktopsKeyForTheSummonShortcutAndF
     launch();
     ASSERT_NE(app->statusItem(), nullptr);
     QMenu& menu = app->statusItem()->menu();
+    // Opened and closed again: an open menu is refilled only once it closes,
+    // a closed one as soon as what it shows changes.
     emit menu.aboutToShow();
+    emit menu.aboutToHide();
     const auto shows = [&menu](const QString& first, const QString& openItem) {
         return QTest::qWaitFor(
             [&] {
