@@ -83,6 +83,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -903,6 +904,8 @@ TEST_F(AppDelegateTest, TheStatusMenuShowsTheDesktopsKeyForTheSummonShortcutAndF
     LayerShell noLayers;
     WaylandHotKeys waylandKeys(noLayers, WaylandHotKeys::Desktop::other, &shortcuts);
     desktopKeys = &waylandKeys;
+    // The app goes before the keys it was given, also when a check ends the test early.
+    const auto closeApp = qScopeGuard([this] { app.reset(); });
     changeSettingsBeforeLaunch([](Settings& s) { s.summonShortcut = SummonShortcut::controlOptionSpace; });
     launch();
     ASSERT_NE(app->statusItem(), nullptr);
