@@ -42,18 +42,26 @@ public:
     // In upper case, without braces.
     KeyText& add(const QUuid& id)
     {
-        separate();
-        appendHex(id.data1, 8);
-        m_text += u'-';
-        appendHex(id.data2, 4);
-        m_text += u'-';
-        appendHex(id.data3, 4);
-        m_text += u'-';
-        appendHex(quint64(id.data4[0]) << 8 | id.data4[1], 4);
-        m_text += u'-';
+        // Written into a buffer of its own and added at once: a character
+        // at a time into the key cost as much as the rest of the key.
+        char16_t text[36];
+        char16_t* end = text;
+        const auto hex = [&end](quint64 value, int digits) {
+            static constexpr char16_t hexDigits[] = u"0123456789ABCDEF";
+            for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+                *end++ = hexDigits[(value >> shift) & 0xF];
+        };
+        hex(id.data1, 8);
+        *end++ = u'-';
+        hex(id.data2, 4);
+        *end++ = u'-';
+        hex(id.data3, 4);
+        *end++ = u'-';
+        hex(quint64(id.data4[0]) << 8 | id.data4[1], 4);
+        *end++ = u'-';
         for (int i = 2; i < 8; ++i)
-            appendHex(id.data4[i], 2);
-        return *this;
+            hex(id.data4[i], 2);
+        return add(QStringView(text, end - text));
     }
 
     QString take() { return std::move(m_text); }
@@ -63,13 +71,6 @@ private:
     {
         if (!m_text.isEmpty())
             m_text += u'-';
-    }
-
-    void appendHex(quint64 value, int digits)
-    {
-        static constexpr char16_t hex[] = u"0123456789ABCDEF";
-        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
-            m_text += QChar(hex[(value >> shift) & 0xF]);
     }
 
     QString m_text;

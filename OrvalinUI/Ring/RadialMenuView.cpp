@@ -161,6 +161,8 @@ void RadialMenuView::refreshVanels()
     const int count = int(placed.size());
     const double response = m_model.effectiveDuration();
     const ColorScheme scheme = schemeOf(*this);
+    // Translated once for the ring rather than once per vanel.
+    const HintFormats formats = hintFormats();
     std::vector<QPointer<RingVanelItem>> kept;
     // Looked up once each: a search of the list per vanel grows with the
     // square of a large ring.
@@ -202,7 +204,7 @@ void RadialMenuView::refreshVanels()
             const QPointF centre = dragged ? m_model.dragPoint() : record.point;
             const double delay = m_model.delay(i, count);
 
-            const QString hint = accessibleHint(record.vanel);
+            const QString hint = accessibleHint(record.vanel, displayName, formats);
             RingVanelItem* item = live.value(record.id);
             if (!item) {
                 item = new RingVanelItem(record.id, this);
@@ -572,12 +574,20 @@ QString RadialMenuView::hideTitle(const Vanel& vanel)
     return GlanceText::filled(GlanceText::tr("Hide %@", "Context menu item on a vanel"), {vanel.name});
 }
 
+RadialMenuView::HintFormats RadialMenuView::hintFormats()
+{
+    return {GlanceText::tr("Opens %@", "Accessibility hint of a group on the flower"),
+            GlanceText::tr("Inserts the %@ instruction", "Accessibility hint of a vanel")};
+}
+
 QString RadialMenuView::accessibleHint(const Vanel& vanel)
 {
-    const QString name = StarterText::name(vanel);
-    if (vanel.isGroup())
-        return GlanceText::filled(GlanceText::tr("Opens %@", "Accessibility hint of a group on the flower"), {name});
-    return GlanceText::filled(GlanceText::tr("Inserts the %@ instruction", "Accessibility hint of a vanel"), {name});
+    return accessibleHint(vanel, StarterText::name(vanel), hintFormats());
+}
+
+QString RadialMenuView::accessibleHint(const Vanel& vanel, const QString& name, const HintFormats& formats)
+{
+    return GlanceText::filled(vanel.isGroup() ? formats.group : formats.vanel, {name});
 }
 
 QMenu* RadialMenuView::contextMenu(const Vanel& vanel, QWidget* parent)

@@ -144,6 +144,14 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The wordings of a vanel's and a group's hints.
+    struct HintFormats {
+        QString group;
+        QString vanel;
+    };
+    static HintFormats hintFormats();
+    static QString accessibleHint(const Vanel& vanel, const QString& name, const HintFormats& formats);
+
     struct Press {
         Hit hit;
         QPointF start;

@@ -1,34 +1,16 @@
 #include "OrvalinUI/Ring/RingVanelItem.h"
 
+#include "OrvalinUI/Ring/DelayedSpring.h"
 #include "OrvalinUI/Ring/FlowerSpring.h"
 #include "OrvalinUI/Ring/RingVanelLayer.h"
 
 #include <QAccessible>
 #include <QPainter>
-#include <QPauseAnimation>
-#include <QSequentialAnimationGroup>
-#include <QVariantAnimation>
 #include <QWidget>
 
 #include <cmath>
 
-RingVanelItem::RingVanelItem(const QUuid& id, QObject* parent)
-    : QObject(parent)
-    , m_id(id)
-    , m_animation(new QSequentialAnimationGroup(this))
-    , m_motion(new QVariantAnimation(this))
-{
-    m_motion->setStartValue(0.0);
-    m_motion->setEndValue(1.0);
-    m_motion->setEasingCurve(FlowerSpring::curve());
-    connect(m_motion, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { showProgress(value.toDouble()); });
-    connect(m_animation, &QAbstractAnimation::finished, this, [this] {
-        showProgress(1);
-        if (m_leaving)
-            deleteLater();
-    });
-}
+RingVanelItem::RingVanelItem(const QUuid& id, QObject* parent) : QObject(parent), m_id(id) {}
 
 RingVanelItem::~RingVanelItem()
 {
@@ -37,7 +19,13 @@ RingVanelItem::~RingVanelItem()
 
 bool RingVanelItem::isAnimating() const
 {
-    return m_animation->state() == QAbstractAnimation::Running;
+    return m_spring && m_spring->state() == QAbstractAnimation::Running;
+}
+
+void RingVanelItem::stopMotion()
+{
+    if (m_spring)
+        m_spring->stop();
 }
 
 RingVanelLayer* RingVanelItem::surface() const
@@ -80,7 +68,7 @@ void RingVanelItem::setAccessibleDescription(const QString& description)
 
 void RingVanelItem::place(const VanelView::Look& look, const QPointF& centre)
 {
-    m_animation->stop();
+    stopMotion();
     m_look = look;
     m_fromCentre = m_toCentre = m_centre = centre;
     m_fromLength = m_toLength = look.diameter;
@@ -132,7 +120,7 @@ void RingVanelItem::leave(double response, double delay)
     m_leaving = true;
     setAccessibleName(QString());
     if (response <= 0) {
-        m_animation->stop();
+        stopMotion();
         m_appearance = 0;
         repaint(m_geometry);
         deleteLater();
@@ -149,21 +137,19 @@ void RingVanelItem::leave(double response, double delay)
 
 void RingVanelItem::start(double response, double delay)
 {
-    m_animation->stop();
-    // The motion is kept for the next run; a pause is made afresh.
-    while (m_animation->animationCount() > 0) {
-        QAbstractAnimation* taken = m_animation->takeAnimation(0);
-        if (taken != m_motion)
-            delete taken;
+    // Made at the first motion: an item placed without one needs none.
+    if (!m_spring) {
+        m_spring = new DelayedSpring([this](double progress) { showProgress(progress); },
+                                     [this] {
+                                         showProgress(1);
+                                         if (m_leaving)
+                                             deleteLater();
+                                     },
+                                     this);
     }
-    m_motion->setParent(this);
     m_delay = delay;
     m_response = response;
-    if (delay > 0)
-        m_animation->addPause(int(std::lround(delay * 1000)));
-    m_motion->setDuration(FlowerSpring::milliseconds(response));
-    m_animation->addAnimation(m_motion);
-    m_animation->start();
+    m_spring->run(delay > 0 ? int(std::lround(delay * 1000)) : 0, FlowerSpring::milliseconds(response));
 }
 
 void RingVanelItem::showProgress(double progress)

@@ -13,9 +13,8 @@
 #include <functional>
 #include <optional>
 
+class DelayedSpring;
 class QPainter;
-class QSequentialAnimationGroup;
-class QVariantAnimation;
 class QWidget;
 class RingVanelLayer;
 
@@ -94,6 +93,7 @@ signals:
 
 private:
     void start(double response, double delay);
+    void stopMotion();
     void showProgress(double progress);
     void fitGeometry();
     void repaint(const QRect& area) const;
@@ -129,7 +129,6 @@ private:
     double m_delay = 0;
     double m_response = 0;
 
-    QSequentialAnimationGroup* m_animation;
-    QVariantAnimation* m_motion;
+    DelayedSpring* m_spring = nullptr;
     std::function<void()> m_onPress;
 };

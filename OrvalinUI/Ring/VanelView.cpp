@@ -9,6 +9,7 @@
 #include "OrvalinUI/Text/TextLineBreaks.h"
 
 #include <QCache>
+#include <QHash>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
@@ -213,7 +214,84 @@ QRectF VanelView::paintedBounds(const Look& look, const QRectF& square, const Dr
     return paintedAround(look, square, drawing.surfaceOutline, stackBox(look, square, drawing));
 }
 
+namespace {
+
+// Everything a reach depends on: the outline, the name's room and text, the
+// stack's parts, the display scale and the name's font.
+struct ReachQuestion {
+    FlowerKind::Case kind;
+    int siblings;
+    double angle;
+    double diameter;
+    QRectF square;
+    std::optional<QString> name;
+    double textScale;
+    double nameShift;
+    double nameSide;
+    bool nameClear;
+    double nameScale;
+    bool showsIcon;
+    bool isGroup;
+    double displayScale;
+    QFont font;
+
+    static ReachQuestion of(const VanelView::Look& look, const QRectF& square)
+    {
+        return {look.bloom.kind,
+                look.siblings,
+                look.angle,
+                look.diameter,
+                square,
+                look.name,
+                look.textScale,
+                look.nameShift,
+                look.nameSide,
+                look.nameClear,
+                look.nameScale,
+                look.showsIcon,
+                look.vanel.isGroup(),
+                VanelView::displayScale(look),
+                look.name ? VanelView::nameFont(look.textScale) : QFont()};
+    }
+    bool operator==(const ReachQuestion&) const = default;
+};
+
+size_t qHash(const ReachQuestion& q, size_t seed = 0)
+{
+    return qHashMulti(seed, int(q.kind), q.siblings, q.angle, q.diameter, q.square.x(), q.square.y(),
+                      q.square.width(), q.square.height(), q.name.value_or(QString()), q.name.has_value(),
+                      q.textScale, q.nameShift, q.nameSide, q.nameClear, q.nameScale, q.showsIcon, q.isGroup,
+                      q.displayScale, q.font);
+}
+
+// A ring of many vanels asks every item's reach at each opening, and building
+// the outlines and measuring the names' room took a fifth of a thousand-vanel
+// summon: the answers are kept for the app's life, up to a bound. Main thread
+// only, as the text measures they come from.
+QHash<ReachQuestion, QRectF>& keptReaches()
+{
+    static QHash<ReachQuestion, QRectF> reaches;
+    return reaches;
+}
+
+constexpr qsizetype keptReachLimit = 20000;
+
+} // namespace
+
 QRectF VanelView::reach(const Look& look, const QRectF& square)
+{
+    ReachQuestion question = ReachQuestion::of(look, square);
+    QHash<ReachQuestion, QRectF>& kept = keptReaches();
+    if (const auto found = kept.constFind(question); found != kept.constEnd())
+        return *found;
+    const QRectF answer = measuredReach(look, square);
+    if (kept.size() >= keptReachLimit)
+        kept.clear();
+    kept.insert(std::move(question), answer);
+    return answer;
+}
+
+QRectF VanelView::measuredReach(const Look& look, const QRectF& square)
 {
     const QPainterPath surfaceOutline = VanelSurface(look.bloom.kind, look.bloom.tint, look.siblings, look.angle,
                                                      look.diameter, look.style.fill, false)

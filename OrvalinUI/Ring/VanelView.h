@@ -129,6 +129,8 @@ public:
     // filled its line limit at full size: a ring lays out every vanel at
     // every frame, and fitting a thousand names took many frames' time.
     static QRectF reach(const Look& look, const QRectF& square);
+    // reach found afresh, without the answers kept from earlier asks.
+    static QRectF measuredReach(const Look& look, const QRectF& square);
     // How far from the flower's centre, along either axis, a vanel of that
     // kind can draw when its square of side `length` is centred `middle` out
     // at `angle`: its outline at the largest scale drawn, with the shadow and

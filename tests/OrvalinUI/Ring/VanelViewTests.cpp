@@ -1,6 +1,7 @@
 #include "OrvalinUI/Ring/VanelView.h"
 #include "tests/OrvalinUI/Ring/RingSamples.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 
 #include <gtest/gtest.h>
@@ -165,6 +166,84 @@ TEST(VanelViewTest, WidgetHitsOnlyInsideTheVanel)
     EXPECT_FALSE(view.hitTest(centre + QPointF(40, 40))) << "beside the vanel";
     EXPECT_FALSE(view.hitTest(QPointF(1, 1)));
     EXPECT_EQ(view.accessibleName(), QStringLiteral("Fix"));
+}
+
+// The reach is kept between asks: a question that differs from an earlier one
+// in any one thing it depends on must be answered afresh, not with what the
+// earlier look got.
+TEST(VanelViewTest, KeptReachIsTheMeasuredOneForEveryLookAskedAfterAnother)
+{
+    // The name's stack pushed out past the outline, so that the name's parts
+    // bound the drawing too.
+    VanelView::Look base = lookNamed(QStringLiteral("Fix"));
+    base.angle = 0.6;
+    base.nameShift = 24;
+    const QRectF square(-48, -48, 96, 96);
+    struct Question {
+        const char* what;
+        VanelView::Look look;
+        QRectF square;
+        // The earlier question it differs from in one thing.
+        size_t like = 0;
+    };
+    std::vector<Question> questions{{"base", base, square}};
+    const auto vary = [&](const char* what, auto change, size_t like = 0) {
+        Question q{what, questions[like].look, questions[like].square, like};
+        change(q.look, q.square);
+        questions.push_back(q);
+    };
+    vary("kind", [](VanelView::Look& l, QRectF&) { l.bloom.kind = FlowerKind::allCases().back(); });
+    vary("siblings", [](VanelView::Look& l, QRectF&) { l.siblings = 12; });
+    vary("angle", [](VanelView::Look& l, QRectF&) { l.angle = 2.2; });
+    vary("diameter", [](VanelView::Look& l, QRectF& s) {
+        l.diameter = 74;
+        s = QRectF(-37, -37, 74, 74);
+    });
+    vary("square", [](VanelView::Look&, QRectF& s) { s.translate(10, 0); });
+    vary("no name", [](VanelView::Look& l, QRectF&) { l.name.reset(); });
+    vary("name that wraps", [](VanelView::Look& l, QRectF&) { l.name = QStringLiteral("Fix it"); });
+    vary("text scale", [](VanelView::Look& l, QRectF&) { l.textScale = 1.3; });
+    vary("name shift", [](VanelView::Look& l, QRectF&) { l.nameShift = 30; });
+    vary("no icon", [](VanelView::Look& l, QRectF&) { l.showsIcon = false; });
+    vary("highlighted", [](VanelView::Look& l, QRectF&) { l.isHighlighted = true; });
+    vary("running", [](VanelView::Look& l, QRectF&) { l.isExecuting = true; });
+    // A group's mark lies below the name: the stack pushed inward past the outline.
+    vary("inward", [](VanelView::Look& l, QRectF&) { l.nameShift = -70; });
+    const size_t inward = questions.size() - 1;
+    vary("inward group", [](VanelView::Look& l, QRectF&) { l.vanel.actionType = ActionType::group; }, inward);
+    // A name placed clear beside the axis is as wide as it is written.
+    vary("clear beside the axis", [](VanelView::Look& l, QRectF&) {
+        l.name = QStringLiteral("Fix the grammar of this letter");
+        l.nameClear = true;
+        l.nameSide = 5;
+    });
+    const size_t clear = questions.size() - 1;
+    vary("clear, smaller", [](VanelView::Look& l, QRectF&) { l.nameScale = 0.86; }, clear);
+
+    // Asked twice over, so that the second round is answered from what was kept.
+    for (int round = 0; round < 2; ++round) {
+        for (const Question& q : questions) {
+            const QRectF measured = VanelView::measuredReach(q.look, q.square);
+            if (&q != &questions.front()) {
+                const Question& like = questions[q.like];
+                EXPECT_NE(measured, VanelView::measuredReach(like.look, like.square)) << q.what << " changes nothing";
+            }
+            EXPECT_EQ(VanelView::reach(q.look, q.square), measured) << q.what << ", round " << round;
+        }
+    }
+
+    // Another application font measures the names afresh.
+    const QFont appFont = QApplication::font();
+    const VanelView::Look& wide = questions[clear].look;
+    const QRectF before = VanelView::reach(wide, square);
+    QFont spaced = appFont;
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    QApplication::setFont(spaced);
+    const QRectF measured = VanelView::measuredReach(wide, square);
+    const QRectF kept = VanelView::reach(wide, square);
+    QApplication::setFont(appFont);
+    EXPECT_NE(measured, before);
+    EXPECT_EQ(kept, measured);
 }
 
 TEST(VanelViewTest, NameFontIsSemiboldAtElevenAndAHalfTimesTheScale)
