@@ -3,6 +3,7 @@
 #include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/CodeUnitBlock.h"
+#include "OrvalinCore/Support/JsonWriter.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinCore/Templating/TemplateEngine.h"
 
@@ -20,9 +21,9 @@ bool isOffered(const Vanel& vanel)
     return vanel.isEnabled && vanel.actionType.kind() == VanelKind::prompt;
 }
 
-bool isSlugCharacter(char32_t scalar)
+bool isSlugCategory(QChar::Category category)
 {
-    switch (QChar::category(scalar)) {
+    switch (category) {
     case QChar::Letter_Uppercase:
     case QChar::Letter_Lowercase:
     case QChar::Letter_Titlecase:
@@ -56,22 +57,25 @@ bool isLineBreak(QChar c)
     }
 }
 
-bool hasLineBreak(const char16_t* at)
+// The lanes that hold a line break.
+CodeUnitBlock::Lanes lineBreaks(CodeUnitBlock::Lanes c)
 {
-    using CodeUnitBlock::lane;
-    return CodeUnitBlock::any(at, [](std::uint16_t c) {
-        return std::uint16_t(lane(std::uint16_t(c - u'\n') <= u'\r' - u'\n') | lane(c == 0x0085)
-                             | lane((c | 1) == 0x2029));
-    });
+    constexpr std::uint16_t lineFeed = u'\n';
+    constexpr std::uint16_t carriageReturn = u'\r';
+    return (c - lineFeed <= carriageReturn - lineFeed) | (c == 0x0085) | ((c | 1) == 0x2029);
 }
 
 // Where the line that begins at `start` ends: at a line break, or at the end.
-qsizetype lineEnd(const QString& text, qsizetype start)
+qsizetype lineEnd(QStringView text, qsizetype start)
 {
-    const char16_t* const units = QStringView(text).utf16();
+    const char16_t* const units = text.utf16();
     qsizetype end = start;
-    while (text.size() - end >= CodeUnitBlock::size && !hasLineBreak(units + end))
-        end += CodeUnitBlock::size;
+    while (text.size() - end >= CodeUnitBlock::size) {
+        const qsizetype before = CodeUnitBlock::firstWhere(units + end, lineBreaks);
+        end += before;
+        if (before < CodeUnitBlock::size)
+            return end;
+    }
     while (end < text.size() && !isLineBreak(text.at(end)))
         ++end;
     return end;
@@ -86,18 +90,20 @@ char32_t firstScalar(QStringView text)
 }
 
 // Calls `visit` with each code point of one code point's lower case, as
-// QString::toLower gives it, until it answers true. QChar::toLower leaves a
-// letter whose lower case is longer (U+0130) as it is.
+// QString::toLower gives it, and its category, until it answers true.
+// QChar::toLower leaves a letter whose lower case is longer (U+0130) as it is.
 template <class Visit>
 bool visitLowerCase(char32_t scalar, Visit visit)
 {
     const char32_t lower = QChar::toLower(scalar);
     const QChar::Category category = QChar::category(scalar);
-    if (lower != scalar || (category != QChar::Letter_Uppercase && category != QChar::Letter_Titlecase))
-        return visit(lower);
+    if (lower != scalar)
+        return visit(lower, QChar::category(lower));
+    if (category != QChar::Letter_Uppercase && category != QChar::Letter_Titlecase)
+        return visit(lower, category);
     const QString text = QString::fromUcs4(&scalar, 1).toLower();
     for (const char32_t part : QStringView(text).toUcs4()) {
-        if (visit(part))
+        if (visit(part, QChar::category(part)))
             return true;
     }
     return false;
@@ -145,7 +151,13 @@ public:
     {
         if (m_slugs == PromptCatalogue::Slugs::left)
             return {};
-        QString unique = uniqueSlug(PromptCatalogue::slug(vanel.name), m_taken);
+        QString plain = PromptCatalogue::slug(vanel.name);
+        // Most plain slugs are free: taken with a single look-up.
+        const qsizetype taken = m_taken.size();
+        m_taken.insert(plain);
+        if (m_taken.size() != taken)
+            return plain;
+        QString unique = uniqueSlug(plain, m_taken);
         m_taken.insert(unique);
         return unique;
     }
@@ -231,8 +243,8 @@ QString PromptCatalogue::slug(const QString& name)
             result.append(u'-');
         pendingDash = false;
     };
-    const auto take = [&](char32_t lower) {
-        if (!isSlugCharacter(lower)) {
+    const auto take = [&](char32_t lower, QChar::Category category) {
+        if (!isSlugCategory(category)) {
             pendingDash = !result.isEmpty();
             return false;
         }
@@ -275,9 +287,9 @@ char32_t PromptCatalogue::slugStart(const QString& name)
     // Lowering goes code point by code point, so the first slug character of
     // the lowered code points is the slug's first.
     char32_t found = 0;
-    const auto isFirst = [&found](char32_t lower) {
+    const auto isFirst = [&found](char32_t lower, QChar::Category category) {
         found = lower;
-        return isSlugCharacter(lower);
+        return isSlugCategory(category);
     };
     for (qsizetype i = 0; i < name.size(); ++i) {
         char32_t scalar = name.at(i).unicode();
@@ -351,7 +363,7 @@ struct SoughtName {
         // A name whose first character lowers to another cannot lower to the key.
         if (!vanel.name.isEmpty() && !key.isEmpty()) {
             char32_t first = 0;
-            visitLowerCase(firstScalar(vanel.name), [&first](char32_t lower) {
+            visitLowerCase(firstScalar(vanel.name), [&first](char32_t lower, QChar::Category) {
                 first = lower;
                 return true;
             });
@@ -440,15 +452,45 @@ std::optional<QString> PromptCatalogue::fill(const Vanel& vanel, const QString& 
     return rendered.trimmed() + QStringLiteral("\n\n") + text;
 }
 
-QString PromptCatalogue::firstLine(const QString& text)
+namespace {
+
+const QString ellipsis = QStringLiteral("...");
+
+// The first non-empty line as it stands in the text, and whether it is cut
+// short (to be followed by the ellipsis).
+struct FirstLine {
+    QStringView kept;
+    bool cut = false;
+};
+
+FirstLine firstLineOf(QStringView text)
 {
     qsizetype start = 0;
     while (start < text.size() && isLineBreak(text.at(start)))
         ++start;
-    const qsizetype end = lineEnd(text, start);
-    const QStringView line = QStringView(text).mid(start, end - start);
+    const QStringView line = text.mid(start, lineEnd(text, start) - start);
     // A character is at least one code unit: a short line needs no counting.
     if (line.size() <= maximumLine)
-        return line.size() == text.size() ? text : line.toString();
-    return UnicodeText::shortened(line, maximumLine, maximumLine - 3, QStringLiteral("..."));
+        return {line};
+    if (const auto kept = UnicodeText::shortenedLength(line, maximumLine, maximumLine - 3))
+        return {line.left(*kept), true};
+    return {line};
+}
+
+} // namespace
+
+QString PromptCatalogue::firstLine(const QString& text)
+{
+    const FirstLine line = firstLineOf(text);
+    if (line.cut)
+        return line.kept.toString().append(ellipsis);
+    return line.kept.size() == text.size() ? text : line.kept.toString();
+}
+
+void PromptCatalogue::appendFirstLine(JsonWriter& writer, QStringView text)
+{
+    const FirstLine line = firstLineOf(text);
+    writer.appendToString(line.kept);
+    if (line.cut)
+        writer.appendToString(ellipsis);
 }

@@ -14,6 +14,7 @@
 // order, under which unique name (slug), how a name sent back is matched, and
 // the one-line summary of each. Rebuilt on every request, so slugs always
 // follow the store as it is.
+class JsonWriter;
 class VanelRepository;
 
 class PromptCatalogue {
@@ -52,4 +53,6 @@ public:
     static std::optional<QString> fill(const Vanel& vanel, const QString& text, const QDateTime& now);
     // The first non-empty line, at most 120 characters.
     static QString firstLine(const QString& text);
+    // The same line added to the string `writer` is writing, without a copy.
+    static void appendFirstLine(JsonWriter& writer, QStringView text);
 };

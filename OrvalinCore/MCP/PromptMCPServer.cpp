@@ -124,7 +124,7 @@ PromptMCPServer::Answer PromptMCPServer::answer(const QString& method, const Jso
     if (method == u"tools/list")
         return {JsonValue(JsonObject{{QStringLiteral("tools"), tools()}}), {}};
     if (method == u"tools/call")
-        return {callTool(params.stringMember(u"name").value_or(QString()), objectMember(params, u"arguments")), {}};
+        return callTool(params.stringMember(u"name").value_or(QString()), objectMember(params, u"arguments"));
     if (method == u"prompts/list")
         return promptList();
     if (method == u"prompts/get")

@@ -53,8 +53,8 @@ private:
     Answer answer(const QString& method, const JsonValue& params) const;
     JsonValue initialize(const JsonValue& params) const;
 
-    JsonValue callTool(const QString& name, const JsonValue& arguments) const;
-    JsonValue listPrompts(const VanelRepository& repository) const;
+    Answer callTool(const QString& name, const JsonValue& arguments) const;
+    Answer listPrompts(const VanelRepository& repository) const;
     JsonValue usePrompt(const QString& name, const QString& text, const VanelRepository& repository) const;
     JsonValue addPrompt(const QString& name, const QString& wording, VanelRepository& repository) const;
     JsonValue editPrompt(const JsonValue& arguments, VanelRepository& repository) const;

@@ -12,6 +12,10 @@ PromptMCPServer::Answer PromptMCPServer::promptList() const
     // Written as it is walked, keys in sorted order, with no tree of the whole list.
     static const QByteArray arguments = JsonWriter::write(JsonArray{
         JsonObject{{"name", "text"}, {"description", "The text to work on"}, {"required", false}}});
+    static const JsonWriter::Key argumentsKey(u"arguments");
+    static const JsonWriter::Key descriptionKey(u"description");
+    static const JsonWriter::Key nameKey(u"name");
+    static const JsonWriter::Key titleKey(u"title");
     JsonWriter list;
     list.beginObject();
     list.key(u"prompts");
@@ -19,13 +23,15 @@ PromptMCPServer::Answer PromptMCPServer::promptList() const
     PromptCatalogue::forEachOffered(*repository, PromptCatalogue::Slugs::given,
                                     [&](const Vanel& vanel, const QString& slug) {
         list.beginObject();
-        list.key(u"arguments");
+        list.key(argumentsKey);
         list.writtenValue(arguments);
-        list.key(u"description");
-        list.value(PromptCatalogue::firstLine(StarterText::templateText(vanel)));
-        list.key(u"name");
+        list.key(descriptionKey);
+        list.beginString();
+        PromptCatalogue::appendFirstLine(list, StarterText::templateText(vanel));
+        list.endString();
+        list.key(nameKey);
         list.value(slug);
-        list.key(u"title");
+        list.key(titleKey);
         list.value(StarterText::name(vanel));
         list.endObject();
         return true;

@@ -3,6 +3,7 @@
 #include "OrvalinCore/AI/ImprovePrompt.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/IsoDate.h"
+#include "OrvalinCore/Support/JsonWriter.h"
 #include "OrvalinCore/Templating/TemplateEngine.h"
 
 namespace {
@@ -112,37 +113,55 @@ QString PromptMCPServer::wordingMistake(const Vanel& vanel)
     return vanel.name + QStringLiteral(" has a mistake in its wording. Fix it in Orvalin.");
 }
 
-JsonValue PromptMCPServer::callTool(const QString& name, const JsonValue& arguments) const
+PromptMCPServer::Answer PromptMCPServer::callTool(const QString& name, const JsonValue& arguments) const
 {
     const std::unique_ptr<VanelRepository> repository = m_repository();
     if (const std::optional<QString> why = unreadableStore(*repository))
-        return text(*why, true);
+        return {text(*why, true), {}};
     const QString promptName = argument(arguments, u"name").value_or(QString());
     if (name == u"list_prompts")
         return listPrompts(*repository);
     if (name == u"add_prompt")
-        return addPrompt(promptName, argument(arguments, u"prompt").value_or(QString()), *repository);
+        return {addPrompt(promptName, argument(arguments, u"prompt").value_or(QString()), *repository), {}};
     if (name == u"edit_prompt")
-        return editPrompt(arguments, *repository);
+        return {editPrompt(arguments, *repository), {}};
     if (name == u"use_prompt")
-        return usePrompt(promptName, argument(arguments, u"text").value_or(QString()), *repository);
+        return {usePrompt(promptName, argument(arguments, u"text").value_or(QString()), *repository), {}};
     if (name == u"improve_prompt")
-        return improvePrompt(promptName, *repository);
-    return text(QStringLiteral("Orvalin has no tool called ") + name + QStringLiteral("."), true);
+        return {improvePrompt(promptName, *repository), {}};
+    return {text(QStringLiteral("Orvalin has no tool called ") + name + QStringLiteral("."), true), {}};
 }
 
-JsonValue PromptMCPServer::listPrompts(const VanelRepository& repository) const
+PromptMCPServer::Answer PromptMCPServer::listPrompts(const VanelRepository& repository) const
 {
-    QString lines;
+    // What text() gives for the lines joined, written as the catalogue is
+    // walked: the lines are never joined into one text of their own.
+    JsonWriter result;
+    result.beginObject();
+    result.key(u"content");
+    result.beginArray();
+    result.beginObject();
+    result.key(u"text");
+    result.beginString();
+    bool listed = false;
     PromptCatalogue::forEachOffered(repository, PromptCatalogue::Slugs::left, [&](const Vanel& vanel, const QString&) {
-        if (!lines.isEmpty())
-            lines += u'\n';
-        lines += vanel.name + QStringLiteral(": ") + PromptCatalogue::firstLine(vanel.templateText);
+        if (listed)
+            result.appendToString(u"\n");
+        listed = true;
+        result.appendToString(vanel.name);
+        result.appendToString(u": ");
+        PromptCatalogue::appendFirstLine(result, vanel.templateText);
         return true;
     });
-    if (lines.isEmpty())
-        return text(QStringLiteral("No prompts saved yet."));
-    return text(lines);
+    if (!listed)
+        return {text(QStringLiteral("No prompts saved yet.")), {}};
+    result.endString();
+    result.key(u"type");
+    result.value(QStringView(u"text"));
+    result.endObject();
+    result.endArray();
+    result.endObject();
+    return {std::nullopt, {}, result.take()};
 }
 
 JsonValue PromptMCPServer::usePrompt(const QString& name, const QString& input,

@@ -3,6 +3,8 @@
 #include "OrvalinCore/Repository/RecordList.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 
+#include <algorithm>
+
 namespace {
 // The slots the vanels hold, read in place: a board may hold thousands.
 std::vector<qint64> slotsOf(const std::vector<const Vanel*>& vanels)
@@ -100,8 +102,11 @@ std::vector<const Vanel*> VanelRepository::liveVanelPointersWhere(
         if (!vanel.deletedAt && keep(vanel))
             kept.push_back(&vanel);
     }
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const Vanel* a, const Vanel* b) { return a->slot < b->slot; });
+    const auto bySlot = [](const Vanel* a, const Vanel* b) { return a->slot < b->slot; };
+    // Stores are mostly written in slot order already: checking costs a
+    // fraction of sorting (which every request that lists prompts does).
+    if (!std::is_sorted(kept.begin(), kept.end(), bySlot))
+        std::stable_sort(kept.begin(), kept.end(), bySlot);
     return kept;
 }
 

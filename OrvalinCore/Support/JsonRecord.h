@@ -125,7 +125,7 @@ private:
                     out.*member = std::move(read);
                     return true;
                 },
-                [key = QString::fromStdString(name), member](JsonWriter& writer, const R& value) {
+                [key = JsonWriter::Key(QString::fromStdString(name)), member](JsonWriter& writer, const R& value) {
                     writer.key(key);
                     Codec::write(writer, value.*member);
                 },
@@ -150,7 +150,7 @@ private:
                     out.*member = std::move(read);
                     return true;
                 },
-                [key = QString::fromStdString(name), member](JsonWriter& writer, const R& value) {
+                [key = JsonWriter::Key(QString::fromStdString(name)), member](JsonWriter& writer, const R& value) {
                     if (!(value.*member))
                         return;
                     writer.key(key);

@@ -12,24 +12,25 @@
 #include <iterator>
 #include <cmath>
 
+JsonWriter::Key::Key(QStringView name) : m_name(name.toString())
+{
+    JsonWriter writer;
+    writer.value(name);
+    m_quoted = writer.take();
+}
+
 JsonWriter::JsonWriter(Style style) : m_style(style) {}
 
 // The output grows by doubling: left to itself, a QByteArray appended to piece
 // by piece can copy the whole text again and again (a store file of megabytes).
 // It is sized ahead and written through a pointer, with the length kept here:
 // each token then costs a few stores, not a call into QByteArray.
-char* JsonWriter::room(qsizetype more)
+char* JsonWriter::grow(qsizetype more)
 {
-    const qsizetype needed = m_length + more;
-    if (needed > m_out.size())
-        m_out.resize(std::max<qsizetype>({needed, 2 * m_out.size(), 256}));
-    return m_out.data() + m_length;
-}
-
-void JsonWriter::put(char c)
-{
-    *room(1) = c;
-    ++m_length;
+    m_out.resize(std::max<qsizetype>({m_length + more, 2 * m_out.size(), 256}));
+    m_data = m_out.data();
+    m_capacity = m_out.size();
+    return m_data + m_length;
 }
 
 void JsonWriter::put(QByteArrayView bytes)
@@ -108,6 +109,22 @@ void JsonWriter::key(QStringView name)
     m_afterKey = true;
 }
 
+void JsonWriter::key(const Key& name)
+{
+    if (m_style.escapesSlashes && name.m_name.contains(u'/')) {
+        key(name.m_name);
+        return;
+    }
+    beforeValue();
+    const qsizetype size = name.m_quoted.size();
+    char* out = room(size + 2);
+    std::memcpy(out, name.m_quoted.constData(), static_cast<size_t>(size));
+    out[size] = ':';
+    out[size + 1] = ' ';
+    m_length += size + (m_style.indented ? 2 : 1);
+    m_afterKey = true;
+}
+
 void JsonWriter::null()
 {
     beforeValue();
@@ -168,14 +185,15 @@ constexpr std::array<bool, 0x80> asIsInJson(bool escapesSlashes)
 constexpr std::array<bool, 0x80> asIsAscii = asIsInJson(false);
 constexpr std::array<bool, 0x80> asIsButSlash = asIsInJson(true);
 
-// Whether every unit of the block is kept as it is.
-bool isPlainBlock(const char16_t* at, bool escapesSlashes)
+// How many units of the block are kept as they are before the first that is not.
+qsizetype plainUnitsOf(const char16_t* at, bool escapesSlashes)
 {
-    using CodeUnitBlock::lane;
-    const std::uint16_t slash = escapesSlashes ? u'/' : u'"';
-    return !CodeUnitBlock::any(at, [slash](std::uint16_t c) {
-        return std::uint16_t(lane(std::uint16_t(c - u' ') >= 0x60) | lane(c == u'"') | lane(c == u'\\')
-                             | lane(c == slash));
+    constexpr std::uint16_t space = u' ';
+    constexpr std::uint16_t quote = u'"';
+    constexpr std::uint16_t backslash = u'\\';
+    const std::uint16_t slash = escapesSlashes ? u'/' : quote;
+    return CodeUnitBlock::firstWhere(at, [slash](CodeUnitBlock::Lanes c) {
+        return (c - space >= 0x60) | (c == quote) | (c == backslash) | (c == slash);
     });
 }
 
@@ -187,25 +205,70 @@ void JsonWriter::writeString(QStringView s)
     char* const start = room(6 * s.size() + 2);
     char* out = start;
     *out++ = '"';
-    const char16_t* at = s.utf16();
-    const char16_t* const end = at + s.size();
+    out = writeUnits(out, s.utf16(), s.utf16() + s.size());
+    *out++ = '"';
+    m_length += out - start;
+}
+
+char* JsonWriter::writeUnits(char* out, const char16_t* at, const char16_t* const end) const
+{
     const std::array<bool, 0x80>& asIs = m_style.escapesSlashes ? asIsButSlash : asIsAscii;
+    // A block is narrowed whole, even where only its first units are kept:
+    // the room made for six bytes a unit holds it.
+    while (end - at >= CodeUnitBlock::size) {
+        const qsizetype plain = plainUnitsOf(at, m_style.escapesSlashes);
+        CodeUnitBlock::narrow(at, out);
+        at += plain;
+        out += plain;
+        if (plain < CodeUnitBlock::size)
+            out = writeEscaped(out, at, end);
+    }
     while (at != end) {
-        if (end - at >= CodeUnitBlock::size && isPlainBlock(at, m_style.escapesSlashes)) {
-            // Narrowed apart from the output, which may alias anything.
-            char narrowed[CodeUnitBlock::size];
-            for (qsizetype i = 0; i < CodeUnitBlock::size; ++i)
-                narrowed[i] = static_cast<char>(at[i]);
-            std::memcpy(out, narrowed, CodeUnitBlock::size);
-            at += CodeUnitBlock::size;
-            out += CodeUnitBlock::size;
-            continue;
-        }
         // Up to and including the first unit that is not kept as it is.
         while (at != end && *at < 0x80 && asIs[*at])
             *out++ = static_cast<char>(*at++);
         if (at != end)
             out = writeEscaped(out, at, end);
+    }
+    return out;
+}
+
+void JsonWriter::beginString()
+{
+    beforeValue();
+    put('"');
+    m_heldHighSurrogate = 0;
+}
+
+void JsonWriter::appendToString(QStringView piece)
+{
+    if (piece.isEmpty())
+        return;
+    // The held surrogate's four bytes at most, and six a unit.
+    char* const start = room(6 * piece.size() + 4);
+    char* out = start;
+    const char16_t* at = piece.utf16();
+    const char16_t* end = at + piece.size();
+    if (m_heldHighSurrogate != 0) {
+        const char16_t pair[] = {m_heldHighSurrogate, *at};
+        const bool joined = QChar::isLowSurrogate(*at);
+        out = writeUnits(out, pair, pair + (joined ? 2 : 1));
+        at += joined ? 1 : 0;
+        m_heldHighSurrogate = 0;
+    }
+    if (at != end && QChar::isHighSurrogate(end[-1]))
+        m_heldHighSurrogate = *--end;
+    out = writeUnits(out, at, end);
+    m_length += out - start;
+}
+
+void JsonWriter::endString()
+{
+    char* const start = room(8);
+    char* out = start;
+    if (m_heldHighSurrogate != 0) {
+        out = writeUnits(out, &m_heldHighSurrogate, &m_heldHighSurrogate + 1);
+        m_heldHighSurrogate = 0;
     }
     *out++ = '"';
     m_length += out - start;
@@ -317,6 +380,8 @@ QByteArray JsonWriter::take()
     QByteArray out = std::move(m_out);
     m_out = QByteArray();
     m_length = 0;
+    m_data = nullptr;
+    m_capacity = 0;
     m_levels.clear();
     m_afterKey = false;
     return out;

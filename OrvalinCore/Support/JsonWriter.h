@@ -24,7 +24,23 @@ public:
     // Wire form: one compact line, keys sorted.
     static Style compact() { return {false, true, false}; }
 
+    // A key encoded once, for one written again and again (the fields of
+    // records, the entries of a list): writing it is then a copy of its bytes.
+    class Key {
+    public:
+        explicit Key(QStringView name);
+
+    private:
+        friend class JsonWriter;
+        QString m_name;
+        // Quoted, as every style but one that escapes slashes writes it.
+        QByteArray m_quoted;
+    };
+
     explicit JsonWriter(Style style = compact());
+    // It writes through a pointer into its own buffer, which a copy would share.
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
     const Style& style() const { return m_style; }
 
@@ -34,6 +50,7 @@ public:
     void endArray();
     void key(QStringView name);
     void key(const char* name) { key(QString::fromUtf8(name)); }
+    void key(const Key& name);
 
     void null();
     void value(bool b);
@@ -45,6 +62,12 @@ public:
     void value(const QString& s) { value(QStringView(s)); }
     void value(const char* s) { value(QString::fromUtf8(s)); }
     void value(const JsonValue& v);
+    // One string value written piece by piece, exactly as the pieces joined
+    // would be (a surrogate pair may be split between two): a text made of
+    // many parts is never built whole.
+    void beginString();
+    void appendToString(QStringView piece);
+    void endString();
     // JSON text this writer wrote in the same style, as one value: a long
     // list written piece by piece goes into its envelope without a tree.
     void writtenValue(QByteArrayView json);
@@ -63,16 +86,31 @@ private:
     void beforeValue();
     void newline();
     void writeString(QStringView s);
+    char* writeUnits(char* out, const char16_t* at, const char16_t* end) const;
     static char* writeEscaped(char* out, const char16_t*& at, const char16_t* end);
     static char* writeNonAscii(char* out, char16_t c, const char16_t*& at, const char16_t* end);
-    char* room(qsizetype more);
-    void put(char c);
+    // Room for `more` bytes after what is written, made only when short: a
+    // token costs a few stores, not a call.
+    char* room(qsizetype more) { return m_length + more <= m_capacity ? m_data + m_length : grow(more); }
+    char* grow(qsizetype more);
+    void put(char c)
+    {
+        *room(1) = c;
+        ++m_length;
+    }
     void put(QByteArrayView bytes);
 
     Style m_style;
     // Written up to m_length; the rest is room already made.
     QByteArray m_out;
     qsizetype m_length = 0;
+    // m_out's bytes and size as of its last growth: QByteArray::data() checks
+    // for sharing at every call.
+    char* m_data = nullptr;
+    qsizetype m_capacity = 0;
     std::vector<Level> m_levels;
     bool m_afterKey = false;
+    // The high surrogate that ended the last piece of a string, held back
+    // until the next piece tells whether its low half follows; 0 for none.
+    char16_t m_heldHighSurrogate = 0;
 };

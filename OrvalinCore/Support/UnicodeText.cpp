@@ -112,8 +112,9 @@ Cut cutOfLoneUnits(QStringView text, qsizetype count, qsizetype keep)
         return {};
     const char16_t* const units = text.utf16();
     // Below U+0300 every unit but a carriage return stands alone.
-    const auto mayNotStandAlone = [](std::uint16_t c) {
-        return std::uint16_t(CodeUnitBlock::lane(c >= 0x300) | CodeUnitBlock::lane(c == u'\r'));
+    const auto mayNotStandAlone = [](CodeUnitBlock::Lanes c) {
+        constexpr std::uint16_t carriageReturn = u'\r';
+        return (c >= 0x300) | (c == carriageReturn);
     };
     for (qsizetype i = 0; i < looked; i += CodeUnitBlock::size) {
         const qsizetype blockEnd = std::min(looked, i + CodeUnitBlock::size);
@@ -132,9 +133,21 @@ Cut cutOfLoneUnits(QStringView text, qsizetype count, qsizetype keep)
 QString UnicodeText::shortened(QStringView text, qsizetype count, qsizetype keep,
                                const QString& ellipsis)
 {
+    const std::optional<qsizetype> kept = shortenedLength(text, count, keep);
+    if (!kept)
+        return text.toString();
+    QString result;
+    result.reserve(*kept + ellipsis.size());
+    result.append(text.left(*kept));
+    result.append(ellipsis);
+    return result;
+}
+
+std::optional<qsizetype> UnicodeText::shortenedLength(QStringView text, qsizetype count, qsizetype keep)
+{
     // A character is at least one code unit.
     if (text.size() <= count)
-        return text.toString();
+        return std::nullopt;
     // The boundary finder measures all it is given up front: try a prefix
     // that usually holds enough characters before measuring a long text whole.
     const qsizetype window = 2 * (count + 1) + 16;
@@ -144,12 +157,8 @@ QString UnicodeText::shortened(QStringView text, qsizetype count, qsizetype keep
     if (!cut.decided)
         cut = cutWithin(text, true, count, keep);
     if (!cut.longer)
-        return text.toString();
-    QString result;
-    result.reserve(cut.kept + ellipsis.size());
-    result.append(text.left(cut.kept));
-    result.append(ellipsis);
-    return result;
+        return std::nullopt;
+    return cut.kept;
 }
 
 QString UnicodeText::trimmedBlanks(const QString& text)

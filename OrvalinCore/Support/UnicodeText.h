@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Text as the user sees it: canonically equivalent texts are equal, and lengths
 // and cuts count user-perceived characters (grapheme clusters), not code units.
 class UnicodeText {
@@ -17,6 +19,9 @@ public:
     // is measured only as far as it needs to be.
     static QString shortened(QStringView text, qsizetype count, qsizetype keep,
                              const QString& ellipsis);
+    // The code units of `text` that shortened() keeps before the ellipsis;
+    // nothing when it keeps the text whole.
+    static std::optional<qsizetype> shortenedLength(QStringView text, qsizetype count, qsizetype keep);
     // Trims blanks (tabs and space separators) from both ends; line breaks stay.
     static QString trimmedBlanks(const QString& text);
     // The user-perceived characters one by one; a carriage return with its line

@@ -40,6 +40,30 @@ TEST_F(PromptMCPToolsTest, ListsPromptsByStoredNameAndFirstLine)
     EXPECT_EQ(test.opened, 1);
 }
 
+// The list is written into the reply as it is walked; its bytes are those of
+// the reply written from the whole text, for names and lines that need
+// escapes, are not ASCII, meet at a surrogate pair or are cut short.
+TEST_F(PromptMCPToolsTest, TheListIsWrittenAsTheWholeTextWouldBe)
+{
+    const QString longLine = QStringLiteral("Rewrite \"this\" — señor 🚀 ").repeated(6);
+    test.store({general}, {MCPTestServer::vanel(general, QStringLiteral("Say \"hi\" \\ 日本"),
+                                                QStringLiteral("\tTab\u0001 and 🚀\nnext"), 0),
+                           MCPTestServer::vanel(general, QStringLiteral("Hi 🚀"), QStringLiteral("🚀"), 1),
+                           MCPTestServer::vanel(general, QStringLiteral("Long"), longLine + QStringLiteral("\nrest"), 2)});
+    const QString lines = QStringLiteral("Say \"hi\" \\ 日本: \tTab\u0001 and 🚀\nHi 🚀: 🚀\nLong: ")
+        + PromptCatalogue::firstLine(longLine);
+    ASSERT_TRUE(PromptCatalogue::firstLine(longLine).endsWith(QStringLiteral("...")));
+    const JsonValue expected = JsonObject{
+        {"jsonrpc", "2.0"},
+        {"id", 3},
+        {"result", JsonObject{{"content", JsonArray{JsonObject{{"type", "text"}, {"text", lines}}}}}}};
+
+    const auto reply = test.server.reply(
+        R"({"jsonrpc":"2.0","id":3,"method":"tools/call","params":{"name":"list_prompts","arguments":{}}})");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(*reply, JsonWriter::write(expected));
+}
+
 TEST_F(PromptMCPToolsTest, AnEmptyCatalogueIsNotAnError)
 {
     test.store({general}, {MCPTestServer::vanel(general, QStringLiteral("Site"), QStringLiteral("x"), 0,

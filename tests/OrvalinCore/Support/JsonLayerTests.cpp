@@ -180,6 +180,67 @@ TEST(JsonWriterTest, StringsAreEscapedAndEncodedAsUtf8)
     EXPECT_EQ(read->toString()->size(), 3);
 }
 
+// A string written in pieces is the string written whole, wherever it is
+// cut: inside a block or across its end, between the halves of a surrogate
+// pair, beside a lone surrogate or an escape, and with empty pieces between.
+TEST(JsonWriterTest, AStringWrittenInPiecesIsWrittenAsWhole)
+{
+    const char16_t pairs[] = {u'a', 0xD83D, 0xDE80, 0xD83D, 0xDE80, u'b', 0};
+    const char16_t loneHighs[] = {0xD83D, 0xD83D, u'"', 0xD83D, 0};
+    const char16_t loneLows[] = {0xDE80, u'\\', 0xDE80, 0};
+    const QString texts[] = {
+        QString::fromUtf16(pairs),
+        QString::fromUtf16(loneHighs),
+        QString::fromUtf16(loneLows),
+        QStringLiteral("say \"hi\"\n\u0001 é 日本"),
+        QStringLiteral("x").repeated(15) + QString::fromUtf16(pairs) + QStringLiteral("y").repeated(17),
+        QStringLiteral("long line past two blocks of code units, then a tab\tand a rocket ") + QString::fromUtf16(pairs),
+    };
+    for (const QString& text : texts) {
+        const QByteArray whole = JsonWriter::write(text);
+        for (qsizetype cut = 0; cut <= text.size(); ++cut) {
+            JsonWriter pieces;
+            pieces.beginArray();
+            pieces.beginString();
+            pieces.appendToString(QStringView(text).left(cut));
+            pieces.appendToString(QStringView());
+            pieces.appendToString(QStringView(text).mid(cut));
+            pieces.endString();
+            pieces.value(QStringView(u"next"));
+            pieces.endArray();
+            ASSERT_EQ(pieces.take(), '[' + whole + ",\"next\"]") << text.toStdString() << " cut at " << cut;
+        }
+    }
+}
+
+// A key encoded once is written as the same key given as text, in every style.
+TEST(JsonWriterTest, AKeyEncodedOnceIsWrittenAsTheSameKeyAsText)
+{
+    JsonWriter::Style slashes = JsonWriter::compact();
+    slashes.escapesSlashes = true;
+    const JsonWriter::Style styles[] = {JsonWriter::compact(), JsonWriter::storeFile(), slashes};
+    const QString names[] = {QStringLiteral("name"), QStringLiteral("a/b \"q\" é"), QString()};
+    for (const JsonWriter::Style& style : styles) {
+        for (const QString& name : names) {
+            const JsonWriter::Key encoded(name);
+            JsonWriter asText(style);
+            JsonWriter asKey(style);
+            for (JsonWriter* writer : {&asText, &asKey}) {
+                writer->beginObject();
+                writer->key(QStringLiteral("first"));
+                writer->value(true);
+            }
+            asText.key(name);
+            asKey.key(encoded);
+            for (JsonWriter* writer : {&asText, &asKey}) {
+                writer->value(qint64(1));
+                writer->endObject();
+            }
+            EXPECT_EQ(asKey.take(), asText.take()) << name.toStdString() << " indented " << style.indented;
+        }
+    }
+}
+
 TEST(JsonWriterTest, NonFiniteNumbersBecomeNull)
 {
     EXPECT_EQ(JsonWriter::write(JsonArray{std::numeric_limits<double>::infinity(),
