@@ -150,6 +150,10 @@ void InsertionService::restoreOncePasted(Borrowed borrowed, std::chrono::millise
         });
         return;
     }
+    Log::event(QStringLiteral("insert.clipboardGivenBack"),
+               {{QStringLiteral("asked"), borrowed.asked ? 1.0 : 0.0},
+                {QStringLiteral("waitedMs"), double(waited.count())},
+                {QStringLiteral("fetches"), double(borrowed.pastedFrom->writtenTextFetches())}});
     restore(borrowed, done);
 }
 
@@ -178,7 +182,6 @@ bool InsertionService::pasteTaken(Borrowed& borrowed, std::chrono::milliseconds 
 
 void InsertionService::restore(const Borrowed& borrowed, Completion done)
 {
-    Log::event(QStringLiteral("insert.clipboardGivenBack"), {{QStringLiteral("asked"), borrowed.asked ? 1.0 : 0.0}});
     m_guardian.restore(borrowed.clipboard);
     std::vector<const Clipboard*> restored{&m_desktop.clipboard};
     if (borrowed.primary) {

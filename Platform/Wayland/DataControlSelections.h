@@ -23,8 +23,10 @@ class DataControlSelections final : public QObject {
 public:
     enum class Which { clipboard = 0, primary = 1 };
 
-    // The longest wait for another program to hand over one type.
-    static constexpr std::chrono::milliseconds readBound{500};
+    // The longest wait for another program to hand over one type. On a busy
+    // desktop a live owner may take well over a second to answer, and a
+    // clipboard not read whole is never borrowed: the paste is typed instead.
+    static constexpr std::chrono::milliseconds readBound{2000};
     // The most bytes taken of one type.
     static constexpr qsizetype sizeBound = 64 * 1024 * 1024;
     // How often a pipe we wrote is looked at until its reader has taken it

@@ -10,6 +10,8 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
+
 namespace {
 
 using Toolkit = TextFieldWindow::Toolkit;
@@ -165,6 +167,27 @@ TEST_F(WaylandDesktopTest, TheFrontAppIsTheActiveWindowAndIsBroughtBack)
     EXPECT_TRUE(desktop.activator.activate(0, qtWindow));
     EXPECT_EQ(settledFront(QStringLiteral("TextFieldClient")), QStringLiteral("TextFieldClient"));
     EXPECT_FALSE(desktop.activator.activate(0, 0));
+}
+
+// An owner on a busy desktop answers late but answers: its clipboard is read
+// whole, so a paste may borrow it rather than type the text.
+TEST_F(WaylandDesktopTest, AClipboardOwnerThatAnswersLateIsReadWhole)
+{
+    TextFieldWindow owner(Toolkit::qt);
+    ASSERT_TRUE(owner.isReady());
+    ASSERT_NO_FATAL_FAILURE(touch(desktop.keys, owner));
+    const ClipboardItem slowType = {{QStringLiteral("application/x-orvalin-slow"), QByteArrayLiteral("kept all along")}};
+    owner.ownClipboardStalling({{QStringLiteral("text/plain"), QByteArrayLiteral("what the user copied")}}, slowType,
+                               std::chrono::milliseconds(1000));
+    ASSERT_TRUE(waitUntil([&] { return desktop.clipboard.formats().contains(slowType.begin()->first); }));
+
+    const std::optional<ExactContents> contents = desktop.clipboard.exactContents();
+    ASSERT_TRUE(contents);
+    EXPECT_TRUE(contents->whole);
+    const auto slow = std::find_if(contents->targets.begin(), contents->targets.end(),
+                                   [&](const ClipboardTarget& target) { return target.name == slowType.begin()->first; });
+    ASSERT_NE(slow, contents->targets.end());
+    EXPECT_EQ(slow->data, slowType.begin()->second);
 }
 
 TEST_F(WaylandDesktopTest, ClipboardHistoryKeepsCopiesButNotWhatPasswordManagersMark)
