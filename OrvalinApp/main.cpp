@@ -9,6 +9,7 @@
 #include "OrvalinGlance/Language/LaunchLanguage.h"
 #include "OrvalinUI/Lock/OwnerPasswordDialog.h"
 #include "Platform/DesktopRoad.h"
+#include "Platform/Linux/KeptHeap.h"
 #include "Platform/Linux/PamOwnerCheck.h"
 #include "Platform/OwnProgramFile.h"
 #include "Platform/Portal/PortalAppRegistry.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
                                                              DesktopRoadChoice::compositorOffersWlrootsProtocols);
     DesktopRoadChoice::prepare(wantedRoad);
     SharedMemoryImages::turnOffUnlessChosen();
+    KeptHeap::keepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvalin"));
     QApplication::setApplicationName(QStringLiteral("Orvalin"));

@@ -19,6 +19,7 @@
 #include "Platform/Fakes/FakeMotionPreference.h"
 #include "Platform/Fakes/FakeOwnerCheck.h"
 #include "Platform/Fakes/FakeWorkspace.h"
+#include "Platform/Linux/KeptHeap.h"
 #include "Platform/QtScreens.h"
 #include "Platform/SystemClipboard.h"
 #include "Platform/UnavailableAccessibility.h"
@@ -62,6 +63,7 @@ bool haveApplication()
     if (!qApp) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         SharedMemoryImages::turnOffUnlessChosen();
+        KeptHeap::keepFreedMemory();
         static int argc = 1;
         static char name[] = "OrvalinBenchmarks";
         static char* argv[] = {name, nullptr};

@@ -1,0 +1,13 @@
+#pragma once
+
+// The C library hands large blocks (a window's pixels, for one) straight from
+// the kernel and gives them back when freed, and gives back the heap's freed
+// top beyond a small margin. Each fresh page then faults in when first
+// written: the ring's first frame after a summon wrote a few megabytes of new
+// pages, several milliseconds on a virtual machine. The app keeps what it
+// freed instead, up to a bound, so that a page once written serves again.
+class KeptHeap {
+public:
+    // Once, before the application is made.
+    static void keepFreedMemory();
+};
