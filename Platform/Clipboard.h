@@ -31,6 +31,9 @@ public:
     // How often other programs have fetched the plain text of the last
     // replace.
     virtual int writtenTextFetches() const = 0;
+    // Whether another program is fetching that text now: a fetch it began
+    // that is not among writtenTextFetches() yet.
+    virtual bool writtenTextIsBeingFetched() const = 0;
     // Whether the contents were put there by the program whose window is in
     // front.
     virtual bool isOwnedByTheFrontApp() const = 0;

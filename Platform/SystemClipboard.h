@@ -60,6 +60,10 @@ public:
     QList<ClipboardItem> items() const override;
     void replace(const QList<ClipboardItem>& items) override;
     int writtenTextFetches() const override { return *m_textFetches; }
+    // Qt counts a fetch as it is asked for and hands the text over then;
+    // on X11 the requestor's property holds it whoever owns the clipboard
+    // next. No fetch is under way uncounted.
+    bool writtenTextIsBeingFetched() const override { return false; }
     bool isOwnedByTheFrontApp() const override;
     bool lastReplaceTook() const override;
     quint64 writeCount() const override { return m_writes; }

@@ -144,7 +144,7 @@ void InsertionService::postPasteKey(const TargetApp& target)
 void InsertionService::restoreOncePasted(Borrowed borrowed, std::chrono::milliseconds waited, Completion done)
 {
     const bool taken = pasteTaken(borrowed, waited);
-    if (!taken && waited < (borrowed.asked ? pasteAnswerBound : pasteFetchBound)) {
+    if (!taken && waited < waitBound(borrowed)) {
         m_later.after(pasteFetchCheck, [this, borrowed, waited, done] {
             restoreOncePasted(borrowed, waited + pasteFetchCheck, done);
         });
@@ -153,8 +153,16 @@ void InsertionService::restoreOncePasted(Borrowed borrowed, std::chrono::millise
     Log::event(QStringLiteral("insert.clipboardGivenBack"),
                {{QStringLiteral("asked"), borrowed.asked ? 1.0 : 0.0},
                 {QStringLiteral("waitedMs"), double(waited.count())},
-                {QStringLiteral("fetches"), double(borrowed.pastedFrom->writtenTextFetches())}});
+                {QStringLiteral("fetches"), double(borrowed.pastedFrom->writtenTextFetches())},
+                {QStringLiteral("beingFetched"), borrowed.pastedFrom->writtenTextIsBeingFetched() ? 1.0 : 0.0}});
     restore(borrowed, done);
+}
+
+std::chrono::milliseconds InsertionService::waitBound(const Borrowed& borrowed)
+{
+    if (borrowed.asked)
+        return pasteAnswerBound;
+    return borrowed.pastedFrom->writtenTextIsBeingFetched() ? pasteFetchingBound : pasteFetchBound;
 }
 
 // Giving the clipboard back before the target took the text would paste the

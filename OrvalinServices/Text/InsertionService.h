@@ -46,6 +46,11 @@ public:
     // is given back only once the paste took it, checking this often, this long.
     static constexpr std::chrono::milliseconds pasteFetchCheck{50};
     static constexpr std::chrono::milliseconds pasteFetchBound{2000};
+    // A fetch the target began is waited for to its end, however late: taken
+    // away midway, the text never arrives. A reader that stalls keeps the
+    // user's clipboard this long at most: past a fetch begun at the bound
+    // that takes all a Wayland owner gives a reader to drain and finish.
+    static constexpr std::chrono::milliseconds pasteFetchingBound{9000};
     // A target may ask the user before it pastes (a terminal's warning about
     // a text of several lines); the text stays on offer while it asks, this
     // long at most.
@@ -83,6 +88,7 @@ private:
     void postPasteKey(const TargetApp& target);
     void restoreOncePasted(Borrowed borrowed, std::chrono::milliseconds waited, Completion done);
     bool pasteTaken(Borrowed& borrowed, std::chrono::milliseconds waited) const;
+    static std::chrono::milliseconds waitBound(const Borrowed& borrowed);
     void restore(const Borrowed& borrowed, Completion done);
     void typeFrom(QStringList characters, qsizetype index, const TargetApp& target, Completion done);
     void typeLineBreak(const TargetApp& target, Completion next);

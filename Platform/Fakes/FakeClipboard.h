@@ -14,6 +14,9 @@ public:
     quint64 changes = 0;
     // Fetches of the last write by another program, as the test sets them.
     int textFetches = 1;
+    // Whether another program is fetching the text of the last write, as the
+    // test sets it.
+    bool textBeingFetched = false;
     // False once another program took the clipboard after our last write.
     bool replaceHolds = true;
     bool ownedByFrontApp = false;
@@ -55,6 +58,7 @@ public:
         return std::nullopt;
     }
     int writtenTextFetches() const override { return textFetches; }
+    bool writtenTextIsBeingFetched() const override { return textBeingFetched; }
     bool isOwnedByTheFrontApp() const override { return ownedByFrontApp; }
     bool lastReplaceTook() const override { return replaceHolds; }
     quint64 writeCount() const override { return writes.size(); }

@@ -86,6 +86,11 @@ int DataControlClipboard::writtenTextFetches() const
     return m_selections.ownTextFetches(m_which);
 }
 
+bool DataControlClipboard::writtenTextIsBeingFetched() const
+{
+    return m_selections.ownTextIsBeingFetched(m_which);
+}
+
 bool DataControlClipboard::isOwnedByTheFrontApp() const
 {
     if (!frontAppSince || m_selections.ownOfferIsCurrent(m_which) || m_selections.changeCount(m_which) == 0)

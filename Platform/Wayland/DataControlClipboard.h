@@ -21,6 +21,7 @@ public:
     QStringList formats() const override;
     std::optional<QString> plainText() const override;
     int writtenTextFetches() const override;
+    bool writtenTextIsBeingFetched() const override;
     bool isOwnedByTheFrontApp() const override;
     bool lastReplaceTook() const override;
     quint64 writeCount() const override { return m_writes; }

@@ -149,6 +149,7 @@ void DataControlSelections::offer(Which which, const QList<ClipboardItem>& items
     s.source = nullptr;
     s.items = items;
     s.textFetches = 0;
+    s.textFetchesUnderway = 0;
     ++s.offers;
     s.offeredAt = m_clock.elapsed();
     zwlr_data_control_source_v1* source = nullptr;
@@ -232,7 +233,7 @@ void DataControlSelections::send(void* data, zwlr_data_control_source_v1* source
     auto* self = static_cast<DataControlSelections*>(data);
     const QString name = QString::fromUtf8(type);
     for (const Which which : {Which::clipboard, Which::primary}) {
-        const Slot& s = self->slot(which);
+        Slot& s = self->slot(which);
         if (s.source != source)
             continue;
         for (const ClipboardItem& item : s.items) {
@@ -240,8 +241,12 @@ void DataControlSelections::send(void* data, zwlr_data_control_source_v1* source
             if (found == item.end())
                 continue;
             const qint64 askedAfter = self->m_clock.elapsed() - s.offeredAt;
-            self->writeLater(fd, found->second,
-                             isTextType(name) ? std::optional(Fetch{which, s.offers, askedAfter}) : std::nullopt);
+            std::optional<Fetch> text;
+            if (isTextType(name)) {
+                text = Fetch{which, s.offers, askedAfter};
+                ++s.textFetchesUnderway;
+            }
+            self->writeLater(fd, found->second, text);
             return;
         }
     }
@@ -255,6 +260,8 @@ void DataControlSelections::cancelled(void* data, zwlr_data_control_source_v1* s
         if (s.source == source) {
             s.source = nullptr;
             s.items.clear();
+            // Another program's copy replaced the text being fetched.
+            s.textFetchesUnderway = 0;
         }
     }
     zwlr_data_control_source_v1_destroy(source);
@@ -281,6 +288,7 @@ void DataControlSelections::writeLater(int fd, QByteArray data, std::optional<Fe
         notifier->deleteLater();
         if (*written < data.size()) {
             close(fd);
+            endFetch(text, false);
             return;
         }
         closeOnceDrained(fd, text);
@@ -309,14 +317,24 @@ void DataControlSelections::closeOnceDrained(int fd, std::optional<Fetch> text)
         check->deleteLater();
         close(fd);
         if (readerGone || left > 0 || !text)
-            return;
+            return endFetch(text, false);
         const auto finishing =
             std::clamp(std::chrono::milliseconds(finishingTimes * text->askedAfter), finishingLeast, finishingMost);
-        QTimer::singleShot(finishing, this, [this, fetch = *text] {
-            Slot& s = slot(fetch.which);
-            if (s.source && s.offers == fetch.offer)
-                ++s.textFetches;
-        });
+        QTimer::singleShot(finishing, this, [this, text] { endFetch(text, true); });
     });
     check->start();
+}
+
+// Counted against the offer it was asked of, which a newer offer of ours
+// replaces with counts of its own.
+void DataControlSelections::endFetch(std::optional<Fetch> text, bool taken)
+{
+    if (!text)
+        return;
+    Slot& s = slot(text->which);
+    if (!s.source || s.offers != text->offer)
+        return;
+    --s.textFetchesUnderway;
+    if (taken)
+        ++s.textFetches;
 }

@@ -60,6 +60,9 @@ public:
     // How often a program took a text type of our current offer whole: it
     // read every byte and had time to finish.
     int ownTextFetches(Which which) const { return slot(which).textFetches; }
+    // Whether a program asked for a text type of our current offer and has
+    // not taken it whole yet, nor given up.
+    bool ownTextIsBeingFetched(Which which) const { return slot(which).textFetchesUnderway > 0; }
     const QList<ClipboardItem>& ownItems(Which which) const { return slot(which).items; }
 
 private:
@@ -68,6 +71,7 @@ private:
         zwlr_data_control_source_v1* source = nullptr;
         QList<ClipboardItem> items;
         int textFetches = 0;
+        int textFetchesUnderway = 0;
         // Tells our offers apart, also one made where an ended one was.
         quint64 offers = 0;
         // On the selections' clock.
@@ -95,6 +99,7 @@ private:
     };
     void writeLater(int fd, QByteArray data, std::optional<Fetch> text);
     void closeOnceDrained(int fd, std::optional<Fetch> text);
+    void endFetch(std::optional<Fetch> text, bool taken);
     Slot& slot(Which which) { return m_slots[std::size_t(which)]; }
     const Slot& slot(Which which) const { return m_slots[std::size_t(which)]; }
 

@@ -3,6 +3,7 @@
 #include "Platform/Wayland/WaylandDesktop.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/TextFieldWindow.h"
+#include "tests/PlatformWayland/LateSelectionReader.h"
 
 #include <QTextBoundaryFinder>
 
@@ -112,6 +113,30 @@ TEST_P(WaylandFieldTest, TheClipboardComesBackTypeForType)
 
     EXPECT_TRUE(desktop.clipboard.offerExactly(saved->targets));
     EXPECT_EQ(field.settledClipboard(before), before);
+}
+
+// A loaded reader may ask for the text just before the paste's bound and
+// still be reading it after: the clipboard is not given back from under it.
+TEST_F(WaylandDesktopTest, AFetchOfTheWrittenTextIsSeenFromItsAskingToItsEnd)
+{
+    const QString text = QStringLiteral("fetched slowly");
+    desktop.clipboard.replace({textItem(text)});
+    LateSelectionReader reader;
+    ASSERT_TRUE(reader.seesClipboard());
+    EXPECT_FALSE(desktop.clipboard.writtenTextIsBeingFetched());
+
+    ASSERT_TRUE(reader.ask(QStringLiteral("text/plain;charset=utf-8")));
+    EXPECT_TRUE(waitUntil([&] { return desktop.clipboard.writtenTextIsBeingFetched(); }));
+    EXPECT_EQ(desktop.clipboard.writtenTextFetches(), 0);
+
+    QByteArray taken;
+    EXPECT_TRUE(waitUntil([&] {
+        taken += reader.takeWritten();
+        return taken.size() >= text.toUtf8().size();
+    }));
+    EXPECT_EQ(taken, text.toUtf8());
+    EXPECT_TRUE(waitUntil([&] { return desktop.clipboard.writtenTextFetches() == 1; }));
+    EXPECT_FALSE(desktop.clipboard.writtenTextIsBeingFetched());
 }
 
 INSTANTIATE_TEST_SUITE_P(Wayland, WaylandFieldTest, ::testing::Values(Toolkit::qt, Toolkit::gtk),

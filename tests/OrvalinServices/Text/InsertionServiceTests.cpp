@@ -273,14 +273,16 @@ TEST_F(InsertionServiceTest, PastesAndGivesTheClipboardBackTypeForTypeWhenAccess
 }
 
 // Xfce's terminal fetches the text once to look at it and once to paste it,
-// or takes the clipboard over to paste from its own copy.
+// or takes the clipboard over to paste from its own copy. A loaded target may
+// begin its fetch just before the bound and finish it well after.
 TEST_F(InsertionServiceTest, KeepsThePastedTextUntilTheTargetTookIt)
 {
     const QList<ClipboardItem> users = {{{QStringLiteral("text/plain"), "mine"}}};
     accessibility.focused = false;
     struct Step {
         std::chrono::milliseconds at;
-        enum { fetch, takeOver } what;
+        // A fetch ends with `fetch` (the text taken) or `abandon`.
+        enum { fetch, takeOver, beginFetch, abandon } what;
     };
     struct Case {
         const char* name;
@@ -296,12 +298,18 @@ TEST_F(InsertionServiceTest, KeepsThePastedTextUntilTheTargetTookIt)
         {"a terminal that took the clipboard over", "Xfce4-terminal",
          {{100ms, Step::fetch}, {720ms, Step::takeOver}}, 750ms},
         {"a terminal that only looked", "Xfce4-terminal", {{100ms, Step::fetch}}, 2000ms},
+        {"a fetch begun before the bound and ended after it", "Editor",
+         {{1950ms, Step::beginFetch}, {3120ms, Step::fetch}}, 3150ms},
+        {"a fetch begun and given up after the bound", "Editor",
+         {{1950ms, Step::beginFetch}, {2420ms, Step::abandon}}, 2450ms},
+        {"a fetch begun that stalls", "Editor", {{1950ms, Step::beginFetch}}, InsertionService::pasteFetchingBound},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TargetApp into = targetInFront(c.windowClass);
         clipboard.contents = users;
         clipboard.textFetches = 0;
+        clipboard.textBeingFetched = false;
         ManualScheduler localScheduler;
         InsertionService service(permissions, activeApp, true,
                                  {accessibility, clipboard, keys, localScheduler});
@@ -309,10 +317,21 @@ TEST_F(InsertionServiceTest, KeepsThePastedTextUntilTheTargetTookIt)
         service.insert(QStringLiteral("Hello"), into, outcome.completion());
         for (const Step& step : c.steps) {
             localScheduler.after(step.at, [&, step] {
-                if (step.what == Step::fetch)
+                switch (step.what) {
+                case Step::fetch:
                     ++clipboard.textFetches;
-                else
+                    clipboard.textBeingFetched = false;
+                    break;
+                case Step::takeOver:
                     clipboard.copyFromAnotherProgram({{{QStringLiteral("text/plain"), "Hello"}}});
+                    break;
+                case Step::beginFetch:
+                    clipboard.textBeingFetched = true;
+                    break;
+                case Step::abandon:
+                    clipboard.textBeingFetched = false;
+                    break;
+                }
             });
         }
 
@@ -324,6 +343,7 @@ TEST_F(InsertionServiceTest, KeepsThePastedTextUntilTheTargetTookIt)
         EXPECT_EQ(clipboard.contents, users);
     }
     clipboard.textFetches = 1;
+    clipboard.textBeingFetched = false;
 }
 
 // A terminal that asks before pasting several lines pastes only when the user
