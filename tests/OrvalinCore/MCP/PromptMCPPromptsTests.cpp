@@ -202,23 +202,35 @@ TEST(PromptMCPKeptListTest, AListAfterAnyChangeIsWhatAFreshServerLists)
         {"vanels file removed", [&] { test.temporary.store.remove(QStringLiteral("vanels")); }},
         {"translations installed", [&] { translator.emplace(); }},
     };
+    // prompts/list, then the list_prompts tool, as a server answers them.
+    const auto lists = [](const PromptMCPServer& server) {
+        std::vector<QString> replies;
+        for (const char* request : {R"({"jsonrpc":"2.0","id":1,"method":"prompts/list"})",
+                                    R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"list_prompts"}})"}) {
+            const auto reply = server.reply(request);
+            replies.push_back(reply ? QString::fromUtf8(*reply) : QString());
+        }
+        return replies;
+    };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
         translator.reset();
         save(boards, vanels);
-        const JsonValue before = test.request(QStringLiteral("prompts/list"), JsonObject{});
-        ASSERT_EQ(test.request(QStringLiteral("prompts/list"), JsonObject{}), before);
+        const std::vector<QString> before = lists(test.server);
+        ASSERT_EQ(lists(test.server), before);
 
         change();
         DecodedFiles nothingKept;
         const PromptMCPServer fresh(QStringLiteral("2.3.4"), [&] {
             return std::make_unique<VanelRepository>(test.temporary.store, test.clock, &nothingKept);
         });
-        const JsonValue after = test.request(QStringLiteral("prompts/list"), JsonObject{});
-        EXPECT_NE(after, before);
-        const auto freshReply = fresh.handle(QStringLiteral(R"({"jsonrpc":"2.0","id":1,"method":"prompts/list"})"));
-        ASSERT_TRUE(freshReply);
-        EXPECT_EQ(after, JsonValue::parse(freshReply->toUtf8()).value_or(JsonValue()));
+        const std::vector<QString> after = lists(test.server);
+        EXPECT_EQ(after, lists(fresh));
+        EXPECT_NE(after[0], before[0]);
+        // The tool lists stored names and wordings, which no translation touches.
+        if (!translator) {
+            EXPECT_NE(after[1], before[1]);
+        }
     }
 }
 
