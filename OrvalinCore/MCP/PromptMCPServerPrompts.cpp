@@ -2,8 +2,8 @@
 
 #include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
-#include "OrvalinCore/Support/Localized.h"
 #include "OrvalinCore/Support/JsonWriter.h"
+#include "OrvalinCore/Support/Localized.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 namespace {
-// The slots the vanels hold, read in place: a board may hold thousands.
 // The lowest slot from 0 up that none of the vanels holds, as FreeSlots
-// takes it, read off the vanels in slot order without gathering a set.
+// takes it, read off the vanels in slot order without gathering a set: a
+// board may hold thousands.
 qint64 lowestFreeSlot(const std::vector<const Vanel*>& inSlotOrder)
 {
     qint64 candidate = 0;
