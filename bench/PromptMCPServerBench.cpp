@@ -76,6 +76,27 @@ void promptsList(benchmark::State& state)
 }
 BENCHMARK(promptsList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The first list after a change, which no kept list stands for: an edit of
+// the last prompt (not timed) before each list.
+void promptsListAfterChange(benchmark::State& state)
+{
+    ServerOverStore fixture(static_cast<int>(state.range(0)), true);
+    const QByteArray list(promptsListLine);
+    int edits = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QByteArray edit =
+            R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"edit_prompt",)"
+            R"("arguments":{"name":"Café crème 9996","prompt":"Say it in )"
+            + QByteArray::number(++edits) + R"( words: {{selection}}"}}})";
+        benchmark::DoNotOptimize(fixture.server->reply(edit));
+        state.ResumeTiming();
+        auto reply = fixture.server->reply(list);
+        benchmark::DoNotOptimize(reply);
+    }
+}
+BENCHMARK(promptsListAfterChange)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // Each add makes the store one vanel larger; the name is new every time.
 void addPrompt(benchmark::State& state)
 {

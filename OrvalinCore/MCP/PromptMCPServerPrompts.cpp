@@ -3,12 +3,30 @@
 #include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/JsonWriter.h"
+#include "OrvalinCore/Support/Localized.h"
 
-PromptMCPServer::Answer PromptMCPServer::promptList() const
+namespace {
+
+// The prompts/list result as written, with the translations it showed: kept
+// beside the boards' and vanels' decodes, it stands for a fresh list while
+// those files keep their bytes and the translations are still the same.
+struct WrittenList {
+    QByteArray result;
+    // Each stored text that was looked up, and what the lookup gave.
+    std::vector<std::pair<QString, QString>> translations;
+
+    bool translatesAsNow() const
+    {
+        for (const auto& [stored, shown] : translations) {
+            if (Localized::tr(stored) != shown)
+                return false;
+        }
+        return true;
+    }
+};
+
+WrittenList writtenList(const VanelRepository& repository)
 {
-    const std::unique_ptr<VanelRepository> repository = m_repository();
-    if (const std::optional<QString> why = unreadableStore(*repository))
-        return {std::nullopt, {-32603, *why}};
     // Written as it is walked, keys in sorted order, with no tree of the whole list.
     static const QByteArray arguments = JsonWriter::write(JsonArray{
         JsonObject{{"name", "text"}, {"description", "The text to work on"}, {"required", false}}});
@@ -16,29 +34,54 @@ PromptMCPServer::Answer PromptMCPServer::promptList() const
     static const JsonWriter::Key descriptionKey(u"description");
     static const JsonWriter::Key nameKey(u"name");
     static const JsonWriter::Key titleKey(u"title");
+    WrittenList written;
     JsonWriter list;
     list.beginObject();
     list.key(u"prompts");
     list.beginArray();
-    PromptCatalogue::forEachOffered(*repository, PromptCatalogue::Slugs::given,
+    PromptCatalogue::forEachOffered(repository, PromptCatalogue::Slugs::given,
                                     [&](const Vanel& vanel, const QString& slug) {
+        const QString wording = StarterText::templateText(vanel);
+        const QString title = StarterText::name(vanel);
+        if (StarterText::translatesTemplateText(vanel))
+            written.translations.emplace_back(vanel.templateText, wording);
+        if (StarterText::translatesName(vanel))
+            written.translations.emplace_back(vanel.name, title);
         list.beginObject();
         list.key(argumentsKey);
         list.writtenValue(arguments);
         list.key(descriptionKey);
         list.beginString();
-        PromptCatalogue::appendFirstLine(list, StarterText::templateText(vanel));
+        PromptCatalogue::appendFirstLine(list, wording);
         list.endString();
         list.key(nameKey);
         list.value(slug);
         list.key(titleKey);
-        list.value(StarterText::name(vanel));
+        list.value(title);
         list.endObject();
         return true;
     });
     list.endArray();
     list.endObject();
-    return {std::nullopt, {}, list.take()};
+    written.result = list.take();
+    return written;
+}
+
+} // namespace
+
+PromptMCPServer::Answer PromptMCPServer::promptList() const
+{
+    const std::unique_ptr<VanelRepository> repository = m_repository();
+    if (const std::optional<QString> why = unreadableStore(*repository))
+        return {std::nullopt, {-32603, *why}};
+    // The list changes only with the boards, the vanels and the translations.
+    static const QString kept = QStringLiteral("prompts/list");
+    const auto earlier = repository->workedOutFromRecords<WrittenList>(kept);
+    if (earlier && earlier->translatesAsNow())
+        return {std::nullopt, {}, earlier->result};
+    auto made = std::make_shared<const WrittenList>(writtenList(*repository));
+    repository->keepWorkedOutFromRecords(kept, made);
+    return {std::nullopt, {}, made->result};
 }
 
 PromptMCPServer::Answer PromptMCPServer::prompt(const JsonValue& params) const

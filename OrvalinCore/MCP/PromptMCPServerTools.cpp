@@ -132,10 +132,13 @@ PromptMCPServer::Answer PromptMCPServer::callTool(const QString& name, const Jso
     return {text(QStringLiteral("Orvalin has no tool called ") + name + QStringLiteral("."), true), {}};
 }
 
-PromptMCPServer::Answer PromptMCPServer::listPrompts(const VanelRepository& repository) const
+namespace {
+
+// What text() gives for the lines joined, written as the catalogue is
+// walked: the lines are never joined into one text of their own. Nothing
+// when no prompt is listed.
+std::optional<QByteArray> writtenPromptLines(const VanelRepository& repository)
 {
-    // What text() gives for the lines joined, written as the catalogue is
-    // walked: the lines are never joined into one text of their own.
     JsonWriter result;
     result.beginObject();
     result.key(u"content");
@@ -154,14 +157,30 @@ PromptMCPServer::Answer PromptMCPServer::listPrompts(const VanelRepository& repo
         return true;
     });
     if (!listed)
-        return {text(QStringLiteral("No prompts saved yet.")), {}};
+        return std::nullopt;
     result.endString();
     result.key(u"type");
     result.value(QStringView(u"text"));
     result.endObject();
     result.endArray();
     result.endObject();
-    return {std::nullopt, {}, result.take()};
+    return result.take();
+}
+
+} // namespace
+
+PromptMCPServer::Answer PromptMCPServer::listPrompts(const VanelRepository& repository) const
+{
+    // Stored names and wordings only: the lines change with the boards and
+    // vanels alone.
+    static const QString kept = QStringLiteral("list_prompts");
+    if (const auto earlier = repository.workedOutFromRecords<QByteArray>(kept))
+        return {std::nullopt, {}, *earlier};
+    std::optional<QByteArray> lines = writtenPromptLines(repository);
+    if (!lines)
+        return {text(QStringLiteral("No prompts saved yet.")), {}};
+    repository.keepWorkedOutFromRecords(kept, std::make_shared<const QByteArray>(*lines));
+    return {std::nullopt, {}, std::move(lines)};
 }
 
 JsonValue PromptMCPServer::usePrompt(const QString& name, const QString& input,

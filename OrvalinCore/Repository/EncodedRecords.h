@@ -32,14 +32,26 @@ public:
             out.append("[]");
         else
             out.append('[');
-        for (std::size_t i = 0; i < records.size(); ++i) {
+        for (std::size_t i = 0; i < records.size();) {
+            // A run of unchanged records lies in the kept text as it is,
+            // separators and all: copied in one piece.
+            const std::size_t unchanged = kept ? kept->unchangedRun(i, records) : 0;
+            if (unchanged > 0) {
+                const Span& first = (*kept->m_spans)[i];
+                const Span& last = (*kept->m_spans)[i + unchanged - 1];
+                const qsizetype from = first.start - (i == 0 ? 3 : 4);
+                const qsizetype shift = out.size() - from;
+                appendGrowing(out, QByteArrayView(kept->m_text).sliced(from, last.start + last.length - from));
+                for (std::size_t k = i; k < i + unchanged; ++k)
+                    spans->push_back({(*kept->m_spans)[k].start + shift, (*kept->m_spans)[k].length});
+                i += unchanged;
+                continue;
+            }
             out.append(i == 0 ? "\n  " : ",\n  ");
             const qsizetype start = out.size();
-            if (const auto* span = kept ? kept->unchangedSpan(i, records[i]) : nullptr)
-                appendGrowing(out, QByteArrayView(kept->m_text).sliced(span->start, span->length));
-            else
-                appendNested(out, Json::encode(records[i], JsonWriter::storeFile()));
+            appendNested(out, Json::encode(records[i], JsonWriter::storeFile()));
             spans->push_back({start, out.size() - start});
+            ++i;
         }
         if (!records.empty())
             out.append("\n]");
@@ -58,11 +70,13 @@ private:
         qsizetype length = 0;
     };
 
-    const Span* unchangedSpan(std::size_t index, const R& record) const
+    // How many records from `index` on equal the ones kept at their places.
+    std::size_t unchangedRun(std::size_t index, const std::vector<R>& records) const
     {
-        if (!m_records || index >= m_records->size() || !((*m_records)[index] == record))
-            return nullptr;
-        return &(*m_spans)[index];
+        std::size_t end = index;
+        while (m_records && end < m_records->size() && end < records.size() && (*m_records)[end] == records[end])
+            ++end;
+        return end - index;
     }
 
     // Doubling, as the writer does: a QByteArray grown piece by piece may copy

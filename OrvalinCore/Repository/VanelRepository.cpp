@@ -86,8 +86,17 @@ void VanelRepository::changed() const
 
 void VanelRepository::load()
 {
-    m_boards = loadFile<std::vector<Board>>(boardsFile).value_or(std::vector<Board>{});
-    m_vanels = loadFile<std::vector<Vanel>>(vanelsFile).value_or(std::vector<Vanel>{});
+    auto boards = loadFile<std::vector<Board>>(boardsFile);
+    auto vanels = loadFile<std::vector<Vanel>>(vanelsFile);
+    if (m_decoded && !vanelsUnreadable()) {
+        const auto version = [this](const QString& name, bool read) {
+            return read ? m_decoded->version(m_store.filePath(name)) : DecodedFiles::Version(0);
+        };
+        m_recordsSource = DecodedFiles::Versions{version(boardsFile, boards.has_value()),
+                                                 version(vanelsFile, vanels.has_value())};
+    }
+    m_boards = std::move(boards).value_or(std::vector<Board>{});
+    m_vanels = std::move(vanels).value_or(std::vector<Vanel>{});
     m_settings = loadFile<Settings>(settingsFile).value_or(Settings{});
     const QDateTime loadedAt = now();
     m_usage = loadFile<UsageStats>(usageFile, [&](const QByteArray& bytes) {
@@ -185,6 +194,7 @@ VanelRepository::WriteFailure VanelRepository::undoneIfTooLarge(Lists before, Wr
 
 VanelRepository::WriteFailure VanelRepository::undone(Lists before, WriteFailure failure)
 {
+    m_recordsSource.reset();
     m_boards = std::move(before.boards);
     m_vanels = std::move(before.vanels);
     m_unsavedBoards = std::move(before.unsavedBoards);
@@ -348,6 +358,7 @@ void VanelRepository::keepTokenInVault(const Account& account, SessionTokenVault
 bool VanelRepository::reloadVanelsIfChangedOnDisk()
 {
     assertMainThread();
+    m_recordsSource.reset();
     auto vanels = takeInFromDisk(vanelsFile, m_vanels, m_unsavedVanels).value_or(m_vanels);
     auto boards = takeInFromDisk(boardsFile, m_boards, m_unsavedBoards).value_or(m_boards);
     const bool replaced = m_tookInOtherWrites || vanels != m_vanels || boards != m_boards;
@@ -501,6 +512,9 @@ VanelRepository::WriteFailure VanelRepository::writeCollection(const QString& na
                                                                std::vector<R>& records,
                                                                UnsavedRecords& unsaved)
 {
+    // Only boards and vanels are written this way, and they are changed in
+    // memory before they are written.
+    m_recordsSource.reset();
     return m_store.whileLocked([&]() -> WriteFailure {
         std::optional<StoreFileError> error;
         const auto bytes = m_store.readBytes(name, &error);

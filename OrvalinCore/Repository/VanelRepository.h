@@ -202,6 +202,25 @@ public:
     ArchiveCounts importMarkdown(const QString& text, const QString& fileName,
                                  WriteFailure* failure = nullptr);
 
+    // A value worked out from the boards and vanels alone, kept beside their
+    // decodes under `name`: given back only while both files still have the
+    // bytes this repository was made from and its boards and vanels are
+    // still as made from them. Never without kept decodes, nor when they did
+    // not come from the files as they are (a file that did not read, a
+    // seeded store, a change made or taken in since).
+    template <class T>
+    std::shared_ptr<const T> workedOutFromRecords(const QString& name) const
+    {
+        return m_recordsSource ? m_decoded->workedOut<T>(m_store.directory() + u'#' + name, *m_recordsSource)
+                               : nullptr;
+    }
+    template <class T>
+    void keepWorkedOutFromRecords(const QString& name, std::shared_ptr<const T> value) const
+    {
+        if (m_recordsSource)
+            m_decoded->keepWorkedOut(m_store.directory() + u'#' + name, *m_recordsSource, std::move(value));
+    }
+
     // Duplicate vanels.
     std::vector<TwinSet> twinVanels() const;
     int removeExtraCopies(const std::vector<TwinSet>& sets, WriteFailure* failure = nullptr);
@@ -296,6 +315,9 @@ private:
     JSONFileStore m_store;
     const Clock& m_clock;
     DecodedFiles* m_decoded;
+    // The versions of the boards and vanels files (0 for one that is missing)
+    // that memory's boards and vanels are exactly the decodes of.
+    std::optional<DecodedFiles::Versions> m_recordsSource;
     std::vector<Board> m_boards;
     std::vector<Vanel> m_vanels;
     Settings m_settings;

@@ -1,19 +1,23 @@
 #include "OrvalinCore/Models/Vanels/DefaultVanels.h"
-#include "OrvalinCore/Repository/FreeSlots.h"
 #include "OrvalinCore/Repository/RecordList.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 
 #include <algorithm>
 
 namespace {
-// The slots the vanels hold, read in place: a board may hold thousands.
-std::vector<qint64> slotsOf(const std::vector<const Vanel*>& vanels)
+// The lowest slot from 0 up that none of the vanels holds, as FreeSlots
+// takes it, read off the vanels in slot order without gathering a set: a
+// board may hold thousands.
+qint64 lowestFreeSlot(const std::vector<const Vanel*>& inSlotOrder)
 {
-    std::vector<qint64> held;
-    held.reserve(vanels.size());
-    for (const Vanel* vanel : vanels)
-        held.push_back(vanel->slot);
-    return held;
+    qint64 candidate = 0;
+    for (const Vanel* vanel : inSlotOrder) {
+        if (vanel->slot > candidate)
+            break;
+        if (vanel->slot == candidate)
+            ++candidate;
+    }
+    return candidate;
 }
 
 void append(std::vector<Vanel>& to, const std::vector<Vanel>& more)
@@ -188,12 +192,12 @@ std::vector<Vanel> VanelRepository::ringVanels(const Board& board) const
 
 qint64 VanelRepository::nextFreeSlotIn(const QUuid& boardID) const
 {
-    return FreeSlots(slotsOf(vanelPointersIn(boardID))).take();
+    return lowestFreeSlot(vanelPointersIn(boardID));
 }
 
 qint64 VanelRepository::nextFreeSlotInGroup(const QUuid& groupID) const
 {
-    return FreeSlots(slotsOf(vanelPointersInGroup(groupID))).take();
+    return lowestFreeSlot(vanelPointersInGroup(groupID));
 }
 
 VanelRepository::WriteFailure VanelRepository::upsert(Vanel vanel, bool bumpingRevision)

@@ -4,18 +4,30 @@
 #include <QString>
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Store files decoded by earlier repositories of one program, each kept with
 // the bytes it was decoded from. A file is decoded again whenever its bytes
 // differ in any way, so a repository built from it holds exactly what a fresh
 // decode gives: only the decoding is saved, never the reading. A program that
 // builds a repository for every request (the MCP server) keeps one.
+//
+// What is worked out from decoded files alone can be kept beside them, under
+// the versions of the bytes it came from: it is given back only while every
+// one of those files still has those bytes.
 class DecodedFiles {
 public:
+    // Which bytes a path's decode was kept with: the same number as long as
+    // the bytes stay the same, never the same number for other bytes. No
+    // version is 0.
+    using Version = std::uint64_t;
+    using Versions = std::vector<Version>;
+
     template <class T>
     std::optional<T> decode(const QString& path, const QByteArray& bytes,
                             const std::function<std::optional<T>(const QByteArray&)>& decoder)
@@ -26,6 +38,7 @@ public:
         std::optional<T> value = decoder(bytes);
         entry.bytes = bytes;
         entry.value = value ? std::make_shared<const T>(*value) : Kept<T>();
+        entry.version = nextVersion();
         return value;
     }
 
@@ -38,6 +51,35 @@ public:
         Entry& entry = m_entries[path];
         entry.bytes = bytes;
         entry.value = Kept<T>(std::move(value));
+        entry.version = nextVersion();
+    }
+
+    // The version of the bytes the path's decode was last kept with; 0 when
+    // none was.
+    Version version(const QString& path) const
+    {
+        const auto found = m_entries.find(path);
+        return found == m_entries.end() ? 0 : found->second.version;
+    }
+
+    // A value worked out from the files of `from` (their versions, as the
+    // maker read them), kept under `name` in place of the one before.
+    template <class T>
+    void keepWorkedOut(const QString& name, Versions from, std::shared_ptr<const T> value)
+    {
+        m_workedOut[name] = {std::move(from), Kept<T>(std::move(value))};
+    }
+
+    // The value kept under `name`, when it was worked out from exactly these
+    // versions.
+    template <class T>
+    std::shared_ptr<const T> workedOut(const QString& name, const Versions& from) const
+    {
+        const auto found = m_workedOut.find(name);
+        if (found == m_workedOut.end() || found->second.from != from)
+            return nullptr;
+        const auto* kept = std::any_cast<Kept<T>>(&found->second.value);
+        return kept ? *kept : nullptr;
     }
 
 private:
@@ -48,7 +90,16 @@ private:
     struct Entry {
         QByteArray bytes;
         std::any value;
+        Version version = 0;
+    };
+    struct WorkedOut {
+        Versions from;
+        std::any value;
     };
 
+    Version nextVersion() { return ++m_lastVersion; }
+
     std::map<QString, Entry> m_entries;
+    std::map<QString, WorkedOut> m_workedOut;
+    Version m_lastVersion = 0;
 };

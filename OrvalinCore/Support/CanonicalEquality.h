@@ -22,7 +22,12 @@ public:
         return a == b;
     }
 
-    static bool equal(const QString& a, const QString& b) { return UnicodeText::equivalent(a, b); }
+    // Copies of one string share its text: equal without reading it, which
+    // matters for records compared with the ones they were copied from.
+    static bool equal(const QString& a, const QString& b)
+    {
+        return (a.constData() == b.constData() && a.size() == b.size()) || UnicodeText::equivalent(a, b);
+    }
 
     static bool equal(const QStringList& a, const QStringList& b)
     {

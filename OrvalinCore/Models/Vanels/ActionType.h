@@ -32,9 +32,13 @@ public:
     bool isImplementedInV1() const;
     VanelKind kind() const;
 
-    // Action types are equal when their raw strings are.
+    // Action types are equal when their raw strings are. Two known ones are
+    // told by their case, without making the strings: every record written
+    // compares its action with the one kept.
     friend bool operator==(const ActionType& a, const ActionType& b)
     {
+        if (a.m_case != unknown && b.m_case != unknown)
+            return a.m_case == b.m_case;
         return a.rawValue() == b.rawValue();
     }
 

@@ -5,16 +5,24 @@
 
 QString StarterText::name(const Vanel& vanel)
 {
-    const bool systemWritten = DefaultVanels::isUntouchedStarter(vanel)
-                               || vanel.id == Vanel::clipboardOpenerID || vanel.isPackPrompt();
-    return systemWritten ? Localized::tr(vanel.name) : vanel.name;
+    return translatesName(vanel) ? Localized::tr(vanel.name) : vanel.name;
+}
+
+QString StarterText::templateText(const Vanel& vanel)
+{
+    return translatesTemplateText(vanel) ? Localized::tr(vanel.templateText) : vanel.templateText;
+}
+
+bool StarterText::translatesName(const Vanel& vanel)
+{
+    return DefaultVanels::isUntouchedStarter(vanel) || vanel.id == Vanel::clipboardOpenerID
+        || vanel.isPackPrompt();
 }
 
 // The clipboard opener's template is its own, never translated.
-QString StarterText::templateText(const Vanel& vanel)
+bool StarterText::translatesTemplateText(const Vanel& vanel)
 {
-    const bool systemWritten = DefaultVanels::isUntouchedStarter(vanel) || vanel.isPackPrompt();
-    return systemWritten ? Localized::tr(vanel.templateText) : vanel.templateText;
+    return DefaultVanels::isUntouchedStarter(vanel) || vanel.isPackPrompt();
 }
 
 QString StarterText::boardName(const Board& board)

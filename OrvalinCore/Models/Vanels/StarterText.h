@@ -12,5 +12,9 @@ class StarterText {
 public:
     static QString name(const Vanel& vanel);
     static QString templateText(const Vanel& vanel);
+    // Whether name() and templateText() look the stored text up in the
+    // translations, rather than showing it as it is.
+    static bool translatesName(const Vanel& vanel);
+    static bool translatesTemplateText(const Vanel& vanel);
     static QString boardName(const Board& board);
 };

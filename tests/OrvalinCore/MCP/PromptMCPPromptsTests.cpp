@@ -154,4 +154,84 @@ TEST(PromptMCPStarterTextTest, UntouchedStartersShowTranslatedTextsAndEditedOnes
     }
 }
 
+// The list is kept between requests while the store's boards and vanels keep
+// their bytes and the translations stay the same: after any change of those,
+// it is what a server that kept nothing lists.
+TEST(PromptMCPKeptListTest, AListAfterAnyChangeIsWhatAFreshServerLists)
+{
+    MCPTestServer test;
+    const Board general = MCPTestServer::board(QStringLiteral("General"), 0, true);
+    const Board work = MCPTestServer::board(QStringLiteral("Work"), 1);
+    const std::vector<Board> boards{general, work};
+    Vanel starter = DefaultVanels::make(general.id).front();
+    starter.slot = 0;
+    const Vanel tighten = MCPTestServer::vanel(general, QStringLiteral("Tighten it"), QStringLiteral("Make this tighter:"), 1);
+    const Vanel group = MCPTestServer::vanel(general, QStringLiteral("Drafts"), QString(), 2, ActionType::group);
+    Vanel member = MCPTestServer::vanel(general, QStringLiteral("Polish"), QStringLiteral("Polish this"), 0);
+    member.groupID = group.id;
+    const Vanel report = MCPTestServer::vanel(work, QStringLiteral("Report"), QStringLiteral("Sum up the week"), 0);
+    const std::vector<Vanel> vanels{starter, tighten, group, member, report};
+
+    const auto save = [&](const std::vector<Board>& b, const std::vector<Vanel>& v) { test.store(b, v); };
+    // Each change as another program (or the app) makes it, on the store above.
+    const auto withVanel = [&](std::size_t index, const std::function<void(Vanel&)>& change) {
+        std::vector<Vanel> changed = vanels;
+        change(changed[index]);
+        save(boards, changed);
+    };
+    std::optional<InstalledBracketTranslator> translator;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"boards reordered",
+         [&] {
+             std::vector<Board> reordered = boards;
+             reordered[1].sortOrder = -1;
+             save(reordered, vanels);
+         }},
+        {"board deleted",
+         [&] {
+             std::vector<Board> fewer = boards;
+             fewer[1].deletedAt = fewer[1].updatedAt;
+             save(fewer, vanels);
+         }},
+        {"vanel renamed", [&] { withVanel(1, [](Vanel& v) { v.name = QStringLiteral("Shorten it"); }); }},
+        {"wording changed", [&] { withVanel(1, [](Vanel& v) { v.templateText = QStringLiteral("Cut it down:"); }); }},
+        {"vanel disabled", [&] { withVanel(4, [](Vanel& v) { v.isEnabled = false; }); }},
+        {"vanel deleted", [&] { withVanel(4, [](Vanel& v) { v.deletedAt = v.updatedAt; }); }},
+        {"member taken out of its group", [&] { withVanel(3, [](Vanel& v) { v.groupID.reset(); v.slot = -1; }); }},
+        {"starter edited", [&] { withVanel(0, [](Vanel& v) { v.name += QStringLiteral("!"); }); }},
+        {"vanels file removed", [&] { test.temporary.store.remove(QStringLiteral("vanels")); }},
+        {"translations installed", [&] { translator.emplace(); }},
+    };
+    // prompts/list, then the list_prompts tool, as a server answers them.
+    const auto lists = [](const PromptMCPServer& server) {
+        std::vector<QString> replies;
+        for (const char* request : {R"({"jsonrpc":"2.0","id":1,"method":"prompts/list"})",
+                                    R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"list_prompts"}})"}) {
+            const auto reply = server.reply(request);
+            replies.push_back(reply ? QString::fromUtf8(*reply) : QString());
+        }
+        return replies;
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        translator.reset();
+        save(boards, vanels);
+        const std::vector<QString> before = lists(test.server);
+        ASSERT_EQ(lists(test.server), before);
+
+        change();
+        DecodedFiles nothingKept;
+        const PromptMCPServer fresh(QStringLiteral("2.3.4"), [&] {
+            return std::make_unique<VanelRepository>(test.temporary.store, test.clock, &nothingKept);
+        });
+        const std::vector<QString> after = lists(test.server);
+        EXPECT_EQ(after, lists(fresh));
+        EXPECT_NE(after[0], before[0]);
+        // The tool lists stored names and wordings, which no translation touches.
+        if (!translator) {
+            EXPECT_NE(after[1], before[1]);
+        }
+    }
+}
+
 } // namespace

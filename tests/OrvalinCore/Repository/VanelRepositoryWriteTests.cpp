@@ -168,6 +168,88 @@ TEST(VanelRepositoryWriteTest, KeptTextWritesTheFileAWholeEncodeWrites)
               QStringLiteral("Cafe\u0301 \u8981\u7d04"));
 }
 
+// What is worked out from the boards and vanels is given back only while the
+// records are exactly what the files it came from decode to.
+TEST(VanelRepositoryWriteTest, AValueWorkedOutFromTheRecordsHoldsOnlyWhileTheyAreAsRead)
+{
+    const QString name = QStringLiteral("worked out");
+    struct Case {
+        const char* what;
+        // Given the store and the repository that kept the value; answers
+        // whether the value is still given back, and by which repository.
+        std::function<bool(TemporaryStore&, DecodedFiles&, VanelRepository&)> holds;
+        bool expected;
+    };
+    ManualClock clock;
+    const auto fresh = [&clock](TemporaryStore& t, DecodedFiles& decoded) {
+        return VanelRepository(t.store, clock, &decoded).workedOutFromRecords<int>(QStringLiteral("worked out")) != nullptr;
+    };
+    const Case cases[] = {
+        {"the same files read again", [&](TemporaryStore& t, DecodedFiles& d, VanelRepository&) { return fresh(t, d); },
+         true},
+        {"the repository that kept it", [&](TemporaryStore&, DecodedFiles&, VanelRepository& r) {
+             return r.workedOutFromRecords<int>(name) != nullptr;
+         },
+         true},
+        {"a vanel changed by the repository", [&](TemporaryStore&, DecodedFiles&, VanelRepository& r) {
+             EXPECT_FALSE(r.upsert(vanel("added", idOf("board"), 5), true));
+             return r.workedOutFromRecords<int>(name) != nullptr;
+         },
+         false},
+        {"a vanel changed, read by the next repository", [&](TemporaryStore& t, DecodedFiles& d, VanelRepository& r) {
+             EXPECT_FALSE(r.upsert(vanel("added", idOf("board"), 5), true));
+             return fresh(t, d);
+         },
+         false},
+        {"a board renamed by the repository", [&](TemporaryStore&, DecodedFiles&, VanelRepository& r) {
+             EXPECT_FALSE(r.rename(idOf("board"), QStringLiteral("Renamed")));
+             return r.workedOutFromRecords<int>(name) != nullptr;
+         },
+         false},
+        {"another program's write taken in", [&](TemporaryStore& t, DecodedFiles&, VanelRepository& r) {
+             write(t.store, {board("board", 0, true)}, {vanel("other", idOf("board"), 0)});
+             r.reloadVanelsIfChangedOnDisk();
+             return r.workedOutFromRecords<int>(name) != nullptr;
+         },
+         false},
+        {"another program's boards", [&](TemporaryStore& t, DecodedFiles& d, VanelRepository&) {
+             EXPECT_FALSE(t.store.save(std::vector<Board>{board("board", 1, true)}, boardsName));
+             return fresh(t, d);
+         },
+         false},
+        {"the vanels file removed", [&](TemporaryStore& t, DecodedFiles& d, VanelRepository&) {
+             t.store.remove(vanelsName);
+             return fresh(t, d);
+         },
+         false},
+        {"the vanels file unreadable", [&](TemporaryStore& t, DecodedFiles& d, VanelRepository&) {
+             EXPECT_FALSE(t.store.saveBytes("[{", vanelsName));
+             return fresh(t, d);
+         },
+         false},
+        {"no kept decodes", [&](TemporaryStore& t, DecodedFiles&, VanelRepository&) {
+             return VanelRepository(t.store, clock).workedOutFromRecords<int>(name) != nullptr;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryStore t;
+        write(t.store, {board("board", 0, true)}, variedVanels());
+        DecodedFiles decoded;
+        VanelRepository repository(t.store, clock, &decoded);
+        repository.keepWorkedOutFromRecords(name, std::make_shared<const int>(1));
+        EXPECT_EQ(c.holds(t, decoded, repository), c.expected);
+    }
+
+    // A seeded store's records came from no file.
+    TemporaryStore empty;
+    DecodedFiles decoded;
+    VanelRepository seeded(empty.store, clock, &decoded);
+    seeded.keepWorkedOutFromRecords(name, std::make_shared<const int>(1));
+    EXPECT_EQ(seeded.workedOutFromRecords<int>(name), nullptr);
+}
+
 TEST(VanelRepositoryWriteTest, EditsAnswerWhetherTheyReachedTheDisk)
 {
     for (const Edit& edit : edits) {
