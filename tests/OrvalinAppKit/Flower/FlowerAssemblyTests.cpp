@@ -23,6 +23,7 @@
 #include "tests/Support/ReadOnlyFolder.h"
 #include "tests/Support/TemporaryFolder.h"
 #include "tests/Support/ViewRender.h"
+#include "tests/Support/WindowWatch.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -30,7 +31,6 @@
 #include <QNetworkAccessManager>
 #include <QSettings>
 #include <QTest>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -129,14 +129,16 @@ TEST_F(FlowerAssemblyTest, TheNamesArePlacedWhileIdleAndTheShownRingReusesThem)
 // no window is made. Preparing again, during or after, opens none again.
 TEST_F(FlowerAssemblyTest, ThePreparedRingsAreOpenedOnceUnseenWhileTheFlowerStaysClosed)
 {
-    const QList<QWindow*> windows = QGuiApplication::allWindows();
+    // The flower's own panel shows its button as ever.
+    const WindowWatch windows(&flower.panel());
     const bool panelShown = flower.panel().isVisible();
     flower.reloadSettings();
     flower.reloadSettings();
     waitUntilPrepared();
     // The ring at the button and the one at the middle of the screen.
     EXPECT_EQ(flower.view().rehearsals(), 2);
-    EXPECT_EQ(QGuiApplication::allWindows(), windows);
+    EXPECT_EQ(windows.shown, 0);
+    EXPECT_EQ(windows.made, 0);
     EXPECT_EQ(flower.panel().isVisible(), panelShown);
     EXPECT_FALSE(model().isOpen());
     EXPECT_TRUE(model().placed().empty());

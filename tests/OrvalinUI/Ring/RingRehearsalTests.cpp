@@ -4,9 +4,9 @@
 #include "OrvalinUI/Ring/RingModel.h"
 #include "tests/OrvalinUI/Ring/RingSamples.h"
 #include "tests/Support/ViewRender.h"
+#include "tests/Support/WindowWatch.h"
 
 #include <QApplication>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -44,11 +44,13 @@ TEST(RingRehearsalTest, TheFirstFrameIsTheOpenRingsDrawingAndNoWindowIsMade)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.vanels) + " " + c.kind.rawValue().toStdString());
         const auto rehearsed = laidOut(c.vanels, c.kind);
-        const int windowsBefore = int(QGuiApplication::allWindows().size());
-        const QImage frame = RingRehearsal::firstFrame(*rehearsed);
-        EXPECT_EQ(int(QGuiApplication::allWindows().size()), windowsBefore);
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
+        QImage frame;
+        {
+            const WindowWatch windows;
+            frame = RingRehearsal::firstFrame(*rehearsed);
+            EXPECT_EQ(windows.shown, 0);
+            EXPECT_EQ(windows.made, 0);
+        }
         EXPECT_TRUE(rehearsed->isOpen());
 
         const auto shown = laidOut(c.vanels, c.kind);
