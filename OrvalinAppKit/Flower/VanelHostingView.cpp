@@ -1,5 +1,6 @@
 #include "OrvalinAppKit/Flower/VanelHostingView.h"
 
+#include "OrvalinCore/Support/Log.h"
 #include "OrvalinUI/Ring/RadialMenuView.h"
 #include "OrvalinUI/Ring/RingRehearsal.h"
 #include "OrvalinUI/Ring/VanelLabel.h"
@@ -105,8 +106,8 @@ void VanelHostingView::placeRing(const FlowerPlacement::RingLayout& layout, cons
 {
     // The ring shown does what a rehearsal would.
     m_preparing.clear();
-    m_rehearsing.clear();
-    m_rehearsalsDue = false;
+    m_rehearsal.reset();
+    m_rehearsalDue = false;
     lay(m_model, layout, placedOf(layout, vanels));
 }
 
@@ -127,7 +128,7 @@ void VanelHostingView::prepareRings(const std::vector<FlowerPlacement::RingLayou
 {
     const bool idle = !isPreparingRing();
     m_preparing.clear();
-    m_rehearsing.clear();
+    m_rehearsal.reset();
     for (const FlowerPlacement::RingLayout& layout : layouts)
         m_preparing.push_back({layout, placedOf(layout, vanels)});
     m_prepared = 0;
@@ -138,7 +139,7 @@ void VanelHostingView::prepareRings(const std::vector<FlowerPlacement::RingLayou
 void VanelHostingView::prepareSomeNames()
 {
     if (m_preparing.empty()) {
-        rehearseOneRing();
+        rehearseRing();
         return;
     }
     // A summon waits behind the batch under way: a few milliseconds of work,
@@ -149,8 +150,8 @@ void VanelHostingView::prepareSomeNames()
     while (!m_preparing.empty() && batch.nsecsElapsed() < batchNanoseconds) {
         m_model.placeNamesAhead(m_preparing.front().placed, m_prepared, 1);
         if (++m_prepared >= m_preparing.front().placed.size()) {
-            if (m_rehearsalsDue)
-                m_rehearsing.push_back(std::move(m_preparing.front()));
+            if (m_rehearsalDue && !m_rehearsal)
+                m_rehearsal = std::move(m_preparing.front());
             m_preparing.erase(m_preparing.begin());
             m_prepared = 0;
         }
@@ -159,11 +160,11 @@ void VanelHostingView::prepareSomeNames()
         QTimer::singleShot(0, this, &VanelHostingView::prepareSomeNames);
 }
 
-void VanelHostingView::rehearseOneRing()
+void VanelHostingView::rehearseRing()
 {
-    if (m_rehearsing.empty())
+    if (!m_rehearsal)
         return;
-    m_rehearsalsDue = false;
+    m_rehearsalDue = false;
     RingModel ring;
     ring.setReduceMotion([this] { return m_model.reducesMotion(); });
     ring.setBloom(m_model.bloom());
@@ -176,12 +177,15 @@ void VanelHostingView::rehearseOneRing()
     ring.setAnimationDuration(m_model.animationDuration());
     ring.setHasSelection(m_model.hasSelection());
     ring.setBoardName(m_model.boardName());
-    lay(ring, m_rehearsing.front().layout, m_rehearsing.front().placed);
-    m_rehearsing.erase(m_rehearsing.begin());
-    RingRehearsal::firstFrame(ring);
+    lay(ring, m_rehearsal->layout, m_rehearsal->placed);
+    m_rehearsal.reset();
+    QElapsedTimer rehearsal;
+    rehearsal.start();
+    RingRehearsal::firstFrame(ring, m_menu->findsDrawnArea());
     ++m_rehearsals;
-    if (!m_rehearsing.empty())
-        QTimer::singleShot(0, this, &VanelHostingView::prepareSomeNames);
+    if (Log::isEnabled())
+        Log::event(QStringLiteral("ring_rehearsed"), {{QStringLiteral("ms"), rehearsal.nsecsElapsed() / 1e6},
+                                                      {QStringLiteral("vanels"), double(ring.placed().size())}});
 }
 
 std::vector<RingModel::Placed> VanelHostingView::placedOf(const FlowerPlacement::RingLayout& layout,

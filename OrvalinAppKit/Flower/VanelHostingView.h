@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class RadialMenuView;
 
 // The flower panel's content: the radial menu view drawn from its ring model.
@@ -37,12 +39,12 @@ public:
     void setHasSelection(bool hasSelection) override;
     void placeRing(const FlowerPlacement::RingLayout& layout, const std::vector<Vanel>& vanels) override;
     // Places the vanels' names a few at a time while the event loop is idle,
-    // so that windows stay responsive meanwhile, then opens each ring once
-    // unseen (the first preparation of this view only: see RingRehearsal);
-    // showing a ring ends it.
+    // so that windows stay responsive meanwhile, then opens the first ring
+    // once unseen (at the first preparation of this view only: see
+    // RingRehearsal); showing a ring ends it.
     void prepareRings(const std::vector<FlowerPlacement::RingLayout>& layouts,
                       const std::vector<Vanel>& vanels) override;
-    bool isPreparingRing() const { return !m_preparing.empty() || !m_rehearsing.empty(); }
+    bool isPreparingRing() const { return !m_preparing.empty() || m_rehearsal; }
     // Rings opened unseen so far.
     int rehearsals() const { return m_rehearsals; }
     void setOpen(bool open, double seconds) override;
@@ -81,15 +83,17 @@ private:
                     const std::vector<RingModel::Placed>& placed);
 
     void prepareSomeNames();
-    void rehearseOneRing();
+    void rehearseRing();
 
     RingModel m_model;
     // Rings whose names are still to place, the first under way.
     std::vector<PreparedRing> m_preparing;
     std::size_t m_prepared = 0;
-    // Rings placed and still to open unseen, once per view.
-    std::vector<PreparedRing> m_rehearsing;
-    bool m_rehearsalsDue = true;
+    // The ring placed first, still to open unseen; one is enough to pay for
+    // the first opening's memory and code, and each further one costs the
+    // idle app its memory.
+    std::optional<PreparedRing> m_rehearsal;
+    bool m_rehearsalDue = true;
     int m_rehearsals = 0;
     RadialMenuView* m_menu;
 };

@@ -5,9 +5,10 @@
 
 namespace RingRehearsal {
 
-QImage firstFrame(RingModel& model)
+QImage firstFrame(RingModel& model, bool findsDrawnArea)
 {
     RadialMenuView view(model);
+    view.setFindsDrawnArea(findsDrawnArea);
     // No window is made for it, not even a hidden one.
     view.setAttribute(Qt::WA_DontShowOnScreen);
     model.setIsOpen(true);

@@ -14,7 +14,8 @@ namespace RingRehearsal {
 
 // Opens the ring that `model` holds (laid out, closed) in a view of its own
 // that is never shown, and paints the opening's first frame; the model is
-// left open.
-QImage firstFrame(RingModel& model);
+// left open. The view finds its drawn area only where the live one does (on
+// a desktop that cuts windows to it).
+QImage firstFrame(RingModel& model, bool findsDrawnArea);
 
 } // namespace RingRehearsal

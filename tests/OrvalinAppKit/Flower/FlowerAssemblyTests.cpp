@@ -124,9 +124,10 @@ TEST_F(FlowerAssemblyTest, TheNamesArePlacedWhileIdleAndTheShownRingReusesThem)
     EXPECT_EQ(model().placementCacheCount(), placedAhead);
 }
 
-// Once the names are placed, each prepared ring is opened where nothing shows
-// it (the first opening's costs paid while idle); the flower stays closed and
-// no window is made. Preparing again, during or after, opens none again.
+// Once the names are placed, the first prepared ring is opened where nothing
+// shows it (the first opening's costs paid while idle); the flower stays
+// closed and no window is made. Preparing again, during or after, opens none
+// again.
 TEST_F(FlowerAssemblyTest, ThePreparedRingsAreOpenedOnceUnseenWhileTheFlowerStaysClosed)
 {
     // The flower's own panel shows its button as ever.
@@ -135,8 +136,7 @@ TEST_F(FlowerAssemblyTest, ThePreparedRingsAreOpenedOnceUnseenWhileTheFlowerStay
     flower.reloadSettings();
     flower.reloadSettings();
     waitUntilPrepared();
-    // The ring at the button and the one at the middle of the screen.
-    EXPECT_EQ(flower.view().rehearsals(), 2);
+    EXPECT_EQ(flower.view().rehearsals(), 1);
     EXPECT_EQ(windows.shown, 0);
     EXPECT_EQ(windows.made, 0);
     EXPECT_EQ(flower.panel().isVisible(), panelShown);
@@ -145,7 +145,7 @@ TEST_F(FlowerAssemblyTest, ThePreparedRingsAreOpenedOnceUnseenWhileTheFlowerStay
 
     flower.reloadSettings();
     waitUntilPrepared();
-    EXPECT_EQ(flower.view().rehearsals(), 2);
+    EXPECT_EQ(flower.view().rehearsals(), 1);
 }
 
 // A ring shown before the names were placed has paid the first opening's

@@ -40,14 +40,15 @@ TEST(RingRehearsalTest, TheFirstFrameIsTheOpenRingsDrawingAndNoWindowIsMade)
     const struct {
         int vanels;
         FlowerKind kind;
-    } cases[] = {{5, FlowerKind::daisy}, {30, FlowerKind::daisy}, {12, FlowerKind::allCases().back()}};
+        bool findsDrawnArea;
+    } cases[] = {{5, FlowerKind::daisy, true}, {30, FlowerKind::daisy, false}, {12, FlowerKind::allCases().back(), true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.vanels) + " " + c.kind.rawValue().toStdString());
         const auto rehearsed = laidOut(c.vanels, c.kind);
         QImage frame;
         {
             const WindowWatch windows;
-            frame = RingRehearsal::firstFrame(*rehearsed);
+            frame = RingRehearsal::firstFrame(*rehearsed, c.findsDrawnArea);
             EXPECT_EQ(windows.shown, 0);
             EXPECT_EQ(windows.made, 0);
         }
