@@ -37,7 +37,11 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -353,6 +357,81 @@ void ringSummonWarm(benchmark::State& state)
     }
 }
 
+// The environment variable that makes a process started by
+// ringSummonFirstOfProcess time its one summon, with the vanels it names.
+constexpr char onceVariable[] = "ORVALIN_BENCH_SUMMON_ONCE";
+constexpr char onceBenchmark[] = "summonOnceInThisProcess";
+
+// In a process of its own: the flower built as the app builds it at start,
+// left idle a moment (the user does not summon within the first second), then
+// summoned once. Nothing has summoned in this process before.
+void summonOnceInThisProcess(benchmark::State& state)
+{
+    if (!haveApplication()) {
+        state.SkipWithError("needs an X server in DISPLAY");
+        return;
+    }
+    SummonDesk desk(qEnvironmentVariableIntValue(onceVariable));
+    SummonKeyPresser presser;
+    presser.pointAtScreen(std::nullopt);
+    auto flower = desk.buildFlower();
+    serveUntil([&flower] { return !flower->isPreparingRing(); });
+    const QDeadlineTimer idle(1000);
+    serveUntil([&idle] { return idle.hasExpired(); });
+    for (auto _ : state) {
+        if (!timeOneOpen(state, *flower, presser))
+            return;
+    }
+}
+
+[[maybe_unused]] const bool onceRegistered = [] {
+    if (qEnvironmentVariableIsSet(onceVariable))
+        benchmark::RegisterBenchmark(onceBenchmark, summonOnceInThisProcess)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+// The milliseconds of the one summon a process of this program started with
+// `onceVariable` set timed, or nothing when it failed.
+std::optional<double> summonInNewProcess(int vanels)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(onceVariable), QString::number(vanels));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral("/proc/self/exe"),
+                {QStringLiteral("--benchmark_format=json"),
+                 QStringLiteral("--benchmark_filter=^%1/").arg(QString::fromLatin1(onceBenchmark))});
+    if (!child.waitForFinished(60'000) || child.exitCode() != 0)
+        return std::nullopt;
+    const QJsonArray runs = QJsonDocument::fromJson(child.readAllStandardOutput()).object()[u"benchmarks"].toArray();
+    if (runs.size() != 1 || runs[0][u"error_occurred"].toBool())
+        return std::nullopt;
+    return runs[0][u"real_time"].toDouble();
+}
+
+// The first summon of a process, as the user meets it: the app started and
+// idle a moment, the summon key pressed for the first time. Each iteration is
+// a process of its own; only its summon is timed.
+void ringSummonFirstOfProcess(benchmark::State& state)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        state.SkipWithError("needs an X server in DISPLAY");
+        return;
+    }
+    for (auto _ : state) {
+        const auto milliseconds = summonInNewProcess(int(state.range(0)));
+        if (!milliseconds) {
+            state.SkipWithError("the ring did not open in a new process");
+            return;
+        }
+        state.SetIterationTime(*milliseconds / 1000);
+    }
+}
+
 // The summon key alone, with no flower: from the press through the X server
 // and the window manager to the app's summon call, the part of the ring's
 // first frame that no drawing can save.
@@ -390,6 +469,7 @@ void summonKeyTrip(benchmark::State& state)
 
 BENCHMARK(summonKeyTrip)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonCold)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ringSummonFirstOfProcess)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonFirst)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonAfterRebuild)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonAfterRebuildNearEdge)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

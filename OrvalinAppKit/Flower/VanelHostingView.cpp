@@ -1,6 +1,8 @@
 #include "OrvalinAppKit/Flower/VanelHostingView.h"
 
+#include "OrvalinCore/Support/Log.h"
 #include "OrvalinUI/Ring/RadialMenuView.h"
+#include "OrvalinUI/Ring/RingRehearsal.h"
 #include "OrvalinUI/Ring/VanelLabel.h"
 
 #include <QElapsedTimer>
@@ -102,23 +104,33 @@ void VanelHostingView::setHasSelection(bool hasSelection)
 
 void VanelHostingView::placeRing(const FlowerPlacement::RingLayout& layout, const std::vector<Vanel>& vanels)
 {
-    m_model.setLabelWidth(VanelLabel::maximumWidth);
-    m_model.setPanelSize(layout.frame.size());
-    m_model.setRingCenter(layout.ringCenter);
-    m_model.setButtonPoint(layout.ringCenter);
-    m_model.setRingRadius(layout.radius);
-    m_model.setRings(layout.rings);
+    // The ring shown does what a rehearsal would.
     m_preparing.clear();
-    m_model.setPlaced(placedOf(layout, vanels));
+    m_rehearsal.reset();
+    m_rehearsalDue = false;
+    lay(m_model, layout, placedOf(layout, vanels));
+}
+
+void VanelHostingView::lay(RingModel& model, const FlowerPlacement::RingLayout& layout,
+                           const std::vector<RingModel::Placed>& placed)
+{
+    model.setLabelWidth(VanelLabel::maximumWidth);
+    model.setPanelSize(layout.frame.size());
+    model.setRingCenter(layout.ringCenter);
+    model.setButtonPoint(layout.ringCenter);
+    model.setRingRadius(layout.radius);
+    model.setRings(layout.rings);
+    model.setPlaced(placed);
 }
 
 void VanelHostingView::prepareRings(const std::vector<FlowerPlacement::RingLayout>& layouts,
                                     const std::vector<Vanel>& vanels)
 {
-    const bool idle = m_preparing.empty();
+    const bool idle = !isPreparingRing();
     m_preparing.clear();
+    m_rehearsal.reset();
     for (const FlowerPlacement::RingLayout& layout : layouts)
-        m_preparing.push_back(placedOf(layout, vanels));
+        m_preparing.push_back({layout, placedOf(layout, vanels)});
     m_prepared = 0;
     if (idle && !m_preparing.empty())
         QTimer::singleShot(0, this, &VanelHostingView::prepareSomeNames);
@@ -126,20 +138,54 @@ void VanelHostingView::prepareRings(const std::vector<FlowerPlacement::RingLayou
 
 void VanelHostingView::prepareSomeNames()
 {
+    if (m_preparing.empty()) {
+        rehearseRing();
+        return;
+    }
     // A summon waits behind the batch under way: a few milliseconds of work,
     // however long one name takes on this machine.
     constexpr qint64 batchNanoseconds = 2'000'000;
     QElapsedTimer batch;
     batch.start();
     while (!m_preparing.empty() && batch.nsecsElapsed() < batchNanoseconds) {
-        m_model.placeNamesAhead(m_preparing.front(), m_prepared, 1);
-        if (++m_prepared >= m_preparing.front().size()) {
+        m_model.placeNamesAhead(m_preparing.front().placed, m_prepared, 1);
+        if (++m_prepared >= m_preparing.front().placed.size()) {
+            if (m_rehearsalDue && !m_rehearsal)
+                m_rehearsal = std::move(m_preparing.front());
             m_preparing.erase(m_preparing.begin());
             m_prepared = 0;
         }
     }
-    if (!m_preparing.empty())
+    if (isPreparingRing())
         QTimer::singleShot(0, this, &VanelHostingView::prepareSomeNames);
+}
+
+void VanelHostingView::rehearseRing()
+{
+    if (!m_rehearsal)
+        return;
+    m_rehearsalDue = false;
+    RingModel ring;
+    ring.setReduceMotion([this] { return m_model.reducesMotion(); });
+    ring.setBloom(m_model.bloom());
+    ring.setStyle(m_model.style());
+    ring.setTextScale(m_model.textScale());
+    ring.setVanelLabels(m_model.vanelLabels());
+    ring.setShowsPreviewOnHover(m_model.showsPreviewOnHover());
+    ring.setButtonDiameter(m_model.buttonDiameter());
+    ring.setVanelDiameter(m_model.vanelDiameter());
+    ring.setAnimationDuration(m_model.animationDuration());
+    ring.setHasSelection(m_model.hasSelection());
+    ring.setBoardName(m_model.boardName());
+    lay(ring, m_rehearsal->layout, m_rehearsal->placed);
+    m_rehearsal.reset();
+    QElapsedTimer rehearsal;
+    rehearsal.start();
+    RingRehearsal::firstFrame(ring, m_menu->findsDrawnArea());
+    ++m_rehearsals;
+    if (Log::isEnabled())
+        Log::event(QStringLiteral("ring_rehearsed"), {{QStringLiteral("ms"), rehearsal.nsecsElapsed() / 1e6},
+                                                      {QStringLiteral("vanels"), double(ring.placed().size())}});
 }
 
 std::vector<RingModel::Placed> VanelHostingView::placedOf(const FlowerPlacement::RingLayout& layout,

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class RadialMenuView;
 
 // The flower panel's content: the radial menu view drawn from its ring model.
@@ -37,10 +39,14 @@ public:
     void setHasSelection(bool hasSelection) override;
     void placeRing(const FlowerPlacement::RingLayout& layout, const std::vector<Vanel>& vanels) override;
     // Places the vanels' names a few at a time while the event loop is idle,
-    // so that windows stay responsive meanwhile; showing a ring ends it.
+    // so that windows stay responsive meanwhile, then opens the first ring
+    // once unseen (at the first preparation of this view only: see
+    // RingRehearsal); showing a ring ends it.
     void prepareRings(const std::vector<FlowerPlacement::RingLayout>& layouts,
                       const std::vector<Vanel>& vanels) override;
-    bool isPreparingRing() const { return !m_preparing.empty(); }
+    bool isPreparingRing() const { return !m_preparing.empty() || m_rehearsal; }
+    // Rings opened unseen so far.
+    int rehearsals() const { return m_rehearsals; }
     void setOpen(bool open, double seconds) override;
     void showChangesNow() override;
     void setErrorMessage(const std::optional<QString>& message) override;
@@ -66,14 +72,28 @@ public:
     double vanelDiameter() const override;
 
 private:
+    struct PreparedRing {
+        FlowerPlacement::RingLayout layout;
+        std::vector<RingModel::Placed> placed;
+    };
+
     static std::vector<RingModel::Placed> placedOf(const FlowerPlacement::RingLayout& layout,
                                                    const std::vector<Vanel>& vanels);
+    static void lay(RingModel& model, const FlowerPlacement::RingLayout& layout,
+                    const std::vector<RingModel::Placed>& placed);
 
     void prepareSomeNames();
+    void rehearseRing();
 
     RingModel m_model;
-    // Rings still to prepare, the first under way.
-    std::vector<std::vector<RingModel::Placed>> m_preparing;
+    // Rings whose names are still to place, the first under way.
+    std::vector<PreparedRing> m_preparing;
     std::size_t m_prepared = 0;
+    // The ring placed first, still to open unseen; one is enough to pay for
+    // the first opening's memory and code, and each further one costs the
+    // idle app its memory.
+    std::optional<PreparedRing> m_rehearsal;
+    bool m_rehearsalDue = true;
+    int m_rehearsals = 0;
     RadialMenuView* m_menu;
 };

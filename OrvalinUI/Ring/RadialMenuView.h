@@ -100,6 +100,7 @@ public:
     // Whether the drawn area is found (at first it is). Where nothing is cut
     // to it, it is left empty: a large ring takes many milliseconds to find.
     void setFindsDrawnArea(bool finds);
+    bool findsDrawnArea() const { return m_findsDrawnArea; }
     // Takes in the model's changes stored so far now rather than on the next
     // turn of the event loop, drawn area included.
     void takeInNow();

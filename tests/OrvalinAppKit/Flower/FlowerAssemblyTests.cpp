@@ -23,6 +23,7 @@
 #include "tests/Support/ReadOnlyFolder.h"
 #include "tests/Support/TemporaryFolder.h"
 #include "tests/Support/ViewRender.h"
+#include "tests/Support/WindowWatch.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -81,6 +82,13 @@ struct FlowerAssemblyTest : ::testing::Test {
     }
 
     const RingModel& model() { return flower.view().model(); }
+    void waitUntilPrepared()
+    {
+        const QDeadlineTimer deadline(10000);
+        while (flower.isPreparingRing() && !deadline.hasExpired())
+            QCoreApplication::processEvents();
+        ASSERT_FALSE(flower.isPreparingRing());
+    }
     bool navigationKeysLive() const { return hotKeys.idOf(KeyCode::arrowUp) != 0; }
     void press(quint32 keysym, quint32 modifiers = 0)
     {
@@ -105,10 +113,7 @@ TEST_F(FlowerAssemblyTest, TheNamesArePlacedWhileIdleAndTheShownRingReusesThem)
 {
     EXPECT_TRUE(flower.isPreparingRing());
     EXPECT_EQ(model().placementCacheCount(), 0) << "nothing is placed before the app is idle";
-    const QDeadlineTimer deadline(10000);
-    while (flower.isPreparingRing() && !deadline.hasExpired())
-        QCoreApplication::processEvents();
-    ASSERT_FALSE(flower.isPreparingRing());
+    waitUntilPrepared();
     const int placedAhead = model().placementCacheCount();
     EXPECT_GT(placedAhead, 0);
 
@@ -117,6 +122,44 @@ TEST_F(FlowerAssemblyTest, TheNamesArePlacedWhileIdleAndTheShownRingReusesThem)
     ASSERT_TRUE(model().isOpen());
     ASSERT_FALSE(model().placed().empty());
     EXPECT_EQ(model().placementCacheCount(), placedAhead);
+}
+
+// Once the names are placed, the first prepared ring is opened where nothing
+// shows it (the first opening's costs paid while idle); the flower stays
+// closed and no window is made. Preparing again, during or after, opens none
+// again.
+TEST_F(FlowerAssemblyTest, ThePreparedRingsAreOpenedOnceUnseenWhileTheFlowerStaysClosed)
+{
+    // The flower's own panel shows its button as ever.
+    const WindowWatch windows(&flower.panel());
+    const bool panelShown = flower.panel().isVisible();
+    flower.reloadSettings();
+    flower.reloadSettings();
+    waitUntilPrepared();
+    EXPECT_EQ(flower.view().rehearsals(), 1);
+    EXPECT_EQ(windows.shown, 0);
+    EXPECT_EQ(windows.made, 0);
+    EXPECT_EQ(flower.panel().isVisible(), panelShown);
+    EXPECT_FALSE(model().isOpen());
+    EXPECT_TRUE(model().placed().empty());
+
+    flower.reloadSettings();
+    waitUntilPrepared();
+    EXPECT_EQ(flower.view().rehearsals(), 1);
+}
+
+// A ring shown before the names were placed has paid the first opening's
+// costs itself: nothing is opened unseen afterwards.
+TEST_F(FlowerAssemblyTest, NoRingIsOpenedUnseenOnceOneWasShown)
+{
+    flower.open();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(model().isOpen());
+    flower.controller().close();
+    text.scheduler.runAll();
+    flower.reloadSettings();
+    waitUntilPrepared();
+    EXPECT_EQ(flower.view().rehearsals(), 0);
 }
 
 TEST_F(FlowerAssemblyTest, TheSummonKeyOpensTheRingWhoseKeysRunTheHighlightedVanelIntoTheFrontApp)
