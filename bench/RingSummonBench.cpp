@@ -71,7 +71,9 @@ bool haveApplication()
         static int argc = 1;
         static char name[] = "OrvalinBenchmarks";
         static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
+        // Never destroyed: among the exit handlers it would go after the
+        // statics its own clean-up still reaches, and crash the run's end.
+        new QApplication(argc, argv);
     }
     return true;
 }
