@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -284,6 +287,26 @@ TEST(JSONFileStoreTest, LeavesAFileItMayNotWriteAsItWas)
         const ReadOnlyFolder shut(t.store.filePath(QStringLiteral("vanels")));
         EXPECT_EQ(t.store.saveBytes("new", QStringLiteral("vanels")), StoreFileError::notWritten);
     }
+    EXPECT_EQ(t.folder.read(QStringLiteral("vanels.json")), "old");
+    EXPECT_EQ(entriesOf(t.folder.path()), QStringList{QStringLiteral("vanels.json")});
+}
+
+// A write cut short (here by a bound on the size of files this process may
+// write) leaves the old file as it was and nothing beside it.
+TEST(JSONFileStoreTest, AWriteCutShortLeavesTheOldFileAlone)
+{
+    TemporaryStore t;
+    t.folder.write(QStringLiteral("vanels.json"), "old");
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit bound = before;
+    bound.rlim_cur = 2;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &bound), 0);
+    const auto failed = t.store.saveBytes("longer than two bytes", QStringLiteral("vanels"));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(failed, StoreFileError::notWritten);
     EXPECT_EQ(t.folder.read(QStringLiteral("vanels.json")), "old");
     EXPECT_EQ(entriesOf(t.folder.path()), QStringList{QStringLiteral("vanels.json")});
 }
