@@ -1,5 +1,6 @@
 #include "OrvalinCore/MCP/PromptMCPServer.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Support/KeptHeap.h"
 #include "OrvalinCore/Support/Log.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinMCP/LineReader.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
         return answer->status;
     }
 
+    KeptHeap::keepFreedMemory();
     // Each request still reads every store file; only files whose bytes are
     // the same as at an earlier request skip being decoded again.
     DecodedFiles decoded;

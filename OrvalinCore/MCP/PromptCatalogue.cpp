@@ -7,6 +7,7 @@
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinCore/Templating/TemplateEngine.h"
 
+#include <QHash>
 #include <QSet>
 #include <QVarLengthArray>
 
@@ -231,7 +232,9 @@ std::vector<PromptCatalogue::Item> PromptCatalogue::prompts(const VanelRepositor
     return result;
 }
 
-QString PromptCatalogue::slug(const QString& name)
+namespace {
+
+QString slugAnew(const QString& name)
 {
     // Lowered code point by code point, as QString::toLower does, without
     // lowering a copy of the whole name first; ASCII needs no tables. Made in
@@ -280,6 +283,25 @@ QString PromptCatalogue::slug(const QString& name)
     if (result.isEmpty())
         return QStringLiteral("prompt");
     return QString(reinterpret_cast<const QChar*>(result.constData()), result.size());
+}
+
+// Slugs are kept per distinct name, up to this many: the first list after a
+// change made them all again for the same names, a third of its time. (First
+// lines kept so cost as much to look up as to find: a wording is long to hash.)
+constexpr qsizetype keptSlugLimit = 32768;
+
+} // namespace
+
+QString PromptCatalogue::slug(const QString& name)
+{
+    thread_local QHash<QString, QString> kept;
+    if (const auto found = kept.constFind(name); found != kept.constEnd())
+        return *found;
+    if (kept.size() >= keptSlugLimit)
+        kept.clear();
+    QString made = slugAnew(name);
+    kept.insert(name, made);
+    return made;
 }
 
 char32_t PromptCatalogue::slugStart(const QString& name)

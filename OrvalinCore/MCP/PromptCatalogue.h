@@ -39,6 +39,7 @@ public:
     using Visit = std::function<bool(const Vanel& vanel, const QString& slug)>;
     static void forEachOffered(const VanelRepository& repository, Slugs slugs, const Visit& visit);
 
+    // Kept per distinct name (bounded): a fresh list makes the same ones again.
     static QString slug(const QString& name);
     // The first character of slug(name), found without making the slug.
     static char32_t slugStart(const QString& name);

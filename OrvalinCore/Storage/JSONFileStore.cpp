@@ -9,9 +9,12 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -32,6 +35,51 @@ QString olderStoreFolder()
 }
 
 const QByteArray byteOrderMark("\xEF\xBB\xBF");
+
+bool writeAll(int file, const QByteArray& bytes)
+{
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(file, at, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        at += written;
+        left -= written;
+    }
+    return true;
+}
+
+// A new file beside the target, synced and renamed over it, in the few calls
+// the floor makes: QSaveFile asks the same questions of the target several
+// times over and links its unnamed file twice, first to a name that always
+// exists. Nothing for a target that is there but no plain file (a link, say):
+// QSaveFile decides those as before.
+std::optional<bool> replacedPlainFile(const QByteArray& path, const QByteArray& bytes)
+{
+    struct stat target;
+    if (::lstat(path.constData(), &target) == 0) {
+        if (!S_ISREG(target.st_mode))
+            return std::nullopt;
+        if (::access(path.constData(), W_OK) != 0)
+            return false;
+    } else if (errno != ENOENT) {
+        return std::nullopt;
+    }
+    QByteArray temporary = path + ".XXXXXX";
+    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0)
+        return false;
+    bool written = ::fchmod(file, S_IRUSR | S_IWUSR) == 0 && writeAll(file, bytes)
+                   && ::fdatasync(file) == 0;
+    written = ::close(file) == 0 && written;
+    if (written && ::rename(temporary.constData(), path.constData()) == 0)
+        return true;
+    ::unlink(temporary.constData());
+    return false;
+}
 } // namespace
 
 const QString JSONFileStore::appGroup = QStringLiteral("QK7RTN2LPA.group.com.orvalin");
@@ -141,7 +189,10 @@ std::optional<StoreFileError> JSONFileStore::saveBytes(const QByteArray& bytes,
         return StoreFileError::wouldBeTooLarge;
     if (!makeFolder())
         return StoreFileError::folderNotCreated;
-    QSaveFile file(filePath(name));
+    const QString path = filePath(name);
+    if (const auto replaced = replacedPlainFile(QFile::encodeName(path), bytes))
+        return *replaced ? std::nullopt : std::optional(StoreFileError::notWritten);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return StoreFileError::notWritten;
     file.setPermissions(ownerOnly);

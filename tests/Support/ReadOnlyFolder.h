@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 // Makes a folder refuse new files while in scope (a full or read-only disk, as
-// far as the store can tell). Root ignores modes, so for root the folder is
+// far as the store can tell), or a file refuse to be written or replaced. Root ignores modes, so for root the folder is
 // also marked immutable, which ext4 and most disk file systems honour even for
 // root; `holds()` says whether this machine's temporary folder can be shut so.
 class ReadOnlyFolder {
@@ -46,7 +46,7 @@ private:
     {
         if (::geteuid() != 0)
             return;
-        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY);
         if (descriptor < 0)
             return;
         int flags = 0;

@@ -50,9 +50,13 @@ TEST(PromptCatalogueTest, PlainSlugs)
         {QStringLiteral("e\u0301clair"), QStringLiteral("e\u0301clair")},
         {QStringLiteral("Fix🚀it"), QStringLiteral("fix-it")},
     };
-    for (const auto& [name, expected] : cases) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(PromptCatalogue::slug(name), expected);
+    // Slugs are kept per name: asked again, in another order, each is still its own.
+    for (const bool again : {false, true}) {
+        for (qsizetype i = 0; i < std::ssize(cases); ++i) {
+            const auto& [name, expected] = cases[again ? std::ssize(cases) - 1 - i : i];
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(PromptCatalogue::slug(name), expected);
+        }
     }
 }
 

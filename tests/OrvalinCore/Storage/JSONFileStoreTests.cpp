@@ -1,6 +1,7 @@
 #include "OrvalinCore/Models/Vanels/Board.h"
 #include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
+#include "tests/Support/ReadOnlyFolder.h"
 #include "tests/Support/TemporaryStore.h"
 
 #include <QDir>
@@ -10,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -230,6 +234,81 @@ TEST(JSONFileStoreTest, RemovesAndKeepsAside)
 
     t.store.remove(QStringLiteral("vanels"));
     EXPECT_FALSE(t.folder.exists(QStringLiteral("vanels.json")));
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// A save replaces the whole file in one step and leaves nothing beside it; a
+// link stays a link and the file it leads to is replaced.
+TEST(JSONFileStoreTest, ReplacesTheFileWhereverItsNameLeads)
+{
+    enum class Before { missing, plain, link };
+    for (const Before before : {Before::missing, Before::plain, Before::link}) {
+        TemporaryStore t;
+        TemporaryFolder elsewhere;
+        const QString path = t.store.filePath(QStringLiteral("vanels"));
+        QString written = path;
+        if (before == Before::plain)
+            t.folder.write(QStringLiteral("vanels.json"), "old");
+        if (before == Before::link) {
+            elsewhere.write(QStringLiteral("real.json"), "old");
+            written = elsewhere.filePath(QStringLiteral("real.json"));
+            ASSERT_TRUE(QFile::link(written, path));
+        }
+        if (before != Before::missing)
+            QFile::setPermissions(written, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther);
+        const QStringList entries = before == Before::missing ? QStringList{QStringLiteral("vanels.json")}
+                                                              : entriesOf(t.folder.path());
+
+        EXPECT_EQ(t.store.saveBytes("new", QStringLiteral("vanels")), std::nullopt);
+        QFile file(written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "new");
+        EXPECT_EQ(permissionsOf(written), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(QFileInfo(path).isSymLink(), before == Before::link);
+        EXPECT_EQ(entriesOf(t.folder.path()), entries);
+        if (before == Before::link) {
+            EXPECT_EQ(entriesOf(elsewhere.path()), QStringList{QStringLiteral("real.json")});
+        }
+    }
+}
+
+TEST(JSONFileStoreTest, LeavesAFileItMayNotWriteAsItWas)
+{
+    if (!ReadOnlyFolder::holds())
+        GTEST_SKIP() << "this machine cannot shut a file to its owner";
+    TemporaryStore t;
+    t.folder.write(QStringLiteral("vanels.json"), "old");
+    {
+        const ReadOnlyFolder shut(t.store.filePath(QStringLiteral("vanels")));
+        EXPECT_EQ(t.store.saveBytes("new", QStringLiteral("vanels")), StoreFileError::notWritten);
+    }
+    EXPECT_EQ(t.folder.read(QStringLiteral("vanels.json")), "old");
+    EXPECT_EQ(entriesOf(t.folder.path()), QStringList{QStringLiteral("vanels.json")});
+}
+
+// A write cut short (here by a bound on the size of files this process may
+// write) leaves the old file as it was and nothing beside it.
+TEST(JSONFileStoreTest, AWriteCutShortLeavesTheOldFileAlone)
+{
+    TemporaryStore t;
+    t.folder.write(QStringLiteral("vanels.json"), "old");
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit bound = before;
+    bound.rlim_cur = 2;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &bound), 0);
+    const auto failed = t.store.saveBytes("longer than two bytes", QStringLiteral("vanels"));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(failed, StoreFileError::notWritten);
+    EXPECT_EQ(t.folder.read(QStringLiteral("vanels.json")), "old");
+    EXPECT_EQ(entriesOf(t.folder.path()), QStringList{QStringLiteral("vanels.json")});
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "Platform/Linux/KeptHeap.h"
+#include "OrvalinCore/Support/KeptHeap.h"
 
 #include <cstdlib>
 
