@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QRegion>
+#include <QSizeF>
 
 #include <functional>
 
@@ -41,4 +42,8 @@ public:
     // never in the call itself where that takes a wait. Those waiting run
     // together, in the order given.
     virtual void whenTakenIn(std::function<void()> then) { then(); }
+    // While the app is idle: readies what takes in the panel's frames for a
+    // frame of `size` points, larger than any it showed yet, so that the first
+    // such frame lands on memory already held.
+    virtual void readyForFrame(const QSizeF&) {}
 };

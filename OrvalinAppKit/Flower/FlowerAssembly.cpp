@@ -195,4 +195,5 @@ void FlowerAssembly::wirePanel()
                      [panel = m_panel.get(), &view] { panel->setDrawnArea(view.drawnArea()); });
     m_panel->setDrawnArea(view.drawnArea());
     m_panel->watchCut([&view](bool cuts) { view.setFindsDrawnArea(cuts); });
+    m_view->onRingRehearsed = [panel = m_panel.get()](const QSizeF& frame) { panel->readyForFrame(frame); };
 }

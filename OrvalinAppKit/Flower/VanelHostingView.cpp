@@ -129,8 +129,11 @@ void VanelHostingView::prepareRings(const std::vector<FlowerPlacement::RingLayou
     const bool idle = !isPreparingRing();
     m_preparing.clear();
     m_rehearsal.reset();
-    for (const FlowerPlacement::RingLayout& layout : layouts)
+    m_largestFrame = {};
+    for (const FlowerPlacement::RingLayout& layout : layouts) {
         m_preparing.push_back({layout, placedOf(layout, vanels)});
+        m_largestFrame = m_largestFrame.expandedTo(layout.frame.size());
+    }
     m_prepared = 0;
     if (idle && !m_preparing.empty())
         QTimer::singleShot(0, this, &VanelHostingView::prepareSomeNames);
@@ -183,9 +186,13 @@ void VanelHostingView::rehearseRing()
     rehearsal.start();
     RingRehearsal::firstFrame(ring, m_menu->findsDrawnArea());
     ++m_rehearsals;
+    if (onRingRehearsed)
+        onRingRehearsed(m_largestFrame);
     if (Log::isEnabled())
         Log::event(QStringLiteral("ring_rehearsed"), {{QStringLiteral("ms"), rehearsal.nsecsElapsed() / 1e6},
-                                                      {QStringLiteral("vanels"), double(ring.placed().size())}});
+                                                      {QStringLiteral("vanels"), double(ring.placed().size())},
+                                                      {QStringLiteral("w"), m_largestFrame.width()},
+                                                      {QStringLiteral("h"), m_largestFrame.height()}});
 }
 
 std::vector<RingModel::Placed> VanelHostingView::placedOf(const FlowerPlacement::RingLayout& layout,

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class RadialMenuView;
@@ -47,6 +48,9 @@ public:
     bool isPreparingRing() const { return !m_preparing.empty() || m_rehearsal; }
     // Rings opened unseen so far.
     int rehearsals() const { return m_rehearsals; }
+    // After the unseen opening: the largest frame, in points, that the
+    // prepared rings open in, for the window to be readied for it.
+    std::function<void(const QSizeF& frame)> onRingRehearsed;
     void setOpen(bool open, double seconds) override;
     void showChangesNow() override;
     void setErrorMessage(const std::optional<QString>& message) override;
@@ -94,6 +98,7 @@ private:
     // idle app its memory.
     std::optional<PreparedRing> m_rehearsal;
     bool m_rehearsalDue = true;
+    QSizeF m_largestFrame;
     int m_rehearsals = 0;
     RadialMenuView* m_menu;
 };

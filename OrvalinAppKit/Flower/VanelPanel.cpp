@@ -93,6 +93,11 @@ void VanelPanel::whenTakenIn(std::function<void()> then)
     m_window->whenTakenIn(std::move(then));
 }
 
+void VanelPanel::readyForFrame(const QSizeF& size)
+{
+    m_window->readyForFrame(size);
+}
+
 bool VanelPanel::takesPressAt(const QPointF& screenPoint) const
 {
     return m_window->takesPressAt(screenPoint);

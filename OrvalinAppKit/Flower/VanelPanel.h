@@ -38,6 +38,7 @@ public:
     void watchCut(std::function<void(bool)> cuts) override;
     bool takesPressAt(const QPointF& screenPoint) const override;
     void whenTakenIn(std::function<void()> then) override;
+    void readyForFrame(const QSizeF& size) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

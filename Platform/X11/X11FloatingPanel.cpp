@@ -3,6 +3,7 @@
 #include "Platform/DesktopSpace.h"
 #include "Platform/X11/X11Compositing.h"
 #include "Platform/X11/X11Display.h"
+#include "Platform/X11/X11FrameReadying.h"
 #include "Platform/X11/X11WindowArrival.h"
 
 #include <QGuiApplication>
@@ -171,6 +172,21 @@ void X11FloatingPanel::setAlpha(double alpha)
 quint64 X11FloatingPanel::windowID() const
 {
     return m_window.handle() ? m_window.winId() : 0;
+}
+
+// Through Qt's own connection, whose buffer on the server side takes the
+// frames in; the heap last, so that nothing made meanwhile sits on its block.
+void X11FloatingPanel::readyForFrame(const QSizeF& size)
+{
+    xcb_connection_t* connection = X11Display::qtConnection();
+    if (!onX11() || !connection || !m_window.handle())
+        return;
+    const double ratio = m_window.devicePixelRatio();
+    const QSize pixels(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
+    if (pixels.isEmpty())
+        return;
+    X11FrameReadying::readyServer(connection, std::uint32_t(m_window.winId()), pixels);
+    X11FrameReadying::readyHeap(std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4);
 }
 
 // Qt has no flag for "on every desktop" nor for staying out of the task bar

@@ -137,6 +137,7 @@ TEST_F(FlowerAssemblyTest, ThePreparedRingsAreOpenedOnceUnseenWhileTheFlowerStay
     flower.reloadSettings();
     waitUntilPrepared();
     EXPECT_EQ(flower.view().rehearsals(), 1);
+    EXPECT_TRUE(flower.view().onRingRehearsed) << "the panel is readied for the ring's frame after it";
     EXPECT_EQ(windows.shown, 0);
     EXPECT_EQ(windows.made, 0);
     EXPECT_EQ(flower.panel().isVisible(), panelShown);
