@@ -169,17 +169,7 @@ void VanelHostingView::rehearseRing()
         return;
     m_rehearsalDue = false;
     RingModel ring;
-    ring.setReduceMotion([this] { return m_model.reducesMotion(); });
-    ring.setBloom(m_model.bloom());
-    ring.setStyle(m_model.style());
-    ring.setTextScale(m_model.textScale());
-    ring.setVanelLabels(m_model.vanelLabels());
-    ring.setShowsPreviewOnHover(m_model.showsPreviewOnHover());
-    ring.setButtonDiameter(m_model.buttonDiameter());
-    ring.setVanelDiameter(m_model.vanelDiameter());
-    ring.setAnimationDuration(m_model.animationDuration());
-    ring.setHasSelection(m_model.hasSelection());
-    ring.setBoardName(m_model.boardName());
+    ring.takeLookOf(m_model);
     lay(ring, m_rehearsal->layout, m_rehearsal->placed);
     m_rehearsal.reset();
     QElapsedTimer rehearsal;

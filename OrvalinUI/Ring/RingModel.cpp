@@ -39,6 +39,21 @@ void RingModel::setReduceMotion(std::function<bool()> query)
     m_reduceMotion = std::move(query);
 }
 
+void RingModel::takeLookOf(const RingModel& other)
+{
+    m_reduceMotion = other.m_reduceMotion;
+    setBloom(other.bloom());
+    setStyle(other.style());
+    setTextScale(other.textScale());
+    setVanelLabels(other.vanelLabels());
+    setShowsPreviewOnHover(other.showsPreviewOnHover());
+    setButtonDiameter(other.buttonDiameter());
+    setVanelDiameter(other.vanelDiameter());
+    setAnimationDuration(other.animationDuration());
+    setHasSelection(other.hasSelection());
+    setBoardName(other.boardName());
+}
+
 bool RingModel::reducesMotion() const
 {
     return m_reduceMotion && m_reduceMotion();

@@ -137,6 +137,10 @@ public:
 
     // Asked afresh at every use; without one, motion is never reduced.
     void setReduceMotion(std::function<bool()> query);
+    // Everything but the layout and what the user is doing on the ring: the
+    // flower, style, sizes, labels, timing, motion query, selection and board,
+    // for another model to draw the same ring.
+    void takeLookOf(const RingModel& other);
     bool reducesMotion() const;
 
     // 0 while motion is reduced, else the animation duration.
