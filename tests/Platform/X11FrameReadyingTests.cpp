@@ -15,6 +15,14 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitized = true;
+#elif defined(__has_feature)
+constexpr bool addressSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool addressSanitized = false;
+#endif
+
 std::uint8_t depthOf(QWindow& window)
 {
     xcb_connection_t* connection = X11Display::qtConnection();
@@ -79,6 +87,8 @@ TEST(X11FrameReadyingTest, TheServerTakesABlankFrameAtTheWindowsDepth)
 // faults once a page.
 TEST(X11FrameReadyingTest, AFrameOfTheReadiedSizeLandsOnPagesAlreadyWritten)
 {
+    if (addressSanitized)
+        GTEST_SKIP() << "the address sanitizer's heap holds freed blocks back on purpose";
     KeptHeap::keepFreedMemory();
     constexpr std::size_t frameBytes = 772 * 772 * 4;
     constexpr long pages = long(frameBytes / 4096);
