@@ -1,8 +1,9 @@
 #include "Platform/X11/X11FrameReadying.h"
 
+#include "Platform/X11/XcbLink.h"
+
 #include <algorithm>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -16,13 +17,10 @@ constexpr std::size_t pageBytes = 4096;
 // frame, measured at a thousand vanels, with room to spare.
 constexpr std::size_t heapMargin = 1024 * 1024;
 
-template <typename Reply>
-using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
-
 std::uint8_t depthOf(xcb_connection_t* connection, std::uint32_t window)
 {
-    const ReplyPointer<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     return geometry ? geometry->depth : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "OrvalinCore/Support/KeptHeap.h"
 #include "Platform/X11/X11Display.h"
 #include "Platform/X11/X11FrameReadying.h"
+#include "Platform/X11/XcbLink.h"
 
 #include <QRasterWindow>
 #include <QSurfaceFormat>
@@ -26,11 +27,9 @@ constexpr bool addressSanitized = false;
 std::uint8_t depthOf(QWindow& window)
 {
     xcb_connection_t* connection = X11Display::qtConnection();
-    xcb_get_geometry_reply_t* geometry =
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window.winId()), nullptr);
-    const std::uint8_t depth = geometry ? geometry->depth : 0;
-    std::free(geometry);
-    return depth;
+    const XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window.winId()), nullptr));
+    return geometry ? geometry->depth : 0;
 }
 
 long minorFaults()
