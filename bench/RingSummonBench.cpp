@@ -235,9 +235,11 @@ bool closeAndSettle(FlowerAssembly& flower)
     const QDeadlineTimer deadline(5000);
     while (flower.controller().machine().state().value() != MenuState::Case::closed && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    // The button's own repaints after closing are not part of the next open.
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The button's own repaints after closing, and the X server's and the
+    // window manager's work on the closed window, are not part of the next
+    // open: nobody summons within a tenth of a second of closing.
+    const QDeadlineTimer settled(100);
+    serveUntil([&settled] { return settled.hasExpired(); });
     return !deadline.hasExpired();
 }
 

@@ -2,84 +2,121 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QThread>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <functional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
 
-using Rows = std::vector<uint8_t>;
+using Bits = std::vector<uint64_t>;
 
 // How far the band reaches, in whole pixels.
 constexpr int band = 2;
+constexpr int wordBits = 64;
+
+// Pixel x of a row is bit x % 64 of the row's word x / 64.
+int wordsFor(int width)
+{
+    return (width + wordBits - 1) / wordBits;
+}
+
+// The bits of a row's last word that stand for pixels of the row.
+uint64_t lastWordMask(int width)
+{
+    const int used = width % wordBits;
+    return used == 0 ? ~uint64_t(0) : (uint64_t(1) << used) - 1;
+}
+
+// As many layers as the shapes are worth filling apart, at most one a core:
+// starting a thread costs about as much as filling a hundred shapes.
+size_t layersFor(size_t shapes)
+{
+    constexpr size_t shapesPerLayer = 100;
+    constexpr size_t mostLayers = 4;
+    const auto cores = size_t(std::max(1, QThread::idealThreadCount()));
+    return std::clamp(std::min({shapes / shapesPerLayer, cores, mostLayers}), size_t(1), mostLayers);
+}
 
 // Each pixel set where one within `reach` along its row is.
-void widenAlongRows(const Rows& set, Rows& widened, int width, int height, int reach)
+void widenAlongRows(const Bits& set, Bits& widened, int width, int height, int stride, int reach)
 {
-    widened.assign(set.size(), 0);
+    widened.resize(set.size());
+    const uint64_t last = lastWordMask(width);
     for (int y = 0; y < height; ++y) {
-        const uint8_t* in = set.data() + size_t(y) * size_t(width);
-        uint8_t* out = widened.data() + size_t(y) * size_t(width);
-        for (int x = 0; x < width; ++x)
-            if (in[x])
-                std::fill(out + std::max(0, x - reach), out + std::min(width, x + reach + 1), uint8_t(1));
+        const uint64_t* in = set.data() + size_t(y) * size_t(stride);
+        uint64_t* out = widened.data() + size_t(y) * size_t(stride);
+        for (int j = 0; j < stride; ++j) {
+            const uint64_t word = in[j];
+            const uint64_t before = j > 0 ? in[j - 1] : 0;
+            const uint64_t after = j + 1 < stride ? in[j + 1] : 0;
+            uint64_t wide = word;
+            for (int shift = 1; shift <= reach; ++shift)
+                wide |= word << shift | before >> (wordBits - shift) | word >> shift | after << (wordBits - shift);
+            out[j] = wide;
+        }
+        out[stride - 1] &= last;
     }
 }
 
 // Ors each row of `from` into the rows within `reach` above and below it.
-void orAlongColumns(const Rows& from, Rows& into, int width, int height, int reach)
+void orAlongColumns(const Bits& from, Bits& into, int height, int stride, int reach)
 {
     for (int y = 0; y < height; ++y) {
-        const uint8_t* in = from.data() + size_t(y) * size_t(width);
+        const uint64_t* in = from.data() + size_t(y) * size_t(stride);
         for (int to = std::max(0, y - reach); to < std::min(height, y + reach + 1); ++to) {
-            uint8_t* out = into.data() + size_t(to) * size_t(width);
-            for (int x = 0; x < width; ++x)
-                out[x] |= in[x];
+            uint64_t* out = into.data() + size_t(to) * size_t(stride);
+            for (int j = 0; j < stride; ++j)
+                out[j] |= in[j];
         }
     }
 }
 
-std::vector<QRect> runsOf(const uint8_t* row, int width, int y)
+// The first pixel at or after `from` that is set (or clear), or the row's
+// end.
+int nextPixel(const uint64_t* row, int stride, int from, bool set)
 {
-    std::vector<QRect> runs;
-    for (int x = 0; x < width;) {
-        if (!row[x]) {
-            ++x;
-            continue;
-        }
-        const int start = x;
-        while (x < width && row[x])
-            ++x;
-        runs.emplace_back(start, y, x - start, 1);
+    for (int j = from / wordBits; j < stride; ++j) {
+        uint64_t word = set ? row[j] : ~row[j];
+        if (j == from / wordBits)
+            word &= ~uint64_t(0) << (from % wordBits);
+        if (word)
+            return j * wordBits + std::countr_zero(word);
     }
-    return runs;
+    return stride * wordBits;
 }
 
-bool sameSpans(const std::vector<QRect>& a, const std::vector<QRect>& b)
+void addRunsOf(const uint64_t* row, int width, int stride, int y, std::vector<QRect>& runs)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const QRect& p, const QRect& q) {
-        return p.left() == q.left() && p.right() == q.right();
-    });
+    for (int x = nextPixel(row, stride, 0, true); x < width;) {
+        const int end = std::min(nextPixel(row, stride, x, false), width);
+        runs.emplace_back(x, y, end - x, 1);
+        x = end < width ? nextPixel(row, stride, end, true) : width;
+    }
 }
 
 // Rows of equal runs become one band, as a region keeps its rectangles.
-QRegion regionOf(const Rows& set, int width, int height)
+QRegion regionOf(const Bits& set, int width, int height, int stride)
 {
     std::vector<QRect> rects;
     std::vector<QRect> current;
-    const auto close = [&] { rects.insert(rects.end(), current.begin(), current.end()); };
+    const auto rowAt = [&](int y) { return set.data() + size_t(y) * size_t(stride); };
     for (int y = 0; y < height; ++y) {
-        std::vector<QRect> runs = runsOf(set.data() + size_t(y) * size_t(width), width, y);
-        if (!current.empty() && sameSpans(current, runs) && current.front().bottom() == y - 1) {
+        if (y > 0 && std::equal(rowAt(y), rowAt(y) + stride, rowAt(y - 1))) {
             for (QRect& rect : current)
                 rect.setBottom(y);
             continue;
         }
-        close();
-        current = std::move(runs);
+        rects.insert(rects.end(), current.begin(), current.end());
+        current.clear();
+        addRunsOf(rowAt(y), width, stride, y, current);
     }
-    close();
+    rects.insert(rects.end(), current.begin(), current.end());
     QRegion region;
     region.setRects(rects.data(), int(rects.size()));
     return region;
@@ -98,8 +135,9 @@ void DrawnArea::add(QPainterPath shape)
 {
     if (shape.isEmpty())
         return;
-    m_reach |= shape.boundingRect();
-    m_shapes.push_back(std::move(shape));
+    const QRectF bounds = shape.boundingRect();
+    m_reach |= bounds;
+    m_shapes.push_back({std::move(shape), bounds});
 }
 
 QRegion DrawnArea::region()
@@ -110,30 +148,68 @@ QRegion DrawnArea::region()
         return {};
     fill(part);
     widen(part.width(), part.height());
-    return regionOf(m_widened, part.width(), part.height()).translated(part.topLeft());
+    return regionOf(m_widened, part.width(), part.height(), m_stride).translated(part.topLeft());
 }
 
 void DrawnArea::fill(const QRect& part)
 {
-    if (m_mask.width() < part.width() || m_mask.height() < part.height())
-        m_mask = QImage(part.size().expandedTo(m_mask.size()), QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&m_mask);
+    // A thousand vanels' outlines took most of a frame to fill on one core:
+    // they are shared out among the cores, each filling its own mask. (Bands
+    // of rows would not share them out: a large ring's long petals cross
+    // most rows.)
+    const size_t count = layersFor(m_shapes.size());
+    if (m_layers.size() < count)
+        m_layers.resize(count);
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < count; ++i) {
+        const auto fillOne = [this, part, i, count] { fillLayer(m_layers[i], part, i, count); };
+        try {
+            helpers.emplace_back(fillOne);
+        } catch (const std::system_error&) {
+            fillOne();
+        }
+    }
+    fillLayer(m_layers.front(), part, 0, count);
+    for (std::thread& helper : helpers)
+        helper.join();
+
+    m_stride = wordsFor(part.width());
+    std::swap(m_filled, m_layers.front().bits);
+    for (size_t i = 1; i < count; ++i)
+        std::transform(m_filled.begin(), m_filled.end(), m_layers[i].bits.begin(), m_filled.begin(),
+                       std::bit_or<>());
+}
+
+// Fills the `index`th of `count` even shares of the shapes into the layer.
+void DrawnArea::fillLayer(Layer& layer, const QRect& part, size_t index, size_t count) const
+{
+    QImage& mask = layer.mask;
+    if (mask.width() < part.width() || mask.height() < part.height())
+        mask = QImage(part.size().expandedTo(mask.size()), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&mask);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(QRect(QPoint(0, 0), part.size()), Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.translate(-part.topLeft());
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    for (const QPainterPath& shape : m_shapes)
-        painter.drawPath(shape);
+    const size_t first = m_shapes.size() * index / count;
+    const size_t last = m_shapes.size() * (index + 1) / count;
+    // The vanels still leaving a ring that has shrunk lie outside it, and
+    // are many.
+    for (size_t i = first; i < last; ++i)
+        if (m_shapes[i].bounds.intersects(part))
+            painter.drawPath(m_shapes[i].path);
     painter.end();
 
     const int width = part.width();
-    m_filled.resize(size_t(width) * size_t(part.height()));
+    const int stride = wordsFor(width);
+    layer.bits.assign(size_t(stride) * size_t(part.height()), 0);
     for (int y = 0; y < part.height(); ++y) {
-        const auto* line = reinterpret_cast<const uint32_t*>(m_mask.constScanLine(y));
-        std::transform(line, line + width, m_filled.begin() + ptrdiff_t(y) * width,
-                       [](uint32_t pixel) { return uint8_t(pixel != 0); });
+        const auto* line = reinterpret_cast<const uint32_t*>(mask.constScanLine(y));
+        uint64_t* row = layer.bits.data() + size_t(y) * size_t(stride);
+        for (int x = 0; x < width; ++x)
+            row[x / wordBits] |= uint64_t(line[x] != 0) << (x % wordBits);
     }
 }
 
@@ -143,8 +219,8 @@ void DrawnArea::fill(const QRect& part)
 void DrawnArea::widen(int width, int height)
 {
     m_widened.assign(m_filled.size(), 0);
-    widenAlongRows(m_filled, m_alongRows, width, height, 1);
-    orAlongColumns(m_alongRows, m_widened, width, height, band);
-    widenAlongRows(m_filled, m_alongRows, width, height, band);
-    orAlongColumns(m_alongRows, m_widened, width, height, 1);
+    widenAlongRows(m_filled, m_alongRows, width, height, m_stride, 1);
+    orAlongColumns(m_alongRows, m_widened, height, m_stride, band);
+    widenAlongRows(m_filled, m_alongRows, width, height, m_stride, band);
+    orAlongColumns(m_alongRows, m_widened, height, m_stride, 1);
 }

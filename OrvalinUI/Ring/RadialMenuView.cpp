@@ -140,8 +140,10 @@ void RadialMenuView::updateDrawnArea()
     DrawnArea& drawn = m_drawnAreaFinder;
     drawn.start(size());
     drawn.add(m_centre->drawnShape().translated(m_centre->pos()));
+    // An item painted wholly outside the window shows nothing; its shape is
+    // not built.
     for (const QPointer<RingVanelItem>& item : m_items)
-        if (item)
+        if (item && item->geometry().intersects(rect()))
             drawn.add(item->drawnShape());
     if (m_peek)
         drawn.add(m_peek->hitShape().translated(m_peek->pos()));

@@ -203,14 +203,22 @@ QPainterPath RingVanelItem::drawnShape() const
 {
     const double scale = VanelView::displayScale(m_look);
     const double side = m_look.diameter * scale;
-    QPainterPath shape =
-        VanelView::outlineOf(m_look, QRectF(m_centre.x() - side / 2, m_centre.y() - side / 2, side, side));
+    QPainterPath shape = scale == 1 ? outline()
+                                    : VanelView::outlineOf(m_look, QRectF(m_centre.x() - side / 2,
+                                                                          m_centre.y() - side / 2, side, side));
     // A narrow outline's icon may stand out of it.
     if (m_look.showsIcon) {
-        const QRectF box = VanelView::iconBox(m_look, paintedSquare());
+        const QRectF box = VanelView::iconBox(m_look, paintedSquare(), drawing());
         shape.addRect(QRectF(box.topLeft() * scale, box.size() * scale).translated(m_centre));
     }
     return shape;
+}
+
+const VanelView::Drawing& RingVanelItem::drawing() const
+{
+    if (!m_drawing)
+        m_drawing = VanelView::drawing(m_look, paintedSquare());
+    return *m_drawing;
 }
 
 QRectF RingVanelItem::paintedSquare() const
@@ -229,8 +237,7 @@ void RingVanelItem::paint(QPainter& painter) const
 {
     if (m_appearance <= 0)
         return;
-    if (!m_drawing)
-        m_drawing = VanelView::drawing(m_look, paintedSquare());
+    const VanelView::Drawing& drawn = drawing();
     painter.save();
     // Nothing reaches beyond its own area, as when each vanel was a widget.
     painter.setClipRect(m_geometry, Qt::IntersectClip);
@@ -239,6 +246,6 @@ void RingVanelItem::paint(QPainter& painter) const
     painter.setOpacity(m_appearance);
     painter.translate(m_centre);
     painter.scale(scale, scale);
-    VanelView::paint(painter, m_look, paintedSquare(), *m_drawing);
+    VanelView::paint(painter, m_look, paintedSquare(), drawn);
     painter.restore();
 }

@@ -101,6 +101,8 @@ private:
     void changed();
     // Its square centred on the origin, as it is painted.
     QRectF paintedSquare() const;
+    // Its drawing at its look, built once for the painting and the shape.
+    const VanelView::Drawing& drawing() const;
 
     QUuid m_id;
     int m_ring = 0;

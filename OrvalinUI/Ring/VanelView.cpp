@@ -15,7 +15,9 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -44,12 +46,29 @@ struct KeptFit {
     Qt::LayoutDirection direction = Qt::LeftToRight;
 };
 
+// The shortest text that reads back as the value: formatting 17 digits
+// cost as much as the rest of a fit found again.
+void appendExact(QString& key, double value)
+{
+    char digits[32];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+    key += QLatin1StringView(digits, written.ptr - digits);
+    key += QChar(0x1f);
+}
+
 QString fitKey(const QString& text, double textScale, double width, int lineLimit)
 {
+    QString key;
+    key.reserve(text.size() + 96);
+    key += text;
+    key += QChar(0x1f);
+    appendExact(key, textScale);
+    appendExact(key, width);
+    key += QString::number(lineLimit);
+    key += QChar(0x1f);
     // The font's key, so that a change of the app's font is fitted afresh.
-    return QStringLiteral("%1\x1f%2\x1f%3\x1f%4\x1f%5")
-        .arg(text, QString::number(textScale, 'g', 17), QString::number(width, 'g', 17),
-             QString::number(lineLimit), VanelView::nameFont(textScale).key());
+    key += VanelView::nameFont(textScale).key();
+    return key;
 }
 
 KeptFit fitAnew(const QString& text, double textScale, double width, int lineLimit)
@@ -170,16 +189,9 @@ QRectF VanelView::stackBox(const Look& look, const QRectF& square, const Drawing
     return stackAround(look, square, drawing.name.height(), drawing.nameWidthLimit);
 }
 
-QRectF VanelView::iconBox(const Look& look, const QRectF& square)
+QRectF VanelView::iconBox(const Look& look, const QRectF& square, const Drawing& drawing)
 {
-    double nameHeight = 0;
-    double nameWidth = 0;
-    if (look.name) {
-        const ShownText shown = shownText(look);
-        nameWidth = std::max(shown.maximumWidth, 1.0);
-        nameHeight = fitName(shown.text, look.textScale, nameWidth, shown.lineLimit).height();
-    }
-    const QRectF stack = stackAround(look, square, nameHeight, nameWidth);
+    const QRectF stack = stackBox(look, square, drawing);
     const double icon = iconSize(look.diameter, look.name.has_value());
     return {stack.center().x() - icon / 2, stack.top(), icon, icon};
 }

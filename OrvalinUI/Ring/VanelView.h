@@ -123,8 +123,8 @@ public:
     static QRectF paintedBounds(const Look& look, const QRectF& square, const Drawing& drawing);
     // The box of the icon, name and group mark, unscaled.
     static QRectF stackBox(const Look& look, const QRectF& square, const Drawing& drawing);
-    // The icon's box, unscaled, as painted; without the rest of the drawing.
-    static QRectF iconBox(const Look& look, const QRectF& square);
+    // The icon's box, unscaled, as painted.
+    static QRectF iconBox(const Look& look, const QRectF& square, const Drawing& drawing);
     // A bound of paintedBounds found without fitting the name, as if it
     // filled its line limit at full size: a ring lays out every vanel at
     // every frame, and fitting a thousand names took many frames' time.

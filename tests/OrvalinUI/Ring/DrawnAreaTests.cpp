@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -77,6 +78,60 @@ TEST(DrawnAreaTest, HoldsTheShapesAndTheirEdgesAndLittleBeside)
     }
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(far, 0);
+}
+
+std::vector<QPainterPath> manyDots()
+{
+    std::vector<QPainterPath> dots;
+    for (int i = 0; i < 900; ++i) {
+        QPainterPath dot;
+        dot.addEllipse(QPointF(std::fmod(i * 37.3, 250.0) - 5, std::fmod(i * 23.9, 210.0) - 5), 1.2 + i % 4,
+                       0.8 + i % 3);
+        dots.push_back(dot);
+    }
+    return dots;
+}
+
+// Exactly the pixels within 2.5 of one the shapes fill, found plainly pixel
+// by pixel: also for runs that begin, end or pass where a row's pixels are
+// split into words, and for shapes enough to be shared out among the cores.
+TEST(DrawnAreaTest, IsTheFilledPixelsWidenedByTheBand)
+{
+    std::vector<QPainterPath> few = sampleShapes();
+    for (const double x : {61.0, 63.2, 64.0, 126.5, 190.0}) {
+        QPainterPath bar;
+        bar.addRect(QRectF(x, 8 + x / 8, 1.4 + x / 64, 5));
+        few.push_back(bar);
+    }
+    std::vector<QPainterPath> many = few;
+    for (QPainterPath& dot : manyDots())
+        many.push_back(dot);
+
+    for (const std::vector<QPainterPath>* shapes : {&few, &many}) {
+        QImage filled(window, QImage::Format_ARGB32_Premultiplied);
+        filled.fill(Qt::transparent);
+        QPainter painter(&filled);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        for (const QPainterPath& shape : *shapes)
+            painter.drawPath(shape);
+        painter.end();
+        const auto near = [&](int x, int y) {
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (dx * dx + dy * dy <= 6 && filled.valid(x + dx, y + dy) &&
+                        qAlpha(filled.pixel(x + dx, y + dy)))
+                        return true;
+            return false;
+        };
+
+        const QRegion area = areaOf(*shapes);
+        int wrong = 0;
+        for (int y = 0; y < window.height(); ++y)
+            for (int x = 0; x < window.width(); ++x)
+                wrong += area.contains(QPoint(x, y)) != near(x, y);
+        EXPECT_EQ(wrong, 0) << shapes->size() << " shapes";
+    }
 }
 
 // The region read from the mask is a sound one: shapes taken together give
