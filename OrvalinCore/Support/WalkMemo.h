@@ -54,6 +54,9 @@ public:
         WalkMemo* m_memo;
     };
 
+    // How many strings' values are kept for the next walk.
+    size_t size() const { return m_last.size(); }
+
 private:
     struct Entry {
         QString key;
@@ -83,9 +86,14 @@ private:
         return nullptr;
     }
 
+    // The rest of the last walk is kept up to its length, no further: a walk
+    // that met nothing again (a store replaced) would keep it all.
     void endWalk()
     {
-        std::move(m_last.begin() + std::ptrdiff_t(std::min(m_next, m_last.size())), m_last.end(),
+        const size_t from = std::min(m_next, m_last.size());
+        const size_t room = m_last.size() - std::min(m_walk.size(), m_last.size());
+        const size_t to = std::min(m_last.size(), from + room);
+        std::move(m_last.begin() + std::ptrdiff_t(from), m_last.begin() + std::ptrdiff_t(to),
                   std::back_inserter(m_walk));
         m_last = std::move(m_walk);
         m_walk = {};

@@ -95,8 +95,8 @@ def measure(server, method, params, requests, before=None):
         server.send(method, made(-1 - n))
     times = []
     for n in range(requests):
-        if before:
-            server.send(*before(n))
+        if before and (sent := before(n)):
+            server.send(*sent)
         line = server.encode(method, made(n))
         start = time.perf_counter()
         reply = server.round_trip(line)
@@ -130,6 +130,13 @@ def main(argv):
                 vanels = write_store(store, size)
                 last = vanels[-1]["name"]
 
+                def rewrite(n):
+                    # Another program's change: the vanels file written again, one wording new.
+                    vanels[0]["template"] = f"Changed elsewhere {n}: {{{{selection}}}}"
+                    with open(os.path.join(store, "vanels.json"), "w", encoding="utf-8") as f:
+                        json.dump(vanels, f, ensure_ascii=False, indent=2, sort_keys=True)
+                    return None
+
                 def edit(n):
                     return "tools/call", tool("edit_prompt", {"name": last, "prompt": f"Say it in {n % 7 + 3} words: {{{{selection}}}}"})
 
@@ -139,6 +146,7 @@ def main(argv):
                      tool("use_prompt", {"name": last, "text": "Some text to work on."})),
                     ("prompts/list", "prompts/list", {}),
                     ("prompts/list after an edit", "prompts/list", {}, edit),
+                    ("prompts/list after another program's change", "prompts/list", {}, rewrite),
                     ("prompts/get", "prompts/get", {"name": last, "arguments": {"text": "Some text to work on."}}),
                     ("tools/call edit_prompt", "tools/call", lambda n: edit(n)[1]),
                     ("tools/call add_prompt", "tools/call",

@@ -100,6 +100,19 @@ TEST(WalkMemoTest, AWalkCutShortKeepsTheRestOfTheLastOne)
     EXPECT_EQ(walker.made, 0);
 }
 
+// A store replaced by another program's write brings all new strings: the
+// memo keeps what the walk met, not the walks before it too.
+TEST(WalkMemoTest, KeepsNoMoreThanTheLongerOfTheLastTwoWalks)
+{
+    Walker walker;
+    for (int round = 0; round < 4; ++round) {
+        walker.walk({own("a"), own("b"), own("c")});
+        EXPECT_EQ(walker.memo.size(), 3u);
+    }
+    walker.walk({own("a"), own("b"), own("c"), own("d")}, 2);
+    EXPECT_EQ(walker.memo.size(), 3u);
+}
+
 // A walk begun inside another works everything out and keeps nothing; the
 // outer walk is kept as it went.
 TEST(WalkMemoTest, AWalkWithinAWalkWorksOutAfresh)
