@@ -70,6 +70,12 @@ void usePrompt(benchmark::State& state)
 }
 BENCHMARK(usePrompt)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+void promptsListCold(benchmark::State& state)
+{
+    handle(state, false, promptsListLine);
+}
+BENCHMARK(promptsListCold)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 void promptsList(benchmark::State& state)
 {
     handle(state, true, promptsListLine);

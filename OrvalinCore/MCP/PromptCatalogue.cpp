@@ -5,6 +5,7 @@
 #include "OrvalinCore/Support/CodeUnitBlock.h"
 #include "OrvalinCore/Support/JsonWriter.h"
 #include "OrvalinCore/Support/UnicodeText.h"
+#include "OrvalinCore/Support/WalkMemo.h"
 #include "OrvalinCore/Templating/TemplateEngine.h"
 
 #include <QHash>
@@ -125,11 +126,23 @@ QString uniqueSlug(const QString& plain, const QSet<QString>& used)
 
 namespace {
 
+// The plain slugs of the last catalogue gathered with slugs: the first list
+// after a change meets the same names, most of them the very same strings.
+WalkMemo<QString>& plainSlugs()
+{
+    thread_local WalkMemo<QString> memo;
+    return memo;
+}
+
 // The catalogue as it is gathered: each offered vanel once, in the order met,
 // with a slug no earlier item has when slugs are asked for.
 class Gathering {
 public:
-    explicit Gathering(PromptCatalogue::Slugs slugs) : m_slugs(slugs) {}
+    explicit Gathering(PromptCatalogue::Slugs slugs) : m_slugs(slugs)
+    {
+        if (slugs == PromptCatalogue::Slugs::given)
+            m_plainSlugs.emplace(plainSlugs());
+    }
 
     // Room for about this many more vanels, so the sets do not grow step by step.
     void expect(qsizetype count)
@@ -152,7 +165,7 @@ public:
     {
         if (m_slugs == PromptCatalogue::Slugs::left)
             return {};
-        QString plain = PromptCatalogue::slug(vanel.name);
+        QString plain = m_plainSlugs->value(vanel.name, PromptCatalogue::slug);
         // Most plain slugs are free: taken with a single look-up.
         const qsizetype taken = m_taken.size();
         m_taken.insert(plain);
@@ -165,6 +178,7 @@ public:
 
 private:
     PromptCatalogue::Slugs m_slugs;
+    std::optional<WalkMemo<QString>::Walk> m_plainSlugs;
     QSet<QUuid> m_ids;
     QSet<QString> m_taken;
 };
@@ -367,6 +381,38 @@ std::optional<QUuid> idNamed(const QString& key)
 
 namespace {
 
+// The first character of a name's lower case (0 for none), which a name
+// sent back must begin with to be that name.
+char32_t lowerStart(const QString& name)
+{
+    char32_t first = 0;
+    if (!name.isEmpty()) {
+        visitLowerCase(firstScalar(name), [&first](char32_t lower, QChar::Category) {
+            first = lower;
+            return true;
+        });
+    }
+    return first;
+}
+
+// The first characters each name is matched by, kept from the last search:
+// finding them again reads every name's text, scattered through memory.
+struct NameStarts {
+    char32_t slug = 0;
+    char32_t lower = 0;
+};
+
+WalkMemo<NameStarts>& nameStarts()
+{
+    thread_local WalkMemo<NameStarts> memo;
+    return memo;
+}
+
+NameStarts nameStartsOf(const QString& name)
+{
+    return {PromptCatalogue::slugStart(name), lowerStart(name)};
+}
+
 // What a name sent back is matched against: its trimmed lower case, and the
 // id it names when it is one.
 struct SoughtName {
@@ -380,18 +426,14 @@ struct SoughtName {
         return slug == key || isNamed(vanel) || (id && vanel.id == *id);
     }
 
-    bool isNamed(const Vanel& vanel) const
+    bool isNamed(const Vanel& vanel) const { return isNamed(vanel, lowerStart(vanel.name)); }
+
+    // `first` is lowerStart(vanel.name).
+    bool isNamed(const Vanel& vanel, char32_t first) const
     {
         // A name whose first character lowers to another cannot lower to the key.
-        if (!vanel.name.isEmpty() && !key.isEmpty()) {
-            char32_t first = 0;
-            visitLowerCase(firstScalar(vanel.name), [&first](char32_t lower, QChar::Category) {
-                first = lower;
-                return true;
-            });
-            if (first != firstScalar(key))
-                return false;
-        }
+        if (!vanel.name.isEmpty() && !key.isEmpty() && first != firstScalar(key))
+            return false;
         return lowerCaseEquals(vanel.name, key);
     }
 
@@ -413,10 +455,11 @@ public:
     {
     }
 
-    // Called for each offered vanel in catalogue order.
-    bool isTakenBy(const Vanel& vanel)
+    // Called for each offered vanel in catalogue order; `start` is
+    // slugStart(vanel.name).
+    bool isTakenBy(const Vanel& vanel, char32_t start)
     {
-        if (m_key.isEmpty() || PromptCatalogue::slugStart(vanel.name) != m_start)
+        if (m_key.isEmpty() || start != m_start)
             return false;
         const QString plain = PromptCatalogue::slug(vanel.name);
         const qsizetype word = m_firstWord.size();
@@ -452,9 +495,12 @@ std::optional<Vanel> PromptCatalogue::find(const QString& name, const VanelRepos
 {
     const SoughtName sought(name);
     SlugSought slugs(sought.key);
+    WalkMemo<NameStarts>::Walk starts(nameStarts());
     std::optional<Vanel> found;
     forEachOffered(repository, Slugs::left, [&](const Vanel& vanel, const QString&) {
-        if (!slugs.isTakenBy(vanel) && !sought.isNamed(vanel) && !(sought.id && vanel.id == *sought.id))
+        const NameStarts first = starts.value(vanel.name, nameStartsOf);
+        if (!slugs.isTakenBy(vanel, first.slug) && !sought.isNamed(vanel, first.lower)
+            && !(sought.id && vanel.id == *sought.id))
             return true;
         found = vanel;
         return false;
@@ -478,25 +524,28 @@ namespace {
 
 const QString ellipsis = QStringLiteral("...");
 
+using FirstLine = PromptCatalogue::FirstLines::Span;
+
 // The first non-empty line as it stands in the text, and whether it is cut
 // short (to be followed by the ellipsis).
-struct FirstLine {
-    QStringView kept;
-    bool cut = false;
-};
-
 FirstLine firstLineOf(QStringView text)
 {
     qsizetype start = 0;
     while (start < text.size() && isLineBreak(text.at(start)))
         ++start;
-    const QStringView line = text.mid(start, lineEnd(text, start) - start);
+    const qsizetype length = lineEnd(text, start) - start;
     // A character is at least one code unit: a short line needs no counting.
-    if (line.size() <= maximumLine)
-        return {line};
-    if (const auto kept = UnicodeText::shortenedLength(line, maximumLine, maximumLine - 3))
-        return {line.left(*kept), true};
-    return {line};
+    if (length <= maximumLine)
+        return {start, length};
+    if (const auto kept = UnicodeText::shortenedLength(text.mid(start, length), maximumLine, maximumLine - 3))
+        return {start, *kept, true};
+    return {start, length};
+}
+
+WalkMemo<FirstLine>& firstLines()
+{
+    thread_local WalkMemo<FirstLine> memo;
+    return memo;
 }
 
 } // namespace
@@ -505,14 +554,16 @@ QString PromptCatalogue::firstLine(const QString& text)
 {
     const FirstLine line = firstLineOf(text);
     if (line.cut)
-        return line.kept.toString().append(ellipsis);
-    return line.kept.size() == text.size() ? text : line.kept.toString();
+        return text.mid(line.start, line.length).append(ellipsis);
+    return line.length == text.size() ? text : text.mid(line.start, line.length);
 }
 
-void PromptCatalogue::appendFirstLine(JsonWriter& writer, QStringView text)
+PromptCatalogue::FirstLines::FirstLines() : m_walk(firstLines()) {}
+
+void PromptCatalogue::FirstLines::append(JsonWriter& writer, const QString& text)
 {
-    const FirstLine line = firstLineOf(text);
-    writer.appendToString(line.kept);
+    const FirstLine line = m_walk.value(text, [](const QString& wording) { return firstLineOf(wording); });
+    writer.appendToString(QStringView(text).mid(line.start, line.length));
     if (line.cut)
         writer.appendToString(ellipsis);
 }

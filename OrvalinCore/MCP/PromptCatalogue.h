@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvalinCore/Models/Vanels/Vanel.h"
+#include "OrvalinCore/Support/WalkMemo.h"
 
 #include <QDateTime>
 #include <QString>
@@ -54,6 +55,24 @@ public:
     static std::optional<QString> fill(const Vanel& vanel, const QString& text, const QDateTime& now);
     // The first non-empty line, at most 120 characters.
     static QString firstLine(const QString& text);
-    // The same line added to the string `writer` is writing, without a copy.
-    static void appendFirstLine(JsonWriter& writer, QStringView text);
+
+    // The same lines, one per offered vanel in catalogue order, added to the
+    // string a writer is writing without a copy. A wording that the last
+    // walk met (the same string) is not searched again: the first list after
+    // a change meets all but the changed one.
+    class FirstLines {
+    public:
+        FirstLines();
+        void append(JsonWriter& writer, const QString& text);
+
+        // Where the line stands in its text, and whether it is cut short.
+        struct Span {
+            qsizetype start = 0;
+            qsizetype length = 0;
+            bool cut = false;
+        };
+
+    private:
+        WalkMemo<Span>::Walk m_walk;
+    };
 };

@@ -39,20 +39,31 @@ WrittenList writtenList(const VanelRepository& repository)
     list.beginObject();
     list.key(u"prompts");
     list.beginArray();
+    PromptCatalogue::FirstLines lines;
     PromptCatalogue::forEachOffered(repository, PromptCatalogue::Slugs::given,
                                     [&](const Vanel& vanel, const QString& slug) {
-        const QString wording = StarterText::templateText(vanel);
-        const QString title = StarterText::name(vanel);
-        if (StarterText::translatesTemplateText(vanel))
-            written.translations.emplace_back(vanel.templateText, wording);
-        if (StarterText::translatesName(vanel))
-            written.translations.emplace_back(vanel.name, title);
+        // Stored texts are not copied: a copy writes to the text's data,
+        // elsewhere in memory for every vanel.
+        const bool translatesWording = StarterText::translatesTemplateText(vanel);
+        const bool translatesTitle = StarterText::translatesName(vanel);
+        QString translatedWording;
+        QString translatedTitle;
+        if (translatesWording) {
+            translatedWording = StarterText::templateText(vanel);
+            written.translations.emplace_back(vanel.templateText, translatedWording);
+        }
+        if (translatesTitle) {
+            translatedTitle = StarterText::name(vanel);
+            written.translations.emplace_back(vanel.name, translatedTitle);
+        }
+        const QString& wording = translatesWording ? translatedWording : vanel.templateText;
+        const QString& title = translatesTitle ? translatedTitle : vanel.name;
         list.beginObject();
         list.key(argumentsKey);
         list.writtenValue(arguments);
         list.key(descriptionKey);
         list.beginString();
-        PromptCatalogue::appendFirstLine(list, wording);
+        lines.append(list, wording);
         list.endString();
         list.key(nameKey);
         list.value(slug);

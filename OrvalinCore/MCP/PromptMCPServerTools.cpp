@@ -147,13 +147,14 @@ std::optional<QByteArray> writtenPromptLines(const VanelRepository& repository)
     result.key(u"text");
     result.beginString();
     bool listed = false;
+    PromptCatalogue::FirstLines lines;
     PromptCatalogue::forEachOffered(repository, PromptCatalogue::Slugs::left, [&](const Vanel& vanel, const QString&) {
         if (listed)
             result.appendToString(u"\n");
         listed = true;
         result.appendToString(vanel.name);
         result.appendToString(u": ");
-        PromptCatalogue::appendFirstLine(result, vanel.templateText);
+        lines.append(result, vanel.templateText);
         return true;
     });
     if (!listed)

@@ -87,7 +87,7 @@ void VanelRepository::changed() const
 void VanelRepository::load()
 {
     auto boards = loadFile<std::vector<Board>>(boardsFile);
-    auto vanels = loadFile<std::vector<Vanel>>(vanelsFile);
+    auto vanels = loadRecords<Vanel>(vanelsFile);
     if (m_decoded && !vanelsUnreadable()) {
         const auto version = [this](const QString& name, bool read) {
             return read ? m_decoded->version(m_store.filePath(name)) : DecodedFiles::Version(0);
@@ -96,10 +96,10 @@ void VanelRepository::load()
                                                  version(vanelsFile, vanels.has_value())};
     }
     m_boards = std::move(boards).value_or(std::vector<Board>{});
-    m_vanels = std::move(vanels).value_or(std::vector<Vanel>{});
+    m_vanels = std::move(vanels).value_or(SharedRecords<Vanel>());
     m_settings = loadFile<Settings>(settingsFile).value_or(Settings{});
     const QDateTime loadedAt = now();
-    m_usage = loadFile<UsageStats>(usageFile, [&](const QByteArray& bytes) {
+    m_usage = loadDecoded<std::optional<UsageStats>>(usageFile, [&](const QByteArray& bytes) {
                   return UsageStats::decode(bytes, loadedAt);
               }).value_or(UsageStats{0, loadedAt, std::nullopt, false});
     m_subscriptions = loadFile<std::vector<PackSubscription>>(subscriptionsFile)
@@ -174,7 +174,7 @@ void VanelRepository::repairSlots()
             usedSlots.push_back(vanel->slot);
         FreeSlots free(usedSlots);
         for (const QUuid& id : clashing)
-            m_vanels[storedIndex(id)].slot = free.take();
+            m_vanels.edit()[storedIndex(id)].slot = free.take();
     }
 }
 
@@ -217,7 +217,7 @@ VanelRepository::WriteFailure VanelRepository::writeVanels()
 {
     if (auto failed = storeFallbackBoardIfUsed())
         return failed;
-    return writeCollection(vanelsFile, m_vanels, m_unsavedVanels);
+    return writeCollection(vanelsFile, m_vanels.edit(), m_unsavedVanels);
 }
 
 // A vanel placed on the made-up board would be shown on no board once the
@@ -359,9 +359,9 @@ bool VanelRepository::reloadVanelsIfChangedOnDisk()
 {
     assertMainThread();
     m_recordsSource.reset();
-    auto vanels = takeInFromDisk(vanelsFile, m_vanels, m_unsavedVanels).value_or(m_vanels);
+    auto vanels = takeInFromDisk(vanelsFile, m_vanels.all(), m_unsavedVanels).value_or(m_vanels.all());
     auto boards = takeInFromDisk(boardsFile, m_boards, m_unsavedBoards).value_or(m_boards);
-    const bool replaced = m_tookInOtherWrites || vanels != m_vanels || boards != m_boards;
+    const bool replaced = m_tookInOtherWrites || vanels != m_vanels.all() || boards != m_boards;
     m_tookInOtherWrites = false;
     if (!replaced)
         return false;
@@ -370,26 +370,46 @@ bool VanelRepository::reloadVanelsIfChangedOnDisk()
     return true;
 }
 
+namespace {
+
+template <class T>
+std::function<std::optional<T>(const QByteArray&)> jsonDecoder()
+{
+    return [](const QByteArray& bytes) { return Json::decode<T>(bytes); };
+}
+
+} // namespace
+
 template <class T>
 std::optional<T> VanelRepository::loadFile(const QString& name)
 {
-    const std::function<std::optional<T>(const QByteArray&)> decode = [](const QByteArray& bytes) {
-        return Json::decode<T>(bytes);
-    };
+    const auto decode = jsonDecoder<T>();
     if (!m_decoded)
-        return loadFile<T>(name, decode);
-    return loadFile<T>(name, [&](const QByteArray& bytes) {
+        return loadDecoded(name, decode);
+    return loadDecoded<std::optional<T>>(name, [&](const QByteArray& bytes) {
         return m_decoded->decode<T>(m_store.filePath(name), bytes, decode);
     });
 }
 
-template <class T>
-std::optional<T> VanelRepository::loadFile(
-    const QString& name, const std::function<std::optional<T>(const QByteArray&)>& decode)
+template <class R>
+std::optional<SharedRecords<R>> VanelRepository::loadRecords(const QString& name)
+{
+    using List = std::vector<R>;
+    if (!m_decoded)
+        return loadFile<List>(name);
+    const auto decode = jsonDecoder<List>();
+    const auto shared = loadDecoded<std::shared_ptr<const List>>(name, [&](const QByteArray& bytes) {
+        return m_decoded->decodeShared<List>(m_store.filePath(name), bytes, decode);
+    });
+    return shared ? std::optional<SharedRecords<R>>(SharedRecords<R>(shared)) : std::nullopt;
+}
+
+template <class Loaded>
+Loaded VanelRepository::loadDecoded(const QString& name, const std::function<Loaded(const QByteArray&)>& decode)
 {
     std::optional<StoreFileError> error;
     const auto bytes = m_store.readBytes(name, &error);
-    auto value = bytes ? decode(*bytes) : std::nullopt;
+    Loaded value = bytes ? decode(*bytes) : Loaded{};
     if (value)
         m_seen.remember(name, *bytes);
     else

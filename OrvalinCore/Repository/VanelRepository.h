@@ -14,6 +14,7 @@
 #include "OrvalinCore/Models/Vanels/Board.h"
 #include "OrvalinCore/Models/Vanels/Vanel.h"
 #include "OrvalinCore/Repository/FreeSlots.h"
+#include "OrvalinCore/Repository/SharedRecords.h"
 #include "OrvalinCore/Repository/TwinVanels.h"
 #include "OrvalinCore/Repository/UnsavedRecords.h"
 #include "OrvalinCore/Storage/DecodedFiles.h"
@@ -294,12 +295,16 @@ private:
     void keepTokenInVault(const Account& account, SessionTokenVault::Saved tokenSaved);
     bool keepAside(const QString& name);
 
-    template <class T>
-    std::optional<T> loadFile(const QString& name,
-                              const std::function<std::optional<T>(const QByteArray&)>& decode);
+    // `Loaded` is an optional or a shared pointer: empty when the file does
+    // not decode.
+    template <class Loaded>
+    Loaded loadDecoded(const QString& name, const std::function<Loaded(const QByteArray&)>& decode);
 
     template <class T>
     std::optional<T> loadFile(const QString& name);
+    // A list of records, shared with the program's kept decode where there is one.
+    template <class R>
+    std::optional<SharedRecords<R>> loadRecords(const QString& name);
     template <class T>
     bool makeWayFor(const QString& name);
     template <class T>
@@ -319,7 +324,7 @@ private:
     // that memory's boards and vanels are exactly the decodes of.
     std::optional<DecodedFiles::Versions> m_recordsSource;
     std::vector<Board> m_boards;
-    std::vector<Vanel> m_vanels;
+    SharedRecords<Vanel> m_vanels;
     Settings m_settings;
     UsageStats m_usage;
     std::vector<PackSubscription> m_subscriptions;

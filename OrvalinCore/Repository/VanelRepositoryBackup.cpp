@@ -40,7 +40,7 @@ std::optional<ArchiveCounts> VanelRepository::importArchive(const QByteArray& da
         m_unsavedBoards.changed(board.id);
     }
     for (const Vanel& vanel : made.vanels) {
-        m_vanels.push_back(vanel);
+        m_vanels.edit().push_back(vanel);
         m_unsavedVanels.changed(vanel.id);
     }
     if (const auto failed = undoneIfTooLarge(std::move(before), writeBoardsAndVanels())) {
@@ -62,7 +62,7 @@ std::optional<ArchiveCounts> VanelRepository::restore(const QByteArray& data, Tr
     // The restored lists replace memory whole: what they replace must not come
     // back from another program's copy of the files.
     m_unsavedBoards.eraseIf(m_boards, [](const Board&) { return true; });
-    m_unsavedVanels.eraseIf(m_vanels, [](const Vanel&) { return true; });
+    m_unsavedVanels.eraseIf(m_vanels.edit(), [](const Vanel&) { return true; });
     m_boards = archive.boards;
     m_vanels = archive.vanels;
     const bool hasLiveDefault = std::any_of(m_boards.begin(), m_boards.end(), [](const Board& b) {

@@ -62,7 +62,7 @@ ArchiveCounts VanelRepository::importPrompts(const std::vector<PromptImport::Ite
         // A switched-off vanel holds no slot, so the next one may get the same.
         FreeSlots& free = known.freeSlots(*this, boardID, groupID);
         made.slot = made.isEnabled ? free.take() : free.lowest();
-        m_vanels.push_back(made);
+        m_vanels.edit().push_back(made);
         m_unsavedVanels.changed(made.id);
         count += 1;
         places.insert(groupID.value_or(boardID));
@@ -126,7 +126,7 @@ std::pair<QUuid, std::optional<QUuid>> VanelRepository::findOrMakePlace(
     made.iconSystemName = groupIcon;
     made.actionType = ActionType::group;
     made.slot = known.freeSlots(*this, home.id, std::nullopt).take();
-    m_vanels.push_back(made);
+    m_vanels.edit().push_back(made);
     m_unsavedVanels.changed(made.id);
     return {home.id, made.id};
 }

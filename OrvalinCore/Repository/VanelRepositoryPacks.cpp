@@ -51,11 +51,11 @@ Board VanelRepository::apply(const Pack& pack, WriteFailure* failure)
     const std::vector<Vanel> merged = PackMerge::vanels(pack, board.id, existing, at);
     // The user's own vanels on a pack board are theirs and sync: an update
     // leaves them as they are. Only pack vanels are rebuilt from the pack.
-    m_unsavedVanels.eraseIf(m_vanels, [&](const Vanel& vanel) {
+    m_unsavedVanels.eraseIf(m_vanels.edit(), [&](const Vanel& vanel) {
         return vanel.boardID == board.id && vanel.sourceID.has_value();
     });
     for (const Vanel& vanel : merged) {
-        m_vanels.push_back(vanel);
+        m_vanels.edit().push_back(vanel);
         m_unsavedVanels.changed(vanel.id);
     }
 
@@ -139,10 +139,10 @@ VanelRepository::WriteFailure VanelRepository::unsubscribeFromPack(const QString
 VanelRepository::WriteFailure VanelRepository::dropPackBoard(const QUuid& boardID)
 {
     const QDateTime at = now();
-    m_unsavedVanels.eraseIf(m_vanels, [&](const Vanel& vanel) {
+    m_unsavedVanels.eraseIf(m_vanels.edit(), [&](const Vanel& vanel) {
         return vanel.boardID == boardID && vanel.sourceID.has_value();
     });
-    for (Vanel& vanel : m_vanels) {
+    for (Vanel& vanel : m_vanels.edit()) {
         if (vanel.boardID != boardID || vanel.deletedAt)
             continue;
         RecordList::markDeleted(vanel, at);

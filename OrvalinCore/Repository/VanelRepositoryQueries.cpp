@@ -86,7 +86,7 @@ Board VanelRepository::boardForBundleID(const std::optional<QString>& bundleID) 
 std::optional<Vanel> VanelRepository::vanel(const QUuid& id) const
 {
     assertMainThread();
-    const auto found = RecordList::find(m_vanels, id);
+    const auto found = RecordList::find(m_vanels.all(), id);
     if (found == m_vanels.end())
         return std::nullopt;
     return *found;
@@ -94,7 +94,7 @@ std::optional<Vanel> VanelRepository::vanel(const QUuid& id) const
 
 std::optional<Vanel> VanelRepository::liveVanel(const QUuid& id) const
 {
-    return RecordList::findLive(m_vanels, id);
+    return RecordList::findLive(m_vanels.all(), id);
 }
 
 std::vector<const Vanel*> VanelRepository::liveVanelPointersWhere(
@@ -223,10 +223,11 @@ VanelRepository::WriteFailure VanelRepository::storeAndWrite(Vanel vanel, bool b
     // Undone alone, not by copying every list beforehand: the MCP server adds
     // one vanel per repository.
     if (failure && (keptOnlyWhenWritten || failure == StoreFileError::wouldBeTooLarge)) {
+        std::vector<Vanel>& vanels = m_vanels.edit();
         if (previous)
-            *RecordList::find(m_vanels, vanel.id) = *previous;
+            *RecordList::find(vanels, vanel.id) = *previous;
         else
-            m_vanels.erase(RecordList::find(m_vanels, vanel.id));
+            vanels.erase(RecordList::find(vanels, vanel.id));
         m_unsavedVanels = unsavedBefore;
     }
     changed();
@@ -235,6 +236,6 @@ VanelRepository::WriteFailure VanelRepository::storeAndWrite(Vanel vanel, bool b
 
 void VanelRepository::storeVanel(const Vanel& vanel)
 {
-    RecordList::replaceOrAppend(m_vanels, vanel);
+    RecordList::replaceOrAppend(m_vanels.edit(), vanel);
     m_unsavedVanels.changed(vanel.id);
 }

@@ -15,21 +15,22 @@ bool sameContainer(const Vanel& a, const Vanel& b)
 VanelRepository::WriteFailure VanelRepository::deleteVanel(const QUuid& vanelID)
 {
     assertMainThread();
-    const auto found = RecordList::find(m_vanels, vanelID);
-    if (found == m_vanels.end())
+    std::vector<Vanel>& vanels = m_vanels.edit();
+    const auto found = RecordList::find(vanels, vanelID);
+    if (found == vanels.end())
         return std::nullopt;
     const Vanel target = *found;
     const QDateTime stamp = now();
     RecordList::markDeleted(*found, stamp);
     m_unsavedVanels.changed(vanelID);
     if (target.isGroup()) {
-        for (std::size_t i = 0; i < m_vanels.size(); ++i) {
-            if (m_vanels[i].groupID != target.id || m_vanels[i].deletedAt)
+        for (std::size_t i = 0; i < vanels.size(); ++i) {
+            if (vanels[i].groupID != target.id || vanels[i].deletedAt)
                 continue;
-            m_vanels[i].groupID.reset();
+            vanels[i].groupID.reset();
             // Asked only now, so that the member's own old slot counts as used.
             const qint64 slot = nextFreeSlotIn(target.boardID);
-            Vanel& member = m_vanels[i];
+            Vanel& member = vanels[i];
             member.slot = slot;
             RecordList::markChanged(member, stamp);
             m_unsavedVanels.changed(member.id);

@@ -32,14 +32,24 @@ public:
     std::optional<T> decode(const QString& path, const QByteArray& bytes,
                             const std::function<std::optional<T>(const QByteArray&)>& decoder)
     {
+        const std::shared_ptr<const T> value = decodeShared(path, bytes, decoder);
+        return value ? std::optional<T>(*value) : std::nullopt;
+    }
+
+    // The same value shared with what is kept, not copied; null when the
+    // bytes do not decode.
+    template <class T>
+    std::shared_ptr<const T> decodeShared(const QString& path, const QByteArray& bytes,
+                                          const std::function<std::optional<T>(const QByteArray&)>& decoder)
+    {
         Entry& entry = m_entries[path];
         if (const auto* kept = std::any_cast<Kept<T>>(&entry.value); kept && entry.bytes == bytes)
-            return *kept ? std::optional<T>(**kept) : std::nullopt;
+            return *kept;
         std::optional<T> value = decoder(bytes);
         entry.bytes = bytes;
-        entry.value = value ? std::make_shared<const T>(*value) : Kept<T>();
+        entry.value = value ? std::make_shared<const T>(std::move(*value)) : Kept<T>();
         entry.version = nextVersion();
-        return value;
+        return std::any_cast<Kept<T>>(entry.value);
     }
 
     // What the program itself just wrote, so that reading it back decodes

@@ -85,14 +85,18 @@ class Server:
         self.process.wait(timeout=30)
 
 
-def measure(server, method, params, requests):
+def measure(server, method, params, requests, before=None):
     """Median of `requests` round trips; `params` is a dict, or a function of the
-    request's number for requests that must differ (a new prompt's name)."""
+    request's number for requests that must differ (a new prompt's name).
+    `before`, a function of the number giving a method and its params, is sent
+    untimed ahead of each request."""
     made = params if callable(params) else (lambda _: params)
     for n in range(3):
         server.send(method, made(-1 - n))
     times = []
     for n in range(requests):
+        if before and (sent := before(n)):
+            server.send(*sent)
         line = server.encode(method, made(n))
         start = time.perf_counter()
         reply = server.round_trip(line)
@@ -125,24 +129,36 @@ def main(argv):
             with tempfile.TemporaryDirectory() as store:
                 vanels = write_store(store, size)
                 last = vanels[-1]["name"]
+
+                def rewrite(n):
+                    # Another program's change: the vanels file written again, one wording new.
+                    vanels[0]["template"] = f"Changed elsewhere {n}: {{{{selection}}}}"
+                    with open(os.path.join(store, "vanels.json"), "w", encoding="utf-8") as f:
+                        json.dump(vanels, f, ensure_ascii=False, indent=2, sort_keys=True)
+                    return None
+
+                def edit(n):
+                    return "tools/call", tool("edit_prompt", {"name": last, "prompt": f"Say it in {n % 7 + 3} words: {{{{selection}}}}"})
+
                 cases = [
                     ("tools/call list_prompts", "tools/call", tool("list_prompts", {})),
                     ("tools/call use_prompt", "tools/call",
                      tool("use_prompt", {"name": last, "text": "Some text to work on."})),
                     ("prompts/list", "prompts/list", {}),
+                    ("prompts/list after an edit", "prompts/list", {}, edit),
+                    ("prompts/list after another program's change", "prompts/list", {}, rewrite),
                     ("prompts/get", "prompts/get", {"name": last, "arguments": {"text": "Some text to work on."}}),
-                    ("tools/call edit_prompt", "tools/call",
-                     lambda n: tool("edit_prompt", {"name": last, "prompt": f"Say it in {n % 7 + 3} words: {{{{selection}}}}"})),
+                    ("tools/call edit_prompt", "tools/call", lambda n: edit(n)[1]),
                     ("tools/call add_prompt", "tools/call",
                      lambda n: tool("add_prompt", {"name": f"Bench {uuid.uuid4()}", "prompt": "Answer briefly: {{selection}}"})),
                 ]
-                labels = [label for label, _, _ in cases]
+                labels = [case[0] for case in cases]
                 server = Server(command, store)
                 server.send("initialize", {"protocolVersion": "2025-06-18", "capabilities": {},
                                            "clientInfo": {"name": "bench", "version": "1"}})
                 server.send("notifications/initialized", notification=True)
-                for label, method, params in cases:
-                    results[(name, label)] = measure(server, method, params, requests)
+                for label, method, params, *before in cases:
+                    results[(name, label)] = measure(server, method, params, requests, *before)
                 server.close()
         for label in labels:
             row = " | ".join(f"{results[(name, label)]:.2f}" for name, _ in commands)

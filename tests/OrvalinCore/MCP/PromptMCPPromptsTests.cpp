@@ -179,8 +179,18 @@ TEST(PromptMCPKeptListTest, AListAfterAnyChangeIsWhatAFreshServerLists)
         change(changed[index]);
         save(boards, changed);
     };
+    const auto serverChange = [&](const char* tool, const JsonValue& arguments) {
+        const auto [answer, isError] = test.tool(QString::fromUtf8(tool), arguments);
+        EXPECT_FALSE(isError) << answer.toStdString();
+    };
     std::optional<InstalledBracketTranslator> translator;
-    const std::pair<const char*, std::function<void()>> changes[] = {
+    struct Change {
+        const char* what;
+        std::function<void()> change;
+        // What the list must now hold, beside being what a fresh server lists.
+        std::vector<const char*> shows = {};
+    };
+    const Change changes[] = {
         {"boards reordered",
          [&] {
              std::vector<Board> reordered = boards;
@@ -200,6 +210,23 @@ TEST(PromptMCPKeptListTest, AListAfterAnyChangeIsWhatAFreshServerLists)
         {"member taken out of its group", [&] { withVanel(3, [](Vanel& v) { v.groupID.reset(); v.slot = -1; }); }},
         {"starter edited", [&] { withVanel(0, [](Vanel& v) { v.name += QStringLiteral("!"); }); }},
         {"vanels file removed", [&] { test.temporary.store.remove(QStringLiteral("vanels")); }},
+        // The server's own writes keep every other record's texts as they were
+        // (the same strings), so what it worked out for them may be used again.
+        {"renamed by the server onto another's slug",
+         [&] { serverChange("edit_prompt", JsonObject{{"name", "Tighten it"}, {"new_name", "Polish!"}}); },
+         {R"("name":"polish","title":"Polish!"})", R"("name":"polish-2","title":"Polish"})"}},
+        {"wording edited by the server",
+         [&] { serverChange("edit_prompt", JsonObject{{"name", "Report"}, {"prompt", "Sum up the month"}}); },
+         {R"("description":"Sum up the month","name":"report")"}},
+        {"added by the server under a taken slug",
+         [&] { serverChange("add_prompt", JsonObject{{"name", "Tighten it!"}, {"prompt", "Again: {{selection}}"}}); },
+         {R"("description":"Again: {{selection}}","name":"tighten-it-2","title":"Tighten it!"})"}},
+        {"starter renamed by the server",
+         [&] {
+             serverChange("edit_prompt",
+                          JsonObject{{"name", starter.id.toString(QUuid::WithoutBraces)}, {"new_name", "Mine now"}});
+         },
+         {R"("name":"mine-now","title":"Mine now"})"}},
         {"translations installed", [&] { translator.emplace(); }},
     };
     // prompts/list, then the list_prompts tool, as a server answers them.
@@ -212,7 +239,7 @@ TEST(PromptMCPKeptListTest, AListAfterAnyChangeIsWhatAFreshServerLists)
         }
         return replies;
     };
-    for (const auto& [what, change] : changes) {
+    for (const auto& [what, change, shows] : changes) {
         SCOPED_TRACE(what);
         translator.reset();
         save(boards, vanels);
@@ -227,6 +254,8 @@ TEST(PromptMCPKeptListTest, AListAfterAnyChangeIsWhatAFreshServerLists)
         const std::vector<QString> after = lists(test.server);
         EXPECT_EQ(after, lists(fresh));
         EXPECT_NE(after[0], before[0]);
+        for (const char* shown : shows)
+            EXPECT_TRUE(after[0].contains(QString::fromUtf8(shown))) << shown << "\n" << after[0].toStdString();
         // The tool lists stored names and wordings, which no translation touches.
         if (!translator) {
             EXPECT_NE(after[1], before[1]);

@@ -168,6 +168,37 @@ TEST(VanelRepositoryWriteTest, KeptTextWritesTheFileAWholeEncodeWrites)
               QStringLiteral("Cafe\u0301 \u8981\u7d04"));
 }
 
+// Repositories read from one program's kept decode share its records until
+// one of them changes them: the change reaches neither the other repository
+// nor the decode kept for later ones.
+TEST(VanelRepositoryWriteTest, RecordsSharedWithTheKeptDecodeAreCopiedBeforeAnEdit)
+{
+    TemporaryStore t;
+    write(t.store, {board("board", 0, true)}, variedVanels());
+    ManualClock clock;
+    DecodedFiles decoded;
+    const std::function<void(VanelRepository&)> edits[] = {
+        [](VanelRepository& r) { ASSERT_FALSE(r.deleteVanel(idOf("group"))); },
+        [](VanelRepository& r) { ASSERT_FALSE(r.upsert(vanel("added", idOf("board"), 5), true)); },
+        [](VanelRepository& r) {
+            Vanel changed = *r.vanel(idOf("plain"));
+            changed.name = QStringLiteral("Changed");
+            ASSERT_FALSE(r.upsert(changed, true));
+        },
+    };
+    for (const auto& edit : edits) {
+        write(t.store, {board("board", 0, true)}, variedVanels());
+        const VanelRepository reader(t.store, clock, &decoded);
+        const std::vector<Vanel> asRead = reader.everyVanel();
+        VanelRepository editor(t.store, clock, &decoded);
+        edit(editor);
+        EXPECT_NE(editor.everyVanel(), asRead);
+        EXPECT_EQ(reader.everyVanel(), asRead);
+        // The file itself changed, so a later repository reads the edit.
+        EXPECT_EQ(VanelRepository(t.store, clock, &decoded).everyVanel(), editor.everyVanel());
+    }
+}
+
 // What is worked out from the boards and vanels is given back only while the
 // records are exactly what the files it came from decode to.
 TEST(VanelRepositoryWriteTest, AValueWorkedOutFromTheRecordsHoldsOnlyWhileTheyAreAsRead)
