@@ -6,6 +6,7 @@
 #include "OrvalinGlance/Flower/FlowerView.h"
 #include "OrvalinGlance/Style/GlanceStyle.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
+#include "OrvalinUI/Ring/IconSilhouette.h"
 #include "OrvalinUI/Ring/SoftShadow.h"
 
 #include <QPaintDevice>
@@ -34,7 +35,8 @@ QPainterPath CenterButtonView::drawnShape(const QPointF& centre) const
     shape.setFillRule(Qt::WindingFill);
     if (groupIcon) {
         const double side = groupIconSize();
-        shape.addRect(QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side));
+        shape.addPath(IconSilhouette::shape(*groupIcon, int(std::ceil(side)),
+                                            QRectF(centre.x() - side / 2, centre.y() - side / 2, side, side)));
     } else {
         const double side = diameter;
         const QRectF frame(centre.x() - side / 2, centre.y() - side / 2, side, side);
@@ -80,7 +82,8 @@ void CenterButtonView::paintFace(QPainter& painter, const QPointF& centre, doubl
     painter.scale(scale, scale);
     painter.setOpacity(painter.opacity() * appearance);
     const QRectF target(-diameter / 2, -diameter / 2, diameter, diameter);
-    faceShadow().paint(painter, layer, target);
+    if (castsShadow)
+        faceShadow().paint(painter, layer, target);
     painter.drawImage(target, layer);
     painter.restore();
 }

@@ -23,6 +23,9 @@ struct CenterButtonView {
     bool isBlocked = false;
     // The symbol name of the open group's icon; absent when no group is open.
     std::optional<QString> groupIcon;
+    // Off where the window is cut to what it draws: a shadow over nothing
+    // shows black.
+    bool castsShadow = true;
 
     static constexpr double dotDiameter = 7;
     static constexpr double blockedOpacity = 0.35;

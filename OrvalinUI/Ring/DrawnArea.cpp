@@ -16,21 +16,12 @@ namespace {
 
 using Bits = std::vector<uint64_t>;
 
-// How far the band reaches, in whole pixels.
-constexpr int band = 2;
 constexpr int wordBits = 64;
 
 // Pixel x of a row is bit x % 64 of the row's word x / 64.
 int wordsFor(int width)
 {
     return (width + wordBits - 1) / wordBits;
-}
-
-// The bits of a row's last word that stand for pixels of the row.
-uint64_t lastWordMask(int width)
-{
-    const int used = width % wordBits;
-    return used == 0 ? ~uint64_t(0) : (uint64_t(1) << used) - 1;
 }
 
 // As many layers as the shapes are worth filling apart, at most one a core:
@@ -41,40 +32,6 @@ size_t layersFor(size_t shapes)
     constexpr size_t mostLayers = 4;
     const auto cores = size_t(std::max(1, QThread::idealThreadCount()));
     return std::clamp(std::min({shapes / shapesPerLayer, cores, mostLayers}), size_t(1), mostLayers);
-}
-
-// Each pixel set where one within `reach` along its row is.
-void widenAlongRows(const Bits& set, Bits& widened, int width, int height, int stride, int reach)
-{
-    widened.resize(set.size());
-    const uint64_t last = lastWordMask(width);
-    for (int y = 0; y < height; ++y) {
-        const uint64_t* in = set.data() + size_t(y) * size_t(stride);
-        uint64_t* out = widened.data() + size_t(y) * size_t(stride);
-        for (int j = 0; j < stride; ++j) {
-            const uint64_t word = in[j];
-            const uint64_t before = j > 0 ? in[j - 1] : 0;
-            const uint64_t after = j + 1 < stride ? in[j + 1] : 0;
-            uint64_t wide = word;
-            for (int shift = 1; shift <= reach; ++shift)
-                wide |= word << shift | before >> (wordBits - shift) | word >> shift | after << (wordBits - shift);
-            out[j] = wide;
-        }
-        out[stride - 1] &= last;
-    }
-}
-
-// Ors each row of `from` into the rows within `reach` above and below it.
-void orAlongColumns(const Bits& from, Bits& into, int height, int stride, int reach)
-{
-    for (int y = 0; y < height; ++y) {
-        const uint64_t* in = from.data() + size_t(y) * size_t(stride);
-        for (int to = std::max(0, y - reach); to < std::min(height, y + reach + 1); ++to) {
-            uint64_t* out = into.data() + size_t(to) * size_t(stride);
-            for (int j = 0; j < stride; ++j)
-                out[j] |= in[j];
-        }
-    }
 }
 
 // The first pixel at or after `from` that is set (or clear), or the row's
@@ -137,18 +94,24 @@ void DrawnArea::add(QPainterPath shape)
         return;
     const QRectF bounds = shape.boundingRect();
     m_reach |= bounds;
-    m_shapes.push_back({std::move(shape), bounds});
+    m_shapes.push_back({std::move(shape), QImage(), bounds});
+}
+
+void DrawnArea::add(const QImage& silhouette, const QRectF& target)
+{
+    if (silhouette.isNull() || target.isEmpty())
+        return;
+    m_reach |= target;
+    m_shapes.push_back({QPainterPath(), silhouette, target});
 }
 
 QRegion DrawnArea::region()
 {
-    // A pixel more, for the edge's pixels on the bounds' far side.
-    const QRect part = m_reach.toAlignedRect().adjusted(-band - 1, -band - 1, band + 1, band + 1) & m_window;
+    const QRect part = m_reach.toAlignedRect() & m_window;
     if (m_shapes.empty() || part.isEmpty())
         return {};
     fill(part);
-    widen(part.width(), part.height());
-    return regionOf(m_widened, part.width(), part.height(), m_stride).translated(part.topLeft());
+    return regionOf(m_filled, part.width(), part.height(), m_stride).translated(part.topLeft());
 }
 
 void DrawnArea::fill(const QRect& part)
@@ -197,9 +160,15 @@ void DrawnArea::fillLayer(Layer& layer, const QRect& part, size_t index, size_t 
     const size_t last = m_shapes.size() * (index + 1) / count;
     // The vanels still leaving a ring that has shrunk lie outside it, and
     // are many.
-    for (size_t i = first; i < last; ++i)
-        if (m_shapes[i].bounds.intersects(part))
-            painter.drawPath(m_shapes[i].path);
+    for (size_t i = first; i < last; ++i) {
+        const Shape& shape = m_shapes[i];
+        if (!shape.bounds.intersects(part))
+            continue;
+        if (shape.image.isNull())
+            painter.drawPath(shape.path);
+        else
+            painter.drawImage(shape.bounds, shape.image);
+    }
     painter.end();
 
     const int width = part.width();
@@ -211,16 +180,4 @@ void DrawnArea::fillLayer(Layer& layer, const QRect& part, size_t index, size_t 
         for (int x = 0; x < width; ++x)
             row[x / wordBits] |= uint64_t(line[x] != 0) << (x % wordBits);
     }
-}
-
-// The pixels whose centres lie within 2.5 of a filled one's: two along a row
-// and one along a column, or one along a row and two along a column. That
-// holds a stroke of two pixels along a shape's edge and its antialiasing.
-void DrawnArea::widen(int width, int height)
-{
-    m_widened.assign(m_filled.size(), 0);
-    widenAlongRows(m_filled, m_alongRows, width, height, m_stride, 1);
-    orAlongColumns(m_alongRows, m_widened, height, m_stride, band);
-    widenAlongRows(m_filled, m_alongRows, width, height, m_stride, band);
-    orAlongColumns(m_alongRows, m_widened, height, m_stride, 1);
 }

@@ -14,7 +14,8 @@ constexpr double frostOpacity = 0.62;
 
 } // namespace
 
-GlassShape::GlassShape(const QPainterPath& shape, bool highlighted) : m_shape(shape), m_highlighted(highlighted)
+GlassShape::GlassShape(const QPainterPath& shape, bool highlighted, bool castsShadows)
+    : m_shape(shape), m_highlighted(highlighted), m_castsShadows(castsShadows)
 {
 }
 
@@ -28,8 +29,10 @@ void GlassShape::paint(QPainter& painter, ColorScheme scheme) const
     if (m_shape.isEmpty())
         return;
     // The shadows lie beneath everything the glass holds.
-    SoftShadow(QColor::fromRgbF(0, 0, 0, 0.22f), 10, QPointF(0, 3)).paint(painter, m_shape);
-    SoftShadow(QColor::fromRgbF(0, 0, 0, 0.12f), 2, QPointF(0, 1)).paint(painter, m_shape);
+    if (m_castsShadows) {
+        SoftShadow(QColor::fromRgbF(0, 0, 0, 0.22f), 10, QPointF(0, 3)).paint(painter, m_shape);
+        SoftShadow(QColor::fromRgbF(0, 0, 0, 0.12f), 2, QPointF(0, 1)).paint(painter, m_shape);
+    }
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

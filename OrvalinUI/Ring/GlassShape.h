@@ -13,7 +13,9 @@ class QPainter;
 // blurred from here, so the frost is the window's background, mostly opaque.
 class GlassShape {
 public:
-    GlassShape(const QPainterPath& shape, bool highlighted);
+    // Without shadows where the window is cut to what it draws: a shadow
+    // over nothing shows black.
+    GlassShape(const QPainterPath& shape, bool highlighted, bool castsShadows = true);
 
     void paint(QPainter& painter, ColorScheme scheme) const;
 
@@ -23,4 +25,5 @@ public:
 private:
     QPainterPath m_shape;
     bool m_highlighted;
+    bool m_castsShadows;
 };

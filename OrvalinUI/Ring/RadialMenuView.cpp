@@ -110,8 +110,12 @@ void RadialMenuView::refresh()
 
 void RadialMenuView::setFindsDrawnArea(bool finds)
 {
-    m_findsDrawnArea = finds;
-    updateDrawnArea();
+    if (std::exchange(m_findsDrawnArea, finds) == finds) {
+        updateDrawnArea();
+        return;
+    }
+    // The vanels and the button cast shadows only where nothing is cut.
+    refresh();
 }
 
 void RadialMenuView::scheduleDrawnArea()
@@ -144,7 +148,7 @@ void RadialMenuView::updateDrawnArea()
     // not built.
     for (const QPointer<RingVanelItem>& item : m_items)
         if (item && item->geometry().intersects(rect()))
-            drawn.add(item->drawnShape());
+            item->addDrawnArea(drawn);
     if (m_peek)
         drawn.add(m_peek->hitShape().translated(m_peek->pos()));
     for (const MessagePill* pill : {m_blockedPill, m_errorPill})
@@ -203,6 +207,7 @@ void RadialMenuView::refreshVanels()
             look.isExecuting = running;
             look.isHighlighted = highlighted;
             look.colorScheme = scheme;
+            look.castsShadows = !m_findsDrawnArea;
             const QPointF centre = dragged ? m_model.dragPoint() : record.point;
             const double delay = m_model.delay(i, count);
 
@@ -266,6 +271,7 @@ void RadialMenuView::refreshCentreButton()
     look.isOpen = m_model.isOpen();
     look.hasSelection = m_model.hasSelection();
     look.isBlocked = m_model.isBlocked();
+    look.castsShadow = !m_findsDrawnArea;
     if (m_model.openGroup())
         look.groupIcon = m_model.openGroup()->iconSystemName;
     m_centre->setLook(look, m_model.effectiveDuration());

@@ -97,8 +97,10 @@ public:
     // drawnAreaChanged(): at once when the model's change is taken in, and
     // once per turn of the event loop while vanels move.
     const QRegion& drawnArea() const { return m_drawnArea; }
-    // Whether the drawn area is found (at first it is). Where nothing is cut
-    // to it, it is left empty: a large ring takes many milliseconds to find.
+    // Whether the drawn area is found, for a window cut to it (at first it is
+    // not). Where nothing is cut to it, it is left empty (a large ring takes
+    // many milliseconds to find) and the soft shadows are drawn; where it is
+    // found, they would show black over nothing, and are left out.
     void setFindsDrawnArea(bool finds);
     bool findsDrawnArea() const { return m_findsDrawnArea; }
     // Takes in the model's changes stored so far now rather than on the next
@@ -176,7 +178,7 @@ private:
     Callbacks m_callbacks;
     bool m_refreshQueued = false;
     bool m_drawnAreaQueued = false;
-    bool m_findsDrawnArea = true;
+    bool m_findsDrawnArea = false;
     QRegion m_drawnArea;
     DrawnArea m_drawnAreaFinder;
     bool m_showsCatcher = false;

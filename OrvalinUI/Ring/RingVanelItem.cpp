@@ -1,11 +1,15 @@
 #include "OrvalinUI/Ring/RingVanelItem.h"
 
 #include "OrvalinUI/Ring/DelayedSpring.h"
+#include "OrvalinUI/Ring/DrawnArea.h"
 #include "OrvalinUI/Ring/FlowerSpring.h"
+#include "OrvalinUI/Ring/IconSilhouette.h"
 #include "OrvalinUI/Ring/RingVanelLayer.h"
+#include "OrvalinUI/Ring/VanelSurface.h"
 
 #include <QAccessible>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QWidget>
 
 #include <cmath>
@@ -199,19 +203,26 @@ const QPainterPath& RingVanelItem::outline() const
     return *m_outline;
 }
 
-QPainterPath RingVanelItem::drawnShape() const
+void RingVanelItem::addDrawnArea(DrawnArea& area) const
 {
     const double scale = VanelView::displayScale(m_look);
     const double side = m_look.diameter * scale;
-    QPainterPath shape = scale == 1 ? outline()
-                                    : VanelView::outlineOf(m_look, QRectF(m_centre.x() - side / 2,
-                                                                          m_centre.y() - side / 2, side, side));
-    // A narrow outline's icon may stand out of it.
+    const QPainterPath shape = scale == 1 ? outline()
+                                          : VanelView::outlineOf(m_look, QRectF(m_centre.x() - side / 2,
+                                                                                m_centre.y() - side / 2, side, side));
+    area.add(shape);
+    // The accent outline's outer half lies beyond the outline; a stroke is
+    // too costly to build for every vanel, and only these show it.
+    if (m_look.isHighlighted || m_look.isExecuting) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(VanelSurface::highlightWidth * scale);
+        area.add(stroker.createStroke(shape));
+    }
     if (m_look.showsIcon) {
         const QRectF box = VanelView::iconBox(m_look, paintedSquare(), drawing());
-        shape.addRect(QRectF(box.topLeft() * scale, box.size() * scale).translated(m_centre));
+        area.add(IconSilhouette::image(m_look.vanel.iconSystemName, VanelView::iconPixels(m_look, 1)),
+                 QRectF(box.topLeft() * scale, box.size() * scale).translated(m_centre));
     }
-    return shape;
 }
 
 const VanelView::Drawing& RingVanelItem::drawing() const

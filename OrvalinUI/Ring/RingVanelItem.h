@@ -14,6 +14,7 @@
 #include <optional>
 
 class DelayedSpring;
+class DrawnArea;
 class QPainter;
 class QWidget;
 class RingVanelLayer;
@@ -59,10 +60,12 @@ public:
     const QPainterPath& outline() const;
     // The area it may paint, in the surface's coordinates.
     QRect geometry() const { return m_geometry; }
-    // What it covers once fully in, where it stands now: its outline at its
-    // display scale, which the highlight's stroke straddles; the faint
-    // shadow is left out. It comes in and leaves inside it.
-    QPainterPath drawnShape() const;
+    // Adds what it covers once fully in, where it stands now, to the area:
+    // its outline at its display scale, which the highlight's stroke
+    // straddles, and the pixels its icon paints, which may stand out of a
+    // narrow outline; the faint shadow is left out. It comes in and leaves
+    // inside it.
+    void addDrawnArea(DrawnArea& area) const;
     // Draws it where it stands; nothing once it has faded out.
     void paint(QPainter& painter) const;
     // The widget that paints it, asked to repaint where it changes.

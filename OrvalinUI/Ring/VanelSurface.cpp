@@ -68,7 +68,8 @@ void VanelSurface::paint(QPainter& painter, const QRectF& frame, ColorScheme sch
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    shadow(shadowOpacity()).paint(painter, shape);
+    if (m_castsShadows)
+        shadow(shadowOpacity()).paint(painter, shape);
     if (m_fill == RingStyle::Fill::color)
         paintColour(painter, shape, frame);
     else
@@ -81,7 +82,7 @@ void VanelSurface::paint(QPainter& painter, const QRectF& frame, ColorScheme sch
     painter.strokePath(VanelVein(m_angle).path(frame), vein);
 
     painter.setOpacity(painter.opacity() * highlightOpacity());
-    painter.strokePath(shape, QPen(FlowerColors::withAlpha(FlowerColors::vanelOrange(), 0.9), 2));
+    painter.strokePath(shape, QPen(FlowerColors::withAlpha(FlowerColors::vanelOrange(), 0.9), highlightWidth));
     painter.restore();
 }
 
@@ -104,7 +105,7 @@ void VanelSurface::paintColour(QPainter& painter, const QPainterPath& shape, con
 void VanelSurface::paintGlass(QPainter& painter, const QPainterPath& shape, const QRectF& frame,
                               ColorScheme scheme) const
 {
-    GlassShape(shape, false).paint(painter, scheme);
+    GlassShape(shape, false, m_castsShadows).paint(painter, scheme);
     const QLineF line = axis(frame);
     QLinearGradient wash(line.p1(), line.p2());
     wash.setColorAt(0, FlowerColors::withAlpha(FlowerColors::color(m_tint), 0.16));

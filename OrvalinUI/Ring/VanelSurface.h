@@ -29,6 +29,8 @@ public:
     QPainterPath outline(const QRectF& frame) const;
     // The colour gradient's axis, from the vanel's base to its tip.
     QLineF axis(const QRectF& frame) const;
+    // Width of the accent outline, which straddles the outline.
+    static constexpr double highlightWidth = 2;
     // Opacity of the accent outline: drawn always, shown only when
     // highlighted, so that a change can fade.
     double highlightOpacity() const { return m_highlighted ? 1 : 0; }
@@ -36,6 +38,9 @@ public:
     double shadowOpacity() const;
     // How far past the outline the shadows reach (the glass one no farther).
     static double shadowReach();
+    // Off where the window is cut to what it draws: a shadow over nothing
+    // shows black.
+    void setCastsShadows(bool casts) { m_castsShadows = casts; }
 
 private:
     static SoftShadow shadow(double opacity);
@@ -49,4 +54,5 @@ private:
     double m_length;
     RingStyle::Fill m_fill;
     bool m_highlighted;
+    bool m_castsShadows = true;
 };

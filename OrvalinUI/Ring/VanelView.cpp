@@ -196,6 +196,12 @@ QRectF VanelView::iconBox(const Look& look, const QRectF& square, const Drawing&
     return {stack.center().x() - icon / 2, stack.top(), icon, icon};
 }
 
+int VanelView::iconPixels(const Look& look, double devicePixelRatio)
+{
+    const double icon = iconSize(look.diameter, look.name.has_value());
+    return std::max(1, int(std::lround(icon * displayScale(look) * devicePixelRatio)));
+}
+
 namespace {
 
 // What is drawn within `drawn` (unscaled, in the square's coordinates) as it
@@ -431,9 +437,10 @@ void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square,
     painter.scale(scale, scale);
     painter.translate(-centre);
 
-    VanelSurface(look.bloom.kind, look.bloom.tint, look.siblings, look.angle, look.diameter, look.style.fill,
-                 look.isHighlighted || look.isExecuting)
-        .paint(painter, square, look.colorScheme, drawing.surfaceOutline);
+    VanelSurface surface(look.bloom.kind, look.bloom.tint, look.siblings, look.angle, look.diameter, look.style.fill,
+                         look.isHighlighted || look.isExecuting);
+    surface.setCastsShadows(look.castsShadows);
+    surface.paint(painter, square, look.colorScheme, drawing.surfaceOutline);
 
     const QColor colour = FlowerColors::labelColor(look.style, look.bloom, look.colorScheme);
     const bool named = look.name.has_value();
@@ -450,8 +457,7 @@ void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square,
 
     if (look.showsIcon) {
         const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1;
-        const int pixels = std::max(1, int(std::lround(icon * scale * dpr)));
-        const QPixmap pixmap = SymbolIcon::tinted(look.vanel.iconSystemName, pixels, colour, 1);
+        const QPixmap pixmap = SymbolIcon::tinted(look.vanel.iconSystemName, iconPixels(look, dpr), colour, 1);
         painter.drawPixmap(QRectF(stackCentre.x() - icon / 2, y, icon, icon), pixmap, QRectF(pixmap.rect()));
         y += icon + stackSpacing;
     }

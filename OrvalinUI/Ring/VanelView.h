@@ -48,6 +48,8 @@ public:
         bool isExecuting = false;
         bool isHighlighted = false;
         ColorScheme colorScheme = ColorScheme::light;
+        // Off where the window is cut to what it draws.
+        bool castsShadows = true;
     };
 
     static constexpr double nameSize = 11.5;
@@ -125,6 +127,9 @@ public:
     static QRectF stackBox(const Look& look, const QRectF& square, const Drawing& drawing);
     // The icon's box, unscaled, as painted.
     static QRectF iconBox(const Look& look, const QRectF& square, const Drawing& drawing);
+    // The side of the icon's pixmap, drawn into its box at the display scale
+    // on a device of that pixel ratio.
+    static int iconPixels(const Look& look, double devicePixelRatio);
     // A bound of paintedBounds found without fitting the name, as if it
     // filled its line limit at full size: a ring lays out every vanel at
     // every frame, and fitting a thousand names took many frames' time.

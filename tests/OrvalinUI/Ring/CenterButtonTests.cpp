@@ -5,6 +5,7 @@
 #include "tests/Support/ViewRender.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,60 @@ TEST(CenterButtonRenderTest, BlockedDimsTheFlowerButNeitherTheDotNorAGroupIcon)
     ViewRender::savePng(shown, QStringLiteral("centre-button"));
     ViewRender::savePng(dimmed, QStringLiteral("centre-button-blocked"));
     ViewRender::savePng(render(group), QStringLiteral("centre-button-group"));
+}
+
+// Where the window is cut to what it draws, the button keeps the pixels the
+// flower or a group's icon paints solidly, none the icon leaves clear (they
+// showed as a black square), and casts no shadow (it showed as a black rim).
+TEST(CenterButtonRenderTest, ItsDrawnShapeIsWhatItPaintsSolidlyWithoutAShadow)
+{
+    CenterButtonView flower;
+    flower.bloom = {FlowerKind::sunflower, FlowerTint::purple};
+    CenterButtonView group;
+    group.isOpen = true;
+    group.groupIcon = QStringLiteral("folder");
+    for (CenterButtonView look : {flower, group}) {
+        SCOPED_TRACE(look.groupIcon.value_or(QStringLiteral("flower")).toStdString());
+        look.castsShadow = false;
+        CenterButton button({}, {}, {}, {});
+        button.setLook(look);
+        const QImage image = ViewRender::widget(button, button.size());
+        QImage shape(image.size(), QImage::Format_ARGB32_Premultiplied);
+        shape.fill(Qt::transparent);
+        QPainter painter(&shape);
+        painter.fillPath(button.drawnShape(), Qt::black);
+        painter.end();
+        QRegion near;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(shape.pixel(x, y)))
+                    near += QRect(x - 2, y - 2, 5, 5);
+        int inside = 0;
+        int faintInside = 0;
+        int drawnAway = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                if (qAlpha(shape.pixel(x, y))) {
+                    ++inside;
+                    faintInside += alpha < 64;
+                }
+                drawnAway += alpha >= 8 && !near.contains(QPoint(x, y));
+            }
+        }
+        EXPECT_GT(inside, 100);
+        EXPECT_EQ(faintInside, 0);
+        EXPECT_EQ(drawnAway, 0);
+
+        look.castsShadow = true;
+        button.setLook(look);
+        const QImage shadowed = ViewRender::widget(button, button.size());
+        int shadowAway = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                shadowAway += qAlpha(shadowed.pixel(x, y)) >= 8 && !near.contains(QPoint(x, y));
+        EXPECT_GT(shadowAway, 0) << "where windows are blended the shadow stays";
+    }
 }
 
 TEST(CenterButtonRenderTest, OpeningTheRingHidesTheDot)

@@ -33,13 +33,13 @@ std::vector<QPainterPath> sampleShapes()
     return {disc, turned, petal, narrow, edge};
 }
 
-QImage painted(const std::vector<QPainterPath>& shapes, double strokeWidth, bool antialiased)
+QImage painted(const std::vector<QPainterPath>& shapes, bool antialiased)
 {
     QImage image(window, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
-    painter.setPen(QPen(Qt::black, strokeWidth, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+    painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     for (const QPainterPath& shape : shapes)
         painter.drawPath(shape);
@@ -57,27 +57,28 @@ QRegion areaOf(const std::vector<QPainterPath>& shapes)
 
 } // namespace
 
-// Everything a shape's fill and a stroke of two pixels along its edge (as a
-// highlighted vanel's) paint, antialiased, lies inside; nothing farther than
-// a few pixels from the shape does.
-TEST(DrawnAreaTest, HoldsTheShapesAndTheirEdgesAndLittleBeside)
+// A window cut to the area keeps what the shapes' antialiased fill covers
+// solidly and none of the faint edge around it, which shows dark over
+// nothing.
+TEST(DrawnAreaTest, HoldsWhatTheShapesCoverSolidlyAndNoFaintEdge)
 {
     const std::vector<QPainterPath> shapes = sampleShapes();
     const QRegion area = areaOf(shapes);
     EXPECT_TRUE(QRect(QPoint(), window).contains(area.boundingRect()));
-    const QImage drawn = painted(shapes, 2, true);
-    const QImage near = painted(shapes, 7, false);
-    int outside = 0;
-    int far = 0;
+    const QImage drawn = painted(shapes, true);
+    int solidOutside = 0;
+    int faintInside = 0;
     for (int y = 0; y < window.height(); ++y) {
         for (int x = 0; x < window.width(); ++x) {
+            const int alpha = qAlpha(drawn.pixel(x, y));
             const bool inside = area.contains(QPoint(x, y));
-            outside += qAlpha(drawn.pixel(x, y)) > 0 && !inside;
-            far += inside && qAlpha(near.pixel(x, y)) == 0;
+            solidOutside += alpha > 160 && !inside;
+            faintInside += alpha < 96 && inside;
         }
     }
-    EXPECT_EQ(outside, 0);
-    EXPECT_EQ(far, 0);
+    EXPECT_EQ(solidOutside, 0);
+    EXPECT_EQ(faintInside, 0);
+    EXPECT_GT(area.boundingRect().width(), window.width() / 2);
 }
 
 std::vector<QPainterPath> manyDots()
@@ -92,10 +93,10 @@ std::vector<QPainterPath> manyDots()
     return dots;
 }
 
-// Exactly the pixels within 2.5 of one the shapes fill, found plainly pixel
-// by pixel: also for runs that begin, end or pass where a row's pixels are
-// split into words, and for shapes enough to be shared out among the cores.
-TEST(DrawnAreaTest, IsTheFilledPixelsWidenedByTheBand)
+// Exactly the pixels the shapes fill, found plainly pixel by pixel: also for
+// runs that begin, end or pass where a row's pixels are split into words, and
+// for shapes enough to be shared out among the cores.
+TEST(DrawnAreaTest, IsThePixelsTheShapesFill)
 {
     std::vector<QPainterPath> few = sampleShapes();
     for (const double x : {61.0, 63.2, 64.0, 126.5, 190.0}) {
@@ -108,30 +109,57 @@ TEST(DrawnAreaTest, IsTheFilledPixelsWidenedByTheBand)
         many.push_back(dot);
 
     for (const std::vector<QPainterPath>* shapes : {&few, &many}) {
-        QImage filled(window, QImage::Format_ARGB32_Premultiplied);
-        filled.fill(Qt::transparent);
-        QPainter painter(&filled);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::white);
-        for (const QPainterPath& shape : *shapes)
-            painter.drawPath(shape);
-        painter.end();
-        const auto near = [&](int x, int y) {
-            for (int dy = -2; dy <= 2; ++dy)
-                for (int dx = -2; dx <= 2; ++dx)
-                    if (dx * dx + dy * dy <= 6 && filled.valid(x + dx, y + dy) &&
-                        qAlpha(filled.pixel(x + dx, y + dy)))
-                        return true;
-            return false;
-        };
-
+        const QImage filled = painted(*shapes, false);
         const QRegion area = areaOf(*shapes);
         int wrong = 0;
         for (int y = 0; y < window.height(); ++y)
             for (int x = 0; x < window.width(); ++x)
-                wrong += area.contains(QPoint(x, y)) != near(x, y);
+                wrong += area.contains(QPoint(x, y)) != (qAlpha(filled.pixel(x, y)) > 0);
         EXPECT_EQ(wrong, 0) << shapes->size() << " shapes";
+        EXPECT_FALSE(area.isEmpty());
     }
+}
+
+// An image counts where it is not clear, drawn stretched into its target,
+// beside the shapes: the clear pixels of its box are left out.
+TEST(DrawnAreaTest, HoldsWhatAnImageDrawsAndNotItsClearPixels)
+{
+    QImage ring(16, 16, QImage::Format_ARGB32);
+    ring.fill(Qt::transparent);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (const int d = (x - 8) * (x - 8) + (y - 8) * (y - 8); d >= 16 && d < 49)
+                ring.setPixel(x, y, qRgba(0, 0, 0, 255));
+    QPainterPath disc;
+    disc.addEllipse(QRectF(20, 20, 30, 30));
+    const QRectF target(100.4, 60.2, 32, 32);
+    DrawnArea area;
+    area.start(window);
+    area.add(disc);
+    area.add(ring, target);
+    const QRegion found = area.region();
+
+    QImage expected(window, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    QPainter painter(&expected);
+    painter.drawImage(target, ring);
+    painter.end();
+    int wrong = 0;
+    int drawn = 0;
+    for (int y = 0; y < window.height(); ++y) {
+        for (int x = 0; x < window.width(); ++x) {
+            if (x < 90)
+                continue;
+            const bool paints = qAlpha(expected.pixel(x, y)) > 0;
+            drawn += paints;
+            wrong += found.contains(QPoint(x, y)) != paints;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(drawn, 300);
+    EXPECT_FALSE(found.contains(target.center().toPoint())) << "the ring's clear middle";
+    EXPECT_FALSE(found.contains(target.topLeft().toPoint() + QPoint(1, 1))) << "the box's clear corner";
+    EXPECT_TRUE(found.contains(QPoint(35, 35)));
 }
 
 // The region read from the mask is a sound one: shapes taken together give

@@ -1,5 +1,6 @@
 #include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "OrvalinGlance/Style/PlainToolTip.h"
+#include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/Ring/CenterButton.h"
 #include "OrvalinUI/Ring/LayerTransition.h"
 #include "OrvalinUI/Ring/MessagePill.h"
@@ -605,6 +606,16 @@ QImage maskOf(const QRegion& area, QSize size)
     return mask;
 }
 
+// The area and the pixels within `by` of it along each axis.
+QRegion grown(const QRegion& area, int by)
+{
+    QRegion near = area;
+    for (int dy = -by; dy <= by; ++dy)
+        for (int dx = -by; dx <= by; ++dx)
+            near += area.translated(dx, dy);
+    return near;
+}
+
 // Pixels of the image drawn at least that opaque, outside the area.
 int drawnOutside(const QImage& image, const QImage& mask, int alphaFrom)
 {
@@ -619,11 +630,13 @@ int drawnOutside(const QImage& image, const QImage& mask, int alphaFrom)
     return outside;
 }
 
-// Pixels of the area left fully see-through, which show black where the
-// desktop does not blend windows; and all of the area's pixels.
-std::pair<int, int> emptyInside(const QImage& image, const QImage& mask)
+// Pixels of the area drawn less than a quarter opaque, which show near black
+// where the desktop does not blend windows; and all of the area's pixels. An
+// edge's pixel at least half covered by the glass, 0.83 opaque, is more; so
+// is the tip of a vanel thinner than a pixel where its centre is covered.
+std::pair<int, int> faintInside(const QImage& image, const QImage& mask)
 {
-    int empty = 0;
+    int faint = 0;
     int inside = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto* drawn = reinterpret_cast<const QRgb*>(image.constScanLine(y));
@@ -632,11 +645,11 @@ std::pair<int, int> emptyInside(const QImage& image, const QImage& mask)
             if (qAlpha(in[x]) == 0)
                 continue;
             ++inside;
-            if (qAlpha(drawn[x]) < 8)
-                ++empty;
+            if (qAlpha(drawn[x]) < 64)
+                ++faint;
         }
     }
-    return {empty, inside};
+    return {faint, inside};
 }
 
 // What an X server without compositing shows of the window cut to the area,
@@ -661,7 +674,8 @@ QImage withoutCompositing(const QImage& image, const QImage& mask)
 
 // The area a desktop without compositing cuts the panel to: from the first
 // frame of the opening it is the open ring's, everything solidly drawn lies
-// inside it, and little of it is left empty.
+// inside it or on its edge, and nothing of it is left faint enough to show dark: no shadow
+// nor antialiased edge around a vanel or the button.
 TEST(RadialMenuViewTest, ItsDrawnAreaHoldsTheWholeDrawingFromTheOpeningsFirstFrame)
 {
     const std::vector<FlowerKind> kinds = FlowerKind::allCases();
@@ -671,6 +685,7 @@ TEST(RadialMenuViewTest, ItsDrawnAreaHoldsTheWholeDrawingFromTheOpeningsFirstFra
             const bool glass = k % 2 == 0;
             SCOPED_TRACE(kinds[k].rawValue().toStdString() + " " + std::to_string(count) + (glass ? " glass" : " colour"));
             Shown shown(liveModel(vanels, false));
+            shown.view->setFindsDrawnArea(true);
             shown.model->setBloom(Bloom{kinds[k], FlowerTint::blue});
             shown.model->setStyle(RingStyle{glass ? RingStyle::Fill::glass : RingStyle::Fill::color});
             shown.model->setAnimationDuration(0.12);
@@ -698,9 +713,11 @@ TEST(RadialMenuViewTest, ItsDrawnAreaHoldsTheWholeDrawingFromTheOpeningsFirstFra
             const QImage image = ViewRender::widget(*shown.view, shown.view->size())
                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             const QImage mask = maskOf(opening, image.size());
-            EXPECT_EQ(drawnOutside(image, mask, 128), 0);
-            const auto [empty, inside] = emptyInside(image, mask);
-            EXPECT_LT(empty, inside / 10);
+            // The outer half of the glass's hairline rim lies on the edge's
+            // next pixels.
+            EXPECT_EQ(drawnOutside(image, maskOf(grown(opening, 1), image.size()), 128), 0);
+            const auto [faint, inside] = faintInside(image, mask);
+            EXPECT_EQ(faint, 0);
             EXPECT_LT(inside, image.width() * image.height() * 3 / 4);
             if (count == 12 || k == 0 || ::testing::Test::HasFailure())
                 ViewRender::savePng(withoutCompositing(image, mask),
@@ -716,6 +733,7 @@ TEST(RadialMenuViewTest, TakesAnOpeningInAtOnceWhenAsked)
 {
     const auto vanels = sampleVanels(12);
     Shown shown(liveModel(vanels, false));
+    shown.view->setFindsDrawnArea(true);
     shown.model->setAnimationDuration(0.2);
     shown.settle();
     const QRegion closed = shown.view->drawnArea();
@@ -735,23 +753,125 @@ TEST(RadialMenuViewTest, TakesAnOpeningInAtOnceWhenAsked)
 }
 
 // Where nothing is cut to the drawn area it is not found at all (a large
-// ring took tens of milliseconds at each opening); asked for again, it is
-// found at once.
+// ring took tens of milliseconds at each opening), and the view draws as for
+// a desktop that blends windows, shadows and all; asked for, the area is
+// found at once, and the shadows that would show black over nothing go.
 TEST(RadialMenuViewTest, FindsItsDrawnAreaOnlyWhileAskedTo)
 {
     const auto vanels = sampleVanels(12);
     Shown shown(liveModel(vanels, false));
+    shown.model->setStyle(RingStyle{RingStyle::Fill::color});
     shown.settle();
     QSignalSpy changes(shown.view.get(), &RadialMenuView::drawnAreaChanged);
-    shown.view->setFindsDrawnArea(false);
-    EXPECT_TRUE(shown.view->drawnArea().isEmpty());
-    EXPECT_EQ(changes.count(), 1);
+    EXPECT_FALSE(shown.view->findsDrawnArea());
     shown.model->setIsOpen(true);
     shown.settle();
     EXPECT_TRUE(shown.view->drawnArea().isEmpty());
+    EXPECT_EQ(changes.count(), 0);
+    const auto render = [&] {
+        return ViewRender::widget(*shown.view, shown.view->size()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage blended = render();
 
     shown.view->setFindsDrawnArea(true);
-    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.count(), 1);
     for (int i = 0; i < 12; ++i)
         EXPECT_TRUE(shown.view->drawnArea().contains(shown.placed(i).point.toPoint())) << i;
+    const QImage cut = render();
+    // Past the antialiased edge.
+    const QImage mask = maskOf(grown(shown.view->drawnArea(), 2), cut.size());
+    EXPECT_GT(drawnOutside(blended, mask, 8), 1000) << "the shadows beyond the vanels";
+    EXPECT_EQ(drawnOutside(cut, mask, 8), 0);
+
+    shown.view->setFindsDrawnArea(false);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_TRUE(shown.view->drawnArea().isEmpty());
+    EXPECT_TRUE(render() == blended);
+}
+
+namespace {
+
+// One open ring of long, narrow vanels, as many vanels with long names make.
+std::unique_ptr<RingModel> narrowRing(const std::vector<Vanel>& vanels)
+{
+    auto model = std::make_unique<RingModel>();
+    model->setReduceMotion([] { return true; });
+    model->setBloom(Bloom{FlowerKind::daisy, FlowerTint::blue});
+    const QPointF centre(300, 300);
+    model->setPanelSize(QSizeF(600, 600));
+    model->setRingCenter(centre);
+    model->setButtonPoint(centre);
+    model->setRingRadius(280);
+    const int count = int(vanels.size());
+    constexpr double length = 240;
+    constexpr double middle = 23 + length / 2;
+    std::vector<RingModel::Placed> placed;
+    for (int i = 0; i < count; ++i) {
+        const double angle = 2 * M_PI * i / count;
+        const QPointF point(centre.x() + middle * std::sin(angle), centre.y() - middle * std::cos(angle));
+        placed.emplace_back(vanels[size_t(i)].id, vanels[size_t(i)], point, angle, length, count, i, 0);
+    }
+    model->setPlaced(std::move(placed));
+    model->setIsOpen(true);
+    return model;
+}
+
+} // namespace
+
+// The icon of a narrow vanel stands out of its outline; a window cut to the
+// drawn area keeps the pixels the icon paints and none of the icon's box that
+// it leaves clear, which showed as a black square.
+TEST(RadialMenuViewTest, TheDrawnAreaHoldsAnIconStandingOutButNotItsClearBox)
+{
+    const auto vanels = sampleVanels(48);
+    Shown shown(narrowRing(vanels));
+    shown.view->setFindsDrawnArea(true);
+    shown.settle();
+    const QImage image = ViewRender::widget(*shown.view, shown.view->size())
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRegion& area = shown.view->drawnArea();
+
+    int standingOut = 0;
+    int painted = 0;
+    int clearOutside = 0;
+    for (const Vanel& vanel : vanels) {
+        const RingVanelItem* item = shown.view->item(vanel.id);
+        ASSERT_TRUE(item);
+        const VanelView::Look& look = item->look();
+        const double d = look.diameter;
+        const QRectF square(-d / 2, -d / 2, d, d);
+        const QRectF box = VanelView::iconBox(look, square, VanelView::drawing(look, square)).translated(item->centre());
+        QPainterPath boxPath;
+        boxPath.addRect(box);
+        if (item->outline().contains(boxPath))
+            continue;
+        ++standingOut;
+        // The icon alone, drawn as the vanel draws it.
+        QImage icon(image.size(), QImage::Format_ARGB32_Premultiplied);
+        icon.fill(Qt::transparent);
+        QPainter painter(&icon);
+        const QPixmap pixmap =
+            SymbolIcon::tinted(look.vanel.iconSystemName, VanelView::iconPixels(look, 1), Qt::black, 1);
+        painter.drawPixmap(box, pixmap, QRectF(pixmap.rect()));
+        painter.end();
+        const QRect pixels = box.toAlignedRect() & image.rect();
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QPoint p(x, y);
+                if (qAlpha(icon.pixel(p)) >= 128) {
+                    ++painted;
+                    EXPECT_TRUE(area.contains(p)) << vanel.name.toStdString() << " " << x << "," << y;
+                } else if (qAlpha(icon.pixel(p)) == 0 && qAlpha(image.pixel(p)) < 8) {
+                    ++clearOutside;
+                    EXPECT_FALSE(area.contains(p)) << vanel.name.toStdString() << " " << x << "," << y;
+                }
+            }
+        }
+    }
+    EXPECT_GT(standingOut, 0) << "the ring's vanels are narrow";
+    EXPECT_GT(painted, 0);
+    EXPECT_GT(clearOutside, 0);
+    const QImage mask = maskOf(area, image.size());
+    EXPECT_EQ(faintInside(image, mask).first, 0);
+    ViewRender::savePng(withoutCompositing(image, mask), QStringLiteral("uncomposited-narrow-icons"));
 }

@@ -57,6 +57,7 @@ TEST(RingRehearsalTest, TheFirstFrameIsTheOpenRingsDrawingAndNoWindowIsMade)
         const auto shown = laidOut(c.vanels, c.kind);
         shown->setIsOpen(true);
         RadialMenuView view(*shown);
+        view.setFindsDrawnArea(c.findsDrawnArea);
         view.refresh();
         const QImage drawn = ViewRender::widget(view, view.size());
         ASSERT_EQ(frame.size(), drawn.size());
