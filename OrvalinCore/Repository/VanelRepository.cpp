@@ -397,9 +397,8 @@ std::optional<SharedRecords<R>> VanelRepository::loadRecords(const QString& name
     using List = std::vector<R>;
     if (!m_decoded)
         return loadFile<List>(name);
-    const auto decode = jsonDecoder<List>();
     const auto shared = loadDecoded<std::shared_ptr<const List>>(name, [&](const QByteArray& bytes) {
-        return m_decoded->decodeShared<List>(m_store.filePath(name), bytes, decode);
+        return m_decoded->decodeList<R>(m_store.filePath(name), bytes);
     });
     return shared ? std::optional<SharedRecords<R>>(SharedRecords<R>(shared)) : std::nullopt;
 }

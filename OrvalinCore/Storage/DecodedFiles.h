@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrvalinCore/Support/JsonListDecode.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -47,9 +49,40 @@ public:
             return *kept;
         std::optional<T> value = decoder(bytes);
         entry.bytes = bytes;
+        entry.items.clear();
+        entry.ownsList = false;
         entry.value = value ? std::make_shared<const T>(std::move(*value)) : Kept<T>();
         entry.version = nextVersion();
         return std::any_cast<Kept<T>>(entry.value);
+    }
+
+    // A JSON array of records, shared with what is kept; null when the bytes
+    // do not decode. Records whose text is unchanged since the kept decode are
+    // taken from it, sharing their data, rather than decoded again.
+    template <class R>
+    std::shared_ptr<const std::vector<R>> decodeList(const QString& path, const QByteArray& bytes)
+    {
+        using List = std::vector<R>;
+        Entry& entry = m_entries[path];
+        const auto* kept = std::any_cast<Kept<List>>(&entry.value);
+        if (kept && entry.bytes == bytes)
+            return *kept;
+        std::vector<JsonDocument::Span> items;
+        std::optional<List> value;
+        if (!kept || !*kept)
+            value = Json::decode<List>(bytes);
+        else if (entry.ownsList && kept->use_count() == 1)
+            value = JsonListDecode<R>(entry.bytes, std::move(entry.items), const_cast<List&>(**kept)).decode(bytes, items);
+        else
+            value = JsonListDecode<R>(entry.bytes, std::move(entry.items), **kept).decode(bytes, items);
+        entry.bytes = bytes;
+        entry.items = std::move(items);
+        // Made changeable, though shared as constant: once nothing else shares
+        // it, the next decode may move records out of it.
+        entry.value = value ? Kept<List>(std::make_shared<List>(std::move(*value))) : Kept<List>();
+        entry.ownsList = true;
+        entry.version = nextVersion();
+        return std::any_cast<Kept<List>>(entry.value);
     }
 
     // What the program itself just wrote, so that reading it back decodes
@@ -60,6 +93,8 @@ public:
     {
         Entry& entry = m_entries[path];
         entry.bytes = bytes;
+        entry.items.clear();
+        entry.ownsList = false;
         entry.value = Kept<T>(std::move(value));
         entry.version = nextVersion();
     }
@@ -99,6 +134,11 @@ private:
 
     struct Entry {
         QByteArray bytes;
+        // Where each record's text lies in `bytes`, for a list decoded with
+        // them; found again when empty.
+        std::vector<JsonDocument::Span> items;
+        // Whether the value is a list this made, not one shared from outside.
+        bool ownsList = false;
         std::any value;
         Version version = 0;
     };

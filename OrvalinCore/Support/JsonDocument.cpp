@@ -81,6 +81,61 @@ std::optional<JsonDocument> JsonDocument::parse(const QByteArray& text, QString*
     return JsonDocument(std::move(impl));
 }
 
+namespace {
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The text copied with the padding the on-demand reader reads past its end,
+// into a buffer kept for the next text.
+simdjson::padded_string_view paddedCopy(const QByteArray& text)
+{
+    thread_local std::vector<char> buffer;
+    const std::size_t size = static_cast<std::size_t>(text.size());
+    if (buffer.size() < size + simdjson::SIMDJSON_PADDING || buffer.size() > keptCapacity)
+        buffer = std::vector<char>(size + simdjson::SIMDJSON_PADDING);
+    std::memcpy(buffer.data(), text.constData(), size);
+    return simdjson::padded_string_view(buffer.data(), size, buffer.size());
+}
+} // namespace
+
+std::optional<std::vector<JsonDocument::Span>> JsonDocument::arrayItems(const QByteArray& text)
+{
+    thread_local std::unique_ptr<simdjson::ondemand::parser> kept;
+    std::unique_ptr<simdjson::ondemand::parser> parser = std::move(kept);
+    if (!parser)
+        parser = std::make_unique<simdjson::ondemand::parser>();
+    const simdjson::padded_string_view padded = paddedCopy(text);
+    const char* const start = padded.data();
+    std::optional<std::vector<Span>> spans;
+    simdjson::ondemand::document document;
+    simdjson::ondemand::array array;
+    if (parser->iterate(padded).get(document) == simdjson::SUCCESS
+        && document.get_array().get(array) == simdjson::SUCCESS) {
+        spans.emplace();
+        for (auto item : array) {
+            simdjson::ondemand::object object;
+            std::string_view raw;
+            if (item.get_object().get(object) != simdjson::SUCCESS
+                || object.raw_json().get(raw) != simdjson::SUCCESS) {
+                spans.reset();
+                break;
+            }
+            // The raw text runs on to the next separator.
+            while (!raw.empty() && isJsonSpace(raw.back()))
+                raw.remove_suffix(1);
+            spans->push_back({raw.data() - start, static_cast<qsizetype>(raw.size())});
+        }
+        // Past the array's end lies nothing but space.
+        if (spans && document.current_location().error() != simdjson::OUT_OF_BOUNDS)
+            spans.reset();
+    }
+    if (parser->capacity() <= keptCapacity)
+        kept = std::move(parser);
+    return spans;
+}
+
 JsonElement JsonDocument::root() const
 {
     return JsonElement::of(m_impl->root);

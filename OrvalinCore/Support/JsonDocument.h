@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Parsed JSON text. Parsing is strict: valid UTF-8, one value, nothing after it.
 class JsonDocument {
@@ -15,6 +16,17 @@ public:
     static constexpr std::size_t maximumDepth = 1024;
 
     static std::optional<JsonDocument> parse(const QByteArray& text, QString* error = nullptr);
+
+    // Where one value's text lies in a larger text.
+    struct Span {
+        qsizetype offset = 0;
+        qsizetype size = 0;
+    };
+    // Where each item of a JSON array of objects lies in `text`, found without
+    // reading the items' members: none when `text` is not such an array or its
+    // own syntax is broken. A span holds its object's text alone, from brace
+    // to brace.
+    static std::optional<std::vector<Span>> arrayItems(const QByteArray& text);
 
     JsonDocument(JsonDocument&&) noexcept;
     JsonDocument& operator=(JsonDocument&&) noexcept;
