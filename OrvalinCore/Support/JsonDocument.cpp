@@ -87,13 +87,11 @@ bool isJsonSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// The text copied with the padding the on-demand reader reads past its end,
-// into a buffer kept for the next text.
-simdjson::padded_string_view paddedCopy(const QByteArray& text)
+// The text copied with the padding the on-demand reader reads past its end.
+simdjson::padded_string_view paddedCopy(const QByteArray& text, std::vector<char>& buffer)
 {
-    thread_local std::vector<char> buffer;
     const std::size_t size = static_cast<std::size_t>(text.size());
-    if (buffer.size() < size + simdjson::SIMDJSON_PADDING || buffer.size() > keptCapacity)
+    if (buffer.size() < size + simdjson::SIMDJSON_PADDING)
         buffer = std::vector<char>(size + simdjson::SIMDJSON_PADDING);
     std::memcpy(buffer.data(), text.constData(), size);
     return simdjson::padded_string_view(buffer.data(), size, buffer.size());
@@ -102,11 +100,14 @@ simdjson::padded_string_view paddedCopy(const QByteArray& text)
 
 std::optional<std::vector<JsonDocument::Span>> JsonDocument::arrayItems(const QByteArray& text)
 {
-    thread_local std::unique_ptr<simdjson::ondemand::parser> kept;
-    std::unique_ptr<simdjson::ondemand::parser> parser = std::move(kept);
+    // Kept for the next text, as the DOM parser is.
+    thread_local std::unique_ptr<simdjson::ondemand::parser> keptParser;
+    thread_local std::vector<char> keptBuffer;
+    std::unique_ptr<simdjson::ondemand::parser> parser = std::move(keptParser);
     if (!parser)
         parser = std::make_unique<simdjson::ondemand::parser>();
-    const simdjson::padded_string_view padded = paddedCopy(text);
+    std::vector<char> buffer = std::move(keptBuffer);
+    const simdjson::padded_string_view padded = paddedCopy(text, buffer);
     const char* const start = padded.data();
     std::optional<std::vector<Span>> spans;
     simdjson::ondemand::document document;
@@ -131,8 +132,10 @@ std::optional<std::vector<JsonDocument::Span>> JsonDocument::arrayItems(const QB
         if (spans && document.current_location().error() != simdjson::OUT_OF_BOUNDS)
             spans.reset();
     }
-    if (parser->capacity() <= keptCapacity)
-        kept = std::move(parser);
+    if (parser->capacity() <= keptCapacity && buffer.size() <= keptCapacity) {
+        keptParser = std::move(parser);
+        keptBuffer = std::move(buffer);
+    }
     return spans;
 }
 
