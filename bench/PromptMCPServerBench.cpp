@@ -103,25 +103,36 @@ void promptsListAfterChange(benchmark::State& state)
 }
 BENCHMARK(promptsListAfterChange)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The first list after another program rewrote the vanels file with one
+// The first answer after another program rewrote the vanels file with one
 // wording changed (not timed).
-void promptsListAfterOtherProgramsChange(benchmark::State& state)
+void afterOtherProgramsChange(benchmark::State& state, const char* line)
 {
     ServerOverStore fixture(static_cast<int>(state.range(0)), true);
     const JSONFileStore store(fixture.folder.path());
     std::vector<Vanel> vanels = *store.load<std::vector<Vanel>>(QStringLiteral("vanels"));
-    const QByteArray list(promptsListLine);
+    const QByteArray request(line);
     int edits = 0;
     for (auto _ : state) {
         state.PauseTiming();
         vanels[vanels.size() / 2].templateText = QStringLiteral("Say it in %1 words: {{selection}}").arg(++edits);
         store.save(vanels, QStringLiteral("vanels"));
         state.ResumeTiming();
-        auto reply = fixture.server->reply(list);
+        auto reply = fixture.server->reply(request);
         benchmark::DoNotOptimize(reply);
     }
 }
+
+void promptsListAfterOtherProgramsChange(benchmark::State& state)
+{
+    afterOtherProgramsChange(state, promptsListLine);
+}
 BENCHMARK(promptsListAfterOtherProgramsChange)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void listPromptsAfterOtherProgramsChange(benchmark::State& state)
+{
+    afterOtherProgramsChange(state, listPromptsLine);
+}
+BENCHMARK(listPromptsAfterOtherProgramsChange)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Each add makes the store one vanel larger; the name is new every time.
 void addPrompt(benchmark::State& state)

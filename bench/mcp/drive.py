@@ -142,6 +142,8 @@ def main(argv):
 
                 cases = [
                     ("tools/call list_prompts", "tools/call", tool("list_prompts", {})),
+                    ("tools/call list_prompts after another program's change", "tools/call",
+                     tool("list_prompts", {}), rewrite),
                     ("tools/call use_prompt", "tools/call",
                      tool("use_prompt", {"name": last, "text": "Some text to work on."})),
                     ("prompts/list", "prompts/list", {}),
