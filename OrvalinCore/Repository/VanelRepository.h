@@ -221,6 +221,16 @@ public:
         if (m_recordsSource)
             m_decoded->keepWorkedOut(m_store.directory() + u'#' + name, *m_recordsSource, std::move(value));
     }
+    // Whether what is worked out now would be kept.
+    bool keepsWorkedOutFromRecords() const { return m_recordsSource.has_value(); }
+    // The value last kept under `name`, from whatever files it was worked
+    // out: only for a maker that checks each part of it against what it
+    // works on now. Never without kept decodes.
+    template <class T>
+    std::shared_ptr<const T> lastWorkedOutFromRecords(const QString& name) const
+    {
+        return m_decoded ? m_decoded->lastWorkedOut<T>(m_store.directory() + u'#' + name) : nullptr;
+    }
 
     // Duplicate vanels.
     std::vector<TwinSet> twinVanels() const;

@@ -127,6 +127,16 @@ public:
         return kept ? *kept : nullptr;
     }
 
+    // The value last kept under `name`, whatever it was worked out from: for
+    // a maker that tells for itself which parts of it still hold.
+    template <class T>
+    std::shared_ptr<const T> lastWorkedOut(const QString& name) const
+    {
+        const auto found = m_workedOut.find(name);
+        const auto* kept = found == m_workedOut.end() ? nullptr : std::any_cast<Kept<T>>(&found->second.value);
+        return kept ? *kept : nullptr;
+    }
+
 private:
     // Empty when the bytes did not decode.
     template <class T>

@@ -33,6 +33,12 @@ char* JsonWriter::grow(qsizetype more)
     return m_data + m_length;
 }
 
+void JsonWriter::reserve(qsizetype size)
+{
+    if (size > m_capacity)
+        grow(size - m_length);
+}
+
 void JsonWriter::put(QByteArrayView bytes)
 {
     std::memcpy(room(bytes.size()), bytes.data(), static_cast<size_t>(bytes.size()));

@@ -71,6 +71,13 @@ public:
     // JSON text this writer wrote in the same style, as one value: a long
     // list written piece by piece goes into its envelope without a tree.
     void writtenValue(QByteArrayView json);
+    // How many bytes are written so far: what is written after this point
+    // can be cut out of the text taken and given to writtenValue again.
+    qsizetype writtenLength() const { return m_length; }
+
+    // Room for `size` bytes in all, made at once: a text about as long as
+    // one written before then grows by no copy of what is written.
+    void reserve(qsizetype size);
 
     QByteArray take();
 

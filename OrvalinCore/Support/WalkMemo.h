@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrvalinCore/Support/TextIdentity.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -63,13 +65,6 @@ private:
         T value;
     };
 
-    // Only a string holding a reference to its data is known by it: while
-    // the memo keeps that reference, no other text can take the same data.
-    static bool isSame(const QString& kept, const QString& key)
-    {
-        return kept.isSharedWith(key) && kept.constData() == key.constData() && kept.size() == key.size();
-    }
-
     // Next in turn, or one further on (the one before was removed or
     // changed). Moved, not copied: a copy would write to the string's data,
     // which lies elsewhere in memory.
@@ -77,7 +72,7 @@ private:
     {
         const size_t end = std::min(m_next + 2, m_last.size());
         for (size_t at = m_next; at < end; ++at) {
-            if (isSame(m_last[at].key, key)) {
+            if (isSameText(m_last[at].key, key)) {
                 m_next = at + 1;
                 m_walk.push_back(std::move(m_last[at]));
                 return &m_walk.back().value;

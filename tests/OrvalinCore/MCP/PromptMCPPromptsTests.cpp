@@ -184,6 +184,23 @@ TEST(PromptMCPKeptListTest, AListAfterAnyChangeIsWhatAFreshServerLists)
         EXPECT_FALSE(isError) << answer.toStdString();
     };
     std::optional<InstalledBracketTranslator> translator;
+    // prompts/list, then the list_prompts tool, as a server answers them.
+    const auto lists = [](const PromptMCPServer& server) {
+        std::vector<QString> replies;
+        for (const char* request : {R"({"jsonrpc":"2.0","id":1,"method":"prompts/list"})",
+                                    R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"list_prompts"}})"}) {
+            const auto reply = server.reply(request);
+            replies.push_back(reply ? QString::fromUtf8(*reply) : QString());
+        }
+        return replies;
+    };
+    const auto freshLists = [&] {
+        DecodedFiles nothingKept;
+        const PromptMCPServer fresh(QStringLiteral("2.3.4"), [&] {
+            return std::make_unique<VanelRepository>(test.temporary.store, test.clock, &nothingKept);
+        });
+        return lists(fresh);
+    };
     struct Change {
         const char* what;
         std::function<void()> change;
@@ -221,38 +238,42 @@ TEST(PromptMCPKeptListTest, AListAfterAnyChangeIsWhatAFreshServerLists)
         {"added by the server under a taken slug",
          [&] { serverChange("add_prompt", JsonObject{{"name", "Tighten it!"}, {"prompt", "Again: {{selection}}"}}); },
          {R"("description":"Again: {{selection}}","name":"tighten-it-2","title":"Tighten it!"})"}},
+        // Texts as long as the ones they replace.
+        {"wording edited by the server to one as long",
+         [&] { serverChange("edit_prompt", JsonObject{{"name", "Report"}, {"prompt", "Sum up the year"}}); },
+         {R"("description":"Sum up the year","name":"report")"}},
+        {"renamed by the server in another case",
+         [&] { serverChange("edit_prompt", JsonObject{{"name", "Report"}, {"new_name", "report"}}); },
+         {R"("name":"report","title":"report"})"}},
         {"starter renamed by the server",
          [&] {
              serverChange("edit_prompt",
                           JsonObject{{"name", starter.id.toString(QUuid::WithoutBraces)}, {"new_name", "Mine now"}});
          },
          {R"("name":"mine-now","title":"Mine now"})"}},
+        // The case after begins by taking them away again.
         {"translations installed", [&] { translator.emplace(); }},
-    };
-    // prompts/list, then the list_prompts tool, as a server answers them.
-    const auto lists = [](const PromptMCPServer& server) {
-        std::vector<QString> replies;
-        for (const char* request : {R"({"jsonrpc":"2.0","id":1,"method":"prompts/list"})",
-                                    R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"list_prompts"}})"}) {
-            const auto reply = server.reply(request);
-            replies.push_back(reply ? QString::fromUtf8(*reply) : QString());
-        }
-        return replies;
+        {"translated starter renamed by the server",
+         [&] {
+             translator.emplace();
+             lists(test.server);
+             serverChange("edit_prompt",
+                          JsonObject{{"name", starter.id.toString(QUuid::WithoutBraces)}, {"new_name", "Mine now"}});
+         },
+         {R"("name":"mine-now","title":"Mine now"})"}},
     };
     for (const auto& [what, change, shows] : changes) {
         SCOPED_TRACE(what);
         translator.reset();
         save(boards, vanels);
         const std::vector<QString> before = lists(test.server);
+        // Going back to the store above is a change too, from what the case before left.
+        EXPECT_EQ(before, freshLists());
         ASSERT_EQ(lists(test.server), before);
 
         change();
-        DecodedFiles nothingKept;
-        const PromptMCPServer fresh(QStringLiteral("2.3.4"), [&] {
-            return std::make_unique<VanelRepository>(test.temporary.store, test.clock, &nothingKept);
-        });
         const std::vector<QString> after = lists(test.server);
-        EXPECT_EQ(after, lists(fresh));
+        EXPECT_EQ(after, freshLists());
         EXPECT_NE(after[0], before[0]);
         for (const char* shown : shows)
             EXPECT_TRUE(after[0].contains(QString::fromUtf8(shown))) << shown << "\n" << after[0].toStdString();
