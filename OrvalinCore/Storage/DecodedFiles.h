@@ -47,13 +47,7 @@ public:
         Entry& entry = m_entries[path];
         if (const auto* kept = std::any_cast<Kept<T>>(&entry.value); kept && entry.bytes == bytes)
             return *kept;
-        std::optional<T> value = decoder(bytes);
-        entry.bytes = bytes;
-        entry.items.clear();
-        entry.ownsList = false;
-        entry.value = value ? std::make_shared<const T>(std::move(*value)) : Kept<T>();
-        entry.version = nextVersion();
-        return std::any_cast<Kept<T>>(entry.value);
+        return keep(entry, bytes, decoder(bytes));
     }
 
     // A JSON array of records, shared with what is kept; null when the bytes
@@ -71,18 +65,13 @@ public:
         std::optional<List> value;
         if (!kept || !*kept)
             value = Json::decode<List>(bytes);
-        else if (entry.ownsList && kept->use_count() == 1)
+        else if (entry.made && kept->use_count() == 1)
             value = JsonListDecode<R>(entry.bytes, std::move(entry.items), const_cast<List&>(**kept)).decode(bytes, items);
         else
             value = JsonListDecode<R>(entry.bytes, std::move(entry.items), **kept).decode(bytes, items);
-        entry.bytes = bytes;
+        const Kept<List> decoded = keep(entry, bytes, std::move(value));
         entry.items = std::move(items);
-        // Made changeable, though shared as constant: once nothing else shares
-        // it, the next decode may move records out of it.
-        entry.value = value ? Kept<List>(std::make_shared<List>(std::move(*value))) : Kept<List>();
-        entry.ownsList = true;
-        entry.version = nextVersion();
-        return std::any_cast<Kept<List>>(entry.value);
+        return decoded;
     }
 
     // What the program itself just wrote, so that reading it back decodes
@@ -94,7 +83,7 @@ public:
         Entry& entry = m_entries[path];
         entry.bytes = bytes;
         entry.items.clear();
-        entry.ownsList = false;
+        entry.made = false;
         entry.value = Kept<T>(std::move(value));
         entry.version = nextVersion();
     }
@@ -123,8 +112,7 @@ public:
         const auto found = m_workedOut.find(name);
         if (found == m_workedOut.end() || found->second.from != from)
             return nullptr;
-        const auto* kept = std::any_cast<Kept<T>>(&found->second.value);
-        return kept ? *kept : nullptr;
+        return keptAs<T>(found->second.value);
     }
 
     // The value last kept under `name`, whatever it was worked out from: for
@@ -133,8 +121,7 @@ public:
     std::shared_ptr<const T> lastWorkedOut(const QString& name) const
     {
         const auto found = m_workedOut.find(name);
-        const auto* kept = found == m_workedOut.end() ? nullptr : std::any_cast<Kept<T>>(&found->second.value);
-        return kept ? *kept : nullptr;
+        return found == m_workedOut.end() ? nullptr : keptAs<T>(found->second.value);
     }
 
 private:
@@ -147,8 +134,10 @@ private:
         // Where each record's text lies in `bytes`, for a list decoded with
         // them; found again when empty.
         std::vector<JsonDocument::Span> items;
-        // Whether the value is a list this made, not one shared from outside.
-        bool ownsList = false;
+        // Whether the value was made here, not shared from outside: made
+        // changeable, though shared as constant, so that once nothing else
+        // shares it the next decode of a list may move records out of it.
+        bool made = false;
         std::any value;
         Version version = 0;
     };
@@ -158,6 +147,25 @@ private:
     };
 
     Version nextVersion() { return ++m_lastVersion; }
+
+    template <class T>
+    static Kept<T> keptAs(const std::any& value)
+    {
+        const auto* kept = std::any_cast<Kept<T>>(&value);
+        return kept ? *kept : nullptr;
+    }
+
+    // Keeps what `bytes` decoded to as the path's new version.
+    template <class T>
+    Kept<T> keep(Entry& entry, const QByteArray& bytes, std::optional<T> value)
+    {
+        entry.bytes = bytes;
+        entry.items.clear();
+        entry.made = true;
+        entry.value = value ? Kept<T>(std::make_shared<T>(std::move(*value))) : Kept<T>();
+        entry.version = nextVersion();
+        return std::any_cast<Kept<T>>(entry.value);
+    }
 
     std::map<QString, Entry> m_entries;
     std::map<QString, WorkedOut> m_workedOut;
