@@ -20,6 +20,13 @@ public:
     // `kept`, when given, is the list as last written.
     static EncodedRecords write(const std::vector<R>& records, const EncodedRecords* kept = nullptr)
     {
+        return write(std::make_shared<const std::vector<R>>(records), kept);
+    }
+
+    // Keeps `written` as it is, without a copy.
+    static EncodedRecords write(std::shared_ptr<const std::vector<R>> written, const EncodedRecords* kept = nullptr)
+    {
+        const std::vector<R>& records = *written;
         // Canonically equivalent texts are equal records but other text.
         const ExactTextScope exactTexts;
         EncodedRecords result;
@@ -55,7 +62,7 @@ public:
         }
         if (!records.empty())
             out.append("\n]");
-        result.m_records = std::make_shared<const std::vector<R>>(records);
+        result.m_records = std::move(written);
         result.m_spans = std::move(spans);
         return result;
     }

@@ -6,19 +6,20 @@
 
 // A repository's list of records that may be shared with the decoded file it
 // came from: a program that builds a repository per request and only reads
-// (the MCP server) then copies no record. The list is copied, once, at its
-// first edit.
+// (the MCP server) then copies no record. The list is copied at an edit only
+// while somebody else reads it.
 template <class T>
 class SharedRecords {
 public:
     using List = std::vector<T>;
+    using value_type = T;
 
     SharedRecords() : SharedRecords(List()) {}
-    SharedRecords(List records) : m_own(std::make_shared<List>(std::move(records))), m_records(m_own) {}
+    SharedRecords(List records) : m_own(std::make_shared<List>(std::move(records))) {}
     // Shared until edited; `records` is never changed through this list.
-    explicit SharedRecords(std::shared_ptr<const List> records) : m_records(std::move(records))
+    explicit SharedRecords(std::shared_ptr<const List> records) : m_shared(std::move(records))
     {
-        if (!m_records)
+        if (!m_shared)
             *this = SharedRecords();
     }
 
@@ -33,7 +34,7 @@ public:
     SharedRecords(SharedRecords&&) noexcept = default;
     SharedRecords& operator=(SharedRecords&&) noexcept = default;
 
-    const List& all() const { return *m_records; }
+    const List& all() const { return m_own ? *m_own : *m_shared; }
     operator const List&() const { return all(); }
     typename List::const_iterator begin() const { return all().begin(); }
     typename List::const_iterator end() const { return all().end(); }
@@ -41,19 +42,27 @@ public:
     bool empty() const { return all().empty(); }
     const T& operator[](size_t index) const { return all()[index]; }
 
-    // The list to change; a shared one is copied first.
+    // The records as they stand, for a reader to keep (the written file's
+    // decode): the next edit copies them first while the reader holds them,
+    // so that what it keeps never changes.
+    std::shared_ptr<const List> shared() const { return m_own ? m_own : m_shared; }
+
+    // The list to change; one somebody else reads is copied first, so a
+    // reference into it does not outlast a call of `shared`.
     List& edit()
     {
-        if (!m_own) {
+        // Nobody takes a new share of our own list but through us: a sole
+        // owner stays one.
+        if (!m_own || m_own.use_count() > 1) {
             m_own = std::make_shared<List>(all());
-            m_records = m_own;
+            m_shared.reset();
         }
         return *m_own;
     }
 
 private:
-    // This list's own records, once it has them; never handed out.
+    // This list's own records, once it has them.
     std::shared_ptr<List> m_own;
-    // What is read: the own records or the shared ones.
-    std::shared_ptr<const List> m_records;
+    // Another's records, read until the first edit.
+    std::shared_ptr<const List> m_shared;
 };

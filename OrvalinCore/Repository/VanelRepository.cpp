@@ -37,11 +37,25 @@ QString writtenTextKey(const QString& path)
     return path + QStringLiteral("#written");
 }
 
+// A plain list is copied for the kept decode; a shared one lends its records.
+template <class R>
+std::shared_ptr<const std::vector<R>> writtenList(const std::vector<R>& records)
+{
+    return std::make_shared<const std::vector<R>>(records);
+}
+
+template <class R>
+std::shared_ptr<const std::vector<R>> writtenList(const SharedRecords<R>& records)
+{
+    return records.shared();
+}
+
 // The records' file text. With kept decodes and the file on disk as this
 // program last wrote it, records unchanged since are copied from that text.
 template <class R>
 EncodedRecords<R> writtenCollection(DecodedFiles* decoded, const QString& path,
-                                    const std::vector<R>& records, const std::optional<QByteArray>& onDisk)
+                                    std::shared_ptr<const std::vector<R>> records,
+                                    const std::optional<QByteArray>& onDisk)
 {
     std::optional<EncodedRecords<R>> kept;
     if (decoded && onDisk) {
@@ -49,8 +63,8 @@ EncodedRecords<R> writtenCollection(DecodedFiles* decoded, const QString& path,
             writtenTextKey(path), *onDisk,
             [](const QByteArray&) { return std::optional<EncodedRecords<R>>(); });
     }
-    auto encoded = EncodedRecords<R>::write(records, kept ? &*kept : nullptr);
-    Q_ASSERT(encoded.text() == JSONFileStore::encode(records));
+    auto encoded = EncodedRecords<R>::write(std::move(records), kept ? &*kept : nullptr);
+    Q_ASSERT(encoded.text() == JSONFileStore::encode(*encoded.records()));
     return encoded;
 }
 
@@ -217,7 +231,7 @@ VanelRepository::WriteFailure VanelRepository::writeVanels()
 {
     if (auto failed = storeFallbackBoardIfUsed())
         return failed;
-    return writeCollection(vanelsFile, m_vanels.edit(), m_unsavedVanels);
+    return writeCollection(vanelsFile, m_vanels, m_unsavedVanels);
 }
 
 // A vanel placed on the made-up board would be shown on no board once the
@@ -526,11 +540,11 @@ std::optional<std::vector<R>> VanelRepository::takeInFromDisk(const QString& nam
 
 // Under the store's lock, so that the file read here is still the file that
 // the new one replaces.
-template <class R>
-VanelRepository::WriteFailure VanelRepository::writeCollection(const QString& name,
-                                                               std::vector<R>& records,
+template <class Records>
+VanelRepository::WriteFailure VanelRepository::writeCollection(const QString& name, Records& records,
                                                                UnsavedRecords& unsaved)
 {
+    using R = typename Records::value_type;
     // Only boards and vanels are written this way, and they are changed in
     // memory before they are written.
     m_recordsSource.reset();
@@ -539,9 +553,10 @@ VanelRepository::WriteFailure VanelRepository::writeCollection(const QString& na
         const auto bytes = m_store.readBytes(name, &error);
         if (bytes && !m_seen.isUnchanged(name, *bytes)) {
             if (auto onDisk = Json::decode<std::vector<R>>(*bytes)) {
-                auto merged = unsaved.laidOver(std::move(*onDisk), records);
-                if (merged != records) {
-                    records = std::move(merged);
+                const std::vector<R>& inMemory = records;
+                auto merged = unsaved.laidOver(std::move(*onDisk), inMemory);
+                if (merged != inMemory) {
+                    records = Records(std::move(merged));
                     m_tookInOtherWrites = true;
                 }
             } else if (!keepAside(name)) {
@@ -550,7 +565,7 @@ VanelRepository::WriteFailure VanelRepository::writeCollection(const QString& na
         } else if (!bytes && error != StoreFileError::missing && !keepAside(name)) {
             return StoreFileError::notKeptAside;
         }
-        const auto encoded = writtenCollection(m_decoded, m_store.filePath(name), records, bytes);
+        const auto encoded = writtenCollection(m_decoded, m_store.filePath(name), writtenList(records), bytes);
         const QByteArray& out = encoded.text();
         if (auto failed = m_store.saveBytes(out, name))
             return failed;
@@ -558,7 +573,7 @@ VanelRepository::WriteFailure VanelRepository::writeCollection(const QString& na
         m_unreadable.erase(name);
         if (m_decoded) {
             // Records that would read back otherwise must never stand in for the file.
-            Q_ASSERT(Json::decode<std::vector<R>>(out) == records);
+            Q_ASSERT(Json::decode<std::vector<R>>(out) == *encoded.records());
             m_decoded->remember(m_store.filePath(name), out, encoded.records());
             m_decoded->remember(writtenTextKey(m_store.filePath(name)), out,
                                 std::make_shared<const EncodedRecords<R>>(encoded));

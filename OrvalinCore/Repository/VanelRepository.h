@@ -321,8 +321,9 @@ private:
     WriteFailure writeFile(const QString& name, const T& value);
     template <class T>
     WriteFailure removeFile(const QString& name);
-    template <class R>
-    WriteFailure writeCollection(const QString& name, std::vector<R>& records, UnsavedRecords& unsaved);
+    // `Records`: a list of boards or the vanels' shared list.
+    template <class Records>
+    WriteFailure writeCollection(const QString& name, Records& records, UnsavedRecords& unsaved);
     template <class R>
     std::optional<std::vector<R>> takeInFromDisk(const QString& name, const std::vector<R>& records,
                                                  const UnsavedRecords& unsaved);

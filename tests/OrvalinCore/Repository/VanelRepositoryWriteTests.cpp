@@ -195,7 +195,13 @@ TEST(VanelRepositoryWriteTest, RecordsSharedWithTheKeptDecodeAreCopiedBeforeAnEd
         EXPECT_NE(editor.everyVanel(), asRead);
         EXPECT_EQ(reader.everyVanel(), asRead);
         // The file itself changed, so a later repository reads the edit.
-        EXPECT_EQ(VanelRepository(t.store, clock, &decoded).everyVanel(), editor.everyVanel());
+        const VanelRepository later(t.store, clock, &decoded);
+        const std::vector<Vanel> written = later.everyVanel();
+        EXPECT_EQ(written, editor.everyVanel());
+        // It shares the records the editor wrote, which its next edit leaves alone.
+        ASSERT_FALSE(editor.upsert(vanel("after", idOf("board"), 6), true));
+        EXPECT_EQ(later.everyVanel(), written);
+        EXPECT_NE(editor.everyVanel(), written);
     }
 }
 
