@@ -54,7 +54,14 @@ public:
         // Nobody takes a new share of our own list but through us: a sole
         // owner stays one.
         if (!m_own || m_own.use_count() > 1) {
-            m_own = std::make_shared<List>(all());
+            // With room for a few additions: a full copy would be doubled by
+            // the first one, and the kept decode would keep twice its size
+            // (and the allocator map and fault in fresh pages at each write).
+            const List& from = all();
+            auto own = std::make_shared<List>();
+            own->reserve(from.size() + from.size() / 16 + 1);
+            own->insert(own->end(), from.begin(), from.end());
+            m_own = std::move(own);
             m_shared.reset();
         }
         return *m_own;
