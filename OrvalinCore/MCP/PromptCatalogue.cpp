@@ -1,5 +1,7 @@
 #include "OrvalinCore/MCP/PromptCatalogue.h"
 
+#include "OrvalinCore/MCP/CatalogueSteps.h"
+
 #include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/CodeUnitBlock.h"
@@ -13,6 +15,7 @@
 #include <QVarLengthArray>
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -134,11 +137,20 @@ WalkMemo<QString>& plainSlugs()
     return memo;
 }
 
+// What the last walks decided, for the next to replay: one memo for walks
+// with slugs, one for walks without.
+CatalogueSteps& lastSteps(PromptCatalogue::Slugs slugs)
+{
+    thread_local CatalogueSteps withSlugs;
+    thread_local CatalogueSteps withoutSlugs;
+    return slugs == PromptCatalogue::Slugs::given ? withSlugs : withoutSlugs;
+}
+
 // The catalogue as it is gathered: each offered vanel once, in the order met,
 // with a slug no earlier item has when slugs are asked for.
 class Gathering {
 public:
-    explicit Gathering(PromptCatalogue::Slugs slugs) : m_slugs(slugs)
+    explicit Gathering(PromptCatalogue::Slugs slugs) : m_slugs(slugs), m_steps(lastSteps(slugs))
     {
         if (slugs == PromptCatalogue::Slugs::given)
             m_plainSlugs.emplace(plainSlugs());
@@ -147,25 +159,62 @@ public:
     // Room for about this many more vanels, so the sets do not grow step by step.
     void expect(qsizetype count)
     {
-        m_ids.reserve(m_ids.size() + count);
-        if (m_slugs == PromptCatalogue::Slugs::given)
-            m_taken.reserve(m_taken.size() + count);
+        m_expected += count;
+        if (!m_replaying)
+            reserve();
     }
 
-    bool admits(const Vanel& vanel)
+    // The vanel's slug (empty when slugs were not asked for) when it is taken in.
+    std::optional<QString> admit(const Vanel& vanel)
     {
-        if (!isOffered(vanel) || m_ids.contains(vanel.id))
-            return false;
-        m_ids.insert(vanel.id);
-        return true;
+        const bool offered = isOffered(vanel);
+        if (m_replaying) {
+            if (const CatalogueSteps::Step* step = m_steps.replayed(vanel.id, vanel.name, offered))
+                return step->admitted ? std::optional(step->slug) : std::nullopt;
+            takeUpFromReplay();
+        }
+        CatalogueSteps::Step step{vanel.id, vanel.name, offered, false, {}};
+        step.admitted = offered && !m_ids.contains(vanel.id);
+        if (step.admitted) {
+            m_ids.insert(vanel.id);
+            step.slug = slugFor(vanel.name);
+        }
+        std::optional<QString> result = step.admitted ? std::optional(step.slug) : std::nullopt;
+        m_steps.record(std::move(step));
+        return result;
+    }
+
+private:
+    void reserve()
+    {
+        m_ids.reserve(m_expected);
+        if (m_slugs == PromptCatalogue::Slugs::given)
+            m_taken.reserve(m_expected);
+    }
+
+    // The sets as the replayed steps left them, and the plain slugs' memo
+    // walked up to here.
+    void takeUpFromReplay()
+    {
+        m_replaying = false;
+        reserve();
+        for (const CatalogueSteps::Step& step : m_steps.replayedSoFar()) {
+            if (!step.admitted)
+                continue;
+            m_ids.insert(step.id);
+            if (m_slugs == PromptCatalogue::Slugs::given) {
+                m_plainSlugs->value(step.name, PromptCatalogue::slug);
+                m_taken.insert(step.slug);
+            }
+        }
     }
 
     // Nothing when slugs were not asked for.
-    QString slugFor(const Vanel& vanel)
+    QString slugFor(const QString& name)
     {
         if (m_slugs == PromptCatalogue::Slugs::left)
             return {};
-        QString plain = m_plainSlugs->value(vanel.name, PromptCatalogue::slug);
+        QString plain = m_plainSlugs->value(name, PromptCatalogue::slug);
         // Most plain slugs are free: taken with a single look-up.
         const qsizetype taken = m_taken.size();
         m_taken.insert(plain);
@@ -176,9 +225,11 @@ public:
         return unique;
     }
 
-private:
     PromptCatalogue::Slugs m_slugs;
     std::optional<WalkMemo<QString>::Walk> m_plainSlugs;
+    CatalogueSteps::Walk m_steps;
+    bool m_replaying = true;
+    qsizetype m_expected = 0;
     QSet<QUuid> m_ids;
     QSet<QString> m_taken;
 };
@@ -191,10 +242,8 @@ std::vector<PromptCatalogue::Item> PromptCatalogue::items(std::vector<Vanel> wal
     Gathering gathering(slugs);
     std::vector<Item> result;
     const auto offer = [&](Vanel&& vanel) {
-        if (!gathering.admits(vanel))
-            return;
-        QString unique = gathering.slugFor(vanel);
-        result.push_back({std::move(vanel), std::move(unique)});
+        if (std::optional<QString> slug = gathering.admit(vanel))
+            result.push_back({std::move(vanel), std::move(*slug)});
     };
     for (Vanel& vanel : walked) {
         if (!vanel.isGroup()) {
@@ -212,7 +261,8 @@ void PromptCatalogue::forEachOffered(const VanelRepository& repository, Slugs sl
     Gathering gathering(slugs);
     // False once the visitor has seen enough.
     const auto offer = [&](const Vanel& vanel) {
-        return !gathering.admits(vanel) || visit(vanel, gathering.slugFor(vanel));
+        const std::optional<QString> slug = gathering.admit(vanel);
+        return !slug || visit(vanel, *slug);
     };
     for (const Board& board : repository.allBoards()) {
         const std::vector<const Vanel*> shown = repository.vanelPointersIn(board.id);

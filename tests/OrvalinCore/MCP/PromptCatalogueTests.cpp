@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,6 +82,54 @@ TEST(PromptCatalogueTest, CollidingSlugsGetSuffixesInCatalogueOrder)
         for (const QString& name : c.names)
             walked.push_back(catalogueVanel(name));
         EXPECT_EQ(slugsOf(PromptCatalogue::items(walked, noGroups())), c.slugs);
+    }
+}
+
+// A walk after another over mostly the same vanels (the very same name
+// strings) decides as a fresh one does, from the first vanel that differs on.
+TEST(PromptCatalogueTest, AWalkAfterAnotherDecidesAsAFreshOne)
+{
+    const std::vector<Vanel> before{catalogueVanel(QStringLiteral("Tighten")),
+                                    catalogueVanel(QStringLiteral("Tighten")),
+                                    catalogueVanel(QStringLiteral("Summarize")),
+                                    catalogueVanel(QStringLiteral("Tighten 2"))};
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<Vanel>&)> change;
+        std::vector<QString> slugs;
+    };
+    const Case cases[] = {
+        {"unchanged", [](std::vector<Vanel>&) {},
+         {QStringLiteral("tighten"), QStringLiteral("tighten-2"), QStringLiteral("summarize"),
+          QStringLiteral("tighten-2-2")}},
+        {"the first switched off", [](std::vector<Vanel>& v) { v[0].isEnabled = false; },
+         {QStringLiteral("tighten"), QStringLiteral("summarize"), QStringLiteral("tighten-2")}},
+        {"the first made a link", [](std::vector<Vanel>& v) { v[0].actionType = ActionType::openURL; },
+         {QStringLiteral("tighten"), QStringLiteral("summarize"), QStringLiteral("tighten-2")}},
+        {"the second renamed onto the third",
+         [](std::vector<Vanel>& v) { v[1].name = QStringLiteral("Summarize"); },
+         {QStringLiteral("tighten"), QStringLiteral("summarize"), QStringLiteral("summarize-2"),
+          QStringLiteral("tighten-2")}},
+        {"the last with the first one's id", [](std::vector<Vanel>& v) { v[3].id = v[0].id; },
+         {QStringLiteral("tighten"), QStringLiteral("tighten-2"), QStringLiteral("summarize")}},
+        {"the first removed", [](std::vector<Vanel>& v) { v.erase(v.begin()); },
+         {QStringLiteral("tighten"), QStringLiteral("summarize"), QStringLiteral("tighten-2")}},
+        {"one added", [](std::vector<Vanel>& v) { v.push_back(catalogueVanel(QStringLiteral("TIGHTEN"))); },
+         {QStringLiteral("tighten"), QStringLiteral("tighten-2"), QStringLiteral("summarize"),
+          QStringLiteral("tighten-2-2"), QStringLiteral("tighten-3")}},
+        {"a name the same text in another string",
+         [](std::vector<Vanel>& v) { v[0].name = QString::fromLatin1("Tighten"); },
+         {QStringLiteral("tighten"), QStringLiteral("tighten-2"), QStringLiteral("summarize"),
+          QStringLiteral("tighten-2-2")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PromptCatalogue::items(before, noGroups());
+        std::vector<Vanel> after = before;
+        c.change(after);
+        EXPECT_EQ(slugsOf(PromptCatalogue::items(after, noGroups())), c.slugs);
+        EXPECT_EQ(slugsOf(PromptCatalogue::items(after, noGroups())), c.slugs);
+        EXPECT_EQ(PromptCatalogue::items(after, noGroups(), PromptCatalogue::Slugs::left).size(), c.slugs.size());
     }
 }
 
