@@ -89,10 +89,9 @@ TEST(PromptCatalogueTest, CollidingSlugsGetSuffixesInCatalogueOrder)
 // strings) decides as a fresh one does, from the first vanel that differs on.
 TEST(PromptCatalogueTest, AWalkAfterAnotherDecidesAsAFreshOne)
 {
-    const std::vector<Vanel> before{catalogueVanel(QStringLiteral("Tighten")),
-                                    catalogueVanel(QStringLiteral("Tighten")),
-                                    catalogueVanel(QStringLiteral("Summarize")),
-                                    catalogueVanel(QStringLiteral("Tighten 2"))};
+    // Names as a decoded file has them, each with data of its own.
+    const auto named = [](const char* name) { return catalogueVanel(QString::fromUtf8(name)); };
+    const std::vector<Vanel> before{named("Tighten"), named("Tighten"), named("Summarize"), named("Tighten 2")};
     struct Case {
         const char* what;
         std::function<void(std::vector<Vanel>&)> change;
@@ -107,14 +106,14 @@ TEST(PromptCatalogueTest, AWalkAfterAnotherDecidesAsAFreshOne)
         {"the first made a link", [](std::vector<Vanel>& v) { v[0].actionType = ActionType::openURL; },
          {QStringLiteral("tighten"), QStringLiteral("summarize"), QStringLiteral("tighten-2")}},
         {"the second renamed onto the third",
-         [](std::vector<Vanel>& v) { v[1].name = QStringLiteral("Summarize"); },
+         [](std::vector<Vanel>& v) { v[1].name = QString::fromUtf8("Summarize"); },
          {QStringLiteral("tighten"), QStringLiteral("summarize"), QStringLiteral("summarize-2"),
           QStringLiteral("tighten-2")}},
         {"the last with the first one's id", [](std::vector<Vanel>& v) { v[3].id = v[0].id; },
          {QStringLiteral("tighten"), QStringLiteral("tighten-2"), QStringLiteral("summarize")}},
         {"the first removed", [](std::vector<Vanel>& v) { v.erase(v.begin()); },
          {QStringLiteral("tighten"), QStringLiteral("summarize"), QStringLiteral("tighten-2")}},
-        {"one added", [](std::vector<Vanel>& v) { v.push_back(catalogueVanel(QStringLiteral("TIGHTEN"))); },
+        {"one added", [&](std::vector<Vanel>& v) { v.push_back(named("TIGHTEN")); },
          {QStringLiteral("tighten"), QStringLiteral("tighten-2"), QStringLiteral("summarize"),
           QStringLiteral("tighten-2-2"), QStringLiteral("tighten-3")}},
         {"a name the same text in another string",
@@ -131,6 +130,16 @@ TEST(PromptCatalogueTest, AWalkAfterAnotherDecidesAsAFreshOne)
         EXPECT_EQ(slugsOf(PromptCatalogue::items(after, noGroups())), c.slugs);
         EXPECT_EQ(PromptCatalogue::items(after, noGroups(), PromptCatalogue::Slugs::left).size(), c.slugs.size());
     }
+    // A walk that parted from the last one, then one that meets both: what
+    // was decided after the parting never stands for what came before it.
+    const Vanel first = before[0];
+    const Vanel second = before[1];
+    const Vanel third = named("Tighten");
+    PromptCatalogue::items({first, second}, noGroups());
+    PromptCatalogue::items({first, third}, noGroups());
+    EXPECT_EQ(slugsOf(PromptCatalogue::items({first, second, third}, noGroups())),
+              (std::vector<QString>{QStringLiteral("tighten"), QStringLiteral("tighten-2"),
+                                    QStringLiteral("tighten-3")}));
 }
 
 TEST(PromptCatalogueTest, OffersEnabledPromptsAndOpensGroupsInTheirPlace)
