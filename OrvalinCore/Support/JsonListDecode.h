@@ -4,6 +4,8 @@
 
 #include <QByteArrayView>
 
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -41,6 +43,9 @@ public:
     std::optional<std::vector<T>> decode(const QByteArray& bytes, std::vector<Span>& items) const
     {
         items.clear();
+        if (std::optional<std::vector<T>> records = decodeAroundChange(bytes, items))
+            return records;
+        items.clear();
         std::optional<std::vector<Span>> found = JsonDocument::arrayItems(bytes);
         if (!found)
             return Json::decode<std::vector<T>>(bytes);
@@ -51,6 +56,130 @@ public:
     }
 
 private:
+    // The bytes before the first change and after the last are the earlier
+    // bytes, so the records wholly inside them are the earlier records, at the
+    // same places (after the change, shifted): only the text between is read,
+    // as the list of records it must be. Nothing when that text is not such a
+    // list, or the change reaches the array's brackets.
+    std::optional<std::vector<T>> decodeAroundChange(const QByteArray& bytes, std::vector<Span>& items) const
+    {
+        const std::size_t count = m_items.size() == m_records.size() ? m_records.size() : 0;
+        const qsizetype earlierSize = m_bytes.size();
+        const qsizetype open = skipSpace(m_bytes, 0);
+        const qsizetype close = skipSpaceBack(m_bytes, earlierSize);
+        if (count == 0 || open >= earlierSize || m_bytes[open] != '[' || close < 0 || m_bytes[close] != ']')
+            return std::nullopt;
+        const qsizetype shift = bytes.size() - earlierSize;
+        const qsizetype same = sameFromFront(m_bytes, bytes);
+        if (same == earlierSize && shift == 0)
+            return std::nullopt;
+        std::size_t front = 0;
+        while (front < count && end(m_items[front]) <= same)
+            ++front;
+        // Up to the last record kept whole, so that the bytes alike from the
+        // back may reach the records after the change.
+        const qsizetype before = front > 0 ? end(m_items[front - 1]) : (open < same ? open + 1 : 0);
+        const qsizetype after = sameFromBack(m_bytes, bytes, std::min(earlierSize, bytes.size()) - before);
+        std::size_t back = 0;
+        while (back < count - front && m_items[count - 1 - back].offset >= earlierSize - after)
+            ++back;
+        if ((front == 0 && before == 0) || (back == 0 && close < earlierSize - after) || (front == 0 && back == 0))
+            return std::nullopt;
+        // The separators (or brackets) on either side of the text between.
+        const qsizetype from = front > 0 ? skipSpace(bytes, before) : open;
+        const qsizetype to = back > 0 ? skipSpaceBack(bytes, m_items[count - back].offset + shift) : close + shift;
+        std::vector<Span> between;
+        if (from == to) {
+            // Nothing between: records were removed.
+            if (front > 0 && back > 0 && bytes[from] != ',')
+                return std::nullopt;
+        } else {
+            if (to < from || bytes[from] != (front > 0 ? ',' : '[') || bytes[to] != (back > 0 ? ',' : ']'))
+                return std::nullopt;
+            QByteArray list;
+            list.reserve(to - from + 1);
+            list.append('[').append(QByteArrayView(bytes).sliced(from + 1, to - from - 1)).append(']');
+            std::optional<std::vector<Span>> found = JsonDocument::arrayItems(list);
+            if (!found || found->empty())
+                return std::nullopt;
+            between = std::move(*found);
+            for (Span& span : between)
+                span.offset += from;
+        }
+        if (between.size() > (front + between.size() + back) / 2)
+            return std::nullopt;
+        // Read before any record is taken: a refusal leaves the earlier
+        // records whole for the reading that follows it.
+        std::vector<T> read;
+        read.reserve(between.size());
+        for (const Span& span : between) {
+            std::optional<T> record = decodeOne(text(bytes, span));
+            if (!record)
+                return std::nullopt;
+            read.push_back(std::move(*record));
+        }
+        std::vector<T> records;
+        records.reserve(front + read.size() + back);
+        take(records, 0, front);
+        std::move(read.begin(), read.end(), std::back_inserter(records));
+        take(records, count - back, count);
+        items.reserve(records.size());
+        items.insert(items.end(), m_items.begin(), m_items.begin() + std::ptrdiff_t(front));
+        items.insert(items.end(), between.begin(), between.end());
+        for (std::size_t item = count - back; item < count; ++item)
+            items.push_back({m_items[item].offset + shift, m_items[item].size});
+        return records;
+    }
+
+    static qsizetype end(const Span& span) { return span.offset + span.size; }
+
+    static bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+    // The first byte from `at` on that is not space (the size when none is).
+    static qsizetype skipSpace(const QByteArray& bytes, qsizetype at)
+    {
+        while (at < bytes.size() && isSpace(bytes[at]))
+            ++at;
+        return at;
+    }
+
+    // The last byte before `at` that is not space (-1 when none is).
+    static qsizetype skipSpaceBack(const QByteArray& bytes, qsizetype at)
+    {
+        --at;
+        while (at >= 0 && isSpace(bytes[at]))
+            --at;
+        return at;
+    }
+
+    // How many bytes two texts share from the front, compared a block at a
+    // time.
+    static qsizetype sameFromFront(const QByteArray& a, const QByteArray& b)
+    {
+        const qsizetype limit = std::min(a.size(), b.size());
+        qsizetype at = 0;
+        while (at + block <= limit && std::memcmp(a.constData() + at, b.constData() + at, block) == 0)
+            at += block;
+        while (at < limit && a[at] == b[at])
+            ++at;
+        return at;
+    }
+
+    // How many bytes two texts share from the back, no more than `limit`.
+    static qsizetype sameFromBack(const QByteArray& a, const QByteArray& b, qsizetype limit)
+    {
+        const char* aEnd = a.constData() + a.size();
+        const char* bEnd = b.constData() + b.size();
+        qsizetype at = 0;
+        while (at + block <= limit && std::memcmp(aEnd - at - block, bEnd - at - block, block) == 0)
+            at += block;
+        while (at < limit && aEnd[-at - 1] == bEnd[-at - 1])
+            ++at;
+        return at;
+    }
+
+    static constexpr qsizetype block = 256;
+
     std::optional<std::vector<T>> decodeItems(const QByteArray& bytes, const std::vector<Span>& found) const
     {
         const std::size_t count = found.size();

@@ -89,6 +89,11 @@ TEST(JsonListDecodeTest, TakesEveryUnchangedRecordAndReadsTheRest)
         {"one added first", replaced(R"([)", R"([{"name": "new"}, )"), 5},
         {"one added in the middle", replaced(R"({"name": "gamma")", R"({"name": "new"}, {"name": "gamma")"), 5},
         {"last removed", replaced(",\n  {\"name\": \"epsilon\", \"count\": 5}", ""), 4},
+        {"the last two removed",
+         replaced(",\n  {\"name\": \"delta\", \"count\": 4},\n  {\"name\": \"epsilon\", \"count\": 5}", ""), 3},
+        {"one added last", replaced("\"count\": 5}", "\"count\": 5}, {\"name\": \"new\"}"), 5},
+        {"two in the middle removed",
+         replaced("{\"name\": \"beta\", \"count\": 2},\n  {\"name\": \"gamma\", \"count\": 3},\n  ", ""), 3},
         {"first removed", replaced("{\"name\": \"alpha\", \"count\": 1},\n  ", ""), 4},
         {"two neighbours swapped",
          replaced(R"("gamma", "count": 3)", R"("tmp", "count": 4)")
@@ -131,6 +136,11 @@ TEST(JsonListDecodeTest, RefusesWhatAFreshDecodeRefuses)
         {"text after the array", earlierText + " []"},
         {"a separator missing", replaced("},\n  {\"name\": \"gamma\"", "}\n  {\"name\": \"gamma\"")},
         {"a separator too many", replaced("},\n  {\"name\": \"gamma\"", "},,\n  {\"name\": \"gamma\"")},
+        {"a separator before the closing bracket", replaced("\"count\": 5}", "\"count\": 5},")},
+        {"a separator after the opening bracket", replaced("[", "[,")},
+        {"a separator left where the last was", replaced("\n  {\"name\": \"epsilon\", \"count\": 5}", "")},
+        {"a separator left where the first was", replaced("{\"name\": \"alpha\", \"count\": 1}", "")},
+        {"records joined without one", replaced("},\n  {\"name\": \"gamma\", \"count\": 3},", "}")},
         {"an object, not an array", R"({"name": "alpha"})"},
         {"cut short", earlierText.chopped(2)},
     };
