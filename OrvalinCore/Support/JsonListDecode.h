@@ -89,6 +89,10 @@ private:
         const qsizetype from = front > 0 ? skipSpace(bytes, before) : open;
         const qsizetype to = back > 0 ? skipSpaceBack(bytes, m_items[count - back].offset + shift) : close + shift;
         std::vector<Span> between;
+        // The records between, read as the list they make: before any record
+        // is taken, so that a refusal leaves the earlier records whole for the
+        // reading that follows it.
+        std::vector<T> read;
         if (from == to) {
             // Nothing between: records were removed.
             if (front > 0 && back > 0 && bytes[from] != ',')
@@ -100,23 +104,15 @@ private:
             list.reserve(to - from + 1);
             list.append('[').append(QByteArrayView(bytes).sliced(from + 1, to - from - 1)).append(']');
             std::optional<std::vector<Span>> found = JsonDocument::arrayItems(list);
-            if (!found || found->empty())
+            if (!found || found->empty() || found->size() > (front + found->size() + back) / 2)
                 return std::nullopt;
+            std::optional<std::vector<T>> decoded = Json::decode<std::vector<T>>(list);
+            if (!decoded || decoded->size() != found->size())
+                return std::nullopt;
+            read = std::move(*decoded);
             between = std::move(*found);
             for (Span& span : between)
                 span.offset += from;
-        }
-        if (between.size() > (front + between.size() + back) / 2)
-            return std::nullopt;
-        // Read before any record is taken: a refusal leaves the earlier
-        // records whole for the reading that follows it.
-        std::vector<T> read;
-        read.reserve(between.size());
-        for (const Span& span : between) {
-            std::optional<T> record = decodeOne(text(bytes, span));
-            if (!record)
-                return std::nullopt;
-            read.push_back(std::move(*record));
         }
         std::vector<T> records;
         records.reserve(front + read.size() + back);
