@@ -166,6 +166,7 @@ void RadialMenuView::refreshVanels()
     const auto& placed = m_model.placed();
     const int count = int(placed.size());
     const double response = m_model.effectiveDuration();
+    const double entry = entranceDuration();
     const ColorScheme scheme = schemeOf(*this);
     // Translated once for the ring rather than once per vanel.
     const HintFormats formats = hintFormats();
@@ -220,7 +221,7 @@ void RadialMenuView::refreshVanels()
                 // Nothing has seen it yet: no change to announce.
                 item->describe(displayName, hint);
                 item->place(look, centre);
-                item->appear(response, delay);
+                item->appear(entry, delay);
             } else {
                 if (dragged)
                     item->place(look, centre);
@@ -251,7 +252,7 @@ void RadialMenuView::refreshVanels()
             const auto index = std::find_if(placed.begin(), placed.end(),
                                              [&item](const RingModel::Placed& p) { return p.id == item->id(); });
             const int i = index == placed.end() ? 0 : int(index - placed.begin());
-            item->leave(response, m_model.delay(i, count));
+            item->leave(entry, m_model.delay(i, count));
         }
     }
     // Leaving items stay listed until they are gone, under the live ones.
@@ -287,11 +288,18 @@ void RadialMenuView::refreshCentreButton()
     }
 }
 
+double RadialMenuView::entranceDuration() const
+{
+    // Where the window is cut to what it draws, whatever fades or grows in or
+    // out shows black around it: there it comes and goes at once.
+    return m_findsDrawnArea ? 0 : m_model.effectiveDuration();
+}
+
 void RadialMenuView::refreshPeekCard()
 {
     const std::optional<Vanel>& peeked = m_model.peekVanel();
     const bool shows = peeked && m_model.isOpen();
-    const double seconds = m_model.effectiveDuration();
+    const double seconds = entranceDuration();
     bool replaced = false;
     if (m_peek && (!shows || !(m_peek->vanel() == *peeked) || !(m_peek->bloom() == m_model.bloom()))) {
         // Another vanel peeked takes the card's place without a transition.
@@ -320,7 +328,7 @@ void RadialMenuView::refreshPeekCard()
 void RadialMenuView::refreshPills()
 {
     const std::optional<QString>& message = m_model.errorMessage();
-    const double seconds = m_model.effectiveDuration();
+    const double seconds = entranceDuration();
     auto showPill = [this, seconds](MessagePill*& pill, bool shows, const QString& text, MessagePill::Tone tone,
                                     const QPointF& centre, Layer layer, LayerTransition::Effect effect) {
         if (!shows) {

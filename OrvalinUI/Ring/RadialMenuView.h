@@ -167,6 +167,8 @@ private:
     void updateDrawnArea();
     void refreshVanels();
     void refreshCentreButton();
+    // Seconds for a vanel, the card or a pill to come in or leave.
+    double entranceDuration() const;
     void refreshPeekCard();
     void refreshPills();
     void restack();

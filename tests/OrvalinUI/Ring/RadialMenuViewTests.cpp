@@ -292,7 +292,7 @@ TEST(RadialMenuViewTest, TheBlockedPillTakesAClickAndTheErrorPillSwallowsOne)
 // The peek card grows in from 0.3 while it fades in, the blocked pill comes
 // down from the top edge, the error pill only fades; each leaves the same way.
 // The layer is there for presses at once and gone at once.
-TEST(RadialMenuViewTest, TheCardAndThePillsComeAndGoWithTheirEffectsUnlessMotionIsReduced)
+TEST(RadialMenuViewTest, TheCardAndThePillsComeAndGoWithTheirEffectsUnlessMotionIsReducedOrTheWindowCut)
 {
     using Layer = RadialMenuView::Layer;
     using Effect = LayerTransition::Effect;
@@ -318,11 +318,14 @@ TEST(RadialMenuViewTest, TheCardAndThePillsComeAndGoWithTheirEffectsUnlessMotion
          Layer::errorPill, Effect::fade},
     };
     for (const auto& c : cases) {
-        for (const bool reduced : {false, true}) {
-            SCOPED_TRACE(testing::Message() << c.name << (reduced ? ", reduced motion" : ""));
+        // Over nothing, as where the window is cut to its drawing, a fade
+        // would show black.
+        for (const auto& [reduced, cut] : {std::pair{false, false}, {true, false}, {false, true}}) {
+            SCOPED_TRACE(testing::Message() << c.name << (reduced ? ", reduced motion" : "") << (cut ? ", cut" : ""));
             Shown shown(liveModel(vanels));
             shown.model->setAnimationDuration(0.16);
             shown.model->setReduceMotion([reduced] { return reduced; });
+            shown.view->setFindsDrawnArea(cut);
             auto layer = [&]() -> QWidget* {
                 switch (c.layer) {
                 case Layer::peekCard: return shown.view->peekCard();
@@ -336,7 +339,7 @@ TEST(RadialMenuViewTest, TheCardAndThePillsComeAndGoWithTheirEffectsUnlessMotion
             shown.settle();
             ASSERT_NE(layer(), nullptr) << "present at once";
             std::vector<LayerTransition*> playing = shown.view->transitions(c.layer);
-            if (reduced) {
+            if (reduced || cut) {
                 EXPECT_TRUE(playing.empty());
             } else {
                 ASSERT_EQ(playing.size(), 1u);
@@ -357,7 +360,7 @@ TEST(RadialMenuViewTest, TheCardAndThePillsComeAndGoWithTheirEffectsUnlessMotion
             shown.settle();
             EXPECT_EQ(layer(), nullptr) << "gone at once";
             playing = shown.view->transitions(c.layer);
-            if (reduced) {
+            if (reduced || cut) {
                 EXPECT_TRUE(playing.empty());
             } else {
                 ASSERT_EQ(playing.size(), 1u);
@@ -674,8 +677,9 @@ QImage withoutCompositing(const QImage& image, const QImage& mask)
 
 // The area a desktop without compositing cuts the panel to: from the first
 // frame of the opening it is the open ring's, everything solidly drawn lies
-// inside it or on its edge, and nothing of it is left faint enough to show dark: no shadow
-// nor antialiased edge around a vanel or the button.
+// inside it or on its edge, and nothing of it is left faint enough to show
+// dark: no shadow nor antialiased edge around a vanel or the button, and no
+// vanel still fading in. Closing, the vanels leave it at once.
 TEST(RadialMenuViewTest, ItsDrawnAreaHoldsTheWholeDrawingFromTheOpeningsFirstFrame)
 {
     const std::vector<FlowerKind> kinds = FlowerKind::allCases();
@@ -698,18 +702,8 @@ TEST(RadialMenuViewTest, ItsDrawnAreaHoldsTheWholeDrawingFromTheOpeningsFirstFra
             shown.model->setIsOpen(true);
             shown.settle();
             const QRegion opening = shown.view->drawnArea();
-            ASSERT_TRUE(shown.view->item(vanels[0].id)->isAnimating());
             for (int i = 0; i < count; ++i)
                 EXPECT_TRUE(opening.contains(shown.placed(i).point.toPoint())) << i;
-
-            ASSERT_TRUE(QTest::qWaitFor([&] {
-                for (const Vanel& vanel : vanels)
-                    if (shown.view->item(vanel.id)->isAnimating())
-                        return false;
-                return true;
-            }, 5000));
-            QApplication::processEvents();
-            EXPECT_EQ(shown.view->drawnArea(), opening);
             const QImage image = ViewRender::widget(*shown.view, shown.view->size())
                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
             const QImage mask = maskOf(opening, image.size());
@@ -722,6 +716,13 @@ TEST(RadialMenuViewTest, ItsDrawnAreaHoldsTheWholeDrawingFromTheOpeningsFirstFra
             if (count == 12 || k == 0 || ::testing::Test::HasFailure())
                 ViewRender::savePng(withoutCompositing(image, mask),
                                     QStringLiteral("uncomposited-%1-%2").arg(kinds[k].rawValue()).arg(count));
+            QTest::qWait(200);
+            EXPECT_TRUE(shown.view->drawnArea() == opening);
+
+            shown.model->setIsOpen(false);
+            shown.settle();
+            QApplication::processEvents();
+            EXPECT_TRUE(shown.view->drawnArea() == closed);
         }
     }
 }
