@@ -15,6 +15,7 @@
 #include "OrvalinServices/Text/GrabReleasingKeySender.h"
 #include "OrvalinServices/Text/InsertionService.h"
 #include "OrvalinServices/Text/SelectionService.h"
+#include "OrvalinUI/Ring/RingVanelItem.h"
 #include "OrvalinUI/Ring/RingVanelLayer.h"
 #include "Platform/Fakes/FakeKeychain.h"
 #include "Platform/Fakes/FakeMotionPreference.h"
@@ -52,6 +53,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <memory>
@@ -179,11 +181,23 @@ struct SummonDesk {
     }
 };
 
-// Notes the first frame that paints the open ring's vanels (a frame of the
-// panel painted before they are laid out shows no ring yet).
+// Which frame of the opening a summon is timed to.
+enum class OpenFrame {
+    // The first that paints the open ring's items, where the opening motion
+    // starts (a frame of the panel painted before they are laid out shows no
+    // ring yet).
+    first,
+    // The first that draws every vanel of the ring.
+    whole,
+};
+
+// Notes the frame of the opening it waits for.
 class FirstOpenFrame : public QObject {
 public:
-    explicit FirstOpenFrame(FlowerAssembly& flower) : m_flower(flower) { qApp->installEventFilter(this); }
+    FirstOpenFrame(FlowerAssembly& flower, OpenFrame frame) : m_flower(flower), m_frame(frame)
+    {
+        qApp->installEventFilter(this);
+    }
     ~FirstOpenFrame() override { qApp->removeEventFilter(this); }
 
     bool painted = false;
@@ -192,14 +206,23 @@ public:
     {
         if (event->type() == QEvent::Paint && m_flower.view().model().isOpen()) {
             auto* layer = qobject_cast<RingVanelLayer*>(watched);
-            if (layer && layer->window() == &m_flower.panel() && !layer->items().empty())
+            if (layer && layer->window() == &m_flower.panel() && !layer->items().empty() && drawsAll(*layer))
                 painted = true;
         }
         return false;
     }
 
 private:
+    bool drawsAll(const RingVanelLayer& layer) const
+    {
+        if (m_frame == OpenFrame::first)
+            return true;
+        const auto items = layer.items();
+        return std::ranges::all_of(items, [](const RingVanelItem* item) { return item->appearance() > 0; });
+    }
+
     FlowerAssembly& m_flower;
+    OpenFrame m_frame;
 };
 
 // Serves the event loop one batch of events at a time until done() holds, so
@@ -218,9 +241,10 @@ bool serveUntil(const std::function<bool()>& done)
 // Presses the summon key and serves the event loop until the open ring's first
 // frame is painted and handed to the X server; the seconds it took, or
 // nothing when no frame came.
-std::optional<double> summonToFirstFrame(FlowerAssembly& flower, SummonKeyPresser& presser)
+std::optional<double> summonToFirstFrame(FlowerAssembly& flower, SummonKeyPresser& presser,
+                                         OpenFrame until = OpenFrame::first)
 {
-    FirstOpenFrame frame(flower);
+    FirstOpenFrame frame(flower, until);
     QElapsedTimer elapsed;
     elapsed.start();
     presser.press();
@@ -245,9 +269,10 @@ bool closeAndSettle(FlowerAssembly& flower)
 
 // One timed open, then the ring closed again outside the timing; false when
 // the ring did not open.
-bool timeOneOpen(benchmark::State& state, FlowerAssembly& flower, SummonKeyPresser& presser)
+bool timeOneOpen(benchmark::State& state, FlowerAssembly& flower, SummonKeyPresser& presser,
+                 OpenFrame until = OpenFrame::first)
 {
-    const auto seconds = summonToFirstFrame(flower, presser);
+    const auto seconds = summonToFirstFrame(flower, presser, until);
     if (!seconds) {
         state.SkipWithError("the ring did not open");
         return false;
@@ -340,8 +365,9 @@ void ringSummonAfterRebuildNearEdge(benchmark::State& state)
     timeOpensAfterRebuild(state, SummonAt::nearEdge);
 }
 
-// The same ring opened again, as it is every time after the first.
-void ringSummonWarm(benchmark::State& state)
+// The same ring opened again, as it is every time after the first, timed to
+// a frame of the opening.
+void timeWarmOpens(benchmark::State& state, OpenFrame until)
 {
     if (!haveApplication()) {
         state.SkipWithError("needs an X server in DISPLAY");
@@ -356,9 +382,21 @@ void ringSummonWarm(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        if (!timeOneOpen(state, *flower, presser))
+        if (!timeOneOpen(state, *flower, presser, until))
             return;
     }
+}
+
+void ringSummonWarm(benchmark::State& state)
+{
+    timeWarmOpens(state, OpenFrame::first);
+}
+
+// Until every vanel is drawn: where the opening moves, after the last one's
+// delay; where it cannot (no compositing manager), its first frame.
+void ringSummonWhole(benchmark::State& state)
+{
+    timeWarmOpens(state, OpenFrame::whole);
 }
 
 // The environment variable that makes a process started by
@@ -478,3 +516,4 @@ BENCHMARK(ringSummonFirst)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterat
 BENCHMARK(ringSummonAfterRebuild)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonAfterRebuildNearEdge)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonWarm)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(ringSummonWhole)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -175,6 +175,7 @@ void RingVanelItem::changed()
 {
     m_outline.reset();
     m_drawing.reset();
+    m_iconPixelRatio = 0;
     const QRect before = m_geometry;
     fitGeometry();
     repaint(before | m_geometry);
@@ -244,11 +245,21 @@ void RingVanelItem::press()
         m_onPress();
 }
 
+void RingVanelItem::prepareToPaint(double devicePixelRatio) const
+{
+    drawing();
+    if (m_iconPixelRatio == devicePixelRatio)
+        return;
+    m_icon = VanelView::icon(m_look, devicePixelRatio);
+    m_iconPixelRatio = devicePixelRatio;
+}
+
 void RingVanelItem::paint(QPainter& painter) const
 {
     if (m_appearance <= 0)
         return;
-    const VanelView::Drawing& drawn = drawing();
+    prepareToPaint(painter.device() ? painter.device()->devicePixelRatioF() : 1);
+    const VanelView::Drawing& drawn = *m_drawing;
     painter.save();
     // Nothing reaches beyond its own area, as when each vanel was a widget.
     painter.setClipRect(m_geometry, Qt::IntersectClip);
@@ -257,6 +268,6 @@ void RingVanelItem::paint(QPainter& painter) const
     painter.setOpacity(m_appearance);
     painter.translate(m_centre);
     painter.scale(scale, scale);
-    VanelView::paint(painter, m_look, paintedSquare(), drawn);
+    VanelView::paint(painter, m_look, paintedSquare(), drawn, m_icon);
     painter.restore();
 }

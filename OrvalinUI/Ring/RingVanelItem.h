@@ -2,6 +2,7 @@
 
 #include "OrvalinUI/Ring/VanelView.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPainterPath>
 #include <QPointF>
@@ -66,6 +67,10 @@ public:
     // narrow outline; the faint shadow is left out. It comes in and leaves
     // inside it.
     void addDrawnArea(DrawnArea& area) const;
+    // Makes what its painting needs on this thread, the GUI one, for a
+    // device of that pixel ratio; painted there afterwards, it may be painted
+    // on another thread while this one waits.
+    void prepareToPaint(double devicePixelRatio) const;
     // Draws it where it stands; nothing once it has faded out.
     void paint(QPainter& painter) const;
     // The widget that paints it, asked to repaint where it changes.
@@ -119,6 +124,8 @@ private:
     // to build and to bound.
     mutable std::optional<QPainterPath> m_outline;
     mutable std::optional<VanelView::Drawing> m_drawing;
+    mutable QImage m_icon;
+    mutable double m_iconPixelRatio = 0;
     VanelView::Look m_look;
     QPointF m_centre;
     double m_appearance = 1;

@@ -1,10 +1,12 @@
 #include "OrvalinUI/Ring/RingVanelLayer.h"
 
 #include "OrvalinUI/Ring/RingVanelItem.h"
+#include "OrvalinCore/Support/PoolThread.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <utility>
 
 RingVanelLayer::RingVanelLayer(QWidget* parent) : QWidget(parent)
@@ -47,8 +49,36 @@ void RingVanelLayer::repaintPending()
 
 void RingVanelLayer::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
+    const QRegion& region = event->region();
+    std::vector<const RingVanelItem*> shown;
     for (const QPointer<RingVanelItem>& item : m_items)
-        if (item && event->region().intersects(item->geometry()))
-            item->paint(painter);
+        if (item && item->appearance() > 0 && region.intersects(item->geometry()))
+            shown.push_back(item);
+    if (shown.empty())
+        return;
+    const double ratio = devicePixelRatioF();
+    for (const RingVanelItem* item : shown)
+        item->prepareToPaint(ratio);
+
+    QPainter painter(this);
+    if (shown.size() >= paintedAsideFrom) {
+        const QRect bounds = region.boundingRect();
+        QImage canvas(QSize(int(std::ceil(bounds.width() * ratio)), int(std::ceil(bounds.height() * ratio))),
+                      QImage::Format_ARGB32_Premultiplied);
+        canvas.setDevicePixelRatio(ratio);
+        canvas.fill(Qt::transparent);
+        const bool painted = PoolThread::runAndWait([&] {
+            QPainter aside(&canvas);
+            aside.translate(-bounds.topLeft());
+            aside.setClipRegion(region);
+            for (const RingVanelItem* item : shown)
+                item->paint(aside);
+        });
+        if (painted) {
+            painter.drawImage(bounds.topLeft(), canvas);
+            return;
+        }
+    }
+    for (const RingVanelItem* item : shown)
+        item->paint(painter);
 }

@@ -24,6 +24,14 @@ public:
     // dirty region from splitting into thousands of pieces to clear and test.
     void repaintArea(const QRect& area);
 
+    // From this many vanels to paint, they are painted into an image on a
+    // thread of Qt's pool, then drawn at once. Qt's raster engine hands each
+    // translucent fill of more than a few dozen rows to that pool and waits
+    // for it, unless it already runs there: the glass is several such fills
+    // per vanel, and a hundred vanels took well over a hundred milliseconds
+    // of thread hand-overs where their painting takes a tenth of that.
+    static constexpr std::size_t paintedAsideFrom = 4;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -423,10 +423,20 @@ VanelView::Drawing VanelView::drawing(const Look& look, const QRectF& square)
 
 void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square)
 {
-    paint(painter, look, square, drawing(look, square));
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    paint(painter, look, square, drawing(look, square), icon(look, dpr));
 }
 
-void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square, const Drawing& drawing)
+QImage VanelView::icon(const Look& look, double devicePixelRatio)
+{
+    if (!look.showsIcon)
+        return {};
+    const QColor colour = FlowerColors::labelColor(look.style, look.bloom, look.colorScheme);
+    return SymbolIcon::tinted(look.vanel.iconSystemName, iconPixels(look, devicePixelRatio), colour, 1).toImage();
+}
+
+void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square, const Drawing& drawing,
+                      const QImage& icon)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -444,7 +454,7 @@ void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square,
 
     const QColor colour = FlowerColors::labelColor(look.style, look.bloom, look.colorScheme);
     const bool named = look.name.has_value();
-    const double icon = look.showsIcon ? iconSize(look.diameter, named) : 0;
+    const double iconSide = look.showsIcon ? iconSize(look.diameter, named) : 0;
     const double mark = look.vanel.isGroup() ? groupMarkSize(look.diameter) : 0;
 
     const NameLines& name = drawing.name;
@@ -456,10 +466,9 @@ void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square,
     double y = stack.top();
 
     if (look.showsIcon) {
-        const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1;
-        const QPixmap pixmap = SymbolIcon::tinted(look.vanel.iconSystemName, iconPixels(look, dpr), colour, 1);
-        painter.drawPixmap(QRectF(stackCentre.x() - icon / 2, y, icon, icon), pixmap, QRectF(pixmap.rect()));
-        y += icon + stackSpacing;
+        if (!icon.isNull())
+            painter.drawImage(QRectF(stackCentre.x() - iconSide / 2, y, iconSide, iconSide), icon, QRectF(icon.rect()));
+        y += iconSide + stackSpacing;
     }
     if (named) {
         painter.setFont(name.font);

@@ -79,7 +79,13 @@ public:
     // every frame in which neither changes.
     struct Drawing;
     static Drawing drawing(const Look& look, const QRectF& square);
-    static void paint(QPainter& painter, const Look& look, const QRectF& square, const Drawing& drawing);
+    // The icon tinted for the look, as it is painted on a device of that
+    // pixel ratio; made on the GUI thread (the icon theme lives there).
+    static QImage icon(const Look& look, double devicePixelRatio);
+    // With the drawing and the icon made beforehand, touches nothing but the
+    // painter: it may paint on another thread.
+    static void paint(QPainter& painter, const Look& look, const QRectF& square, const Drawing& drawing,
+                      const QImage& icon);
 
     // 1.1 while running, else 1.05 while highlighted, else 1.
     static double displayScale(const Look& look);

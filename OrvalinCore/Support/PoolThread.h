@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+// Runs work on a thread of Qt's global pool while the calling thread waits:
+// Qt's raster engine fills on that pool's threads by themselves, where on any
+// other thread it splits each large translucent fill among them.
+namespace PoolThread {
+
+// False, with nothing run, when no thread of the pool is free at once (a
+// long task may hold them all); the caller then does the work itself.
+bool runAndWait(const std::function<void()>& work);
+
+} // namespace PoolThread
