@@ -1,7 +1,7 @@
 #include "OrvalinUI/Ring/RingVanelLayer.h"
 
-#include "OrvalinUI/Ring/RingVanelItem.h"
 #include "OrvalinCore/Support/PoolThread.h"
+#include "OrvalinUI/Ring/RingVanelItem.h"
 
 #include <QPaintEvent>
 #include <QPainter>

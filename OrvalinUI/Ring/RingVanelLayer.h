@@ -27,9 +27,8 @@ public:
     // From this many vanels to paint, they are painted into an image on a
     // thread of Qt's pool, then drawn at once. Qt's raster engine hands each
     // translucent fill of more than a few dozen rows to that pool and waits
-    // for it, unless it already runs there: the glass is several such fills
-    // per vanel, and a hundred vanels took well over a hundred milliseconds
-    // of thread hand-overs where their painting takes a tenth of that.
+    // for it, unless it already runs there; with the glass's several such
+    // fills per vanel, the hand-overs took most of a large ring's painting.
     static constexpr std::size_t paintedAsideFrom = 4;
 
 protected:
