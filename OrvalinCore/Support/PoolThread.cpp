@@ -3,19 +3,28 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
-bool PoolThread::runAndWait(const std::function<void()>& work)
+#include <atomic>
+
+bool PoolThread::runAndWait(int parts, const std::function<void(int part)>& work)
 {
     QThreadPool* pool = QThreadPool::globalInstance();
     if (pool->contains(QThread::currentThread())) {
-        work();
+        for (int part = 0; part < parts; ++part)
+            work(part);
         return true;
     }
+    std::atomic<int> next{0};
     QSemaphore done;
-    if (!pool->tryStart([&work, &done] {
-            work();
-            done.release();
-        }))
+    const auto takeParts = [&] {
+        for (int part = next++; part < parts; part = next++)
+            work(part);
+        done.release();
+    };
+    int started = 0;
+    while (started < parts && pool->tryStart(takeParts))
+        ++started;
+    if (started == 0)
         return false;
-    done.acquire();
+    done.acquire(started);
     return true;
 }
