@@ -3,28 +3,19 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
-#include <atomic>
-
-bool PoolThread::runAndWait(int parts, const std::function<void(int part)>& work)
+bool PoolThread::runAndWait(const std::function<void()>& work)
 {
     QThreadPool* pool = QThreadPool::globalInstance();
     if (pool->contains(QThread::currentThread())) {
-        for (int part = 0; part < parts; ++part)
-            work(part);
+        work();
         return true;
     }
-    std::atomic<int> next{0};
     QSemaphore done;
-    const auto takeParts = [&] {
-        for (int part = next++; part < parts; part = next++)
-            work(part);
-        done.release();
-    };
-    int started = 0;
-    while (started < parts && pool->tryStart(takeParts))
-        ++started;
-    if (started == 0)
+    if (!pool->tryStart([&work, &done] {
+            work();
+            done.release();
+        }))
         return false;
-    done.acquire(started);
+    done.acquire();
     return true;
 }

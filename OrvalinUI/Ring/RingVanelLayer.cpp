@@ -5,9 +5,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QThread>
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -63,48 +61,24 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
         item->prepareToPaint(ratio);
 
     QPainter painter(this);
-    if (shown.size() >= paintedAsideFrom && paintAside(painter, region, shown))
-        return;
-    for (const RingVanelItem* item : shown)
-        item->paint(painter);
-}
-
-// In bands across the area, each an image of its own (a device takes one
-// painter at a time), painted by as many threads as the pool has free.
-bool RingVanelLayer::paintAside(QPainter& painter, const QRegion& region,
-                                const std::vector<const RingVanelItem*>& shown) const
-{
-    const QRect bounds = region.boundingRect();
-    const int count = std::clamp(bounds.height() / shortestBand, 1, std::max(1, QThread::idealThreadCount()));
-    const double ratio = devicePixelRatioF();
-    std::vector<QRect> bands;
-    std::vector<QImage> canvases;
-    for (int i = 0; i < count; ++i) {
-        const int top = bounds.top() + bounds.height() * i / count;
-        const int bottom = bounds.top() + bounds.height() * (i + 1) / count;
-        bands.emplace_back(bounds.left(), top, bounds.width(), bottom - top);
-        const QRect drawn = bands.back().adjusted(0, -bandMargin, 0, bandMargin);
-        QImage canvas(QSize(int(std::ceil(drawn.width() * ratio)), int(std::ceil(drawn.height() * ratio))),
+    if (shown.size() >= paintedAsideFrom) {
+        const QRect bounds = region.boundingRect();
+        QImage canvas(QSize(int(std::ceil(bounds.width() * ratio)), int(std::ceil(bounds.height() * ratio))),
                       QImage::Format_ARGB32_Premultiplied);
         canvas.setDevicePixelRatio(ratio);
         canvas.fill(Qt::transparent);
-        canvases.push_back(std::move(canvas));
-    }
-    const bool painted = PoolThread::runAndWait(count, [&](int i) {
-        const QRect drawn = bands[size_t(i)].adjusted(0, -bandMargin, 0, bandMargin);
-        QPainter aside(&canvases[size_t(i)]);
-        aside.translate(-drawn.topLeft());
-        aside.setClipRegion(region & drawn);
-        for (const RingVanelItem* item : shown)
-            if (item->geometry().intersects(drawn))
+        const bool painted = PoolThread::runAndWait([&] {
+            QPainter aside(&canvas);
+            aside.translate(-bounds.topLeft());
+            aside.setClipRegion(region);
+            for (const RingVanelItem* item : shown)
                 item->paint(aside);
-    });
-    if (!painted)
-        return false;
-    for (int i = 0; i < count; ++i) {
-        const QRect& band = bands[size_t(i)];
-        painter.drawImage(QRectF(band), canvases[size_t(i)],
-                          QRectF(0, bandMargin * ratio, band.width() * ratio, band.height() * ratio));
+        });
+        if (painted) {
+            painter.drawImage(bounds.topLeft(), canvas);
+            return;
+        }
     }
-    return true;
+    for (const RingVanelItem* item : shown)
+        item->paint(painter);
 }

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-class QPainter;
 class RingVanelItem;
 
 // One surface that paints a stack of the ring's vanels, bottom up, each where
@@ -37,15 +36,6 @@ protected:
 
 private:
     void repaintPending();
-    // Paints the vanels on the pool's threads; false when none was free.
-    bool paintAside(QPainter& painter, const QRegion& region, const std::vector<const RingVanelItem*>& shown) const;
-
-    // A band of the area to paint aside is at least this tall: a vanel met
-    // by two bands has its outline filled by both.
-    static constexpr int shortestBand = 96;
-    // Each band is painted this far beyond its edges: Qt draws a thin line
-    // from where the clip cuts it, and a cut at the seam showed there.
-    static constexpr int bandMargin = 16;
 
     std::vector<QPointer<RingVanelItem>> m_items;
     QRect m_pending;

@@ -1,34 +1,23 @@
 #include "OrvalinCore/Support/PoolThread.h"
 
-#include <QMutex>
 #include <QSemaphore>
-#include <QSet>
 #include <QThread>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
-// Every part runs once, on a thread of Qt's pool, and all are done when the
-// call returns.
-TEST(PoolThreadTest, RunsEachPartOnAPoolThreadAndWaitsForThemAll)
+// The work runs on a thread of Qt's pool, and is done when the call returns.
+TEST(PoolThreadTest, RunsTheWorkOnAPoolThreadAndWaitsForIt)
 {
-    constexpr int parts = 12;
-    std::vector<int> runs(parts, 0);
-    QMutex lock;
-    QSet<QThread*> threads;
-    bool allOnPool = true;
-    ASSERT_TRUE(PoolThread::runAndWait(parts, [&](int part) {
-        QThread::msleep(5);
-        const QMutexLocker locked(&lock);
-        ++runs[size_t(part)];
-        threads.insert(QThread::currentThread());
-        allOnPool = allOnPool && QThreadPool::globalInstance()->contains(QThread::currentThread());
+    bool onPool = false;
+    bool done = false;
+    ASSERT_TRUE(PoolThread::runAndWait([&] {
+        QThread::msleep(20);
+        onPool = QThreadPool::globalInstance()->contains(QThread::currentThread());
+        done = true;
     }));
-    EXPECT_EQ(runs, std::vector<int>(parts, 1));
-    EXPECT_TRUE(allOnPool);
-    EXPECT_FALSE(threads.contains(QThread::currentThread()));
+    EXPECT_TRUE(onPool);
+    EXPECT_TRUE(done);
 }
 
 // While every thread of the pool is taken, nothing is queued behind them:
@@ -46,14 +35,13 @@ TEST(PoolThreadTest, RunsNothingWhileThePoolIsTaken)
     });
     holding.acquire();
 
-    int ran = 0;
-    EXPECT_FALSE(PoolThread::runAndWait(3, [&](int) { ++ran; }));
-    EXPECT_EQ(ran, 0);
+    bool ran = false;
+    EXPECT_FALSE(PoolThread::runAndWait([&] { ran = true; }));
+    EXPECT_FALSE(ran);
 
     release.release();
     pool->waitForDone();
-    // One thread free: it takes every part.
-    EXPECT_TRUE(PoolThread::runAndWait(3, [&](int) { ++ran; }));
-    EXPECT_EQ(ran, 3);
     pool->setMaxThreadCount(threads);
+    EXPECT_TRUE(PoolThread::runAndWait([&] { ran = true; }));
+    EXPECT_TRUE(ran);
 }
