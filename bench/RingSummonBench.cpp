@@ -84,7 +84,19 @@ bool haveApplication()
 // extension on a connection of its own.
 class SummonKeyPresser {
 public:
-    SummonKeyPresser() : m_display(XOpenDisplay(nullptr)) {}
+    SummonKeyPresser() : m_display(XOpenDisplay(nullptr))
+    {
+        // At the first key the test extension sends, the X server switches
+        // the keyboard to the extension's own device and tells every client
+        // of a new keyboard map; a summon sent then was lost. A Shift goes
+        // first.
+        if (!m_display)
+            return;
+        const KeyCode shift = XKeysymToKeycode(m_display, XK_Shift_L);
+        XTestFakeKeyEvent(m_display, shift, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, shift, False, CurrentTime);
+        XSync(m_display, False);
+    }
     ~SummonKeyPresser()
     {
         if (m_display)
