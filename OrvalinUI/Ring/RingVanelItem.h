@@ -64,8 +64,7 @@ public:
     // Adds what it covers once fully in, where it stands now, to the area:
     // its outline at its display scale, which the highlight's stroke
     // straddles, and the pixels its icon paints, which may stand out of a
-    // narrow outline; the faint shadow is left out. It comes in and leaves
-    // inside it.
+    // narrow outline; the faint shadow is left out.
     void addDrawnArea(DrawnArea& area) const;
     // Makes what its painting needs on this thread, the GUI one, for a
     // device of that pixel ratio; painted there afterwards, it may be painted
