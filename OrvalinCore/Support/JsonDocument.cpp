@@ -82,10 +82,6 @@ std::optional<JsonDocument> JsonDocument::parse(const QByteArray& text, QString*
 }
 
 namespace {
-bool isJsonSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
 
 // The text copied with the padding the on-demand reader reads past its end.
 simdjson::padded_string_view paddedCopy(const QByteArray& text, std::vector<char>& buffer)
@@ -124,7 +120,7 @@ std::optional<std::vector<JsonDocument::Span>> JsonDocument::arrayItems(const QB
                 break;
             }
             // The raw text runs on to the next separator.
-            while (!raw.empty() && isJsonSpace(raw.back()))
+            while (!raw.empty() && JsonDocument::isSpace(raw.back()))
                 raw.remove_suffix(1);
             spans->push_back({raw.data() - start, static_cast<qsizetype>(raw.size())});
         }

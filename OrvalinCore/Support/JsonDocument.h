@@ -27,6 +27,8 @@ public:
     // own syntax is broken. A span holds its object's text alone, from brace
     // to brace.
     static std::optional<std::vector<Span>> arrayItems(const QByteArray& text);
+    // The four bytes JSON reads as space between its tokens.
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
     JsonDocument(JsonDocument&&) noexcept;
     JsonDocument& operator=(JsonDocument&&) noexcept;

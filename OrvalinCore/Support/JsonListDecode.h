@@ -129,12 +129,10 @@ private:
 
     static qsizetype end(const Span& span) { return span.offset + span.size; }
 
-    static bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-
     // The first byte from `at` on that is not space (the size when none is).
     static qsizetype skipSpace(const QByteArray& bytes, qsizetype at)
     {
-        while (at < bytes.size() && isSpace(bytes[at]))
+        while (at < bytes.size() && JsonDocument::isSpace(bytes[at]))
             ++at;
         return at;
     }
@@ -143,7 +141,7 @@ private:
     static qsizetype skipSpaceBack(const QByteArray& bytes, qsizetype at)
     {
         --at;
-        while (at >= 0 && isSpace(bytes[at]))
+        while (at >= 0 && JsonDocument::isSpace(bytes[at]))
             --at;
         return at;
     }
