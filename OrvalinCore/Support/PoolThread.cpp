@@ -1,6 +1,8 @@
 #include "OrvalinCore/Support/PoolThread.h"
 
+#include <QDeadlineTimer>
 #include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 
 bool PoolThread::runAndWait(const std::function<void()>& work)
@@ -11,11 +13,18 @@ bool PoolThread::runAndWait(const std::function<void()>& work)
         return true;
     }
     QSemaphore done;
-    if (!pool->tryStart([&work, &done] {
-            work();
-            done.release();
-        }))
-        return false;
+    const auto task = [&work, &done] {
+        work();
+        done.release();
+    };
+    // A thread that has just done its task (ours, or a fill Qt split) still
+    // counts as busy for a moment: it is waited for, a little.
+    QDeadlineTimer patience(busyPatienceMilliseconds);
+    while (!pool->tryStart(task)) {
+        if (patience.hasExpired())
+            return false;
+        QThread::yieldCurrentThread();
+    }
     done.acquire();
     return true;
 }

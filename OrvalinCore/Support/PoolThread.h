@@ -7,8 +7,11 @@
 // other thread it splits each large translucent fill among them.
 namespace PoolThread {
 
-// False, with nothing run, when no thread of the pool is free at once (a
-// long task may hold them all); the caller then does the work itself.
+// How long a free thread is waited for.
+constexpr int busyPatienceMilliseconds = 5;
+
+// False, with nothing run, when no thread of the pool comes free within that
+// time (a long task may hold them all); the caller then does the work itself.
 bool runAndWait(const std::function<void()>& work);
 
 } // namespace PoolThread
