@@ -8,6 +8,7 @@
 #include "OrvalinUI/Ring/VanelSurface.h"
 
 #include <QAccessible>
+#include <QIcon>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QWidget>
@@ -256,7 +257,12 @@ void RingVanelItem::prepareToPaint(double devicePixelRatio) const
 
 void RingVanelItem::paint(QPainter& painter) const
 {
-    if (m_appearance <= 0)
+    paintAt(painter, m_appearance);
+}
+
+void RingVanelItem::paintAt(QPainter& painter, double appearance) const
+{
+    if (appearance <= 0)
         return;
     prepareToPaint(painter.device() ? painter.device()->devicePixelRatioF() : 1);
     const VanelView::Drawing& drawn = *m_drawing;
@@ -264,10 +270,105 @@ void RingVanelItem::paint(QPainter& painter) const
     // Nothing reaches beyond its own area, as when each vanel was a widget.
     painter.setClipRect(m_geometry, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double scale = entryScale + (1 - entryScale) * m_appearance;
-    painter.setOpacity(m_appearance);
+    const double scale = entryScale + (1 - entryScale) * appearance;
+    painter.setOpacity(appearance);
     painter.translate(m_centre);
     painter.scale(scale, scale);
     VanelView::paint(painter, m_look, paintedSquare(), drawn, m_icon);
     painter.restore();
+}
+
+VanelSprites::Key RingVanelItem::spriteKey(double devicePixelRatio) const
+{
+    return {m_look,
+            m_look.name ? VanelView::nameFont(m_look.textScale).key() : QString(),
+            m_look.showsIcon ? QIcon::themeName() : QString(),
+            devicePixelRatio,
+            m_centre - QPointF(m_geometry.topLeft()),
+            m_geometry.size()};
+}
+
+namespace {
+
+// The smallest rectangle holding every pixel that is not fully transparent.
+QRect coveredRect(const QImage& image)
+{
+    int top = image.height();
+    int bottom = -1;
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && qAlpha(row[first]) == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (qAlpha(row[last]) == 0)
+            --last;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QSize deviceSize(const QRect& area, double devicePixelRatio)
+{
+    return {int(std::ceil(area.width() * devicePixelRatio)), int(std::ceil(area.height() * devicePixelRatio))};
+}
+
+} // namespace
+
+QImage RingVanelItem::sprite(double devicePixelRatio) const
+{
+    QImage whole(deviceSize(m_geometry, devicePixelRatio), QImage::Format_ARGB32_Premultiplied);
+    whole.setDevicePixelRatio(devicePixelRatio);
+    whole.fill(Qt::transparent);
+    {
+        QPainter painter(&whole);
+        painter.translate(-QPointF(m_geometry.topLeft()));
+        paintAt(painter, 1);
+    }
+    // The area is a generous bound: a turned outline leaves much of it clear.
+    const QRect covered = coveredRect(whole);
+    if (covered.isEmpty())
+        return {};
+    QImage sprite = whole.copy(covered);
+    sprite.setDevicePixelRatio(devicePixelRatio);
+    sprite.setOffset(covered.topLeft());
+    return sprite;
+}
+
+qsizetype RingVanelItem::spriteBytes(double devicePixelRatio) const
+{
+    const QSize size = deviceSize(m_geometry, devicePixelRatio);
+    return qsizetype(size.width()) * size.height() * 4;
+}
+
+void RingVanelItem::paint(QPainter& painter, const QImage& sprite) const
+{
+    if (m_appearance <= 0 || sprite.isNull())
+        return;
+    const QPointF corner = QPointF(m_geometry.topLeft()) + QPointF(sprite.offset()) / sprite.devicePixelRatio();
+    if (m_appearance >= 1) {
+        painter.drawImage(corner, sprite);
+        return;
+    }
+    painter.save();
+    const double scale = entryScale + (1 - entryScale) * m_appearance;
+    painter.setOpacity(m_appearance);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(m_centre);
+    painter.scale(scale, scale);
+    painter.translate(-m_centre);
+    painter.drawImage(corner, sprite);
+    painter.restore();
+}
+
+bool RingVanelItem::isSettled() const
+{
+    return m_centre == m_toCentre && m_look.diameter == m_toLength;
 }

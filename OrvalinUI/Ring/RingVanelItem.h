@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OrvalinUI/Ring/VanelSprites.h"
 #include "OrvalinUI/Ring/VanelView.h"
 
 #include <QImage>
@@ -72,6 +73,19 @@ public:
     void prepareToPaint(double devicePixelRatio) const;
     // Draws it where it stands; nothing once it has faded out.
     void paint(QPainter& painter) const;
+    // What its whole painting, at full appearance, is kept under.
+    VanelSprites::Key spriteKey(double devicePixelRatio) const;
+    // Its whole painting at full appearance on a device of that pixel ratio,
+    // cut to the pixels it covers, whose corner in its area is the image's
+    // offset in device pixels; after prepareToPaint, on any thread.
+    QImage sprite(double devicePixelRatio) const;
+    // The most its sprite can take: an image of its whole area.
+    qsizetype spriteBytes(double devicePixelRatio) const;
+    // Draws its sprite where it stands, faded and scaled as it comes and goes.
+    void paint(QPainter& painter, const QImage& sprite) const;
+    // Where its motion ends, at its final size: its sprite now is still its
+    // sprite at the next frame.
+    bool isSettled() const;
     // The widget that paints it, asked to repaint where it changes.
     void setSurface(RingVanelLayer* surface);
     RingVanelLayer* surface() const;
@@ -110,6 +124,7 @@ private:
     QRectF paintedSquare() const;
     // Its drawing at its look, built once for the painting and the shape.
     const VanelView::Drawing& drawing() const;
+    void paintAt(QPainter& painter, double appearance) const;
 
     QUuid m_id;
     int m_ring = 0;

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class RingVanelItem;
@@ -29,6 +30,9 @@ public:
     // translucent fill of more than a few dozen rows to that pool and waits
     // for it, unless it already runs there; with the glass's several such
     // fills per vanel, the hand-overs took most of a large ring's painting.
+    // Vanels at rest are drawn from images of their own, kept for their
+    // looks (VanelSprites): where they overlap, the glass's lightening of
+    // the upper one lightens its own pixels only, not the one beneath.
     static constexpr std::size_t paintedAsideFrom = 4;
 
 protected:
@@ -36,6 +40,9 @@ protected:
 
 private:
     void repaintPending();
+    // Paints into an image on a thread of the pool and draws it; false, with
+    // nothing painted, when no thread of the pool is free.
+    bool paintAside(QPainter& painter, const QRegion& region, const std::function<void(QPainter&)>& paint) const;
 
     std::vector<QPointer<RingVanelItem>> m_items;
     QRect m_pending;

@@ -25,7 +25,8 @@ class QPainter;
 class VanelView : public QWidget {
     Q_OBJECT
 public:
-    // What one vanel is drawn from.
+    // What one vanel is drawn from; VanelSprites tells two apart by every
+    // field that is drawn.
     struct Look {
         Vanel vanel;
         Bloom bloom;

@@ -1,15 +1,23 @@
 #include "OrvalinUI/Ring/RingVanelItem.h"
 #include "OrvalinUI/Ring/RingVanelLayer.h"
+#include "OrvalinUI/Ring/VanelSprites.h"
 #include "tests/OrvalinUI/Ring/RingSamples.h"
 #include "tests/Support/ViewRender.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QElapsedTimer>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -62,35 +70,72 @@ int largestDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
+// Each vanel painted whole in place into an image of its own, the images
+// laid over each other bottom up within the region.
+QImage eachPaintedInPlace(QSize size, const QRegion& region, const std::vector<RingVanelItem*>& stack)
+{
+    return ViewRender::painting(size, [&](QPainter& painter) {
+               painter.setClipRegion(region);
+               for (const RingVanelItem* item : stack)
+                   painter.drawImage(0, 0, ViewRender::painting(size, [&](QPainter& own) { item->paint(own); }));
+           })
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage layerRender(RingVanelLayer& layer, const QRegion& region)
+{
+    QImage render(layer.size(), QImage::Format_ARGB32_Premultiplied);
+    render.fill(Qt::transparent);
+    layer.render(&render, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+    return render;
+}
+
+// The sum of every pixel's alpha.
+double totalAlpha(const QImage& image)
+{
+    double total = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            total += qAlpha(image.pixel(x, y));
+    return total;
+}
+
+struct LayerOfItems {
+    QObject owner;
+    std::vector<std::unique_ptr<RingVanelItem>> owned = variedItems(owner);
+    std::vector<RingVanelItem*> stack;
+    RingVanelLayer layer{nullptr};
+
+    explicit LayerOfItems(std::size_t count)
+    {
+        owned.resize(std::min(count, owned.size()));
+        for (const auto& item : owned)
+            stack.push_back(item.get());
+        layer.resize(400, 340);
+        layer.setItems(stack);
+    }
+};
+
 } // namespace
 
 // A stack of many vanels is painted into an image on another thread and
-// drawn at once: what painting each in place draws, within a level.
+// drawn at once, each vanel from an image of its own, kept for its look:
+// what painting each in place draws, within a level, whether its image is
+// made for the frame or was kept from an earlier one.
 TEST(RingVanelLayerTest, ManyVanelsPaintedAsideDrawWhatEachPaintedInPlaceDraws)
 {
-    QObject owner;
-    const auto items = variedItems(owner);
-    ASSERT_GE(items.size(), RingVanelLayer::paintedAsideFrom);
-    const QSize size(400, 340);
-    std::vector<RingVanelItem*> stack;
-    for (const auto& item : items)
-        stack.push_back(item.get());
-    RingVanelLayer layer(nullptr);
-    layer.resize(size);
-    layer.setItems(stack);
+    VanelSprites::shared().clear();
+    LayerOfItems layer(12);
+    ASSERT_GE(layer.stack.size(), RingVanelLayer::paintedAsideFrom);
+    const QSize size = layer.layer.size();
 
     // The whole layer, and a repaint of two pieces of it away from its corner.
     const QRegion pieces = QRegion(90, 70, 150, 120) + QRegion(200, 160, 120, 90);
-    for (const QRegion& region : {QRegion(QRect(QPoint(), size)), pieces}) {
+    for (const QRegion& region : {QRegion(QRect(QPoint(), size)), pieces, QRegion(QRect(QPoint(), size))}) {
         SCOPED_TRACE(region.boundingRect().x());
-        QImage aside(size, QImage::Format_ARGB32_Premultiplied);
-        aside.fill(Qt::transparent);
-        layer.render(&aside, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
-        const QImage inPlace = ViewRender::painting(size, [&](QPainter& painter) {
-                                   painter.setClipRegion(region);
-                                   for (const RingVanelItem* item : stack)
-                                       item->paint(painter);
-                               }).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        SCOPED_TRACE(VanelSprites::shared().keptBytes());
+        const QImage aside = layerRender(layer.layer, region);
+        const QImage inPlace = eachPaintedInPlace(size, region, layer.stack);
         EXPECT_GT(ViewRender::coveredPixels(inPlace), region.boundingRect().width() * region.boundingRect().height() / 4);
         // Qt's own fills step gradients from where its spans are cut, which
         // its threads cut elsewhere: a level apart at most, here and there.
@@ -100,4 +145,178 @@ TEST(RingVanelLayerTest, ManyVanelsPaintedAsideDrawWhatEachPaintedInPlaceDraws)
             ViewRender::savePng(inPlace, QStringLiteral("layer-painted-in-place"));
         }
     }
+    EXPECT_GT(VanelSprites::shared().keptBytes(), 0);
+}
+
+// A vanel whose look changed in any way that shows is never drawn from the
+// image kept for its old look, with many vanels or few.
+TEST(RingVanelLayerTest, AVanelWhoseLookChangedIsPaintedAfresh)
+{
+    using Change = std::function<void(VanelView::Look&)>;
+    const std::vector<std::pair<const char*, Change>> changes{
+        {"name", [](VanelView::Look& look) { look.name = QStringLiteral("Другое"); }},
+        {"no name", [](VanelView::Look& look) { look.name.reset(); }},
+        {"icon", [](VanelView::Look& look) { look.vanel.iconSystemName = QStringLiteral("folder"); }},
+        {"no icon", [](VanelView::Look& look) { look.showsIcon = false; }},
+        {"group", [](VanelView::Look& look) { look.vanel.actionType = ActionType(ActionType::group); }},
+        {"tint", [](VanelView::Look& look) { look.bloom.tint = FlowerTint::red; }},
+        {"kind", [](VanelView::Look& look) { look.bloom.kind = FlowerKind::tulip; }},
+        {"fill", [](VanelView::Look& look) {
+             look.style.fill = look.style.fill == RingStyle::Fill::glass ? RingStyle::Fill::color
+                                                                         : RingStyle::Fill::glass;
+         }},
+        {"label", [](VanelView::Look& look) { look.style.label = RingStyle::Label::flower; }},
+        {"scheme", [](VanelView::Look& look) {
+             look.colorScheme = look.colorScheme == ColorScheme::dark ? ColorScheme::light : ColorScheme::dark;
+         }},
+        {"highlight", [](VanelView::Look& look) { look.isHighlighted = !look.isHighlighted; }},
+        {"running", [](VanelView::Look& look) { look.isExecuting = !look.isExecuting; }},
+        {"shadows", [](VanelView::Look& look) { look.castsShadows = !look.castsShadows; }},
+        {"angle", [](VanelView::Look& look) { look.angle += 7; }},
+        {"text size", [](VanelView::Look& look) { look.textScale = 1.3; }},
+        {"name place", [](VanelView::Look& look) { look.nameShift += 6; }},
+    };
+    for (const std::size_t count : {std::size_t(12), RingVanelLayer::paintedAsideFrom - 1}) {
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            SCOPED_TRACE(count);
+            VanelSprites::shared().clear();
+            LayerOfItems layer(count);
+            const QRegion whole(QRect(QPoint(), layer.layer.size()));
+            layerRender(layer.layer, whole);
+            for (RingVanelItem* item : layer.stack) {
+                VanelView::Look look = item->look();
+                change(look);
+                item->place(look, item->centre());
+            }
+            const QImage render = layerRender(layer.layer, whole);
+            // Few vanels are painted on the GUI thread, where Qt splits the
+            // shadows' fills among its threads and rounds them a little
+            // differently from one image to another: a few levels at most.
+            EXPECT_LE(largestDifference(render, eachPaintedInPlace(layer.layer.size(), whole, layer.stack)), 3);
+        }
+    }
+}
+
+// One vanel moved half a pixel is drawn where it now stands, not from the
+// image kept for it where it stood; vanels in motion are painted as they
+// are, and no image is kept for a step of a motion.
+TEST(RingVanelLayerTest, AMovedVanelIsPaintedWhereItStands)
+{
+    VanelSprites::shared().clear();
+    LayerOfItems layer(12);
+    const QRegion whole(QRect(QPoint(), layer.layer.size()));
+    layerRender(layer.layer, whole);
+    ASSERT_GT(VanelSprites::shared().keptBytes(), 0);
+    for (RingVanelItem* item : layer.stack)
+        item->place(item->look(), item->centre() + QPointF(0.5, -0.25));
+    EXPECT_LE(largestDifference(layerRender(layer.layer, whole),
+                                eachPaintedInPlace(layer.layer.size(), whole, layer.stack)),
+              1);
+
+    VanelSprites::shared().clear();
+    for (RingVanelItem* item : layer.stack)
+        item->moveTo(item->look(), item->centre() + QPointF(40, 0), 0.4, 0);
+    const QImage moving = layerRender(layer.layer, whole);
+    EXPECT_EQ(VanelSprites::shared().keptBytes(), 0);
+    // Painted as they are, one over the other.
+    const QImage inPlace = ViewRender::painting(layer.layer.size(), [&](QPainter& painter) {
+                               for (const RingVanelItem* item : layer.stack)
+                                   item->paint(painter);
+                           }).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_LE(largestDifference(moving, inPlace), 1);
+}
+
+// Names are written in the desktop's font: a vanel kept from before the
+// font changed is painted afresh.
+TEST(RingVanelLayerTest, AChangeOfTheDesktopsFontIsPaintedAfresh)
+{
+    const QFont before = QApplication::font();
+    const QString family = [&] {
+        for (const QString& candidate : QFontDatabase::families())
+            if (QFontInfo(QFont(candidate)).family() != QFontInfo(before).family())
+                return candidate;
+        return QString();
+    }();
+    if (family.isEmpty())
+        GTEST_SKIP() << "only one font family here";
+    VanelSprites::shared().clear();
+    LayerOfItems layer(12);
+    const QRegion whole(QRect(QPoint(), layer.layer.size()));
+    layerRender(layer.layer, whole);
+    QFont changed = before;
+    changed.setFamily(family);
+    QApplication::setFont(changed);
+    for (RingVanelItem* item : layer.stack)
+        item->place(item->look(), item->centre());
+    const QImage render = layerRender(layer.layer, whole);
+    const QImage inPlace = eachPaintedInPlace(layer.layer.size(), whole, layer.stack);
+    QApplication::setFont(before);
+    EXPECT_LE(largestDifference(render, inPlace), 1);
+}
+
+// Vanels coming in are drawn from their images faded and small: each
+// vanel faded as a whole, where painting its layers faded one by one would
+// let the lower ones show through.
+TEST(RingVanelLayerTest, VanelsComingInAreDrawnFadedAndSmall)
+{
+    VanelSprites::shared().clear();
+    LayerOfItems layer(12);
+    const QRegion whole(QRect(QPoint(), layer.layer.size()));
+    const double full = totalAlpha(layerRender(layer.layer, whole));
+    for (RingVanelItem* item : layer.stack)
+        item->appear(3, 0);
+    QElapsedTimer waited;
+    waited.start();
+    const RingVanelItem* first = layer.stack.front();
+    while (first->appearance() < 0.3 && waited.elapsed() < 5000)
+        QTest::qWait(1);
+    const double appearance = first->appearance();
+    const QImage coming = layerRender(layer.layer, whole);
+    ASSERT_GE(appearance, 0.3);
+    ASSERT_LT(appearance, 0.8);
+    const double scale = RingVanelItem::entryScale + (1 - RingVanelItem::entryScale) * appearance;
+    EXPECT_NEAR(totalAlpha(coming) / (full * appearance * scale * scale), 1, 0.1);
+}
+
+// A ring whose images would not all fit within what is kept paints the
+// vanels beyond it as they are, keeps no more than the bound, and draws the
+// same vanels from their images at its next frame, making none anew.
+TEST(RingVanelLayerTest, ARingLargerThanTheKeptImagesIsPaintedWhole)
+{
+    VanelSprites::shared().clear();
+    QObject owner;
+    std::vector<std::unique_ptr<RingVanelItem>> owned;
+    std::vector<RingVanelItem*> stack;
+    const QSize size(1400, 700);
+    for (int i = 0; i < 240; ++i) {
+        VanelView::Look look;
+        look.vanel = RingSamples::vanelNamed(QStringLiteral("Vanel %1").arg(i), QStringLiteral("sparkles"));
+        look.bloom = Bloom{FlowerKind::daisy, FlowerTint::blue};
+        look.angle = i * 0.37;
+        look.diameter = 190;
+        look.siblings = 12;
+        look.name = look.vanel.name;
+        auto item = std::make_unique<RingVanelItem>(QUuid::createUuid(), &owner);
+        item->place(look, QPointF(110 + (i % 30) * 40, 110 + (i / 30) * 60));
+        stack.push_back(item.get());
+        owned.push_back(std::move(item));
+    }
+    const qsizetype wanted = std::accumulate(stack.begin(), stack.end(), qsizetype(0),
+                                             [](qsizetype sum, const RingVanelItem* item) {
+                                                 return sum + item->spriteBytes(1);
+                                             });
+    ASSERT_GT(wanted, VanelSprites::byteLimit);
+    RingVanelLayer layer(nullptr);
+    layer.resize(size);
+    layer.setItems(stack);
+    const QRegion whole(QRect(QPoint(), size));
+    const QImage first = layerRender(layer, whole);
+    const qsizetype keptFirst = VanelSprites::shared().keptBytes();
+    EXPECT_GT(keptFirst, 0);
+    EXPECT_LE(keptFirst, VanelSprites::byteLimit);
+    EXPECT_GT(ViewRender::coveredPixels(first), size.width() * size.height() / 2);
+    const QImage next = layerRender(layer, whole);
+    EXPECT_LE(largestDifference(next, first), 1);
+    EXPECT_EQ(VanelSprites::shared().keptBytes(), keptFirst);
 }
