@@ -96,6 +96,10 @@ public:
         XTestFakeKeyEvent(m_display, shift, True, CurrentTime);
         XTestFakeKeyEvent(m_display, shift, False, CurrentTime);
         XSync(m_display, False);
+        // The app's own connection takes in the new map before any summon.
+        const QDeadlineTimer settled(200);
+        while (!settled.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     ~SummonKeyPresser()
     {
