@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <numeric>
 
 namespace {
@@ -173,6 +174,7 @@ TEST(RingVanelLayerTest, AVanelWhoseLookChangedIsPaintedAfresh)
         {"running", [](VanelView::Look& look) { look.isExecuting = !look.isExecuting; }},
         {"shadows", [](VanelView::Look& look) { look.castsShadows = !look.castsShadows; }},
         {"angle", [](VanelView::Look& look) { look.angle += 7; }},
+        {"half a turn", [](VanelView::Look& look) { look.angle += std::numbers::pi; }},
         {"text size", [](VanelView::Look& look) { look.textScale = 1.3; }},
         {"name place", [](VanelView::Look& look) { look.nameShift += 6; }},
     };
