@@ -64,7 +64,15 @@ protected:
         process.start(program.command, program.arguments);
         if (!process.waitForStarted())
             return std::nullopt;
-        return frontWhenItIs(static_cast<qint32>(process.processId()));
+        const auto pid = static_cast<qint32>(process.processId());
+        const auto front = frontWhenItIs(pid, std::chrono::seconds(3));
+        if (front && front->pid == pid)
+            return front;
+        // The window manager may keep a new window from the focus while the
+        // one in front was used later than the new one's program started (a
+        // loaded machine starts programs slowly); a user would click it.
+        X11AppActivator().activate(pid, 0);
+        return frontWhenItIs(pid);
     }
 
     PrivateSessionBus bus;
