@@ -118,6 +118,12 @@ void RadialMenuView::setFindsDrawnArea(bool finds)
     refresh();
 }
 
+void RadialMenuView::setKeepsVanelImages(bool keeps)
+{
+    m_ringLayer->setKeepsImages(keeps);
+    m_draggedLayer->setKeepsImages(keeps);
+}
+
 void RadialMenuView::scheduleDrawnArea()
 {
     if (!m_findsDrawnArea || std::exchange(m_drawnAreaQueued, true))

@@ -103,6 +103,9 @@ public:
     // found, they would show black over nothing, and are left out.
     void setFindsDrawnArea(bool finds);
     bool findsDrawnArea() const { return m_findsDrawnArea; }
+    // Whether the images its vanels are drawn from are kept for later
+    // openings (at first they are).
+    void setKeepsVanelImages(bool keeps);
     // Takes in the model's changes stored so far now rather than on the next
     // turn of the event loop, drawn area included.
     void takeInNow();

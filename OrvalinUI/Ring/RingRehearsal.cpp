@@ -9,6 +9,9 @@ QImage firstFrame(RingModel& model, bool findsDrawnArea)
 {
     RadialMenuView view(model);
     view.setFindsDrawnArea(findsDrawnArea);
+    // Images of these vanels would take memory while the app idles (12 MB
+    // of 1,000 vanels) for an opening that may come in another layout.
+    view.setKeepsVanelImages(false);
     // No window is made for it, not even a hidden one.
     view.setAttribute(Qt::WA_DontShowOnScreen);
     model.setIsOpen(true);

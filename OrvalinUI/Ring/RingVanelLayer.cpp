@@ -99,7 +99,7 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
     if (shown.size() < paintedAsideFrom || !paintAside(painter, region, paintShown))
         paintShown(painter);
     for (Sprite& sprite : sprites)
-        if (sprite.makes)
+        if (sprite.makes && m_keepsImages)
             kept.keep(sprite.key, sprite.made);
 }
 

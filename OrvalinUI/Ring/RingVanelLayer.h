@@ -20,6 +20,9 @@ public:
     // Bottom up; each item is told that this layer paints it.
     void setItems(const std::vector<RingVanelItem*>& items);
     std::vector<RingVanelItem*> items() const;
+    // Whether the images of its vanels made for a frame are kept for later
+    // ones (at first they are); they are made and drawn either way.
+    void setKeepsImages(bool keeps) { m_keepsImages = keeps; }
     // Repaints the area soon. Hundreds of vanels move on the same animation
     // step: joined into one rectangle, their areas keep the window system's
     // dirty region from splitting into thousands of pieces to clear and test.
@@ -46,4 +49,5 @@ private:
 
     std::vector<QPointer<RingVanelItem>> m_items;
     QRect m_pending;
+    bool m_keepsImages = true;
 };

@@ -2,6 +2,7 @@
 
 #include "OrvalinUI/Ring/RadialMenuView.h"
 #include "OrvalinUI/Ring/RingModel.h"
+#include "OrvalinUI/Ring/VanelSprites.h"
 #include "tests/OrvalinUI/Ring/RingSamples.h"
 #include "tests/Support/ViewRender.h"
 #include "tests/Support/WindowWatch.h"
@@ -64,6 +65,23 @@ TEST(RingRehearsalTest, TheFirstFrameIsTheOpenRingsDrawingAndNoWindowIsMade)
         EXPECT_TRUE(frame == drawn);
         EXPECT_GT(ViewRender::coveredPixels(frame, 1), 0);
     }
+}
+
+// The rehearsal keeps no image of a vanel: they would take memory while the
+// app idles. The open ring's view keeps them.
+TEST(RingRehearsalTest, KeepsNoImageOfAVanel)
+{
+    VanelSprites::shared().clear();
+    RingRehearsal::firstFrame(*laidOut(12, FlowerKind::daisy), true);
+    EXPECT_EQ(VanelSprites::shared().keptBytes(), 0);
+
+    const auto shown = laidOut(12, FlowerKind::daisy);
+    shown->setIsOpen(true);
+    RadialMenuView view(*shown);
+    view.setFindsDrawnArea(true);
+    view.refresh();
+    ViewRender::widget(view, view.size());
+    EXPECT_GT(VanelSprites::shared().keptBytes(), 0);
 }
 
 } // namespace
