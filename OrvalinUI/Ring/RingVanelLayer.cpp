@@ -92,6 +92,10 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
                 shown[i]->paint(painter, sprite.kept ? *sprite.kept : sprite.made);
             else
                 shown[i]->paint(painter);
+            // Not to be kept, each goes at once: the frame's images together
+            // would grow the heap for good.
+            if (!m_keepsImages)
+                sprite.made = QImage();
         }
     };
 
