@@ -270,7 +270,7 @@ void RingVanelItem::paintAt(QPainter& painter, double appearance) const
     // Nothing reaches beyond its own area, as when each vanel was a widget.
     painter.setClipRect(m_geometry, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double scale = entryScale + (1 - entryScale) * appearance;
+    const double scale = scaleAt(appearance);
     painter.setOpacity(appearance);
     painter.translate(m_centre);
     painter.scale(scale, scale);
@@ -358,7 +358,7 @@ void RingVanelItem::paint(QPainter& painter, const QImage& sprite) const
         return;
     }
     painter.save();
-    const double scale = entryScale + (1 - entryScale) * m_appearance;
+    const double scale = scaleAt(m_appearance);
     painter.setOpacity(m_appearance);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(m_centre);
@@ -366,6 +366,11 @@ void RingVanelItem::paint(QPainter& painter, const QImage& sprite) const
     painter.translate(-m_centre);
     painter.drawImage(corner, sprite);
     painter.restore();
+}
+
+double RingVanelItem::scaleAt(double appearance)
+{
+    return entryScale + (1 - entryScale) * appearance;
 }
 
 bool RingVanelItem::isSettled() const

@@ -125,6 +125,8 @@ private:
     // Its drawing at its look, built once for the painting and the shape.
     const VanelView::Drawing& drawing() const;
     void paintAt(QPainter& painter, double appearance) const;
+    // Grown from the entry scale as it comes in.
+    static double scaleAt(double appearance);
 
     QUuid m_id;
     int m_ring = 0;
