@@ -5,8 +5,10 @@
 #include "Platform/X11/X11Display.h"
 #include "Platform/X11/X11FrameReadying.h"
 #include "Platform/X11/X11WindowArrival.h"
+#include "Platform/X11/X11WindowShape.h"
 
 #include <QGuiApplication>
+#include <QTransform>
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
 
@@ -71,16 +73,15 @@ bool X11FloatingPanel::desktopCuts()
     return onX11() && !X11Compositing::isActive();
 }
 
-// Qt's X11 platform gives a window's mask to the server as its bounding
-// shape, which also bounds where it takes presses.
+// Not through the window's mask: Qt sends a shape in one request, which the
+// server refuses for a large ring's. A window not made yet is cut once it is.
 void X11FloatingPanel::applyCut()
 {
-    const bool cut = m_drawnArea && !m_drawnArea->isEmpty() && desktopCuts();
-    if (cut)
-        m_window.setMask(*m_drawnArea);
-    else if (m_cut)
-        m_window.setMask(QRegion());
-    m_cut = cut;
+    m_cut = m_drawnArea && !m_drawnArea->isEmpty() && desktopCuts();
+    if (!m_window.handle() || (!m_cut && !m_shaped))
+        return;
+    X11WindowShape::set(X11Display::qtConnection(), m_window.winId(), m_cut ? nativeCut() : QRegion());
+    m_shaped = m_cut;
 }
 
 // Qt sends its requests for the window when its event loop turns; the window
@@ -116,10 +117,7 @@ QRegion X11FloatingPanel::nativeCut() const
     const double ratio = m_window.devicePixelRatio();
     if (ratio == 1)
         return *m_drawnArea;
-    QRegion scaled;
-    for (const QRect& rect : *m_drawnArea)
-        scaled += QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect();
-    return scaled;
+    return QTransform::fromScale(ratio, ratio).map(*m_drawnArea);
 }
 
 bool X11FloatingPanel::takesPressAt(const QPointF& screenPoint) const
@@ -150,6 +148,8 @@ void X11FloatingPanel::orderFront()
 {
     if (!m_window.isVisible())
         askForEveryDesktop();
+    if (m_cut && !m_shaped)
+        applyCut();
     m_window.show();
     m_window.raise();
 }

@@ -56,6 +56,8 @@ private:
     QWindow& m_window;
     std::optional<QRegion> m_drawnArea;
     bool m_cut = false;
+    // The server holds the cut: the window was made when it was applied.
+    bool m_shaped = false;
     QMetaObject::Connection m_compositingChanges;
     std::function<void(bool)> m_cutWatch;
     std::vector<std::function<void()>> m_whenTakenIn;

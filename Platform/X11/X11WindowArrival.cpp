@@ -1,9 +1,9 @@
 #include "Platform/X11/X11WindowArrival.h"
 
 #include "Platform/X11/X11Display.h"
+#include "Platform/X11/X11WindowShape.h"
 
 #include <X11/Xlib.h>
-#include <X11/extensions/shape.h>
 
 bool X11WindowArrival::hasArrived(unsigned long window, const QSize& size, const std::optional<QRegion>& cut)
 {
@@ -32,14 +32,7 @@ bool X11WindowArrival::hasArrived(unsigned long window, const QSize& size, const
         return true;
     // The frame's shape is a copy of the window's, made when the window
     // manager hears of it; an unshaped frame answers with its whole area.
-    int count = 0;
-    int ordering = 0;
-    XRectangle* rectangles = XShapeGetRectangles(display, *top, ShapeBounding, &count, &ordering);
-    QRegion frameShape;
-    for (int i = 0; i < count; ++i)
-        frameShape += QRect(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height);
-    if (rectangles)
-        XFree(rectangles);
+    QRegion frameShape = X11WindowShape::of(display, *top);
     frameShape &= QRect(-frame.border_width, -frame.border_width, frame.width + 2 * frame.border_width,
                         frame.height + 2 * frame.border_width);
     return frameShape.intersected(wanted) == wanted;

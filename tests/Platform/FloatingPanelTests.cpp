@@ -8,6 +8,7 @@
 #include "Platform/X11/X11ScreenWindows.h"
 #include "Platform/X11/X11SecureInput.h"
 #include "Platform/X11/X11WindowArrival.h"
+#include "Platform/X11/X11WindowShape.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
 #include "tests/Platform/TextFieldWindow.h"
@@ -235,6 +236,36 @@ TEST_F(FloatingPanelX11Test, OnceAGrownCutPanelShowsAPressOnItsNewPartReachesIt)
 
     clickAt(newPart);
     EXPECT_TRUE(waitUntil([&] { return window.presses == 1; })) << "the press went past the panel";
+}
+
+// A large ring cuts the window to more rectangles than one request holds;
+// sent in one, the server refused the shape and the ring never showed.
+TEST_F(FloatingPanelX11Test, ACutOfMoreRectanglesThanOneRequestHoldsIsTheWindowsShape)
+{
+    const DesktopSpace space = DesktopSpace::current();
+    const QPointF centre = space.toScreen(QRectF(QGuiApplication::primaryScreen()->geometry()).center());
+    const int side = 400;
+    // Thin columns, shifted from row to row so that no two rows join.
+    std::vector<QRect> columns;
+    for (int y = 0; y < side; ++y)
+        for (int x = y % 2 * 2; x + 2 <= side; x += 4)
+            columns.emplace_back(x, y, 2, 1);
+    QRegion area;
+    area.setRects(columns.data(), int(columns.size()));
+    ASSERT_GT(std::size_t(area.rectCount()), X11WindowShape::rectanglesPerRequest(X11Display::qtConnection()));
+
+    PressCountingWindow window;
+    X11FloatingPanel panel(window);
+    panel.setFrame(QRectF(centre - QPointF(side / 2, side / 2), QSizeF(side, side)));
+    panel.setDrawnArea(area);
+    panel.orderFront();
+    ASSERT_TRUE(panel.isCut()) << "a compositing manager runs";
+    bool shown = false;
+    panel.whenTakenIn([&] { shown = true; });
+    ASSERT_TRUE(waitUntil([&] { return shown; }, 3s));
+    const QRegion shape = X11WindowShape::of(X11Display::shared().display(), panel.windowID());
+    EXPECT_TRUE(shape == area) << "the server holds " << shape.rectCount() << " rectangles of " << area.rectCount();
+    EXPECT_TRUE(X11WindowArrival::hasArrived(panel.windowID(), QSize(side, side), area));
 }
 
 // Owns the selection a compositing manager of the default screen holds, on a
