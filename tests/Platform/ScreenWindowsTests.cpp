@@ -45,10 +45,14 @@ TEST(FullScreenWatcherX11Test, AWindowGoingFullScreenAndBackIsReportedOnce)
 
     window.showFullScreen(true);
     EXPECT_TRUE(waitUntil([&] { return watcher.isFrontmostFullScreen(); }));
+    // The window manager states the window full screen, then resizes it.
+    EXPECT_TRUE(waitUntil([&] {
+        const auto placement = windows.placement(front->window);
+        return placement && placement->bounds == theScreen;
+    })) << "the window never filled the screen";
     const auto placement = windows.placement(front->window);
     ASSERT_TRUE(placement);
     EXPECT_TRUE(placement->fullScreenState);
-    EXPECT_EQ(placement->bounds, theScreen);
 
     window.showFullScreen(false);
     EXPECT_TRUE(waitUntil([&] { return !watcher.isFrontmostFullScreen(); }));
