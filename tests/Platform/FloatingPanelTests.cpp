@@ -314,6 +314,10 @@ TEST_F(FloatingPanelX11Test, TheDrawnAreaIsAskedForOnlyWhileNoCompositingManager
         ASSERT_TRUE(waitUntil([&] { return told.size() == 2; })) << "the manager's start went unheard";
         EXPECT_FALSE(told.back());
         EXPECT_FALSE(panel.isCut());
+        EXPECT_TRUE(waitUntil([&] {
+            const QRegion whole(0, 0, 80, 80);
+            return whole.subtracted(X11WindowShape::of(X11Display::shared().display(), panel.windowID())).isEmpty();
+        })) << "the window is still cut";
     }
     ASSERT_TRUE(waitUntil([&] { return told.size() == 3; })) << "the manager's end went unheard";
     EXPECT_TRUE(told.back());
