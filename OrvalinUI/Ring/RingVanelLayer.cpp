@@ -47,16 +47,32 @@ void RingVanelLayer::repaintPending()
     update(std::exchange(m_pending, QRect()));
 }
 
+// A ring larger than the vanels' kept images paints many of its vanels
+// afresh at every frame; at rest, as each opening without a compositing
+// manager shows it at once, the whole layer is drawn from a picture of it
+// instead, kept while nothing it was painted from changes. A ring whose
+// vanels all come from their images keeps none: it would save little.
 void RingVanelLayer::paintEvent(QPaintEvent* event)
 {
     const QRegion& region = event->region();
+    const double ratio = devicePixelRatioF();
+    // Only a frame of the whole layer is kept, and only there is one drawn:
+    // a part of it repainted has a vanel changed, as a rule.
+    const bool whole = QRegion(rect()).subtracted(region).isEmpty();
+    const std::optional<std::vector<Drawn>> atRest = whole ? drawnAtRest(ratio) : std::nullopt;
+    QPainter painter(this);
+    if (atRest && !m_picture.image.isNull() && m_picture.drawn == *atRest
+        && m_picture.image.devicePixelRatio() == ratio && m_picture.image.deviceIndependentSize() == QSizeF(size())) {
+        painter.setClipRegion(region);
+        painter.drawImage(QPoint(), m_picture.image);
+        return;
+    }
     std::vector<const RingVanelItem*> shown;
     for (const QPointer<RingVanelItem>& item : m_items)
         if (item && item->appearance() > 0 && region.intersects(item->geometry()))
             shown.push_back(item);
     if (shown.empty())
         return;
-    const double ratio = devicePixelRatioF();
     // Each vanel is drawn from its kept image, or from one made now while
     // the images of this frame fit within what is kept; any beyond are
     // painted as they are, so that a ring larger than that bound does not
@@ -73,6 +89,7 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
     std::vector<Sprite> sprites(shown.size());
     VanelSprites& kept = VanelSprites::shared();
     qsizetype room = VanelSprites::byteLimit;
+    bool paintsAfresh = false;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         Sprite& sprite = sprites[i];
         shown[i]->prepareToPaint(ratio);
@@ -82,16 +99,18 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
         sprite.makes = !sprite.kept && shown[i]->isSettled() && bytes <= room;
         if (sprite.kept || sprite.makes)
             room -= bytes;
+        else
+            paintsAfresh = true;
     }
-    const auto paintShown = [&](QPainter& painter) {
+    const auto paintShown = [&](QPainter& target) {
         for (std::size_t i = 0; i < shown.size(); ++i) {
             Sprite& sprite = sprites[i];
             if (sprite.makes)
                 sprite.made = shown[i]->sprite(ratio);
             if (sprite.kept || sprite.makes)
-                shown[i]->paint(painter, sprite.kept ? *sprite.kept : sprite.made);
+                shown[i]->paint(target, sprite.kept ? *sprite.kept : sprite.made);
             else
-                shown[i]->paint(painter);
+                shown[i]->paint(target);
             // Not to be kept, each goes at once: the frame's images together
             // would grow the heap for good.
             if (!m_keepsImages)
@@ -99,16 +118,34 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
         }
     };
 
-    QPainter painter(this);
-    if (shown.size() < paintedAsideFrom || !paintAside(painter, region, paintShown))
+    const QImage aside = shown.size() < paintedAsideFrom ? QImage() : paintAside(region, paintShown);
+    if (aside.isNull())
         paintShown(painter);
+    else
+        painter.drawImage(region.boundingRect().topLeft(), aside);
     for (Sprite& sprite : sprites)
         if (sprite.makes && m_keepsImages)
             kept.keep(sprite.key, sprite.made);
+    if (atRest && paintsAfresh && m_keepsImages && !aside.isNull())
+        m_picture = {aside, *atRest};
 }
 
-bool RingVanelLayer::paintAside(QPainter& painter, const QRegion& region,
-                                const std::function<void(QPainter&)>& paint) const
+std::optional<std::vector<RingVanelLayer::Drawn>> RingVanelLayer::drawnAtRest(double devicePixelRatio) const
+{
+    const auto shown = [](const QPointer<RingVanelItem>& item) { return item && item->appearance() > 0; };
+    // Asked at every frame of an opening: its looks only once all are still.
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (shown(item) && (item->appearance() < 1 || item->isAnimating() || !item->isSettled()))
+            return std::nullopt;
+    std::vector<Drawn> drawn;
+    drawn.reserve(m_items.size());
+    for (const QPointer<RingVanelItem>& item : m_items)
+        if (shown(item))
+            drawn.push_back({item->spriteKey(devicePixelRatio), item->geometry().topLeft()});
+    return drawn;
+}
+
+QImage RingVanelLayer::paintAside(const QRegion& region, const std::function<void(QPainter&)>& paint) const
 {
     const double ratio = devicePixelRatioF();
     const QRect bounds = region.boundingRect();
@@ -122,7 +159,5 @@ bool RingVanelLayer::paintAside(QPainter& painter, const QRegion& region,
         aside.setClipRegion(region);
         paint(aside);
     });
-    if (painted)
-        painter.drawImage(bounds.topLeft(), canvas);
-    return painted;
+    return painted ? canvas : QImage();
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "OrvalinUI/Ring/VanelSprites.h"
+
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class RingVanelItem;
@@ -20,9 +24,12 @@ public:
     // Bottom up; each item is told that this layer paints it.
     void setItems(const std::vector<RingVanelItem*>& items);
     std::vector<RingVanelItem*> items() const;
-    // Whether the images of its vanels made for a frame are kept for later
-    // ones (at first they are); they are made and drawn either way.
+    // Whether the images of its vanels made for a frame, and its picture, are
+    // kept for later ones (at first they are); they are made and drawn either
+    // way.
     void setKeepsImages(bool keeps) { m_keepsImages = keeps; }
+    // The bytes of the whole layer's picture kept; see paintEvent.
+    qsizetype keptPictureBytes() const { return m_picture.image.sizeInBytes(); }
     // Repaints the area soon. Hundreds of vanels move on the same animation
     // step: joined into one rectangle, their areas keep the window system's
     // dirty region from splitting into thousands of pieces to clear and test.
@@ -42,12 +49,29 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A vanel at rest as a frame drew it: its look and where its area stood.
+    struct Drawn {
+        VanelSprites::Key key;
+        QPoint at;
+
+        bool operator==(const Drawn& other) const = default;
+    };
+    // The whole layer as a frame painted it, every vanel at rest.
+    struct Picture {
+        QImage image;
+        std::vector<Drawn> drawn;
+    };
+
     void repaintPending();
-    // Paints into an image on a thread of the pool and draws it; false, with
-    // nothing painted, when no thread of the pool is free.
-    bool paintAside(QPainter& painter, const QRegion& region, const std::function<void(QPainter&)>& paint) const;
+    // What a frame would draw of each vanel it shows; nothing while any
+    // moves, comes or goes.
+    std::optional<std::vector<Drawn>> drawnAtRest(double devicePixelRatio) const;
+    // Paints into an image of the region's bounds on a thread of the pool;
+    // a null image, with nothing painted, when no thread of the pool is free.
+    QImage paintAside(const QRegion& region, const std::function<void(QPainter&)>& paint) const;
 
     std::vector<QPointer<RingVanelItem>> m_items;
     QRect m_pending;
     bool m_keepsImages = true;
+    Picture m_picture;
 };

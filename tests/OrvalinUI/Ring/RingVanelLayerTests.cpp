@@ -281,44 +281,118 @@ TEST(RingVanelLayerTest, VanelsComingInAreDrawnFadedAndSmall)
     EXPECT_NEAR(totalAlpha(coming) / (full * appearance * scale * scale), 1, 0.1);
 }
 
+namespace {
+
+// More vanels than their images kept can hold: 240 large ones.
+struct LargeRing {
+    QObject owner;
+    std::vector<std::unique_ptr<RingVanelItem>> owned;
+    std::vector<RingVanelItem*> stack;
+    RingVanelLayer layer{nullptr};
+    const QRegion whole{QRect(0, 0, 1400, 700)};
+
+    LargeRing()
+    {
+        for (int i = 0; i < 240; ++i) {
+            VanelView::Look look;
+            look.vanel = RingSamples::vanelNamed(QStringLiteral("Vanel %1").arg(i), QStringLiteral("sparkles"));
+            look.bloom = Bloom{FlowerKind::daisy, FlowerTint::blue};
+            look.angle = i * 0.37;
+            look.diameter = 190;
+            look.siblings = 12;
+            look.name = look.vanel.name;
+            auto item = std::make_unique<RingVanelItem>(QUuid::createUuid(), &owner);
+            item->place(look, QPointF(110 + (i % 30) * 40, 110 + (i / 30) * 60));
+            stack.push_back(item.get());
+            owned.push_back(std::move(item));
+        }
+        layer.resize(whole.boundingRect().size());
+        layer.setItems(stack);
+    }
+};
+
+} // namespace
+
 // A ring whose images would not all fit within what is kept paints the
 // vanels beyond it as they are, keeps no more than the bound, and draws the
 // same vanels from their images at its next frame, making none anew.
 TEST(RingVanelLayerTest, ARingLargerThanTheKeptImagesIsPaintedWhole)
 {
     VanelSprites::shared().clear();
-    QObject owner;
-    std::vector<std::unique_ptr<RingVanelItem>> owned;
-    std::vector<RingVanelItem*> stack;
-    const QSize size(1400, 700);
-    for (int i = 0; i < 240; ++i) {
-        VanelView::Look look;
-        look.vanel = RingSamples::vanelNamed(QStringLiteral("Vanel %1").arg(i), QStringLiteral("sparkles"));
-        look.bloom = Bloom{FlowerKind::daisy, FlowerTint::blue};
-        look.angle = i * 0.37;
-        look.diameter = 190;
-        look.siblings = 12;
-        look.name = look.vanel.name;
-        auto item = std::make_unique<RingVanelItem>(QUuid::createUuid(), &owner);
-        item->place(look, QPointF(110 + (i % 30) * 40, 110 + (i / 30) * 60));
-        stack.push_back(item.get());
-        owned.push_back(std::move(item));
-    }
-    const qsizetype wanted = std::accumulate(stack.begin(), stack.end(), qsizetype(0),
+    LargeRing ring;
+    const qsizetype wanted = std::accumulate(ring.stack.begin(), ring.stack.end(), qsizetype(0),
                                              [](qsizetype sum, const RingVanelItem* item) {
                                                  return sum + item->spriteBytes(1);
                                              });
     ASSERT_GT(wanted, VanelSprites::byteLimit);
-    RingVanelLayer layer(nullptr);
-    layer.resize(size);
-    layer.setItems(stack);
-    const QRegion whole(QRect(QPoint(), size));
-    const QImage first = layerRender(layer, whole);
+    const QImage first = layerRender(ring.layer, ring.whole);
     const qsizetype keptFirst = VanelSprites::shared().keptBytes();
     EXPECT_GT(keptFirst, 0);
     EXPECT_LE(keptFirst, VanelSprites::byteLimit);
-    EXPECT_GT(ViewRender::coveredPixels(first), size.width() * size.height() / 2);
-    const QImage next = layerRender(layer, whole);
+    EXPECT_GT(ViewRender::coveredPixels(first), ring.whole.boundingRect().width() * ring.whole.boundingRect().height() / 2);
+    const QImage next = layerRender(ring.layer, ring.whole);
     EXPECT_LE(largestDifference(next, first), 1);
     EXPECT_EQ(VanelSprites::shared().keptBytes(), keptFirst);
+}
+
+// At rest, such a ring is drawn from a picture of the whole layer; a change
+// of what any vanel draws, or where, or of which vanels there are, is
+// painted afresh: what a layer that kept nothing paints. A ring whose
+// vanels all come from their images keeps no picture.
+TEST(RingVanelLayerTest, ALargeRingsPictureIsDrawnOnlyWhileNothingInItChanges)
+{
+    using Change = std::function<void(LargeRing&)>;
+    const auto relook = [](RingVanelItem* item, const std::function<void(VanelView::Look&)>& change) {
+        VanelView::Look look = item->look();
+        change(look);
+        item->place(look, item->centre());
+    };
+    const std::vector<std::pair<const char*, Change>> changes{
+        {"a name", [&](LargeRing& ring) {
+             relook(ring.stack[100], [](VanelView::Look& look) { look.name = QStringLiteral("Другое"); });
+         }},
+        {"a highlight", [&](LargeRing& ring) {
+             relook(ring.stack[5], [](VanelView::Look& look) { look.isHighlighted = true; });
+         }},
+        {"half a pixel", [](LargeRing& ring) {
+             ring.stack[200]->place(ring.stack[200]->look(), ring.stack[200]->centre() + QPointF(0.5, 0));
+         }},
+        {"a whole pixel", [](LargeRing& ring) {
+             ring.stack[30]->place(ring.stack[30]->look(), ring.stack[30]->centre() + QPointF(0, 1));
+         }},
+        {"one vanel fewer", [](LargeRing& ring) {
+             std::vector<RingVanelItem*> fewer = ring.stack;
+             fewer.erase(fewer.begin() + 120);
+             ring.layer.setItems(fewer);
+         }},
+        {"a wider layer", [&](LargeRing& ring) {
+             // Its picture from when the vanels on the right were cut off.
+             ring.layer.resize(ring.layer.size() - QSize(100, 0));
+             relook(ring.stack[0], [](VanelView::Look& look) { look.name = QStringLiteral("Другое"); });
+             layerRender(ring.layer, QRegion(QRect(QPoint(), ring.layer.size())));
+             ring.layer.resize(ring.layer.size() + QSize(100, 0));
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        LargeRing ring;
+        layerRender(ring.layer, ring.whole);
+        ASSERT_GT(ring.layer.keptPictureBytes(), 0);
+        change(ring);
+        const QRegion whole(QRect(QPoint(), ring.layer.size()));
+        const QImage render = layerRender(ring.layer, whole);
+        RingVanelLayer fresh(nullptr);
+        fresh.resize(ring.layer.size());
+        fresh.setItems(ring.layer.items());
+        EXPECT_LE(largestDifference(render, layerRender(fresh, whole)), 1);
+    }
+
+    LargeRing moving;
+    moving.stack[10]->moveTo(moving.stack[10]->look(), moving.stack[10]->centre() + QPointF(30, 0), 0.4, 10);
+    layerRender(moving.layer, moving.whole);
+    EXPECT_EQ(moving.layer.keptPictureBytes(), 0) << "a picture of a ring in motion";
+
+    LayerOfItems few(12);
+    layerRender(few.layer, QRegion(QRect(QPoint(), few.layer.size())));
+    EXPECT_EQ(few.layer.keptPictureBytes(), 0);
 }
