@@ -28,9 +28,11 @@
 #include "Platform/X11/X11AccessibilityTrust.h"
 #include "Platform/X11/X11AppActivator.h"
 #include "Platform/X11/X11ClickMonitor.h"
+#include "Platform/X11/X11Display.h"
 #include "Platform/X11/X11FrontApp.h"
 #include "Platform/X11/X11ScreenWindows.h"
 #include "Platform/X11/X11SecureInput.h"
+#include "Platform/X11/X11WindowShape.h"
 #include "Platform/X11/XTestKeySender.h"
 #include "Platform/X11/XcbHotKeys.h"
 #include "bench/ManyVanels.h"
@@ -47,6 +49,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <xcb/xcb.h>
+
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -54,6 +58,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <memory>
@@ -257,6 +263,15 @@ bool serveUntil(const std::function<bool()>& done)
 // Presses the summon key and serves the event loop until the open ring's first
 // frame is painted and handed to the X server; the seconds it took, or
 // nothing when no frame came.
+// Whether the X server shows any of the panel, once it has taken in all that
+// Qt sent: a window cut to an empty shape shows nothing, however it painted.
+bool panelShows(FlowerAssembly& flower)
+{
+    if (xcb_connection_t* connection = X11Display::qtConnection())
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return !X11WindowShape::of(X11Display::shared().display(), flower.panel().windowID()).isEmpty();
+}
+
 std::optional<double> summonToFirstFrame(FlowerAssembly& flower, SummonKeyPresser& presser,
                                          OpenFrame until = OpenFrame::first)
 {
@@ -266,7 +281,14 @@ std::optional<double> summonToFirstFrame(FlowerAssembly& flower, SummonKeyPresse
     presser.press();
     serveUntil([&frame] { return frame.painted; });
     const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
-    return frame.painted ? std::optional(seconds) : std::nullopt;
+    if (!frame.painted)
+        return std::nullopt;
+    // Timing a ring nobody sees would time nothing.
+    if (!panelShows(flower)) {
+        std::fprintf(stderr, "the ring was painted but its window shows nothing\n");
+        return std::nullopt;
+    }
+    return seconds;
 }
 
 bool closeAndSettle(FlowerAssembly& flower)
