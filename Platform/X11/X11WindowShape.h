@@ -9,10 +9,10 @@ typedef struct xcb_connection_t xcb_connection_t;
 
 // A window's bounding shape, which also bounds where it takes presses. The
 // server's shape extension reads its rectangles only from a request of the
-// core size: sent as one big request, a shape of more rectangles than that
-// holds (a ring of a few hundred vanels) is refused, and the window keeps the
-// shape it had. Such a shape goes in several requests instead, the first
-// setting it and the others adding to it, sent together.
+// core size: a shape of more rectangles than one holds (a ring of a few
+// hundred vanels), sent as one big request, is refused. Such a shape goes in
+// several requests instead, the first setting it and the others adding to
+// it, sent together.
 class X11WindowShape {
 public:
     // The most rectangles one request carries on the connection.
