@@ -211,6 +211,8 @@ enum class OpenFrame {
     first,
     // The first that draws every vanel of the ring.
     whole,
+    // The first that draws every vanel fully in, the opening over.
+    settled,
 };
 
 // Notes the frame of the opening it waits for.
@@ -240,6 +242,10 @@ private:
         if (m_frame == OpenFrame::first)
             return true;
         const auto items = layer.items();
+        if (m_frame == OpenFrame::settled)
+            return std::ranges::all_of(items, [](const RingVanelItem* item) {
+                return item->appearance() == 1 && !item->isAnimating();
+            });
         return std::ranges::all_of(items, [](const RingVanelItem* item) { return item->appearance() > 0; });
     }
 
@@ -437,6 +443,12 @@ void ringSummonWhole(benchmark::State& state)
     timeWarmOpens(state, OpenFrame::whole);
 }
 
+// Until every vanel has come in whole: what the eye waits for.
+void ringSummonSettled(benchmark::State& state)
+{
+    timeWarmOpens(state, OpenFrame::settled);
+}
+
 // The environment variable that makes a process started by
 // ringSummonFirstOfProcess time its one summon, with the vanels it names.
 constexpr char onceVariable[] = "ORVALIN_BENCH_SUMMON_ONCE";
@@ -555,3 +567,4 @@ BENCHMARK(ringSummonAfterRebuild)->Arg(1000)->UseManualTime()->Iterations(10)->U
 BENCHMARK(ringSummonAfterRebuildNearEdge)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonWarm)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonWhole)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ringSummonSettled)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
