@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -17,6 +18,13 @@ void boxBlur(QImage& image, int half, bool rows)
     const int length = rows ? width : height;
     std::vector<int> source(static_cast<size_t>(length));
     const int window = 2 * half + 1;
+    // A division per pixel took most of a large ring's frame. A sum is at
+    // most 255 times the window: below a window of 4,096, the multiply gives
+    // the quotient exactly.
+    const std::uint64_t reciprocal = (std::uint64_t(1) << 32) / std::uint64_t(window) + 1;
+    const auto average = [reciprocal, window](int sum) {
+        return window < 4096 ? uchar((std::uint64_t(sum) * reciprocal) >> 32) : uchar(sum / window);
+    };
     // Addressed once: a shadow is blurred at every frame of the ring.
     uchar* const bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
@@ -31,7 +39,7 @@ void boxBlur(QImage& image, int half, bool rows)
         for (int i = -half; i <= half; ++i)
             sum += (i >= 0 && i < length) ? source[size_t(i)] : 0;
         for (int i = 0; i < length; ++i) {
-            at(i) = uchar(sum / window);
+            at(i) = average(sum);
             const int leaving = i - half;
             const int entering = i + half + 1;
             sum += (entering < length ? source[size_t(entering)] : 0) - (leaving >= 0 ? source[size_t(leaving)] : 0);

@@ -38,3 +38,18 @@ TEST(SoftShadowTest, TheShadowOfADiagonallySymmetricShapeIsAsSymmetric)
         EXPECT_GT(qAlpha(cast.pixel(55, 40)), 0);
     }
 }
+
+// Well inside what casts it, the blur keeps the mask whole: the shadow is as
+// dark as its colour, to the level.
+TEST(SoftShadowTest, WellInsideTheShapeTheShadowIsItsColour)
+{
+    for (const double radius : {2.0, 10.0}) {
+        SCOPED_TRACE(radius);
+        QPainterPath square;
+        square.addRect(20, 20, 80, 80);
+        const QImage cast = ViewRender::painting(QSize(120, 120), [&](QPainter& painter) {
+            SoftShadow(QColor(0, 0, 0, 200), radius, QPointF()).paint(painter, square);
+        });
+        EXPECT_EQ(qAlpha(cast.pixel(60, 60)), 200);
+    }
+}
