@@ -33,12 +33,25 @@ void boxBlur(QImage& image, int half, bool rows)
     for (int line = 0; line < lines; ++line) {
         uchar* const start = bits + line * lineStep;
         auto at = [start, pixelStep](int i) -> uchar& { return start[i * pixelStep]; };
-        for (int i = 0; i < length; ++i)
-            source[size_t(i)] = at(i);
-        int sum = 0;
-        for (int i = -half; i <= half; ++i)
-            sum += (i >= 0 && i < length) ? source[size_t(i)] : 0;
+        int first = length;
+        int last = -1;
         for (int i = 0; i < length; ++i) {
+            source[size_t(i)] = at(i);
+            if (source[size_t(i)]) {
+                first = std::min(first, i);
+                last = i;
+            }
+        }
+        // A slanted petal fills little of its box: beyond the blur's reach
+        // from what a line holds, the line stays clear.
+        if (last < 0)
+            continue;
+        const int from = std::max(0, first - half);
+        const int to = std::min(length, last + half + 1);
+        int sum = 0;
+        for (int i = from - half; i <= from + half; ++i)
+            sum += (i >= 0 && i < length) ? source[size_t(i)] : 0;
+        for (int i = from; i < to; ++i) {
             at(i) = average(sum);
             const int leaving = i - half;
             const int entering = i + half + 1;
