@@ -266,9 +266,6 @@ bool serveUntil(const std::function<bool()>& done)
     return done();
 }
 
-// Presses the summon key and serves the event loop until the open ring's first
-// frame is painted and handed to the X server; the seconds it took, or
-// nothing when no frame came.
 // Whether the X server shows any of the panel, once it has taken in all that
 // Qt sent: a window cut to an empty shape shows nothing, however it painted.
 bool panelShows(FlowerAssembly& flower)
@@ -278,6 +275,9 @@ bool panelShows(FlowerAssembly& flower)
     return !X11WindowShape::of(X11Display::shared().display(), flower.panel().windowID()).isEmpty();
 }
 
+// Presses the summon key and serves the event loop until the open ring's first
+// frame is painted and handed to the X server; the seconds it took, or
+// nothing when no frame came or the window shows nothing.
 std::optional<double> summonToFirstFrame(FlowerAssembly& flower, SummonKeyPresser& presser,
                                          OpenFrame until = OpenFrame::first)
 {

@@ -21,9 +21,10 @@ void boxBlur(QImage& image, int half, bool rows)
     // A division per pixel took most of a large ring's frame. A sum is at
     // most 255 times the window: below a window of 4,096, the multiply gives
     // the quotient exactly.
+    const bool multiplies = window < 4096;
     const std::uint64_t reciprocal = (std::uint64_t(1) << 32) / std::uint64_t(window) + 1;
-    const auto average = [reciprocal, window](int sum) {
-        return window < 4096 ? uchar((std::uint64_t(sum) * reciprocal) >> 32) : uchar(sum / window);
+    const auto average = [multiplies, reciprocal, window](int sum) {
+        return multiplies ? uchar((std::uint64_t(sum) * reciprocal) >> 32) : uchar(sum / window);
     };
     // Addressed once: a shadow is blurred at every frame of the ring.
     uchar* const bits = image.bits();
@@ -38,7 +39,8 @@ void boxBlur(QImage& image, int half, bool rows)
         for (int i = 0; i < length; ++i) {
             source[size_t(i)] = at(i);
             if (source[size_t(i)]) {
-                first = std::min(first, i);
+                if (last < 0)
+                    first = i;
                 last = i;
             }
         }
