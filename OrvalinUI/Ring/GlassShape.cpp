@@ -24,14 +24,29 @@ QColor GlassShape::windowBackground(ColorScheme scheme)
     return scheme == ColorScheme::dark ? QColor(50, 50, 52) : QColor(236, 236, 236);
 }
 
+void GlassShape::setTurn(const QPainterPath& upright, const QPointF& pivot, double radians)
+{
+    m_upright = upright;
+    m_pivot = pivot;
+    m_radians = radians;
+}
+
+void GlassShape::paintShadow(QPainter& painter, const SoftShadow& shadow) const
+{
+    if (m_upright.isEmpty())
+        shadow.paint(painter, m_shape);
+    else
+        shadow.paintTurned(painter, m_upright, m_pivot, m_radians);
+}
+
 void GlassShape::paint(QPainter& painter, ColorScheme scheme) const
 {
     if (m_shape.isEmpty())
         return;
     // The shadows lie beneath everything the glass holds.
     if (m_castsShadows) {
-        SoftShadow(QColor::fromRgbF(0, 0, 0, 0.22f), 10, QPointF(0, 3)).paint(painter, m_shape);
-        SoftShadow(QColor::fromRgbF(0, 0, 0, 0.12f), 2, QPointF(0, 1)).paint(painter, m_shape);
+        paintShadow(painter, SoftShadow(QColor::fromRgbF(0, 0, 0, 0.22f), 10, QPointF(0, 3)));
+        paintShadow(painter, SoftShadow(QColor::fromRgbF(0, 0, 0, 0.12f), 2, QPointF(0, 1)));
     }
 
     painter.save();

@@ -1,6 +1,9 @@
 #include "OrvalinUI/Ring/SoftShadow.h"
 
+#include "OrvalinUI/Ring/UprightShadows.h"
+
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 #include <cstdint>
@@ -93,18 +96,18 @@ void SoftShadow::paint(QPainter& painter, const QImage& silhouette, const QRectF
     });
 }
 
-void SoftShadow::paintCast(QPainter& painter, const QRectF& bounds,
-                           const std::function<void(QPainter&)>& draw) const
+QPointF SoftShadow::deviceOffset(const QTransform& toDevice) const
 {
-    if (bounds.isEmpty() || m_colour.alpha() == 0)
-        return;
-    // Drawn at device resolution so that it stays soft when the painter scales.
-    const QTransform toDevice = painter.worldTransform();
-    const double scale = std::sqrt(std::abs(toDevice.determinant()));
+    return toDevice.map(m_offset) - toDevice.map(QPointF());
+}
+
+QImage SoftShadow::cast(const QRectF& bounds, double scale, const std::function<void(QPainter&)>& draw,
+                        QRect& area) const
+{
     const int spread = int(std::ceil(m_radius * std::max(scale, 0.01))) + 2;
-    const QRect area = toDevice.mapRect(bounds).toAlignedRect().adjusted(-spread, -spread, spread, spread);
+    area = bounds.toAlignedRect().adjusted(-spread, -spread, spread, spread);
     if (area.isEmpty())
-        return;
+        return {};
 
     QImage mask(area.size(), QImage::Format_Alpha8);
     mask.fill(0);
@@ -112,7 +115,6 @@ void SoftShadow::paintCast(QPainter& painter, const QRectF& bounds,
         QPainter maskPainter(&mask);
         maskPainter.setRenderHint(QPainter::Antialiasing);
         maskPainter.translate(-area.topLeft());
-        maskPainter.setTransform(toDevice, true);
         draw(maskPainter);
     }
     // Three box passes come close to a Gaussian whose deviation is half the radius.
@@ -131,8 +133,63 @@ void SoftShadow::paintCast(QPainter& painter, const QRectF& bounds,
         tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         tint.drawImage(0, 0, mask);
     }
+    return tinted;
+}
+
+void SoftShadow::paintCast(QPainter& painter, const QRectF& bounds,
+                           const std::function<void(QPainter&)>& draw) const
+{
+    if (bounds.isEmpty() || m_colour.alpha() == 0)
+        return;
+    // Drawn at device resolution so that it stays soft when the painter scales.
+    const QTransform toDevice = painter.worldTransform();
+    const double scale = std::sqrt(std::abs(toDevice.determinant()));
+    QRect area;
+    const QImage shadow = cast(toDevice.mapRect(bounds), scale, [&](QPainter& mask) {
+        mask.setTransform(toDevice, true);
+        draw(mask);
+    }, area);
+    if (shadow.isNull())
+        return;
     painter.save();
     painter.resetTransform();
-    painter.drawImage(QPointF(area.topLeft()) + toDevice.map(m_offset) - toDevice.map(QPointF()), tinted);
+    painter.drawImage(QPointF(area.topLeft()) + deviceOffset(toDevice), shadow);
+    painter.restore();
+}
+
+void SoftShadow::paintTurned(QPainter& painter, const QPainterPath& upright, const QPointF& pivot,
+                             double radians) const
+{
+    if (upright.isEmpty() || m_colour.alpha() == 0)
+        return;
+    const QTransform toDevice = painter.worldTransform();
+    const double scale = toDevice.m11();
+    // Only a painter that neither turns, flips nor stretches turns the
+    // shadow as it turns the shape.
+    if (toDevice.type() > QTransform::TxScale || scale <= 0 || scale != toDevice.m22()) {
+        QTransform turn;
+        turn.translate(pivot.x(), pivot.y());
+        turn.rotateRadians(radians);
+        turn.translate(-pivot.x(), -pivot.y());
+        paint(painter, turn.map(upright));
+        return;
+    }
+    const QPainterPath shape = QTransform::fromScale(scale, scale).map(upright.translated(-pivot));
+    const UprightShadows::Key key{shape, m_colour.rgba(), m_radius, scale};
+    std::optional<UprightShadows::Shadow> shadow = UprightShadows::shared().find(key);
+    if (!shadow) {
+        shadow.emplace();
+        shadow->image = cast(shape.boundingRect(), scale, [&shape](QPainter& mask) { mask.fillPath(shape, Qt::black); },
+                             shadow->area);
+        UprightShadows::shared().keep(key, *shadow);
+    }
+    if (shadow->image.isNull())
+        return;
+    painter.save();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(toDevice.map(pivot) + deviceOffset(toDevice));
+    painter.rotate(qRadiansToDegrees(radians));
+    painter.drawImage(shadow->area.topLeft(), shadow->image);
     painter.restore();
 }

@@ -34,6 +34,11 @@ QPainterPath VanelSurface::outline(const QRectF& frame) const
     return SingleVanelShape(m_kind, std::max(m_siblings, 5), m_angle).path(frame);
 }
 
+QPainterPath VanelSurface::uprightOutline(const QRectF& frame) const
+{
+    return SingleVanelShape(m_kind, std::max(m_siblings, 5), 0).path(frame);
+}
+
 QLineF VanelSurface::axis(const QRectF& frame) const
 {
     const double s = std::sin(m_angle);
@@ -68,8 +73,8 @@ void VanelSurface::paint(QPainter& painter, const QRectF& frame, ColorScheme sch
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (m_castsShadows)
-        shadow(shadowOpacity()).paint(painter, shape);
+    if (m_castsShadows && shadowOpacity() > 0)
+        shadow(shadowOpacity()).paintTurned(painter, uprightOutline(frame), frame.center(), m_angle);
     if (m_fill == RingStyle::Fill::color)
         paintColour(painter, shape, frame);
     else
@@ -105,7 +110,10 @@ void VanelSurface::paintColour(QPainter& painter, const QPainterPath& shape, con
 void VanelSurface::paintGlass(QPainter& painter, const QPainterPath& shape, const QRectF& frame,
                               ColorScheme scheme) const
 {
-    GlassShape(shape, false, m_castsShadows).paint(painter, scheme);
+    GlassShape glass(shape, false, m_castsShadows);
+    if (m_castsShadows)
+        glass.setTurn(uprightOutline(frame), frame.center(), m_angle);
+    glass.paint(painter, scheme);
     const QLineF line = axis(frame);
     QLinearGradient wash(line.p1(), line.p2());
     wash.setColorAt(0, FlowerColors::withAlpha(FlowerColors::color(m_tint), 0.16));

@@ -27,6 +27,9 @@ public:
 
     // The vanel's outline in the frame.
     QPainterPath outline(const QRectF& frame) const;
+    // The same pointing up: turned by the vanel's angle about the frame's
+    // centre, it is the outline.
+    QPainterPath uprightOutline(const QRectF& frame) const;
     // The colour gradient's axis, from the vanel's base to its tip.
     QLineF axis(const QRectF& frame) const;
     // Width of the accent outline, which straddles the outline.

@@ -53,3 +53,48 @@ TEST(SoftShadowTest, WellInsideTheShapeTheShadowIsItsColour)
         EXPECT_EQ(qAlpha(cast.pixel(60, 60)), 200);
     }
 }
+
+// A turned shape's shadow is its upright shadow turned, blurred once: as
+// dark, and where the shape's own shadow lies, whatever the turn and scale,
+// kept or not.
+TEST(SoftShadowTest, AnUprightShadowTurnedIsTheTurnedShapesShadow)
+{
+    QPainterPath upright;
+    upright.moveTo(0, -40);
+    upright.cubicTo(20, -30, 14, 10, 0, 40);
+    upright.cubicTo(-14, 10, -20, -30, 0, -40);
+    const QPointF pivot(3, 5);
+    upright.translate(pivot);
+    const SoftShadow shadow(QColor(0, 0, 0, 200), 10, QPointF(0, 3));
+    for (const double scale : {1.0, 1.5}) {
+        for (const double radians : {0.0, 0.4, 1.9, -2.6}) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", turn " << radians);
+            QTransform turn;
+            turn.translate(pivot.x(), pivot.y());
+            turn.rotateRadians(radians);
+            turn.translate(-pivot.x(), -pivot.y());
+            const auto cast = [&](const std::function<void(QPainter&)>& paint) {
+                return ViewRender::painting(QSize(240, 240), [&](QPainter& painter) {
+                    painter.translate(120.3, 110.6);
+                    painter.scale(scale, scale);
+                    paint(painter);
+                });
+            };
+            const QImage exact = cast([&](QPainter& painter) { shadow.paint(painter, turn.map(upright)); });
+            const QImage turned =
+                cast([&](QPainter& painter) { shadow.paintTurned(painter, upright, pivot, radians); });
+            int largest = 0;
+            long total = 0;
+            for (int y = 0; y < exact.height(); ++y)
+                for (int x = 0; x < exact.width(); ++x) {
+                    const int apart = std::abs(qAlpha(exact.pixel(x, y)) - qAlpha(turned.pixel(x, y)));
+                    largest = std::max(largest, apart);
+                    total += qAlpha(exact.pixel(x, y));
+                }
+            EXPECT_GT(total, 0);
+            // Turning the blurred pixels blurs them a little more: 4 % of the
+            // colour's alpha at most.
+            EXPECT_LE(largest, 8) << "the turned shadow lies elsewhere or is shaped otherwise";
+        }
+    }
+}
