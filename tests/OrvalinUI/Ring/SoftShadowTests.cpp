@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
 
 // The blur spreads down as far as across: the shadow of a shape that is its
 // own mirror across the diagonal, cast straight down onto nothing, is that
@@ -59,23 +62,25 @@ TEST(SoftShadowTest, WellInsideTheShapeTheShadowIsItsColour)
 // kept or not.
 TEST(SoftShadowTest, AnUprightShadowTurnedIsTheTurnedShapesShadow)
 {
-    QPainterPath upright;
-    upright.moveTo(0, -40);
-    upright.cubicTo(20, -30, 14, 10, 0, 40);
-    upright.cubicTo(-14, 10, -20, -30, 0, -40);
+    QPainterPath petal;
+    petal.moveTo(0, -40);
+    petal.cubicTo(20, -30, 14, 10, 0, 40);
+    petal.cubicTo(-14, 10, -20, -30, 0, -40);
     const QPointF pivot(3, 5);
-    upright.translate(pivot);
     const SoftShadow shadow(QColor(0, 0, 0, 200), 10, QPointF(0, 3));
-    for (const double scale : {1.0, 1.5}) {
+    // The last two cover the same pixels, but blurred at different scales.
+    const std::vector<std::pair<double, double>> sizesAndScales{{1, 1}, {1, 1.5}, {2, 1}, {1, 2}};
+    for (const auto& [size, scale] : sizesAndScales) {
+        const QPainterPath upright = QTransform::fromScale(size, size).map(petal).translated(pivot);
         for (const double radians : {0.0, 0.4, 1.9, -2.6}) {
-            SCOPED_TRACE(testing::Message() << "scale " << scale << ", turn " << radians);
+            SCOPED_TRACE(testing::Message() << "size " << size << ", scale " << scale << ", turn " << radians);
             QTransform turn;
             turn.translate(pivot.x(), pivot.y());
             turn.rotateRadians(radians);
             turn.translate(-pivot.x(), -pivot.y());
             const auto cast = [&](const std::function<void(QPainter&)>& paint) {
-                return ViewRender::painting(QSize(240, 240), [&](QPainter& painter) {
-                    painter.translate(120.3, 110.6);
+                return ViewRender::painting(QSize(300, 300), [&](QPainter& painter) {
+                    painter.translate(150.3, 140.6);
                     painter.scale(scale, scale);
                     paint(painter);
                 });
