@@ -5,16 +5,28 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
+
 bool PoolThread::runAndWait(const std::function<void()>& work)
 {
+    return runEachAndWait(1, [&work](int) { work(); });
+}
+
+bool PoolThread::runEachAndWait(int count, const std::function<void(int)>& work)
+{
     QThreadPool* pool = QThreadPool::globalInstance();
-    if (pool->contains(QThread::currentThread())) {
-        work();
+    if (count <= 0 || pool->contains(QThread::currentThread())) {
+        for (int i = 0; i < count; ++i)
+            work(i);
         return true;
     }
+    std::atomic<int> next = 0;
     QSemaphore done;
-    const auto task = [&work, &done] {
-        work();
+    // Each thread takes the next piece until none is left: pieces go to the
+    // threads that come free, and the wait ends with the last.
+    const auto task = [&work, &next, &done, count] {
+        for (int i = next++; i < count; i = next++)
+            work(i);
         done.release();
     };
     // A thread that has just done its task (ours, or a fill Qt split) still
@@ -25,6 +37,9 @@ bool PoolThread::runAndWait(const std::function<void()>& work)
             return false;
         QThread::yieldCurrentThread();
     }
-    done.acquire();
+    int started = 1;
+    while (started < count && pool->tryStart(task))
+        ++started;
+    done.acquire(started);
     return true;
 }

@@ -14,4 +14,9 @@ constexpr int busyPatienceMilliseconds = 5;
 // time (a long task may hold them all); the caller then does the work itself.
 bool runAndWait(const std::function<void()>& work);
 
+// Runs work(0) to work(count - 1), each once, on as many threads of the pool
+// as come free, and waits for all; false, with nothing run, as above. On a
+// thread of the pool, runs them all there.
+bool runEachAndWait(int count, const std::function<void(int)>& work);
+
 } // namespace PoolThread

@@ -5,7 +5,9 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -84,6 +86,7 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
         VanelSprites::Key key;
         const QImage* kept = nullptr;
         bool makes = false;
+        bool isMade = false;
         QImage made;
     };
     std::vector<Sprite> sprites(shown.size());
@@ -102,10 +105,12 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
         else
             paintsAfresh = true;
     }
-    const auto paintShown = [&](QPainter& target) {
+    const auto paintShown = [&](QPainter& target, const QRect& band) {
         for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (!band.intersects(shown[i]->geometry()))
+                continue;
             Sprite& sprite = sprites[i];
-            if (sprite.makes)
+            if (sprite.makes && !sprite.isMade)
                 sprite.made = shown[i]->sprite(ratio);
             if (sprite.kept || sprite.makes)
                 shown[i]->paint(target, sprite.kept ? *sprite.kept : sprite.made);
@@ -118,9 +123,23 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
         }
     };
 
-    const QImage aside = shown.size() < paintedAsideFrom ? QImage() : paintAside(region, paintShown);
+    std::vector<std::size_t> making;
+    for (std::size_t i = 0; i < sprites.size(); ++i)
+        if (sprites[i].makes)
+            making.push_back(i);
+    // Images to keep are made first, side by side, for the bands to draw;
+    // others only as they are drawn, one band painting all, so that they
+    // go one by one.
+    const bool madeFirst = !making.empty() && m_keepsImages && shown.size() >= paintedAsideFrom
+                           && PoolThread::runEachAndWait(int(making.size()), [&](int k) {
+                                  Sprite& sprite = sprites[making[std::size_t(k)]];
+                                  sprite.made = shown[making[std::size_t(k)]]->sprite(ratio);
+                                  sprite.isMade = true;
+                              });
+    const int bands = making.empty() || madeFirst ? bandsFor(region.boundingRect(), ratio) : 1;
+    const QImage aside = shown.size() < paintedAsideFrom ? QImage() : paintAside(region, bands, paintShown);
     if (aside.isNull())
-        paintShown(painter);
+        paintShown(painter, region.boundingRect());
     else
         painter.drawImage(region.boundingRect().topLeft(), aside);
     for (Sprite& sprite : sprites)
@@ -145,7 +164,18 @@ std::optional<std::vector<RingVanelLayer::Drawn>> RingVanelLayer::drawnAtRest(do
     return drawn;
 }
 
-QImage RingVanelLayer::paintAside(const QRegion& region, const std::function<void(QPainter&)>& paint) const
+int RingVanelLayer::bandsFor(const QRect& bounds, double devicePixelRatio)
+{
+    // Bands of whole device rows, each tall enough that few vanels are
+    // painted in many of them.
+    if (devicePixelRatio != std::round(devicePixelRatio))
+        return 1;
+    const int threads = QThreadPool::globalInstance()->maxThreadCount();
+    return std::clamp(std::min(threads, bounds.height() / bandHeight), 1, maximumBands);
+}
+
+QImage RingVanelLayer::paintAside(const QRegion& region, int bands,
+                                  const std::function<void(QPainter&, const QRect&)>& paint) const
 {
     const double ratio = devicePixelRatioF();
     const QRect bounds = region.boundingRect();
@@ -153,11 +183,20 @@ QImage RingVanelLayer::paintAside(const QRegion& region, const std::function<voi
                   QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::transparent);
-    const bool painted = PoolThread::runAndWait([&] {
-        QPainter aside(&canvas);
-        aside.translate(-bounds.topLeft());
-        aside.setClipRegion(region);
-        paint(aside);
+    uchar* const bits = canvas.bits();
+    const bool painted = PoolThread::runEachAndWait(bands, [&](int i) {
+        const int top = bounds.height() * i / bands;
+        const QRect band(bounds.left(), bounds.top() + top, bounds.width(), bounds.height() * (i + 1) / bands - top);
+        // Each band paints its own rows of the canvas: they share no pixel.
+        QImage rows = bands == 1 ? QImage()
+                                 : QImage(bits + qsizetype(std::lround(top * ratio)) * canvas.bytesPerLine(),
+                                          canvas.width(), int(std::lround(band.height() * ratio)),
+                                          canvas.bytesPerLine(), canvas.format());
+        rows.setDevicePixelRatio(ratio);
+        QPainter aside(bands == 1 ? &canvas : &rows);
+        aside.translate(-band.topLeft());
+        aside.setClipRegion(region.intersected(band));
+        paint(aside, band);
     });
     return painted ? canvas : QImage();
 }

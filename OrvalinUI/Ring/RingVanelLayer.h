@@ -44,6 +44,10 @@ public:
     // looks (VanelSprites): where they overlap, the glass's lightening of
     // the upper one lightens its own pixels only, not the one beneath.
     static constexpr std::size_t paintedAsideFrom = 4;
+    // A large ring is painted in bands of rows on several threads at once,
+    // bands this tall at least.
+    static constexpr int bandHeight = 128;
+    static constexpr int maximumBands = 8;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,9 +70,13 @@ private:
     // What a frame would draw of each vanel it shows; nothing while any
     // moves, comes or goes.
     std::optional<std::vector<Drawn>> drawnAtRest(double devicePixelRatio) const;
-    // Paints into an image of the region's bounds on a thread of the pool;
-    // a null image, with nothing painted, when no thread of the pool is free.
-    QImage paintAside(const QRegion& region, const std::function<void(QPainter&)>& paint) const;
+    // Paints into an image of the region's bounds on threads of the pool,
+    // in bands of rows side by side, each painting what lies in its band; a
+    // null image, with nothing painted, when no thread of the pool is free.
+    QImage paintAside(const QRegion& region, int bands,
+                      const std::function<void(QPainter&, const QRect&)>& paint) const;
+    // How many bands a region's bounds are painted in.
+    static int bandsFor(const QRect& bounds, double devicePixelRatio);
 
     std::vector<QPointer<RingVanelItem>> m_items;
     QRect m_pending;
