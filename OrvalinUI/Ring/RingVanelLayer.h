@@ -35,8 +35,8 @@ public:
     // dirty region from splitting into thousands of pieces to clear and test.
     void repaintArea(const QRect& area);
 
-    // From this many vanels to paint, they are painted into an image on a
-    // thread of Qt's pool, then drawn at once. Qt's raster engine hands each
+    // From this many vanels to paint, they are painted into an image on
+    // threads of Qt's pool, then drawn at once. Qt's raster engine hands each
     // translucent fill of more than a few dozen rows to that pool and waits
     // for it, unless it already runs there; with the glass's several such
     // fills per vanel, the hand-overs took most of a large ring's painting.
@@ -45,7 +45,8 @@ public:
     // the upper one lightens its own pixels only, not the one beneath.
     static constexpr std::size_t paintedAsideFrom = 4;
     // A large ring is painted in bands of rows on several threads at once,
-    // bands this tall at least.
+    // bands this tall at least: a vanel reaching into several is painted in
+    // each.
     static constexpr int bandHeight = 128;
     static constexpr int maximumBands = 8;
 
