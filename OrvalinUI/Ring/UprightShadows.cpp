@@ -44,8 +44,13 @@ void UprightShadows::keep(const Key& key, const Shadow& shadow)
     const qsizetype bytes = shadow.image.sizeInBytes();
     if (bytes > byteLimit)
         return;
+    const std::size_t hash = hashOf(key);
     const QMutexLocker locker(&m_lock);
-    m_kept.push_back({hashOf(key), key, shadow});
+    // Two threads that missed it at once made it both.
+    const auto same = [&](const Kept& kept) { return kept.hash == hash && kept.key == key; };
+    if (std::any_of(m_kept.begin(), m_kept.end(), same))
+        return;
+    m_kept.push_back({hash, key, shadow});
     m_bytes += bytes;
     std::size_t dropped = 0;
     while (m_bytes > byteLimit) {

@@ -36,3 +36,12 @@ TEST(UprightShadowsTest, KeepsTheMostRecentlyUsedWithinItsBytes)
     EXPECT_TRUE(shadows.find(keyOf(4)));
     EXPECT_EQ(shadows.find(keyOf(4))->area, QRect(-2, -2, 512, 512));
 }
+
+// Two threads that missed the same shadow at once keep it once.
+TEST(UprightShadowsTest, KeepsAShadowOnce)
+{
+    UprightShadows shadows;
+    shadows.keep(keyOf(0), megabyte());
+    shadows.keep(keyOf(0), megabyte());
+    EXPECT_EQ(shadows.keptBytes(), megabyte().image.sizeInBytes());
+}
