@@ -4,6 +4,10 @@
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
+// The header names a field `explicit`, which C++ keeps for itself.
+#define explicit explicitField
+#include <xcb/xkb.h>
+#undef explicit
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +20,35 @@ constexpr quint32 numLockKeysym = 0xff7f;
 constexpr quint16 keyboardModifiers = 0xff;
 constexpr uint8_t badAccess = 10;
 
+// Asks the server to send a held key's repeats as presses alone, with no
+// release between them; whether it does. A client that speaks the keyboard
+// extension is told of a new keyboard map by the extension's events only:
+// they are asked for too.
+bool detectRepeats(xcb_connection_t* c)
+{
+    const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(c, &xcb_xkb_id);
+    if (!xkb || !xkb->present)
+        return false;
+    xcb_xkb_use_extension_reply_t* use =
+        xcb_xkb_use_extension_reply(c, xcb_xkb_use_extension(c, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr);
+    const bool usable = use && use->supported;
+    std::free(use);
+    if (!usable)
+        return false;
+    constexpr uint16_t mapChanges = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
+    constexpr uint16_t mapParts = XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS
+                                  | XCB_XKB_MAP_PART_MODIFIER_MAP | XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS
+                                  | XCB_XKB_MAP_PART_KEY_ACTIONS | XCB_XKB_MAP_PART_KEY_BEHAVIORS
+                                  | XCB_XKB_MAP_PART_VIRTUAL_MODS | XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
+    xcb_xkb_select_events(c, XCB_XKB_ID_USE_CORE_KBD, mapChanges, 0, mapChanges, mapParts, mapParts, nullptr);
+    constexpr uint32_t detectable = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+    xcb_xkb_per_client_flags_reply_t* flags = xcb_xkb_per_client_flags_reply(
+        c, xcb_xkb_per_client_flags(c, XCB_XKB_ID_USE_CORE_KBD, detectable, detectable, 0, 0, 0), nullptr);
+    const bool detects = flags && (flags->value & detectable);
+    std::free(flags);
+    return detects;
+}
+
 } // namespace
 
 XcbHotKeys::XcbHotKeys()
@@ -24,6 +57,10 @@ XcbHotKeys::XcbHotKeys()
     if (!m_x->connection())
         return;
     m_symbols = xcb_key_symbols_alloc(m_x->connection());
+    m_detectsRepeats = detectRepeats(m_x->connection());
+    if (const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(m_x->connection(), &xcb_xkb_id);
+        xkb && xkb->present)
+        m_xkbEvent = xkb->first_event;
     readLockMasks();
     m_x->onEvents = [this](const std::vector<xcb_generic_event_t*>& events) { handle(events); };
 }
@@ -36,6 +73,15 @@ XcbHotKeys::~XcbHotKeys()
         xcb_flush(m_x->connection());
     if (m_symbols)
         xcb_key_symbols_free(m_symbols);
+}
+
+void XcbHotKeys::readKeyboardMap()
+{
+    if (m_symbols)
+        xcb_key_symbols_free(m_symbols);
+    m_symbols = xcb_key_symbols_alloc(m_x->connection());
+    m_keycodes.clear();
+    readLockMasks();
 }
 
 void XcbHotKeys::readLockMasks()
@@ -231,11 +277,17 @@ void XcbHotKeys::handle(const std::vector<xcb_generic_event_t*>& events)
             readLockMasks();
             continue;
         }
+        if (m_xkbEvent && type == *m_xkbEvent) {
+            const uint8_t xkbType = reinterpret_cast<const xcb_xkb_map_notify_event_t*>(events[i])->xkbType;
+            if (xkbType == XCB_XKB_MAP_NOTIFY || xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY)
+                readKeyboardMap();
+            continue;
+        }
         if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
             continue;
         const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(events[i]);
         const bool pressed = type == XCB_KEY_PRESS;
-        if (!pressed && i + 1 < events.size()) {
+        if (!pressed && !m_detectsRepeats && i + 1 < events.size()) {
             // Auto-repeat sends a release and a press of the same key at the
             // same time while the key stays down: no release happened.
             const auto* next = reinterpret_cast<const xcb_key_press_event_t*>(events[i + 1]);
@@ -245,10 +297,13 @@ void XcbHotKeys::handle(const std::vector<xcb_generic_event_t*>& events)
         }
         // A key held down repeats its press; a hot key counts one press
         // however long it is held (a summon would close the ring it opened).
-        // A repeat's release and press may come apart, with the same time.
+        // Where the server cannot send repeats as presses alone, a repeat's
+        // release and press may come apart, with the same time; but a tool
+        // that sends keys may press at the time of its last release too.
         if (pressed
             && (m_heldKeycode == key->detail
-                || (m_lastRelease && m_lastRelease->keycode == key->detail && m_lastRelease->time == key->time))) {
+                || (!m_detectsRepeats && m_lastRelease && m_lastRelease->keycode == key->detail
+                    && m_lastRelease->time == key->time))) {
             m_heldKeycode = key->detail;
             continue;
         }

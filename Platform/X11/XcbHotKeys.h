@@ -49,6 +49,8 @@ private:
     Registration keep(Grab grab, std::optional<Refusal> refusal);
     const Grab* grabFor(quint8 keycode, quint16 state, bool pressed) const;
     void readLockMasks();
+    // After the keyboard extension told of a new map.
+    void readKeyboardMap();
 
     std::unique_ptr<XcbConnection> m_x;
     _XCBKeySymbols* m_symbols = nullptr;
@@ -58,6 +60,10 @@ private:
     std::map<quint64, Grab> m_grabs;
     quint64 m_nextRef = 1;
     std::optional<quint8> m_heldKeycode;
+    // The server sends a held key's repeats as presses alone.
+    bool m_detectsRepeats = false;
+    // The keyboard extension's event code, where the server has it.
+    std::optional<uint8_t> m_xkbEvent;
     struct Release {
         quint8 keycode = 0;
         quint32 time = 0;

@@ -261,3 +261,22 @@ TEST_F(HotKeysTest, TextSentWhileReturnIsStillHeldReachesTheFocusedField)
 }
 
 } // namespace
+
+namespace {
+
+// A key pressed and let go again and again on one connection, as a tool that
+// sends keys does: the X server may stamp such a press with the same time as
+// the release before it, which is no repeat of a held key.
+TEST_F(HotKeysTest, EachPressOfAToolThatSendsKeysCounts)
+{
+    coordinator.beginRingNavigation();
+    XTestKeySender tool;
+    std::vector<QString> expected;
+    for (int press = 0; press < 4; ++press) {
+        tool.pressKey(KeyCode::returnKey, KeySender::Modifier::none);
+        expected.push_back(QStringLiteral("activate"));
+        EXPECT_TRUE(callsBecome(expected)) << "press " << press;
+    }
+}
+
+} // namespace
