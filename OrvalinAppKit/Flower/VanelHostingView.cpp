@@ -145,9 +145,9 @@ void VanelHostingView::prepareSomeNames()
         rehearseRing();
         return;
     }
-    // A summon waits behind the batch under way: a few milliseconds of work,
+    // A summon waits behind the batch under way: a millisecond of work,
     // however long one name takes on this machine.
-    constexpr qint64 batchNanoseconds = 2'000'000;
+    constexpr qint64 batchNanoseconds = 1'000'000;
     QElapsedTimer batch;
     batch.start();
     while (!m_preparing.empty() && batch.nsecsElapsed() < batchNanoseconds) {
@@ -159,8 +159,11 @@ void VanelHostingView::prepareSomeNames()
             m_prepared = 0;
         }
     }
+    // The next batch comes a millisecond later: a summon key that came
+    // during this one is taken in between, not only after the next one too,
+    // which an event loop serves before its sockets.
     if (isPreparingRing())
-        QTimer::singleShot(0, this, &VanelHostingView::prepareSomeNames);
+        QTimer::singleShot(1, Qt::PreciseTimer, this, &VanelHostingView::prepareSomeNames);
 }
 
 void VanelHostingView::rehearseRing()
