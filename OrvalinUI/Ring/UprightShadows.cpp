@@ -26,16 +26,21 @@ std::size_t UprightShadows::hashOf(const Key& key)
     return hash;
 }
 
+std::vector<UprightShadows::Kept>::iterator UprightShadows::kept(std::size_t hash, const Key& key)
+{
+    return std::find_if(m_kept.begin(), m_kept.end(),
+                        [&](const Kept& kept) { return kept.hash == hash && kept.key == key; });
+}
+
 std::optional<UprightShadows::Shadow> UprightShadows::find(const Key& key)
 {
     const std::size_t hash = hashOf(key);
     const QMutexLocker locker(&m_lock);
-    const auto found = std::find_if(m_kept.rbegin(), m_kept.rend(),
-                                    [&](const Kept& kept) { return kept.hash == hash && kept.key == key; });
-    if (found == m_kept.rend())
+    const auto found = kept(hash, key);
+    if (found == m_kept.end())
         return std::nullopt;
     // Moved to the end, as the most recently used.
-    std::rotate(found.base() - 1, found.base(), m_kept.end());
+    std::rotate(found, found + 1, m_kept.end());
     return m_kept.back().shadow;
 }
 
@@ -47,8 +52,7 @@ void UprightShadows::keep(const Key& key, const Shadow& shadow)
     const std::size_t hash = hashOf(key);
     const QMutexLocker locker(&m_lock);
     // Two threads that missed it at once made it both.
-    const auto same = [&](const Kept& kept) { return kept.hash == hash && kept.key == key; };
-    if (std::any_of(m_kept.begin(), m_kept.end(), same))
+    if (kept(hash, key) != m_kept.end())
         return;
     m_kept.push_back({hash, key, shadow});
     m_bytes += bytes;

@@ -46,6 +46,8 @@ private:
     };
 
     static std::size_t hashOf(const Key& key);
+    // Under the lock.
+    std::vector<Kept>::iterator kept(std::size_t hash, const Key& key);
 
     mutable QMutex m_lock;
     // The most recently used last.

@@ -64,21 +64,22 @@ double VanelSurface::shadowReach()
 
 void VanelSurface::paint(QPainter& painter, const QRectF& frame, ColorScheme scheme) const
 {
-    paint(painter, frame, scheme, outline(frame));
+    paint(painter, frame, scheme, outline(frame), uprightOutline(frame));
 }
 
-void VanelSurface::paint(QPainter& painter, const QRectF& frame, ColorScheme scheme, const QPainterPath& shape) const
+void VanelSurface::paint(QPainter& painter, const QRectF& frame, ColorScheme scheme, const QPainterPath& shape,
+                         const QPainterPath& upright) const
 {
     if (shape.isEmpty())
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_castsShadows && shadowOpacity() > 0)
-        shadow(shadowOpacity()).paintTurned(painter, uprightOutline(frame), frame.center(), m_angle);
+        shadow(shadowOpacity()).paintTurned(painter, upright, frame.center(), m_angle);
     if (m_fill == RingStyle::Fill::color)
         paintColour(painter, shape, frame);
     else
-        paintGlass(painter, shape, frame, scheme);
+        paintGlass(painter, shape, upright, frame, scheme);
 
     const bool colour = m_fill == RingStyle::Fill::color;
     QPen vein(colour ? QColor::fromRgbF(1, 1, 1, 0.32f) : FlowerColors::withAlpha(FlowerColors::color(m_tint), 0.22),
@@ -107,12 +108,12 @@ void VanelSurface::paintColour(QPainter& painter, const QPainterPath& shape, con
     painter.strokePath(shape, QPen(QColor::fromRgbF(1, 1, 1, 0.38f), 0.8));
 }
 
-void VanelSurface::paintGlass(QPainter& painter, const QPainterPath& shape, const QRectF& frame,
-                              ColorScheme scheme) const
+void VanelSurface::paintGlass(QPainter& painter, const QPainterPath& shape, const QPainterPath& upright,
+                              const QRectF& frame, ColorScheme scheme) const
 {
     GlassShape glass(shape, false, m_castsShadows);
     if (m_castsShadows)
-        glass.setTurn(uprightOutline(frame), frame.center(), m_angle);
+        glass.setTurn(upright, frame.center(), m_angle);
     glass.paint(painter, scheme);
     const QLineF line = axis(frame);
     QLinearGradient wash(line.p1(), line.p2());

@@ -22,8 +22,10 @@ public:
 
     // Fills the frame (the vanel's square); `length` is not read.
     void paint(QPainter& painter, const QRectF& frame, ColorScheme scheme) const;
-    // The same with the outline already built for the frame.
-    void paint(QPainter& painter, const QRectF& frame, ColorScheme scheme, const QPainterPath& shape) const;
+    // The same with the outline and the upright outline already built for
+    // the frame.
+    void paint(QPainter& painter, const QRectF& frame, ColorScheme scheme, const QPainterPath& shape,
+               const QPainterPath& upright) const;
 
     // The vanel's outline in the frame.
     QPainterPath outline(const QRectF& frame) const;
@@ -48,7 +50,8 @@ public:
 private:
     static SoftShadow shadow(double opacity);
     void paintColour(QPainter& painter, const QPainterPath& shape, const QRectF& frame) const;
-    void paintGlass(QPainter& painter, const QPainterPath& shape, const QRectF& frame, ColorScheme scheme) const;
+    void paintGlass(QPainter& painter, const QPainterPath& shape, const QPainterPath& upright, const QRectF& frame,
+                    ColorScheme scheme) const;
 
     FlowerKind m_kind;
     FlowerTint m_tint;

@@ -410,9 +410,10 @@ VanelView::ShownText VanelView::shownText(const Look& look)
 VanelView::Drawing VanelView::drawing(const Look& look, const QRectF& square)
 {
     Drawing drawing;
-    drawing.surfaceOutline = VanelSurface(look.bloom.kind, look.bloom.tint, look.siblings, look.angle,
-                                          look.diameter, look.style.fill, false)
-                                 .outline(square);
+    const VanelSurface surface(look.bloom.kind, look.bloom.tint, look.siblings, look.angle, look.diameter,
+                               look.style.fill, false);
+    drawing.surfaceOutline = surface.outline(square);
+    drawing.uprightOutline = surface.uprightOutline(square);
     if (look.name) {
         const ShownText shown = shownText(look);
         drawing.nameWidthLimit = std::max(shown.maximumWidth, 1.0);
@@ -450,7 +451,7 @@ void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square,
     VanelSurface surface(look.bloom.kind, look.bloom.tint, look.siblings, look.angle, look.diameter, look.style.fill,
                          look.isHighlighted || look.isExecuting);
     surface.setCastsShadows(look.castsShadows);
-    surface.paint(painter, square, look.colorScheme, drawing.surfaceOutline);
+    surface.paint(painter, square, look.colorScheme, drawing.surfaceOutline, drawing.uprightOutline);
 
     const QColor colour = FlowerColors::labelColor(look.style, look.bloom, look.colorScheme);
     const bool named = look.name.has_value();

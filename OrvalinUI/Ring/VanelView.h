@@ -122,6 +122,8 @@ public:
     static FittedName fitName(const QString& text, double textScale, double width, int lineLimit);
     struct Drawing {
         QPainterPath surfaceOutline;
+        // The outline pointing up, whose shadow serves every turn.
+        QPainterPath uprightOutline;
         FittedName name;
         double nameWidthLimit = 0;
     };
