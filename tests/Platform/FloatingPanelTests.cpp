@@ -21,6 +21,8 @@
 #include <QRasterWindow>
 
 #include <X11/Xatom.h>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
 #include <X11/Xlib.h>
 
 #include <gtest/gtest.h>
@@ -238,21 +240,27 @@ TEST_F(FloatingPanelX11Test, OnceAGrownCutPanelShowsAPressOnItsNewPartReachesIt)
     EXPECT_TRUE(waitUntil([&] { return window.presses == 1; })) << "the press went past the panel";
 }
 
-// A large ring cuts the window to more rectangles than one request holds;
-// sent in one, the server refused the shape and the ring never showed.
+// A large ring cuts the window to more rectangles than one request of
+// rectangles holds; sent in one, the server refused the shape and the ring
+// never showed. Each bit of the cut counts: a row or a column off shows.
 TEST_F(FloatingPanelX11Test, ACutOfMoreRectanglesThanOneRequestHoldsIsTheWindowsShape)
 {
     const DesktopSpace space = DesktopSpace::current();
     const QPointF centre = space.toScreen(QRectF(QGuiApplication::primaryScreen()->geometry()).center());
     const int side = 400;
-    // Thin columns, shifted from row to row so that no two rows join.
+    // Thin columns, shifted from row to row so that no two rows join, away
+    // from the window's top left corner.
     std::vector<QRect> columns;
-    for (int y = 0; y < side; ++y)
-        for (int x = y % 2 * 2; x + 2 <= side; x += 4)
+    for (int y = 5; y < side; ++y)
+        for (int x = 3 + y % 2 * 2; x + 2 <= side; x += 4)
             columns.emplace_back(x, y, 2, 1);
     QRegion area;
     area.setRects(columns.data(), int(columns.size()));
-    ASSERT_GT(std::size_t(area.rectCount()), X11WindowShape::rectanglesPerRequest(X11Display::qtConnection()));
+    const std::size_t rectanglesPerRequest =
+        (std::size_t(xcb_get_setup(X11Display::qtConnection())->maximum_request_length) * 4
+         - sizeof(xcb_shape_rectangles_request_t))
+        / sizeof(xcb_rectangle_t);
+    ASSERT_GT(std::size_t(area.rectCount()), rectanglesPerRequest);
 
     PressCountingWindow window;
     X11FloatingPanel panel(window);
