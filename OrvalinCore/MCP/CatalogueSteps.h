@@ -14,9 +14,9 @@
 // order: whether it was taken in and under which slug. A decision depends on
 // the vanel's id, whether it is offered, its name's text, and the vanels taken
 // before it; so while a walk meets the same vanels as the last one (the same
-// id, the very same name string, offered alike) every decision is the last
-// one's, and nothing is hashed. From the first vanel that differs on, the walk
-// decides afresh.
+// id, the same name, offered alike) every decision is the last one's, and
+// nothing is hashed. From the first vanel that differs on, the walk decides
+// afresh.
 class CatalogueSteps {
 public:
     struct Step {
@@ -52,8 +52,8 @@ public:
                 return nullptr;
             std::vector<Step>& kept = m_steps->m_steps;
             if (m_at < kept.size()) {
-                const Step& step = kept[m_at];
-                if (step.id == id && step.offered == offered && isSameText(step.name, name)) {
+                Step& step = kept[m_at];
+                if (step.id == id && step.offered == offered && sameName(step, name)) {
                     ++m_at;
                     return &step;
                 }
@@ -79,6 +79,19 @@ public:
         }
 
     private:
+        // A record decoded afresh (another program rewrote the file) brings
+        // the same name in a string of its own: read it then, and keep the
+        // new string, so that the next walk knows it without reading.
+        static bool sameName(Step& step, const QString& name)
+        {
+            if (isSameText(step.name, name))
+                return true;
+            if (step.name != name)
+                return false;
+            step.name = name;
+            return true;
+        }
+
         CatalogueSteps* m_steps;
         bool m_replaying = true;
         std::size_t m_at = 0;

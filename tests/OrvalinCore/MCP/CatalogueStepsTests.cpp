@@ -44,13 +44,12 @@ TEST(CatalogueStepsTest, AWalkReplaysOnlyWhileItMeetsTheLastOnesSteps)
         EXPECT_NE(meet(walk, a), nullptr);
         EXPECT_EQ(meet(walk, b), nullptr);
     }
-    // The same name's text in another string, or the vanel no longer offered,
-    // is a vanel met afresh.
-    CatalogueSteps::Step sameText = a;
-    sameText.name = QString::fromUtf8("A");
+    // Another name, or the vanel no longer offered, is a vanel met afresh.
+    CatalogueSteps::Step renamed = a;
+    renamed.name = QString::fromUtf8("A2");
     CatalogueSteps::Step switchedOff = a;
     switchedOff.offered = false;
-    for (const auto& other : {sameText, switchedOff}) {
+    for (const auto& other : {renamed, switchedOff}) {
         CatalogueSteps fresh;
         {
             CatalogueSteps::Walk walk(fresh);
@@ -60,6 +59,28 @@ TEST(CatalogueStepsTest, AWalkReplaysOnlyWhileItMeetsTheLastOnesSteps)
         CatalogueSteps::Walk walk(fresh);
         EXPECT_EQ(meet(walk, other), nullptr);
     }
+}
+
+// A file another program rewrote is decoded afresh: its names are the same
+// texts in strings of their own. They replay, and the step keeps the new
+// string, the one the next walk meets.
+TEST(CatalogueStepsTest, TheSameNameInAnotherStringReplaysAndIsKept)
+{
+    const auto a = step("A");
+    CatalogueSteps steps;
+    {
+        CatalogueSteps::Walk walk(steps);
+        EXPECT_EQ(meet(walk, a), nullptr);
+        walk.record(a);
+    }
+    CatalogueSteps::Step decodedAgain = a;
+    decodedAgain.name = QString::fromUtf8("A");
+    ASSERT_FALSE(decodedAgain.name.isSharedWith(a.name));
+    CatalogueSteps::Walk walk(steps);
+    const auto* replayed = meet(walk, decodedAgain);
+    ASSERT_NE(replayed, nullptr);
+    EXPECT_EQ(replayed->slug, a.slug);
+    EXPECT_TRUE(replayed->name.isSharedWith(decodedAgain.name));
 }
 
 TEST(CatalogueStepsTest, AWalkWithinAWalkReplaysAndKeepsNothing)
