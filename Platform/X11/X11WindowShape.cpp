@@ -11,6 +11,12 @@
 #include <cstring>
 #include <vector>
 
+std::size_t X11WindowShape::rectanglesPerRequest(xcb_connection_t* connection)
+{
+    const std::size_t bytes = std::size_t(xcb_get_setup(connection)->maximum_request_length) * 4;
+    return (bytes - sizeof(xcb_shape_rectangles_request_t)) / sizeof(xcb_rectangle_t);
+}
+
 namespace {
 
 // A region as a depth-1 image laid out as the server reads bitmaps: each row
@@ -89,6 +95,27 @@ xcb_pixmap_t pixmapOf(xcb_connection_t* connection, unsigned long window, const 
     return pixmap;
 }
 
+// A region's rectangles come in bands from top to bottom, left to right
+// within each, as the server keeps them.
+void setRectangles(xcb_connection_t* connection, unsigned long window, const QRegion& region)
+{
+    std::vector<xcb_rectangle_t> rectangles;
+    rectangles.reserve(std::size_t(region.rectCount()));
+    for (const QRect& rect : region)
+        rectangles.push_back({int16_t(rect.x()), int16_t(rect.y()), uint16_t(rect.width()), uint16_t(rect.height())});
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, window, 0,
+                         0, uint32_t(rectangles.size()), rectangles.data());
+}
+
+void setBitmap(xcb_connection_t* connection, unsigned long window, const QRegion& region)
+{
+    const ShapeBitmap bitmap(xcb_get_setup(connection), region);
+    const xcb_pixmap_t pixmap = pixmapOf(connection, window, bitmap);
+    xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window, int16_t(bitmap.area().x()),
+                   int16_t(bitmap.area().y()), pixmap);
+    xcb_free_pixmap(connection, pixmap);
+}
+
 } // namespace
 
 void X11WindowShape::set(xcb_connection_t* connection, unsigned long window, const QRegion& region)
@@ -97,11 +124,10 @@ void X11WindowShape::set(xcb_connection_t* connection, unsigned long window, con
         xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window, 0, 0, XCB_NONE);
         return;
     }
-    const ShapeBitmap bitmap(xcb_get_setup(connection), region);
-    const xcb_pixmap_t pixmap = pixmapOf(connection, window, bitmap);
-    xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window, int16_t(bitmap.area().x()),
-                   int16_t(bitmap.area().y()), pixmap);
-    xcb_free_pixmap(connection, pixmap);
+    if (std::size_t(region.rectCount()) <= X11WindowShape::rectanglesPerRequest(connection))
+        setRectangles(connection, window, region);
+    else
+        setBitmap(connection, window, region);
 }
 
 QRegion X11WindowShape::of(Display* display, unsigned long window)

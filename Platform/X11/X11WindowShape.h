@@ -11,10 +11,12 @@ typedef struct xcb_connection_t xcb_connection_t;
 // server's shape extension reads rectangles only from a request of the core
 // size, and takes in each request, with the window manager's copy onto its
 // frame, at a cost that grows with all the shape's rectangles: a ring of a
-// thousand vanels has tens of thousands. So the shape goes as a bitmap, in
-// one request.
+// thousand vanels has tens of thousands. A shape of more rectangles than one
+// request holds goes as a bitmap, in one request.
 class X11WindowShape {
 public:
+    // The most rectangles one request carries on the connection.
+    static std::size_t rectanglesPerRequest(xcb_connection_t* connection);
     // Cuts the window to the region, in the server's pixels; an empty region
     // takes the cut off.
     static void set(xcb_connection_t* connection, unsigned long window, const QRegion& region);

@@ -21,8 +21,6 @@
 #include <QRasterWindow>
 
 #include <X11/Xatom.h>
-#include <xcb/shape.h>
-#include <xcb/xcb.h>
 #include <X11/Xlib.h>
 
 #include <gtest/gtest.h>
@@ -240,40 +238,46 @@ TEST_F(FloatingPanelX11Test, OnceAGrownCutPanelShowsAPressOnItsNewPartReachesIt)
     EXPECT_TRUE(waitUntil([&] { return window.presses == 1; })) << "the press went past the panel";
 }
 
-// A large ring cuts the window to more rectangles than one request of
-// rectangles holds; sent in one, the server refused the shape and the ring
-// never showed. Each bit of the cut counts: a row or a column off shows.
-TEST_F(FloatingPanelX11Test, ACutOfMoreRectanglesThanOneRequestHoldsIsTheWindowsShape)
+// Thin columns, shifted from row to row so that no two rows join, away from
+// the window's top left corner: each rectangle a pixel high.
+QRegion columnsOf(int side, int rows)
 {
-    const DesktopSpace space = DesktopSpace::current();
-    const QPointF centre = space.toScreen(QRectF(QGuiApplication::primaryScreen()->geometry()).center());
-    const int side = 400;
-    // Thin columns, shifted from row to row so that no two rows join, away
-    // from the window's top left corner.
     std::vector<QRect> columns;
-    for (int y = 5; y < side; ++y)
+    for (int y = 5; y < 5 + rows; ++y)
         for (int x = 3 + y % 2 * 2; x + 2 <= side; x += 4)
             columns.emplace_back(x, y, 2, 1);
     QRegion area;
     area.setRects(columns.data(), int(columns.size()));
-    const std::size_t rectanglesPerRequest =
-        (std::size_t(xcb_get_setup(X11Display::qtConnection())->maximum_request_length) * 4
-         - sizeof(xcb_shape_rectangles_request_t))
-        / sizeof(xcb_rectangle_t);
-    ASSERT_GT(std::size_t(area.rectCount()), rectanglesPerRequest);
+    return area;
+}
 
-    PressCountingWindow window;
-    X11FloatingPanel panel(window);
-    panel.setFrame(QRectF(centre - QPointF(side / 2, side / 2), QSizeF(side, side)));
-    panel.setDrawnArea(area);
-    panel.orderFront();
-    ASSERT_TRUE(panel.isCut()) << "a compositing manager runs";
-    bool shown = false;
-    panel.whenTakenIn([&] { shown = true; });
-    ASSERT_TRUE(waitUntil([&] { return shown; }, 3s));
-    const QRegion shape = X11WindowShape::of(X11Display::shared().display(), panel.windowID());
-    EXPECT_TRUE(shape == area) << "the server holds " << shape.rectCount() << " rectangles of " << area.rectCount();
-    EXPECT_TRUE(X11WindowArrival::hasArrived(panel.windowID(), QSize(side, side), area));
+// A large ring cuts the window to more rectangles than one request holds;
+// sent in one, the server refused the shape and the ring never showed. Each
+// bit of the cut counts: a row or a column off shows.
+TEST_F(FloatingPanelX11Test, ACutOfFewOrManyRectanglesIsTheWindowsShape)
+{
+    const DesktopSpace space = DesktopSpace::current();
+    const QPointF centre = space.toScreen(QRectF(QGuiApplication::primaryScreen()->geometry()).center());
+    const int side = 400;
+    const std::size_t perRequest = X11WindowShape::rectanglesPerRequest(X11Display::qtConnection());
+    for (const QRegion& area : {columnsOf(side, 20), columnsOf(side, side - 5)}) {
+        SCOPED_TRACE(area.rectCount());
+        PressCountingWindow window;
+        X11FloatingPanel panel(window);
+        panel.setFrame(QRectF(centre - QPointF(side / 2, side / 2), QSizeF(side, side)));
+        panel.setDrawnArea(area);
+        panel.orderFront();
+        ASSERT_TRUE(panel.isCut()) << "a compositing manager runs";
+        bool shown = false;
+        panel.whenTakenIn([&] { shown = true; });
+        ASSERT_TRUE(waitUntil([&] { return shown; }, 3s));
+        const QRegion shape = X11WindowShape::of(X11Display::shared().display(), panel.windowID());
+        EXPECT_TRUE(shape == area) << "the server holds " << shape.rectCount() << " rectangles of "
+                                   << area.rectCount();
+        EXPECT_TRUE(X11WindowArrival::hasArrived(panel.windowID(), QSize(side, side), area));
+    }
+    EXPECT_LT(std::size_t(columnsOf(side, 20).rectCount()), perRequest);
+    EXPECT_GT(std::size_t(columnsOf(side, side - 5).rectCount()), perRequest);
 }
 
 // Owns the selection a compositing manager of the default screen holds, on a
