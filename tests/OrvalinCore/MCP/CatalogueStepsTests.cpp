@@ -14,6 +14,14 @@ const CatalogueSteps::Step* meet(CatalogueSteps::Walk& walk, const CatalogueStep
     return walk.replayed(step.id, step.name, step.offered);
 }
 
+// A first walk, which meets `first` afresh and decides on it alone.
+void walkOnce(CatalogueSteps& steps, const CatalogueSteps::Step& first)
+{
+    CatalogueSteps::Walk walk(steps);
+    EXPECT_EQ(meet(walk, first), nullptr);
+    walk.record(first);
+}
+
 // Steps are replayed only while every one before them was met again: after a
 // walk parts from the last one, what the last one decided beyond the parting
 // never comes back.
@@ -51,11 +59,7 @@ TEST(CatalogueStepsTest, AWalkReplaysOnlyWhileItMeetsTheLastOnesSteps)
     switchedOff.offered = false;
     for (const auto& other : {renamed, switchedOff}) {
         CatalogueSteps fresh;
-        {
-            CatalogueSteps::Walk walk(fresh);
-            EXPECT_EQ(meet(walk, a), nullptr);
-            walk.record(a);
-        }
+        walkOnce(fresh, a);
         CatalogueSteps::Walk walk(fresh);
         EXPECT_EQ(meet(walk, other), nullptr);
     }
@@ -68,11 +72,7 @@ TEST(CatalogueStepsTest, TheSameNameInAnotherStringReplaysAndIsKept)
 {
     const auto a = step("A");
     CatalogueSteps steps;
-    {
-        CatalogueSteps::Walk walk(steps);
-        EXPECT_EQ(meet(walk, a), nullptr);
-        walk.record(a);
-    }
+    walkOnce(steps, a);
     CatalogueSteps::Step decodedAgain = a;
     decodedAgain.name = QString::fromUtf8("A");
     ASSERT_FALSE(decodedAgain.name.isSharedWith(a.name));
@@ -87,11 +87,7 @@ TEST(CatalogueStepsTest, AWalkWithinAWalkReplaysAndKeepsNothing)
 {
     const auto a = step("A");
     CatalogueSteps steps;
-    {
-        CatalogueSteps::Walk walk(steps);
-        EXPECT_EQ(meet(walk, a), nullptr);
-        walk.record(a);
-    }
+    walkOnce(steps, a);
     CatalogueSteps::Walk outer(steps);
     {
         CatalogueSteps::Walk inner(steps);
