@@ -53,7 +53,9 @@ public:
             std::vector<Step>& kept = m_steps->m_steps;
             if (m_at < kept.size()) {
                 Step& step = kept[m_at];
-                if (step.id == id && step.offered == offered && sameName(step, name)) {
+                // A record decoded afresh (another program rewrote the file)
+                // brings the same name in a string of its own.
+                if (step.id == id && step.offered == offered && keepsSameText(step.name, name)) {
                     ++m_at;
                     return &step;
                 }
@@ -79,19 +81,6 @@ public:
         }
 
     private:
-        // A record decoded afresh (another program rewrote the file) brings
-        // the same name in a string of its own: read it then, and keep the
-        // new string, so that the next walk knows it without reading.
-        static bool sameName(Step& step, const QString& name)
-        {
-            if (isSameText(step.name, name))
-                return true;
-            if (step.name != name)
-                return false;
-            step.name = name;
-            return true;
-        }
-
         CatalogueSteps* m_steps;
         bool m_replaying = true;
         std::size_t m_at = 0;

@@ -10,19 +10,6 @@
 
 namespace {
 
-// Copies of one text are known without reading it; a text made again (a
-// translation looked up anew, a record decoded again) is compared, and kept
-// as it is now, so that the next list knows it by its data.
-bool sameText(QString& kept, const QString& text)
-{
-    if (isSameText(kept, text))
-        return true;
-    if (kept != text)
-        return false;
-    kept = text;
-    return true;
-}
-
 // The earlier list's prompts, met again in the order they were written.
 template <class Prompt>
 class EarlierPrompts {
@@ -36,7 +23,8 @@ public:
         const size_t end = std::min(m_next + 2, m_prompts.size());
         for (size_t at = m_next; at < end; ++at) {
             Prompt& prompt = m_prompts[at];
-            if (sameText(prompt.wording, wording) && sameText(prompt.title, title) && sameText(prompt.slug, slug)) {
+            if (keepsSameText(prompt.wording, wording) && keepsSameText(prompt.title, title)
+                && keepsSameText(prompt.slug, slug)) {
                 m_next = at + 1;
                 return &prompt;
             }

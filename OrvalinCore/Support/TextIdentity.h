@@ -10,3 +10,17 @@ inline bool isSameText(const QString& kept, const QString& key)
 {
     return kept.isSharedWith(key) && kept.constData() == key.constData() && kept.size() == key.size();
 }
+
+// Whether `text` is the text `kept` holds: known by its data when it is the
+// same, read when it was made again (a record decoded again, a translation
+// looked up anew), and then kept as it is now, so that the next look knows
+// it without reading.
+inline bool keepsSameText(QString& kept, const QString& text)
+{
+    if (isSameText(kept, text))
+        return true;
+    if (kept != text)
+        return false;
+    kept = text;
+    return true;
+}
