@@ -124,7 +124,7 @@ void X11WindowShape::set(xcb_connection_t* connection, unsigned long window, con
         xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, window, 0, 0, XCB_NONE);
         return;
     }
-    if (std::size_t(region.rectCount()) <= X11WindowShape::rectanglesPerRequest(connection))
+    if (std::size_t(region.rectCount()) <= rectanglesPerRequest(connection))
         setRectangles(connection, window, region);
     else
         setBitmap(connection, window, region);
