@@ -1,6 +1,7 @@
 #include "OrvalinCore/MCP/PromptMCPServer.h"
 
 #include "OrvalinCore/AI/ImprovePrompt.h"
+#include "OrvalinCore/MCP/WrittenPromptLines.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/IsoDate.h"
 #include "OrvalinCore/Support/JsonWriter.h"
@@ -132,56 +133,24 @@ PromptMCPServer::Answer PromptMCPServer::callTool(const QString& name, const Jso
     return {text(QStringLiteral("Orvalin has no tool called ") + name + QStringLiteral("."), true), {}};
 }
 
-namespace {
-
-// What text() gives for the lines joined, written as the catalogue is
-// walked: the lines are never joined into one text of their own. Nothing
-// when no prompt is listed.
-std::optional<QByteArray> writtenPromptLines(const VanelRepository& repository)
-{
-    JsonWriter result;
-    result.beginObject();
-    result.key(u"content");
-    result.beginArray();
-    result.beginObject();
-    result.key(u"text");
-    result.beginString();
-    bool listed = false;
-    PromptCatalogue::FirstLines lines;
-    PromptCatalogue::forEachOffered(repository, PromptCatalogue::Slugs::left, [&](const Vanel& vanel, const QString&) {
-        if (listed)
-            result.appendToString(u"\n");
-        listed = true;
-        result.appendToString(vanel.name);
-        result.appendToString(u": ");
-        lines.append(result, vanel.templateText);
-        return true;
-    });
-    if (!listed)
-        return std::nullopt;
-    result.endString();
-    result.key(u"type");
-    result.value(QStringView(u"text"));
-    result.endObject();
-    result.endArray();
-    result.endObject();
-    return result.take();
-}
-
-} // namespace
-
 PromptMCPServer::Answer PromptMCPServer::listPrompts(const VanelRepository& repository) const
 {
     // Stored names and wordings only: the lines change with the boards and
     // vanels alone.
     static const QString kept = QStringLiteral("list_prompts");
-    if (const auto earlier = repository.workedOutFromRecords<QByteArray>(kept))
-        return {std::nullopt, {}, *earlier};
-    std::optional<QByteArray> lines = writtenPromptLines(repository);
-    if (!lines)
+    std::shared_ptr<const WrittenPromptLines> lines = repository.workedOutFromRecords<WrittenPromptLines>(kept);
+    if (!lines) {
+        // Whatever it was written from, the last list lends each line written
+        // from the same texts.
+        const auto last = repository.lastWorkedOutFromRecords<WrittenPromptLines>(kept);
+        lines = WrittenPromptLines::write(repository, last.get(),
+                                          repository.keepsWorkedOutFromRecords() ? WrittenPromptList::Lends::yes
+                                                                                 : WrittenPromptList::Lends::no);
+        repository.keepWorkedOutFromRecords(kept, lines);
+    }
+    if (!lines->result())
         return {text(QStringLiteral("No prompts saved yet.")), {}};
-    repository.keepWorkedOutFromRecords(kept, std::make_shared<const QByteArray>(*lines));
-    return {std::nullopt, {}, std::move(lines)};
+    return {std::nullopt, {}, *lines->result()};
 }
 
 JsonValue PromptMCPServer::usePrompt(const QString& name, const QString& input,

@@ -1,45 +1,10 @@
 #include "OrvalinCore/MCP/WrittenPromptList.h"
 
+#include "OrvalinCore/MCP/EarlierPrompts.h"
 #include "OrvalinCore/MCP/PromptCatalogue.h"
 #include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "OrvalinCore/Support/JsonWriter.h"
 #include "OrvalinCore/Support/Localized.h"
-#include "OrvalinCore/Support/TextIdentity.h"
-
-#include <algorithm>
-
-namespace {
-
-// The earlier list's prompts, met again in the order they were written.
-template <class Prompt>
-class EarlierPrompts {
-public:
-    explicit EarlierPrompts(std::vector<Prompt> prompts) : m_prompts(std::move(prompts)) {}
-
-    // The one written from these very texts, next in turn or one further on
-    // (the one before was removed or changed); null when neither is.
-    Prompt* take(const QString& wording, const QString& title, const QString& slug)
-    {
-        const size_t end = std::min(m_next + 2, m_prompts.size());
-        for (size_t at = m_next; at < end; ++at) {
-            Prompt& prompt = m_prompts[at];
-            if (keepsSameText(prompt.wording, wording) && keepsSameText(prompt.title, title)
-                && keepsSameText(prompt.slug, slug)) {
-                m_next = at + 1;
-                return &prompt;
-            }
-        }
-        return nullptr;
-    }
-
-    size_t size() const { return m_prompts.size(); }
-
-private:
-    std::vector<Prompt> m_prompts;
-    size_t m_next = 0;
-};
-
-} // namespace
 
 bool WrittenPromptList::translatesAsNow() const
 {

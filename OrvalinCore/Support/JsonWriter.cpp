@@ -280,6 +280,14 @@ void JsonWriter::endString()
     m_length += out - start;
 }
 
+bool JsonWriter::appendWrittenToString(QByteArrayView written)
+{
+    if (holdsHalfPair())
+        return false;
+    put(written);
+    return true;
+}
+
 // One code unit that is not kept as it is, or a surrogate pair, from `at` on.
 char* JsonWriter::writeEscaped(char* out, const char16_t*& at, const char16_t* end)
 {

@@ -68,6 +68,13 @@ public:
     void beginString();
     void appendToString(QStringView piece);
     void endString();
+    // Whether the last piece ended in half a surrogate pair, which waits for
+    // the next piece: what is written so far does not hold it yet.
+    bool holdsHalfPair() const { return m_heldHighSurrogate != 0; }
+    // Pieces this writer's style wrote, begun and ended with no half pair
+    // waiting, copied as they stand: the same bytes as the pieces appended
+    // again. False, writing nothing, while half a pair waits.
+    bool appendWrittenToString(QByteArrayView written);
     // JSON text this writer wrote in the same style, as one value: a long
     // list written piece by piece goes into its envelope without a tree.
     void writtenValue(QByteArrayView json);
