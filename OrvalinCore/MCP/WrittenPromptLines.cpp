@@ -32,8 +32,8 @@ std::shared_ptr<const WrittenPromptLines> WrittenPromptLines::write(const VanelR
         if (listed)
             result.appendToString(u"\n");
         listed = true;
-        if (Line* same = lent.take(vanel.templateText, vanel.name, slug)) {
-            result.appendWrittenToString(QByteArrayView(*earlierResult).sliced(same->start, same->length));
+        Line* same = lent.take(vanel.templateText, vanel.name, slug);
+        if (same && result.appendWrittenToString(QByteArrayView(*earlierResult).sliced(same->start, same->length))) {
             same->start = result.writtenLength() - same->length;
             if (keeps)
                 written->m_lines.push_back(std::move(*same));
