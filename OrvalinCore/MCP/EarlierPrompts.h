@@ -11,9 +11,18 @@
 
 // What an earlier list wrote for each prompt, with the texts it wrote it
 // from, met again in the order it was written.
-template <class Prompt>
 class EarlierPrompts {
 public:
+    // What a list wrote for one prompt, made from these texts alone (as
+    // shown; sharing their data), and where it stands in the list's bytes.
+    struct Prompt {
+        QString wording;
+        QString title;
+        QString slug;
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+
     explicit EarlierPrompts(std::vector<Prompt> prompts) : m_prompts(std::move(prompts)) {}
 
     // The one written from these very texts, next in turn or one further on

@@ -1,6 +1,5 @@
 #include "OrvalinCore/MCP/WrittenPromptLines.h"
 
-#include "OrvalinCore/MCP/EarlierPrompts.h"
 #include "OrvalinCore/MCP/PromptCatalogue.h"
 #include "OrvalinCore/Support/JsonWriter.h"
 
@@ -10,7 +9,7 @@ std::shared_ptr<const WrittenPromptLines> WrittenPromptLines::write(const VanelR
 {
     auto written = std::make_shared<WrittenPromptLines>();
     const QByteArray* earlierResult = earlier && earlier->m_result ? &*earlier->m_result : nullptr;
-    EarlierPrompts<Line> lent(earlierResult ? std::move(earlier->m_lines) : std::vector<Line>());
+    EarlierPrompts lent(earlierResult ? std::move(earlier->m_lines) : std::vector<EarlierPrompts::Prompt>());
     const bool keeps = lends == WrittenPromptList::Lends::yes;
     JsonWriter result;
     if (earlierResult) {
@@ -32,7 +31,7 @@ std::shared_ptr<const WrittenPromptLines> WrittenPromptLines::write(const VanelR
         if (listed)
             result.appendToString(u"\n");
         listed = true;
-        Line* same = lent.take(vanel.templateText, vanel.name, slug);
+        EarlierPrompts::Prompt* same = lent.take(vanel.templateText, vanel.name, slug);
         if (same && result.appendWrittenToString(QByteArrayView(*earlierResult).sliced(same->start, same->length))) {
             same->start = result.writtenLength() - same->length;
             if (keeps)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "OrvalinCore/MCP/EarlierPrompts.h"
 #include "OrvalinCore/MCP/WrittenPromptList.h"
 
 #include <QByteArray>
-#include <QString>
 
 #include <memory>
 #include <optional>
@@ -32,18 +32,8 @@ public:
     const std::optional<QByteArray>& result() const { return m_result; }
 
 private:
-    // A line, made from these texts alone (sharing their data), and where it
-    // stands in the result.
-    struct Line {
-        QString wording;
-        QString title;
-        QString slug;
-        qsizetype start = 0;
-        qsizetype length = 0;
-    };
-
     std::optional<QByteArray> m_result;
     // Handed on to the list written next from this one, as a written prompt
     // list hands its prompts on.
-    mutable std::vector<Line> m_lines;
+    mutable std::vector<EarlierPrompts::Prompt> m_lines;
 };

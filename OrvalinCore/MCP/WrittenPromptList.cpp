@@ -1,6 +1,5 @@
 #include "OrvalinCore/MCP/WrittenPromptList.h"
 
-#include "OrvalinCore/MCP/EarlierPrompts.h"
 #include "OrvalinCore/MCP/PromptCatalogue.h"
 #include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "OrvalinCore/Support/JsonWriter.h"
@@ -27,7 +26,7 @@ std::shared_ptr<const WrittenPromptList> WrittenPromptList::write(const VanelRep
     static const JsonWriter::Key titleKey(u"title");
     auto written = std::make_shared<WrittenPromptList>();
     JsonWriter list;
-    EarlierPrompts<Prompt> lent(earlier ? std::move(earlier->m_prompts) : std::vector<Prompt>());
+    EarlierPrompts lent(earlier ? std::move(earlier->m_prompts) : std::vector<EarlierPrompts::Prompt>());
     // A list after a change is about as long as the one before: made at once,
     // its room is never copied into twice the room.
     if (earlier) {
@@ -57,7 +56,7 @@ std::shared_ptr<const WrittenPromptList> WrittenPromptList::write(const VanelRep
         }
         const QString& wording = translatesWording ? translatedWording : vanel.templateText;
         const QString& title = translatesTitle ? translatedTitle : vanel.name;
-        if (Prompt* same = lent.take(wording, title, slug)) {
+        if (EarlierPrompts::Prompt* same = lent.take(wording, title, slug)) {
             list.writtenValue(QByteArrayView(earlier->m_result).sliced(same->start, same->length));
             same->start = list.writtenLength() - same->length;
             if (lends == Lends::yes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OrvalinCore/MCP/EarlierPrompts.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -32,16 +34,6 @@ public:
     bool translatesAsNow() const;
 
 private:
-    // A prompt's object, made from these texts alone (as shown, translated
-    // or not; sharing their data), and where it stands in the result.
-    struct Prompt {
-        QString wording;
-        QString title;
-        QString slug;
-        qsizetype start = 0;
-        qsizetype length = 0;
-    };
-
     QByteArray m_result;
     // Each stored text that was looked up, and what the lookup gave.
     std::vector<std::pair<QString, QString>> m_translations;
@@ -49,5 +41,5 @@ private:
     // it: the texts are moved, not copied, since a copy writes to the data of
     // every text, elsewhere in memory for every prompt. A list that has
     // handed them on still stands for its files; it lends nothing more.
-    mutable std::vector<Prompt> m_prompts;
+    mutable std::vector<EarlierPrompts::Prompt> m_prompts;
 };
