@@ -90,8 +90,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: orvalin-clipboard-keeper CLIPBOARD|PRIMARY, with the contents on standard input\n");
         return 2;
     }
-    // The app may be gone before we answer it.
+    // The app may be gone before we answer it, and the terminal it was started
+    // from may close.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGHUP, SIG_IGN);
     const std::optional<ClipboardTargets> targets = readContents();
     if (!targets || targets->empty())
         return 1;

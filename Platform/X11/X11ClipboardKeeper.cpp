@@ -29,9 +29,12 @@ int millisecondsUntil(KeeperClock::time_point deadline)
     return int(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
-// The keeper's own session: it stays when the terminal or session that
-// started this program hangs up. It writes to nobody's error output, which
-// it would otherwise hold open long after us.
+// The keeper's own process group, which a terminal's Ctrl+C or hang-up sent to
+// this program's group does not reach (it ignores a hang-up itself). Not its
+// own session: that is its own scheduling group too (autogroup), which a
+// loaded desktop left unscheduled for seconds, so that the keeper did not
+// answer and the clipboard stayed with this program. It writes to nobody's
+// error output, which it would otherwise hold open long after us.
 std::optional<pid_t> spawnKeeper(const QString& program, QByteArray selection, int input, int output)
 {
     posix_spawn_file_actions_t actions;
@@ -44,7 +47,8 @@ std::optional<pid_t> spawnKeeper(const QString& program, QByteArray selection, i
     sigset_t noSignals;
     sigemptyset(&noSignals);
     posix_spawnattr_setsigmask(&attributes, &noSignals);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
     QByteArray path = QFile::encodeName(program);
     char* arguments[] = {path.data(), selection.data(), nullptr};
     pid_t pid = 0;

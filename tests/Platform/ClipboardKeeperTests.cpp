@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +105,27 @@ TEST_F(ClipboardKeeperTest, WhatWasPutBackStaysOnOfferUntilAnotherProgramCopies)
     ASSERT_TRUE(keeper);
     EXPECT_NE(*keeper, qint64(::getpid()));
     EXPECT_NE(*keeper, qint64(window.pid()));
+    EXPECT_EQ(XclipClipboard::offered(), before);
+    ASSERT_TRUE(xclip.own(QStringLiteral("UTF8_STRING"), "copied later"));
+    EXPECT_TRUE(endedWell(*keeper));
+}
+
+// The keeper stays in the app's session, whose scheduling group it shares
+// (a session of its own was left unscheduled for seconds on a loaded
+// desktop), but not in its process group: a Ctrl+C or a hang-up sent to the
+// app's group does not reach it, and it takes a hang-up of its own in its stride.
+TEST_F(ClipboardKeeperTest, TheKeeperSharesTheAppsSessionButNotItsGroupAndOutlivesAHangUp)
+{
+    const std::optional<qint64> keeper = borrowAndPutBack();
+    ASSERT_TRUE(keeper);
+    ASSERT_NE(*keeper, qint64(::getpid()));
+    const auto pid = pid_t(*keeper);
+    EXPECT_EQ(::getsid(pid), ::getsid(0));
+    ASSERT_NE(::getpgid(pid), ::getpgrp());
+
+    ::kill(pid, SIGHUP);
+    EXPECT_FALSE(waitUntil([&] { return ::waitpid(pid, nullptr, WNOHANG) == pid; }, std::chrono::milliseconds(300)));
+    EXPECT_EQ(XclipClipboard::holderProcess(), keeper);
     EXPECT_EQ(XclipClipboard::offered(), before);
     ASSERT_TRUE(xclip.own(QStringLiteral("UTF8_STRING"), "copied later"));
     EXPECT_TRUE(endedWell(*keeper));
