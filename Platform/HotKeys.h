@@ -76,4 +76,7 @@ public:
     // a key it accepted at first is bound after all, and again whenever the
     // user changes it in the desktop's settings (read desktopTrigger then).
     std::function<void(quint32 id, bool bound)> onBindingChanged;
+    // The desktop can take keys now that it refused before (its portal
+    // answered late): a refused key may be registered again.
+    std::function<void()> onDesktopChanged;
 };

@@ -16,6 +16,10 @@ HotkeyCoordinator::HotkeyCoordinator(HotKeys& platform)
         if (token == m_summonToken)
             takeDesktopAnswer(bound);
     };
+    m_hotkeys.onDesktopChanged = [this] {
+        if (m_summonShortcut && m_summonProblem)
+            registerSummon(*m_summonShortcut);
+    };
 }
 
 void HotkeyCoordinator::takeDesktopAnswer(bool bound)

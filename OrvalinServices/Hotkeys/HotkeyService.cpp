@@ -8,6 +8,10 @@ HotkeyService::HotkeyService(HotKeys& platform)
         if (m_refs.count(id) && onBindingChanged)
             onBindingChanged(Token{id}, bound);
     };
+    m_platform.onDesktopChanged = [this] {
+        if (onDesktopChanged)
+            onDesktopChanged();
+    };
 }
 
 HotkeyService::~HotkeyService()
@@ -15,6 +19,7 @@ HotkeyService::~HotkeyService()
     unregisterAll();
     m_platform.onEvent = nullptr;
     m_platform.onBindingChanged = nullptr;
+    m_platform.onDesktopChanged = nullptr;
 }
 
 HotkeyService::Registration HotkeyService::registerKey(quint32 keyCode, quint32 modifiers, Handler handler)

@@ -64,6 +64,8 @@ public:
 
     // The desktop's later answer for a registered key: bound or not.
     std::function<void(Token token, bool bound)> onBindingChanged;
+    // The desktop can take keys now that it refused before.
+    std::function<void()> onDesktopChanged;
 
     static Split splitForRelease(const std::vector<Token>& tokens, const std::map<quint32, quint32>& keyCodes,
                                  const KeyIsDown& isDown);

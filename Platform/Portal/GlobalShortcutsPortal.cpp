@@ -27,7 +27,24 @@ QList<PortalShortcut> shortcutsIn(const QVariant& value)
 GlobalShortcutsPortal::GlobalShortcutsPortal(QDBusConnection bus, int probeBound) : m_bus(std::move(bus))
 {
     PortalShortcut::registerWithDBus();
-    m_offered = PortalRequest::interfaceVersion(m_bus, interface, probeBound).has_value();
+    takeVersion(PortalRequest::interfaceVersion(m_bus, interface, probeBound));
+}
+
+GlobalShortcutsPortal::~GlobalShortcutsPortal() = default;
+
+// A loaded desktop's portal may take longer than the app's start may wait:
+// asked once more, it may still offer the shortcuts.
+void GlobalShortcutsPortal::takeVersion(const PortalRequest::VersionAnswer& answer)
+{
+    if (!answer.answered) {
+        PortalRequest::askInterfaceVersion(m_bus, interface, this, [this](const PortalRequest::VersionAnswer& later) {
+            takeVersion(later);
+            if (m_offered && onOffered)
+                onOffered();
+        });
+        return;
+    }
+    m_offered = answer.version.has_value();
     if (!m_offered)
         return;
     const QString& service = PortalRequest::service;
@@ -37,8 +54,6 @@ GlobalShortcutsPortal::GlobalShortcutsPortal(QDBusConnection bus, int probeBound
     m_bus.connect(service, path, interface, QStringLiteral("ShortcutsChanged"), this,
                   SLOT(shortcutsChanged(QDBusMessage)));
 }
-
-GlobalShortcutsPortal::~GlobalShortcutsPortal() = default;
 
 QString GlobalShortcutsPortal::trigger(quint32 keysym, quint32 modifiers)
 {

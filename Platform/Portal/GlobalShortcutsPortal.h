@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Portal/PortalRequest.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QObject>
@@ -25,12 +27,15 @@ class GlobalShortcutsPortal final : public QObject {
 public:
     static inline const QString interface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 
-    // Asks the bus once, waiting at most `probeBound` milliseconds, whether
-    // the portal offers global shortcuts.
+    // Asks the bus, waiting at most `probeBound` milliseconds, whether the
+    // portal offers global shortcuts; a portal that says nothing in that time
+    // is asked again without waiting, and tells `onOffered` if it does.
     explicit GlobalShortcutsPortal(QDBusConnection bus, int probeBound = 1000);
     ~GlobalShortcutsPortal() override;
 
     bool isOffered() const { return m_offered; }
+    // The portal answered late that it offers global shortcuts.
+    std::function<void()> onOffered;
 
     // Binds one shortcut; `preferredTrigger` in the portal's words
     // ("ALT+space"). The session is made on the first bind.
@@ -60,6 +65,7 @@ private:
         QString description;
         QString trigger;
     };
+    void takeVersion(const PortalRequest::VersionAnswer& answer);
     void listThenBind();
     void bindPending(std::vector<Shortcut> shortcuts);
     void listThenTake(const std::vector<QString>& asked);

@@ -12,19 +12,47 @@ QString PortalRequest::nextToken()
     return QStringLiteral("orvalin%1").arg(++counter);
 }
 
-std::optional<uint> PortalRequest::interfaceVersion(const QDBusConnection& bus, const QString& interface, int bound)
+namespace {
+
+QDBusMessage versionProbe(const QString& interface)
 {
-    if (!bus.isConnected())
-        return std::nullopt;
-    QDBusMessage probe = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+    QDBusMessage probe = QDBusMessage::createMethodCall(PortalRequest::service, PortalRequest::path,
+                                                        QStringLiteral("org.freedesktop.DBus.Properties"),
                                                         QStringLiteral("Get"));
     probe << interface << QStringLiteral("version");
     probe.setAutoStartService(false);
+    return probe;
+}
+
+PortalRequest::VersionAnswer versionIn(const QDBusMessage& reply)
+{
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+        return {reply.arguments().constFirst().value<QDBusVariant>().variant().toUInt(), true};
+    return {std::nullopt, reply.errorName() != QDBusError::errorString(QDBusError::NoReply)};
+}
+
+} // namespace
+
+PortalRequest::VersionAnswer PortalRequest::interfaceVersion(const QDBusConnection& bus, const QString& interface,
+                                                             int bound)
+{
+    if (!bus.isConnected())
+        return {};
     // A local loop, so that a portal served by this very thread can answer.
-    const QDBusMessage reply = QDBusConnection(bus).call(probe, QDBus::BlockWithGui, bound);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return std::nullopt;
-    return reply.arguments().constFirst().value<QDBusVariant>().variant().toUInt();
+    return versionIn(QDBusConnection(bus).call(versionProbe(interface), QDBus::BlockWithGui, bound));
+}
+
+void PortalRequest::askInterfaceVersion(const QDBusConnection& bus, const QString& interface, QObject* context,
+                                        std::function<void(const VersionAnswer&)> then)
+{
+    if (!bus.isConnected())
+        return then({});
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection(bus).asyncCall(versionProbe(interface)), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                     [watcher, then = std::move(then)] {
+                         watcher->deleteLater();
+                         then(versionIn(watcher->reply()));
+                     });
 }
 
 PortalRequest::PortalRequest(Answer answer, QObject* parent) : QObject(parent), m_answer(std::move(answer)) {}

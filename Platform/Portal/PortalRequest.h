@@ -26,11 +26,20 @@ public:
     // The object path of the request for a token.
     static QString requestPath(const QDBusConnection& bus, const QString& token);
 
-    // The version of a portal interface the desktop offers, absent when it
-    // offers none; waits at most `bound` milliseconds. A portal not running
-    // yet is not started for this: starting it would hold up every start of
-    // the app.
-    static std::optional<uint> interfaceVersion(const QDBusConnection& bus, const QString& interface, int bound);
+    // What the desktop said of a portal interface: the version it offers,
+    // absent when it offers none or said nothing in time (`answered` false:
+    // a loaded desktop, which may offer it when asked again).
+    struct VersionAnswer {
+        std::optional<uint> version;
+        bool answered = true;
+    };
+    // Waits at most `bound` milliseconds. A portal not running yet is not
+    // started for this: starting it would hold up every start of the app.
+    static VersionAnswer interfaceVersion(const QDBusConnection& bus, const QString& interface, int bound);
+    // The same, asked without waiting: `then` runs once the bus answers or
+    // gives up, unless `context` is gone by then.
+    static void askInterfaceVersion(const QDBusConnection& bus, const QString& interface, QObject* context,
+                                    std::function<void(const VersionAnswer&)> then);
     // A token for a request's or a session's handle, new within this process.
     static QString nextToken();
 

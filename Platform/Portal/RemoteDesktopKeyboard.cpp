@@ -26,7 +26,7 @@ constexpr uint restorableVersion = 2;
 RemoteDesktopKeyboard::RemoteDesktopKeyboard(QDBusConnection bus, QSettings& state, int probeBound)
     : m_bus(std::move(bus)), m_saved(state)
 {
-    if (const std::optional<uint> version = PortalRequest::interfaceVersion(m_bus, interface, probeBound)) {
+    if (const std::optional<uint> version = PortalRequest::interfaceVersion(m_bus, interface, probeBound).version) {
         m_version = *version;
         m_state = State::idle;
     }

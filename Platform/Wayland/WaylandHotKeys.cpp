@@ -50,11 +50,15 @@ QStringList modifierNames(quint32 modifiers, const char* control, const char* al
 WaylandHotKeys::WaylandHotKeys(LayerShell& shell, Desktop desktop, GlobalShortcutsPortal* portal)
     : m_shell(shell)
     , m_desktop(desktop)
-    , m_portal(portal && portal->isOffered() ? portal : nullptr)
+    , m_portal(portal)
 {
     QCoreApplication::instance()->installEventFilter(this);
     if (!m_portal)
         return;
+    m_portal->onOffered = [this] {
+        if (onDesktopChanged)
+            onDesktopChanged();
+    };
     m_portal->onEvent = [this](const QString& shortcut, bool pressed) {
         for (const auto& [ref, key] : m_portalKeys) {
             if (QString::number(key.id) == shortcut && onEvent)
@@ -71,13 +75,18 @@ WaylandHotKeys::WaylandHotKeys(LayerShell& shell, Desktop desktop, GlobalShortcu
 
 WaylandHotKeys::~WaylandHotKeys()
 {
+    if (m_portal) {
+        m_portal->onEvent = nullptr;
+        m_portal->onBound = nullptr;
+        m_portal->onOffered = nullptr;
+    }
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
 }
 
 HotKeys::Registration WaylandHotKeys::registerHotKey(quint32 keysym, quint32 modifiers, quint32 id)
 {
-    if (modifiers != 0 && m_portal) {
+    if (modifiers != 0 && usesPortal()) {
         const quint64 ref = m_nextRef++;
         m_portalKeys[ref] = {keysym, id};
         m_portal->bind(QString::number(id),
@@ -119,9 +128,14 @@ QString WaylandHotKeys::desktopBinding(quint32 keysym, quint32 modifiers) const
     return bindingLine(m_desktop, keysym, modifiers);
 }
 
+bool WaylandHotKeys::usesPortal() const
+{
+    return m_portal && m_portal->isOffered();
+}
+
 std::optional<QString> WaylandHotKeys::desktopTrigger(quint32 id) const
 {
-    if (!m_portal)
+    if (!usesPortal())
         return std::nullopt;
     for (const auto& [ref, key] : m_portalKeys) {
         if (key.id == id)

@@ -22,7 +22,8 @@ public:
     enum class Desktop { sway, hyprland, labwc, river, other };
 
     // `portal`: where the desktop offers global shortcuts, the summon
-    // shortcut is bound there instead of refused.
+    // shortcut is bound there instead of refused; where it says so late,
+    // `onDesktopChanged` tells.
     WaylandHotKeys(LayerShell& shell, Desktop desktop, GlobalShortcutsPortal* portal = nullptr);
     ~WaylandHotKeys() override;
 
@@ -47,6 +48,7 @@ private:
         quint32 id = 0;
     };
     void updateKeyboard();
+    bool usesPortal() const;
 
     LayerShell& m_shell;
     Desktop m_desktop;

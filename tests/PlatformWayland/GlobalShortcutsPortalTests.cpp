@@ -85,9 +85,44 @@ TEST(GlobalShortcutsPortalTest, WithoutThePortalTheDesktopMustBindTheShortcut)
     EXPECT_FALSE(portal.isOffered());
     LayerShell noShell;
     WaylandHotKeys keys(noShell, WaylandHotKeys::Desktop::sway, &portal);
+    int changes = 0;
+    keys.onDesktopChanged = [&] { ++changes; };
     EXPECT_EQ(keys.registerHotKey(XK_space, HotKeys::alt, 1).refusal, HotKeys::Refusal::boundByTheDesktop);
     // The ring's own keys are never refused.
     EXPECT_FALSE(keys.registerHotKey(XK_Escape, 0, 2).refusal);
+    // The bus said there is no portal: it is not asked again.
+    waitUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(changes, 0);
+    EXPECT_FALSE(portal.isOffered());
+}
+
+// A loaded desktop's portal answers after the app's start stopped waiting:
+// the shortcut is refused at first, and bound once the portal has answered.
+TEST(GlobalShortcutsPortalTest, APortalThatAnswersLateTakesTheShortcutOnceItHas)
+{
+    PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << qPrintable(bus.failure());
+    StandInPortal standIn(QDBusConnection::connectToBus(bus.address(), QStringLiteral("stand-in-portal-slow")),
+                          shortcutsOnly());
+    standIn.versionAnswerDelay = std::chrono::milliseconds(400);
+    GlobalShortcutsPortal portal(QDBusConnection::connectToBus(bus.address(), QStringLiteral("app-early")), 100);
+    EXPECT_FALSE(portal.isOffered());
+    LayerShell noShell;
+    WaylandHotKeys keys(noShell, WaylandHotKeys::Desktop::other, &portal);
+    int changes = 0;
+    keys.onDesktopChanged = [&] { ++changes; };
+    std::vector<Press> presses;
+    keys.onEvent = [&](quint32 id, bool pressed) { presses.push_back({id, pressed}); };
+    EXPECT_EQ(keys.registerHotKey(XK_space, HotKeys::alt, 4).refusal, HotKeys::Refusal::boundByTheDesktop);
+
+    ASSERT_TRUE(waitUntil([&] { return changes > 0; }));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(portal.isOffered());
+    EXPECT_FALSE(keys.registerHotKey(XK_space, HotKeys::alt, 4).refusal);
+    ASSERT_TRUE(waitUntil([&] { return !standIn.openSessions.empty() && !standIn.held.empty(); }));
+    standIn.press(*standIn.openSessions.begin(), QStringLiteral("4"), true);
+    ASSERT_TRUE(waitUntil([&] { return !presses.empty(); }));
+    EXPECT_EQ(presses, (std::vector<Press>{{4, true}}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -74,10 +75,11 @@ bool StandInPortal::serve(const QDBusMessage& message, const QDBusConnection& co
     calls.emplace_back(message.service(), message.interface() + u'.' + message.member());
     if (message.member() == QLatin1String("Get")) {
         const auto version = m_versions.find(message.arguments().value(0).toString());
-        if (version == m_versions.end())
-            connection.send(message.createErrorReply(QDBusError::UnknownInterface, QStringLiteral("not here")));
-        else
-            connection.send(message.createReply(QVariant::fromValue(QDBusVariant(version->second))));
+        const QDBusMessage reply =
+            version == m_versions.end()
+                ? message.createErrorReply(QDBusError::UnknownInterface, QStringLiteral("not here"))
+                : message.createReply(QVariant::fromValue(QDBusVariant(version->second)));
+        QTimer::singleShot(versionAnswerDelay, &m_context, [connection, reply] { QDBusConnection(connection).send(reply); });
         return true;
     }
     if (!m_versions.count(message.interface()))

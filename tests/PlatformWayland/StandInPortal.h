@@ -5,6 +5,7 @@
 #include <QDBusVirtualObject>
 #include <QObject>
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <set>
@@ -58,6 +59,8 @@ public:
     bool holdKeyAnswers = false;
 
     std::set<QString> openSessions;
+    // A loaded desktop: how long it takes to say which interfaces it offers.
+    std::chrono::milliseconds versionAnswerDelay{0};
 
     // Every call to the portal's object, in order: the caller's unique name
     // and "interface.member"; the app id each caller registered, and the one

@@ -150,6 +150,29 @@ TEST(HotkeyCoordinatorTest, ALaterAnswerOfTheDesktopIsReportedAndFollowed)
     EXPECT_FALSE(coordinator.summonProblem());
 }
 
+TEST(HotkeyCoordinatorTest, ARefusedShortcutIsAskedForAgainOnceTheDesktopCanTakeKeys)
+{
+    FakeHotKeys platform;
+    platform.refused.insert({KeyCode::space, HotKeys::alt});
+    HotkeyCoordinator coordinator(platform);
+    int changes = 0;
+    coordinator.onSummonChanged = [&] { ++changes; };
+    coordinator.registerSummon(SummonShortcut::optionSpace);
+    ASSERT_TRUE(coordinator.summonProblem());
+    ASSERT_TRUE(platform.live.empty());
+
+    platform.refused.clear();
+    platform.onDesktopChanged();
+    EXPECT_FALSE(coordinator.summonProblem());
+    EXPECT_EQ(liveKeys(platform), (std::vector<FakeHotKeys::Key>{{KeyCode::space, HotKeys::alt, 2}}));
+    EXPECT_EQ(changes, 2);
+
+    // A shortcut that took is left as it is.
+    const std::size_t steps = platform.steps.size();
+    platform.onDesktopChanged();
+    EXPECT_EQ(platform.steps.size(), steps);
+}
+
 TEST(HotkeyCoordinatorTest, ARefusedShortcutIsTriedAgainWhenChosenAgain)
 {
     FakeHotKeys platform;
