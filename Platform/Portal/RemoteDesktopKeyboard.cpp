@@ -26,13 +26,29 @@ constexpr uint restorableVersion = 2;
 RemoteDesktopKeyboard::RemoteDesktopKeyboard(QDBusConnection bus, QSettings& state, int probeBound)
     : m_bus(std::move(bus)), m_saved(state)
 {
-    if (const std::optional<uint> version = PortalRequest::interfaceVersion(m_bus, interface, probeBound).version) {
-        m_version = *version;
-        m_state = State::idle;
-    }
+    takeVersion(PortalRequest::interfaceVersion(m_bus, interface, probeBound));
 }
 
 RemoteDesktopKeyboard::~RemoteDesktopKeyboard() = default;
+
+// A loaded desktop's portal may take longer than the app's start may wait:
+// asked once more, it may still be there, and a start asked for meanwhile
+// follows then.
+void RemoteDesktopKeyboard::takeVersion(const PortalRequest::VersionAnswer& answer)
+{
+    m_versionAwaited = !answer.answered;
+    if (m_versionAwaited) {
+        PortalRequest::askInterfaceVersion(m_bus, interface, this,
+                                           [this](const PortalRequest::VersionAnswer& later) { takeVersion(later); });
+        return;
+    }
+    if (!answer.version)
+        return;
+    m_version = *answer.version;
+    setState(State::idle);
+    if (std::exchange(m_startAwaited, false))
+        start();
+}
 
 void RemoteDesktopKeyboard::startUnlessRefused()
 {
@@ -42,6 +58,8 @@ void RemoteDesktopKeyboard::startUnlessRefused()
 
 void RemoteDesktopKeyboard::start()
 {
+    if (m_state == State::missing)
+        m_startAwaited = m_versionAwaited;
     if (m_state == State::missing || m_state == State::asking || m_state == State::started)
         return;
     setState(State::asking);

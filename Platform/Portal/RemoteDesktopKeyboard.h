@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/KeySender.h"
+#include "Platform/Portal/PortalRequest.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -40,14 +41,17 @@ public:
         ended,
     };
 
-    // Asks the bus once, waiting at most `probeBound` milliseconds, whether
-    // the portal is there.
+    // Asks the bus, waiting at most `probeBound` milliseconds, whether the
+    // portal is there; a portal that says nothing in that time is asked
+    // again without waiting, and the keyboard turns idle if it answers.
     RemoteDesktopKeyboard(QDBusConnection bus, QSettings& state, int probeBound = 1000);
     ~RemoteDesktopKeyboard() override;
 
     State state() const { return m_state; }
     // Starts a session: the desktop asks the user unless an earlier
-    // agreement's token still stands. Does nothing while asking or started.
+    // agreement's token still stands. Does nothing while asking or started,
+    // nor without the portal; asked for while the portal has not answered
+    // yet, it starts once the portal does.
     void start();
     // At the app's start: only where the user did not refuse last time, so
     // that a refusal is not asked again at every start.
@@ -59,6 +63,7 @@ public:
     std::function<void()> onStateChanged;
 
 private:
+    void takeVersion(const PortalRequest::VersionAnswer& answer);
     void selectDevices();
     void startSession();
     void finish(uint response, const QVariantMap& results);
@@ -70,6 +75,8 @@ private:
     QSettings& m_saved;
     uint m_version = 0;
     State m_state = State::missing;
+    bool m_versionAwaited = false;
+    bool m_startAwaited = false;
     std::unique_ptr<PortalSession> m_session;
     // Keys waiting for the one before them to be taken: keysym and down.
     std::deque<std::pair<quint32, bool>> m_queued;

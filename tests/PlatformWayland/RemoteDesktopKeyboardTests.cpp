@@ -199,6 +199,26 @@ TEST_F(RemoteDesktopFixture, ADesktopWithoutThePortalIsToldApart)
     EXPECT_FALSE(PortalKeyboardTrust(keyboard).requestTrust());
 }
 
+// A loaded desktop's portal answers after the app's start stopped waiting: the
+// start asked for meanwhile follows once it has, and keys go.
+TEST_F(RemoteDesktopFixture, APortalThatAnswersLateStillTypes)
+{
+    standIn->versionAnswerDelay = std::chrono::milliseconds(400);
+    RemoteDesktopKeyboard keyboard(connection(QStringLiteral("app")), state, 100);
+    int changes = 0;
+    keyboard.onStateChanged = [&] { ++changes; };
+    EXPECT_EQ(keyboard.state(), State::missing);
+    keyboard.startUnlessRefused();
+    EXPECT_EQ(keyboard.state(), State::missing);
+
+    ASSERT_TRUE(waitUntil([&] { return keyboard.state() == State::started; })) << int(keyboard.state());
+    EXPECT_GE(changes, 2);
+    EXPECT_EQ(standIn->remoteQuestions, 1);
+    keyboard.pressKey(XKB_KEY_v, KeySender::Modifier::control);
+    ASSERT_TRUE(waitUntil([&] { return standIn->keys.size() >= 4; }));
+    EXPECT_EQ(standIn->keys.front(), (Key{XKB_KEY_Control_L, 1}));
+}
+
 class FirstVersionPortal : public RemoteDesktopFixture {
 protected:
     FirstVersionPortal() { version = 1; }
