@@ -10,15 +10,19 @@
 namespace {
 
 // The connection waits for the test's word: a constructor that waited for it
-// would never return.
+// would never return. It is under way on another thread before the first
+// question (asked earlier, Qt may run a task the pool has not begun on the
+// asking thread, which waits either way).
 TEST(DeferredAccessibilityTest, ConstructionDoesNotWaitAndTheFirstQuestionDoes)
 {
+    std::latch connecting(1);
     std::latch mayConnect(1);
     std::atomic<int> connects = 0;
     std::atomic<FakeAccessibility*> made = nullptr;
     std::thread::id connectingThread;
     DeferredAccessibility accessibility([&]() -> std::unique_ptr<Accessibility> {
         connectingThread = std::this_thread::get_id();
+        connecting.count_down();
         mayConnect.wait();
         ++connects;
         auto fake = std::make_unique<FakeAccessibility>();
@@ -26,13 +30,14 @@ TEST(DeferredAccessibilityTest, ConstructionDoesNotWaitAndTheFirstQuestionDoes)
         made = fake.get();
         return fake;
     });
+    connecting.wait();
+    EXPECT_NE(connectingThread, std::this_thread::get_id());
     mayConnect.count_down();
     EXPECT_EQ(accessibility.focusedSelectedText(), QStringLiteral("chosen words"));
     EXPECT_TRUE(accessibility.setFocusedSelectedText(QStringLiteral("new words")));
     EXPECT_TRUE(accessibility.hasFocusedElement());
     EXPECT_FALSE(accessibility.focusedElementIsSecure());
     EXPECT_EQ(connects, 1);
-    EXPECT_NE(connectingThread, std::this_thread::get_id());
     ASSERT_NE(made.load(), nullptr);
     EXPECT_EQ(made.load()->written, QStringList{QStringLiteral("new words")});
     EXPECT_EQ(made.load()->selectionReads, 1);
