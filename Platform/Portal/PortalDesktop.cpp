@@ -52,7 +52,9 @@ QStringList PortalDesktop::problems() const
     if (kwinFront.isLoaded())
         missing.removeAll(QStringLiteral("zwlr_foreign_toplevel_manager_v1"));
     QStringList problems = WaylandDesktop::problemsFor(name, wayland.connection.isConnected(), missing);
-    if (keyboard.state() == RemoteDesktopKeyboard::State::missing)
+    // A portal that has not answered yet may still be there: the menu shows
+    // these at start, and would say so for the whole session.
+    if (keyboard.state() == RemoteDesktopKeyboard::State::missing && !keyboard.awaitsPortal())
         problems << QCoreApplication::translate("PortalDesktop",
                                                 "%1 offers no remote desktop portal: text cannot be typed or pasted "
                                                 "into other apps.",

@@ -48,6 +48,8 @@ public:
     ~RemoteDesktopKeyboard() override;
 
     State state() const { return m_state; }
+    // Missing so far only because the portal has not answered yet.
+    bool awaitsPortal() const { return m_versionAwaited; }
     // Starts a session: the desktop asks the user unless an earlier
     // agreement's token still stands. Does nothing while asking or started,
     // nor without the portal; asked for while the portal has not answered

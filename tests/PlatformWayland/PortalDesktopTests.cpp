@@ -49,6 +49,25 @@ TEST(PortalDesktopTest, WithoutTheRemoteDesktopPortalTheStatusMenuSaysNothingIsT
         << qPrintable(desktop.problems().join(u'\n'));
 }
 
+// A loaded desktop's portal answers after the app's start stopped waiting:
+// the status menu does not say it is missing, and typing starts once it
+// answers.
+TEST(PortalDesktopTest, APortalThatAnswersLateIsNotToldAsMissing)
+{
+    PrivateSessionBus bus;
+    ASSERT_FALSE(bus.address().isEmpty()) << qPrintable(bus.failure());
+    StandInPortal standIn(QDBusConnection::connectToBus(bus.address(), QStringLiteral("portal-desktop slow stand-in")),
+                          {{StandInPortal::remoteInterface, 2}});
+    standIn.versionAnswerDelay = std::chrono::milliseconds(1500);
+    TemporaryFolder folder;
+    QSettings state(folder.path() + QStringLiteral("/state.ini"), QSettings::IniFormat);
+    PortalDesktop desktop(QDBusConnection::connectToBus(bus.address(), QStringLiteral("portal-desktop early")), state);
+    ASSERT_EQ(desktop.keyboard.state(), RemoteDesktopKeyboard::State::missing);
+    for (const QString& problem : desktop.problems())
+        EXPECT_FALSE(problem.contains(QLatin1String("remote desktop portal"))) << qPrintable(problem);
+    EXPECT_TRUE(waitUntil([&] { return desktop.trust.isTrusted(); }));
+}
+
 // GNOME names no window: the one in front is still the one the text is
 // for, and nothing needs to bring it back.
 TEST(PortalDesktopTest, WhereNoWindowIsNamedTheTextStillGoesToTheOneInFront)
