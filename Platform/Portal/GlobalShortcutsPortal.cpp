@@ -27,23 +27,18 @@ QList<PortalShortcut> shortcutsIn(const QVariant& value)
 GlobalShortcutsPortal::GlobalShortcutsPortal(QDBusConnection bus, int probeBound) : m_bus(std::move(bus))
 {
     PortalShortcut::registerWithDBus();
-    takeVersion(PortalRequest::interfaceVersion(m_bus, interface, probeBound));
+    takeVersion(PortalRequest::interfaceVersion(m_bus, interface, probeBound, this,
+                                                [this](const PortalRequest::VersionAnswer& later) {
+                                                    takeVersion(later);
+                                                    if (m_offered && onOffered)
+                                                        onOffered();
+                                                }));
 }
 
 GlobalShortcutsPortal::~GlobalShortcutsPortal() = default;
 
-// A loaded desktop's portal may take longer than the app's start may wait:
-// asked once more, it may still offer the shortcuts.
 void GlobalShortcutsPortal::takeVersion(const PortalRequest::VersionAnswer& answer)
 {
-    if (!answer.answered) {
-        PortalRequest::askInterfaceVersion(m_bus, interface, this, [this](const PortalRequest::VersionAnswer& later) {
-            takeVersion(later);
-            if (m_offered && onOffered)
-                onOffered();
-        });
-        return;
-    }
     m_offered = answer.version.has_value();
     if (!m_offered)
         return;

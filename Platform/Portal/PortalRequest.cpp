@@ -31,28 +31,36 @@ PortalRequest::VersionAnswer versionIn(const QDBusMessage& reply)
     return {std::nullopt, reply.errorName() != QDBusError::errorString(QDBusError::NoReply)};
 }
 
+void askUntilAnswered(QDBusConnection bus, const QString& interface, QObject* context,
+                      std::function<void(const PortalRequest::VersionAnswer&)> later)
+{
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(versionProbe(interface)), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [=] {
+        watcher->deleteLater();
+        const PortalRequest::VersionAnswer answer = versionIn(watcher->reply());
+        if (answer.answered)
+            later(answer);
+        else if (!bus.isConnected())
+            later({});
+        else
+            askUntilAnswered(bus, interface, context, later);
+    });
+}
+
 } // namespace
 
 PortalRequest::VersionAnswer PortalRequest::interfaceVersion(const QDBusConnection& bus, const QString& interface,
-                                                             int bound)
+                                                             int bound, QObject* context,
+                                                             std::function<void(const VersionAnswer&)> later)
 {
     if (!bus.isConnected())
         return {};
     // A local loop, so that a portal served by this very thread can answer.
-    return versionIn(QDBusConnection(bus).call(versionProbe(interface), QDBus::BlockWithGui, bound));
-}
-
-void PortalRequest::askInterfaceVersion(const QDBusConnection& bus, const QString& interface, QObject* context,
-                                        std::function<void(const VersionAnswer&)> then)
-{
-    if (!bus.isConnected())
-        return then({});
-    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection(bus).asyncCall(versionProbe(interface)), context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
-                     [watcher, then = std::move(then)] {
-                         watcher->deleteLater();
-                         then(versionIn(watcher->reply()));
-                     });
+    const VersionAnswer answer =
+        versionIn(QDBusConnection(bus).call(versionProbe(interface), QDBus::BlockWithGui, bound));
+    if (!answer.answered)
+        askUntilAnswered(bus, interface, context, std::move(later));
+    return answer;
 }
 
 PortalRequest::PortalRequest(Answer answer, QObject* parent) : QObject(parent), m_answer(std::move(answer)) {}

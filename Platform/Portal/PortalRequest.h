@@ -34,12 +34,11 @@ public:
         bool answered = true;
     };
     // Waits at most `bound` milliseconds. A portal not running yet is not
-    // started for this: starting it would hold up every start of the app.
-    static VersionAnswer interfaceVersion(const QDBusConnection& bus, const QString& interface, int bound);
-    // The same, asked without waiting: `then` runs once the bus answers or
-    // gives up, unless `context` is gone by then.
-    static void askInterfaceVersion(const QDBusConnection& bus, const QString& interface, QObject* context,
-                                    std::function<void(const VersionAnswer&)> then);
+    // started for this: starting it would hold up every start of the app. One
+    // that says nothing in that time is asked again, without waiting, until
+    // it answers; `later` gets that answer, unless `context` is gone by then.
+    static VersionAnswer interfaceVersion(const QDBusConnection& bus, const QString& interface, int bound,
+                                          QObject* context, std::function<void(const VersionAnswer&)> later);
     // A token for a request's or a session's handle, new within this process.
     static QString nextToken();
 

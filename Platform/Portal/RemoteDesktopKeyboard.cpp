@@ -26,22 +26,16 @@ constexpr uint restorableVersion = 2;
 RemoteDesktopKeyboard::RemoteDesktopKeyboard(QDBusConnection bus, QSettings& state, int probeBound)
     : m_bus(std::move(bus)), m_saved(state)
 {
-    takeVersion(PortalRequest::interfaceVersion(m_bus, interface, probeBound));
+    takeVersion(PortalRequest::interfaceVersion(
+        m_bus, interface, probeBound, this, [this](const PortalRequest::VersionAnswer& later) { takeVersion(later); }));
 }
 
 RemoteDesktopKeyboard::~RemoteDesktopKeyboard() = default;
 
-// A loaded desktop's portal may take longer than the app's start may wait:
-// asked once more, it may still be there, and a start asked for meanwhile
-// follows then.
+// A start asked for while the portal had not answered follows its answer.
 void RemoteDesktopKeyboard::takeVersion(const PortalRequest::VersionAnswer& answer)
 {
     m_versionAwaited = !answer.answered;
-    if (m_versionAwaited) {
-        PortalRequest::askInterfaceVersion(m_bus, interface, this,
-                                           [this](const PortalRequest::VersionAnswer& later) { takeVersion(later); });
-        return;
-    }
     if (!answer.version)
         return;
     m_version = *answer.version;
