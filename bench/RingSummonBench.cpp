@@ -36,6 +36,8 @@
 #include "Platform/X11/XTestKeySender.h"
 #include "Platform/X11/XcbHotKeys.h"
 #include "bench/ManyVanels.h"
+#include "bench/ScreenRows.h"
+#include "bench/SummonKeyPresser.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -45,6 +47,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -58,11 +61,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -85,64 +90,6 @@ bool haveApplication()
     }
     return true;
 }
-
-// Ctrl+Alt+Space as the keyboard sends it, through the X server's test
-// extension on a connection of its own.
-class SummonKeyPresser {
-public:
-    SummonKeyPresser() : m_display(XOpenDisplay(nullptr))
-    {
-        // At the first key the test extension sends, the X server switches
-        // the keyboard to the extension's own device and tells every client
-        // of a new keyboard map; a summon sent then was lost. A Shift goes
-        // first.
-        if (!m_display)
-            return;
-        const KeyCode shift = XKeysymToKeycode(m_display, XK_Shift_L);
-        XTestFakeKeyEvent(m_display, shift, True, CurrentTime);
-        XTestFakeKeyEvent(m_display, shift, False, CurrentTime);
-        XSync(m_display, False);
-        // The app's own connection takes in the new map before any summon.
-        const QDeadlineTimer settled(200);
-        while (!settled.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    ~SummonKeyPresser()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
-    SummonKeyPresser(const SummonKeyPresser&) = delete;
-    SummonKeyPresser& operator=(const SummonKeyPresser&) = delete;
-
-    void press()
-    {
-        const KeyCode keys[] = {XKeysymToKeycode(m_display, XK_Control_L), XKeysymToKeycode(m_display, XK_Alt_L),
-                                XKeysymToKeycode(m_display, XK_space)};
-        for (KeyCode key : keys)
-            XTestFakeKeyEvent(m_display, key, True, CurrentTime);
-        for (int i = 2; i >= 0; --i)
-            XTestFakeKeyEvent(m_display, keys[i], False, CurrentTime);
-        XFlush(m_display);
-    }
-
-    // Moves the pointer, where the ring opens, to a point of the screen.
-    void pointAt(int x, int y)
-    {
-        XWarpPointer(m_display, None, DefaultRootWindow(m_display), 0, 0, 0, 0, x, y);
-        XSync(m_display, False);
-    }
-    // The pointer at the screen's centre, or `inset` points from its left edge.
-    void pointAtScreen(std::optional<int> inset)
-    {
-        const int width = DisplayWidth(m_display, DefaultScreen(m_display));
-        const int height = DisplayHeight(m_display, DefaultScreen(m_display));
-        pointAt(inset ? *inset : width / 2, height / 2);
-    }
-
-private:
-    Display* m_display;
-};
 
 // Everything the flower is built from in the app, on the real desktop; text
 // goes by the clipboard, and no AI service is reached.
@@ -449,6 +396,65 @@ void ringSummonSettled(benchmark::State& state)
     timeWarmOpens(state, OpenFrame::settled);
 }
 
+// Until the X server shows the whole ring: from the summon key, through the
+// app's frame, the server's work with the window's new size and shape and the
+// window manager's, to the pixels on screen. Rows of the screen through the
+// ring are read again and again, on a thread of their own, until they show
+// what the ring settled to at its first opening.
+void ringSummonOnScreen(benchmark::State& state)
+{
+    if (!haveApplication()) {
+        state.SkipWithError("needs an X server in DISPLAY");
+        return;
+    }
+    SummonDesk desk(int(state.range(0)));
+    SummonKeyPresser presser;
+    presser.pointAtScreen(std::nullopt);
+    auto flower = desk.buildFlower();
+    // A little above the pointer, where the vanels of a ring of a hundred
+    // or more stand.
+    const QScreen& screen = *QGuiApplication::primaryScreen();
+    const QRect pixels(screen.geometry().topLeft(), screen.geometry().size() * screen.devicePixelRatio());
+    const ScreenRows rows(QRect(pixels.left(), pixels.center().y() - 120, pixels.width(), 3));
+    const auto before = rows.read();
+    if (!before || !summonToFirstFrame(*flower, presser)) {
+        state.SkipWithError("the ring did not open");
+        return;
+    }
+    const QDeadlineTimer settled(1000);
+    serveUntil([&settled] { return settled.hasExpired(); });
+    const auto whole = rows.read();
+    if (!whole || ScreenRows::alike(*whole, *before)) {
+        state.SkipWithError("the ring does not cross the rows read");
+        return;
+    }
+    closeAndSettle(*flower);
+    for (auto _ : state) {
+        std::atomic<bool> done = false;
+        std::optional<double> seconds;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        presser.press();
+        std::thread reader([&] {
+            const QDeadlineTimer deadline(5000);
+            while (!seconds && !deadline.hasExpired())
+                if (const auto now = rows.read(); now && ScreenRows::alike(*now, *whole))
+                    seconds = double(elapsed.nsecsElapsed()) / 1e9;
+            done = true;
+        });
+        serveUntil([&done] { return done.load(); });
+        reader.join();
+        if (!seconds) {
+            state.SkipWithError("the whole ring was not seen");
+            return;
+        }
+        state.SetIterationTime(*seconds);
+        state.PauseTiming();
+        closeAndSettle(*flower);
+        state.ResumeTiming();
+    }
+}
+
 // The environment variable that makes a process started by
 // ringSummonFirstOfProcess time its one summon, with the vanels it names.
 constexpr char onceVariable[] = "ORVALIN_BENCH_SUMMON_ONCE";
@@ -567,4 +573,5 @@ BENCHMARK(ringSummonAfterRebuild)->Arg(1000)->UseManualTime()->Iterations(10)->U
 BENCHMARK(ringSummonAfterRebuildNearEdge)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonWarm)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonWhole)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ringSummonOnScreen)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonSettled)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -86,21 +86,32 @@ void X11FloatingPanel::applyCut()
 
 // Qt sends its requests for the window when its event loop turns; the window
 // manager resizes the window and copies its shape onto its frame in its own
-// time after that.
+// time after that. The first look is not taken here: asking the server waits
+// until it has worked through the new size and shape, and the frame that
+// shows them, not yet painted, waited with it (half the time the ring took
+// to show).
 void X11FloatingPanel::whenTakenIn(std::function<void()> then)
 {
     m_whenTakenIn.push_back(std::move(then));
     m_takenInWait.start();
     if (xcb_connection_t* connection = X11Display::qtConnection())
         xcb_flush(connection);
-    checkTakenIn();
+    if (!mustAskServer())
+        checkTakenIn();
+    else if (!m_takenInCheck.isActive())
+        m_takenInCheck.start();
+}
+
+bool X11FloatingPanel::mustAskServer() const
+{
+    return onX11() && m_window.isVisible() && m_window.handle();
 }
 
 void X11FloatingPanel::checkTakenIn()
 {
     if (m_whenTakenIn.empty())
         return;
-    const bool arrived = !onX11() || !m_window.isVisible() || !m_window.handle()
+    const bool arrived = !mustAskServer()
                          || X11WindowArrival::hasArrived(m_window.winId(), m_window.handle()->geometry().size(),
                                                          m_cut ? std::optional(nativeCut()) : std::nullopt);
     if (!arrived && !m_takenInWait.hasExpired(takenInWaitAtMost.count())) {

@@ -50,6 +50,8 @@ private:
     void applyCut();
     static bool desktopCuts();
     void checkTakenIn();
+    // Whether only the X server can say if the panel shows as asked.
+    bool mustAskServer() const;
     // The cut in the server's pixels.
     QRegion nativeCut() const;
 

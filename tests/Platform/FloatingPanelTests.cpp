@@ -26,6 +26,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -196,6 +200,19 @@ std::optional<unsigned long> topLevelAt(const QPointF& desktop)
     return child;
 }
 
+// Shows the panel as a small disc cut about `centre`, and waits until the
+// window system shows it so.
+void showSmallDisc(X11FloatingPanel& panel, const QPointF& centre)
+{
+    panel.setFrame(QRectF(centre - QPointF(40, 40), QSizeF(80, 80)));
+    panel.setDrawnArea(QRegion(20, 20, 40, 40, QRegion::Ellipse));
+    panel.orderFront();
+    ASSERT_TRUE(panel.isCut()) << "a compositing manager runs";
+    bool shown = false;
+    panel.whenTakenIn([&] { shown = true; });
+    ASSERT_TRUE(waitUntil([&] { return shown; }));
+}
+
 // The test server runs no compositing manager, so the panel is cut to what it
 // draws. Grown, it shows at its new size and cut only when the window manager
 // gets to it: once told it shows, a press on its new part reaches it.
@@ -205,13 +222,7 @@ TEST_F(FloatingPanelX11Test, OnceAGrownCutPanelShowsAPressOnItsNewPartReachesIt)
     const QPointF centre = space.toScreen(QRectF(QGuiApplication::primaryScreen()->geometry()).center());
     PressCountingWindow window;
     X11FloatingPanel panel(window);
-    panel.setFrame(QRectF(centre - QPointF(40, 40), QSizeF(80, 80)));
-    panel.setDrawnArea(QRegion(20, 20, 40, 40, QRegion::Ellipse));
-    panel.orderFront();
-    ASSERT_TRUE(panel.isCut()) << "a compositing manager runs";
-    bool shown = false;
-    panel.whenTakenIn([&] { shown = true; });
-    ASSERT_TRUE(waitUntil([&] { return shown; }));
+    ASSERT_NO_FATAL_FAILURE(showSmallDisc(panel, centre));
 
     const QRectF grown(centre - QPointF(200, 200), QSizeF(400, 400));
     panel.setFrame(grown);
@@ -222,7 +233,7 @@ TEST_F(FloatingPanelX11Test, OnceAGrownCutPanelShowsAPressOnItsNewPartReachesIt)
     const QPointF beside = space.toDesktop(grown).topLeft() + QPointF(300, 100);
     std::optional<unsigned long> atNewPart;
     std::optional<unsigned long> besideIt;
-    shown = false;
+    bool shown = false;
     panel.whenTakenIn([&] {
         atNewPart = topLevelAt(newPart);
         besideIt = topLevelAt(beside);
@@ -236,6 +247,61 @@ TEST_F(FloatingPanelX11Test, OnceAGrownCutPanelShowsAPressOnItsNewPartReachesIt)
 
     clickAt(newPart);
     EXPECT_TRUE(waitUntil([&] { return window.presses == 1; })) << "the press went past the panel";
+}
+
+// Asked to tell once the window system shows a grown panel, it does not ask
+// the server in the call: the server answers only once it has worked through
+// the new size and shape, and the frame painted after the call would wait
+// with it. The server is held by another connection meanwhile, as a busy one
+// would be, and let go once the call has returned or after three seconds.
+TEST_F(FloatingPanelX11Test, AskingToBeToldOnceShownDoesNotWaitOnTheServer)
+{
+    const DesktopSpace space = DesktopSpace::current();
+    const QPointF centre = space.toScreen(QRectF(QGuiApplication::primaryScreen()->geometry()).center());
+    PressCountingWindow window;
+    X11FloatingPanel panel(window);
+    ASSERT_NO_FATAL_FAILURE(showSmallDisc(panel, centre));
+    panel.setFrame(QRectF(centre - QPointF(150, 150), QSizeF(300, 300)));
+    panel.setDrawnArea(QRegion(20, 20, 260, 260, QRegion::Ellipse));
+    QCoreApplication::processEvents();
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<bool> held;
+    bool returned = false;
+    bool ranOut = false;
+    std::thread holder([&] {
+        Display* display = XOpenDisplay(nullptr);
+        if (display) {
+            XGrabServer(display);
+            XSync(display, False);
+        }
+        std::unique_lock lock(mutex);
+        held = display != nullptr;
+        changed.notify_all();
+        ranOut = !changed.wait_for(lock, 3s, [&] { return returned; });
+        if (display) {
+            XUngrabServer(display);
+            XCloseDisplay(display);
+        }
+    });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return held.has_value(); });
+    }
+    bool shown = false;
+    panel.whenTakenIn([&] { shown = true; });
+    const bool toldInTheCall = shown;
+    {
+        std::lock_guard lock(mutex);
+        returned = true;
+    }
+    changed.notify_all();
+    holder.join();
+    ASSERT_TRUE(*held) << "no second connection to the X server";
+    EXPECT_FALSE(ranOut) << "the call waited on the held server";
+    EXPECT_FALSE(toldInTheCall);
+    EXPECT_TRUE(waitUntil([&] { return shown; }, 3s));
 }
 
 // Thin columns, shifted from row to row so that no two rows join, away from
