@@ -1,9 +1,9 @@
+#include "bench/AppStartLine.h"
 #include "bench/ManyVanels.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "tests/Support/AppHome.h"
 #include "tests/Support/PrivateSessionBus.h"
 
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -80,16 +80,9 @@ void appStartUp(benchmark::State& state)
     for (auto _ : state) {
         QProcess app;
         app.setProcessEnvironment(environment);
-        app.setReadChannel(QProcess::StandardError);
         QElapsedTimer elapsed;
         elapsed.start();
-        app.start(QStringLiteral(ORVALIN_APP_PROGRAM), {});
-        QByteArray log;
-        const QDeadlineTimer deadline(30'000);
-        while (!log.contains("[orvalin] started ") && !deadline.hasExpired() && app.state() != QProcess::NotRunning) {
-            app.waitForReadyRead(100);
-            log += app.readAllStandardError();
-        }
+        const QByteArray log = startUntilStartedLine(app);
         const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
         if (!log.contains("[orvalin] started ")) {

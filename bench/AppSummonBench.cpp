@@ -1,6 +1,7 @@
 #include "OrvalinCore/Models/Settings/Settings.h"
 #include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
+#include "bench/AppStartLine.h"
 #include "bench/ManyVanels.h"
 #include "bench/ScreenRows.h"
 #include "bench/SummonKeyPresser.h"
@@ -30,19 +31,6 @@ void letRun(QProcess& app, int milliseconds)
         app.waitForReadyRead(int(std::max<qint64>(1, std::min<qint64>(50, deadline.remainingTime()))));
         app.readAllStandardError();
     }
-}
-
-bool startAndWait(QProcess& app)
-{
-    app.setReadChannel(QProcess::StandardError);
-    app.start(QStringLiteral(ORVALIN_APP_PROGRAM), {});
-    QByteArray log;
-    const QDeadlineTimer deadline(30'000);
-    while (!log.contains("[orvalin] started ") && !deadline.hasExpired() && app.state() != QProcess::NotRunning) {
-        app.waitForReadyRead(100);
-        log += app.readAllStandardError();
-    }
-    return log.contains("[orvalin] started ");
 }
 
 // The rows read again and again until they show `whole`; the seconds since
@@ -87,7 +75,7 @@ void appSummonOnScreen(benchmark::State& state)
 
     QProcess app;
     app.setProcessEnvironment(environment);
-    if (!startAndWait(app)) {
+    if (!startUntilStartedLine(app).contains("[orvalin] started ")) {
         state.SkipWithError("the app did not start");
         return;
     }
