@@ -63,8 +63,10 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
     const bool whole = QRegion(rect()).subtracted(region).isEmpty();
     const std::optional<std::vector<Drawn>> atRest = whole ? drawnAtRest(ratio) : std::nullopt;
     QPainter painter(this);
-    if (atRest && !m_picture.image.isNull() && m_picture.drawn == *atRest
-        && m_picture.image.devicePixelRatio() == ratio && m_picture.image.deviceIndependentSize() == QSizeF(size())) {
+    if (atRest && !pictureFits(m_picture, *atRest, ratio) && m_keepsImages
+        && pictureFits(keptPicture(), *atRest, ratio))
+        m_picture = keptPicture();
+    if (atRest && pictureFits(m_picture, *atRest, ratio)) {
         painter.setClipRegion(region);
         painter.drawImage(QPoint(), m_picture.image);
         return;
@@ -145,8 +147,32 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
     for (Sprite& sprite : sprites)
         if (sprite.makes && m_keepsImages)
             kept.keep(sprite.key, sprite.made);
-    if (atRest && paintsAfresh && m_keepsImages && !aside.isNull())
+    if (atRest && paintsAfresh && m_keepsImages && !aside.isNull()) {
         m_picture = {aside, *atRest};
+        keptPicture() = m_picture;
+    }
+}
+
+RingVanelLayer::Picture& RingVanelLayer::keptPicture()
+{
+    // A flower built again after a reload lays out the same ring in a layer
+    // of its own: painting its vanels afresh made its first opening several
+    // times as slow as a later one. Only the latest is kept, and with it
+    // alive it costs no more memory. Main thread only.
+    static Picture kept;
+    return kept;
+}
+
+void RingVanelLayer::forgetKeptPicture()
+{
+    keptPicture() = {};
+}
+
+bool RingVanelLayer::pictureFits(const Picture& picture, const std::vector<Drawn>& atRest,
+                                 double devicePixelRatio) const
+{
+    return !picture.image.isNull() && picture.drawn == atRest && picture.image.devicePixelRatio() == devicePixelRatio
+           && picture.image.deviceIndependentSize() == QSizeF(size());
 }
 
 std::optional<std::vector<RingVanelLayer::Drawn>> RingVanelLayer::drawnAtRest(double devicePixelRatio) const

@@ -30,6 +30,10 @@ public:
     void setKeepsImages(bool keeps) { m_keepsImages = keeps; }
     // The bytes of the whole layer's picture kept; see paintEvent.
     qsizetype keptPictureBytes() const { return m_picture.image.sizeInBytes(); }
+    // Tells whether two layers hold the same picture.
+    qint64 keptPictureKey() const { return m_picture.image.cacheKey(); }
+    // Drops the picture kept beyond its layer (see keptPicture).
+    static void forgetKeptPicture();
     // Repaints the area soon. Hundreds of vanels move on the same animation
     // step: joined into one rectangle, their areas keep the window system's
     // dirty region from splitting into thousands of pieces to clear and test.
@@ -68,6 +72,10 @@ private:
     };
 
     void repaintPending();
+    // The latest picture any layer kept, outliving its layer.
+    static Picture& keptPicture();
+    // Whether the picture shows this layer as a frame would draw it now.
+    bool pictureFits(const Picture& picture, const std::vector<Drawn>& atRest, double devicePixelRatio) const;
     // What a frame would draw of each vanel it shows; nothing while any
     // moves, comes or goes.
     std::optional<std::vector<Drawn>> drawnAtRest(double devicePixelRatio) const;

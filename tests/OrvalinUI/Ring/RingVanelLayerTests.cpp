@@ -321,6 +321,7 @@ struct LargeRing {
 TEST(RingVanelLayerTest, ARingLargerThanTheKeptImagesIsPaintedWhole)
 {
     VanelSprites::shared().clear();
+    RingVanelLayer::forgetKeptPicture();
     LargeRing ring;
     const qsizetype wanted = std::accumulate(ring.stack.begin(), ring.stack.end(), qsizetype(0),
                                              [](qsizetype sum, const RingVanelItem* item) {
@@ -384,6 +385,7 @@ TEST(RingVanelLayerTest, ALargeRingsPictureIsDrawnOnlyWhileNothingInItChanges)
         const QRegion whole(QRect(QPoint(), ring.layer.size()));
         const QImage render = layerRender(ring.layer, whole);
         RingVanelLayer fresh(nullptr);
+        fresh.setKeepsImages(false);
         fresh.resize(ring.layer.size());
         fresh.setItems(ring.layer.items());
         EXPECT_LE(largestDifference(render, layerRender(fresh, whole)), 1);
@@ -397,4 +399,33 @@ TEST(RingVanelLayerTest, ALargeRingsPictureIsDrawnOnlyWhileNothingInItChanges)
     LayerOfItems few(12);
     layerRender(few.layer, QRegion(QRect(QPoint(), few.layer.size())));
     EXPECT_EQ(few.layer.keptPictureBytes(), 0);
+}
+
+// A flower built again lays out the same ring in a new layer: it draws the
+// picture the earlier layer kept, gone as that layer is, and a ring that
+// differs in a vanel's place is painted afresh.
+TEST(RingVanelLayerTest, ALayerBuiltAgainForTheSameRingDrawsTheEarlierPicture)
+{
+    qint64 earlierPicture = 0;
+    QImage earlierRender;
+    {
+        LargeRing earlier;
+        earlierRender = layerRender(earlier.layer, earlier.whole);
+        earlierPicture = earlier.layer.keptPictureKey();
+        ASSERT_GT(earlier.layer.keptPictureBytes(), 0);
+    }
+    LargeRing again;
+    const QImage render = layerRender(again.layer, again.whole);
+    EXPECT_EQ(again.layer.keptPictureKey(), earlierPicture);
+    EXPECT_LE(largestDifference(render, earlierRender), 1);
+
+    LargeRing moved;
+    moved.stack[7]->place(moved.stack[7]->look(), moved.stack[7]->centre() + QPointF(0, 1));
+    const QImage movedRender = layerRender(moved.layer, moved.whole);
+    EXPECT_NE(moved.layer.keptPictureKey(), earlierPicture);
+    RingVanelLayer fresh(nullptr);
+    fresh.setKeepsImages(false);
+    fresh.resize(moved.layer.size());
+    fresh.setItems(moved.layer.items());
+    EXPECT_LE(largestDifference(movedRender, layerRender(fresh, moved.whole)), 1);
 }
