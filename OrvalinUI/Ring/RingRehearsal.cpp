@@ -10,7 +10,10 @@ QImage firstFrame(RingModel& model, bool findsDrawnArea)
     RadialMenuView view(model);
     view.setFindsDrawnArea(findsDrawnArea);
     // Images of these vanels would take memory while the app idles (12 MB
-    // of 1,000 vanels) for an opening that may come in another layout.
+    // of 1,000 vanels) for an opening that may come in another layout. The
+    // picture of a ring larger than those images hold is kept, as the open
+    // ring keeps it: the first opening in the same layout draws it instead
+    // of painting most of its vanels afresh, most of its first frame's time.
     view.setKeepsVanelImages(false);
     // No window is made for it, not even a hidden one.
     view.setAttribute(Qt::WA_DontShowOnScreen);

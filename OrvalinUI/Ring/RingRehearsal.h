@@ -9,7 +9,8 @@ class RingModel;
 // never held (each new page a fault, slow on a virtual machine), measures
 // every vanel's reach and runs the painting code for the first time; a
 // rehearsal while the app is idle pays for all of it instead, and the memory
-// it frees stays with the heap for the real opening (KeptHeap).
+// it frees stays with the heap for the real opening (KeptHeap). A large
+// ring's picture painted on the way is kept for it too (RingVanelLayer).
 namespace RingRehearsal {
 
 // Opens the ring that `model` holds (laid out, closed) in a view of its own

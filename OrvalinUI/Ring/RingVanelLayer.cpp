@@ -63,7 +63,7 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
     const bool whole = QRegion(rect()).subtracted(region).isEmpty();
     const std::optional<std::vector<Drawn>> atRest = whole ? drawnAtRest(ratio) : std::nullopt;
     QPainter painter(this);
-    if (atRest && !pictureFits(m_picture, *atRest, ratio) && m_keepsImages
+    if (atRest && !pictureFits(m_picture, *atRest, ratio) && m_keepsPicture
         && pictureFits(keptPicture(), *atRest, ratio))
         m_picture = keptPicture();
     if (atRest && pictureFits(m_picture, *atRest, ratio)) {
@@ -147,7 +147,7 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
     for (Sprite& sprite : sprites)
         if (sprite.makes && m_keepsImages)
             kept.keep(sprite.key, sprite.made);
-    if (atRest && paintsAfresh && m_keepsImages && !aside.isNull()) {
+    if (atRest && paintsAfresh && m_keepsPicture && !aside.isNull()) {
         m_picture = {aside, *atRest};
         keptPicture() = m_picture;
     }

@@ -24,10 +24,12 @@ public:
     // Bottom up; each item is told that this layer paints it.
     void setItems(const std::vector<RingVanelItem*>& items);
     std::vector<RingVanelItem*> items() const;
-    // Whether the images of its vanels made for a frame, and its picture, are
-    // kept for later ones (at first they are); they are made and drawn either
-    // way.
+    // Whether the images of its vanels made for a frame are kept for later
+    // ones (at first they are); they are made and drawn either way.
     void setKeepsImages(bool keeps) { m_keepsImages = keeps; }
+    // Whether a picture of the whole layer is kept, and one kept by an
+    // earlier layer drawn (at first it is); see paintEvent.
+    void setKeepsPicture(bool keeps) { m_keepsPicture = keeps; }
     // The bytes of the whole layer's picture kept; see paintEvent.
     qsizetype keptPictureBytes() const { return m_picture.image.sizeInBytes(); }
     // Tells whether two layers hold the same picture.
@@ -90,5 +92,6 @@ private:
     std::vector<QPointer<RingVanelItem>> m_items;
     QRect m_pending;
     bool m_keepsImages = true;
+    bool m_keepsPicture = true;
     Picture m_picture;
 };

@@ -2,6 +2,7 @@
 
 #include "OrvalinUI/Ring/RadialMenuView.h"
 #include "OrvalinUI/Ring/RingModel.h"
+#include "OrvalinUI/Ring/RingVanelLayer.h"
 #include "OrvalinUI/Ring/VanelSprites.h"
 #include "tests/OrvalinUI/Ring/RingSamples.h"
 #include "tests/Support/ViewRender.h"
@@ -17,7 +18,7 @@ namespace {
 
 // A ring laid out as the panel lays it out, closed, its motion reduced so
 // that the first frame shows every vanel where it rests.
-std::unique_ptr<RingModel> laidOut(int count, FlowerKind kind)
+std::unique_ptr<RingModel> laidOut(int count, FlowerKind kind, double panel = 520, double vanelDiameter = 58)
 {
     QStringList names;
     for (int i = 0; i < count; ++i)
@@ -25,13 +26,25 @@ std::unique_ptr<RingModel> laidOut(int count, FlowerKind kind)
     auto model = std::make_unique<RingModel>();
     model->setReduceMotion([] { return true; });
     model->setBloom(Bloom{kind, FlowerTint::purple});
-    const QPointF centre(260, 260);
-    model->setPanelSize(QSizeF(520, 520));
+    const QPointF centre(panel / 2, panel / 2);
+    model->setPanelSize(QSizeF(panel, panel));
     model->setRingCenter(centre);
     model->setButtonPoint(centre);
-    model->setRingRadius(230);
-    model->setPlaced(RingSamples::lay(RingSamples::vanelsNamed(names), centre));
+    model->setRingRadius(panel / 2 - 30);
+    model->setVanelDiameter(vanelDiameter);
+    model->setPlaced(RingSamples::lay(RingSamples::vanelsNamed(names), centre, 46, vanelDiameter));
     return model;
+}
+
+// The first frame of the ring opened in a view of its own, as the panel
+// opens it.
+QImage openedFrame(RingModel& model, bool findsDrawnArea)
+{
+    model.setIsOpen(true);
+    RadialMenuView view(model);
+    view.setFindsDrawnArea(findsDrawnArea);
+    view.refresh();
+    return ViewRender::widget(view, view.size());
 }
 
 // The rehearsal draws what the open ring's own view draws, byte for byte, and
@@ -55,12 +68,7 @@ TEST(RingRehearsalTest, TheFirstFrameIsTheOpenRingsDrawingAndNoWindowIsMade)
         }
         EXPECT_TRUE(rehearsed->isOpen());
 
-        const auto shown = laidOut(c.vanels, c.kind);
-        shown->setIsOpen(true);
-        RadialMenuView view(*shown);
-        view.setFindsDrawnArea(c.findsDrawnArea);
-        view.refresh();
-        const QImage drawn = ViewRender::widget(view, view.size());
+        const QImage drawn = openedFrame(*laidOut(c.vanels, c.kind), c.findsDrawnArea);
         ASSERT_EQ(frame.size(), drawn.size());
         EXPECT_TRUE(frame == drawn);
         EXPECT_GT(ViewRender::coveredPixels(frame, 1), 0);
@@ -75,13 +83,30 @@ TEST(RingRehearsalTest, KeepsNoImageOfAVanel)
     RingRehearsal::firstFrame(*laidOut(12, FlowerKind::daisy), true);
     EXPECT_EQ(VanelSprites::shared().keptBytes(), 0);
 
-    const auto shown = laidOut(12, FlowerKind::daisy);
-    shown->setIsOpen(true);
-    RadialMenuView view(*shown);
-    view.setFindsDrawnArea(true);
-    view.refresh();
-    ViewRender::widget(view, view.size());
+    openedFrame(*laidOut(12, FlowerKind::daisy), true);
     EXPECT_GT(VanelSprites::shared().keptBytes(), 0);
+}
+
+// A ring of more vanels than their kept images hold: its first opening in
+// the layout rehearsed draws the picture the rehearsal painted, the same to
+// the byte, and paints no vanel afresh, so makes no image of one.
+TEST(RingRehearsalTest, ALargeRingsFirstOpeningDrawsTheRehearsedPicture)
+{
+    // Large vanels, named only by their icons: the images of a few hundred
+    // outgrow what is kept, with no names to place.
+    const auto large = [] {
+        auto model = laidOut(300, FlowerKind::daisy, 1400, 190);
+        model->setVanelLabels(VanelLabels::iconOnly);
+        return model;
+    };
+    VanelSprites::shared().clear();
+    RingVanelLayer::forgetKeptPicture();
+    const QImage frame = RingRehearsal::firstFrame(*large(), true);
+    EXPECT_EQ(VanelSprites::shared().keptBytes(), 0);
+
+    const QImage drawn = openedFrame(*large(), true);
+    EXPECT_TRUE(frame == drawn);
+    EXPECT_EQ(VanelSprites::shared().keptBytes(), 0) << "its vanels were painted afresh";
 }
 
 } // namespace

@@ -385,7 +385,7 @@ TEST(RingVanelLayerTest, ALargeRingsPictureIsDrawnOnlyWhileNothingInItChanges)
         const QRegion whole(QRect(QPoint(), ring.layer.size()));
         const QImage render = layerRender(ring.layer, whole);
         RingVanelLayer fresh(nullptr);
-        fresh.setKeepsImages(false);
+        fresh.setKeepsPicture(false);
         fresh.resize(ring.layer.size());
         fresh.setItems(ring.layer.items());
         EXPECT_LE(largestDifference(render, layerRender(fresh, whole)), 1);
@@ -424,7 +424,7 @@ TEST(RingVanelLayerTest, ALayerBuiltAgainForTheSameRingDrawsTheEarlierPicture)
     const QImage movedRender = layerRender(moved.layer, moved.whole);
     EXPECT_NE(moved.layer.keptPictureKey(), earlierPicture);
     RingVanelLayer fresh(nullptr);
-    fresh.setKeepsImages(false);
+    fresh.setKeepsPicture(false);
     fresh.resize(moved.layer.size());
     fresh.setItems(moved.layer.items());
     EXPECT_LE(largestDifference(movedRender, layerRender(fresh, moved.whole)), 1);
