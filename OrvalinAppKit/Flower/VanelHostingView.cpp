@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 VanelHostingView::VanelHostingView(QWidget* parent)
     : QWidget(parent)
@@ -106,7 +107,7 @@ void VanelHostingView::placeRing(const FlowerPlacement::RingLayout& layout, cons
 {
     // The ring shown does what a rehearsal would.
     m_preparing.clear();
-    m_rehearsal.reset();
+    m_unseen.clear();
     m_rehearsalDue = false;
     lay(m_model, layout, placedOf(layout, vanels));
 }
@@ -128,7 +129,7 @@ void VanelHostingView::prepareRings(const std::vector<FlowerPlacement::RingLayou
 {
     const bool idle = !isPreparingRing();
     m_preparing.clear();
-    m_rehearsal.reset();
+    m_unseen.clear();
     m_largestFrame = {};
     for (const FlowerPlacement::RingLayout& layout : layouts) {
         m_preparing.push_back({layout, placedOf(layout, vanels)});
@@ -153,8 +154,8 @@ void VanelHostingView::prepareSomeNames()
     while (!m_preparing.empty() && batch.nsecsElapsed() < batchNanoseconds) {
         m_model.placeNamesAhead(m_preparing.front().placed, m_prepared, 1);
         if (++m_prepared >= m_preparing.front().placed.size()) {
-            if (m_rehearsalDue && !m_rehearsal)
-                m_rehearsal = std::move(m_preparing.front());
+            if (m_rehearsalDue)
+                m_unseen.push_back(std::move(m_preparing.front()));
             m_preparing.erase(m_preparing.begin());
             m_prepared = 0;
         }
@@ -168,19 +169,22 @@ void VanelHostingView::prepareSomeNames()
 
 void VanelHostingView::rehearseRing()
 {
-    if (!m_rehearsal)
+    if (m_unseen.empty())
         return;
-    m_rehearsalDue = false;
     RingModel ring;
     ring.takeLookOf(m_model);
-    lay(ring, m_rehearsal->layout, m_rehearsal->placed);
-    m_rehearsal.reset();
+    lay(ring, m_unseen.front().layout, m_unseen.front().placed);
+    m_unseen.erase(m_unseen.begin());
     QElapsedTimer rehearsal;
     rehearsal.start();
     RingRehearsal::firstFrame(ring, m_menu->findsDrawnArea());
     ++m_rehearsals;
-    if (onRingRehearsed)
+    if (std::exchange(m_rehearsalDue, false) && onRingRehearsed)
         onRingRehearsed(m_largestFrame);
+    // One ring per turn of the event loop: a summon that came meanwhile is
+    // served before the next.
+    if (!m_unseen.empty())
+        QTimer::singleShot(1, Qt::PreciseTimer, this, &VanelHostingView::rehearseRing);
     if (Log::isEnabled())
         Log::event(QStringLiteral("ring_rehearsed"), {{QStringLiteral("ms"), rehearsal.nsecsElapsed() / 1e6},
                                                       {QStringLiteral("vanels"), double(ring.placed().size())},

@@ -40,12 +40,12 @@ public:
     void setHasSelection(bool hasSelection) override;
     void placeRing(const FlowerPlacement::RingLayout& layout, const std::vector<Vanel>& vanels) override;
     // Places the vanels' names a few at a time while the event loop is idle,
-    // so that windows stay responsive meanwhile, then opens the first ring
-    // once unseen (at the first preparation of this view only: see
+    // so that windows stay responsive meanwhile, then opens each ring once
+    // unseen (at the first preparation of this view only: see
     // RingRehearsal); showing a ring ends it.
     void prepareRings(const std::vector<FlowerPlacement::RingLayout>& layouts,
                       const std::vector<Vanel>& vanels) override;
-    bool isPreparingRing() const { return !m_preparing.empty() || m_rehearsal; }
+    bool isPreparingRing() const { return !m_preparing.empty() || !m_unseen.empty(); }
     // Rings opened unseen so far.
     int rehearsals() const { return m_rehearsals; }
     // After the unseen opening: the largest frame, in points, that the
@@ -93,10 +93,11 @@ private:
     // Rings whose names are still to place, the first under way.
     std::vector<PreparedRing> m_preparing;
     std::size_t m_prepared = 0;
-    // The ring placed first, still to open unseen; one is enough to pay for
-    // the first opening's memory and code, and each further one costs the
-    // idle app its memory.
-    std::optional<PreparedRing> m_rehearsal;
+    // The rings placed, still to open unseen. The first pays for the first
+    // opening's memory and code, which the others then reuse; each leaves
+    // the first opening in its layout a picture of a ring larger than the
+    // vanels' kept images (RingVanelLayer).
+    std::vector<PreparedRing> m_unseen;
     bool m_rehearsalDue = true;
     QSizeF m_largestFrame;
     int m_rehearsals = 0;

@@ -63,9 +63,13 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
     const bool whole = QRegion(rect()).subtracted(region).isEmpty();
     const std::optional<std::vector<Drawn>> atRest = whole ? drawnAtRest(ratio) : std::nullopt;
     QPainter painter(this);
-    if (atRest && !pictureFits(m_picture, *atRest, ratio) && m_keepsPicture
-        && pictureFits(keptPicture(), *atRest, ratio))
-        m_picture = keptPicture();
+    if (atRest && !pictureFits(m_picture, *atRest, ratio) && m_keepsPicture) {
+        const std::vector<Picture>& kept = keptPictures();
+        const auto fitting = std::ranges::find_if(
+            kept, [&](const Picture& picture) { return pictureFits(picture, *atRest, ratio); });
+        if (fitting != kept.end())
+            m_picture = *fitting;
+    }
     if (atRest && pictureFits(m_picture, *atRest, ratio)) {
         painter.setClipRegion(region);
         painter.drawImage(QPoint(), m_picture.image);
@@ -149,23 +153,32 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
             kept.keep(sprite.key, sprite.made);
     if (atRest && paintsAfresh && m_keepsPicture && !aside.isNull()) {
         m_picture = {aside, *atRest};
-        keptPicture() = m_picture;
+        keepBeyondLayer(m_picture);
     }
 }
 
-RingVanelLayer::Picture& RingVanelLayer::keptPicture()
+std::vector<RingVanelLayer::Picture>& RingVanelLayer::keptPictures()
 {
-    // A flower built again after a reload lays out the same ring in a layer
+    // A flower built again after a reload lays out the same rings in a layer
     // of its own: painting its vanels afresh made its first opening several
-    // times as slow as a later one. Only the latest is kept, and with it
-    // alive it costs no more memory. Main thread only.
-    static Picture kept;
+    // times as slow as a later one. Each costs a frame of the ring (4 MB of
+    // 1,000 vanels), and nothing more while its layer lives. Main thread only.
+    static std::vector<Picture> kept;
     return kept;
 }
 
-void RingVanelLayer::forgetKeptPicture()
+void RingVanelLayer::keepBeyondLayer(const Picture& picture)
 {
-    keptPicture() = {};
+    std::vector<Picture>& kept = keptPictures();
+    std::erase_if(kept, [&](const Picture& earlier) { return earlier.drawn == picture.drawn; });
+    kept.insert(kept.begin(), picture);
+    if (kept.size() > keptPictureLimit)
+        kept.resize(keptPictureLimit);
+}
+
+void RingVanelLayer::forgetKeptPictures()
+{
+    keptPictures().clear();
 }
 
 bool RingVanelLayer::pictureFits(const Picture& picture, const std::vector<Drawn>& atRest,

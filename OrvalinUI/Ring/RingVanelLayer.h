@@ -34,8 +34,12 @@ public:
     qsizetype keptPictureBytes() const { return m_picture.image.sizeInBytes(); }
     // Tells whether two layers hold the same picture.
     qint64 keptPictureKey() const { return m_picture.image.cacheKey(); }
-    // Drops the picture kept beyond its layer (see keptPicture).
-    static void forgetKeptPicture();
+    // Drops the pictures kept beyond their layers (see keptPictures).
+    static void forgetKeptPictures();
+    // Pictures kept beyond their layers, the latest first: as many as the
+    // rings the flower prepares while idle (at its button and at the
+    // screen's centre).
+    static constexpr std::size_t keptPictureLimit = 2;
     // Repaints the area soon. Hundreds of vanels move on the same animation
     // step: joined into one rectangle, their areas keep the window system's
     // dirty region from splitting into thousands of pieces to clear and test.
@@ -74,8 +78,9 @@ private:
     };
 
     void repaintPending();
-    // The latest picture any layer kept, outliving its layer.
-    static Picture& keptPicture();
+    // The latest pictures layers kept, outliving their layers.
+    static std::vector<Picture>& keptPictures();
+    static void keepBeyondLayer(const Picture& picture);
     // Whether the picture shows this layer as a frame would draw it now.
     bool pictureFits(const Picture& picture, const std::vector<Drawn>& atRest, double devicePixelRatio) const;
     // What a frame would draw of each vanel it shows; nothing while any

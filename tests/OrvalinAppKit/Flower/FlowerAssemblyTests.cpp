@@ -124,7 +124,7 @@ TEST_F(FlowerAssemblyTest, TheNamesArePlacedWhileIdleAndTheShownRingReusesThem)
     EXPECT_EQ(model().placementCacheCount(), placedAhead);
 }
 
-// Once the names are placed, the first prepared ring is opened where nothing
+// Once the names are placed, each prepared ring is opened where nothing
 // shows it (the first opening's costs paid while idle); the flower stays
 // closed and no window is made. Preparing again, during or after, opens none
 // again.
@@ -136,7 +136,7 @@ TEST_F(FlowerAssemblyTest, ThePreparedRingsAreOpenedOnceUnseenWhileTheFlowerStay
     flower.reloadSettings();
     flower.reloadSettings();
     waitUntilPrepared();
-    EXPECT_EQ(flower.view().rehearsals(), 1);
+    EXPECT_EQ(flower.view().rehearsals(), 2) << "the rings at the button and at the screen's centre";
     EXPECT_TRUE(flower.view().onRingRehearsed) << "the panel is readied for the ring's frame after it";
     EXPECT_EQ(windows.shown, 0);
     EXPECT_EQ(windows.made, 0);
@@ -146,7 +146,7 @@ TEST_F(FlowerAssemblyTest, ThePreparedRingsAreOpenedOnceUnseenWhileTheFlowerStay
 
     flower.reloadSettings();
     waitUntilPrepared();
-    EXPECT_EQ(flower.view().rehearsals(), 1);
+    EXPECT_EQ(flower.view().rehearsals(), 2);
 }
 
 // A ring shown before the names were placed has paid the first opening's

@@ -34,9 +34,9 @@ void serveUntilPrepared(const VanelHostingView& view)
     ASSERT_FALSE(view.isPreparingRing());
 }
 
-// The window is readied for the frame of any ring the view may open first,
-// whichever one was opened unseen: the largest of them each way. Once per
-// view, as the unseen opening.
+// Every prepared ring is opened unseen, once per view, and after the first
+// the window is readied for the frame of any ring the view may open first:
+// the largest of them each way.
 TEST(VanelHostingViewTest, AfterTheUnseenOpeningTheWindowIsReadiedForEveryPreparedFrame)
 {
     FlowerDesk desk;
@@ -47,11 +47,12 @@ TEST(VanelHostingViewTest, AfterTheUnseenOpeningTheWindowIsReadiedForEveryPrepar
 
     view.prepareRings({ringIn({300, 300}), ringIn({520, 480}), ringIn({400, 500})}, vanels);
     serveUntilPrepared(view);
-    EXPECT_EQ(view.rehearsals(), 1);
+    EXPECT_EQ(view.rehearsals(), 3);
     EXPECT_EQ(readied, std::vector<QSizeF>{QSizeF(520, 500)});
 
     view.prepareRings({ringIn({900, 900})}, vanels);
     serveUntilPrepared(view);
+    EXPECT_EQ(view.rehearsals(), 3);
     EXPECT_EQ(readied.size(), 1u);
 }
 

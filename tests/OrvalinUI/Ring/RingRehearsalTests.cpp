@@ -100,7 +100,7 @@ TEST(RingRehearsalTest, ALargeRingsFirstOpeningDrawsTheRehearsedPicture)
         return model;
     };
     VanelSprites::shared().clear();
-    RingVanelLayer::forgetKeptPicture();
+    RingVanelLayer::forgetKeptPictures();
     const QImage frame = RingRehearsal::firstFrame(*large(), true);
     EXPECT_EQ(VanelSprites::shared().keptBytes(), 0);
 

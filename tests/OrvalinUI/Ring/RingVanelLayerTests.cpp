@@ -321,7 +321,7 @@ struct LargeRing {
 TEST(RingVanelLayerTest, ARingLargerThanTheKeptImagesIsPaintedWhole)
 {
     VanelSprites::shared().clear();
-    RingVanelLayer::forgetKeptPicture();
+    RingVanelLayer::forgetKeptPictures();
     LargeRing ring;
     const qsizetype wanted = std::accumulate(ring.stack.begin(), ring.stack.end(), qsizetype(0),
                                              [](qsizetype sum, const RingVanelItem* item) {
