@@ -50,7 +50,7 @@ protected:
         program.setProcessEnvironment(environment);
         program.start(QString::fromUtf8(editor.command), editor.arguments + QStringList{file});
         ASSERT_TRUE(program.waitForStarted());
-        // The file's name in the title: the editor has opened it and takes keys.
+        // The file's name in the title: the editor has opened it.
         ASSERT_TRUE(waitUntil([&] {
             const auto front = desk.activeApp.frontmost();
             return front && front->windowClass == QString::fromUtf8(editor.windowClass)
@@ -59,6 +59,20 @@ protected:
                           .contains(QStringLiteral("typed.txt"));
         }, 30s)) << editor.command << "'s window did not come forward with the file";
         target = desk.activeApp.frontmost();
+        ASSERT_TRUE(takesKeys()) << editor.command << " took no key";
+    }
+
+    // The title names the file before every editor takes keys (gedit loads
+    // the file after showing it, and a key before that is lost): a key
+    // pressed again until one is saved, then the file emptied again.
+    bool takesKeys()
+    {
+        const bool saves = waitUntil([&] {
+            xdotool({QStringLiteral("key"), QStringLiteral("x"), QStringLiteral("ctrl+s")});
+            return waitUntil([&] { return !saved().isEmpty(); }, 500ms);
+        }, 30s);
+        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace"), QStringLiteral("ctrl+s")});
+        return saves && waitUntil([&] { return saved().isEmpty(); }, 10s);
     }
 
     void TearDown() override
