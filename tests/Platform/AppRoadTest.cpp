@@ -94,16 +94,23 @@ bool AppRoadTest::trayHoldsTheIcon()
                          .contains(QStringLiteral("\"Orvalin\")"));
 }
 
+JSONFileStore AppRoadTest::runtimeStore() const
+{
+    return JSONFileStore(home.filePath(QStringLiteral("state/Orvalin")));
+}
+
 std::optional<RuntimeSnapshot> AppRoadTest::flowerSnapshot()
 {
-    return JSONFileStore(home.filePath(QStringLiteral("state/Orvalin")))
-        .load<RuntimeSnapshot>(RuntimeSnapshot::fileName);
+    return runtimeStore().load<RuntimeSnapshot>(RuntimeSnapshot::fileName);
 }
 
 // Held down until the ring is open, as a person's finger stays on the key for
-// a moment after the press.
+// a moment after the press. The snapshot an earlier ring left (its closing is
+// written after the run has typed, and a killed app writes nothing more) would
+// send the press before this ring is there.
 std::optional<RuntimeSnapshot> AppRoadTest::openRing()
 {
+    runtimeStore().remove(RuntimeSnapshot::fileName);
     xdotool({QStringLiteral("keydown"), summonKey});
     std::optional<RuntimeSnapshot> snapshot;
     waitUntil([&] {

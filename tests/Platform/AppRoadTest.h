@@ -38,6 +38,7 @@ protected:
     bool trayHoldsTheIcon();
 
     // Where the app says its flower stands (written with the debug log on).
+    JSONFileStore runtimeStore() const;
     std::optional<RuntimeSnapshot> flowerSnapshot();
     // Summons the ring; the ring once it is open on screen, or nothing when it
     // does not open.
