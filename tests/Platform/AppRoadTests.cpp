@@ -341,7 +341,9 @@ TEST_F(AppRoadTest, WithoutTheFloatingButtonTheSummonedRingShowsAtThePointer)
         << qPrintable(appLog());
 }
 
-// A visible window of the app, by its title, or nothing.
+// A visible window of the app, by its title, or nothing. Only one whose first
+// type is the ordinary one: the flower bears the app's name too, and names
+// the ordinary type after its own.
 std::optional<QString> visibleWindowNamed(qint64 pid, const QString& title)
 {
     const QStringList found = programOutput(QStringLiteral("xdotool"),
@@ -349,7 +351,11 @@ std::optional<QString> visibleWindowNamed(qint64 pid, const QString& title)
                                              QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
                                              QStringLiteral("^%1$").arg(title)})
                                   .split(u'\n', Qt::SkipEmptyParts);
-    return found.isEmpty() ? std::nullopt : std::optional<QString>(found.last());
+    const auto ordinary = std::ranges::find_if(found, [](const QString& window) {
+        return programOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
+            .contains(QStringLiteral("= _NET_WM_WINDOW_TYPE_NORMAL"));
+    });
+    return ordinary == found.end() ? std::nullopt : std::optional<QString>(*ordinary);
 }
 
 bool showsAPopUpMenu(qint64 pid)
@@ -379,12 +385,12 @@ TEST_F(AppRoadTest, CtrlQInTheSettingsWindowQuitsTheApp)
                           20s))
         << qPrintable(appLog());
     // The window manager may take a moment to hand it the keyboard.
-    waitUntil(
+    ASSERT_TRUE(waitUntil(
         [&] {
             programOutput(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), *settings});
             return programOutput(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed() == *settings;
         },
-        10s);
+        10s));
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")});
     EXPECT_TRUE(endsOfItsOwnAccord(app)) << qPrintable(appLog());
 }
