@@ -356,24 +356,45 @@ void ringSummonAfterRebuildNearEdge(benchmark::State& state)
     timeOpensAfterRebuild(state, SummonAt::nearEdge);
 }
 
+// A flower of that many vanels on the real desktop, its summon key pressed
+// with the pointer at the screen's centre.
+struct CentreSummon {
+    SummonDesk desk;
+    SummonKeyPresser presser;
+    std::unique_ptr<FlowerAssembly> flower;
+
+    explicit CentreSummon(int vanels) : desk(vanels)
+    {
+        presser.pointAtScreen(std::nullopt);
+        flower = desk.buildFlower();
+    }
+
+    // Nothing, and the benchmark skipped, without an X server.
+    static std::unique_ptr<CentreSummon> make(benchmark::State& state, int vanels)
+    {
+        if (!haveApplication()) {
+            state.SkipWithError("needs an X server in DISPLAY");
+            return nullptr;
+        }
+        return std::make_unique<CentreSummon>(vanels);
+    }
+};
+
 // The same ring opened again, as it is every time after the first, timed to
 // a frame of the opening.
 void timeWarmOpens(benchmark::State& state, OpenFrame until)
 {
-    if (!haveApplication()) {
-        state.SkipWithError("needs an X server in DISPLAY");
+    const auto summon = CentreSummon::make(state, int(state.range(0)));
+    if (!summon)
         return;
-    }
-    SummonDesk desk(int(state.range(0)));
-    SummonKeyPresser presser;
-    presser.pointAtScreen(std::nullopt);
-    auto flower = desk.buildFlower();
-    if (!summonToFirstFrame(*flower, presser) || !closeAndSettle(*flower)) {
+    FlowerAssembly& flower = *summon->flower;
+    SummonKeyPresser& presser = summon->presser;
+    if (!summonToFirstFrame(flower, presser) || !closeAndSettle(flower)) {
         state.SkipWithError("the ring did not open");
         return;
     }
     for (auto _ : state) {
-        if (!timeOneOpen(state, *flower, presser, until))
+        if (!timeOneOpen(state, flower, presser, until))
             return;
     }
 }
@@ -403,21 +424,18 @@ void ringSummonSettled(benchmark::State& state)
 // what the ring settled to at its first opening.
 void ringSummonOnScreen(benchmark::State& state)
 {
-    if (!haveApplication()) {
-        state.SkipWithError("needs an X server in DISPLAY");
+    const auto summon = CentreSummon::make(state, int(state.range(0)));
+    if (!summon)
         return;
-    }
-    SummonDesk desk(int(state.range(0)));
-    SummonKeyPresser presser;
-    presser.pointAtScreen(std::nullopt);
-    auto flower = desk.buildFlower();
+    FlowerAssembly& flower = *summon->flower;
+    SummonKeyPresser& presser = summon->presser;
     // A little above the pointer, where the vanels of a ring of a hundred
     // or more stand.
     const QScreen& screen = *QGuiApplication::primaryScreen();
     const QRect pixels(screen.geometry().topLeft(), screen.geometry().size() * screen.devicePixelRatio());
     const ScreenRows rows(QRect(pixels.left(), pixels.center().y() - 120, pixels.width(), 3));
     const auto before = rows.read();
-    if (!before || !summonToFirstFrame(*flower, presser)) {
+    if (!before || !summonToFirstFrame(flower, presser)) {
         state.SkipWithError("the ring did not open");
         return;
     }
@@ -428,7 +446,7 @@ void ringSummonOnScreen(benchmark::State& state)
         state.SkipWithError("the ring does not cross the rows read");
         return;
     }
-    closeAndSettle(*flower);
+    closeAndSettle(flower);
     for (auto _ : state) {
         std::atomic<bool> done = false;
         std::optional<double> seconds;
@@ -450,7 +468,7 @@ void ringSummonOnScreen(benchmark::State& state)
         }
         state.SetIterationTime(*seconds);
         state.PauseTiming();
-        closeAndSettle(*flower);
+        closeAndSettle(flower);
         state.ResumeTiming();
     }
 }
@@ -465,19 +483,15 @@ constexpr char onceBenchmark[] = "summonOnceInThisProcess";
 // summoned once. Nothing has summoned in this process before.
 void summonOnceInThisProcess(benchmark::State& state)
 {
-    if (!haveApplication()) {
-        state.SkipWithError("needs an X server in DISPLAY");
+    const auto summon = CentreSummon::make(state, qEnvironmentVariableIntValue(onceVariable));
+    if (!summon)
         return;
-    }
-    SummonDesk desk(qEnvironmentVariableIntValue(onceVariable));
-    SummonKeyPresser presser;
-    presser.pointAtScreen(std::nullopt);
-    auto flower = desk.buildFlower();
-    serveUntil([&flower] { return !flower->isPreparingRing(); });
+    FlowerAssembly& flower = *summon->flower;
+    serveUntil([&flower] { return !flower.isPreparingRing(); });
     const QDeadlineTimer idle(1000);
     serveUntil([&idle] { return idle.hasExpired(); });
     for (auto _ : state) {
-        if (!timeOneOpen(state, *flower, presser))
+        if (!timeOneOpen(state, flower, summon->presser))
             return;
     }
 }
