@@ -182,9 +182,10 @@ void VanelHostingView::rehearseRing()
     if (std::exchange(m_rehearsalDue, false) && onRingRehearsed)
         onRingRehearsed(m_largestFrame);
     // One ring per turn of the event loop: a summon that came meanwhile is
-    // served before the next.
-    if (!m_unseen.empty())
-        QTimer::singleShot(1, Qt::PreciseTimer, this, &VanelHostingView::rehearseRing);
+    // served before the next. Rings prepared again meanwhile are the same
+    // loop's to place first.
+    if (isPreparingRing())
+        QTimer::singleShot(1, Qt::PreciseTimer, this, &VanelHostingView::prepareSomeNames);
     if (Log::isEnabled())
         Log::event(QStringLiteral("ring_rehearsed"), {{QStringLiteral("ms"), rehearsal.nsecsElapsed() / 1e6},
                                                       {QStringLiteral("vanels"), double(ring.placed().size())},

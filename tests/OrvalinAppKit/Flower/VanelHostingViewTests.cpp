@@ -56,4 +56,21 @@ TEST(VanelHostingViewTest, AfterTheUnseenOpeningTheWindowIsReadiedForEveryPrepar
     EXPECT_EQ(readied.size(), 1u);
 }
 
+// Vanels that change between two unseen openings have their rings prepared
+// all the same.
+TEST(VanelHostingViewTest, RingsPreparedAgainBetweenTwoUnseenOpeningsArePrepared)
+{
+    FlowerDesk desk;
+    const std::vector<Vanel> vanels{desk.repository.ringVanels(desk.repository.defaultBoard()).front()};
+    VanelHostingView view;
+    view.prepareRings({ringIn({300, 300}), ringIn({400, 400})}, vanels);
+    const QDeadlineTimer deadline(10000);
+    while (view.rehearsals() == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    ASSERT_EQ(view.rehearsals(), 1);
+
+    view.prepareRings({ringIn({500, 500})}, vanels);
+    serveUntilPrepared(view);
+}
+
 } // namespace
