@@ -5,6 +5,7 @@
 #include "tests/Platform/Xdotool.h"
 #include "tests/Support/AppHome.h"
 
+#include <algorithm>
 
 namespace {
 
@@ -139,12 +140,30 @@ QPoint AppRoadTest::onScreen(const RuntimeSnapshot& snapshot, const RuntimeSnaps
 
 bool AppRoadTest::flowerIsShown()
 {
-    for (const QString& window : shownWindows()) {
-        if (programOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
-                .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY")))
-            return true;
-    }
-    return false;
+    return showsWindowOfType(QStringLiteral("_NET_WM_WINDOW_TYPE_UTILITY"));
+}
+
+bool AppRoadTest::showsWindowOfType(const QString& type)
+{
+    const QStringList windows = shownWindows();
+    return std::ranges::any_of(windows, [&](const QString& window) { return windowTypes(window).contains(type); });
+}
+
+std::optional<QString> AppRoadTest::ordinaryWindowNamed(const QString& title)
+{
+    const QStringList found = lines(programOutput(
+        QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                    QString::number(app.processId()), QStringLiteral("--name"),
+                                    QStringLiteral("^%1$").arg(title)}));
+    const auto ordinary = std::ranges::find_if(found, [](const QString& window) {
+        return windowTypes(window).contains(QStringLiteral("= _NET_WM_WINDOW_TYPE_NORMAL"));
+    });
+    return ordinary == found.end() ? std::nullopt : std::optional<QString>(*ordinary);
+}
+
+QString AppRoadTest::windowTypes(const QString& window)
+{
+    return programOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")});
 }
 
 QStringList AppRoadTest::shownWindows()

@@ -54,6 +54,14 @@ protected:
 
     // The app's windows shown on the X server.
     QStringList shownWindows();
+    // The one of them by that title whose first type is the ordinary one, or
+    // nothing: the flower bears the app's name too, and names the ordinary
+    // type after its own.
+    std::optional<QString> ordinaryWindowNamed(const QString& title);
+    // Whether one of them is of that type (as "_NET_WM_WINDOW_TYPE_UTILITY").
+    bool showsWindowOfType(const QString& type);
+    // xprop's line of a window's types, the one it is first.
+    static QString windowTypes(const QString& window);
 
     TemporaryFolder home;
     JSONFileStore store{home.filePath(QStringLiteral("store"))};

@@ -341,35 +341,6 @@ TEST_F(AppRoadTest, WithoutTheFloatingButtonTheSummonedRingShowsAtThePointer)
         << qPrintable(appLog());
 }
 
-// A visible window of the app, by its title, or nothing. Only one whose first
-// type is the ordinary one: the flower bears the app's name too, and names
-// the ordinary type after its own.
-std::optional<QString> visibleWindowNamed(qint64 pid, const QString& title)
-{
-    const QStringList found = programOutput(QStringLiteral("xdotool"),
-                                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                             QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"),
-                                             QStringLiteral("^%1$").arg(title)})
-                                  .split(u'\n', Qt::SkipEmptyParts);
-    const auto ordinary = std::ranges::find_if(found, [](const QString& window) {
-        return programOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
-            .contains(QStringLiteral("= _NET_WM_WINDOW_TYPE_NORMAL"));
-    });
-    return ordinary == found.end() ? std::nullopt : std::optional<QString>(*ordinary);
-}
-
-bool showsAPopUpMenu(qint64 pid)
-{
-    const QStringList windows = programOutput(QStringLiteral("xdotool"),
-                                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                               QStringLiteral("--pid"), QString::number(pid)})
-                                    .split(u'\n', Qt::SkipEmptyParts);
-    return std::ranges::any_of(windows, [](const QString& window) {
-        return programOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE")})
-            .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_POPUP_MENU"));
-    });
-}
-
 bool endsOfItsOwnAccord(QProcess& app)
 {
     return waitUntil([&] { return app.state() == QProcess::NotRunning; }, 15s) && app.exitStatus() == QProcess::NormalExit
@@ -381,7 +352,7 @@ TEST_F(AppRoadTest, CtrlQInTheSettingsWindowQuitsTheApp)
 {
     startApp({QStringLiteral("--settings"), QStringLiteral("General")});
     std::optional<QString> settings;
-    ASSERT_TRUE(waitUntil([&] { return (settings = visibleWindowNamed(app.processId(), QStringLiteral("Orvalin"))); },
+    ASSERT_TRUE(waitUntil([&] { return (settings = ordinaryWindowNamed(QStringLiteral("Orvalin"))); },
                           20s))
         << qPrintable(appLog());
     // The window manager may take a moment to hand it the keyboard.
@@ -413,7 +384,7 @@ TEST_F(AppRoadTest, WithoutATrayTheButtonsMenuQuitsTheApp)
         << flower->buttonX << ", " << flower->buttonY << " -> " << button.x() << ", " << button.y() << "\n"
         << qPrintable(appLog());
     // Shown once the menu has the pointer and the keyboard.
-    waitUntil([&] { return showsAPopUpMenu(app.processId()); }, 3s);
+    waitUntil([&] { return showsWindowOfType(QStringLiteral("_NET_WM_WINDOW_TYPE_POPUP_MENU")); }, 3s);
     // "Quit Orvalin" is the menu's last item: Up from nothing highlighted reaches it.
     xdotool({QStringLiteral("key"), QStringLiteral("Up"), QStringLiteral("Return")});
     EXPECT_TRUE(endsOfItsOwnAccord(app)) << qPrintable(appLog());
