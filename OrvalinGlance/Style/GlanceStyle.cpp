@@ -27,12 +27,16 @@ QFont GlanceStyle::exactFont(double size, QFont::Weight weight)
 {
     // Pixel sizes are whole numbers; a point size at the screen's logical
     // resolution keeps the fraction.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     QFont result = QApplication::font();
-    result.setPointSizeF(std::max(0.1, size) * 72.0 / dpi);
+    result.setPointSizeF(std::max(0.1, size) * 72.0 / exactFontResolution());
     result.setWeight(weight);
     return result;
+}
+
+double GlanceStyle::exactFontResolution()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() : 96.0;
 }
 
 QColor GlanceStyle::primary(const QWidget& widget, double opacity)

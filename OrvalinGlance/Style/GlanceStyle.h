@@ -19,6 +19,10 @@ public:
     // The same at the exact size, fraction kept, where text is fitted to
     // shapes and measured against them.
     static QFont exactFont(double size, QFont::Weight weight = QFont::Normal);
+    // The logical dots per inch an exact font's pixel size is turned into
+    // points with: with the system font, all an exact font depends on
+    // beside its size and weight.
+    static double exactFontResolution();
     // The widget's text colour at an opacity.
     static QColor primary(const QWidget& widget, double opacity = 1);
     // The grey of a dimmed bar.

@@ -61,10 +61,14 @@ RadialMenuView::RadialMenuView(RingModel& model, QWidget* parent)
 
 RadialMenuView::~RadialMenuView()
 {
-    // The vanels go with the view's children, after this view has gone.
-    for (const QPointer<RingVanelItem>& item : m_items)
-        if (item)
-            item->disconnect(this);
+    // The vanels are the view's own but not its children: each child added
+    // is an event sent, a thousand of them at a large ring's opening.
+    for (const QPointer<RingVanelItem>& item : m_items) {
+        if (item) {
+            item->setOnDrawnShapeChanged(nullptr);
+            delete item.data();
+        }
+    }
 }
 
 void RadialMenuView::scheduleRefresh()
@@ -221,31 +225,20 @@ void RadialMenuView::refreshVanels()
             const QString hint = accessibleHint(record.vanel, displayName, formats);
             RingVanelItem* item = live.value(record.id);
             if (!item) {
-                item = new RingVanelItem(record.id, this);
-                connect(item, &RingVanelItem::drawnShapeChanged, this, &RadialMenuView::scheduleDrawnArea);
-                connect(item, &QObject::destroyed, this, &RadialMenuView::scheduleDrawnArea);
+                item = newItem(record.id);
                 // Nothing has seen it yet: no change to announce.
                 item->describe(displayName, hint);
-                item->place(look, centre);
+                item->place(std::move(look), centre);
                 item->appear(entry, delay);
             } else {
                 if (dragged)
-                    item->place(look, centre);
+                    item->place(std::move(look), centre);
                 else
                     item->moveTo(look, centre, response, delay);
                 item->setAccessibleName(displayName);
                 item->setAccessibleDescription(hint);
             }
             item->setRing(record.ring);
-            const Vanel vanel = record.vanel;
-            if (m_model.showsPreviewOnHover() && !vanel.isGroup())
-                item->setToolTip([this, vanel] { return previewText(vanel); });
-            else
-                item->setToolTip(nullptr);
-            item->setOnPress([this, vanel] {
-                if (m_callbacks.onVanelTap)
-                    m_callbacks.onVanelTap(vanel);
-            });
             item->setOrder(dragged ? draggedZ : -record.ring);
             kept.push_back(item);
         }
@@ -268,6 +261,22 @@ void RadialMenuView::refreshVanels()
             all.push_back(item);
     all.insert(all.end(), kept.begin(), kept.end());
     m_items = std::move(all);
+}
+
+RingVanelItem* RadialMenuView::newItem(const QUuid& id)
+{
+    auto* item = new RingVanelItem(id, nullptr);
+    item->setOnDrawnShapeChanged([this] { scheduleDrawnArea(); });
+    // Of the vanel the item shows now.
+    item->setToolTip([this, item] {
+        const Vanel& vanel = item->look().vanel;
+        return m_model.showsPreviewOnHover() && !vanel.isGroup() ? previewText(vanel) : QString();
+    });
+    item->setOnPress([this, item] {
+        if (m_callbacks.onVanelTap)
+            m_callbacks.onVanelTap(item->look().vanel);
+    });
+    return item;
 }
 
 void RadialMenuView::refreshCentreButton()

@@ -169,6 +169,8 @@ private:
     void scheduleDrawnArea();
     void updateDrawnArea();
     void refreshVanels();
+    // The item for a vanel newly shown.
+    RingVanelItem* newItem(const QUuid& id);
     void refreshCentreButton();
     // Seconds for a vanel, the card or a pill to come in or leave.
     double entranceDuration() const;

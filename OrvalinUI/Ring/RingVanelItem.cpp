@@ -8,18 +8,22 @@
 #include "OrvalinUI/Ring/VanelSurface.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 RingVanelItem::RingVanelItem(const QUuid& id, QObject* parent) : QObject(parent), m_id(id) {}
 
 RingVanelItem::~RingVanelItem()
 {
     repaint(m_geometry);
+    if (m_onDrawnShapeChanged)
+        m_onDrawnShapeChanged();
 }
 
 bool RingVanelItem::isAnimating() const
@@ -29,7 +33,7 @@ bool RingVanelItem::isAnimating() const
 
 void RingVanelItem::stopMotion()
 {
-    if (m_spring)
+    if (isAnimating())
         m_spring->stop();
 }
 
@@ -71,15 +75,30 @@ void RingVanelItem::setAccessibleDescription(const QString& description)
     QAccessible::updateAccessibility(&event);
 }
 
-void RingVanelItem::place(const VanelView::Look& look, const QPointF& centre)
+void RingVanelItem::place(VanelView::Look look, const QPointF& centre)
 {
     stopMotion();
-    m_look = look;
+    const bool alike = drawsAlike(look, centre);
+    m_look = std::move(look);
     m_fromCentre = m_toCentre = m_centre = centre;
-    m_fromLength = m_toLength = look.diameter;
+    m_fromLength = m_toLength = m_look.diameter;
     m_fromAppearance = m_toAppearance = m_appearance = 1;
+    if (alike) {
+        repaint(m_geometry);
+        return;
+    }
+    m_placedFont = QApplication::font();
+    m_placedIconTheme = QIcon::themeName();
     changed();
 }
+
+bool RingVanelItem::drawsAlike(const VanelView::Look& look, const QPointF& centre) const
+{
+    // The font compares as one pointer while the desktop's is unchanged.
+    return !m_geometry.isNull() && centre == m_centre && VanelView::drawnAlike(look, m_look)
+           && m_placedFont == QApplication::font() && m_placedIconTheme == QIcon::themeName();
+}
+
 
 void RingVanelItem::moveTo(const VanelView::Look& look, const QPointF& centre, double response, double delay)
 {
@@ -180,7 +199,8 @@ void RingVanelItem::changed()
     const QRect before = m_geometry;
     fitGeometry();
     repaint(before | m_geometry);
-    emit drawnShapeChanged();
+    if (m_onDrawnShapeChanged)
+        m_onDrawnShapeChanged();
 }
 
 // The whole drawing, however far a turned outline or its shadow reaches; the

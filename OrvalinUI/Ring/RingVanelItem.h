@@ -3,6 +3,7 @@
 #include "OrvalinUI/Ring/VanelSprites.h"
 #include "OrvalinUI/Ring/VanelView.h"
 
+#include <QFont>
 #include <QImage>
 #include <QObject>
 #include <QPainterPath>
@@ -42,7 +43,7 @@ public:
     void setRing(int ring) { m_ring = ring; }
 
     // Shows the look at a place at once.
-    void place(const VanelView::Look& look, const QPointF& centre);
+    void place(VanelView::Look look, const QPointF& centre);
     // Moves to a look and place with the spring (response in seconds) after
     // a delay; with no duration, at once.
     void moveTo(const VanelView::Look& look, const QPointF& centre, double response, double delay);
@@ -108,12 +109,15 @@ public:
     void setOnPress(std::function<void()> onPress) { m_onPress = std::move(onPress); }
     Q_INVOKABLE void press();
 
-signals:
-    // Its place, size or look changed.
-    void drawnShapeChanged();
+    // Told when its place, size or look changed, and when it goes. A hook
+    // rather than signals: a ring of a thousand items is made at an opening,
+    // and two connections each took longer than its look.
+    void setOnDrawnShapeChanged(std::function<void()> onChanged) { m_onDrawnShapeChanged = std::move(onChanged); }
 
 private:
     void start(double response, double delay);
+    // Whether a look placed at a centre draws what it draws now.
+    bool drawsAlike(const VanelView::Look& look, const QPointF& centre) const;
     void stopMotion();
     void showProgress(double progress);
     void fitGeometry();
@@ -159,4 +163,9 @@ private:
 
     DelayedSpring* m_spring = nullptr;
     std::function<void()> m_onPress;
+    std::function<void()> m_onDrawnShapeChanged;
+    // What the desktop's font and icon theme were when it was last placed:
+    // placed again alike, it keeps what it built unless they changed.
+    QFont m_placedFont;
+    QString m_placedIconTheme;
 };

@@ -29,23 +29,9 @@ void VanelSprites::clear()
     m_sprites.clear();
 }
 
-namespace {
-
-bool drawnAlike(const VanelView::Look& a, const VanelView::Look& b)
-{
-    return a.vanel.iconSystemName == b.vanel.iconSystemName && a.vanel.isGroup() == b.vanel.isGroup() &&
-           a.bloom == b.bloom && a.angle == b.angle && a.diameter == b.diameter && a.siblings == b.siblings &&
-           a.showsIcon == b.showsIcon && a.name == b.name && a.style == b.style && a.textScale == b.textScale &&
-           a.nameShift == b.nameShift && a.nameSide == b.nameSide && a.nameClear == b.nameClear &&
-           a.nameScale == b.nameScale && a.isExecuting == b.isExecuting && a.isHighlighted == b.isHighlighted &&
-           a.colorScheme == b.colorScheme && a.castsShadows == b.castsShadows;
-}
-
-} // namespace
-
 bool VanelSprites::Key::operator==(const Key& other) const
 {
-    return drawnAlike(look, other.look) && fontKey == other.fontKey && iconTheme == other.iconTheme &&
+    return VanelView::drawnAlike(look, other.look) && fontKey == other.fontKey && iconTheme == other.iconTheme &&
            devicePixelRatio == other.devicePixelRatio && offset == other.offset && size == other.size;
 }
 

@@ -8,6 +8,7 @@
 #include "OrvalinUI/Ring/VanelVein.h"
 #include "OrvalinUI/Text/TextLineBreaks.h"
 
+#include <QApplication>
 #include <QCache>
 #include <QHash>
 #include <QFontMetricsF>
@@ -235,7 +236,10 @@ QRectF VanelView::paintedBounds(const Look& look, const QRectF& square, const Dr
 namespace {
 
 // Everything a reach depends on: the outline, the name's room and text, the
-// stack's parts, the display scale and the name's font.
+// stack's parts, the display scale and the name's font. That font is the
+// system font at the text scale's size and the screen's resolution: the
+// system font is held as the app hands it out, sharing its data, so telling
+// two apart costs a pointer's comparison until the system font changes.
 struct ReachQuestion {
     FlowerKind::Case kind;
     int siblings;
@@ -251,7 +255,8 @@ struct ReachQuestion {
     bool showsIcon;
     bool isGroup;
     double displayScale;
-    QFont font;
+    QFont systemFont;
+    double fontResolution;
 
     static ReachQuestion of(const VanelView::Look& look, const QRectF& square)
     {
@@ -269,17 +274,19 @@ struct ReachQuestion {
                 look.showsIcon,
                 look.vanel.isGroup(),
                 VanelView::displayScale(look),
-                look.name ? VanelView::nameFont(look.textScale) : QFont()};
+                look.name ? QApplication::font() : QFont(),
+                look.name ? GlanceStyle::exactFontResolution() : 0.0};
     }
     bool operator==(const ReachQuestion&) const = default;
 };
 
+// The font is left to the comparison: hashing it would read all its fields.
 size_t qHash(const ReachQuestion& q, size_t seed = 0)
 {
     return qHashMulti(seed, int(q.kind), q.siblings, q.angle, q.diameter, q.square.x(), q.square.y(),
                       q.square.width(), q.square.height(), q.name.value_or(QString()), q.name.has_value(),
                       q.textScale, q.nameShift, q.nameSide, q.nameClear, q.nameScale, q.showsIcon, q.isGroup,
-                      q.displayScale, q.font);
+                      q.displayScale, q.fontResolution);
 }
 
 // A ring of many vanels asks every item's reach at each opening, and building
@@ -344,6 +351,16 @@ QPainterPath VanelView::outlineOf(const Look& look, const QRectF& square)
     QPainterPath shape = SingleVanelShape(look.bloom.kind, std::max(look.siblings, 5), look.angle).path(square);
     shape.setFillRule(Qt::WindingFill);
     return shape;
+}
+
+bool VanelView::drawnAlike(const Look& a, const Look& b)
+{
+    return a.vanel.iconSystemName == b.vanel.iconSystemName && a.vanel.isGroup() == b.vanel.isGroup() &&
+           a.bloom == b.bloom && a.angle == b.angle && a.diameter == b.diameter && a.siblings == b.siblings &&
+           a.showsIcon == b.showsIcon && a.name == b.name && a.style == b.style && a.textScale == b.textScale &&
+           a.nameShift == b.nameShift && a.nameSide == b.nameSide && a.nameClear == b.nameClear &&
+           a.nameScale == b.nameScale && a.isExecuting == b.isExecuting && a.isHighlighted == b.isHighlighted &&
+           a.colorScheme == b.colorScheme && a.castsShadows == b.castsShadows;
 }
 
 double VanelView::displayScale(const Look& look)

@@ -88,6 +88,9 @@ public:
     static void paint(QPainter& painter, const Look& look, const QRectF& square, const Drawing& drawing,
                       const QImage& icon);
 
+    // Whether two looks are drawn the same in the same square: of the vanel
+    // itself only its icon and whether it is a group are drawn.
+    static bool drawnAlike(const Look& a, const Look& b);
     // 1.1 while running, else 1.05 while highlighted, else 1.
     static double displayScale(const Look& look);
     // The icon's size: smaller when a name shares the surface.

@@ -8,6 +8,8 @@
 #include "OrvalinUI/Ring/RadialMenuView.h"
 #include "OrvalinUI/Ring/RingModel.h"
 #include "OrvalinUI/Ring/RingVanelItem.h"
+#include "OrvalinUI/Ring/RingVanelLayer.h"
+#include "OrvalinUI/Ring/VanelSprites.h"
 #include "OrvalinUI/Widgets/CapsuleButton.h"
 #include "tests/OrvalinUI/Ring/RingSamples.h"
 #include "tests/Support/BracketTranslator.h"
@@ -28,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -516,6 +519,127 @@ TEST(RadialMenuViewTest, VanelsOpenOneAfterAnotherUnlessMotionIsReduced)
         shown.settle();
         EXPECT_TRUE(shown.view->shownVanels().empty());
     }
+}
+
+int vanelParts(const RadialMenuView& view)
+{
+    int vanels = 0;
+    for (QObject* part : view.drawingOrder())
+        vanels += qobject_cast<RingVanelItem*>(part) != nullptr;
+    return vanels;
+}
+
+// The same ring in a view of its own, drawn from nothing an earlier view kept.
+QImage drawnAfresh(const RingModel& like)
+{
+    RingVanelLayer::forgetKeptPictures();
+    VanelSprites::shared().clear();
+    RingModel model;
+    model.takeLookOf(like);
+    model.setIsPicture(false);
+    model.setPanelSize(like.panelSize());
+    model.setButtonPoint(like.buttonPoint());
+    model.setRingCenter(like.ringCenter());
+    model.setRingRadius(like.ringRadius());
+    model.setRings(like.rings());
+    model.setLabelWidth(like.labelWidth());
+    model.setPlaced(like.placed());
+    model.setIsOpen(true);
+    RadialMenuView view(model);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    QApplication::processEvents();
+    view.refresh();
+    return ViewRender::widget(view, view.size());
+}
+
+// Vanels changed while the ring is open, and again while it is closed: what
+// changed is drawn afresh, and a press or a tooltip tells of the vanel as it
+// is now, also where nothing drawn changed.
+TEST(RadialMenuViewTest, ARingShowsItsVanelsAsTheyAreNow)
+{
+    Shown shown(liveModel(sampleVanels(5)));
+    shown.model->setReduceMotion([] { return true; });
+    std::optional<QString> tapped;
+    RadialMenuView::Callbacks callbacks = shown.view->callbacks();
+    callbacks.onVanelTap = [&tapped](const Vanel& vanel) { tapped = vanel.templateText; };
+    callbacks.previewText = [](const Vanel& vanel) { return vanel.templateText; };
+    shown.view->setCallbacks(callbacks);
+    shown.settle();
+    const QImage before = ViewRender::widget(*shown.view, shown.view->size());
+
+    std::vector<RingModel::Placed> placed = shown.model->placed();
+    placed[0].vanel.templateText = QStringLiteral("Says hello");
+    placed[1].vanel.name = QStringLiteral("Renamed");
+    shown.model->setPlaced(placed);
+    shown.settle();
+    RingVanelItem* first = shown.view->item(placed[0].id);
+    first->press();
+    EXPECT_EQ(tapped, QStringLiteral("Says hello"));
+    EXPECT_EQ(first->toolTip(), QStringLiteral("Says hello"));
+    EXPECT_EQ(shown.view->item(placed[1].id)->accessibleName(), QStringLiteral("Renamed"));
+    const QImage changed = ViewRender::widget(*shown.view, shown.view->size());
+    EXPECT_NE(changed, before);
+    EXPECT_EQ(changed, drawnAfresh(*shown.model));
+
+    shown.model->setIsOpen(false);
+    shown.settle();
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.view->shownVanels().empty());
+    EXPECT_EQ(vanelParts(*shown.view), 0);
+    placed[0].vanel.templateText = QStringLiteral("Says goodbye");
+    placed[2].vanel.iconSystemName = QStringLiteral("folder");
+    shown.model->setPlaced(placed);
+    shown.model->setIsOpen(true);
+    shown.settle();
+    ASSERT_EQ(shown.view->shownVanels().size(), 5u);
+    EXPECT_EQ(vanelParts(*shown.view), 5);
+    shown.view->item(placed[0].id)->press();
+    EXPECT_EQ(tapped, QStringLiteral("Says goodbye"));
+    const QImage reopened = ViewRender::widget(*shown.view, shown.view->size());
+    EXPECT_NE(reopened, changed);
+    EXPECT_EQ(reopened, drawnAfresh(*shown.model));
+}
+
+// A new desktop font while the ring is open: at its next refresh its vanels
+// are measured and drawn in it.
+TEST(RadialMenuViewTest, ARingRefreshedAfterTheFontChangedIsDrawnInTheNewFont)
+{
+    Shown shown(liveModel(sampleVanels(5)));
+    shown.model->setReduceMotion([] { return true; });
+    shown.settle();
+    const QImage before = ViewRender::widget(*shown.view, shown.view->size());
+
+    const QFont appFont = QApplication::font();
+    QFont wide = appFont;
+    wide.setFamily(QStringLiteral("DejaVu Sans Mono"));
+    QApplication::setFont(wide);
+    shown.view->refresh();
+    const QImage refreshed = ViewRender::widget(*shown.view, shown.view->size());
+    const QImage fresh = drawnAfresh(*shown.model);
+    QApplication::setFont(appFont);
+    EXPECT_NE(refreshed, before);
+    EXPECT_EQ(refreshed, fresh);
+}
+
+// Closed and opened again while its vanels still fade in and out: each vanel
+// is shown once, and every item, leaving or shown, goes with the view.
+TEST(RadialMenuViewTest, ReopeningWhileVanelsStillLeaveShowsEachVanelOnce)
+{
+    const auto vanels = sampleVanels(6);
+    Shown shown(liveModel(vanels));
+    shown.model->setAnimationDuration(0.1);
+    for (int round = 0; round < 3; ++round) {
+        shown.model->setIsOpen(false);
+        shown.settle();
+        shown.model->setIsOpen(true);
+        shown.settle();
+        EXPECT_EQ(shown.view->shownVanels().size(), vanels.size()) << round;
+        QTest::qWait(round == 1 ? 400 : 20);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vanelParts(*shown.view) == int(vanels.size()); }, 5000));
+    for (const Vanel& vanel : vanels)
+        EXPECT_EQ(shown.view->item(vanel.id)->accessibleName(), vanel.name);
 }
 
 TEST(RadialMenuViewTest, IsLaidOutLeftToRightInEveryLanguage)
