@@ -99,7 +99,6 @@ bool RingVanelItem::drawsAlike(const VanelView::Look& look, const QPointF& centr
            && m_placedFont == QApplication::font() && m_placedIconTheme == QIcon::themeName();
 }
 
-
 void RingVanelItem::moveTo(const VanelView::Look& look, const QPointF& centre, double response, double delay)
 {
     const bool moves = centre != m_toCentre || look.diameter != m_toLength || m_toAppearance != 1;
