@@ -10,7 +10,8 @@ namespace {
 
 struct KindRow {
     FlowerKind::Case kind;
-    const char* raw;
+    // Handed out without a copy: asked for every vanel of a ring at every opening.
+    QStringView raw;
     int vanels;
     double fill;
     double centre;
@@ -25,16 +26,16 @@ using Tip = FlowerKind::Tip;
 using Tone = FlowerKind::CentreTone;
 
 constexpr std::array<KindRow, 10> kindRows{{
-    {FlowerKind::daisy, "daisy", 8, 0.62, 0.26, 0.55, 1, Tip::point, 0, Tone::tint},
-    {FlowerKind::rose, "rose", 5, 0.85, 0.3, 0.35, 2, Tip::point, 0, Tone::tint},
-    {FlowerKind::sunflower, "sunflower", 12, 0.58, 0.4, 0.85, 1, Tip::point, 0, Tone::tint},
-    {FlowerKind::lily, "lily", 6, 0.7, 0.22, 0.95, 1, Tip::point, 0, Tone::tint},
-    {FlowerKind::tulip, "tulip", 6, 0.74, 0.2, 0.3, 1, Tip::point, 0, Tone::tint},
-    {FlowerKind::blossom, "blossom", 5, 0.84, 0.28, 0.1, 1, Tip::notch, 0, Tone::tint},
-    {FlowerKind::hibiscus, "hibiscus", 5, 1.1, 0.16, 0.05, 1, Tip::ruffle, 0, Tone::tint},
-    {FlowerKind::plumeria, "plumeria", 5, 0.95, 0.18, 0.3, 1, Tip::point, 0.55, Tone::yellow},
-    {FlowerKind::forgetMeNot, "forgetMeNot", 5, 0.8, 0.26, 0, 1, Tip::round, 0, Tone::yellow},
-    {FlowerKind::pansy, "pansy", 5, 0.95, 0.2, 0, 1, Tip::round, 0, Tone::dark},
+    {FlowerKind::daisy, u"daisy", 8, 0.62, 0.26, 0.55, 1, Tip::point, 0, Tone::tint},
+    {FlowerKind::rose, u"rose", 5, 0.85, 0.3, 0.35, 2, Tip::point, 0, Tone::tint},
+    {FlowerKind::sunflower, u"sunflower", 12, 0.58, 0.4, 0.85, 1, Tip::point, 0, Tone::tint},
+    {FlowerKind::lily, u"lily", 6, 0.7, 0.22, 0.95, 1, Tip::point, 0, Tone::tint},
+    {FlowerKind::tulip, u"tulip", 6, 0.74, 0.2, 0.3, 1, Tip::point, 0, Tone::tint},
+    {FlowerKind::blossom, u"blossom", 5, 0.84, 0.28, 0.1, 1, Tip::notch, 0, Tone::tint},
+    {FlowerKind::hibiscus, u"hibiscus", 5, 1.1, 0.16, 0.05, 1, Tip::ruffle, 0, Tone::tint},
+    {FlowerKind::plumeria, u"plumeria", 5, 0.95, 0.18, 0.3, 1, Tip::point, 0.55, Tone::yellow},
+    {FlowerKind::forgetMeNot, u"forgetMeNot", 5, 0.8, 0.26, 0, 1, Tip::round, 0, Tone::yellow},
+    {FlowerKind::pansy, u"pansy", 5, 0.95, 0.2, 0, 1, Tip::round, 0, Tone::dark},
 }};
 
 const KindRow& kindRowOf(FlowerKind::Case kind)
@@ -47,7 +48,7 @@ const KindRow& kindRowOf(FlowerKind::Case kind)
 std::optional<FlowerKind> FlowerKind::fromRawValue(QStringView raw)
 {
     for (const KindRow& row : kindRows) {
-        if (raw == QLatin1String(row.raw))
+        if (raw == row.raw)
             return FlowerKind(row.kind);
     }
     return std::nullopt;
@@ -63,7 +64,8 @@ std::vector<FlowerKind> FlowerKind::allCases()
 
 QString FlowerKind::rawValue() const
 {
-    return QString::fromLatin1(kindRowOf(m_case).raw);
+    const QStringView raw = kindRowOf(m_case).raw;
+    return QString::fromRawData(raw.data(), raw.size());
 }
 
 QString FlowerKind::displayName() const
