@@ -151,6 +151,8 @@ QByteArray PromptMCPServer::envelope(const JsonValue& id, Answer answer)
     if (answer.writtenResult) {
         // The keys in the order the writer sorts them to.
         JsonWriter message;
+        // Room for all of it at once: a list of megabytes is copied only once.
+        message.reserve(answer.writtenResult->size() + 64);
         message.beginObject();
         message.key(u"id");
         message.value(id);

@@ -164,10 +164,9 @@ std::optional<QByteArray> JSONFileStore::readBytes(const QString& name,
         return std::nullopt;
     };
     QFile file(filePath(name));
-    if (!file.exists())
-        return fail(StoreFileError::missing);
+    // Asked only when the file does not open: every request reads every file.
     if (!file.open(QIODevice::ReadOnly))
-        return fail(StoreFileError::unreadable);
+        return fail(file.exists() ? StoreFileError::unreadable : StoreFileError::missing);
     if (file.size() > m_maximumSize)
         return fail(StoreFileError::tooLarge);
     auto bytes = readUpTo(file, m_maximumSize);

@@ -30,8 +30,9 @@ public:
             m_items = JsonDocument::arrayItems(m_bytes).value_or(std::vector<Span>());
     }
 
-    // The same, with records that nothing else uses: those taken are moved,
-    // which touches none of their data. They are left moved-from.
+    // The same, with records that nothing else uses: the list itself is taken,
+    // its changed records replaced, which touches none of the others. It is
+    // left empty once a decode succeeds.
     JsonListDecode(const QByteArray& bytes, std::vector<Span> items, std::vector<T>& records)
         : JsonListDecode(bytes, std::move(items), std::as_const(records))
     {
@@ -114,11 +115,7 @@ private:
             for (Span& span : between)
                 span.offset += from;
         }
-        std::vector<T> records;
-        records.reserve(front + read.size() + back);
-        take(records, 0, front);
-        std::move(read.begin(), read.end(), std::back_inserter(records));
-        take(records, count - back, count);
+        std::vector<T> records = around(front, std::move(read), back);
         items.reserve(records.size());
         items.insert(items.end(), m_items.begin(), m_items.begin() + std::ptrdiff_t(front));
         items.insert(items.end(), between.begin(), between.end());
@@ -191,25 +188,44 @@ private:
         // Mostly new records read faster in one parse of the whole text.
         if (count - front - back > count / 2)
             return Json::decode<std::vector<T>>(bytes);
-        std::vector<T> records;
-        records.reserve(count);
-        take(records, 0, front);
+        std::vector<T> read;
+        read.reserve(count - front - back);
         for (std::size_t item = front; item < count - back; ++item) {
             std::optional<T> record = decodeOne(text(bytes, found[item]));
             if (!record)
                 return std::nullopt;
-            records.push_back(std::move(*record));
+            read.push_back(std::move(*record));
         }
-        take(records, earlierCount - back, earlierCount);
-        return records;
+        return around(front, std::move(read), back);
     }
 
-    void take(std::vector<T>& records, std::size_t from, std::size_t to) const
+    // The first `front` and last `back` earlier records around those read
+    // between them. A list that nothing else uses is taken whole, so only the
+    // records around a change move: the bytes of a thousand records moved
+    // one by one cost more than reading the one that changed.
+    std::vector<T> around(std::size_t front, std::vector<T> read, std::size_t back) const
     {
-        if (m_movable)
-            std::move(m_movable->begin() + from, m_movable->begin() + to, std::back_inserter(records));
-        else
-            records.insert(records.end(), m_records.begin() + from, m_records.begin() + to);
+        const std::size_t count = m_records.size();
+        if (m_movable) {
+            std::vector<T> records = std::move(*m_movable);
+            const auto first = records.begin() + std::ptrdiff_t(front);
+            const std::size_t replaced = count - front - back;
+            const std::size_t overwritten = std::min(replaced, read.size());
+            const auto readRest = read.begin() + std::ptrdiff_t(overwritten);
+            std::move(read.begin(), readRest, first);
+            if (replaced > overwritten)
+                records.erase(first + std::ptrdiff_t(overwritten), first + std::ptrdiff_t(replaced));
+            else
+                records.insert(first + std::ptrdiff_t(overwritten), std::make_move_iterator(readRest),
+                               std::make_move_iterator(read.end()));
+            return records;
+        }
+        std::vector<T> records;
+        records.reserve(front + read.size() + back);
+        records.insert(records.end(), m_records.begin(), m_records.begin() + std::ptrdiff_t(front));
+        std::move(read.begin(), read.end(), std::back_inserter(records));
+        records.insert(records.end(), m_records.end() - std::ptrdiff_t(back), m_records.end());
+        return records;
     }
 
     // Read inside an array of its own, so that it nests as deep as in the

@@ -57,6 +57,19 @@ TEST(JSONFileStoreTest, MissingFolderLoadsNothingAndFirstSaveCreatesItPrivately)
               std::vector<Board>{DefaultVanels::makeBoard()});
 }
 
+// A name taken by something that is no file is there but cannot be read: not
+// missing, which would let the store be started afresh over it.
+TEST(JSONFileStoreTest, TellsAFileThatWillNotOpenFromAMissingOne)
+{
+    TemporaryStore t;
+    ASSERT_TRUE(QDir(t.folder.path()).mkpath(QStringLiteral("boards.json")));
+    std::optional<StoreFileError> error;
+    EXPECT_FALSE(t.store.load<std::vector<Board>>(QStringLiteral("boards"), &error));
+    EXPECT_EQ(error, StoreFileError::unreadable);
+    EXPECT_FALSE(t.store.load<std::vector<Board>>(QStringLiteral("vanels"), &error));
+    EXPECT_EQ(error, StoreFileError::missing);
+}
+
 TEST(JSONFileStoreTest, UndecodableFilesLoadAsNothingWhole)
 {
     struct Case {

@@ -49,6 +49,27 @@ struct Decoded {
     int taken = 0;
 };
 
+// A list that nothing else uses is taken rather than copied: the same records,
+// the same texts shared, the same places; left whole when the bytes are refused.
+void expectTakingDecodesAlike(const Items& earlier, const std::vector<JsonDocument::Span>& earlierItems,
+                              const QByteArray& text, const Decoded& copied,
+                              const std::vector<JsonDocument::Span>& copiedItems)
+{
+    Items unshared = earlier;
+    std::vector<JsonDocument::Span> items;
+    const std::optional<Items> taken = JsonListDecode<Item>(earlierText, earlierItems, unshared).decode(text, items);
+    EXPECT_EQ(taken, copied.records);
+    ASSERT_EQ(items.size(), copiedItems.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].offset, copiedItems[i].offset);
+        EXPECT_EQ(items[i].size, copiedItems[i].size);
+    }
+    if (taken)
+        EXPECT_EQ(takenFrom(earlier, *taken), copied.taken);
+    else
+        EXPECT_EQ(unshared, earlier);
+}
+
 Decoded decodeAfter(const QByteArray& text, bool earlierItemsKnown = true)
 {
     const Items earlier = *Json::decode<Items>(earlierText);
@@ -67,6 +88,7 @@ Decoded decodeAfter(const QByteArray& text, bool earlierItemsKnown = true)
     } else {
         EXPECT_TRUE(items.empty());
     }
+    expectTakingDecodesAlike(earlier, earlierItems, text, decoded, items);
     return decoded;
 }
 
