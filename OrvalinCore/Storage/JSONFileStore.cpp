@@ -163,13 +163,23 @@ std::optional<QByteArray> JSONFileStore::readBytes(const QString& name,
             *error = why;
         return std::nullopt;
     };
-    QFile file(filePath(name));
-    // Asked only when the file does not open: every request reads every file.
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.exists() ? StoreFileError::unreadable : StoreFileError::missing);
-    if (file.size() > m_maximumSize)
+    // Every request of the MCP server reads every store file, most of them
+    // missing: a file is opened with one call, and asked whether it is there
+    // only when the call's own answer does not say.
+    const QByteArray path = QFile::encodeName(filePath(name));
+    const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        const bool missing = errno == ENOENT || ::access(path.constData(), F_OK) != 0;
+        return fail(missing ? StoreFileError::missing : StoreFileError::unreadable);
+    }
+    struct stat status;
+    const bool plain = ::fstat(file, &status) == 0 && !S_ISDIR(status.st_mode);
+    if (plain && status.st_size > m_maximumSize) {
+        ::close(file);
         return fail(StoreFileError::tooLarge);
-    auto bytes = readUpTo(file, m_maximumSize);
+    }
+    auto bytes = plain ? readUpTo(file, status.st_size, m_maximumSize) : std::nullopt;
+    ::close(file);
     if (!bytes)
         return fail(StoreFileError::unreadable);
     if (bytes->size() > m_maximumSize)

@@ -9,3 +9,7 @@
 // file that is too large, even one that grew after its size was asked. Answers
 // none when the read fails.
 std::optional<QByteArray> readUpTo(QFile& file, qint64 bound);
+
+// The same for a file open for reading at descriptor `file`, of the `size` the
+// caller found, with the system's own reads: none of QFile's questions of it.
+std::optional<QByteArray> readUpTo(int file, qint64 size, qint64 bound);

@@ -5,6 +5,23 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Read through a descriptor of its own, told `size` as the caller would be.
+std::optional<QByteArray> readThroughDescriptor(const QString& path, qint64 size, qint64 bound)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(file, 0);
+    auto bytes = readUpTo(file, size, bound);
+    ::close(file);
+    return bytes;
+}
+
+} // namespace
+
 TEST(BoundedReadTest, ReadsWholeUpToTheBoundAndOneByteBeyond)
 {
     struct Case {
@@ -29,6 +46,12 @@ TEST(BoundedReadTest, ReadsWholeUpToTheBoundAndOneByteBeyond)
         const auto bytes = readUpTo(file, c.bound);
         ASSERT_TRUE(bytes.has_value());
         EXPECT_EQ(*bytes, contents.left(c.read));
+        // A file that grew or shrank after its size was asked reads the same.
+        for (const qint64 toldSize : {qint64(c.size), qint64(c.size / 2), qint64(c.size * 2 + 1)}) {
+            const auto read = readThroughDescriptor(file.fileName(), toldSize, c.bound);
+            ASSERT_TRUE(read.has_value());
+            EXPECT_EQ(*read, contents.left(c.read)) << toldSize;
+        }
     }
 }
 
@@ -43,4 +66,5 @@ TEST(BoundedReadTest, ReadsAFileLongerThanItsReportedSize)
     const auto bytes = readUpTo(file, 1 << 20);
     ASSERT_TRUE(bytes.has_value());
     EXPECT_TRUE(bytes->startsWith(program + '\0')) << bytes->left(200).toStdString();
+    EXPECT_EQ(readThroughDescriptor(file.fileName(), 0, 1 << 20), bytes);
 }
