@@ -31,8 +31,8 @@ public:
     }
 
     // The same, with records that nothing else uses: the list itself is taken,
-    // its changed records replaced, which touches none of the others. It is
-    // left empty once a decode succeeds.
+    // its changed records replaced, which touches none of the others. After a
+    // decode that took it, it is left empty; a refused decode leaves it whole.
     JsonListDecode(const QByteArray& bytes, std::vector<Span> items, std::vector<T>& records)
         : JsonListDecode(bytes, std::move(items), std::as_const(records))
     {
