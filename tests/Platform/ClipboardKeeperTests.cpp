@@ -167,7 +167,11 @@ TEST_F(ClipboardKeeperTest, ARunningClipboardManagerTakesTheClipboardOverOnceThe
 
     ASSERT_TRUE(keeper);
     EXPECT_NE(*keeper, qint64(::getpid()));
-    EXPECT_TRUE(endedWell(*keeper));
+    // Seen once in a loaded run and not since: what to look at when it is.
+    EXPECT_TRUE(endedWell(*keeper)) << "the clipboard is held by process "
+                                    << XclipClipboard::holderProcess().value_or(0) << " (the keeper is " << *keeper
+                                    << "); the settings daemon wrote: "
+                                    << settingsDaemon.daemon.readAllStandardError().toStdString();
     EXPECT_EQ(settingsDaemon.daemon.state(), QProcess::Running);
     EXPECT_EQ(XclipClipboard::offered(), before);
 }
