@@ -810,7 +810,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>تعذّرت قراءة فانيلاتك من %1.</translation>
     </message>
@@ -1448,7 +1448,7 @@
         <translation>يستخدم %1 نوع إجراء لا يستطيع هذا الإصدار تشغيله بعد.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>تم النسخ.</translation>
@@ -1544,7 +1544,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>أقحوان</translation>
@@ -2057,19 +2057,19 @@
         <translation>الاحتفاظ بما اخترته</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>المزامنة عبر جميع أجهزتك</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>تم</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>ثبّت Orvalin على جهازك الآخر وسجّل الدخول بالحساب نفسه.</translation>
@@ -2157,7 +2157,7 @@
         <translation>التطبيق الذي تستخدمه</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>العودة إلى إجراءاتك</translation>
@@ -2175,7 +2175,7 @@
         <translation>يفتح إجراءاتك</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>تحرير %@...</translation>
@@ -2193,7 +2193,7 @@
         <translation>إخفاء %@</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>يفتح %@</translation>
@@ -2340,10 +2340,10 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>لا يوجد مفتاح يفتح الزهرة بعد: في إعدادات اختصارات لوحة المفاتيح لسطح المكتب، عيّن مفتاحًا لـ"فتح الزهرة" في Orvalin.</translation>
+        <translation>لا يوجد مفتاح يفتح الزهرة بعد: في إعدادات اختصارات لوحة المفاتيح لسطح المكتب، عيّن مفتاحًا لـ&quot;فتح الزهرة&quot; في Orvalin.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2476,6 +2476,12 @@
         <source>You switched apps, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>بدّلت التطبيقات، لذا الموجّه في الحافظة. اضغط Ctrl V للصقه.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
+        <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
+        <translation>احتفظت نافذة Orvalin بلوحة المفاتيح، لذا الموجّه في الحافظة. انقر داخل تطبيقك واضغط Ctrl V للصقه.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2668,7 +2674,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+93"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>هذا الجزء من Orvalin غير متاح في هذا الإصدار.</translation>
     </message>
@@ -3373,7 +3379,19 @@
         <translation>يتنحّى Orvalin جانبًا كلما كان حقل كلمة مرور مفتوحًا.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
+        <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>يسألك سطح المكتب من جديد في كل مرة يبدأ فيها Orvalin: فهو لا يستطيع الاحتفاظ بإجابتك.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
+        <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>سطح المكتب يسألك الآن: أجب عن سؤاله ليتمكن Orvalin من الكتابة.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
         <translation>فتح إعدادات الخصوصية</translation>
@@ -3430,7 +3448,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+163"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>مرحبًا بك في Orvalin</translation>
@@ -3503,7 +3521,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>وصلت موجّهات جديدة في %1.</translation>
@@ -3637,7 +3655,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+73"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>لا يوفّر %1 بوابة سطح المكتب البعيد: لا يمكن كتابة النص أو لصقه في التطبيقات الأخرى.</translation>
@@ -4443,7 +4461,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>إعداداتك</translation>
@@ -4478,7 +4496,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>كلاهما</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>عدّ تنازلي</translation>
@@ -4513,7 +4531,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>تعذّر الوصول إلى %1.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>بانتظارك.</translation>
@@ -4531,7 +4549,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>تمت المزامنة.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>«%1»</translation>
@@ -4614,7 +4632,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>المزامنة</translation>
@@ -5177,7 +5195,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>. تعمل ملفات Word وRTF وOpenDocument وMarkdown والنص العادي.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>حذف</translation>
@@ -5254,7 +5272,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>أضف مفتاح ذكاء اصطناعي في الإعدادات &gt; الذكاء الاصطناعي لاستخدام مفتاحك الخاص.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>حفظ تغييراتك على هذا الفانيل قبل إنهاء Orvalin؟</translation>
     </message>
@@ -5563,7 +5581,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+68"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>هذا المُركِّب</translation>
@@ -5575,16 +5593,17 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>تعذّر الوصول إلى %1: الكتابة والحافظة والتطبيق في الواجهة لا تعمل.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 does not offer %2: %3.</source>
+        <location line="+13"/>
+        <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
-        <translation>‏%1 لا يوفّر %2: %3.</translation>
+        <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>فتح الزهرة</translation>

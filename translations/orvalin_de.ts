@@ -798,7 +798,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>Ihre Vanels konnten nicht aus %1 gelesen werden.</translation>
     </message>
@@ -1436,7 +1436,7 @@
         <translation>%1 verwendet eine Aktionsart, die diese Version noch nicht ausführen kann.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Kopiert.</translation>
@@ -1532,7 +1532,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>Gänseblümchen</translation>
@@ -2025,19 +2025,19 @@
         <translation>Meine Auswahl behalten</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>Auf allen Ihren Geräten synchronisieren</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>Fertig</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>Installieren Sie Orvalin auf Ihrem anderen Gerät und melden Sie sich mit demselben Konto an.</translation>
@@ -2121,7 +2121,7 @@
         <translation>die App, in der Sie sind</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Zurück zu Ihren Aktionen</translation>
@@ -2139,7 +2139,7 @@
         <translation>Öffnet Ihre Aktionen</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>%@ bearbeiten …</translation>
@@ -2157,7 +2157,7 @@
         <translation>%@ ausblenden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>Öffnet %@</translation>
@@ -2304,7 +2304,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>Noch öffnet keine Taste die Blume: Weisen Sie in den Tastenkürzel-Einstellungen der Arbeitsumgebung dem Eintrag „Blume öffnen“ von Orvalin eine Taste zu.</translation>
@@ -2440,6 +2440,12 @@
         <source>You switched apps, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Sie haben die App gewechselt, daher liegt der Prompt in Ihrer Zwischenablage. Drücken Sie Strg+V, um ihn einzufügen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
+        <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
+        <translation>Das Fenster von Orvalin hat die Tastatur behalten, daher liegt der Prompt in Ihrer Zwischenablage. Klicken Sie in Ihre App und drücken Sie Strg+V, um ihn einzufügen.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2632,7 +2638,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+93"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Dieser Teil von Orvalin ist in diesem Build nicht verfügbar.</translation>
     </message>
@@ -3321,7 +3327,19 @@
         <translation>Orvalin hält sich zurück, sobald ein Passwortfeld geöffnet ist.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
+        <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Ihr Desktop fragt bei jedem Start von Orvalin erneut: Er kann sich Ihre Antwort nicht merken.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
+        <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Ihr Desktop fragt gerade: Beantworten Sie seine Frage, damit Orvalin tippen kann.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
         <translation>Datenschutzeinstellungen öffnen</translation>
@@ -3378,7 +3396,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+163"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Willkommen bei Orvalin</translation>
@@ -3451,7 +3469,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>In %1 sind neue Prompts eingetroffen.</translation>
@@ -3581,7 +3599,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+73"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 bietet kein Fernsteuerungsportal: Text kann nicht in andere Apps getippt oder eingefügt werden.</translation>
@@ -4383,7 +4401,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>Ihre Einstellungen</translation>
@@ -4418,7 +4436,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Beides</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>rückwärts zählend</translation>
@@ -4453,7 +4471,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1 ist nicht erreichbar.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>Wartet auf Sie.</translation>
@@ -4471,7 +4489,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Synchronisiert.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>„%1“</translation>
@@ -4546,7 +4564,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>Synchronisierung</translation>
@@ -5105,7 +5123,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>. Word-, RTF-, OpenDocument-, Markdown- und Textdateien funktionieren.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>Löschen</translation>
@@ -5182,7 +5200,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Fügen Sie unter Einstellungen › KI einen KI-Schlüssel hinzu, um Ihren eigenen Schlüssel zu verwenden.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>Änderungen an diesem Vanel speichern, bevor Orvalin beendet wird?</translation>
     </message>
@@ -5491,7 +5509,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+68"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>Dieser Compositor</translation>
@@ -5503,16 +5521,17 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1 ist nicht erreichbar: Tippen, die Zwischenablage und die App im Vordergrund funktionieren nicht.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 does not offer %2: %3.</source>
+        <location line="+13"/>
+        <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
-        <translation>%1 bietet %2 nicht: %3.</translation>
+        <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>Blume öffnen</translation>

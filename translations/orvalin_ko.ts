@@ -795,7 +795,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>%1에서 바넬을 읽을 수 없습니다.</translation>
     </message>
@@ -1433,7 +1433,7 @@
         <translation>%1은(는) 이 버전에서 아직 실행할 수 없는 동작 유형을 사용합니다.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>복사했습니다.</translation>
@@ -1529,7 +1529,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>데이지</translation>
@@ -2017,19 +2017,19 @@
         <translation>선택한 것 유지</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>모든 기기에서 동기화</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>완료</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>다른 기기에 Orvalin을 설치하고 같은 계정으로 로그인하세요.</translation>
@@ -2112,7 +2112,7 @@
         <translation>현재 사용 중인 앱</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>동작으로 돌아갑니다</translation>
@@ -2130,7 +2130,7 @@
         <translation>동작을 엽니다</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>%@ 편집…</translation>
@@ -2148,7 +2148,7 @@
         <translation>%@ 숨기기</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>%@을(를) 엽니다</translation>
@@ -2295,10 +2295,10 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>아직 꽃을 여는 키가 없습니다. 데스크톱의 키보드 단축키 설정에서 Orvalin의 "꽃 열기"에 키를 지정하세요.</translation>
+        <translation>아직 꽃을 여는 키가 없습니다. 데스크톱의 키보드 단축키 설정에서 Orvalin의 &quot;꽃 열기&quot;에 키를 지정하세요.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2431,6 +2431,12 @@
         <source>You switched apps, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>앱을 전환해서 프롬프트를 클립보드에 넣었습니다. Ctrl+V를 눌러 붙여넣으세요.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
+        <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
+        <translation>Orvalin 창이 키보드를 넘겨주지 않아 프롬프트를 클립보드에 넣었습니다. 앱을 클릭한 뒤 Ctrl+V를 눌러 붙여넣으세요.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2623,7 +2629,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+93"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>이 빌드에서는 Orvalin의 이 기능을 사용할 수 없습니다.</translation>
     </message>
@@ -3308,7 +3314,19 @@
         <translation>암호 입력란이 열려 있으면 Orvalin은 항상 물러나 있습니다.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
+        <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>데스크톱은 Orvalin을 시작할 때마다 다시 묻습니다. 답을 기억해 둘 수 없기 때문입니다.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
+        <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>지금 데스크톱이 묻고 있습니다. Orvalin이 입력할 수 있도록 질문에 답하세요.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
         <translation>개인 정보 보호 설정 열기</translation>
@@ -3365,7 +3383,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+163"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Orvalin에 오신 것을 환영합니다</translation>
@@ -3438,7 +3456,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>%1에 새 프롬프트가 도착했습니다.</translation>
@@ -3567,7 +3585,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+73"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1에 원격 데스크톱 포털이 없습니다. 다른 앱에 텍스트를 입력하거나 붙여넣을 수 없습니다.</translation>
@@ -4368,7 +4386,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>설정</translation>
@@ -4403,7 +4421,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>둘 다</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>카운트다운</translation>
@@ -4438,7 +4456,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1에 연결할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>사용자의 선택을 기다리는 중입니다.</translation>
@@ -4456,7 +4474,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>동기화되었습니다.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>&apos;%1&apos;</translation>
@@ -4529,7 +4547,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>동기화</translation>
@@ -5087,7 +5105,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>. Word, RTF, OpenDocument, Markdown, 일반 텍스트 파일을 지원합니다.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>삭제</translation>
@@ -5164,7 +5182,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>내 키를 사용하려면 설정의 AI에서 AI 키를 추가하세요.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>Orvalin을 종료하기 전에 이 바넬의 변경 사항을 저장할까요?</translation>
     </message>
@@ -5473,7 +5491,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+68"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>이 컴포지터</translation>
@@ -5485,16 +5503,17 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1에 연결할 수 없습니다: 입력, 클립보드, 앞에 있는 앱 감지가 작동하지 않습니다.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 does not offer %2: %3.</source>
+        <location line="+13"/>
+        <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
-        <translation>%1은(는) %2을(를) 제공하지 않습니다: %3.</translation>
+        <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>꽃 열기</translation>

@@ -801,7 +801,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>Nie udało się odczytać vaneli z %1.</translation>
     </message>
@@ -1439,7 +1439,7 @@
         <translation>%1 używa typu akcji, którego ta wersja jeszcze nie obsługuje.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Skopiowano.</translation>
@@ -1535,7 +1535,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>Stokrotka</translation>
@@ -2033,19 +2033,19 @@
         <translation>Zachowaj mój wybór</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>Synchronizuj na wszystkich urządzeniach</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>Gotowe</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>Zainstaluj Orvalin na drugim urządzeniu i zaloguj się na to samo konto.</translation>
@@ -2130,7 +2130,7 @@
         <translation>aplikacja, w której jesteś</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Wraca do Twoich akcji</translation>
@@ -2148,7 +2148,7 @@
         <translation>Otwiera Twoje akcje</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>Edytuj %@...</translation>
@@ -2166,7 +2166,7 @@
         <translation>Ukryj %@</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>Otwiera %@</translation>
@@ -2313,7 +2313,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>Żaden klawisz nie otwiera jeszcze kwiatka: w ustawieniach skrótów klawiszowych środowiska przypisz klawisz do „Otwórz kwiatek” w Orvalin.</translation>
@@ -2449,6 +2449,12 @@
         <source>You switched apps, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Przełączono aplikację, więc prompt jest w schowku. Naciśnij Ctrl V, aby go wkleić.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
+        <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
+        <translation>Okno Orvalin zatrzymało klawiaturę, więc prompt jest w schowku. Kliknij w swojej aplikacji i naciśnij Ctrl V, aby go wkleić.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2641,7 +2647,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+93"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Ta część Orvalin nie jest dostępna w tej wersji.</translation>
     </message>
@@ -3334,7 +3340,19 @@
         <translation>Orvalin usuwa się w cień, gdy otwarte jest pole hasła.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
+        <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Pulpit pyta ponownie przy każdym uruchomieniu Orvalin: nie potrafi zapamiętać Twojej odpowiedzi.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
+        <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Pulpit właśnie pyta: odpowiedz na jego pytanie, aby Orvalin mógł pisać.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
         <translation>Otwórz ustawienia prywatności</translation>
@@ -3391,7 +3409,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+163"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Witamy w Orvalin</translation>
@@ -3464,7 +3482,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>W %1 pojawiły się nowe prompty.</translation>
@@ -3595,7 +3613,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+73"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 nie udostępnia portalu pulpitu zdalnego: nie można wpisywać ani wklejać tekstu w innych aplikacjach.</translation>
@@ -4398,7 +4416,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>Twoje ustawienia</translation>
@@ -4433,7 +4451,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Oba</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>odliczanie w dół</translation>
@@ -4468,7 +4486,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Nie udało się połączyć z %1.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>Czekamy na Ciebie.</translation>
@@ -4486,7 +4504,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Zsynchronizowano.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>„%1”</translation>
@@ -4563,7 +4581,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>Synchronizacja</translation>
@@ -5123,7 +5141,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>. Obsługiwane są pliki Word, RTF, OpenDocument, Markdown i zwykły tekst.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>Usuń</translation>
@@ -5200,7 +5218,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Dodaj klucz AI w Ustawieniach › AI, aby używać własnego klucza.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>Zapisać zmiany w tym vanelu przed zamknięciem Orvalin?</translation>
     </message>
@@ -5509,7 +5527,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+68"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>Ten kompozytor</translation>
@@ -5521,16 +5539,17 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1 jest nieosiągalny: wpisywanie, schowek i aplikacja na pierwszym planie nie działają.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 does not offer %2: %3.</source>
+        <location line="+13"/>
+        <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
-        <translation>%1 nie oferuje %2: %3.</translation>
+        <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>Otwórz kwiatek</translation>

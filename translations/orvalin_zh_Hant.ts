@@ -795,7 +795,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>無法從 %1 讀取您的 Vanel。</translation>
     </message>
@@ -1433,7 +1433,7 @@
         <translation>%1 使用了此版本尚無法執行的動作類型。</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>已複製。</translation>
@@ -1529,7 +1529,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>雛菊</translation>
@@ -2017,19 +2017,19 @@
         <translation>保留我的選擇</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>在您的所有裝置間同步</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>完成</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>在您的另一部裝置上安裝 Orvalin，並用同一個帳號登入。</translation>
@@ -2112,7 +2112,7 @@
         <translation>您目前所在的應用程式</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>返回您的動作</translation>
@@ -2130,7 +2130,7 @@
         <translation>開啟您的動作</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>編輯 %@…</translation>
@@ -2148,7 +2148,7 @@
         <translation>隱藏 %@</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>開啟 %@</translation>
@@ -2295,7 +2295,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>尚未有開啟花朵的按鍵：請在桌面的鍵盤快速鍵設定中，為 Orvalin 的「開啟花朵」指派一個按鍵。</translation>
@@ -2431,6 +2431,12 @@
         <source>You switched apps, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>您切換了應用程式，因此提示詞已放在剪貼簿中。按 Ctrl+V 貼上。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
+        <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
+        <translation>Orvalin 的視窗沒有交還鍵盤，因此提示詞已放在剪貼簿中。請點一下您的應用程式，再按 Ctrl+V 貼上。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2623,7 +2629,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+93"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>此版本無法使用 Orvalin 的這項功能。</translation>
     </message>
@@ -3308,7 +3314,19 @@
         <translation>只要有密碼欄位開啟，Orvalin 就會自動迴避。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
+        <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>每次啟動 Orvalin，桌面都會再問一次：它無法記住您的回答。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
+        <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>桌面正在詢問：回答它的問題，Orvalin 才能替您輸入。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
         <translation>開啟隱私權設定</translation>
@@ -3365,7 +3383,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+163"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>歡迎使用 Orvalin</translation>
@@ -3438,7 +3456,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>%1 有新的提示詞。</translation>
@@ -3567,7 +3585,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+73"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 未提供遠端桌面入口：無法在其他 App 中輸入或貼上文字。</translation>
@@ -4368,7 +4386,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>您的設定</translation>
@@ -4403,7 +4421,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>兩者</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>倒數</translation>
@@ -4438,7 +4456,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>無法連線到 %1。</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>正在等您處理。</translation>
@@ -4456,7 +4474,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>已同步。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>「%1」</translation>
@@ -4529,7 +4547,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>同步</translation>
@@ -5087,7 +5105,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>。支援 Word、RTF、OpenDocument、Markdown 和純文字檔案。</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>刪除</translation>
@@ -5164,7 +5182,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>若要使用您自己的金鑰，請在「設定 &gt; AI」中加入 AI 金鑰。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>要在 Orvalin 結束前儲存此 Vanel 的變更嗎？</translation>
     </message>
@@ -5473,7 +5491,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+68"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>此合成器</translation>
@@ -5485,16 +5503,17 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>無法連線到 %1：輸入、剪貼簿和最前方應用程式的偵測都無法運作。</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 does not offer %2: %3.</source>
+        <location line="+13"/>
+        <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
-        <translation>%1 未提供 %2：%3。</translation>
+        <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
+        <translation>%1：%2。</translation>
     </message>
 </context>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>開啟花朵</translation>

@@ -3,6 +3,7 @@
 #include "Platform/Portal/KWinFrontApp.h"
 #include "Platform/Portal/PortalKeyboardTrust.h"
 #include "Platform/Portal/RemoteDesktopKeyboard.h"
+#include "Platform/Portal/UnnamedAppActivator.h"
 #include "Platform/Portal/UnnamedFrontApp.h"
 #include "Platform/SystemClipboard.h"
 #include "Platform/Wayland/WaylandDesktop.h"
@@ -10,6 +11,7 @@
 #include <QDBusConnection>
 #include <QStringList>
 
+class PanelKeyboard;
 class QSettings;
 
 // The desktop's pieces on a Wayland compositor that keeps the wlroots
@@ -24,12 +26,18 @@ public:
     // `state`: where the remote desktop's restore token is kept;
     // `scriptFolder`: where KWin is given our script.
     // `socket`: the compositor's, WAYLAND_DISPLAY's when empty.
+    // `windowsOnX11`: where the app's windows go through the desktop's X11
+    // server (GNOME's Xwayland), what hands them the keyboard; the flower
+    // floats above the others there, and the clipboard is X11's, which the
+    // desktop shares with its own.
     PortalDesktop(const QDBusConnection& bus, QSettings& state, const QString& scriptFolder = defaultScriptFolder(),
-                  const QString& socket = {});
+                  const QString& socket = {}, PanelKeyboard* windowsOnX11 = nullptr);
 
     static QString defaultScriptFolder();
 
     QStringList problems() const;
+    static QStringList problemsFor(const QString& desktop, bool connected, QStringList missing, bool windowsOnX11,
+                                   bool frontAppNamed);
     // The desktop's name for the status menu, from XDG_CURRENT_DESKTOP.
     static QString desktopName(const QString& currentDesktop);
 
@@ -47,4 +55,8 @@ public:
     SystemClipboard selection{SystemClipboard::Selection::primary};
     KWinFrontApp kwinFront;
     UnnamedFrontApp unnamedFront{wayland.frontApp};
+    UnnamedAppActivator activator{wayland.activator};
+
+private:
+    bool m_windowsOnX11;
 };

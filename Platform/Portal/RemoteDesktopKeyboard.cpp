@@ -44,6 +44,11 @@ void RemoteDesktopKeyboard::takeVersion(const PortalRequest::VersionAnswer& answ
         start();
 }
 
+bool RemoteDesktopKeyboard::remembersAnswer() const
+{
+    return m_state == State::missing || m_version >= restorableVersion;
+}
+
 void RemoteDesktopKeyboard::startUnlessRefused()
 {
     if (!m_saved.value(refusedKey, false).toBool())

@@ -50,6 +50,10 @@ public:
     State state() const { return m_state; }
     // Missing so far only because the portal has not answered yet.
     bool awaitsPortal() const { return m_versionAwaited; }
+    // Whether the desktop can keep the user's answer for later starts (a
+    // restore token); a portal that cannot asks at every start. True while
+    // there is no portal to ask.
+    bool remembersAnswer() const;
     // Starts a session: the desktop asks the user unless an earlier
     // agreement's token still stands. Does nothing while asking or started,
     // nor without the portal; asked for while the portal has not answered

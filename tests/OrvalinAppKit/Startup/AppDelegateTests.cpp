@@ -889,6 +889,54 @@ TEST_F(AppDelegateTest, ARefusedSummonKeyIsToldWhereTheUserLooksAndAWorkingOneIs
     }
 }
 
+// A desktop that cannot keep the answer asks at every start whether the app
+// may type: the user is told so as it asks, by the walkthrough when it is on
+// screen, else in a notification; a desktop that keeps it is not spoken of.
+TEST_F(AppDelegateTest, ADesktopThatAsksAtEveryStartIsSaidToDoSoAsItAsks)
+{
+    const FakeDesktopNotifications::Shown told{
+        QStringLiteral("Your desktop asks whether Orvalin may type"),
+        QStringLiteral("It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types "
+                       "the prompts you choose into your apps.")};
+    const struct {
+        const char* name;
+        bool asking;
+        bool everyStart;
+        bool walkthrough;
+        bool notified;
+    } cases[] = {
+        {"asks at every start", true, true, false, true},
+        {"asks at every start, the walkthrough says so", true, true, true, false},
+        {"keeps the answer", true, false, false, false},
+        {"not asking", false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.notifications.shown.clear();
+        platform.trust.trusted = false;
+        platform.trust.asking = c.asking;
+        platform.trust.everyStart = c.everyStart;
+        changeSettingsBeforeLaunch([&](Settings& s) {
+            s.walkthroughVersion = c.walkthrough ? 0 : 4;
+            s.hasCompletedOnboarding = !c.walkthrough;
+        });
+        active = false;
+        launch();
+        EXPECT_EQ(app->onboarding()->window() && app->onboarding()->window()->isVisible(), c.walkthrough);
+        EXPECT_EQ(platform.notifications.shown,
+                  c.notified ? std::vector<FakeDesktopNotifications::Shown>{told}
+                             : std::vector<FakeDesktopNotifications::Shown>{});
+        if (c.walkthrough) {
+            EXPECT_TRUE(app->onboarding()->model().asksAtEveryStart());
+            app->onboarding()->window()->close();
+        }
+        app.reset();
+    }
+    platform.trust.trusted = true;
+    platform.trust.asking = false;
+    platform.trust.everyStart = false;
+}
+
 // Where the desktop's portal binds the summon key and lets the user choose
 // it, the status menu shows the key the desktop reports, follows the user's
 // changes in the desktop's settings, and says how to give it one when none
