@@ -137,7 +137,7 @@ struct DesktopPlatform::PortalRoad : Road {
     PortalDesktop desktop;
 
     FrontApp& frontApp() override { return desktop.frontApp(); }
-    AppActivator& activator() override { return desktop.activator; }
+    AppActivator& activator() override { return desktop.activator(); }
     AccessibilityTrust& trust() override { return desktop.trust; }
     SecureInput& secureInput() override { return desktop.wayland.secureInput; }
     Accessibility& accessibility() override { return desktop.wayland.accessibility; }

@@ -821,7 +821,7 @@
         <translation>اختصار Orvalin لا يعمل</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>لم يُحفظ تسجيل دخولك</translation>
@@ -833,7 +833,19 @@
         <translation>لم يُحفظ التغيير</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>سطح المكتب يسأل هل يمكن لـ Orvalin أن يكتب</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>يسأل في كل مرة يبدأ فيها Orvalin: فهو لا يستطيع الاحتفاظ بإجابتك. اسمح بذلك، وسيكتب Orvalin الموجّهات التي تختارها في تطبيقاتك.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>لم تتغيّر اللغة</translation>

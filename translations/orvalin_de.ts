@@ -809,7 +809,7 @@
         <translation>Das Tastenkürzel von Orvalin funktioniert nicht</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Ihre Anmeldung wurde nicht gespeichert</translation>
@@ -821,7 +821,19 @@
         <translation>Ihre Änderung wurde nicht gespeichert</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>Ihr Desktop fragt, ob Orvalin tippen darf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Er fragt bei jedem Start von Orvalin: Er kann sich Ihre Antwort nicht merken. Erlauben Sie es, und Orvalin tippt die gewählten Prompts in Ihre Apps.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>Die Sprache wurde nicht geändert</translation>

@@ -809,7 +809,7 @@
         <translation>El atajo de Orvalin no funciona</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>No se guardó tu inicio de sesión</translation>
@@ -821,7 +821,19 @@
         <translation>No se guardó tu cambio</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>Tu escritorio pregunta si Orvalin puede escribir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Lo pregunta cada vez que se inicia Orvalin: no puede guardar tu respuesta. Permítelo y Orvalin escribirá los prompts que elijas en tus apps.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>No se cambió el idioma</translation>

@@ -809,7 +809,7 @@
         <translation>Le raccourci d’Orvalin ne fonctionne pas</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Votre connexion n’a pas été enregistrée</translation>
@@ -821,7 +821,19 @@
         <translation>Votre modification n’a pas été enregistrée</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>Votre bureau demande si Orvalin peut écrire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Il pose la question à chaque démarrage d’Orvalin : il ne peut pas garder votre réponse. Autorisez-le, et Orvalin écrira les prompts choisis dans vos apps.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>La langue n’a pas été changée</translation>

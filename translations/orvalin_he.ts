@@ -809,7 +809,7 @@
         <translation>קיצור המקשים של Orvalin לא עובד</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>הכניסה שלך לא נשמרה</translation>
@@ -821,7 +821,19 @@
         <translation>השינוי שלך לא נשמר</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>שולחן העבודה שואל אם Orvalin רשאי להקליד</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>הוא שואל בכל הפעלה של Orvalin: הוא לא יכול לשמור את התשובה שלך. יש לאשר, ו־Orvalin יקליד את הפרומפטים שבחרת באפליקציות שלך.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>השפה לא שונתה</translation>

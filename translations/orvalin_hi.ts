@@ -809,7 +809,7 @@
         <translation>Orvalin का शॉर्टकट काम नहीं कर रहा</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>आपका साइन-इन सहेजा नहीं गया</translation>
@@ -821,7 +821,19 @@
         <translation>आपका बदलाव सहेजा नहीं गया</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>आपका डेस्कटॉप पूछ रहा है कि क्या Orvalin टाइप कर सकता है</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>यह Orvalin के हर बार शुरू होने पर पूछता है: यह आपका जवाब याद नहीं रख सकता। अनुमति दें, और Orvalin आपके चुने प्रॉम्प्ट आपके ऐप्स में टाइप करेगा।</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>भाषा नहीं बदली गई</translation>

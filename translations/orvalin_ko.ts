@@ -806,7 +806,7 @@
         <translation>Orvalin 단축키가 작동하지 않습니다</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>로그인이 저장되지 않았습니다</translation>
@@ -818,7 +818,19 @@
         <translation>변경 사항이 저장되지 않았습니다</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>데스크톱이 Orvalin의 입력을 허용할지 묻고 있습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Orvalin을 시작할 때마다 묻습니다. 답을 기억해 둘 수 없기 때문입니다. 허용하면 Orvalin이 선택한 프롬프트를 앱에 입력합니다.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>언어가 변경되지 않았습니다</translation>

@@ -809,7 +809,7 @@
         <translation>De sneltoets van Orvalin werkt niet</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Je aanmelding is niet bewaard</translation>
@@ -821,7 +821,19 @@
         <translation>Je wijziging is niet bewaard</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>Je bureaublad vraagt of Orvalin mag typen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Het vraagt het bij elke start van Orvalin: het kan je antwoord niet onthouden. Sta het toe, dan typt Orvalin de prompts die je kiest in je apps.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>De taal is niet gewijzigd</translation>

@@ -812,7 +812,7 @@
         <translation>Skrót Orvalin nie działa</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Twoje logowanie nie zostało zapisane</translation>
@@ -824,7 +824,19 @@
         <translation>Twoja zmiana nie została zapisana</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>Pulpit pyta, czy Orvalin może pisać</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Pyta przy każdym uruchomieniu Orvalin: nie potrafi zapamiętać Twojej odpowiedzi. Zezwól, a Orvalin będzie wpisywać wybrane prompty w Twoich aplikacjach.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>Nie zmieniono języka</translation>

@@ -806,7 +806,7 @@
         <translation>ปุ่มลัดของ Orvalin ใช้งานไม่ได้</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>ไม่ได้บันทึกการลงชื่อเข้าใช้ของคุณ</translation>
@@ -818,7 +818,19 @@
         <translation>ไม่ได้บันทึกการเปลี่ยนแปลงของคุณ</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>เดสก์ท็อปกำลังถามว่าจะให้ Orvalin พิมพ์ได้หรือไม่</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>เดสก์ท็อปจะถามทุกครั้งที่เริ่ม Orvalin เพราะจำคำตอบของคุณไว้ไม่ได้ อนุญาตแล้ว Orvalin จะพิมพ์พรอมต์ที่คุณเลือกลงในแอปของคุณ</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>ภาษาไม่ได้เปลี่ยน</translation>

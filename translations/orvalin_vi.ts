@@ -806,7 +806,7 @@
         <translation>Phím tắt của Orvalin không hoạt động</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Thông tin đăng nhập của bạn chưa được lưu</translation>
@@ -818,7 +818,19 @@
         <translation>Thay đổi của bạn chưa được lưu</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>Màn hình nền đang hỏi có cho Orvalin gõ hay không</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Màn hình nền hỏi mỗi lần Orvalin khởi động: nó không thể ghi nhớ câu trả lời của bạn. Hãy cho phép, và Orvalin sẽ gõ các prompt bạn chọn vào ứng dụng.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>Chưa đổi ngôn ngữ</translation>

@@ -806,7 +806,7 @@
         <translation>Orvalin 的快捷键无法使用</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>登录未保存</translation>
@@ -818,7 +818,19 @@
         <translation>更改未保存</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>桌面正在询问是否允许 Orvalin 输入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>每次启动 Orvalin 它都会询问：它无法记住你的回答。允许后，Orvalin 会把你选择的提示词输入到你的应用中。</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>语言未更改</translation>

@@ -806,7 +806,7 @@
         <translation>Orvalin 的快速鍵無法使用</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>登入未儲存</translation>
@@ -818,7 +818,19 @@
         <translation>變更未儲存</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>桌面正在詢問是否允許 Orvalin 輸入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>每次啟動 Orvalin 它都會詢問：它無法記住您的回答。允許後，Orvalin 會把您選擇的提示詞輸入到您的應用程式中。</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>語言未變更</translation>

@@ -47,6 +47,7 @@ public:
     // KWin's script, else the compositor's foreign-toplevel list, else an
     // app in front that has no name.
     FrontApp& frontApp();
+    AppActivator& activator() { return unnamedActivator; }
 
     WaylandDesktop wayland;
     RemoteDesktopKeyboard keyboard;
@@ -55,7 +56,7 @@ public:
     SystemClipboard selection{SystemClipboard::Selection::primary};
     KWinFrontApp kwinFront;
     UnnamedFrontApp unnamedFront{wayland.frontApp};
-    UnnamedAppActivator activator{wayland.activator};
+    UnnamedAppActivator unnamedActivator{wayland.activator};
 
 private:
     bool m_windowsOnX11;

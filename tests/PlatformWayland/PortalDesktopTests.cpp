@@ -81,7 +81,7 @@ TEST(PortalDesktopTest, WhereNoWindowIsNamedTheTextStillGoesToTheOneInFront)
     QSettings state(folder.path() + QStringLiteral("/state.ini"), QSettings::IniFormat);
     PortalDesktop desktop(QDBusConnection::connectToBus(bus.address(), QStringLiteral("portal-desktop unnamed")),
                           state, folder.path(), QStringLiteral("/nonexistent/orvalin-no-toplevels"));
-    ActiveApplicationService active(desktop.frontApp(), desktop.activator);
+    ActiveApplicationService active(desktop.frontApp(), desktop.activator());
     const std::optional<TargetApp> target = active.frontmost();
     ASSERT_TRUE(target);
     EXPECT_FALSE(target->bundleID);

@@ -605,6 +605,11 @@ TEST_F(AppDelegateTest, AShareLinkOpensTheSheetAndABrokenOneExplainsWhy)
 TEST_F(AppDelegateTest, ThePermissionWatchRunsUntilAccessibilityIsGranted)
 {
     platform.trust.trusted = false;
+    // The walkthrough, when shown, checks on its own.
+    changeSettingsBeforeLaunch([](Settings& s) {
+        s.walkthroughVersion = 4;
+        s.hasCompletedOnboarding = true;
+    });
     launch();
     EXPECT_TRUE(app->isPermissionWatchRunning());
     app->startPermissionWatch();
@@ -1303,6 +1308,9 @@ TEST_F(AppDelegateTest, EveryHookTheStartUpStepsSetIsSet)
           {"onWelcomeGuide", [](AppDelegate& a) { return bool(a.settingsWindow()->onWelcomeGuide); }}}},
         {"first window", {{"what's new", [](AppDelegate& a) { return a.whatsNew() != nullptr; }}}},
         {"permission watch", {}},
+        // Tells once, at launch, of a desktop that asks whether the app may
+        // type at every start; sets no hook.
+        {"typing question notice", {}},
         // Tells once, at launch, of a summon key the desktop refused; sets no hook.
         {"summon key notice", {}},
         {"links given at start", {}},
@@ -1501,18 +1509,17 @@ TEST_F(AppDelegateTest, InsertFromTheCommandLineEndsItsTextByTheSelectionAndTheA
         platform.accessibility.selection = c.selection;
         platform.accessibility.written.clear();
 
+        // The command answers once the prompt ran: the app's time goes on
+        // while it waits.
+        QTimer timePassing;
+        QObject::connect(&timePassing, &QTimer::timeout,
+                         [&] { platform.scheduler.advance(std::chrono::milliseconds(50)); });
+        timePassing.start(2);
         const BusCommandOutcome inserted =
             runBusCommand(bus.address(), OrvalinService::serviceName, {QStringLiteral("--insert"), vanel.name});
+        timePassing.stop();
         ASSERT_EQ(inserted.status, 0) << vanel.name.toStdString() << ": " << inserted.err.toStdString();
-        platform.scheduler.advance(VoiceRequests::pause);
-        const bool written = QTest::qWaitFor(
-            [&] {
-                // The insertion's own short waits.
-                platform.scheduler.advance(std::chrono::milliseconds(100));
-                return !platform.accessibility.written.isEmpty();
-            },
-            3000);
-        ASSERT_TRUE(written) << vanel.name.toStdString();
+        ASSERT_FALSE(platform.accessibility.written.isEmpty()) << vanel.name.toStdString();
         EXPECT_EQ(platform.accessibility.written.last(), c.typed) << vanel.name.toStdString();
     }
     app.reset();

@@ -14,6 +14,7 @@
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/TemporaryStore.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPushButton>
@@ -269,17 +270,20 @@ TEST_F(OnboardingWindowControllerTest, ThePermissionPageFollowsTheDesktopsOwnQue
     model().setStep(Step::permission);
     EXPECT_TRUE(model().desktopAsking());
     EXPECT_TRUE(model().asksAtEveryStart());
+    // A page's widgets show once the event loop turns.
     const auto buttonTexts = [this] {
+        QCoreApplication::processEvents();
         QStringList texts;
         for (const QPushButton* button : controller.view()->findChildren<QPushButton*>())
-            if (button->isVisible() && !qobject_cast<const BigCapsuleButton*>(button))
+            if (button->isVisibleTo(controller.view()) && !qobject_cast<const BigCapsuleButton*>(button))
                 texts << button->text();
         return texts;
     };
     const auto labelTexts = [this] {
+        QCoreApplication::processEvents();
         QStringList texts;
         for (const QLabel* label : controller.view()->findChildren<QLabel*>())
-            if (label->isVisible())
+            if (label->isVisibleTo(controller.view()))
                 texts << label->text();
         return texts;
     };
