@@ -1448,13 +1448,13 @@
         <translation>قالب %1 غير صالح. حرّره لإصلاحه.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
         <translation>تُرك تحديدك جانبًا: التطبيق الذي يحمل الحافظة لم يستجب.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>يستخدم %1 نوع إجراء لا يستطيع هذا الإصدار تشغيله بعد.</translation>
@@ -5467,7 +5467,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceRequests</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+39"/>
         <source>Open Orvalin and pick a prompt.</source>
         <translation>افتح Orvalin واختر موجّهًا.</translation>
     </message>

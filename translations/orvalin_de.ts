@@ -1436,13 +1436,13 @@
         <translation>%1 hat eine ungültige Vorlage. Bearbeiten Sie es, um das zu beheben.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
         <translation>Ihre Auswahl wurde ausgelassen: Die App, die Ihre Zwischenablage hält, hat nicht geantwortet.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 verwendet eine Aktionsart, die diese Version noch nicht ausführen kann.</translation>
@@ -5395,7 +5395,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceRequests</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+39"/>
         <source>Open Orvalin and pick a prompt.</source>
         <translation>Öffnen Sie Orvalin und wählen Sie einen Prompt.</translation>
     </message>

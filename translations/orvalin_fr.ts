@@ -1436,13 +1436,13 @@
         <translation>%1 a un modèle non valide. Modifiez-le pour le corriger.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
         <translation>Votre sélection a été laissée de côté : l’app qui détient votre presse-papiers n’a pas répondu.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 utilise un type d’action que cette version ne sait pas encore exécuter.</translation>
@@ -5395,7 +5395,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceRequests</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+39"/>
         <source>Open Orvalin and pick a prompt.</source>
         <translation>Ouvrez Orvalin et choisissez un prompt.</translation>
     </message>

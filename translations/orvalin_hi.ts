@@ -1436,13 +1436,13 @@
         <translation>%1 का टेम्प्लेट अमान्य है। ठीक करने के लिए इसे एडिट करें।</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
         <translation>आपका चयन छोड़ दिया गया: आपका क्लिपबोर्ड रखने वाले ऐप ने जवाब नहीं दिया।</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 ऐसे ऐक्शन टाइप का इस्तेमाल करता है जिसे यह वर्शन अभी नहीं चला सकता।</translation>
@@ -5395,7 +5395,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceRequests</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+39"/>
         <source>Open Orvalin and pick a prompt.</source>
         <translation>Orvalin खोलें और कोई प्रॉम्प्ट चुनें।</translation>
     </message>

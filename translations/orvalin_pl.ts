@@ -1439,13 +1439,13 @@
         <translation>%1 ma nieprawidłowy szablon. Edytuj go, aby to poprawić.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
         <translation>Pominięto zaznaczenie: aplikacja, która trzyma schowek, nie odpowiedziała.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 używa typu akcji, którego ta wersja jeszcze nie obsługuje.</translation>
@@ -5413,7 +5413,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceRequests</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+39"/>
         <source>Open Orvalin and pick a prompt.</source>
         <translation>Otwórz Orvalin i wybierz prompt.</translation>
     </message>

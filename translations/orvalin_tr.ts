@@ -1433,13 +1433,13 @@
         <translation>%1 geçersiz bir şablona sahip. Düzeltmek için düzenleyin.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
         <translation>Seçiminiz dışarıda bırakıldı: panonuzu tutan uygulama yanıt vermedi.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1, bu sürümün henüz çalıştıramadığı bir eylem türü kullanıyor.</translation>
@@ -5377,7 +5377,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceRequests</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+39"/>
         <source>Open Orvalin and pick a prompt.</source>
         <translation>Orvalin&apos;i açın ve bir istem seçin.</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/JsonCodec.h"
 #include "OrvalinCore/Support/Scheduler.h"
+#include "OrvalinServices/Execution/ExecutionCoordinator.h"
 
 #include <QCoreApplication>
 
@@ -91,8 +92,11 @@ void VoiceRequests::voiceInsert(const QString& prompt, Used used)
                 if (!still || !*still)
                     return used(VoiceOutcome::missing, {});
                 (*still)->m_runner.run(vanel, [vanel, used](const std::optional<QString>& message) {
-                    // What a copying vanel leaves on the clipboard is its very purpose.
-                    if (!message || vanel.actionType == ActionType::copyToClipboard)
+                    // What a copying vanel leaves on the clipboard is its very
+                    // purpose, and a text that went in without the selection
+                    // went in.
+                    if (!message || vanel.actionType == ActionType::copyToClipboard
+                        || *message == ExecutionCoordinator::selectionLeftOutNotice())
                         return used(VoiceOutcome::inserted, {});
                     used(VoiceOutcome::notInserted, *message);
                 });

@@ -1,6 +1,7 @@
 #include "OrvalinAppKit/Entry/PromptQuery.h"
 #include "OrvalinAppKit/Entry/VoiceRequests.h"
 #include "OrvalinAppKit/Lock/LockGate.h"
+#include "OrvalinServices/Execution/ExecutionCoordinator.h"
 #include "Platform/Fakes/FakeOwnerCheck.h"
 #include "tests/OrvalinAppKit/Lock/GatedStore.h"
 #include "tests/Support/ManualScheduler.h"
@@ -110,6 +111,7 @@ TEST_F(VoiceRequestsTest, ARunThatEndsWithAMessageIsAnsweredWithIt)
     } rows[] = {
         {later, copied, Outcome::notInserted, copied},
         {later, std::nullopt, Outcome::inserted, {}},
+        {later, ExecutionCoordinator::selectionLeftOutNotice(), Outcome::inserted, {}},
         {copy, QStringLiteral("Copied."), Outcome::inserted, {}},
     };
     for (const auto& row : rows) {
