@@ -150,7 +150,7 @@ struct DesktopPlatform::PortalRoad final : Road {
     PortalDesktop desktop;
 
     FrontApp& frontApp() override { return desktop.frontApp(); }
-    AppActivator& activator() override { return desktop.wayland.activator; }
+    AppActivator& activator() override { return desktop.activator(); }
     AccessibilityTrust& trust() override { return desktop.trust; }
     SecureInput& secureInput() override { return desktop.wayland.secureInput; }
     Accessibility& accessibility() override { return desktop.wayland.accessibility; }
