@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
+
 #include <algorithm>
 #include <csignal>
 #include <memory>
@@ -291,10 +293,8 @@ protected:
         environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
         environment.remove(QStringLiteral("DISPLAY"));
-        Settings settings;
         settings.walkthroughVersion = 4;
         settings.hasCompletedOnboarding = true;
-        ASSERT_EQ(store.save(settings, QStringLiteral("settings")), std::nullopt);
         windows.set("WAYLAND_DISPLAY", stack.socketPath().toUtf8());
         windows.set("QT_QPA_PLATFORM", QByteArray("wayland"));
         windows.set("DISPLAY", std::nullopt);
@@ -302,6 +302,8 @@ protected:
 
     void TearDown() override
     {
+        m_keyboard.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("kde stack hands"));
         if (app.state() != QProcess::NotRunning) {
             app.terminate();
             if (!app.waitForFinished(5000))
@@ -319,6 +321,8 @@ protected:
 
     bool startApp()
     {
+        if (store.save(settings, QStringLiteral("settings")))
+            return false;
         app.setProcessEnvironment(environment);
         app.start(QStringLiteral(ORVALIN_APP_PROGRAM), {});
         return app.waitForStarted()
@@ -342,10 +346,38 @@ protected:
         return open ? snapshot : std::nullopt;
     }
 
+    // The test's own keyboard: a session of the same portal.
+    RemoteDesktopKeyboard& keyboard()
+    {
+        if (m_keyboard)
+            return *m_keyboard;
+        m_keyboard = std::make_unique<RemoteDesktopKeyboard>(
+            QDBusConnection::connectToBus(bus.address(), QStringLiteral("kde stack hands")), m_keyState);
+        m_keyboard->start();
+        waitUntil([&] { return m_keyboard->state() != RemoteDesktopKeyboard::State::asking; }, 20s);
+        return *m_keyboard;
+    }
+
+    // The ring once it shows `count` vanels, after `press`.
+    std::optional<RuntimeSnapshot> ringOf(int count)
+    {
+        std::optional<RuntimeSnapshot> snapshot;
+        waitUntil([&] {
+            snapshot = JSONFileStore(home.filePath(QStringLiteral("state/Orvalin")))
+                           .load<RuntimeSnapshot>(RuntimeSnapshot::fileName);
+            return snapshot && snapshot->radius > 0 && snapshot->count == count;
+        }, 10s);
+        return snapshot && snapshot->count == count ? snapshot : std::nullopt;
+    }
+
     TemporaryFolder home;
     JSONFileStore store{home.filePath(QStringLiteral("store"))};
+    Settings settings;
     QProcessEnvironment environment;
     EnvironmentOverride windows;
+    TemporaryFolder m_keys;
+    QSettings m_keyState{m_keys.path() + QStringLiteral("/state.ini"), QSettings::IniFormat};
+    std::unique_ptr<RemoteDesktopKeyboard> m_keyboard;
     QProcess app;
     QString log;
 };
@@ -378,15 +410,8 @@ TEST_F(KdeAppRoadTest, AVanelChosenByItsDigitReplacesTheSelectionInTheWindowBehi
     field.select(before, 11, 14);
 
     ASSERT_TRUE(openRing()) << qPrintable(appLog());
-    // The test's own keyboard: a session of the same portal.
-    TemporaryFolder keys;
-    QSettings keyState(keys.path() + QStringLiteral("/state.ini"), QSettings::IniFormat);
-    RemoteDesktopKeyboard keyboard(QDBusConnection::connectToBus(bus.address(), QStringLiteral("kde stack hands")),
-                                   keyState);
-    keyboard.start();
-    ASSERT_TRUE(waitUntil([&] { return keyboard.state() != RemoteDesktopKeyboard::State::asking; }, 20s));
-    ASSERT_EQ(keyboard.state(), RemoteDesktopKeyboard::State::started);
-    keyboard.typeCharacter(QStringLiteral("3"));
+    ASSERT_EQ(keyboard().state(), RemoteDesktopKeyboard::State::started);
+    keyboard().typeCharacter(QStringLiteral("3"));
 
     const QString expected = QStringLiteral("Please fix ")
                              + QString(starters[2].templateText).replace(QStringLiteral("{{selection}}"), QStringLiteral("teh"))
@@ -397,7 +422,38 @@ TEST_F(KdeAppRoadTest, AVanelChosenByItsDigitReplacesTheSelectionInTheWindowBehi
     std::optional<ExactContents> clipboardAfter;
     waitUntil([&] { return (clipboardAfter = hands.clipboard.exactContents()) == clipboardBefore; });
     EXPECT_EQ(clipboardAfter, clipboardBefore) << qPrintable(appLog());
-    QDBusConnection::disconnectFromBus(QStringLiteral("kde stack hands"));
+}
+
+// With "Keep what I copy" on, copies other programs make with wl-copy reach
+// the app's clipboard history: the ring gains its clipboard vanel, whose
+// inner ring holds one vanel for each.
+TEST_F(KdeAppRoadTest, CopiesMadeWithWlCopyReachTheClipboardRing)
+{
+    settings.clipboardHistoryEnabled = true;
+    ASSERT_TRUE(startApp()) << qPrintable(appLog());
+    const int starters = int(DefaultVanels::starters().size());
+    ASSERT_TRUE(openRing()) << qPrintable(appLog());
+    ASSERT_TRUE(ringOf(starters)) << "the ring holds a clipboard vanel before anything was copied";
+    ASSERT_EQ(keyboard().state(), RemoteDesktopKeyboard::State::started);
+    keyboard().pressKey(XK_Escape, KeySender::Modifier::none);
+
+    for (const QString& copy : {QStringLiteral("first copy"), QStringLiteral("second copy"), QStringLiteral("third ✓")}) {
+        QProcess wlCopy;
+        wlCopy.setProcessEnvironment(environment);
+        wlCopy.start(QStringLiteral("wl-copy"), {copy});
+        ASSERT_TRUE(wlCopy.waitForFinished(10000));
+        ASSERT_EQ(wlCopy.exitCode(), 0);
+        // The history is polled twice a second: each copy is seen on its own.
+        waitUntil([] { return false; }, 700ms);
+    }
+    ASSERT_TRUE(waitUntil([&] { return JSONFileStore(home.filePath(QStringLiteral("state/Orvalin")))
+                                           .load<RuntimeSnapshot>(RuntimeSnapshot::fileName)
+                                           .value_or(RuntimeSnapshot{})
+                                           .radius == 0; }));
+    ASSERT_TRUE(openRing()) << qPrintable(appLog());
+    ASSERT_TRUE(ringOf(starters + 1)) << qPrintable(appLog());
+    keyboard().typeCharacter(QString::number(starters + 1));
+    EXPECT_TRUE(ringOf(3)) << qPrintable(appLog());
 }
 
 } // namespace
