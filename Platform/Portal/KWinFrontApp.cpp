@@ -161,15 +161,6 @@ std::optional<qint64> KWinFrontApp::activeSince() const
     return std::nullopt;
 }
 
-bool KWinFrontApp::isOwn(const QString& desktopFileName, const QString& resourceClass, qint32 pid) const
-{
-    if (pid != 0)
-        return pid == QCoreApplication::applicationPid();
-    // A window of no known process is ours when it carries our name.
-    const std::optional<QString> own = m_own.ownAppID();
-    return own && (desktopFileName == *own || resourceClass == *own);
-}
-
 void KWinFrontApp::windowActivated(const QString& desktopFileName, const QString& resourceClass,
                                    const QString& processID, const QString& internalID)
 {
@@ -178,7 +169,7 @@ void KWinFrontApp::windowActivated(const QString& desktopFileName, const QString
     const QString sender = calledFromDBus() ? message().service() : QString();
     if (sender.isEmpty() || sender != m_bus.interface()->serviceOwner(kwinService).value())
         return;
-    if (isOwn(desktopFileName, resourceClass, pid))
+    if (pid == QCoreApplication::applicationPid())
         return;
     if (desktopFileName.isEmpty() && resourceClass.isEmpty()) {
         if (m_front)

@@ -59,7 +59,6 @@ public slots:
 
 private:
     bool load(const QString& scriptFolder);
-    bool isOwn(const QString& desktopFileName, const QString& resourceClass, qint32 pid) const;
     // Ours for KWin's id of a window, the same each time it is activated;
     // a new one each time where KWin gives no id.
     quint64 windowNumber(const QString& internalID);
