@@ -6,6 +6,7 @@
 #include "OrvalinCore/Support/Scheduler.h"
 #include "Platform/Accessibility.h"
 #include "Platform/AutostartLoginItem.h"
+#include "Platform/ClipboardKeeperProcess.h"
 #include "Platform/DesktopLinkOpener.h"
 #include "Platform/DesktopWorkspace.h"
 #include "Platform/Linux/FreedesktopNotifications.h"
@@ -22,7 +23,6 @@
 #include "Platform/X11/X11Accessibility.h"
 #include "Platform/X11/X11AccessibilityTrust.h"
 #include "Platform/X11/X11AppActivator.h"
-#include "Platform/X11/X11ClipboardKeeper.h"
 #include "Platform/X11/X11ClickMonitor.h"
 #include "Platform/X11/X11PointerButtons.h"
 #include "Platform/X11/X11FloatingPanel.h"
@@ -34,6 +34,22 @@
 #include "Platform/X11/XTestKeySender.h"
 #include "Platform/X11/XcbHotKeys.h"
 #include "Platform/OwnProgramFile.h"
+
+namespace {
+
+// What the app puts back on the clipboard outlives it, in a keeper of its own.
+void giveKeepers(WaylandDesktop& desktop)
+{
+    if (!desktop.selections.isAvailable())
+        return;
+    const QString keeper = ClipboardKeeperProcess::besideProgram();
+    desktop.clipboard.setKeeper(std::make_unique<ClipboardKeeperProcess>(
+        keeper, QStringList{QStringLiteral("--wayland"), QStringLiteral("CLIPBOARD")}));
+    desktop.primary.setKeeper(std::make_unique<ClipboardKeeperProcess>(
+        keeper, QStringList{QStringLiteral("--wayland"), QStringLiteral("PRIMARY")}));
+}
+
+} // namespace
 
 // What every road shares.
 struct DesktopPlatform::Shared {
@@ -81,8 +97,8 @@ struct DesktopPlatform::X11Road final : Road {
     // AT-SPI where the desktop runs its bus, else nothing but the clipboard.
     std::unique_ptr<Accessibility> atspi = X11Accessibility::make(front);
     // What they put back outlives the app.
-    SystemClipboard board{SystemClipboard::Selection::clipboard, X11ClipboardKeeper::besideProgram()};
-    SystemClipboard selection{SystemClipboard::Selection::primary, X11ClipboardKeeper::besideProgram()};
+    SystemClipboard board{SystemClipboard::Selection::clipboard, ClipboardKeeperProcess::besideProgram()};
+    SystemClipboard selection{SystemClipboard::Selection::primary, ClipboardKeeperProcess::besideProgram()};
     XTestKeySender sender;
     XcbHotKeys keyGrabs;
     QtScreens monitors;
@@ -106,7 +122,10 @@ struct DesktopPlatform::X11Road final : Road {
 };
 
 struct DesktopPlatform::WaylandRoad final : Road {
-    explicit WaylandRoad(const QDBusConnection& bus) : desktop({}, bus.isConnected() ? &bus : nullptr) {}
+    explicit WaylandRoad(const QDBusConnection& bus) : desktop({}, bus.isConnected() ? &bus : nullptr)
+    {
+        giveKeepers(desktop);
+    }
 
     WaylandDesktop desktop;
 
@@ -132,6 +151,7 @@ struct DesktopPlatform::PortalRoad : Road {
     PortalRoad(const QDBusConnection& bus, QSettings& state, PanelKeyboard* windowsOnX11 = nullptr)
         : desktop(bus, state, PortalDesktop::defaultScriptFolder(), {}, windowsOnX11)
     {
+        giveKeepers(desktop.wayland);
     }
 
     PortalDesktop desktop;
@@ -175,8 +195,8 @@ struct DesktopPlatform::PortalX11Road final : private X11PanelKeyboardHolder, Po
     }
     ~PortalX11Road() override { FloatingPanelMaker::set({}); }
 
-    SystemClipboard board{SystemClipboard::Selection::clipboard, X11ClipboardKeeper::besideProgram()};
-    SystemClipboard selection{SystemClipboard::Selection::primary, X11ClipboardKeeper::besideProgram()};
+    SystemClipboard board{SystemClipboard::Selection::clipboard, ClipboardKeeperProcess::besideProgram()};
+    SystemClipboard selection{SystemClipboard::Selection::primary, ClipboardKeeperProcess::besideProgram()};
 
     Clipboard& clipboard() override { return board; }
     Clipboard& primary() override { return selection; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Portal/KWinAppActivator.h"
 #include "Platform/Portal/KWinFrontApp.h"
 #include "Platform/Portal/PortalKeyboardTrust.h"
 #include "Platform/Portal/RemoteDesktopKeyboard.h"
@@ -47,7 +48,9 @@ public:
     // KWin's script, else the compositor's foreign-toplevel list, else an
     // app in front that has no name.
     FrontApp& frontApp();
-    AppActivator& activator() { return unnamedActivator; }
+    // KWin's, else the compositor's, which the desktop stands in for where
+    // the window has no name.
+    AppActivator& activator();
 
     WaylandDesktop wayland;
     RemoteDesktopKeyboard keyboard;
@@ -55,6 +58,7 @@ public:
     SystemClipboard board{SystemClipboard::Selection::clipboard};
     SystemClipboard selection{SystemClipboard::Selection::primary};
     KWinFrontApp kwinFront;
+    KWinAppActivator kwinActivator{kwinFront, wayland.layerShell};
     UnnamedFrontApp unnamedFront{wayland.frontApp};
     UnnamedAppActivator unnamedActivator{wayland.activator};
 
