@@ -232,6 +232,12 @@ QDBusConnection RealDesktop::bus() const
     return QDBusConnection::connectToBus(m_busAddress, m_connectionName);
 }
 
+QString RealDesktop::waylandSocket() const
+{
+    return m_environment.value(QStringLiteral("XDG_RUNTIME_DIR")) + u'/'
+           + m_environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+}
+
 QString RealDesktop::dataHome() const
 {
     return m_folder.filePath(QStringLiteral("home/.local/share"));

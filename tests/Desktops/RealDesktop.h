@@ -55,6 +55,9 @@ public:
     // until the override ends.
     void enter(EnvironmentOverride& environment) const;
     const QString& busAddress() const { return m_busAddress; }
+    // The compositor's socket by its whole path, for a program that keeps a
+    // runtime folder of its own.
+    QString waylandSocket() const;
     // The harness's own connection to the desktop's session bus.
     QDBusConnection bus() const;
     // The session's XDG_DATA_HOME, where its portal also looks for desktop
