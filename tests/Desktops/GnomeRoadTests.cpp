@@ -86,10 +86,9 @@ protected:
     {
         QProcessEnvironment environment = appHomeEnvironment(home.path());
         const QProcessEnvironment outside = desktop().environment();
-        for (const QString& name : outside.keys()) {
-            if (name != QLatin1String("XDG_RUNTIME_DIR"))
-                environment.insert(name, outside.value(name));
-        }
+        for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "DISPLAY",
+                                 "XAUTHORITY"})
+            environment.insert(QString::fromLatin1(name), outside.value(QString::fromLatin1(name)));
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), desktop().waylandSocket());
         environment.remove(QStringLiteral("GDK_BACKEND"));
         if (platform.isEmpty())
@@ -160,7 +159,8 @@ protected:
     }
 
     // The flower's button and the centres of its petals on the screen, as
-    // the app records them (y upward from the bottom of the screen).
+    // the app records them once the ring opened (y upward from the bottom of
+    // the screen).
     struct Ring {
         QPoint button;
         std::vector<QPoint> petals;
@@ -217,7 +217,8 @@ protected:
 TEST_P(GnomeRoadTest, TheFlowerStaysAboveAWindowOpenedAfterIt)
 {
     ASSERT_TRUE(startApp()) << qPrintable(log()) << qPrintable(shell().error());
-    ASSERT_TRUE(waitUntil([&] { return flower().has_value() && ring().has_value(); })) << qPrintable(log());
+    ASSERT_TRUE(waitUntil([&] { return flower().has_value(); })) << qPrintable(log());
+    const QRect placed = flower()->frame;
     TextFieldWindow field;
     ASSERT_TRUE(field.isReady());
     ASSERT_TRUE(fieldHasTheKeyboard(field));
@@ -228,7 +229,7 @@ TEST_P(GnomeRoadTest, TheFlowerStaysAboveAWindowOpenedAfterIt)
             stack.push_back(window.pid);
     ASSERT_FALSE(stack.empty());
     EXPECT_EQ(stack.back(), app.processId()) << ::testing::PrintToString(desktop().windows());
-    EXPECT_TRUE(flower()->frame.contains(ring()->button)) << ::testing::PrintToString(desktop().windows());
+    EXPECT_EQ(flower()->frame, placed) << "GNOME moved the flower";
 }
 
 // A petal chosen by the pointer: the ring's window, which took the keyboard
@@ -241,10 +242,10 @@ TEST_P(GnomeRoadTest, AVanelChosenByPointerGoesIntoTheWindowBehindAndTheClipboar
     ASSERT_TRUE(field.isReady());
     ASSERT_TRUE(fieldHasTheKeyboard(field));
     ASSERT_TRUE(userCopies(usersClipboard));
-    std::optional<Ring> closed;
-    ASSERT_TRUE(waitUntil([&] { return (closed = ring()).has_value(); })) << qPrintable(log());
+    std::optional<DesktopWindow> button;
+    ASSERT_TRUE(waitUntil([&] { return (button = flower()).has_value(); })) << qPrintable(log());
 
-    ASSERT_TRUE(shell().click(closed->button));
+    ASSERT_TRUE(shell().click(button->frame.center()));
     std::optional<Ring> open;
     ASSERT_TRUE(waitUntil([&] { return (open = ring()) && open->petals.size() == 5; })) << qPrintable(log());
     ASSERT_TRUE(shell().click(open->petals[2]));
@@ -299,7 +300,10 @@ TEST_P(GnomeRoadTest, InsertNeverPastesAClipboardOrvalinCouldNotWrite)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GnomeShell, GnomeRoadTest, ::testing::Values(Kind::gnome43, Kind::gnome48),
+// One suite per desktop, so that its tests share one start of it.
+INSTANTIATE_TEST_SUITE_P(Debian12, GnomeRoadTest, ::testing::Values(Kind::gnome43),
+                         [](const ::testing::TestParamInfo<Kind>& kind) { return RealDesktop::name(kind.param); });
+INSTANTIATE_TEST_SUITE_P(Debian13, GnomeRoadTest, ::testing::Values(Kind::gnome48),
                          [](const ::testing::TestParamInfo<Kind>& kind) { return RealDesktop::name(kind.param); });
 
 } // namespace
