@@ -1,6 +1,7 @@
 #include "OrvalinCore/Support/JsonValue.h"
 #include "tests/Desktops/GnomeShell.h"
 #include "tests/Desktops/RealDesktop.h"
+#include "tests/Desktops/SharedDesktopTest.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/Support/AppHome.h"
@@ -33,34 +34,13 @@ const QString explain = QStringLiteral("Explain the following clearly and simply
 // GNOME's road by itself. The test answers the desktop's question, plays the
 // user's hands through the shell, and reads the field the text is for and
 // the clipboard through GNOME's X11 server, which shares it.
-class GnomeRoadTest : public ::testing::TestWithParam<Kind> {
+class GnomeRoadTest : public SharedDesktopTest {
 protected:
-    struct Running {
-        std::unique_ptr<RealDesktop> desktop;
-        QString unavailable;
-        QString failure;
-    };
-
-    static Running& running()
-    {
-        static Running shared;
-        return shared;
-    }
-
-    static void TearDownTestSuite() { running() = {}; }
-
     void SetUp() override
     {
-        Running& shared = running();
-        if (!shared.desktop) {
-            shared.desktop = std::make_unique<RealDesktop>(GetParam());
-            shared.unavailable = shared.desktop->unavailableBecause();
-            if (shared.unavailable.isEmpty() && !shared.desktop->start())
-                shared.failure = shared.desktop->failure();
-        }
-        if (!shared.unavailable.isEmpty())
-            GTEST_SKIP() << qPrintable(shared.unavailable);
-        ASSERT_TRUE(shared.failure.isEmpty()) << qPrintable(shared.failure);
+        SharedDesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         desktop().enter(fieldEnvironment);
     }
 
@@ -77,7 +57,6 @@ protected:
         }
     }
 
-    RealDesktop& desktop() { return *running().desktop; }
     GnomeShell& shell() { return desktop().gnome(); }
 
     // The app's environment: the desktop's, with its own home; the road is
