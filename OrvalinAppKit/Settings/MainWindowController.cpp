@@ -121,11 +121,16 @@ MainWindowController::MainWindowController(Services services, Sides sides)
             c.onSettingsChanged();
     });
     // The choice holds until the app ends; the user must know it will not last.
+    // Said once the control's own handler has returned: the alert's loop
+    // would otherwise rebuild the page, and delete the control, beneath it.
     m_copy->onWriteFailed = weakly([](MainWindowController& c, StoreFileError failure) {
-        c.ask({true,
-               MainWindowControllerText::tr("Your change was not saved"),
-               message(failure),
-               {MainWindowControllerText::tr("OK")}});
+        auto tell = c.weakly([failure](MainWindowController& later) {
+            later.ask({true,
+                       MainWindowControllerText::tr("Your change was not saved"),
+                       message(failure),
+                       {MainWindowControllerText::tr("OK")}});
+        });
+        QTimer::singleShot(0, [tell]() mutable { tell(); });
     });
     m_copy->clipboardItems = [self = std::weak_ptr(m_self)] {
         auto alive = self.lock();

@@ -7,7 +7,8 @@ class QPlainTextEdit;
 
 // A multi-line text editor on a soft rounded rectangle with a thin edge, as
 // the editor's instruction and Improve boxes look. Setting the text it
-// already holds leaves the cursor where it is.
+// already holds leaves the cursor where it is; a text that carries on the one
+// it holds puts the cursor at the end, any other at the start.
 class RoundedTextBox final : public QWidget {
     Q_OBJECT
 
