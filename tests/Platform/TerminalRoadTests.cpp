@@ -6,12 +6,14 @@
 #include "OrvalinServices/Text/SelectionService.h"
 #include "Platform/SystemClipboard.h"
 #include "Platform/UnavailableAccessibility.h"
+#include "Platform/X11/X11Accessibility.h"
 #include "Platform/X11/XcbLink.h"
 #include "Platform/X11/X11AccessibilityTrust.h"
 #include "Platform/X11/X11AppActivator.h"
 #include "Platform/X11/X11FrontApp.h"
 #include "Platform/X11/X11SecureInput.h"
 #include "Platform/X11/XTestKeySender.h"
+#include "tests/Platform/AccessibilityBus.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
 #include "tests/Platform/X11TextDesk.h"
@@ -174,6 +176,56 @@ TEST(TerminalSelectionReadTest, ReadsTheTextOfASelectionTakenSinceTheLastEventHa
         ASSERT_LT(waited.elapsed(), 10'000) << "xterm did not take PRIMARY";
 
     EXPECT_EQ(primary.plainText(), taken);
+}
+
+// GTK's accessibility bridge is on wherever the desktop runs the bus, and
+// there the terminal's accessible text answers that nothing is selected.
+TEST(TerminalAccessibilityRoadTest, TheTerminalsOwnSelectionIsReadWhereItsAccessibleTextSaysThereIsNone)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xfce4-terminal")).isEmpty())
+        GTEST_SKIP() << "xfce4-terminal is not installed";
+    AccessibilityBus bus;
+    if (!bus.absentBecause().isEmpty())
+        GTEST_SKIP() << "No AT-SPI bus here: " << bus.absentBecause().toStdString();
+    ASSERT_EQ(bus.failure(), QString());
+    RecordingTerminal terminal;
+    const auto front = terminal.start(QStringLiteral("xfce4-terminal"),
+                                      {QStringLiteral("--disable-server"), QStringLiteral("--geometry"),
+                                       QStringLiteral("60x8+0+0"), QStringLiteral("-x")},
+                                      QStringLiteral("printf 'selectme\\n'; "));
+    ASSERT_TRUE(front && front->pid == terminal.process.processId());
+    X11FrontApp frontApp;
+    const std::unique_ptr<Accessibility> accessibility = X11Accessibility::make(frontApp);
+    // The terminal joins the bus a moment after its window shows.
+    ASSERT_TRUE(waitUntil([&] { return accessibility->focusedSelectedText().has_value(); }, std::chrono::seconds(10)))
+        << "the terminal does not answer on the accessibility bus";
+
+    SystemClipboard primary{SystemClipboard::Selection::primary};
+    // A double click on the word the shell printed in the first line.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(front->window),
+             QStringLiteral("24"), QStringLiteral("10"), QStringLiteral("click"), QStringLiteral("--repeat"),
+             QStringLiteral("2"), QStringLiteral("1")});
+    ASSERT_TRUE(waitUntil([&] { return primary.plainText() == QStringLiteral("selectme"); }))
+        << "the terminal did not select the word: " << primary.plainText().value_or(QString()).toStdString();
+    EXPECT_EQ(accessibility->focusedSelectedText(), QString()) << "the bridge now tells the selection";
+
+    X11AppActivator activator;
+    X11AccessibilityTrust trust;
+    X11SecureInput secureInput;
+    SystemClipboard clipboard;
+    XTestKeySender keys;
+    TimerScheduler scheduler;
+    ActiveApplicationService activeApp{frontApp, activator};
+    PermissionsManager permissions{true, trust, secureInput};
+    const std::optional<TargetApp> target = activeApp.frontmost();
+    ASSERT_TRUE(target);
+    SelectionService selection(permissions, JSONFileStore(terminal.folder.path()), true,
+                               {*accessibility, clipboard, keys, scheduler, Clock::system(), &primary});
+    std::optional<SelectionResult> captured;
+    selection.capture(*target, [&](SelectionResult result) { captured = result; });
+    ASSERT_TRUE(waitUntil([&] { return captured.has_value(); }));
+    EXPECT_EQ(*captured, (SelectionResult{QStringLiteral("selectme"), SelectionSource::clipboard}));
+    EXPECT_EQ(terminal.process.state(), QProcess::Running);
 }
 
 // Xfce's terminal running a program that writes every line it reads to a
