@@ -4,6 +4,7 @@
 #include "tests/OrvalinUI/Ring/StoredVanel.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/ProgramOutput.h"
+#include "tests/Platform/TextFieldWindow.h"
 #include "tests/Support/PrivateSessionBus.h"
 #include "tests/Support/TemporaryFolder.h"
 
@@ -201,6 +202,15 @@ TEST_F(DesktopWidgetProgramTest, ASecondStartBringsTheFirstForwardAndHelpOpensNo
     ASSERT_TRUE(waitUntil([&] { return states().contains(QStringLiteral("_NET_WM_STATE_BELOW")); }, 5s));
     // The pointer elsewhere, so that the window is not left at once.
     programOutput(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("700")});
+    // An ordinary window opened after it stands above it.
+    TextFieldWindow other;
+    ASSERT_TRUE(other.isReady());
+    const auto onTop = [&] {
+        const QString stacking = programOutput(QStringLiteral("xprop"), {QStringLiteral("-root"),
+                                                                         QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        return stacking.trimmed().endsWith(QStringLiteral("0x") + QString::number(window->toULongLong(), 16));
+    };
+    ASSERT_FALSE(onTop());
 
     const auto runAgain = [&](const QStringList& arguments) {
         QProcess again;
@@ -220,10 +230,7 @@ TEST_F(DesktopWidgetProgramTest, ASecondStartBringsTheFirstForwardAndHelpOpensNo
     EXPECT_EQ(runAgain({}).first, 0);
     EXPECT_TRUE(waitUntil([&] { return !states().contains(QStringLiteral("_NET_WM_STATE_BELOW")); }, 5s))
         << states().toStdString();
-    const QString stacking = programOutput(QStringLiteral("xprop"), {QStringLiteral("-root"),
-                                                                     QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    EXPECT_TRUE(stacking.trimmed().endsWith(QString::number(window->toULongLong(), 16)))
-        << "not on top: " << stacking.toStdString() << " " << window->toStdString();
+    EXPECT_TRUE(waitUntil(onTop, 5s)) << "not above the ordinary window";
     EXPECT_EQ(widget.state(), QProcess::Running);
 
     // Once the user has been over it and left, it goes back below the others.

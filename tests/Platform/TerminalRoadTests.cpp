@@ -178,20 +178,27 @@ TEST(TerminalSelectionReadTest, ReadsTheTextOfASelectionTakenSinceTheLastEventHa
     EXPECT_EQ(primary.plainText(), taken);
 }
 
+// A terminal of GTK and VTE, with the arguments before the command it runs.
+struct VteTerminal {
+    const char* command;
+    QStringList arguments;
+};
+
 // GTK's accessibility bridge is on wherever the desktop runs the bus, and
 // there the terminal's accessible text answers that nothing is selected.
-TEST(TerminalAccessibilityRoadTest, TheTerminalsOwnSelectionIsReadWhereItsAccessibleTextSaysThereIsNone)
+class TerminalAccessibilityRoadTest : public ::testing::TestWithParam<VteTerminal> {};
+
+TEST_P(TerminalAccessibilityRoadTest, TheTerminalsOwnSelectionIsReadWhereItsAccessibleTextSaysThereIsNone)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("xfce4-terminal")).isEmpty())
-        GTEST_SKIP() << "xfce4-terminal is not installed";
+    const VteTerminal& kind = GetParam();
+    if (QStandardPaths::findExecutable(QString::fromUtf8(kind.command)).isEmpty())
+        GTEST_SKIP() << kind.command << " is not installed";
     AccessibilityBus bus;
     if (!bus.absentBecause().isEmpty())
         GTEST_SKIP() << "No AT-SPI bus here: " << bus.absentBecause().toStdString();
     ASSERT_EQ(bus.failure(), QString());
     RecordingTerminal terminal;
-    const auto front = terminal.start(QStringLiteral("xfce4-terminal"),
-                                      {QStringLiteral("--disable-server"), QStringLiteral("--geometry"),
-                                       QStringLiteral("60x8+0+0"), QStringLiteral("-x")},
+    const auto front = terminal.start(QString::fromUtf8(kind.command), kind.arguments,
                                       QStringLiteral("printf 'selectme\\n'; "));
     ASSERT_TRUE(front && front->pid == terminal.process.processId());
     X11FrontApp frontApp;
@@ -227,6 +234,16 @@ TEST(TerminalAccessibilityRoadTest, TheTerminalsOwnSelectionIsReadWhereItsAccess
     EXPECT_EQ(*captured, (SelectionResult{QStringLiteral("selectme"), SelectionSource::clipboard}));
     EXPECT_EQ(terminal.process.state(), QProcess::Running);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, TerminalAccessibilityRoadTest,
+    ::testing::Values(VteTerminal{"xfce4-terminal",
+                                  {QStringLiteral("--disable-server"), QStringLiteral("--geometry"),
+                                   QStringLiteral("60x8+0+0"), QStringLiteral("-x")}},
+                      VteTerminal{"lxterminal", {QStringLiteral("--geometry=60x8"), QStringLiteral("-e")}}),
+    [](const ::testing::TestParamInfo<VteTerminal>& terminal) {
+        return std::string(terminal.param.command) == "xfce4-terminal" ? std::string("Xfce") : std::string("LXTerminal");
+    });
 
 // Xfce's terminal running a program that writes every line it reads to a
 // file. Before it pastes a text of several lines it asks the user in a dialog,
