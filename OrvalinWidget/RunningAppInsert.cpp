@@ -52,11 +52,11 @@ QByteArray RunningAppInsert::handOverMessage(const QStringList& arguments)
     return message;
 }
 
-void RunningAppInsert::send(const QUuid& vanelID, std::function<void(bool delivered)> done)
+void RunningAppInsert::send(const QUuid& vanelID, std::function<void(bool delivered)> answered)
 {
-    const auto tell = [this, done = std::move(done)](bool delivered) {
-        if (done)
-            done(delivered);
+    const auto tell = [this, answered = std::move(answered)](bool delivered) {
+        if (answered)
+            answered(delivered);
         emit finished(delivered);
     };
     // Without this run's secret the app would refuse the link, so a secret

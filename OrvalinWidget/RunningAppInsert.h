@@ -24,8 +24,8 @@ public:
     // How long the app may take to accept the link.
     std::chrono::milliseconds patience{2000};
 
-    // Returns at once; `done` and `finished` tell how it went.
-    void send(const QUuid& vanelID, std::function<void(bool delivered)> done = {});
+    // Returns at once; `answered` and `finished` tell how it went.
+    void send(const QUuid& vanelID, std::function<void(bool delivered)> answered = {});
 
     // The app's hand-over message: the whole length, then each argument's
     // length and UTF-8 bytes, lengths as 32-bit big-endian numbers.

@@ -15,9 +15,9 @@ CommandLineOptions makeOptions()
     return CommandLineOptions(
         QStringLiteral("orvalin-widget"),
         QStringLiteral("Usage: orvalin-widget [OPTION]...\n"
-                       "Shows the prompts of Orvalin's default board on the desktop; a click copies one, or\n"
-                       "has the running app insert it. Started again, it brings the widget already shown\n"
-                       "forward and ends."),
+                       "Shows the prompts of Orvalin's default board on the desktop; a click has the\n"
+                       "running app insert one, or copies it when the app is not running. Started\n"
+                       "again, it brings the widget already shown forward and ends."),
         std::move(options));
 }
 

@@ -28,13 +28,16 @@ QString RoundedTextBox::text() const { return m_editor->toPlainText(); }
 
 void RoundedTextBox::setText(const QString& text)
 {
-    const QString before = m_editor->toPlainText();
-    if (before == text)
+    if (m_editor->toPlainText() == text)
         return;
+    // Text put in from outside is carried on at its end.
     m_editor->setPlainText(text);
-    // A text added to (a chip's token) is carried on at its end; a new one
-    // (the instruction as opened, a document, an answer) is read from its start.
-    m_editor->moveCursor(!before.isEmpty() && text.startsWith(before) ? QTextCursor::End : QTextCursor::Start);
+    m_editor->moveCursor(QTextCursor::End);
+}
+
+void RoundedTextBox::showFromStart()
+{
+    m_editor->moveCursor(QTextCursor::Start);
 }
 
 void RoundedTextBox::setReadOnly(bool readOnly)

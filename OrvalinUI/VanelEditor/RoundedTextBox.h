@@ -7,8 +7,7 @@ class QPlainTextEdit;
 
 // A multi-line text editor on a soft rounded rectangle with a thin edge, as
 // the editor's instruction and Improve boxes look. Setting the text it
-// already holds leaves the cursor where it is; a text that carries on the one
-// it holds puts the cursor at the end, any other at the start.
+// already holds leaves the cursor where it is.
 class RoundedTextBox final : public QWidget {
     Q_OBJECT
 
@@ -18,6 +17,8 @@ public:
     QPlainTextEdit& editor() const { return *m_editor; }
     QString text() const;
     void setText(const QString& text);
+    // Puts the cursor before the first character, and the view at the top.
+    void showFromStart();
     void setReadOnly(bool readOnly);
     // The edge's colour; an invalid colour uses the text colour at 10 %.
     void setEdgeColour(const QColor& colour);
