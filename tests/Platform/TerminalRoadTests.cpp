@@ -1,3 +1,4 @@
+#include "OrvalinCore/Models/Vanels/Board.h"
 #include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Support/Scheduler.h"
 #include "OrvalinServices/Desktop/ActiveApplicationService.h"
@@ -14,6 +15,7 @@
 #include "Platform/X11/X11SecureInput.h"
 #include "Platform/X11/XTestKeySender.h"
 #include "tests/Platform/AccessibilityBus.h"
+#include "tests/Platform/AppRoadTest.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
 #include "tests/Platform/X11TextDesk.h"
@@ -248,6 +250,62 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<VteTerminal>& terminal) {
         return std::string(terminal.param.command) == "xfce4-terminal" ? std::string("Xfce") : std::string("LXTerminal");
     });
+
+// The app itself, where the desktop runs the accessibility bus: a word
+// selected in Xfce's terminal, a one-line vanel chosen on the ring summoned
+// by its key, and the line the terminal's program reads.
+class TerminalAppRoadTest : public AppRoadTest {};
+
+TEST_F(TerminalAppRoadTest, AVanelRunInXfcesTerminalCarriesTheWordSelectedThere)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xfce4-terminal")).isEmpty())
+        GTEST_SKIP() << "xfce4-terminal is not installed";
+    AccessibilityBus bus;
+    if (!bus.absentBecause().isEmpty())
+        GTEST_SKIP() << "No AT-SPI bus here: " << bus.absentBecause().toStdString();
+    ASSERT_EQ(bus.failure(), QString());
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"})
+        environment.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
+    Board board;
+    board.id = QUuid::createUuid();
+    board.name = QStringLiteral("Home");
+    board.isDefault = true;
+    board.createdAt = board.updatedAt = QDateTime::currentDateTimeUtc();
+    Vanel explain;
+    explain.id = QUuid::createUuid();
+    explain.boardID = board.id;
+    explain.name = QStringLiteral("Explain");
+    explain.iconSystemName = QStringLiteral("lightbulb");
+    explain.templateText = QStringLiteral("Explain: {{selection}}");
+    explain.pressesReturn = true;
+    explain.createdAt = explain.updatedAt = board.createdAt;
+    ASSERT_EQ(store.save(std::vector<Board>{board}, QStringLiteral("boards")), std::nullopt);
+    ASSERT_EQ(store.save(std::vector<Vanel>{explain}, QStringLiteral("vanels")), std::nullopt);
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+
+    RecordingTerminal terminal;
+    const auto front = terminal.start(QStringLiteral("xfce4-terminal"),
+                                      {QStringLiteral("--disable-server"), QStringLiteral("--geometry"),
+                                       QStringLiteral("60x8+0+0"), QStringLiteral("-x")},
+                                      QStringLiteral("printf 'selectme\\n'; "));
+    ASSERT_TRUE(front && front->pid == terminal.process.processId());
+    SystemClipboard primary{SystemClipboard::Selection::primary};
+    // Under the terminal's menu bar, on the word its program printed.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(front->window),
+             QStringLiteral("24"), QStringLiteral("45"), QStringLiteral("click"), QStringLiteral("--repeat"),
+             QStringLiteral("2"), QStringLiteral("1")});
+    ASSERT_TRUE(waitUntil([&] { return primary.plainText() == QStringLiteral("selectme"); }));
+
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("400")});
+    const std::optional<RuntimeSnapshot> ring = openRing();
+    ASSERT_TRUE(ring && !ring->vanelSlots.empty()) << qPrintable(appLog());
+    const QPoint at = onScreen(*ring, ring->vanelSlots.front());
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+    EXPECT_TRUE(waitUntil([&] { return terminal.read().endsWith('\n'); }, std::chrono::seconds(10)))
+        << qPrintable(appLog());
+    EXPECT_EQ(terminal.read().toStdString(), "Explain: selectme\n");
+}
 
 // Xfce's terminal running a program that writes every line it reads to a
 // file. Before it pastes a text of several lines it asks the user in a dialog,
