@@ -810,7 +810,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>تعذّرت قراءة فانيلاتك من %1.</translation>
     </message>
@@ -3463,7 +3463,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>مرحبًا بك في Orvalin</translation>
@@ -3670,7 +3670,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>لا يوفّر %1 بوابة سطح المكتب البعيد: لا يمكن كتابة النص أو لصقه في التطبيقات الأخرى.</translation>
@@ -5007,7 +5007,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>استخدام هذا</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
+        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+148"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
         <translation>يُقرأ من المستند في كل مرة يعمل فيها هذا الفانيل، لذا غيّر الكلمات هناك.</translation>
     </message>

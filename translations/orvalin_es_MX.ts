@@ -798,7 +798,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>No se pudieron leer tus vaneles de %1.</translation>
     </message>
@@ -3411,7 +3411,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Te damos la bienvenida a Orvalin</translation>
@@ -3614,7 +3614,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 no ofrece el portal de escritorio remoto: no se puede escribir ni pegar texto en otras apps.</translation>
@@ -4939,7 +4939,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Usar este</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
+        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+148"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
         <translation>Se lee del documento cada vez que se ejecuta este vanel, así que cambia el texto allí.</translation>
     </message>

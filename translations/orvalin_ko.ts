@@ -795,7 +795,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>%1에서 바넬을 읽을 수 없습니다.</translation>
     </message>
@@ -3398,7 +3398,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Orvalin에 오신 것을 환영합니다</translation>
@@ -3600,7 +3600,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1에 원격 데스크톱 포털이 없습니다. 다른 앱에 텍스트를 입력하거나 붙여넣을 수 없습니다.</translation>
@@ -4922,7 +4922,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>이것 사용</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
+        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+148"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
         <translation>이 바넬을 실행할 때마다 문서에서 읽어 오므로, 문구는 문서에서 바꾸세요.</translation>
     </message>

@@ -801,7 +801,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>Nie udało się odczytać vaneli z %1.</translation>
     </message>
@@ -3424,7 +3424,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Witamy w Orvalin</translation>
@@ -3628,7 +3628,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 nie udostępnia portalu pulpitu zdalnego: nie można wpisywać ani wklejać tekstu w innych aplikacjach.</translation>
@@ -4956,7 +4956,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Użyj tego</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
+        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+148"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
         <translation>Treść jest odczytywana z dokumentu przy każdym uruchomieniu tego vanela, więc zmieniaj ją tam.</translation>
     </message>

@@ -795,7 +795,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>Vanelleriniz %1 konumundan okunamadı.</translation>
     </message>
@@ -3398,7 +3398,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Orvalin&apos;e hoş geldiniz</translation>
@@ -3600,7 +3600,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 uzak masaüstü portalı sunmuyor: diğer uygulamalara metin yazılamaz veya yapıştırılamaz.</translation>
@@ -4922,7 +4922,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Bunu Kullan</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
+        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+148"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
         <translation>Bu vanel her çalıştığında belgeden okunur, bu yüzden metni orada değiştirin.</translation>
     </message>
