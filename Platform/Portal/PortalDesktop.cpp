@@ -16,6 +16,7 @@ PortalDesktop::PortalDesktop(const QDBusConnection& bus, QSettings& state, const
                              const QString& socket, PanelKeyboard* windowsOnX11)
     : wayland(socket, connectedOrNull(bus), windowsOnX11)
     , keyboard(bus, state)
+    , portalBoard(bus, keyboard, board)
     , kwinFront(bus, scriptFolder, wayland.frontApp)
     , m_windowsOnX11(windowsOnX11 != nullptr)
 {

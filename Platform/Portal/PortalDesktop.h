@@ -2,6 +2,7 @@
 
 #include "Platform/Portal/KWinAppActivator.h"
 #include "Platform/Portal/KWinFrontApp.h"
+#include "Platform/Portal/PortalClipboard.h"
 #include "Platform/Portal/PortalKeyboardTrust.h"
 #include "Platform/Portal/RemoteDesktopKeyboard.h"
 #include "Platform/Portal/UnnamedAppActivator.h"
@@ -19,7 +20,8 @@ class QSettings;
 // protocols to itself (GNOME, KDE Plasma): keys typed through the remote
 // desktop portal, the summon shortcut through the global shortcuts portal,
 // and whatever of the Wayland road the compositor offers (KWin: the layer
-// shell and data-control). Without data-control the clipboard is the one Qt
+// shell and data-control). Without data-control the clipboard is the remote
+// desktop session's where the desktop gives it (GNOME 48), else the one Qt
 // sees, which the compositor shows only while one of our windows has the
 // keyboard.
 class PortalDesktop {
@@ -43,7 +45,7 @@ public:
     static QString desktopName(const QString& currentDesktop);
 
     bool hasDataControl() const { return wayland.selections.isAvailable(); }
-    Clipboard& clipboard() { return hasDataControl() ? static_cast<Clipboard&>(wayland.clipboard) : board; }
+    Clipboard& clipboard() { return hasDataControl() ? static_cast<Clipboard&>(wayland.clipboard) : portalBoard; }
     Clipboard& primary() { return hasDataControl() ? static_cast<Clipboard&>(wayland.primary) : selection; }
     // KWin's script, else the compositor's foreign-toplevel list, else an
     // app in front that has no name.
@@ -57,6 +59,7 @@ public:
     PortalKeyboardTrust trust{keyboard};
     SystemClipboard board{SystemClipboard::Selection::clipboard};
     SystemClipboard selection{SystemClipboard::Selection::primary};
+    PortalClipboard portalBoard;
     KWinFrontApp kwinFront;
     KWinAppActivator kwinActivator{kwinFront, wayland.layerShell};
     UnnamedFrontApp unnamedFront{wayland.frontApp};

@@ -257,7 +257,8 @@ TEST_P(GnomeRoadTest, AVanelChosenByItsDigitGoesIntoTheWindowBehindAndTheClipboa
 // `orvalin --insert`, as a custom shortcut runs it, never pastes what the
 // user copied before: with the app's windows on GNOME's X11 server the
 // clipboard takes the text; as a native Wayland client, whose clipboard
-// GNOME ignores while it has no keyboard, the text is typed.
+// GNOME ignores while it has no keyboard, it goes through the remote desktop
+// session's clipboard where GNOME gives one (48), and is typed where not (43).
 TEST_P(GnomeRoadTest, InsertNeverPastesAClipboardOrvalinCouldNotWrite)
 {
     for (const QString& platform : {QString(), QStringLiteral("wayland")}) {
@@ -273,7 +274,8 @@ TEST_P(GnomeRoadTest, InsertNeverPastesAClipboardOrvalinCouldNotWrite)
         EXPECT_FALSE(inserted.contains(usersClipboard)) << qPrintable(inserted) << qPrintable(log());
         EXPECT_EQ(inserted, explain) << qPrintable(inserted);
         EXPECT_EQ(clipboard(), usersClipboard);
-        EXPECT_EQ(log().contains(QStringLiteral("insert.paste")), platform.isEmpty()) << qPrintable(log());
+        const bool pastes = platform.isEmpty() || GetParam() == Kind::gnome48;
+        EXPECT_EQ(log().contains(QStringLiteral("insert.paste")), pastes) << qPrintable(log());
         TearDown();
         m_log.clear();
     }
