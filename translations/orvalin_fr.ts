@@ -287,7 +287,7 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>Cette connexion n’a pas pu être enregistrée : elle ne dure que jusqu’à ce que vous quittiez Orvalin et vous devrez vous reconnecter la prochaine fois. %1</translation>
@@ -365,7 +365,7 @@
         <translation>Envoyé. L’autre appareil se déverrouille dans un instant.</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>Vous avez été déconnecté. Reconnectez-vous pour continuer.</translation>
@@ -798,7 +798,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>Impossible de lire vos vanels depuis %1.</translation>
     </message>
@@ -815,7 +815,7 @@
         <translation>Votre connexion n’a pas été enregistrée</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
         <translation>Votre modification n’a pas été enregistrée</translation>
@@ -1436,7 +1436,7 @@
         <translation>%1 utilise un type d’action que cette version ne sait pas encore exécuter.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Copié.</translation>
@@ -1532,7 +1532,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>Marguerite</translation>
@@ -2025,19 +2025,19 @@
         <translation>Garder mon choix</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>Synchroniser sur tous vos appareils</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>Installez Orvalin sur votre autre appareil et connectez-vous avec le même compte.</translation>
@@ -2121,7 +2121,7 @@
         <translation>l’app dans laquelle vous êtes</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Revient à vos actions</translation>
@@ -2139,7 +2139,7 @@
         <translation>Ouvre vos actions</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>Modifier %@…</translation>
@@ -2157,7 +2157,7 @@
         <translation>Masquer %@</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>Ouvre %@</translation>
@@ -2304,10 +2304,10 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>Aucune touche n'ouvre encore la fleur : dans les réglages des raccourcis clavier du bureau, attribuez une touche à « Ouvrir la fleur » d'Orvalin.</translation>
+        <translation>Aucune touche n&apos;ouvre encore la fleur : dans les réglages des raccourcis clavier du bureau, attribuez une touche à « Ouvrir la fleur » d&apos;Orvalin.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2446,6 +2446,15 @@
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>La saisie s’est arrêtée, le prompt est donc dans votre presse-papiers. Appuyez sur Ctrl+V pour le coller.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueSyncTransport</name>
+    <message>
+        <location filename="../OrvalinServices/Sync/KeyValueSyncTransport.cpp" line="+110"/>
+        <source>Your sync folder has counted as many changes as it can. Choose a new, empty sync folder in Settings to go on syncing.</source>
+        <extracomment>Status line: the sync folder&apos;s count of changes cannot go higher</extracomment>
+        <translation>Votre dossier synchronisé a compté autant de modifications qu’il le peut. Choisissez un nouveau dossier synchronisé vide dans les Réglages pour continuer à synchroniser.</translation>
     </message>
 </context>
 <context>
@@ -2632,7 +2641,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+93"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Cette partie d’Orvalin n’est pas disponible dans cette version.</translation>
     </message>
@@ -3451,7 +3460,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>De nouveaux prompts sont arrivés dans %1.</translation>
@@ -3581,7 +3590,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 ne propose pas de portail de bureau à distance : impossible de saisir ou de coller du texte dans d’autres apps.</translation>
@@ -4383,7 +4392,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>Vos réglages</translation>
@@ -4418,7 +4427,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Les deux</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>décroissant</translation>
@@ -4453,7 +4462,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Impossible de joindre %1.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>En attente de votre action.</translation>
@@ -4471,27 +4480,51 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Synchronisé.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+38"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>a record without a name</source>
-        <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation>un enregistrement sans nom</translation>
+        <location line="+7"/>
+        <source>One synced record from another computer could not be read and was set aside.</source>
+        <extracomment>Status line: a synced record made on another computer could not be read and is kept aside</extracomment>
+        <translation>Un enregistrement synchronisé venu d’un autre ordinateur n’a pas pu être lu et a été mis de côté.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>%n enregistrement synchronisé venu d’un autre ordinateur n’a pas pu être lu et a été mis de côté.</numerusform>
+            <numerusform>%n enregistrements synchronisés venus d’autres ordinateurs n’ont pas pu être lus et ont été mis de côté.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>one from another computer</source>
+        <extracomment>Status line, after the names of the records set aside: one more, made on another computer</extracomment>
+        <translation>un enregistrement venu d’un autre ordinateur</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>%n enregistrement venu d’un autre ordinateur</numerusform>
+            <numerusform>%n enregistrements venus d’autres ordinateurs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
-        <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
+        <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
         <translation>Un enregistrement synchronisé n’a pas pu être lu et a été mis de côté&#xa0;: %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>%n enregistrement synchronisé n’a pas pu être lu et a été mis de côté&#xa0;: %1.</numerusform>
             <numerusform>%n enregistrements synchronisés n’ont pas pu être lus et ont été mis de côté&#xa0;: %1.</numerusform>
@@ -4546,7 +4579,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>Synchronisation</translation>
@@ -5105,7 +5138,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>. Les fichiers Word, RTF, OpenDocument, Markdown et texte brut fonctionnent.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>Supprimer</translation>
@@ -5182,7 +5215,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Ajoutez une clé d’IA dans Réglages, IA, pour utiliser votre propre clé.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>Enregistrer les modifications de ce vanel avant qu’Orvalin quitte&#xa0;?</translation>
     </message>
@@ -5512,7 +5545,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>Ouvrir la fleur</translation>

@@ -287,7 +287,7 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>यह साइन-इन सहेजा नहीं जा सका, इसलिए यह केवल Orvalin बंद होने तक रहेगा और अगली बार आपको फिर से साइन इन करना होगा। %1</translation>
@@ -365,7 +365,7 @@
         <translation>भेज दिया। दूसरा डिवाइस कुछ ही पल में अनलॉक हो जाएगा।</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>आप साइन आउट हो गए थे। जारी रखने के लिए फिर से साइन इन करें।</translation>
@@ -798,7 +798,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>आपके वैनल %1 से पढ़े नहीं जा सके।</translation>
     </message>
@@ -815,7 +815,7 @@
         <translation>आपका साइन-इन सहेजा नहीं गया</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
         <translation>आपका बदलाव सहेजा नहीं गया</translation>
@@ -1436,7 +1436,7 @@
         <translation>%1 ऐसे ऐक्शन टाइप का इस्तेमाल करता है जिसे यह वर्शन अभी नहीं चला सकता।</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>कॉपी हो गया।</translation>
@@ -1532,7 +1532,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>डेज़ी</translation>
@@ -2025,19 +2025,19 @@
         <translation>मेरी चुनी हुई चीज़ें रखें</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>अपने सभी डिवाइस पर सिंक करें</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>हो गया</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>अपने दूसरे डिवाइस पर Orvalin इंस्टॉल करें और उसी खाते से साइन इन करें।</translation>
@@ -2121,7 +2121,7 @@
         <translation>वह ऐप जिसमें आप हैं</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>आपके ऐक्शन पर वापस जाता है</translation>
@@ -2139,7 +2139,7 @@
         <translation>आपके ऐक्शन खोलता है</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>%@ एडिट करें...</translation>
@@ -2157,7 +2157,7 @@
         <translation>%@ छिपाएँ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>%@ खोलता है</translation>
@@ -2304,10 +2304,10 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>अभी कोई कुंजी फूल नहीं खोलती: डेस्कटॉप की कीबोर्ड शॉर्टकट सेटिंग्स में Orvalin के "फूल खोलें" को एक कुंजी दें।</translation>
+        <translation>अभी कोई कुंजी फूल नहीं खोलती: डेस्कटॉप की कीबोर्ड शॉर्टकट सेटिंग्स में Orvalin के &quot;फूल खोलें&quot; को एक कुंजी दें।</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2446,6 +2446,15 @@
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>टाइपिंग रुक गई, इसलिए प्रॉम्प्ट आपके क्लिपबोर्ड पर है। इसे पेस्ट करने के लिए Ctrl V दबाएँ।</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueSyncTransport</name>
+    <message>
+        <location filename="../OrvalinServices/Sync/KeyValueSyncTransport.cpp" line="+110"/>
+        <source>Your sync folder has counted as many changes as it can. Choose a new, empty sync folder in Settings to go on syncing.</source>
+        <extracomment>Status line: the sync folder&apos;s count of changes cannot go higher</extracomment>
+        <translation>आपका सिंक फ़ोल्डर जितने बदलाव गिन सकता है, उतने गिन चुका है। सिंक जारी रखने के लिए सेटिंग्स में एक नया, खाली सिंक फ़ोल्डर चुनें।</translation>
     </message>
 </context>
 <context>
@@ -2632,7 +2641,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+93"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Orvalin का यह हिस्सा इस बिल्ड में उपलब्ध नहीं है।</translation>
     </message>
@@ -3451,7 +3460,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>%1 में नए प्रॉम्प्ट आए हैं।</translation>
@@ -3581,7 +3590,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 में रिमोट डेस्कटॉप पोर्टल नहीं है: दूसरे ऐप्स में टेक्स्ट टाइप या पेस्ट नहीं किया जा सकता।</translation>
@@ -4383,7 +4392,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>आपकी सेटिंग्स</translation>
@@ -4418,7 +4427,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>दोनों</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>घटती गिनती</translation>
@@ -4453,7 +4462,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>हम %1 तक नहीं पहुँच सके।</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>आपका इंतज़ार है।</translation>
@@ -4471,27 +4480,51 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>सिंक हो गया।</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+38"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>&quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>a record without a name</source>
-        <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation>बिना नाम का रिकॉर्ड</translation>
+        <location line="+7"/>
+        <source>One synced record from another computer could not be read and was set aside.</source>
+        <extracomment>Status line: a synced record made on another computer could not be read and is kept aside</extracomment>
+        <translation>दूसरे कंप्यूटर से सिंक किया गया एक रिकॉर्ड पढ़ा नहीं जा सका और उसे अलग रख दिया गया।</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>दूसरे कंप्यूटर से सिंक किया गया %n रिकॉर्ड पढ़ा नहीं जा सका और उसे अलग रख दिया गया।</numerusform>
+            <numerusform>दूसरे कंप्यूटरों से सिंक किए गए %n रिकॉर्ड पढ़े नहीं जा सके और उन्हें अलग रख दिया गया।</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>one from another computer</source>
+        <extracomment>Status line, after the names of the records set aside: one more, made on another computer</extracomment>
+        <translation>दूसरे कंप्यूटर से एक</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>दूसरे कंप्यूटर से %n</numerusform>
+            <numerusform>दूसरे कंप्यूटरों से %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
-        <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
+        <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
         <translation>सिंक किया गया एक रिकॉर्ड पढ़ा नहीं जा सका और उसे अलग रख दिया गया: %1।</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>सिंक किया गया %n रिकॉर्ड पढ़ा नहीं जा सका और उसे अलग रख दिया गया: %1।</numerusform>
             <numerusform>सिंक किए गए %n रिकॉर्ड पढ़े नहीं जा सके और उन्हें अलग रख दिया गया: %1।</numerusform>
@@ -4546,7 +4579,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>सिंक</translation>
@@ -5105,7 +5138,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>। Word, RTF, OpenDocument, Markdown और सादे टेक्स्ट फ़ाइलें काम करती हैं।</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>मिटाएँ</translation>
@@ -5182,7 +5215,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>अपनी कुंजी इस्तेमाल करने के लिए सेटिंग्स, AI में कोई AI कुंजी जोड़ें।</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>Orvalin बंद होने से पहले इस वैनल में किए बदलाव सेव करें?</translation>
     </message>
@@ -5512,7 +5545,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>फूल खोलें</translation>

@@ -287,7 +287,7 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>ไม่สามารถบันทึกการลงชื่อเข้าใช้นี้ได้ จึงใช้ได้จนกว่าจะออกจาก Orvalin เท่านั้น และครั้งหน้าคุณต้องลงชื่อเข้าใช้อีกครั้ง %1</translation>
@@ -365,7 +365,7 @@
         <translation>ส่งแล้ว อุปกรณ์อีกเครื่องจะปลดล็อกในอีกสักครู่</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>คุณถูกลงชื่อออก ลงชื่อเข้าใช้อีกครั้งเพื่อดำเนินการต่อ</translation>
@@ -795,7 +795,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>อ่านวาเนลของคุณจาก %1 ไม่ได้</translation>
     </message>
@@ -812,7 +812,7 @@
         <translation>ไม่ได้บันทึกการลงชื่อเข้าใช้ของคุณ</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
         <translation>ไม่ได้บันทึกการเปลี่ยนแปลงของคุณ</translation>
@@ -1433,7 +1433,7 @@
         <translation>%1 ใช้การทำงานประเภทที่เวอร์ชันนี้ยังเรียกใช้ไม่ได้</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>คัดลอกแล้ว</translation>
@@ -1529,7 +1529,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>เดซี่</translation>
@@ -2017,19 +2017,19 @@
         <translation>เก็บสิ่งที่ฉันเลือก</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>ซิงค์ในทุกอุปกรณ์ของคุณ</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>เสร็จสิ้น</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>ติดตั้ง Orvalin ในอุปกรณ์อีกเครื่องแล้วลงชื่อเข้าใช้ด้วยบัญชีเดียวกัน</translation>
@@ -2112,7 +2112,7 @@
         <translation>แอปที่คุณใช้อยู่</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>กลับไปที่การทำงานของคุณ</translation>
@@ -2130,7 +2130,7 @@
         <translation>เปิดการทำงานของคุณ</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>แก้ไข %@...</translation>
@@ -2148,7 +2148,7 @@
         <translation>ซ่อน %@</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>เปิด %@</translation>
@@ -2295,10 +2295,10 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>ยังไม่มีปุ่มที่เปิดดอกไม้: ในการตั้งค่าปุ่มลัดแป้นพิมพ์ของเดสก์ท็อป ให้กำหนดปุ่มให้กับ "เปิดดอกไม้" ของ Orvalin</translation>
+        <translation>ยังไม่มีปุ่มที่เปิดดอกไม้: ในการตั้งค่าปุ่มลัดแป้นพิมพ์ของเดสก์ท็อป ให้กำหนดปุ่มให้กับ &quot;เปิดดอกไม้&quot; ของ Orvalin</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2437,6 +2437,15 @@
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>การพิมพ์หยุดลง พรอมต์จึงอยู่ในคลิปบอร์ด กด Ctrl V เพื่อวาง</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueSyncTransport</name>
+    <message>
+        <location filename="../OrvalinServices/Sync/KeyValueSyncTransport.cpp" line="+110"/>
+        <source>Your sync folder has counted as many changes as it can. Choose a new, empty sync folder in Settings to go on syncing.</source>
+        <extracomment>Status line: the sync folder&apos;s count of changes cannot go higher</extracomment>
+        <translation>โฟลเดอร์ซิงค์ของคุณนับการเปลี่ยนแปลงได้ครบจำนวนสูงสุดแล้ว เลือกโฟลเดอร์ซิงค์ใหม่ที่ว่างเปล่าในการตั้งค่าเพื่อซิงค์ต่อ</translation>
     </message>
 </context>
 <context>
@@ -2623,7 +2632,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+93"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>ส่วนนี้ของ Orvalin ไม่มีในบิลด์นี้</translation>
     </message>
@@ -3438,7 +3447,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>มีพรอมต์ใหม่ใน %1</translation>
@@ -3567,7 +3576,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 ไม่มีพอร์ทัลเดสก์ท็อประยะไกล จึงพิมพ์หรือวางข้อความลงในแอปอื่นไม่ได้</translation>
@@ -4368,7 +4377,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>การตั้งค่าของคุณ</translation>
@@ -4403,7 +4412,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ทั้งสองแบบ</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>นับถอยหลัง</translation>
@@ -4438,7 +4447,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ติดต่อ %1 ไม่ได้</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>รอคุณอยู่</translation>
@@ -4456,27 +4465,49 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ซิงค์แล้ว</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+38"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>&quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>a record without a name</source>
-        <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation>ระเบียนที่ไม่มีชื่อ</translation>
+        <location line="+7"/>
+        <source>One synced record from another computer could not be read and was set aside.</source>
+        <extracomment>Status line: a synced record made on another computer could not be read and is kept aside</extracomment>
+        <translation>อ่านระเบียนที่ซิงค์จากคอมพิวเตอร์เครื่องอื่น 1 รายการไม่ได้ จึงแยกไว้ต่างหาก</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>อ่านระเบียนที่ซิงค์จากคอมพิวเตอร์เครื่องอื่น %n รายการไม่ได้ จึงแยกไว้ต่างหาก</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>one from another computer</source>
+        <extracomment>Status line, after the names of the records set aside: one more, made on another computer</extracomment>
+        <translation>อีก 1 รายการจากคอมพิวเตอร์เครื่องอื่น</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>อีก %n รายการจากคอมพิวเตอร์เครื่องอื่น</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
-        <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
+        <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
         <translation>อ่านระเบียนที่ซิงค์ 1 รายการไม่ได้ จึงแยกไว้ต่างหาก: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>อ่านระเบียนที่ซิงค์ %n รายการไม่ได้ จึงแยกไว้ต่างหาก: %1</numerusform>
         </translation>
@@ -4529,7 +4560,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>ซิงค์</translation>
@@ -5087,7 +5118,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation> ไม่ได้ ใช้ได้กับไฟล์ Word, RTF, OpenDocument, Markdown และข้อความธรรมดา</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>ลบ</translation>
@@ -5164,7 +5195,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>เพิ่มคีย์ AI ใน การตั้งค่า &gt; AI เพื่อใช้คีย์ของคุณเอง</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>บันทึกการเปลี่ยนแปลงของวาเนลนี้ก่อน Orvalin ปิดไหม</translation>
     </message>
@@ -5494,7 +5525,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>เปิดดอกไม้</translation>
