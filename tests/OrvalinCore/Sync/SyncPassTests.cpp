@@ -311,6 +311,35 @@ TEST_F(SyncPassTest, AVersionHeldBeforeIsRefusedAndOneNeverHeldAtOrBelowTheAgree
     }
 }
 
+// Once the route held a version changed apart from the agreed one, where its
+// copy goes from there cannot be told from a change made on the agreed one:
+// the record stays asked about, even at a higher revision, until a version is
+// agreed.
+TEST_F(SyncPassTest, ARecordMetChangedApartStaysAskedAboutUntilAVersionIsAgreed)
+{
+    const Board agreed = board(1, u"agreed"_qs, 5);
+    SyncLedger ledger;
+    ledger.agree(idNumber(1), SyncAgreement{version(agreed), 5, {}});
+    pulled.records = {envelope(board(1, u"made apart"_qs, 5))};
+    const auto first = merge({agreed}, ledger);
+    ASSERT_TRUE(first.ok());
+    ASSERT_EQ(first.value().conflicts.size(), 1u);
+
+    const Board onTop = board(1, u"made on top of that"_qs, 6);
+    pulled.records = {envelope(onTop)};
+    const auto later = merge({agreed}, first.value().ledger);
+    ASSERT_TRUE(later.ok());
+    EXPECT_TRUE(later.value().taken.empty());
+    ASSERT_EQ(later.value().conflicts.size(), 1u);
+    EXPECT_EQ(later.value().conflicts[0].remoteName, u"Board made on top of that"_qs);
+
+    // Agreed at last (here, the user kept the route's side): later changes are taken again.
+    SyncLedger answered = later.value().ledger;
+    answered.agree(idNumber(1), SyncAgreement{version(onTop), 6, {}});
+    pulled.records = {envelope(board(1, u"a later change"_qs, 7))};
+    EXPECT_EQ(names(merge({onTop}, answered).value().taken), QStringList{u"a later change"_qs});
+}
+
 // Of two copies of one record in one answer, the older is an old write: it
 // is refused when a route hands it back alone later.
 TEST_F(SyncPassTest, TheOlderOfTwoCopiesInOneAnswerIsKnownAsOld)

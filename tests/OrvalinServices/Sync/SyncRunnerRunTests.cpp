@@ -311,6 +311,63 @@ TEST_F(SyncRunnerRunTest, AnEditSavedWhileAPassWaitsIsNeverReplacedUnasked)
     EXPECT_EQ(runner.versions(next.conflicts[0])->second.body, u"Their words"_qs);
 }
 
+// However often a record was edited between two syncs, its change goes out one
+// above the revision agreed, and is kept here at that revision: the next run
+// has nothing more to send.
+TEST_F(SyncRunnerRunTest, AChangeGoesOutOneAboveTheAgreedRevisionAndStaysSo)
+{
+    const Vanel vanel = computer.write(u"Summary"_qs, u"First words"_qs);
+    computer.sync(route);
+    const qint64 agreed = computer.repository.vanel(vanel.id)->revision;
+    for (const char* words : {"Second", "Third", "Fourth"})
+        computer.write(u"Summary"_qs, QString::fromLatin1(words), vanel.id);
+    ASSERT_EQ(computer.repository.vanel(vanel.id)->revision, agreed + 3);
+
+    EXPECT_EQ(computer.sync(route).status, syncedStatus);
+    const auto onServer = SyncEnvelope::decode(JsonWriter::write(*route->server->stored(JsonCodec<QUuid>::text(vanel.id))));
+    ASSERT_TRUE(onServer);
+    EXPECT_EQ(onServer->revision, agreed + 1);
+    EXPECT_EQ(computer.repository.vanel(vanel.id)->revision, agreed + 1);
+    EXPECT_EQ(computer.templateOf(vanel.id), u"Fourth"_qs);
+    EXPECT_EQ(computer.sync(route).status, upToDate);
+}
+
+// Two computers change one record from the same agreed version; the one that
+// edited it more often sends its change second. The server takes one change
+// at the revision after the agreed one, so the second meets the first as a
+// conflict rather than replacing it unseen.
+TEST_F(SyncRunnerRunTest, TwoChangesMadeFromOneAgreedRecordMeetWhoeverEditedMore)
+{
+    SyncComputer other{cloud};
+    auto otherRoute = std::make_shared<FakeSyncTransport>(route->server);
+    const Vanel shared = computer.write(u"Shared"_qs, u"Agreed words"_qs);
+    computer.sync(route);
+    other.sync(otherRoute);
+    ASSERT_EQ(other.templateOf(shared.id), u"Agreed words"_qs);
+
+    for (const char* words : {"Mine, first", "Mine, second", "Mine, third"})
+        computer.write(u"Shared"_qs, QString::fromLatin1(words), shared.id);
+    other.write(u"Shared"_qs, u"Theirs"_qs, shared.id);
+    // Both pull before either sends.
+    route->holdsPulls = otherRoute->holdsPulls = true;
+    std::optional<SyncRunner::Outcome> mine;
+    std::optional<SyncRunner::Outcome> theirs;
+    runner.run(route, [&](SyncRunner::Outcome o) { mine = std::move(o); });
+    other.runner.run(otherRoute, [&](SyncRunner::Outcome o) { theirs = std::move(o); });
+    route->holdsPulls = otherRoute->holdsPulls = false;
+    otherRoute->release();
+    route->release();
+    ASSERT_TRUE(mine && theirs);
+
+    const auto onMine = computer.sync(route);
+    const auto onTheirs = other.sync(otherRoute);
+    EXPECT_EQ(computer.templateOf(shared.id), u"Mine, third"_qs);
+    EXPECT_EQ(other.templateOf(shared.id), u"Theirs"_qs);
+    ASSERT_EQ(onMine.conflicts.size(), 1u);
+    EXPECT_EQ(runner.versions(onMine.conflicts[0])->second.body, u"Theirs"_qs);
+    EXPECT_TRUE(onTheirs.conflicts.empty());
+}
+
 // Agreements belong to the account they were made with.
 TEST_F(SyncRunnerRunTest, ARunThatOutlivesItsAccountKeepsNothingOfIt)
 {
