@@ -801,12 +801,12 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>Nie udało się odczytać vaneli z %1.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>Orvalin&apos;s shortcut does not work</source>
         <comment>Notification title</comment>
         <translation>Skrót Orvalin nie działa</translation>
@@ -824,7 +824,7 @@
         <translation>Twoja zmiana nie została zapisana</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>Nie zmieniono języka</translation>
@@ -1373,6 +1373,15 @@
         <source>The button</source>
         <extracomment>Section title on the Design page, shown upper-case</extracomment>
         <translation>Przycisk</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopPresence</name>
+    <message>
+        <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
+        <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
+        <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation>%1: nie znaleziono pulpitu: nie odpowiedział ani serwer X (DISPLAY), ani kompozytor Wayland (WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>
@@ -2244,7 +2253,7 @@
         <translation>Kopiuj prompt</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/main.cpp" line="+49"/>
+        <location filename="../OrvalinWidget/main.cpp" line="+64"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
         <translation>Orvalin</translation>
@@ -2650,24 +2659,24 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+93"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+101"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Ta część Orvalin nie jest dostępna w tej wersji.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Your change was not saved</source>
         <translation>Nie zapisano zmiany</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+408"/>
+        <location line="+410"/>
         <location line="+50"/>
         <location line="+32"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+94"/>
-        <location line="+77"/>
-        <location line="+114"/>
+        <location line="+79"/>
+        <location line="+118"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -2726,8 +2735,8 @@
         <location line="+0"/>
         <location line="+230"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-143"/>
-        <location line="+60"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-147"/>
+        <location line="+62"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -2913,7 +2922,7 @@
         <translation>dodać vanel</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-173"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-177"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
         <translation>Markdown (*.md)</translation>
@@ -2938,6 +2947,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Back Up</source>
+        <comment>Title of the window in which a backup is saved</comment>
+        <translation>Utwórz kopię zapasową</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Your vanels, your apps, and how you have Orvalin set up.</source>
         <translation>Twoje vanele, aplikacje i konfiguracja Orvalin.</translation>
     </message>
@@ -2948,12 +2963,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
         <translation>Twoje vanele są nienaruszone. %1</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
+        <source>Open a Backup</source>
+        <comment>Title of the window in which a backup is chosen</comment>
+        <translation>Otwórz kopię zapasową</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>A Orvalin backup, or a file somebody shared with you.</source>
         <translation>Kopia zapasowa Orvalin lub plik, który ktoś Ci udostępnił.</translation>
     </message>
@@ -3000,6 +3021,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Export as Markdown</source>
+        <comment>Title of the window in which the prompts are saved as Markdown</comment>
+        <translation>Eksportuj jako Markdown</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Your prompts, a heading for each, readable by any AI tool.</source>
         <translation>Twoje prompty, każdy z nagłówkiem, czytelne dla każdego narzędzia AI.</translation>
     </message>
@@ -3035,6 +3062,12 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Import Prompts</source>
+        <comment>Title of the window in which a file of prompts is chosen</comment>
+        <translation>Importuj prompty</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.</source>
         <translation>Prompty w formacie Markdown, tekst, Word, RTF, Excel, CSV lub JSON.</translation>
     </message>
@@ -3400,7 +3433,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Witamy w Orvalin</translation>
@@ -3604,7 +3637,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 nie udostępnia portalu pulpitu zdalnego: nie można wpisywać ani wklejać tekstu w innych aplikacjach.</translation>
@@ -4958,7 +4991,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Użyj tego</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
+        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+148"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
         <translation>Treść jest odczytywana z dokumentu przy każdym uruchomieniu tego vanela, więc zmieniaj ją tam.</translation>
     </message>
