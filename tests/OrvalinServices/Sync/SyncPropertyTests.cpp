@@ -275,8 +275,12 @@ TEST_F(SyncPropertyTest, ComputersOnTheAccountServerLoseNothing)
 {
     enum class Mode { decides, takesAnyRevision, goesBack };
     const RecoveryCode code = recoveryCode("0123456789ABCDEFGHJKMNPQRS");
+    // Among these seeds are histories where a run meets a record it cannot
+    // take (an edit saved while it waited), and where the server goes back
+    // behind a revision the computers had agreed before an offline change
+    // comes in: few histories meet either.
     for (const Mode mode : {Mode::decides, Mode::takesAnyRevision, Mode::goesBack}) {
-        for (const unsigned seed : {31u, 32u, 33u}) {
+        for (const unsigned seed : {31u, 118u, 152u}) {
             SCOPED_TRACE(testing::Message() << "mode " << int(mode) << ", seed " << seed);
             startOver(seed);
             makeComputers(3, false, std::make_shared<FolderKeyValueStore>(QString()));
