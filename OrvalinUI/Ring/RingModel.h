@@ -163,6 +163,12 @@ public:
 
     // Where the placed vanel's name stands inside it.
     NamePlacement namePlacement(const Placed& placed);
+    // The same when it is known without a search: kept from an earlier ask,
+    // or needing none; absent when only a search would tell.
+    std::optional<NamePlacement> knownNamePlacement(const Placed& placed);
+    // What stands for it until then, found without a search: the name on the
+    // axis where nothing covers the vanel, else the search's own fallback.
+    NamePlacement provisionalNamePlacement(const Placed& placed);
     // Places the names of a ring that is not shown yet, so that showing it
     // finds them ready: a large ring's first opening spends nearly all its
     // time placing names.
@@ -208,9 +214,12 @@ private:
     void publish(T& field, const T& value, Signal changed);
     static void assertMainThread();
 
-    NamePlacement frontPlacement(const std::vector<Placed>& all, const Placed& placed);
+    // Whether a placement not yet known is searched for, or left absent.
+    enum class Search { always, never, provisional };
+    std::optional<NamePlacement> frontPlacement(const std::vector<Placed>& all, const Placed& placed, Search search);
     // The placement of one of `all`, the ring it stands in.
-    NamePlacement namePlacementAmong(const std::vector<Placed>& all, const Placed& placed);
+    std::optional<NamePlacement> namePlacementAmong(const std::vector<Placed>& all, const Placed& placed,
+                                                    Search search = Search::always);
     std::optional<NamePlacement> cached(const QString& key);
     // Placements kept for the app's life, whatever model made them.
     static QCache<QString, NamePlacement>& keptPlacements();

@@ -126,6 +126,17 @@ void RingVanelItem::moveTo(const VanelView::Look& look, const QPointF& centre, d
     start(response, delay);
 }
 
+void RingVanelItem::restyle(const VanelView::Look& look)
+{
+    VanelView::Look next = look;
+    // The size is the motion's.
+    next.diameter = m_look.diameter;
+    const bool alike = VanelView::drawnAlike(next, m_look);
+    m_look = std::move(next);
+    if (!alike)
+        changed();
+}
+
 void RingVanelItem::appear(double response, double delay)
 {
     if (response <= 0)

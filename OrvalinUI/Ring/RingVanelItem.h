@@ -47,6 +47,8 @@ public:
     // Moves to a look and place with the spring (response in seconds) after
     // a delay; with no duration, at once.
     void moveTo(const VanelView::Look& look, const QPointF& centre, double response, double delay);
+    // Takes another look where it stands, its motion going on.
+    void restyle(const VanelView::Look& look);
     // Comes in from nothing.
     void appear(double response, double delay);
     // Fades out and shrinks, then deletes itself; with no duration, at once.

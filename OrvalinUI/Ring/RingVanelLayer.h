@@ -44,6 +44,8 @@ public:
     // step: joined into one rectangle, their areas keep the window system's
     // dirty region from splitting into thousands of pieces to clear and test.
     void repaintArea(const QRect& area);
+    // The frames painted so far.
+    quint64 paintedFrames() const { return m_paintedFrames; }
 
     // From this many vanels to paint, they are painted into an image on
     // threads of Qt's pool, then drawn at once. Qt's raster engine hands each
@@ -99,4 +101,5 @@ private:
     bool m_keepsImages = true;
     bool m_keepsPicture = true;
     Picture m_picture;
+    quint64 m_paintedFrames = 0;
 };

@@ -101,10 +101,13 @@ struct Shown {
         settle();
     }
 
+    // Until the view holds all the model says, names placed in the frames
+    // after the first included.
     void settle() const
     {
         QApplication::processEvents();
         view->refresh();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !view->isPlacingNames(); }, 5000));
     }
     QWindow* window() const { return view->windowHandle(); }
     void click(QPointF p) const
@@ -551,6 +554,54 @@ QImage drawnAfresh(const RingModel& like)
     QApplication::processEvents();
     view.refresh();
     return ViewRender::widget(view, view.size());
+}
+
+// A ring whose names were never placed opens without placing them: each
+// stands where it stands until its search is done (on the axis where nothing
+// covers the vanel, at the search's fallback on an outer ring), the searches
+// run in the frames after the first, and the ring then draws as one whose
+// names were placed before it opened.
+TEST(RadialMenuViewTest, NamesNotYetPlacedArePlacedInTheFramesAfterTheFirst)
+{
+    auto model = liveModel(sampleVanels(12));
+    model->setReduceMotion([] { return true; });
+    RadialMenuView view(*model);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    EXPECT_TRUE(view.isPlacingNames());
+    EXPECT_EQ(model->placementCacheCount(), 0) << "no name searched for before the first frame";
+    const auto placementOf = [](const VanelView::Look& look) {
+        return RingModel::NamePlacement{look.nameShift, look.nameSide, look.nameClear, std::nullopt, look.nameScale};
+    };
+    const auto& all = model->placed();
+    int outer = 0;
+    for (const RingModel::Placed& p : all) {
+        SCOPED_TRACE(p.slot);
+        const RingModel::NamePlacement standing = placementOf(view.item(p.id)->look());
+        if (p.ring == 0) {
+            EXPECT_EQ(standing, (RingModel::NamePlacement{0, 0, true, std::nullopt, 1}));
+        } else {
+            const auto inner = std::ranges::find_if(all, [&p](const auto& q) { return q.ring == p.ring - 1; });
+            const double fallback = inner->length * 0.15;
+            EXPECT_EQ(standing, (RingModel::NamePlacement{fallback, 0, false, std::nullopt, 1}));
+            ++outer;
+        }
+    }
+    ASSERT_GT(outer, 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.isPlacingNames(); }, 5000));
+    int moved = 0;
+    for (const RingModel::Placed& p : model->placed()) {
+        SCOPED_TRACE(p.slot);
+        const RingModel::NamePlacement placed = model->namePlacement(p);
+        const VanelView::Look& look = view.item(p.id)->look();
+        EXPECT_EQ(placementOf(look), (RingModel::NamePlacement{placed.shift, placed.side, placed.clear, std::nullopt,
+                                                               placed.scale}));
+        EXPECT_EQ(look.name, placed.text.value_or(p.vanel.name));
+        moved += p.ring > 0 && placed.clear;
+    }
+    EXPECT_GT(moved, 0) << "an outer name found a clear place away from the fallback";
+    EXPECT_EQ(ViewRender::widget(view, view.size()), drawnAfresh(*model));
 }
 
 // Vanels changed while the ring is open, and again while it is closed: what
