@@ -231,9 +231,7 @@ void RadialMenuView::refreshVanels()
     for (const QPointer<RingVanelItem>& item : m_items)
         if (!item->isLeaving())
             live.insert(item->id(), item);
-    m_unplacedNames.clear();
-    m_placedNameCount = 0;
-    m_shownNameCount = 0;
+    std::vector<UnplacedName> unplaced;
 
     if (m_model.isOpen()) {
         for (int i = 0; i < count; ++i) {
@@ -242,7 +240,7 @@ void RadialMenuView::refreshVanels()
             const QString displayName = StarterText::name(record.vanel);
             const std::optional<RingModel::NamePlacement> placement = placementNow(record);
             if (!placement)
-                m_unplacedNames.push_back({i, record.id, nullptr});
+                unplaced.push_back({i, nullptr});
             VanelView::Look look =
                 lookOf(record, displayName, placement.value_or(m_model.provisionalNamePlacement(record)), ring);
             const QPointF centre = dragged ? m_model.dragPoint() : record.point;
@@ -267,7 +265,7 @@ void RadialMenuView::refreshVanels()
             item->setRing(record.ring);
             item->setOrder(dragged ? draggedZ : -record.ring);
             if (!placement)
-                m_unplacedNames.back().item = item;
+                unplaced.back().item = item;
             kept.push_back(item);
         }
     }
@@ -282,6 +280,7 @@ void RadialMenuView::refreshVanels()
             item->leave(entry, m_model.delay(i, count));
         }
     }
+    listUnplacedNames(std::move(unplaced));
     // Leaving items stay listed until they are gone, under the live ones.
     std::vector<QPointer<RingVanelItem>> all;
     for (const QPointer<RingVanelItem>& item : m_items)
@@ -289,6 +288,18 @@ void RadialMenuView::refreshVanels()
             all.push_back(item);
     all.insert(all.end(), kept.begin(), kept.end());
     m_items = std::move(all);
+}
+
+void RadialMenuView::listUnplacedNames(std::vector<UnplacedName> unplaced)
+{
+    // A ring closed before its names were all placed goes on placing them
+    // while the app is idle: its next opening finds them.
+    if (!m_model.isOpen())
+        return;
+    m_unplacedNames = std::move(unplaced);
+    m_namingRing = m_model.sharedPlaced();
+    m_placedNameCount = 0;
+    m_shownNameCount = 0;
     m_namesShownFrom = m_ringLayer->paintedFrames();
     if (!m_unplacedNames.empty())
         scheduleNamePlacing();
@@ -307,13 +318,17 @@ void RadialMenuView::placeSomeNames()
     m_namePlacingQueued = false;
     if (m_unplacedNames.empty())
         return;
-    // Not before the ring's first frame is painted: the summon waits for
-    // nothing that can come after it. A view that is never painted places
-    // them all the same, a little later.
+    // Not before the ring's first frame is painted and handed over: the
+    // summon waits for nothing that can come after it. A view that is never
+    // painted places them all the same, a little later.
     constexpr qint64 longestWait = 50;
-    if (m_ringLayer->paintedFrames() == m_namesShownFrom && m_namesWaited.elapsed() < longestWait) {
+    constexpr qint64 afterFrame = 4;
+    const bool painted = m_ringLayer->paintedFrames() != m_namesShownFrom;
+    const qint64 sincePainted = m_ringLayer->sincePainted();
+    if ((!painted || sincePainted < afterFrame) && m_namesWaited.elapsed() < longestWait) {
         m_namePlacingQueued = true;
-        QTimer::singleShot(1, Qt::PreciseTimer, this, &RadialMenuView::placeSomeNames);
+        const qint64 wait = painted ? afterFrame - sincePainted : 1;
+        QTimer::singleShot(int(wait), Qt::PreciseTimer, this, &RadialMenuView::placeSomeNames);
         return;
     }
     // A few milliseconds a turn of the event loop, so that the opening's
@@ -321,15 +336,8 @@ void RadialMenuView::placeSomeNames()
     constexpr qint64 batchNanoseconds = 3'000'000;
     QElapsedTimer batch;
     batch.start();
-    const auto& placed = m_model.placed();
-    while (!m_unplacedNames.empty() && m_placedNameCount < m_unplacedNames.size()
-           && batch.nsecsElapsed() < batchNanoseconds) {
-        const UnplacedName& name = m_unplacedNames[m_placedNameCount++];
-        // The model may have changed since; the refresh that follows lists
-        // its names afresh.
-        if (name.index < int(placed.size()) && placed[size_t(name.index)].id == name.id)
-            m_model.namePlacement(placed[size_t(name.index)]);
-    }
+    while (m_placedNameCount < m_unplacedNames.size() && batch.nsecsElapsed() < batchNanoseconds)
+        m_model.placeNamesAhead(*m_namingRing, std::size_t(m_unplacedNames[m_placedNameCount++].index), 1);
     const bool done = m_placedNameCount >= m_unplacedNames.size();
     // Where the window is cut to what the ring draws, each change of it is
     // costly to the window system: the names come in all at once.
@@ -343,26 +351,27 @@ void RadialMenuView::placeSomeNames()
 
 void RadialMenuView::showPlacedNames(bool all)
 {
-    const auto& placed = m_model.placed();
-    const RingLook ring = ringLook();
-    const std::size_t shown = all ? m_unplacedNames.size() : m_placedNameCount;
-    for (std::size_t k = m_shownNameCount; k < shown; ++k) {
-        const UnplacedName& name = m_unplacedNames[k];
-        if (name.index >= int(placed.size()) || placed[size_t(name.index)].id != name.id)
-            continue;
-        const RingModel::Placed& record = placed[size_t(name.index)];
-        RingVanelItem* item = name.item;
-        if (!item || item->isLeaving() || m_model.draggingVanelID() == record.id)
-            continue;
-        if (const std::optional<RingModel::NamePlacement> placement = m_model.knownNamePlacement(record))
-            item->restyle(lookOf(record, StarterText::name(record.vanel), *placement, ring));
+    const std::size_t placed = all ? m_unplacedNames.size() : m_placedNameCount;
+    // Only on the ring they were listed for, while it shows.
+    if (m_model.isOpen() && m_model.sharedPlaced() == m_namingRing) {
+        const RingLook ring = ringLook();
+        const std::vector<RingModel::Placed>& records = *m_namingRing;
+        for (std::size_t k = m_shownNameCount; k < placed; ++k) {
+            const RingModel::Placed& record = records[std::size_t(m_unplacedNames[k].index)];
+            RingVanelItem* item = m_unplacedNames[k].item;
+            if (!item || item->isLeaving() || m_model.draggingVanelID() == record.id)
+                continue;
+            if (const std::optional<RingModel::NamePlacement> placement = m_model.knownNamePlacement(record))
+                item->restyle(lookOf(record, StarterText::name(record.vanel), *placement, ring));
+        }
+        // The window's cut follows before the frame that shows them.
+        if (m_findsDrawnArea)
+            updateDrawnArea();
     }
-    m_shownNameCount = shown;
-    // The window's cut follows before the frame that shows them.
-    if (m_findsDrawnArea)
-        updateDrawnArea();
+    m_shownNameCount = placed;
     if (all) {
         m_unplacedNames.clear();
+        m_namingRing.reset();
         m_placedNameCount = 0;
         m_shownNameCount = 0;
     }

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -183,11 +184,10 @@ private:
         bool namesInside;
         bool castsShadows;
     };
-    // A vanel shown in the ring but not yet named, at its index in the
-    // model's list as it was taken in.
+    // A vanel shown in the ring but not yet named: its index in the ring
+    // as it was taken in, and its item.
     struct UnplacedName {
         int index;
-        QUuid id;
         QPointer<RingVanelItem> item;
     };
     RingLook ringLook() const;
@@ -196,6 +196,9 @@ private:
     // The name's placement when it is known or must be drawn at once;
     // absent when it is placed in a later frame.
     std::optional<RingModel::NamePlacement> placementNow(const RingModel::Placed& record);
+    // The names an open ring shows before they are placed; the ring's list
+    // is kept until they are.
+    void listUnplacedNames(std::vector<UnplacedName> unplaced);
     void scheduleNamePlacing();
     void placeSomeNames();
     // Gives the vanels the names placed so far, or every one.
@@ -238,6 +241,7 @@ private:
     QPointer<QMenu> m_menu;
     bool m_placesNamesLater = true;
     std::vector<UnplacedName> m_unplacedNames;
+    std::shared_ptr<const std::vector<RingModel::Placed>> m_namingRing;
     // Of the names above, how many are placed and how many shown.
     std::size_t m_placedNameCount = 0;
     std::size_t m_shownNameCount = 0;

@@ -127,19 +127,19 @@ void RingModel::remember(const QString& key, const NamePlacement& placement)
 RingModel::NamePlacement RingModel::namePlacement(const Placed& placed)
 {
     assertMainThread();
-    return *namePlacementAmong(m_placed, placed);
+    return *namePlacementAmong(*m_placed, placed);
 }
 
 std::optional<RingModel::NamePlacement> RingModel::knownNamePlacement(const Placed& placed)
 {
     assertMainThread();
-    return namePlacementAmong(m_placed, placed, Search::never);
+    return namePlacementAmong(*m_placed, placed, Search::never);
 }
 
 RingModel::NamePlacement RingModel::provisionalNamePlacement(const Placed& placed)
 {
     assertMainThread();
-    return *namePlacementAmong(m_placed, placed, Search::provisional);
+    return *namePlacementAmong(*m_placed, placed, Search::provisional);
 }
 
 void RingModel::placeNamesAhead(const std::vector<Placed>& ring, std::size_t first, std::size_t count)
@@ -208,10 +208,18 @@ void RingModel::setIsOpen(bool value)
 
 void RingModel::setPlaced(const std::vector<Placed>& value)
 {
+    setPlaced(std::vector<Placed>(value));
+}
+
+void RingModel::setPlaced(std::vector<Placed>&& value)
+{
+    assertMainThread();
     // A ring larger than the limit would otherwise place every name afresh
     // at each opening; the closed ring, placing nothing, keeps them too.
     m_placementCache.setMaxCost(std::max(int(m_placementCache.maxCost()), int(value.size())));
-    publish(m_placed, value, &RingModel::placedChanged);
+    emit objectWillChange();
+    m_placed = std::make_shared<const std::vector<Placed>>(std::move(value));
+    emit placedChanged(*m_placed);
 }
 
 void RingModel::setButtonPoint(const QPointF& value)

@@ -74,7 +74,9 @@ public:
     // Published properties.
     const Bloom& bloom() const { return m_bloom; }
     bool isOpen() const { return m_isOpen; }
-    const std::vector<Placed>& placed() const { return m_placed; }
+    const std::vector<Placed>& placed() const { return *m_placed; }
+    // The same list, shared: it stays as it is while the model moves on.
+    std::shared_ptr<const std::vector<Placed>> sharedPlaced() const { return m_placed; }
     const QPointF& buttonPoint() const { return m_buttonPoint; }
     const QPointF& ringCenter() const { return m_ringCenter; }
     double ringRadius() const { return m_ringRadius; }
@@ -104,6 +106,7 @@ public:
     void setBloom(const Bloom& value);
     void setIsOpen(bool value);
     void setPlaced(const std::vector<Placed>& value);
+    void setPlaced(std::vector<Placed>&& value);
     void setButtonPoint(const QPointF& value);
     void setRingCenter(const QPointF& value);
     void setRingRadius(double value);
@@ -228,7 +231,8 @@ private:
 
     Bloom m_bloom = Bloom::default_; // the flower's kind and tint
     bool m_isOpen = false; // the ring is open
-    std::vector<Placed> m_placed; // the vanels laid out, in slot order
+    // The vanels laid out, in slot order; a list once stored never changes.
+    std::shared_ptr<const std::vector<Placed>> m_placed = std::make_shared<const std::vector<Placed>>();
     QPointF m_buttonPoint; // centre of the centre button
     QPointF m_ringCenter; // centre of the rings
     double m_ringRadius = 0; // radius of the outermost ring

@@ -57,6 +57,7 @@ void RingVanelLayer::repaintPending()
 void RingVanelLayer::paintEvent(QPaintEvent* event)
 {
     ++m_paintedFrames;
+    m_lastPainted.start();
     const QRegion& region = event->region();
     const double ratio = devicePixelRatioF();
     // Only a frame of the whole layer is kept, and only there is one drawn:
