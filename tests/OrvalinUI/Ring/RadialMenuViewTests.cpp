@@ -107,7 +107,9 @@ struct Shown {
     {
         QApplication::processEvents();
         view->refresh();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !view->isPlacingNames(); }, 5000));
+        // A bound for a stall only: a debug build on a busy machine places a
+        // large ring's names in seconds.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !view->isPlacingNames(); }, 30000));
     }
     QWindow* window() const { return view->windowHandle(); }
     void click(QPointF p) const
@@ -1050,4 +1052,87 @@ TEST(RadialMenuViewTest, TheDrawnAreaHoldsAnIconStandingOutButNotItsClearBox)
     const QImage mask = maskOf(area, image.size());
     EXPECT_EQ(faintInside(image, mask).first, 0);
     ViewRender::savePng(withoutCompositing(image, mask), QStringLiteral("uncomposited-narrow-icons"));
+}
+
+// A name the search let stand beside the axis keeps its whole width, and on
+// a narrow vanel its letters reach past the outline; a window cut to the
+// drawn area keeps every pixel they paint at least half opaque (they were cut
+// at the outline: "mmarise th…"), and none of the room around them.
+TEST(RadialMenuViewTest, TheDrawnAreaHoldsTheLettersOfNamesReachingPastTheirOutline)
+{
+    const QSize window(300, 300);
+    const Vanel vanel = sampleVanels(1).front();
+    struct Case {
+        const char* name;
+        double angle;
+        double side;
+        bool highlighted;
+    };
+    const Case cases[] = {
+        {"upright, beside the axis", 0, 0.5, false},
+        {"turned", 0.7, 0.5, false},
+        {"turned the other way, grown", -2.1, -3, true},
+    };
+    for (const Case& c : cases) {
+        VanelView::Look look;
+        look.vanel = vanel;
+        look.bloom = Bloom{FlowerKind::daisy, FlowerTint::blue};
+        look.siblings = 24;
+        look.diameter = 200;
+        look.angle = c.angle;
+        look.showsIcon = false;
+        look.name = QStringLiteral("Gen 15 / Summarise this");
+        look.nameClear = true;
+        look.nameSide = c.side;
+        look.isHighlighted = c.highlighted;
+        look.castsShadows = false;
+        RingVanelItem item(vanel.id, nullptr);
+        item.place(look, QPointF(150.3, 149.6));
+
+        DrawnArea drawn;
+        drawn.start(window);
+        item.addDrawnArea(drawn);
+        const QRegion area = drawn.region();
+        QImage image(window, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        item.paint(painter);
+        painter.end();
+
+        // The name alone, drawn as the vanel draws it.
+        const double d = look.diameter;
+        const QRectF square(-d / 2, -d / 2, d, d);
+        const VanelView::Drawing drawing = VanelView::drawing(look, square);
+        const double scale = VanelView::displayScale(look);
+        QImage name(window, QImage::Format_ARGB32_Premultiplied);
+        name.fill(Qt::transparent);
+        painter.begin(&name);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.translate(item.centre());
+        painter.scale(scale, scale);
+        VanelView::paintName(painter, look, square, drawing, Qt::black);
+        painter.end();
+
+        QPainterPath outline = QTransform()
+                                   .translate(item.centre().x(), item.centre().y())
+                                   .scale(scale, scale)
+                                   .translate(-item.centre().x(), -item.centre().y())
+                                   .map(item.outline());
+        int lettersOutside = 0;
+        for (int y = 0; y < window.height(); ++y) {
+            for (int x = 0; x < window.width(); ++x) {
+                const QPoint p(x, y);
+                if (qAlpha(name.pixel(p)) < 128 || outline.contains(QPointF(p) + QPointF(0.5, 0.5)))
+                    continue;
+                ++lettersOutside;
+                EXPECT_TRUE(area.contains(p)) << c.name << " " << x << "," << y;
+            }
+        }
+        EXPECT_GT(lettersOutside, 20) << c.name << ": the name is wider than the vanel";
+        const QImage mask = maskOf(area, window);
+        EXPECT_EQ(faintInside(image, mask).first, 0) << c.name;
+        if (c.angle == 0 || ::testing::Test::HasFailure())
+            ViewRender::savePng(withoutCompositing(image, mask), QStringLiteral("uncomposited-long-name"));
+    }
 }
