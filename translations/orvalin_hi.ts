@@ -798,12 +798,12 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>आपके वैनल %1 से पढ़े नहीं जा सके।</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>Orvalin&apos;s shortcut does not work</source>
         <comment>Notification title</comment>
         <translation>Orvalin का शॉर्टकट काम नहीं कर रहा</translation>
@@ -821,7 +821,7 @@
         <translation>आपका बदलाव सहेजा नहीं गया</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>भाषा नहीं बदली गई</translation>
@@ -1373,6 +1373,15 @@
     </message>
 </context>
 <context>
+    <name>DesktopPresence</name>
+    <message>
+        <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
+        <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
+        <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation>%1: कोई डेस्कटॉप नहीं मिला: न किसी X सर्वर (DISPLAY) ने जवाब दिया, न किसी Wayland कंपोज़िटर (WAYLAND_DISPLAY) ने।</translation>
+    </message>
+</context>
+<context>
     <name>DocumentReader</name>
     <message>
         <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+19"/>
@@ -1436,7 +1445,7 @@
         <translation>%1 ऐसे ऐक्शन टाइप का इस्तेमाल करता है जिसे यह वर्शन अभी नहीं चला सकता।</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>कॉपी हो गया।</translation>
@@ -1532,7 +1541,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>डेज़ी</translation>
@@ -2025,19 +2034,19 @@
         <translation>मेरी चुनी हुई चीज़ें रखें</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>अपने सभी डिवाइस पर सिंक करें</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>हो गया</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>अपने दूसरे डिवाइस पर Orvalin इंस्टॉल करें और उसी खाते से साइन इन करें।</translation>
@@ -2121,7 +2130,7 @@
         <translation>वह ऐप जिसमें आप हैं</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>आपके ऐक्शन पर वापस जाता है</translation>
@@ -2139,7 +2148,7 @@
         <translation>आपके ऐक्शन खोलता है</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>%@ एडिट करें...</translation>
@@ -2157,7 +2166,7 @@
         <translation>%@ छिपाएँ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>%@ खोलता है</translation>
@@ -2235,7 +2244,7 @@
         <translation>प्रॉम्प्ट कॉपी करें</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/main.cpp" line="+49"/>
+        <location filename="../OrvalinWidget/main.cpp" line="+64"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
         <translation>Orvalin</translation>
@@ -2304,10 +2313,10 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>अभी कोई कुंजी फूल नहीं खोलती: डेस्कटॉप की कीबोर्ड शॉर्टकट सेटिंग्स में Orvalin के "फूल खोलें" को एक कुंजी दें।</translation>
+        <translation>अभी कोई कुंजी फूल नहीं खोलती: डेस्कटॉप की कीबोर्ड शॉर्टकट सेटिंग्स में Orvalin के &quot;फूल खोलें&quot; को एक कुंजी दें।</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2632,24 +2641,24 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+101"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Orvalin का यह हिस्सा इस बिल्ड में उपलब्ध नहीं है।</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Your change was not saved</source>
         <translation>आपका बदलाव सेव नहीं हुआ</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+408"/>
+        <location line="+410"/>
         <location line="+50"/>
         <location line="+32"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+94"/>
-        <location line="+77"/>
-        <location line="+114"/>
+        <location line="+79"/>
+        <location line="+118"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
         <translation>ठीक है</translation>
@@ -2707,8 +2716,8 @@
         <location line="+0"/>
         <location line="+230"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-143"/>
-        <location line="+60"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-147"/>
+        <location line="+62"/>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
@@ -2893,7 +2902,7 @@
         <translation>वैनल जोड़ने</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-173"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-177"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
         <translation>Markdown (*.md)</translation>
@@ -2918,6 +2927,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Back Up</source>
+        <comment>Title of the window in which a backup is saved</comment>
+        <translation>बैकअप लें</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Your vanels, your apps, and how you have Orvalin set up.</source>
         <translation>आपके वैनल, आपके ऐप और Orvalin की आपकी सेटिंग।</translation>
     </message>
@@ -2928,12 +2943,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
         <translation>आपके वैनल जैसे थे वैसे ही हैं। %1</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
+        <source>Open a Backup</source>
+        <comment>Title of the window in which a backup is chosen</comment>
+        <translation>बैकअप खोलें</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>A Orvalin backup, or a file somebody shared with you.</source>
         <translation>Orvalin का बैकअप, या कोई फ़ाइल जो किसी ने आपके साथ शेयर की।</translation>
     </message>
@@ -2980,6 +3001,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Export as Markdown</source>
+        <comment>Title of the window in which the prompts are saved as Markdown</comment>
+        <translation>Markdown के रूप में एक्सपोर्ट करें</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Your prompts, a heading for each, readable by any AI tool.</source>
         <translation>आपके प्रॉम्प्ट, हर एक के लिए एक हेडिंग के साथ, जिन्हें कोई भी AI टूल पढ़ सके।</translation>
     </message>
@@ -3015,6 +3042,12 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Import Prompts</source>
+        <comment>Title of the window in which a file of prompts is chosen</comment>
+        <translation>प्रॉम्प्ट इंपोर्ट करें</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.</source>
         <translation>Markdown, टेक्स्ट, Word, RTF, Excel, CSV या JSON में प्रॉम्प्ट।</translation>
     </message>
@@ -3378,7 +3411,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Orvalin में आपका स्वागत है</translation>
@@ -3451,7 +3484,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>%1 में नए प्रॉम्प्ट आए हैं।</translation>
@@ -3581,7 +3614,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 में रिमोट डेस्कटॉप पोर्टल नहीं है: दूसरे ऐप्स में टेक्स्ट टाइप या पेस्ट नहीं किया जा सकता।</translation>
@@ -4383,7 +4416,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>आपकी सेटिंग्स</translation>
@@ -4418,7 +4451,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>दोनों</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>घटती गिनती</translation>
@@ -4453,7 +4486,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>हम %1 तक नहीं पहुँच सके।</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>आपका इंतज़ार है।</translation>
@@ -4471,7 +4504,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>सिंक हो गया।</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>&quot;%1&quot;</translation>
@@ -4546,7 +4579,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>सिंक</translation>
@@ -4906,7 +4939,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>इसे इस्तेमाल करें</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
+        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+148"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
         <translation>यह वैनल जब भी चलता है, डॉक्यूमेंट से पढ़ा जाता है, इसलिए शब्द वहीं बदलें।</translation>
     </message>
@@ -5105,7 +5138,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>। Word, RTF, OpenDocument, Markdown और सादे टेक्स्ट फ़ाइलें काम करती हैं।</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>मिटाएँ</translation>
@@ -5182,7 +5215,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>अपनी कुंजी इस्तेमाल करने के लिए सेटिंग्स, AI में कोई AI कुंजी जोड़ें।</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>Orvalin बंद होने से पहले इस वैनल में किए बदलाव सेव करें?</translation>
     </message>
@@ -5512,7 +5545,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>फूल खोलें</translation>

@@ -798,12 +798,12 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>Impossibile leggere i tuoi vanel da %1.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>Orvalin&apos;s shortcut does not work</source>
         <comment>Notification title</comment>
         <translation>La scorciatoia di Orvalin non funziona</translation>
@@ -821,7 +821,7 @@
         <translation>La modifica non è stata salvata</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>La lingua non è stata cambiata</translation>
@@ -1373,6 +1373,15 @@
     </message>
 </context>
 <context>
+    <name>DesktopPresence</name>
+    <message>
+        <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
+        <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
+        <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation>%1: nessun desktop trovato: non ha risposto né un server X (DISPLAY) né un compositor Wayland (WAYLAND_DISPLAY).</translation>
+    </message>
+</context>
+<context>
     <name>DocumentReader</name>
     <message>
         <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+19"/>
@@ -1436,7 +1445,7 @@
         <translation>%1 usa un tipo di azione che questa versione non sa ancora eseguire.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Copiato.</translation>
@@ -1532,7 +1541,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>Margherita</translation>
@@ -2025,19 +2034,19 @@
         <translation>Tieni la mia scelta</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>Sincronizza su tutti i tuoi dispositivi</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>Fine</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>Installa Orvalin sull’altro dispositivo e accedi con lo stesso account.</translation>
@@ -2121,7 +2130,7 @@
         <translation>l’app in cui ti trovi</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Torna alle tue azioni</translation>
@@ -2139,7 +2148,7 @@
         <translation>Apre le tue azioni</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>Modifica %@…</translation>
@@ -2157,7 +2166,7 @@
         <translation>Nascondi %@</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>Apre %@</translation>
@@ -2235,7 +2244,7 @@
         <translation>Copia prompt</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/main.cpp" line="+49"/>
+        <location filename="../OrvalinWidget/main.cpp" line="+64"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
         <translation>Orvalin</translation>
@@ -2304,10 +2313,10 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>Nessun tasto apre ancora il fiore: nelle impostazioni delle scorciatoie da tastiera del desktop, assegna un tasto a "Apri il fiore" di Orvalin.</translation>
+        <translation>Nessun tasto apre ancora il fiore: nelle impostazioni delle scorciatoie da tastiera del desktop, assegna un tasto a &quot;Apri il fiore&quot; di Orvalin.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2632,24 +2641,24 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+101"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Questa parte di Orvalin non è disponibile in questa build.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Your change was not saved</source>
         <translation>La modifica non è stata salvata</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+408"/>
+        <location line="+410"/>
         <location line="+50"/>
         <location line="+32"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+94"/>
-        <location line="+77"/>
-        <location line="+114"/>
+        <location line="+79"/>
+        <location line="+118"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -2707,8 +2716,8 @@
         <location line="+0"/>
         <location line="+230"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-143"/>
-        <location line="+60"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-147"/>
+        <location line="+62"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
@@ -2893,7 +2902,7 @@
         <translation>aggiungere un vanel</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-173"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-177"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
         <translation>Markdown (*.md)</translation>
@@ -2918,6 +2927,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Back Up</source>
+        <comment>Title of the window in which a backup is saved</comment>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Your vanels, your apps, and how you have Orvalin set up.</source>
         <translation>I tuoi vanel, le tue app e come hai configurato Orvalin.</translation>
     </message>
@@ -2928,12 +2943,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
         <translation>I tuoi vanel sono intatti. %1</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
+        <source>Open a Backup</source>
+        <comment>Title of the window in which a backup is chosen</comment>
+        <translation>Apri un backup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>A Orvalin backup, or a file somebody shared with you.</source>
         <translation>Un backup di Orvalin, o un file che qualcuno ha condiviso con te.</translation>
     </message>
@@ -2980,6 +3001,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Export as Markdown</source>
+        <comment>Title of the window in which the prompts are saved as Markdown</comment>
+        <translation>Esporta in Markdown</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Your prompts, a heading for each, readable by any AI tool.</source>
         <translation>I tuoi prompt, con un titolo per ciascuno, leggibili da qualsiasi strumento di IA.</translation>
     </message>
@@ -3015,6 +3042,12 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Import Prompts</source>
+        <comment>Title of the window in which a file of prompts is chosen</comment>
+        <translation>Importa prompt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.</source>
         <translation>Prompt in Markdown, testo, Word, RTF, Excel, CSV o JSON.</translation>
     </message>
@@ -3378,7 +3411,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Benvenuto in Orvalin</translation>
@@ -3451,7 +3484,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>Nuovi prompt arrivati in %1.</translation>
@@ -3581,7 +3614,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 non offre il portale del desktop remoto: non è possibile digitare o incollare testo in altre app.</translation>
@@ -4383,7 +4416,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>Le tue impostazioni</translation>
@@ -4418,7 +4451,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Entrambi</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>a scalare</translation>
@@ -4453,7 +4486,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Impossibile raggiungere %1.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>In attesa di te.</translation>
@@ -4471,7 +4504,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Sincronizzato.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>«%1»</translation>
@@ -4546,7 +4579,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>Sincronizzazione</translation>
@@ -4906,7 +4939,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Usa questo</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
+        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+148"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
         <translation>Letto dal documento ogni volta che questo vanel viene eseguito, quindi modifica il testo lì.</translation>
     </message>
@@ -5105,7 +5138,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>. Funzionano i file Word, RTF, OpenDocument, Markdown e di testo semplice.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>Elimina</translation>
@@ -5182,7 +5215,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Aggiungi una chiave IA in Impostazioni, IA, per usare la tua chiave.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>Salvare le modifiche a questo vanel prima che Orvalin si chiuda?</translation>
     </message>
@@ -5512,7 +5545,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>Apri il fiore</translation>

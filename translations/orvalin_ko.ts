@@ -795,12 +795,12 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>%1에서 바넬을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>Orvalin&apos;s shortcut does not work</source>
         <comment>Notification title</comment>
         <translation>Orvalin 단축키가 작동하지 않습니다</translation>
@@ -818,7 +818,7 @@
         <translation>변경 사항이 저장되지 않았습니다</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>언어가 변경되지 않았습니다</translation>
@@ -1370,6 +1370,15 @@
     </message>
 </context>
 <context>
+    <name>DesktopPresence</name>
+    <message>
+        <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
+        <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
+        <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation>%1: 데스크톱을 찾을 수 없습니다. X 서버(DISPLAY)와 Wayland 컴포지터(WAYLAND_DISPLAY) 모두 응답하지 않았습니다.</translation>
+    </message>
+</context>
+<context>
     <name>DocumentReader</name>
     <message>
         <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+19"/>
@@ -1433,7 +1442,7 @@
         <translation>%1은(는) 이 버전에서 아직 실행할 수 없는 동작 유형을 사용합니다.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>복사했습니다.</translation>
@@ -1529,7 +1538,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>데이지</translation>
@@ -2017,19 +2026,19 @@
         <translation>선택한 것 유지</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>모든 기기에서 동기화</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>완료</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>다른 기기에 Orvalin을 설치하고 같은 계정으로 로그인하세요.</translation>
@@ -2112,7 +2121,7 @@
         <translation>현재 사용 중인 앱</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>동작으로 돌아갑니다</translation>
@@ -2130,7 +2139,7 @@
         <translation>동작을 엽니다</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>%@ 편집…</translation>
@@ -2148,7 +2157,7 @@
         <translation>%@ 숨기기</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>%@을(를) 엽니다</translation>
@@ -2226,7 +2235,7 @@
         <translation>프롬프트 복사</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/main.cpp" line="+49"/>
+        <location filename="../OrvalinWidget/main.cpp" line="+64"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
         <translation>Orvalin</translation>
@@ -2295,10 +2304,10 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>아직 꽃을 여는 키가 없습니다. 데스크톱의 키보드 단축키 설정에서 Orvalin의 "꽃 열기"에 키를 지정하세요.</translation>
+        <translation>아직 꽃을 여는 키가 없습니다. 데스크톱의 키보드 단축키 설정에서 Orvalin의 &quot;꽃 열기&quot;에 키를 지정하세요.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2623,24 +2632,24 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+101"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>이 빌드에서는 Orvalin의 이 기능을 사용할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Your change was not saved</source>
         <translation>변경 사항이 저장되지 않았습니다</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+408"/>
+        <location line="+410"/>
         <location line="+50"/>
         <location line="+32"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+94"/>
-        <location line="+77"/>
-        <location line="+114"/>
+        <location line="+79"/>
+        <location line="+118"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
         <translation>확인</translation>
@@ -2697,8 +2706,8 @@
         <location line="+0"/>
         <location line="+230"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-143"/>
-        <location line="+60"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-147"/>
+        <location line="+62"/>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
@@ -2882,7 +2891,7 @@
         <translation>바넬 추가</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-173"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-177"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
         <translation>Markdown (*.md)</translation>
@@ -2907,6 +2916,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Back Up</source>
+        <comment>Title of the window in which a backup is saved</comment>
+        <translation>백업</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Your vanels, your apps, and how you have Orvalin set up.</source>
         <translation>바넬, 앱, Orvalin 설정 내용.</translation>
     </message>
@@ -2917,12 +2932,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
         <translation>바넬은 그대로입니다. %1</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
+        <source>Open a Backup</source>
+        <comment>Title of the window in which a backup is chosen</comment>
+        <translation>백업 열기</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>A Orvalin backup, or a file somebody shared with you.</source>
         <translation>Orvalin 백업 또는 다른 사람이 공유한 파일.</translation>
     </message>
@@ -2969,6 +2990,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Export as Markdown</source>
+        <comment>Title of the window in which the prompts are saved as Markdown</comment>
+        <translation>Markdown으로 내보내기</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Your prompts, a heading for each, readable by any AI tool.</source>
         <translation>프롬프트마다 제목이 달려 있어 어떤 AI 도구에서도 읽을 수 있습니다.</translation>
     </message>
@@ -3004,6 +3031,12 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Import Prompts</source>
+        <comment>Title of the window in which a file of prompts is chosen</comment>
+        <translation>프롬프트 가져오기</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.</source>
         <translation>Markdown, 텍스트, Word, RTF, Excel, CSV 또는 JSON 형식의 프롬프트.</translation>
     </message>
@@ -3365,7 +3398,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Orvalin에 오신 것을 환영합니다</translation>
@@ -3438,7 +3471,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>%1에 새 프롬프트가 도착했습니다.</translation>
@@ -3567,7 +3600,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1에 원격 데스크톱 포털이 없습니다. 다른 앱에 텍스트를 입력하거나 붙여넣을 수 없습니다.</translation>
@@ -4368,7 +4401,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>설정</translation>
@@ -4403,7 +4436,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>둘 다</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>카운트다운</translation>
@@ -4438,7 +4471,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1에 연결할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>사용자의 선택을 기다리는 중입니다.</translation>
@@ -4456,7 +4489,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>동기화되었습니다.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>&apos;%1&apos;</translation>
@@ -4529,7 +4562,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>동기화</translation>
@@ -4889,7 +4922,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>이것 사용</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
+        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+148"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
         <translation>이 바넬을 실행할 때마다 문서에서 읽어 오므로, 문구는 문서에서 바꾸세요.</translation>
     </message>
@@ -5087,7 +5120,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>. Word, RTF, OpenDocument, Markdown, 일반 텍스트 파일을 지원합니다.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>삭제</translation>
@@ -5164,7 +5197,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>내 키를 사용하려면 설정의 AI에서 AI 키를 추가하세요.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>Orvalin을 종료하기 전에 이 바넬의 변경 사항을 저장할까요?</translation>
     </message>
@@ -5494,7 +5527,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>꽃 열기</translation>

@@ -801,12 +801,12 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>Nie udało się odczytać vaneli z %1.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>Orvalin&apos;s shortcut does not work</source>
         <comment>Notification title</comment>
         <translation>Skrót Orvalin nie działa</translation>
@@ -824,7 +824,7 @@
         <translation>Twoja zmiana nie została zapisana</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>Nie zmieniono języka</translation>
@@ -1376,6 +1376,15 @@
     </message>
 </context>
 <context>
+    <name>DesktopPresence</name>
+    <message>
+        <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
+        <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
+        <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation>%1: nie znaleziono pulpitu: nie odpowiedział ani serwer X (DISPLAY), ani kompozytor Wayland (WAYLAND_DISPLAY).</translation>
+    </message>
+</context>
+<context>
     <name>DocumentReader</name>
     <message>
         <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+19"/>
@@ -1439,7 +1448,7 @@
         <translation>%1 używa typu akcji, którego ta wersja jeszcze nie obsługuje.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Skopiowano.</translation>
@@ -1535,7 +1544,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>Stokrotka</translation>
@@ -2033,19 +2042,19 @@
         <translation>Zachowaj mój wybór</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>Synchronizuj na wszystkich urządzeniach</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>Gotowe</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>Zainstaluj Orvalin na drugim urządzeniu i zaloguj się na to samo konto.</translation>
@@ -2130,7 +2139,7 @@
         <translation>aplikacja, w której jesteś</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Wraca do Twoich akcji</translation>
@@ -2148,7 +2157,7 @@
         <translation>Otwiera Twoje akcje</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>Edytuj %@...</translation>
@@ -2166,7 +2175,7 @@
         <translation>Ukryj %@</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>Otwiera %@</translation>
@@ -2244,7 +2253,7 @@
         <translation>Kopiuj prompt</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/main.cpp" line="+49"/>
+        <location filename="../OrvalinWidget/main.cpp" line="+64"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
         <translation>Orvalin</translation>
@@ -2313,7 +2322,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>Żaden klawisz nie otwiera jeszcze kwiatka: w ustawieniach skrótów klawiszowych środowiska przypisz klawisz do „Otwórz kwiatek” w Orvalin.</translation>
@@ -2641,24 +2650,24 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+101"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Ta część Orvalin nie jest dostępna w tej wersji.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Your change was not saved</source>
         <translation>Nie zapisano zmiany</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+408"/>
+        <location line="+410"/>
         <location line="+50"/>
         <location line="+32"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+94"/>
-        <location line="+77"/>
-        <location line="+114"/>
+        <location line="+79"/>
+        <location line="+118"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -2717,8 +2726,8 @@
         <location line="+0"/>
         <location line="+230"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-143"/>
-        <location line="+60"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-147"/>
+        <location line="+62"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -2904,7 +2913,7 @@
         <translation>dodać vanel</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-173"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-177"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
         <translation>Markdown (*.md)</translation>
@@ -2929,6 +2938,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Back Up</source>
+        <comment>Title of the window in which a backup is saved</comment>
+        <translation>Utwórz kopię zapasową</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Your vanels, your apps, and how you have Orvalin set up.</source>
         <translation>Twoje vanele, aplikacje i konfiguracja Orvalin.</translation>
     </message>
@@ -2939,12 +2954,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
         <translation>Twoje vanele są nienaruszone. %1</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
+        <source>Open a Backup</source>
+        <comment>Title of the window in which a backup is chosen</comment>
+        <translation>Otwórz kopię zapasową</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>A Orvalin backup, or a file somebody shared with you.</source>
         <translation>Kopia zapasowa Orvalin lub plik, który ktoś Ci udostępnił.</translation>
     </message>
@@ -2991,6 +3012,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Export as Markdown</source>
+        <comment>Title of the window in which the prompts are saved as Markdown</comment>
+        <translation>Eksportuj jako Markdown</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Your prompts, a heading for each, readable by any AI tool.</source>
         <translation>Twoje prompty, każdy z nagłówkiem, czytelne dla każdego narzędzia AI.</translation>
     </message>
@@ -3026,6 +3053,12 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Import Prompts</source>
+        <comment>Title of the window in which a file of prompts is chosen</comment>
+        <translation>Importuj prompty</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.</source>
         <translation>Prompty w formacie Markdown, tekst, Word, RTF, Excel, CSV lub JSON.</translation>
     </message>
@@ -3391,7 +3424,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Witamy w Orvalin</translation>
@@ -3464,7 +3497,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>W %1 pojawiły się nowe prompty.</translation>
@@ -3595,7 +3628,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 nie udostępnia portalu pulpitu zdalnego: nie można wpisywać ani wklejać tekstu w innych aplikacjach.</translation>
@@ -4398,7 +4431,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>Twoje ustawienia</translation>
@@ -4433,7 +4466,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Oba</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>odliczanie w dół</translation>
@@ -4468,7 +4501,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Nie udało się połączyć z %1.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>Czekamy na Ciebie.</translation>
@@ -4486,7 +4519,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Zsynchronizowano.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>„%1”</translation>
@@ -4563,7 +4596,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>Synchronizacja</translation>
@@ -4923,7 +4956,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Użyj tego</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
+        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+148"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
         <translation>Treść jest odczytywana z dokumentu przy każdym uruchomieniu tego vanela, więc zmieniaj ją tam.</translation>
     </message>
@@ -5123,7 +5156,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>. Obsługiwane są pliki Word, RTF, OpenDocument, Markdown i zwykły tekst.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>Usuń</translation>
@@ -5200,7 +5233,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Dodaj klucz AI w Ustawieniach › AI, aby używać własnego klucza.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>Zapisać zmiany w tym vanelu przed zamknięciem Orvalin?</translation>
     </message>
@@ -5530,7 +5563,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>Otwórz kwiatek</translation>

@@ -795,12 +795,12 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>无法从 %1 读取你的 Vanel。</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>Orvalin&apos;s shortcut does not work</source>
         <comment>Notification title</comment>
         <translation>Orvalin 的快捷键无法使用</translation>
@@ -818,7 +818,7 @@
         <translation>更改未保存</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>语言未更改</translation>
@@ -1370,6 +1370,15 @@
     </message>
 </context>
 <context>
+    <name>DesktopPresence</name>
+    <message>
+        <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
+        <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
+        <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation>%1：未找到桌面：X 服务器（DISPLAY）和 Wayland 合成器（WAYLAND_DISPLAY）均无响应。</translation>
+    </message>
+</context>
+<context>
     <name>DocumentReader</name>
     <message>
         <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+19"/>
@@ -1433,7 +1442,7 @@
         <translation>%1 使用了此版本尚不支持的操作类型。</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+72"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>已复制。</translation>
@@ -1529,7 +1538,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>雏菊</translation>
@@ -2017,19 +2026,19 @@
         <translation>保留我的选择</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>在你的所有设备间同步</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>完成</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>在你的另一台设备上安装 Orvalin，并用同一账户登录。</translation>
@@ -2112,7 +2121,7 @@
         <translation>你当前所在的应用</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>返回你的操作</translation>
@@ -2130,7 +2139,7 @@
         <translation>打开你的操作</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>编辑 %@…</translation>
@@ -2148,7 +2157,7 @@
         <translation>隐藏 %@</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>打开 %@</translation>
@@ -2226,7 +2235,7 @@
         <translation>复制提示词</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/main.cpp" line="+49"/>
+        <location filename="../OrvalinWidget/main.cpp" line="+64"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
         <translation>Orvalin</translation>
@@ -2295,7 +2304,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>还没有打开花朵的按键：请在桌面的键盘快捷键设置中，为 Orvalin 的“打开花朵”指定一个按键。</translation>
@@ -2623,24 +2632,24 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+101"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Orvalin 的这部分功能在此版本中不可用。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Your change was not saved</source>
         <translation>你的更改未保存</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+408"/>
+        <location line="+410"/>
         <location line="+50"/>
         <location line="+32"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+94"/>
-        <location line="+77"/>
-        <location line="+114"/>
+        <location line="+79"/>
+        <location line="+118"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
         <translation>好</translation>
@@ -2697,8 +2706,8 @@
         <location line="+0"/>
         <location line="+230"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-143"/>
-        <location line="+60"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-147"/>
+        <location line="+62"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -2882,7 +2891,7 @@
         <translation>添加 Vanel</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-173"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-177"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
         <translation>Markdown (*.md)</translation>
@@ -2907,6 +2916,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Back Up</source>
+        <comment>Title of the window in which a backup is saved</comment>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Your vanels, your apps, and how you have Orvalin set up.</source>
         <translation>你的 Vanel、应用以及 Orvalin 的设置。</translation>
     </message>
@@ -2917,12 +2932,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
         <translation>你的 Vanel 未受影响。%1</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
+        <source>Open a Backup</source>
+        <comment>Title of the window in which a backup is chosen</comment>
+        <translation>打开备份</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>A Orvalin backup, or a file somebody shared with you.</source>
         <translation>Orvalin 备份，或别人分享给你的文件。</translation>
     </message>
@@ -2969,6 +2990,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Export as Markdown</source>
+        <comment>Title of the window in which the prompts are saved as Markdown</comment>
+        <translation>导出为 Markdown</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Your prompts, a heading for each, readable by any AI tool.</source>
         <translation>你的提示词，每条一个标题，任何 AI 工具都能读取。</translation>
     </message>
@@ -3004,6 +3031,12 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Import Prompts</source>
+        <comment>Title of the window in which a file of prompts is chosen</comment>
+        <translation>导入提示词</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.</source>
         <translation>Markdown、文本、Word、RTF、Excel、CSV 或 JSON 格式的提示词。</translation>
     </message>
@@ -3365,7 +3398,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>欢迎使用 Orvalin</translation>
@@ -3438,7 +3471,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>%1 中有新提示词。</translation>
@@ -3567,7 +3600,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 未提供远程桌面门户：无法在其他应用中输入或粘贴文字。</translation>
@@ -4368,7 +4401,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>你的设置</translation>
@@ -4403,7 +4436,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>两者</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>倒数</translation>
@@ -4438,7 +4471,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>无法连接 %1。</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>等待你的操作。</translation>
@@ -4456,7 +4489,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>已同步。</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>“%1”</translation>
@@ -4529,7 +4562,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>同步</translation>
@@ -4889,7 +4922,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>使用此版本</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
+        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+148"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
         <translation>每次运行此 Vanel 时都会从文档中读取，因此请在文档中修改文字。</translation>
     </message>
@@ -5087,7 +5120,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>。支持 Word、RTF、OpenDocument、Markdown 和纯文本文件。</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>删除</translation>
@@ -5164,7 +5197,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>要使用你自己的密钥，请在“设置 &gt; AI”中添加 AI 密钥。</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>在 Orvalin 退出前保存对此 Vanel 的更改？</translation>
     </message>
@@ -5494,7 +5527,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>打开花朵</translation>
