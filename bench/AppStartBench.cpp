@@ -19,17 +19,38 @@
 
 namespace {
 
-// The app's resident memory as the kernel counts it, in MiB.
-double residentMiB(qint64 pid)
+// A process's memory as the kernel counts it in one of its files, in MiB:
+// resident (status, "VmRSS:") or its proportional share of what it shares
+// with other processes (smaps_rollup, "Pss:").
+double memoryMiB(qint64 pid, const char* file, const QByteArray& key)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    QFile status(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(file)));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').front().toDouble() / 1024.0;
     }
     return 0;
+}
+
+// The peer the idle memory is held to: CopyQ, a Qt clipboard manager, idle
+// for the same two seconds under the same X server and home; 0 where it is
+// not installed (ORVALIN_BENCH_COPYQ names its program elsewhere).
+double peerIdlePssMiB(const QProcessEnvironment& environment)
+{
+    const QString program = qEnvironmentVariable("ORVALIN_BENCH_COPYQ", QStringLiteral("copyq"));
+    QProcess peer;
+    peer.setProcessEnvironment(environment);
+    peer.start(program, {});
+    if (!peer.waitForStarted(5000))
+        return 0;
+    QThread::sleep(3);
+    const double pss = memoryMiB(peer.processId(), "smaps_rollup", "Pss:");
+    peer.terminate();
+    if (!peer.waitForFinished(5000))
+        peer.kill();
+    return pss;
 }
 
 // The milliseconds of each stage the app's "started" line names.
@@ -54,7 +75,8 @@ std::map<QString, double> stagesOf(const QByteArray& log)
 // on demand by the first start and found running by the later ones, as on a
 // desktop. Counters: the mean milliseconds of each stage the app reports
 // ("before_main" is the rest: loading the program and its libraries) and,
-// after the last start, its resident memory once it has idled for two seconds.
+// after the last start, its resident memory and its share of it once it has
+// idled for two seconds, beside CopyQ's share.
 void appStartUp(benchmark::State& state)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -76,6 +98,7 @@ void appStartUp(benchmark::State& state)
     }
     storeManyVanels(JSONFileStore(home.filePath(QStringLiteral("store"))), int(state.range(0)));
     double idle = 0;
+    double idlePss = 0;
     std::map<QString, double> stageTotals;
     for (auto _ : state) {
         QProcess app;
@@ -96,13 +119,16 @@ void appStartUp(benchmark::State& state)
         }
         stageTotals[QStringLiteral("before_main")] += seconds * 1000 - inMain;
         QThread::sleep(2);
-        idle = residentMiB(app.processId());
+        idle = memoryMiB(app.processId(), "status", "VmRSS:");
+        idlePss = memoryMiB(app.processId(), "smaps_rollup", "Pss:");
         app.terminate();
         app.waitForFinished(5000);
     }
     for (const auto& [stage, total] : stageTotals)
         state.counters[stage.toStdString() + "_ms"] = total / double(state.iterations());
     state.counters["idle_resident_MiB"] = idle;
+    state.counters["idle_pss_MiB"] = idlePss;
+    state.counters["copyq_idle_pss_MiB"] = peerIdlePssMiB(environment);
 }
 
 } // namespace

@@ -269,6 +269,9 @@ bool timeOneOpen(benchmark::State& state, FlowerAssembly& flower, SummonKeyPress
         return false;
     }
     state.SetIterationTime(*seconds);
+    // What the figure is held to, printed beside it: one frame, and a tenth
+    // of a second for the largest stores.
+    state.counters["goal_ms"] = state.range(0) > 1000 ? 100 : 1000.0 / 60;
     state.PauseTiming();
     closeAndSettle(flower);
     state.ResumeTiming();
@@ -402,6 +405,58 @@ void timeWarmOpens(benchmark::State& state, OpenFrame until)
 void ringSummonWarm(benchmark::State& state)
 {
     timeWarmOpens(state, OpenFrame::first);
+}
+
+// What any window cut to the open ring's drawn area costs where no
+// compositing manager runs: a bare window of the panel's size and place, cut
+// to the same shape the way the panel's is, mapped and filled, until the X
+// server has answered. It is the floor of ringSummonWarm at the same size on
+// that desktop; it goes around the window manager, which a panel cannot.
+void ringShapeFloor(benchmark::State& state)
+{
+    const auto summon = CentreSummon::make(state, int(state.range(0)));
+    if (!summon)
+        return;
+    FlowerAssembly& flower = *summon->flower;
+    if (!summonToFirstFrame(flower, summon->presser)) {
+        state.SkipWithError("the ring did not open");
+        return;
+    }
+    Display* display = X11Display::shared().display();
+    const Window panel = Window(flower.panel().windowID());
+    const QRegion shape = X11WindowShape::of(display, panel);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, panel, &attributes);
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, panel, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    closeAndSettle(flower);
+    xcb_connection_t* connection = X11Display::qtConnection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const auto width = uint16_t(attributes.width);
+    const auto height = uint16_t(attributes.height);
+    const uint32_t values[] = {1};
+    const xcb_rectangle_t whole{0, 0, width, height};
+    for (auto _ : state) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const xcb_window_t window = xcb_generate_id(connection);
+        xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, int16_t(x), int16_t(y), width,
+                          height, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_OVERRIDE_REDIRECT, values);
+        X11WindowShape::set(connection, window, shape);
+        xcb_map_window(connection, window);
+        const xcb_gcontext_t gc = xcb_generate_id(connection);
+        xcb_create_gc(connection, gc, window, XCB_GC_FOREGROUND, &screen->black_pixel);
+        xcb_poly_fill_rectangle(connection, window, gc, 1, &whole);
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        state.SetIterationTime(double(elapsed.nsecsElapsed()) / 1e9);
+        xcb_free_gc(connection, gc);
+        xcb_destroy_window(connection, window);
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    }
+    state.counters["rectangles"] = double(shape.rectCount());
 }
 
 // Until every vanel is drawn: where the opening moves, after the last one's
@@ -581,11 +636,13 @@ void summonKeyTrip(benchmark::State& state)
 
 BENCHMARK(summonKeyTrip)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonCold)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(ringSummonCold)->Arg(10000)->Arg(50000)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonFirstOfProcess)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonFirst)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonAfterRebuild)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonAfterRebuildNearEdge)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonWarm)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(ringShapeFloor)->Arg(1000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonWhole)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonOnScreen)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonSettled)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

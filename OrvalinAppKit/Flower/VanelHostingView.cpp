@@ -113,7 +113,7 @@ void VanelHostingView::placeRing(const FlowerPlacement::RingLayout& layout, cons
 }
 
 void VanelHostingView::lay(RingModel& model, const FlowerPlacement::RingLayout& layout,
-                           const std::vector<RingModel::Placed>& placed)
+                           std::vector<RingModel::Placed> placed)
 {
     model.setLabelWidth(VanelLabel::maximumWidth);
     model.setPanelSize(layout.frame.size());
@@ -121,7 +121,7 @@ void VanelHostingView::lay(RingModel& model, const FlowerPlacement::RingLayout& 
     model.setButtonPoint(layout.ringCenter);
     model.setRingRadius(layout.radius);
     model.setRings(layout.rings);
-    model.setPlaced(placed);
+    model.setPlaced(std::move(placed));
 }
 
 void VanelHostingView::prepareRings(const std::vector<FlowerPlacement::RingLayout>& layouts,
@@ -173,7 +173,7 @@ void VanelHostingView::rehearseRing()
         return;
     RingModel ring;
     ring.takeLookOf(m_model);
-    lay(ring, m_unseen.front().layout, m_unseen.front().placed);
+    lay(ring, m_unseen.front().layout, std::move(m_unseen.front().placed));
     m_unseen.erase(m_unseen.begin());
     QElapsedTimer rehearsal;
     rehearsal.start();

@@ -84,7 +84,7 @@ private:
     static std::vector<RingModel::Placed> placedOf(const FlowerPlacement::RingLayout& layout,
                                                    const std::vector<Vanel>& vanels);
     static void lay(RingModel& model, const FlowerPlacement::RingLayout& layout,
-                    const std::vector<RingModel::Placed>& placed);
+                    std::vector<RingModel::Placed> placed);
 
     void prepareSomeNames();
     void rehearseRing();

@@ -2,6 +2,7 @@
 
 #include "OrvalinGlance/Flower/FlowerShape.h"
 
+#include <QHash>
 #include <QTransform>
 
 #include <algorithm>
@@ -14,6 +15,22 @@ SingleVanelShape::SingleVanelShape(FlowerKind kind, int count, double angle)
 }
 
 QPainterPath SingleVanelShape::unitPath(FlowerKind kind, int count)
+{
+    // A ring asks for the outline of every vanel, all of one kind and count:
+    // the drawing of the flower's vanel is made once per thread.
+    thread_local QHash<std::pair<int, int>, QPainterPath> made;
+    const std::pair<int, int> key{int(FlowerKind::Case(kind)), count};
+    if (const auto found = made.constFind(key); found != made.constEnd())
+        return *found;
+    QPainterPath unit = drawnUnitPath(kind, count);
+    // Kinds and counts in use are few; a run over many counts starts afresh.
+    if (made.size() >= 64)
+        made.clear();
+    made.insert(key, unit);
+    return unit;
+}
+
+QPainterPath SingleVanelShape::drawnUnitPath(FlowerKind kind, int count)
 {
     // A lone vanel of a small ring is shaped as one of five, and never wider
     // than a radian, so that it stays a vanel rather than a fan.
@@ -43,6 +60,16 @@ double SingleVanelShape::aspect(FlowerKind kind, int count)
 {
     const QRectF b = unitPath(kind, count).boundingRect();
     return b.height() > 0 ? b.width() / b.height() : 1;
+}
+
+QSizeF SingleVanelShape::controlExtent(FlowerKind kind, int count)
+{
+    const QPainterPath unit = unitPath(kind, count);
+    const double height = unit.boundingRect().height();
+    if (height <= 0)
+        return {};
+    const QRectF c = unit.controlPointRect();
+    return {c.width() / height, c.height() / height};
 }
 
 QPainterPath SingleVanelShape::path(const QRectF& rect) const

@@ -24,9 +24,15 @@ public:
     // Width over height of the vanel's outline.
     static double aspect(FlowerKind kind, int count);
 
+    // How far the outline's control points spread across its axis and along
+    // it, in heights of the outline: no point of the outline, nor of any
+    // approximation of its curves by their halves, lies beyond them.
+    static QSizeF controlExtent(FlowerKind kind, int count);
+
 private:
     // The outline at reach 1 pointing up from the origin.
     static QPainterPath unitPath(FlowerKind kind, int count);
+    static QPainterPath drawnUnitPath(FlowerKind kind, int count);
 
     FlowerKind m_kind;
     int m_count;

@@ -14,11 +14,13 @@ namespace {
 
 constexpr qsizetype keptLimit = 256;
 
-QImage silhouetteOf(const QPixmap& icon)
+} // namespace
+
+QImage IconSilhouette::ofPainting(const QImage& painted)
 {
-    if (icon.isNull())
+    if (painted.isNull())
         return {};
-    QImage image = icon.toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage image = painted.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
@@ -27,8 +29,6 @@ QImage silhouetteOf(const QPixmap& icon)
     return image;
 }
 
-} // namespace
-
 QImage IconSilhouette::image(const QString& symbolName, int pixels)
 {
     static QHash<std::pair<QString, int>, QImage> kept;
@@ -36,7 +36,7 @@ QImage IconSilhouette::image(const QString& symbolName, int pixels)
     if (const auto found = kept.constFind(key); found != kept.constEnd())
         return *found;
     // The colour is the painted one's or any other: only the alpha counts.
-    QImage made = silhouetteOf(SymbolIcon::tinted(symbolName, pixels, Qt::black, 1));
+    QImage made = ofPainting(SymbolIcon::tinted(symbolName, pixels, Qt::black, 1).toImage());
     if (kept.size() >= keptLimit)
         kept.clear();
     kept.insert(key, made);

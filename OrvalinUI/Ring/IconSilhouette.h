@@ -18,4 +18,7 @@ public:
     // The same pixels as a shape, stretched over `target` as the icon's
     // pixmap is drawn into it.
     static QPainterPath shape(const QString& symbolName, int pixels, const QRectF& target);
+    // The same of any painting: opaque black where it is at least half
+    // opaque, clear elsewhere.
+    static QImage ofPainting(const QImage& painted);
 };

@@ -233,37 +233,57 @@ bool NamePlacementSearch::nameIsClear(const Placed& placed, const Outlines& shap
     const double y0 = cy - hh - 1 - margin;
     const double y1 = cy + hh + 1 + margin;
 
-    auto passes = [&](const QPointF& point) {
+    // Every sample point, in order, until one fails the test.
+    auto everySample = [&](const auto& passes) {
+        const int k = std::max(int((x1 - x0) * 0.5), 6);
+        for (int i = 0; i <= k; ++i) {
+            const double x = x0 + (x1 - x0) * i / k;
+            if (!passes(QPointF(x, y0)) || !passes(QPointF(x, y1)))
+                return false;
+        }
+        const double h = y1 - y0;
+        for (const double y : {y0 + h / 4, y0 + h / 2, y0 + 3 * h / 4}) {
+            if (!passes(QPointF(x0, y)) || !passes(QPointF(x1, y)))
+                return false;
+        }
+        if (m_labels == VanelLabels::textOnly)
+            return true;
+        // The icon stands above the name.
+        const double icon = std::min(0.19 * length, 21.0);
+        const double iconY = cy - hh - 1 - icon / 2;
+        const double e = icon / 2 + margin;
+        for (int i = -1; i <= 1; ++i) {
+            for (int j = -1; j <= 1; ++j) {
+                if (!passes(QPointF(cx + i * e, iconY + j * e)))
+                    return false;
+            }
+        }
+        return true;
+    };
+    // Most candidates reach out of the vanel's own outline somewhere: told
+    // from its hull at the corners of the box and of the icon's points,
+    // without the rows the exact test needs. Within a convex hull those
+    // corners hold every point between them.
+    const int k = std::max(int((x1 - x0) * 0.5), 6);
+    const double xk = x0 + (x1 - x0) * k / k;
+    for (const QPointF& corner : {QPointF(x0, y0), QPointF(xk, y0), QPointF(x0, y1), QPointF(xk, y1)})
+        if (!shapes.own.mayContain(corner))
+            return false;
+    if (m_labels != VanelLabels::textOnly) {
+        const double icon = std::min(0.19 * length, 21.0);
+        const double iconY = cy - hh - 1 - icon / 2;
+        const double e = icon / 2 + margin;
+        for (const int i : {-1, 1})
+            for (const int j : {-1, 1})
+                if (!shapes.own.mayContain(QPointF(cx + i * e, iconY + j * e)))
+                    return false;
+    }
+    return everySample([&](const QPointF& point) {
         if (!shapes.own.contains(point))
             return false;
         return std::none_of(shapes.inner.begin(), shapes.inner.end(),
                             [&](const OutlineScanlines& inner) { return inner.contains(point); });
-    };
-
-    const int k = std::max(int((x1 - x0) * 0.5), 6);
-    for (int i = 0; i <= k; ++i) {
-        const double x = x0 + (x1 - x0) * i / k;
-        if (!passes({x, y0}) || !passes({x, y1}))
-            return false;
-    }
-    const double h = y1 - y0;
-    for (const double y : {y0 + h / 4, y0 + h / 2, y0 + 3 * h / 4}) {
-        if (!passes({x0, y}) || !passes({x1, y}))
-            return false;
-    }
-    if (m_labels == VanelLabels::textOnly)
-        return true;
-    // The icon stands above the name.
-    const double icon = std::min(0.19 * length, 21.0);
-    const double iconY = cy - hh - 1 - icon / 2;
-    const double e = icon / 2 + margin;
-    for (int i = -1; i <= 1; ++i) {
-        for (int j = -1; j <= 1; ++j) {
-            if (!passes({cx + i * e, iconY + j * e}))
-                return false;
-        }
-    }
-    return true;
+    });
 }
 
 NamePlacementSearch::NamePlacement NamePlacementSearch::outerPlacement(const Placed& placed,

@@ -1,12 +1,36 @@
 #include "OrvalinUI/Ring/OutlineScanlines.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // Rows kept per outline: a fit asks a few hundred at most, and a search
 // that wanders further starts the kept rows afresh.
 constexpr qsizetype keptRowLimit = 1024;
+
+// Where QPainterPath takes a point for inside, it lies within the thousandth
+// of a point at which it takes a piece of curve for straight of the curve's
+// own points; this leaves room for that and for rounding.
+constexpr double hullSlack = 0.01;
+
+double cross(const QPointF& o, const QPointF& a, const QPointF& b)
+{
+    return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+}
+
+// De Casteljau's halves at t = 1/2, in QPainterPath's order of operations.
+void halve(const double* c, double* first, double* second)
+{
+    const double middle = (c[1] + c[2]) * .5;
+    first[0] = c[0];
+    first[1] = (c[0] + c[1]) * .5;
+    second[2] = (c[2] + c[3]) * .5;
+    second[3] = c[3];
+    first[2] = (first[1] + middle) * .5;
+    second[1] = (second[2] + middle) * .5;
+    first[3] = second[0] = (first[2] + second[1]) * .5;
+}
 
 } // namespace
 
@@ -31,7 +55,9 @@ OutlineScanlines::OutlineScanlines(const QPainterPath& path)
             break;
         case QPainterPath::CurveToElement: {
             const QPointF end = path.elementAt(i + 2);
-            m_curves.push_back({last, e, path.elementAt(i + 1), end});
+            const QPointF c1 = e;
+            const QPointF c2 = path.elementAt(i + 1);
+            m_curves.push_back({{last.x(), c1.x(), c2.x(), end.x()}, {last.y(), c1.y(), c2.y(), end.y()}});
             last = end;
             i += 2;
             break;
@@ -42,13 +68,100 @@ OutlineScanlines::OutlineScanlines(const QPainterPath& path)
     }
     if (path.elementCount() > 0 && last != start)
         m_lines.push_back({last, start});
+    std::vector<QPointF> points;
+    points.reserve(m_lines.size() * 2 + m_curves.size() * 4);
+    for (const auto& [from, to] : m_lines) {
+        points.push_back(from);
+        points.push_back(to);
+    }
+    for (const Curve& curve : m_curves)
+        addControlPoints(curve, 0, points);
+    makeHull(std::move(points));
+}
+
+// Each piece of a curve lies within the hull of its own control points, and
+// those of its halves hug it closer: three halvings leave a hull that a
+// petal's outline nearly fills, so that it tells most points outside.
+void OutlineScanlines::addControlPoints(const Curve& curve, int depth, std::vector<QPointF>& points)
+{
+    constexpr int hullHalvings = 3;
+    if (depth == hullHalvings) {
+        for (size_t i = 0; i < 4; ++i)
+            points.emplace_back(curve.x[i], curve.y[i]);
+        return;
+    }
+    Curve first;
+    Curve second;
+    halve(curve.x.data(), first.x.data(), second.x.data());
+    halve(curve.y.data(), first.y.data(), second.y.data());
+    addControlPoints(first, depth + 1, points);
+    addControlPoints(second, depth + 1, points);
+}
+
+// Each curve lies within the hull of its control points, so the outline lies
+// within the hull of all of them.
+void OutlineScanlines::makeHull(std::vector<QPointF> points)
+{
+    std::sort(points.begin(), points.end(),
+              [](const QPointF& a, const QPointF& b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); });
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    if (points.size() < 3)
+        return;
+    // Andrew's monotone chain, counter-clockwise.
+    std::vector<QPointF> hull(2 * points.size());
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, lower = k + 1; i > 0; --i) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i - 1]) <= 0)
+            --k;
+        hull[k++] = points[i - 1];
+    }
+    hull.resize(k - 1);
+    if (hull.size() < 3)
+        return;
+    for (size_t i = 0; i < hull.size(); ++i) {
+        const QPointF& a = hull[i];
+        const QPointF& b = hull[(i + 1) % hull.size()];
+        const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+        if (length <= 0)
+            continue;
+        // The inward normal of a counter-clockwise side.
+        const double nx = -(b.y() - a.y()) / length;
+        const double ny = (b.x() - a.x()) / length;
+        m_hull.push_back({nx, ny, nx * a.x() + ny * a.y() - hullSlack});
+    }
+}
+
+bool OutlineScanlines::nearHull(const QPointF& point) const
+{
+    const double x = point.x();
+    const double y = point.y();
+    const HullSide* side = m_hull.data();
+    const HullSide* const end = side + m_hull.size();
+    for (; side != end; ++side) {
+        if (side->nx * x + side->ny * y < side->offset)
+            return false;
+    }
+    return true;
+}
+
+bool OutlineScanlines::mayContain(const QPointF& point) const
+{
+    return !(m_lines.empty() && m_curves.empty()) && m_bounds.contains(point) && nearHull(point);
 }
 
 bool OutlineScanlines::contains(const QPointF& point) const
 {
     if ((m_lines.empty() && m_curves.empty()) || !m_bounds.contains(point))
         return false;
-    const Row& r = row(point.y());
+    const auto kept = m_rows.constFind(point.y());
+    if (kept == m_rows.constEnd() && !nearHull(point))
+        return false;
+    const Row& r = kept != m_rows.constEnd() ? *kept : row(point.y());
     // Crossings at or left of the point count, as in QPainterPath.
     const auto at = std::upper_bound(r.xs.begin(), r.xs.end(), point.x());
     const int winding = at == r.xs.begin() ? 0 : r.windings[size_t(at - r.xs.begin() - 1)];
@@ -63,7 +176,7 @@ const OutlineScanlines::Row& OutlineScanlines::row(double y) const
     for (const auto& [from, to] : m_lines)
         crossLine(from, to, y, crossings);
     for (const Curve& curve : m_curves)
-        crossCurve(curve, y, 0, crossings);
+        crossCurve(curve, y, crossings);
     std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
     Row made;
     made.xs.reserve(crossings.size());
@@ -100,42 +213,49 @@ void OutlineScanlines::crossLine(const QPointF& from, const QPointF& to, double 
         out.push_back({x1 + ((x2 - x1) / (y2 - y1)) * (y - y1), direction});
 }
 
-namespace {
-
-// De Casteljau's halves at t = 1/2, in QPainterPath's order of operations.
-std::pair<std::array<double, 4>, std::array<double, 4>> halves(double c1, double c2, double c3, double c4)
+// Plain arithmetic on plain numbers, the pieces still to look at on a stack
+// of its own: a fit asks for thousands of rows, and every level of the split
+// is taken for each.
+void OutlineScanlines::crossCurve(const Curve& curve, double y, std::vector<Crossing>& out)
 {
-    std::array<double, 4> first{c1, (c1 + c2) * .5, 0, 0};
-    std::array<double, 4> second{0, 0, (c3 + c4) * .5, c4};
-    const double c = (c2 + c3) * .5;
-    first[2] = (first[1] + c) * .5;
-    second[1] = (second[2] + c) * .5;
-    first[3] = second[0] = (first[2] + second[1]) * .5;
-    return {first, second};
-}
-
-} // namespace
-
-void OutlineScanlines::crossCurve(const Curve& curve, double y, int depth, std::vector<Crossing>& out)
-{
-    const auto& [p1, p2, p3, p4] = curve;
-    const double xmin = std::min({p1.x(), p2.x(), p3.x(), p4.x()});
-    const double xmax = std::max({p1.x(), p2.x(), p3.x(), p4.x()});
-    const double ymin = std::min({p1.y(), p2.y(), p3.y(), p4.y()});
-    const double ymax = std::max({p1.y(), p2.y(), p3.y(), p4.y()});
-    const QRectF bounds(xmin, ymin, xmax - xmin, ymax - ymin);
-    if (!(y >= bounds.y() && y < bounds.y() + bounds.height()))
-        return;
-    // Split until the piece is taken for straight, where QPainterPath stops.
-    constexpr double straight = 0.001;
-    if (depth == 32 || (bounds.width() < straight && bounds.height() < straight)) {
-        out.push_back({p1.x(), p4.y() > p1.y() ? 1 : -1});
-        return;
+    struct Piece {
+        double x[4];
+        double y[4];
+        int depth;
+    };
+    // Each level leaves at most one half waiting.
+    Piece stack[40];
+    int waiting = 0;
+    Piece& first = stack[waiting++];
+    for (int i = 0; i < 4; ++i) {
+        first.x[i] = curve.x[size_t(i)];
+        first.y[i] = curve.y[size_t(i)];
     }
-    const auto [fx, sx] = halves(p1.x(), p2.x(), p3.x(), p4.x());
-    const auto [fy, sy] = halves(p1.y(), p2.y(), p3.y(), p4.y());
-    crossCurve({QPointF(fx[0], fy[0]), QPointF(fx[1], fy[1]), QPointF(fx[2], fy[2]), QPointF(fx[3], fy[3])}, y,
-               depth + 1, out);
-    crossCurve({QPointF(sx[0], sy[0]), QPointF(sx[1], sy[1]), QPointF(sx[2], sy[2]), QPointF(sx[3], sy[3])}, y,
-               depth + 1, out);
+    first.depth = 0;
+    while (waiting > 0) {
+        const Piece piece = stack[--waiting];
+        const double* py = piece.y;
+        const double* px = piece.x;
+        const double ymin = std::min(std::min(py[0], py[1]), std::min(py[2], py[3]));
+        const double ymax = std::max(std::max(py[0], py[1]), std::max(py[2], py[3]));
+        // Kept as QRectF keeps a rectangle, its height apart, so that a row
+        // on the edge lands on the same side.
+        const double height = ymax - ymin;
+        if (!(y >= ymin && y < ymin + height))
+            continue;
+        const double width = std::max(std::max(px[0], px[1]), std::max(px[2], px[3]))
+                             - std::min(std::min(px[0], px[1]), std::min(px[2], px[3]));
+        // Split until the piece is taken for straight, where QPainterPath stops.
+        constexpr double straight = 0.001;
+        if (piece.depth == 32 || (width < straight && height < straight)) {
+            out.push_back({px[0], py[3] > py[0] ? 1 : -1});
+            continue;
+        }
+        // The first half is looked at first.
+        Piece& second = stack[waiting++];
+        Piece& firstHalf = stack[waiting++];
+        halve(px, firstHalf.x, second.x);
+        halve(py, firstHalf.y, second.y);
+        second.depth = firstHalf.depth = piece.depth + 1;
+    }
 }

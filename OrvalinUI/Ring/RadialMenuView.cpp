@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSet>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -171,13 +172,55 @@ void RadialMenuView::updateDrawnArea()
     emit drawnAreaChanged();
 }
 
+RadialMenuView::RingLook RadialMenuView::ringLook() const
+{
+    return {schemeOf(*this), m_model.bloom(), m_model.style(), m_model.textScale(),
+            m_model.vanelLabels() != VanelLabels::textOnly, m_model.namesInside(), !m_findsDrawnArea};
+}
+
+VanelView::Look RadialMenuView::lookOf(const RingModel::Placed& record, const QString& displayName,
+                                       const RingModel::NamePlacement& placement, const RingLook& ring) const
+{
+    VanelView::Look look;
+    look.vanel = record.vanel;
+    look.bloom = ring.bloom;
+    look.angle = record.angle;
+    look.diameter = record.length;
+    look.siblings = record.siblings;
+    look.showsIcon = ring.showsIcon;
+    if (ring.namesInside)
+        look.name = placement.text.value_or(displayName);
+    look.style = ring.style;
+    look.textScale = ring.textScale;
+    look.nameShift = placement.shift;
+    look.nameSide = placement.side;
+    look.nameClear = placement.clear;
+    look.nameScale = placement.scale;
+    look.isExecuting = m_model.executingVanelID() == record.id;
+    look.isHighlighted = m_model.draggingVanelID() == record.id || m_model.highlightedSlot() == record.slot;
+    look.colorScheme = ring.scheme;
+    look.castsShadows = ring.castsShadows;
+    return look;
+}
+
+std::optional<RingModel::NamePlacement> RadialMenuView::placementNow(const RingModel::Placed& record)
+{
+    if (!m_model.namesInside())
+        return RingModel::NamePlacement{};
+    // A picture is drawn once, whole; a live ring shows before its names
+    // are all placed, and places the rest in the frames that follow.
+    if (m_model.isPicture() || !m_placesNamesLater)
+        return m_model.namePlacement(record);
+    return m_model.knownNamePlacement(record);
+}
+
 void RadialMenuView::refreshVanels()
 {
     const auto& placed = m_model.placed();
     const int count = int(placed.size());
     const double response = m_model.effectiveDuration();
     const double entry = entranceDuration();
-    const ColorScheme scheme = schemeOf(*this);
+    const RingLook ring = ringLook();
     // Translated once for the ring rather than once per vanel.
     const HintFormats formats = hintFormats();
     std::vector<QPointer<RingVanelItem>> kept;
@@ -188,37 +231,18 @@ void RadialMenuView::refreshVanels()
     for (const QPointer<RingVanelItem>& item : m_items)
         if (!item->isLeaving())
             live.insert(item->id(), item);
+    std::vector<UnplacedName> unplaced;
 
     if (m_model.isOpen()) {
         for (int i = 0; i < count; ++i) {
             const RingModel::Placed& record = placed[size_t(i)];
             const bool dragged = m_model.draggingVanelID() == record.id;
-            const bool running = m_model.executingVanelID() == record.id;
-            const bool highlighted = dragged || m_model.highlightedSlot() == record.slot;
             const QString displayName = StarterText::name(record.vanel);
-            RingModel::NamePlacement placement;
-            if (m_model.namesInside())
-                placement = m_model.namePlacement(record);
-
-            VanelView::Look look;
-            look.vanel = record.vanel;
-            look.bloom = m_model.bloom();
-            look.angle = record.angle;
-            look.diameter = record.length;
-            look.siblings = record.siblings;
-            look.showsIcon = m_model.vanelLabels() != VanelLabels::textOnly;
-            if (m_model.namesInside())
-                look.name = placement.text.value_or(displayName);
-            look.style = m_model.style();
-            look.textScale = m_model.textScale();
-            look.nameShift = placement.shift;
-            look.nameSide = placement.side;
-            look.nameClear = placement.clear;
-            look.nameScale = placement.scale;
-            look.isExecuting = running;
-            look.isHighlighted = highlighted;
-            look.colorScheme = scheme;
-            look.castsShadows = !m_findsDrawnArea;
+            const std::optional<RingModel::NamePlacement> placement = placementNow(record);
+            if (!placement)
+                unplaced.push_back({i, nullptr});
+            VanelView::Look look =
+                lookOf(record, displayName, placement.value_or(m_model.provisionalNamePlacement(record)), ring);
             const QPointF centre = dragged ? m_model.dragPoint() : record.point;
             const double delay = m_model.delay(i, count);
 
@@ -240,6 +264,8 @@ void RadialMenuView::refreshVanels()
             }
             item->setRing(record.ring);
             item->setOrder(dragged ? draggedZ : -record.ring);
+            if (!placement)
+                unplaced.back().item = item;
             kept.push_back(item);
         }
     }
@@ -254,6 +280,7 @@ void RadialMenuView::refreshVanels()
             item->leave(entry, m_model.delay(i, count));
         }
     }
+    listUnplacedNames(std::move(unplaced));
     // Leaving items stay listed until they are gone, under the live ones.
     std::vector<QPointer<RingVanelItem>> all;
     for (const QPointer<RingVanelItem>& item : m_items)
@@ -261,6 +288,98 @@ void RadialMenuView::refreshVanels()
             all.push_back(item);
     all.insert(all.end(), kept.begin(), kept.end());
     m_items = std::move(all);
+}
+
+void RadialMenuView::listUnplacedNames(std::vector<UnplacedName> unplaced)
+{
+    // A ring closed before its names were all placed goes on placing them
+    // while the app is idle: its next opening finds them.
+    if (!m_model.isOpen())
+        return;
+    m_unplacedNames = std::move(unplaced);
+    m_namingRing = m_model.sharedPlaced();
+    m_placedNameCount = 0;
+    m_shownNameCount = 0;
+    m_namesShownFrom = m_ringLayer->paintedFrames();
+    if (!m_unplacedNames.empty())
+        scheduleNamePlacing();
+}
+
+void RadialMenuView::scheduleNamePlacing()
+{
+    if (std::exchange(m_namePlacingQueued, true))
+        return;
+    m_namesWaited.start();
+    QTimer::singleShot(0, this, &RadialMenuView::placeSomeNames);
+}
+
+void RadialMenuView::placeSomeNames()
+{
+    m_namePlacingQueued = false;
+    if (m_unplacedNames.empty())
+        return;
+    // Not before the ring's first frame is painted and handed over: the
+    // summon waits for nothing that can come after it. A view that is never
+    // painted places them all the same, a little later.
+    constexpr qint64 longestWait = 50;
+    constexpr qint64 afterFrame = 4;
+    const bool painted = m_ringLayer->paintedFrames() != m_namesShownFrom;
+    const qint64 sincePainted = m_ringLayer->sincePainted();
+    if ((!painted || sincePainted < afterFrame) && m_namesWaited.elapsed() < longestWait) {
+        m_namePlacingQueued = true;
+        const qint64 wait = painted ? afterFrame - sincePainted : 1;
+        QTimer::singleShot(int(wait), Qt::PreciseTimer, this, &RadialMenuView::placeSomeNames);
+        return;
+    }
+    // A few milliseconds a turn of the event loop, so that the opening's
+    // frames go on meanwhile.
+    constexpr qint64 batchNanoseconds = 3'000'000;
+    QElapsedTimer batch;
+    batch.start();
+    while (m_placedNameCount < m_unplacedNames.size() && batch.nsecsElapsed() < batchNanoseconds)
+        m_model.placeNamesAhead(*m_namingRing, std::size_t(m_unplacedNames[m_placedNameCount++].index), 1);
+    const bool done = m_placedNameCount >= m_unplacedNames.size();
+    // Where the window is cut to what the ring draws, each change of it is
+    // costly to the window system: the names come in all at once.
+    if (done || !m_findsDrawnArea)
+        showPlacedNames(done);
+    if (!done) {
+        m_namePlacingQueued = true;
+        QTimer::singleShot(1, Qt::PreciseTimer, this, &RadialMenuView::placeSomeNames);
+    }
+}
+
+void RadialMenuView::showPlacedNames(bool all)
+{
+    const std::size_t placed = all ? m_unplacedNames.size() : m_placedNameCount;
+    // Only on the ring they were listed for, while it shows.
+    if (m_model.isOpen() && m_model.sharedPlaced() == m_namingRing) {
+        const RingLook ring = ringLook();
+        const std::vector<RingModel::Placed>& records = *m_namingRing;
+        for (std::size_t k = m_shownNameCount; k < placed; ++k) {
+            const RingModel::Placed& record = records[std::size_t(m_unplacedNames[k].index)];
+            RingVanelItem* item = m_unplacedNames[k].item;
+            if (!item || item->isLeaving() || m_model.draggingVanelID() == record.id)
+                continue;
+            if (const std::optional<RingModel::NamePlacement> placement = m_model.knownNamePlacement(record))
+                item->restyle(lookOf(record, StarterText::name(record.vanel), *placement, ring));
+        }
+        // The window's cut follows before the frame that shows them.
+        if (m_findsDrawnArea)
+            updateDrawnArea();
+    }
+    m_shownNameCount = placed;
+    if (all) {
+        m_unplacedNames.clear();
+        m_namingRing.reset();
+        m_placedNameCount = 0;
+        m_shownNameCount = 0;
+    }
+}
+
+bool RadialMenuView::isPlacingNames() const
+{
+    return !m_unplacedNames.empty();
 }
 
 RingVanelItem* RadialMenuView::newItem(const QUuid& id)

@@ -2,7 +2,10 @@
 
 #include "OrvalinCore/Models/Vanels/Vanel.h"
 #include "OrvalinUI/Ring/DrawnArea.h"
+#include "OrvalinUI/Ring/RingModel.h"
+#include "OrvalinUI/Ring/VanelView.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPointF>
 #include <QPointer>
@@ -12,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,7 +24,6 @@ class LayerTransition;
 class MessagePill;
 class PeekCard;
 
-class RingModel;
 class RingVanelItem;
 class RingVanelLayer;
 
@@ -109,6 +112,12 @@ public:
     // Takes in the model's changes stored so far now rather than on the next
     // turn of the event loop, drawn area included.
     void takeInNow();
+    // Whether names that were not placed when the ring was taken in are
+    // placed in the frames after its first (at first they are); otherwise
+    // every name is placed before, as a picture's always are.
+    void setPlacesNamesLater(bool later) { m_placesNamesLater = later; }
+    // Names of the vanels shown are still to be placed.
+    bool isPlacingNames() const;
 
     // The layers shown now.
     bool showsCatcher() const { return m_showsCatcher; }
@@ -165,6 +174,36 @@ private:
         Vanel vanel;
     };
 
+    // What every vanel's look takes from the ring and the view.
+    struct RingLook {
+        ColorScheme scheme;
+        Bloom bloom;
+        RingStyle style;
+        double textScale;
+        bool showsIcon;
+        bool namesInside;
+        bool castsShadows;
+    };
+    // A vanel shown in the ring but not yet named: its index in the ring
+    // as it was taken in, and its item.
+    struct UnplacedName {
+        int index;
+        QPointer<RingVanelItem> item;
+    };
+    RingLook ringLook() const;
+    VanelView::Look lookOf(const RingModel::Placed& record, const QString& displayName,
+                           const RingModel::NamePlacement& placement, const RingLook& ring) const;
+    // The name's placement when it is known or must be drawn at once;
+    // absent when it is placed in a later frame.
+    std::optional<RingModel::NamePlacement> placementNow(const RingModel::Placed& record);
+    // The names an open ring shows before they are placed; the ring's list
+    // is kept until they are.
+    void listUnplacedNames(std::vector<UnplacedName> unplaced);
+    void scheduleNamePlacing();
+    void placeSomeNames();
+    // Gives the vanels the names placed so far, or every one.
+    void showPlacedNames(bool all);
+
     void scheduleRefresh();
     void scheduleDrawnArea();
     void updateDrawnArea();
@@ -200,4 +239,14 @@ private:
     std::vector<std::pair<Layer, QPointer<LayerTransition>>> m_transitions;
     std::optional<Press> m_press;
     QPointer<QMenu> m_menu;
+    bool m_placesNamesLater = true;
+    std::vector<UnplacedName> m_unplacedNames;
+    std::shared_ptr<const std::vector<RingModel::Placed>> m_namingRing;
+    // Of the names above, how many are placed and how many shown.
+    std::size_t m_placedNameCount = 0;
+    std::size_t m_shownNameCount = 0;
+    bool m_namePlacingQueued = false;
+    QElapsedTimer m_namesWaited;
+    // The ring layer's frames painted when the names were listed.
+    quint64 m_namesShownFrom = 0;
 };

@@ -127,7 +127,19 @@ void RingModel::remember(const QString& key, const NamePlacement& placement)
 RingModel::NamePlacement RingModel::namePlacement(const Placed& placed)
 {
     assertMainThread();
-    return namePlacementAmong(m_placed, placed);
+    return *namePlacementAmong(*m_placed, placed);
+}
+
+std::optional<RingModel::NamePlacement> RingModel::knownNamePlacement(const Placed& placed)
+{
+    assertMainThread();
+    return namePlacementAmong(*m_placed, placed, Search::never);
+}
+
+RingModel::NamePlacement RingModel::provisionalNamePlacement(const Placed& placed)
+{
+    assertMainThread();
+    return *namePlacementAmong(*m_placed, placed, Search::provisional);
 }
 
 void RingModel::placeNamesAhead(const std::vector<Placed>& ring, std::size_t first, std::size_t count)
@@ -140,36 +152,46 @@ void RingModel::placeNamesAhead(const std::vector<Placed>& ring, std::size_t fir
         namePlacementAmong(ring, ring[i]);
 }
 
-RingModel::NamePlacement RingModel::namePlacementAmong(const std::vector<Placed>& all, const Placed& placed)
+std::optional<RingModel::NamePlacement> RingModel::namePlacementAmong(const std::vector<Placed>& all,
+                                                                      const Placed& placed, Search search)
 {
     if (placed.ring < 1)
-        return frontPlacement(all, placed);
+        return frontPlacement(all, placed, search);
     const auto inner = std::find_if(all.begin(), all.end(),
                                     [&](const Placed& other) { return other.ring == placed.ring - 1; });
     if (inner == all.end())
-        return frontPlacement(all, placed);
+        return frontPlacement(all, placed, search);
     const double fallbackShift = inner->length * 0.15;
     if (!namesInside())
-        return {fallbackShift, 0, false, std::nullopt, 1};
+        return NamePlacement{fallbackShift, 0, false, std::nullopt, 1};
 
-    const NamePlacementSearch search(all, m_bloom.kind, m_vanelLabels, m_textScale);
-    const QString key = search.outerKey(placed);
+    const NamePlacementSearch names(all, m_bloom.kind, m_vanelLabels, m_textScale);
+    const QString key = names.outerKey(placed);
     if (auto found = cached(key))
-        return *found;
-    const NamePlacement result = search.outerPlacement(placed, fallbackShift);
+        return found;
+    if (search == Search::never)
+        return std::nullopt;
+    if (search == Search::provisional)
+        return NamePlacement{fallbackShift, 0, false, std::nullopt, 1};
+    const NamePlacement result = names.outerPlacement(placed, fallbackShift);
     remember(key, result);
     return result;
 }
 
-RingModel::NamePlacement RingModel::frontPlacement(const std::vector<Placed>& all, const Placed& placed)
+std::optional<RingModel::NamePlacement> RingModel::frontPlacement(const std::vector<Placed>& all,
+                                                                  const Placed& placed, Search search)
 {
     if (m_vanelLabels != VanelLabels::iconAndText)
-        return {0, 0, true, std::nullopt, 1};
-    const NamePlacementSearch search(all, m_bloom.kind, m_vanelLabels, m_textScale);
-    const QString key = search.frontKey(placed);
+        return NamePlacement{0, 0, true, std::nullopt, 1};
+    const NamePlacementSearch names(all, m_bloom.kind, m_vanelLabels, m_textScale);
+    const QString key = names.frontKey(placed);
     if (auto found = cached(key))
-        return *found;
-    const NamePlacement result = search.frontPlacement(placed);
+        return found;
+    if (search == Search::never)
+        return std::nullopt;
+    if (search == Search::provisional)
+        return NamePlacement{0, 0, true, std::nullopt, 1};
+    const NamePlacement result = names.frontPlacement(placed);
     remember(key, result);
     return result;
 }
@@ -186,10 +208,18 @@ void RingModel::setIsOpen(bool value)
 
 void RingModel::setPlaced(const std::vector<Placed>& value)
 {
+    setPlaced(std::vector<Placed>(value));
+}
+
+void RingModel::setPlaced(std::vector<Placed>&& value)
+{
+    assertMainThread();
     // A ring larger than the limit would otherwise place every name afresh
     // at each opening; the closed ring, placing nothing, keeps them too.
     m_placementCache.setMaxCost(std::max(int(m_placementCache.maxCost()), int(value.size())));
-    publish(m_placed, value, &RingModel::placedChanged);
+    emit objectWillChange();
+    m_placed = std::make_shared<const std::vector<Placed>>(std::move(value));
+    emit placedChanged(*m_placed);
 }
 
 void RingModel::setButtonPoint(const QPointF& value)

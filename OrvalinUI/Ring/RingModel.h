@@ -74,7 +74,9 @@ public:
     // Published properties.
     const Bloom& bloom() const { return m_bloom; }
     bool isOpen() const { return m_isOpen; }
-    const std::vector<Placed>& placed() const { return m_placed; }
+    const std::vector<Placed>& placed() const { return *m_placed; }
+    // The same list, shared: it stays as it is while the model moves on.
+    std::shared_ptr<const std::vector<Placed>> sharedPlaced() const { return m_placed; }
     const QPointF& buttonPoint() const { return m_buttonPoint; }
     const QPointF& ringCenter() const { return m_ringCenter; }
     double ringRadius() const { return m_ringRadius; }
@@ -104,6 +106,7 @@ public:
     void setBloom(const Bloom& value);
     void setIsOpen(bool value);
     void setPlaced(const std::vector<Placed>& value);
+    void setPlaced(std::vector<Placed>&& value);
     void setButtonPoint(const QPointF& value);
     void setRingCenter(const QPointF& value);
     void setRingRadius(double value);
@@ -163,6 +166,12 @@ public:
 
     // Where the placed vanel's name stands inside it.
     NamePlacement namePlacement(const Placed& placed);
+    // The same when it is known without a search: kept from an earlier ask,
+    // or needing none; absent when only a search would tell.
+    std::optional<NamePlacement> knownNamePlacement(const Placed& placed);
+    // What stands for it until then, found without a search: the name on the
+    // axis where nothing covers the vanel, else the search's own fallback.
+    NamePlacement provisionalNamePlacement(const Placed& placed);
     // Places the names of a ring that is not shown yet, so that showing it
     // finds them ready: a large ring's first opening spends nearly all its
     // time placing names.
@@ -208,9 +217,12 @@ private:
     void publish(T& field, const T& value, Signal changed);
     static void assertMainThread();
 
-    NamePlacement frontPlacement(const std::vector<Placed>& all, const Placed& placed);
+    // Whether a placement not yet known is searched for, or left absent.
+    enum class Search { always, never, provisional };
+    std::optional<NamePlacement> frontPlacement(const std::vector<Placed>& all, const Placed& placed, Search search);
     // The placement of one of `all`, the ring it stands in.
-    NamePlacement namePlacementAmong(const std::vector<Placed>& all, const Placed& placed);
+    std::optional<NamePlacement> namePlacementAmong(const std::vector<Placed>& all, const Placed& placed,
+                                                    Search search = Search::always);
     std::optional<NamePlacement> cached(const QString& key);
     // Placements kept for the app's life, whatever model made them.
     static QCache<QString, NamePlacement>& keptPlacements();
@@ -219,7 +231,8 @@ private:
 
     Bloom m_bloom = Bloom::default_; // the flower's kind and tint
     bool m_isOpen = false; // the ring is open
-    std::vector<Placed> m_placed; // the vanels laid out, in slot order
+    // The vanels laid out, in slot order; a list once stored never changes.
+    std::shared_ptr<const std::vector<Placed>> m_placed = std::make_shared<const std::vector<Placed>>();
     QPointF m_buttonPoint; // centre of the centre button
     QPointF m_ringCenter; // centre of the rings
     double m_ringRadius = 0; // radius of the outermost ring

@@ -15,6 +15,8 @@ QImage firstFrame(RingModel& model, bool findsDrawnArea)
     // ring keeps it: the first opening in the same layout draws it instead
     // of painting most of its vanels afresh, most of its first frame's time.
     view.setKeepsVanelImages(false);
+    // Its picture is of the ring as it will show, every name in place.
+    view.setPlacesNamesLater(false);
     // No window is made for it, not even a hidden one.
     view.setAttribute(Qt::WA_DontShowOnScreen);
     model.setIsOpen(true);

@@ -126,6 +126,17 @@ void RingVanelItem::moveTo(const VanelView::Look& look, const QPointF& centre, d
     start(response, delay);
 }
 
+void RingVanelItem::restyle(const VanelView::Look& look)
+{
+    VanelView::Look next = look;
+    // The size is the motion's.
+    next.diameter = m_look.diameter;
+    const bool alike = VanelView::drawnAlike(next, m_look);
+    m_look = std::move(next);
+    if (!alike)
+        changed();
+}
+
 void RingVanelItem::appear(double response, double delay)
 {
     if (response <= 0)
@@ -194,6 +205,7 @@ void RingVanelItem::changed()
 {
     m_outline.reset();
     m_drawing.reset();
+    m_nameArea.reset();
     m_iconPixelRatio = 0;
     const QRect before = m_geometry;
     fitGeometry();
@@ -244,6 +256,41 @@ void RingVanelItem::addDrawnArea(DrawnArea& area) const
         area.add(IconSilhouette::image(m_look.vanel.iconSystemName, VanelView::iconPixels(m_look, 1)),
                  QRectF(box.topLeft() * scale, box.size() * scale).translated(m_centre));
     }
+    // Without it, a long name's letters past a narrow outline were cut off.
+    if (m_look.name) {
+        if (!m_nameArea)
+            m_nameArea = nameAreaBeyond(shape, scale);
+        area.add(m_nameArea->silhouette, QRectF(m_nameArea->target));
+    }
+}
+
+RingVanelItem::NameArea RingVanelItem::nameAreaBeyond(const QPainterPath& shape, double scale) const
+{
+    const VanelView::Drawing& drawn = drawing();
+    QRectF lines;
+    for (const QRectF& box : VanelView::nameLineBoxes(m_look, paintedSquare(), drawn))
+        lines |= box;
+    const QRectF placed = QRectF(lines.topLeft() * scale, lines.size() * scale).translated(m_centre);
+    QPainterPath box;
+    box.addRect(placed);
+    // Most names lie inside their outline, which the area holds already.
+    if (lines.isEmpty() || shape.contains(box))
+        return {};
+    // A glyph may reach a pixel or two past its line's box.
+    constexpr int overhang = 2;
+    const QRect target = placed.toAlignedRect().adjusted(-overhang, -overhang, overhang, overhang);
+    QImage painted(target.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // The same fraction of a pixel as where it is painted, so that the same
+    // pixels are covered.
+    painter.translate(m_centre - QPointF(target.topLeft()));
+    painter.scale(scale, scale);
+    VanelView::paintName(painter, m_look, paintedSquare(), drawn, Qt::black);
+    painter.end();
+    return {IconSilhouette::ofPainting(painted), target};
 }
 
 const VanelView::Drawing& RingVanelItem::drawing() const

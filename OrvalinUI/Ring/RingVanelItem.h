@@ -47,6 +47,8 @@ public:
     // Moves to a look and place with the spring (response in seconds) after
     // a delay; with no duration, at once.
     void moveTo(const VanelView::Look& look, const QPointF& centre, double response, double delay);
+    // Takes another look where it stands, its motion going on.
+    void restyle(const VanelView::Look& look);
     // Comes in from nothing.
     void appear(double response, double delay);
     // Fades out and shrinks, then deletes itself; with no duration, at once.
@@ -65,8 +67,8 @@ public:
     QRect geometry() const { return m_geometry; }
     // Adds what it covers once fully in, where it stands now, to the area:
     // its outline at its display scale, which the highlight's stroke
-    // straddles, and the pixels its icon paints, which may stand out of a
-    // narrow outline; the faint shadow is left out.
+    // straddles, and the pixels its icon and its name paint, which may stand
+    // out of a narrow outline; the faint shadow is left out.
     void addDrawnArea(DrawnArea& area) const;
     // Makes what its painting needs on this thread, the GUI one, for a
     // device of that pixel ratio; painted there afterwards, it may be painted
@@ -128,6 +130,13 @@ private:
     QRectF paintedSquare() const;
     // Its drawing at its look, built once for the painting and the shape.
     const VanelView::Drawing& drawing() const;
+    // The pixels its name writes, where they reach out of `shape` (its
+    // outline at the display scale), as drawn into `target`.
+    struct NameArea {
+        QImage silhouette;
+        QRect target;
+    };
+    NameArea nameAreaBeyond(const QPainterPath& shape, double scale) const;
     void paintAt(QPainter& painter, double appearance) const;
     // Grown from the entry scale as it comes in.
     static double scaleAt(double appearance);
@@ -144,6 +153,7 @@ private:
     // to build and to bound.
     mutable std::optional<QPainterPath> m_outline;
     mutable std::optional<VanelView::Drawing> m_drawing;
+    mutable std::optional<NameArea> m_nameArea;
     mutable QImage m_icon;
     mutable double m_iconPixelRatio = 0;
     VanelView::Look m_look;

@@ -56,6 +56,8 @@ void RingVanelLayer::repaintPending()
 // vanels all come from their images keeps none: it would save little.
 void RingVanelLayer::paintEvent(QPaintEvent* event)
 {
+    ++m_paintedFrames;
+    m_lastPainted.start();
     const QRegion& region = event->region();
     const double ratio = devicePixelRatioF();
     // Only a frame of the whole layer is kept, and only there is one drawn:

@@ -2,6 +2,7 @@
 
 #include "OrvalinUI/Ring/VanelSprites.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -44,6 +45,9 @@ public:
     // step: joined into one rectangle, their areas keep the window system's
     // dirty region from splitting into thousands of pieces to clear and test.
     void repaintArea(const QRect& area);
+    // The frames painted so far, and the milliseconds since the last.
+    quint64 paintedFrames() const { return m_paintedFrames; }
+    qint64 sincePainted() const { return m_lastPainted.isValid() ? m_lastPainted.elapsed() : 0; }
 
     // From this many vanels to paint, they are painted into an image on
     // threads of Qt's pool, then drawn at once. Qt's raster engine hands each
@@ -99,4 +103,6 @@ private:
     bool m_keepsImages = true;
     bool m_keepsPicture = true;
     Picture m_picture;
+    quint64 m_paintedFrames = 0;
+    QElapsedTimer m_lastPainted;
 };

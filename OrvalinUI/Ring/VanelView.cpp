@@ -26,8 +26,6 @@ constexpr double stackSpacing = 2;
 // Steps by which a name shrinks towards its smallest scale before it is cut.
 constexpr int shrinkSteps = 14;
 
-using NameLines = VanelView::FittedName;
-
 } // namespace
 
 namespace {
@@ -195,6 +193,36 @@ QRectF VanelView::iconBox(const Look& look, const QRectF& square, const Drawing&
     const QRectF stack = stackBox(look, square, drawing);
     const double icon = iconSize(look.diameter, look.name.has_value());
     return {stack.center().x() - icon / 2, stack.top(), icon, icon};
+}
+
+std::vector<QRectF> VanelView::nameLineBoxes(const Look& look, const QRectF& square, const Drawing& drawing)
+{
+    if (!look.name)
+        return {};
+    const QRectF stack = stackBox(look, square, drawing);
+    double y = stack.top();
+    if (look.showsIcon)
+        y += iconSize(look.diameter, true) + stackSpacing;
+    const FittedName& name = drawing.name;
+    std::vector<QRectF> boxes;
+    boxes.reserve(size_t(name.lines.size()));
+    for (qsizetype i = 0; i < name.lines.size(); ++i) {
+        boxes.emplace_back(stack.center().x() - drawing.nameWidthLimit / 2, y, drawing.nameWidthLimit,
+                           name.lineHeight);
+        y += name.lineHeight;
+    }
+    return boxes;
+}
+
+void VanelView::paintName(QPainter& painter, const Look& look, const QRectF& square, const Drawing& drawing,
+                          const QColor& colour)
+{
+    const FittedName& name = drawing.name;
+    const std::vector<QRectF> boxes = nameLineBoxes(look, square, drawing);
+    painter.setFont(name.font);
+    painter.setPen(colour);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        painter.drawText(boxes[i], name.lines[qsizetype(i)], nameLineOption(name.direction));
 }
 
 int VanelView::iconPixels(const Look& look, double devicePixelRatio)
@@ -475,9 +503,6 @@ void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square,
     const double iconSide = look.showsIcon ? iconSize(look.diameter, named) : 0;
     const double mark = look.vanel.isGroup() ? groupMarkSize(look.diameter) : 0;
 
-    const NameLines& name = drawing.name;
-    const double nameWidthLimit = drawing.nameWidthLimit;
-
     // The stack of icon, name and group mark, centred on the offset point.
     const QRectF stack = stackBox(look, square, drawing);
     const QPointF stackCentre = stack.center();
@@ -489,14 +514,8 @@ void VanelView::paint(QPainter& painter, const Look& look, const QRectF& square,
         y += iconSide + stackSpacing;
     }
     if (named) {
-        painter.setFont(name.font);
-        painter.setPen(colour);
-        for (const QString& line : name.lines) {
-            const QRectF box(stackCentre.x() - nameWidthLimit / 2, y, nameWidthLimit, name.lineHeight);
-            painter.drawText(box, line, nameLineOption(name.direction));
-            y += name.lineHeight;
-        }
-        y += stackSpacing;
+        paintName(painter, look, square, drawing, colour);
+        y += drawing.name.height() + stackSpacing;
     }
     if (mark > 0)
         paintEllipsis(painter, QRectF(stackCentre.x() - mark, y, 2 * mark, mark), colour);

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -139,6 +140,11 @@ public:
     static QRectF stackBox(const Look& look, const QRectF& square, const Drawing& drawing);
     // The icon's box, unscaled, as painted.
     static QRectF iconBox(const Look& look, const QRectF& square, const Drawing& drawing);
+    // The boxes the name's lines are written in, unscaled, top to bottom.
+    static std::vector<QRectF> nameLineBoxes(const Look& look, const QRectF& square, const Drawing& drawing);
+    // Writes the drawing's name in its lines as paint() does, unscaled.
+    static void paintName(QPainter& painter, const Look& look, const QRectF& square, const Drawing& drawing,
+                          const QColor& colour);
     // The side of the icon's pixmap, drawn into its box at the display scale
     // on a device of that pixel ratio.
     static int iconPixels(const Look& look, double devicePixelRatio);

@@ -60,6 +60,12 @@ const OutlineScanlines& outline(FlowerKind kind, int siblings, double angle, dou
     return last->shape;
 }
 
+// The height of the box a name of that many lines is fitted in.
+double boxHeight(double textScale, int lines)
+{
+    return 2 * (VanelView::nameSize * textScale * lineHeightFactor * lines / 2 + 1);
+}
+
 // Every point of a stride from `from` up to `to`, `to` included when the
 // steps land on it.
 template <typename Visit>
@@ -72,6 +78,17 @@ bool everyStep(double from, double to, double step, Visit visit)
         if (!visit(value))
             return false;
     }
+}
+
+// The last point everyStep visits.
+double lastStep(double from, double to, double step)
+{
+    double last = from;
+    everyStep(from, to, step, [&last](double value) {
+        last = value;
+        return true;
+    });
+    return last;
 }
 
 QStringList words(const QString& name)
@@ -142,6 +159,21 @@ double VanelView::nameWidth(const QString& name, double textScale)
 
 namespace {
 
+// Whether a name box of that size can be known not to fit without building
+// the outline: its corners, which the fit tests, spread across or along the
+// vanel's axis further than any point of the outline. A vanel of a ring of
+// thousands is a sliver no name fits in.
+bool outspreads(FlowerKind kind, int siblings, double length, double angle, double span, double height)
+{
+    // Beyond the hull's own slack either side.
+    constexpr double slack = 0.05;
+    const QSizeF extent = SingleVanelShape::controlExtent(kind, std::max(siblings, 5)) * length;
+    const double across = std::abs(std::cos(angle));
+    const double along = std::abs(std::sin(angle));
+    return span * across + height * along > extent.width() + slack
+           || span * along + height * across > extent.height() + slack;
+}
+
 // The fit test against an outline already built for the length and angle.
 bool fitsIn(const OutlineScanlines& shape, double width, int lines, double length, double angle, double nameShift,
             double nameSide, double textScale, bool showsIcon)
@@ -153,29 +185,49 @@ bool fitsIn(const OutlineScanlines& shape, double width, int lines, double lengt
     const double cy = length / 2 - std::cos(angle) * r + std::sin(angle) * nameSide;
     const double left = cx - width / 2 - 3;
     const double span = width + 6;
-    const double half = VanelView::nameSize * textScale * lineHeightFactor * lines / 2 + 1;
+    const double half = boxHeight(textScale, lines) / 2;
     const double top = cy - half;
     const double bottom = cy + half;
 
-    const int steps = std::max(int(span / 2), 6);
-    for (int i = 0; i <= steps; ++i) {
-        const double x = left + span * i / steps;
-        if (!shape.contains(QPointF(x, top)) || !shape.contains(QPointF(x, bottom)))
+    // Every point tested, in order, until one is not inside.
+    auto everyPoint = [&](const auto& inside) {
+        const int steps = std::max(int(span / 2), 6);
+        for (int i = 0; i <= steps; ++i) {
+            const double x = left + span * i / steps;
+            if (!inside(QPointF(x, top)) || !inside(QPointF(x, bottom)))
+                return false;
+        }
+        if (!showsIcon)
+            return true;
+        const double icon = std::min(0.19 * length, 21.0);
+        const double row = top - (icon + 2);
+        const bool rowInside = everyStep(-icon / 2, icon / 2, 2, [&](double d) { return inside(QPointF(cx + d, row)); });
+        if (!rowInside)
             return false;
+        return everyStep(row, top, 2, [&](double y) {
+            return inside(QPointF(cx - icon / 2, y)) && inside(QPointF(cx + icon / 2, y));
+        });
+    };
+    // A box too wide for the outline somewhere is told from its hull alone,
+    // at the outermost points: within a convex hull they hold every point
+    // between them.
+    const int steps = std::max(int(span / 2), 6);
+    const double right = left + span * steps / steps;
+    for (const QPointF& corner : {QPointF(left, top), QPointF(right, top), QPointF(left, bottom), QPointF(right, bottom)})
+        if (!shape.mayContain(corner))
+            return false;
+    if (showsIcon) {
+        const double icon = std::min(0.19 * length, 21.0);
+        const double row = top - (icon + 2);
+        const double lowest = lastStep(row, top, 2);
+        for (const double x : {cx - icon / 2, cx + lastStep(-icon / 2, icon / 2, 2)})
+            if (!shape.mayContain(QPointF(x, row)))
+                return false;
+        for (const double x : {cx - icon / 2, cx + icon / 2})
+            if (!shape.mayContain(QPointF(x, lowest)))
+                return false;
     }
-    if (!showsIcon)
-        return true;
-
-    const double icon = std::min(0.19 * length, 21.0);
-    const double row = top - (icon + 2);
-    const bool rowInside = everyStep(-icon / 2, icon / 2, 2, [&](double d) {
-        return shape.contains(QPointF(cx + d, row));
-    });
-    if (!rowInside)
-        return false;
-    return everyStep(row, top, 2, [&](double y) {
-        return shape.contains(QPointF(cx - icon / 2, y)) && shape.contains(QPointF(cx + icon / 2, y));
-    });
+    return everyPoint([&](const QPointF& p) { return shape.contains(p); });
 }
 
 } // namespace
@@ -183,7 +235,7 @@ bool fitsIn(const OutlineScanlines& shape, double width, int lines, double lengt
 bool VanelView::nameFits(double width, int lines, FlowerKind kind, int siblings, double length, double angle,
                          double nameShift, double textScale, bool showsIcon, double nameSide)
 {
-    if (length <= 0)
+    if (length <= 0 || outspreads(kind, siblings, length, angle, width + 6, boxHeight(textScale, lines)))
         return false;
     return fitsIn(outline(kind, siblings, angle, length), width, lines, length, angle, nameShift, nameSide,
                   textScale, showsIcon);
@@ -246,7 +298,7 @@ double VanelView::nameRoom(FlowerKind kind, int siblings, double length, double 
 double VanelView::measuredRoom(FlowerKind kind, int siblings, double length, double angle, double nameShift,
                                double textScale, int lines, bool showsIcon, double nameSide)
 {
-    if (length <= 0)
+    if (length <= 0 || outspreads(kind, siblings, length, angle, 6, boxHeight(textScale, lines)))
         return 0;
     const OutlineScanlines& shape = outline(kind, siblings, angle, length);
     auto fits = [&](double width) {

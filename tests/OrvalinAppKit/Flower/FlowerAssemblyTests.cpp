@@ -490,6 +490,8 @@ TEST_F(FlowerAssemblyTest, TheOpenPanelHoldsEveryVanelsWholeDrawing)
             flower.open();
             RadialMenuView& view = flower.view().menuView();
             view.refresh();
+            // Every name in its place, where it may reach furthest.
+            ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.isPlacingNames(); }, 5000));
             ASSERT_EQ(int(model().placed().size()), count);
             for (const RingModel::Placed& p : model().placed()) {
                 RingVanelItem* item = view.item(p.vanel.id);

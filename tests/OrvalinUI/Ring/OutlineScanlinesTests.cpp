@@ -42,6 +42,10 @@ void expectSameAnswers(const QPainterPath& path)
     int outside = 0;
     for (const QPointF& p : probesAround(path)) {
         const bool expected = path.contains(p);
+        // Told from the hull before any row is asked.
+        if (!scanlines.mayContain(p)) {
+            ASSERT_FALSE(expected) << "told outside at " << p.x() << ", " << p.y();
+        }
         ASSERT_EQ(scanlines.contains(p), expected) << "at " << p.x() << ", " << p.y();
         // Asked again, from the kept row.
         ASSERT_EQ(scanlines.contains(p), expected) << "again at " << p.x() << ", " << p.y();
@@ -70,6 +74,28 @@ TEST(OutlineScanlinesTest, EveryVanelOutlineAnswersAsItsPath)
                 }
             }
         }
+    }
+}
+
+// The hull hugs a vanel's outline: of the points within its bounds that lie
+// outside it, most are told so without a row.
+TEST(OutlineScanlinesTest, TheHullTellsMostPointsOutsideAVanelWithinItsBounds)
+{
+    for (const FlowerKind kind : FlowerKind::allCases()) {
+        SCOPED_TRACE(kind.rawValue().toStdString());
+        QPainterPath path = SingleVanelShape(kind, 5, 0.7).path(QRectF(0, 0, 58.6, 58.6));
+        path.setFillRule(Qt::WindingFill);
+        const OutlineScanlines scanlines(path);
+        int outsideInBounds = 0;
+        int told = 0;
+        for (const QPointF& p : probesAround(path)) {
+            if (!path.controlPointRect().contains(p) || path.contains(p))
+                continue;
+            ++outsideInBounds;
+            told += !scanlines.mayContain(p);
+        }
+        ASSERT_GT(outsideInBounds, 0);
+        EXPECT_GT(told * 2, outsideInBounds);
     }
 }
 

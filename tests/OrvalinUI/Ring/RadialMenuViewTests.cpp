@@ -101,10 +101,15 @@ struct Shown {
         settle();
     }
 
+    // Until the view holds all the model says, names placed in the frames
+    // after the first included.
     void settle() const
     {
         QApplication::processEvents();
         view->refresh();
+        // A bound for a stall only: a debug build on a busy machine places a
+        // large ring's names in seconds.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !view->isPlacingNames(); }, 30000));
     }
     QWindow* window() const { return view->windowHandle(); }
     void click(QPointF p) const
@@ -553,6 +558,54 @@ QImage drawnAfresh(const RingModel& like)
     return ViewRender::widget(view, view.size());
 }
 
+// A ring whose names were never placed opens without placing them: each
+// stands where it stands until its search is done (on the axis where nothing
+// covers the vanel, at the search's fallback on an outer ring), the searches
+// run in the frames after the first, and the ring then draws as one whose
+// names were placed before it opened.
+TEST(RadialMenuViewTest, NamesNotYetPlacedArePlacedInTheFramesAfterTheFirst)
+{
+    auto model = liveModel(sampleVanels(12));
+    model->setReduceMotion([] { return true; });
+    RadialMenuView view(*model);
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    EXPECT_TRUE(view.isPlacingNames());
+    EXPECT_EQ(model->placementCacheCount(), 0) << "no name searched for before the first frame";
+    const auto placementOf = [](const VanelView::Look& look) {
+        return RingModel::NamePlacement{look.nameShift, look.nameSide, look.nameClear, std::nullopt, look.nameScale};
+    };
+    const auto& all = model->placed();
+    int outer = 0;
+    for (const RingModel::Placed& p : all) {
+        SCOPED_TRACE(p.slot);
+        const RingModel::NamePlacement standing = placementOf(view.item(p.id)->look());
+        if (p.ring == 0) {
+            EXPECT_EQ(standing, (RingModel::NamePlacement{0, 0, true, std::nullopt, 1}));
+        } else {
+            const auto inner = std::ranges::find_if(all, [&p](const auto& q) { return q.ring == p.ring - 1; });
+            const double fallback = inner->length * 0.15;
+            EXPECT_EQ(standing, (RingModel::NamePlacement{fallback, 0, false, std::nullopt, 1}));
+            ++outer;
+        }
+    }
+    ASSERT_GT(outer, 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.isPlacingNames(); }, 5000));
+    int moved = 0;
+    for (const RingModel::Placed& p : model->placed()) {
+        SCOPED_TRACE(p.slot);
+        const RingModel::NamePlacement placed = model->namePlacement(p);
+        const VanelView::Look& look = view.item(p.id)->look();
+        EXPECT_EQ(placementOf(look), (RingModel::NamePlacement{placed.shift, placed.side, placed.clear, std::nullopt,
+                                                               placed.scale}));
+        EXPECT_EQ(look.name, placed.text.value_or(p.vanel.name));
+        moved += p.ring > 0 && placed.clear;
+    }
+    EXPECT_GT(moved, 0) << "an outer name found a clear place away from the fallback";
+    EXPECT_EQ(ViewRender::widget(view, view.size()), drawnAfresh(*model));
+}
+
 // Vanels changed while the ring is open, and again while it is closed: what
 // changed is drawn afresh, and a press or a tooltip tells of the vanel as it
 // is now, also where nothing drawn changed.
@@ -999,4 +1052,87 @@ TEST(RadialMenuViewTest, TheDrawnAreaHoldsAnIconStandingOutButNotItsClearBox)
     const QImage mask = maskOf(area, image.size());
     EXPECT_EQ(faintInside(image, mask).first, 0);
     ViewRender::savePng(withoutCompositing(image, mask), QStringLiteral("uncomposited-narrow-icons"));
+}
+
+// A name the search let stand beside the axis keeps its whole width, and on
+// a narrow vanel its letters reach past the outline; a window cut to the
+// drawn area keeps every pixel they paint at least half opaque (they were cut
+// at the outline: "mmarise th…"), and none of the room around them.
+TEST(RadialMenuViewTest, TheDrawnAreaHoldsTheLettersOfNamesReachingPastTheirOutline)
+{
+    const QSize window(300, 300);
+    const Vanel vanel = sampleVanels(1).front();
+    struct Case {
+        const char* name;
+        double angle;
+        double side;
+        bool highlighted;
+    };
+    const Case cases[] = {
+        {"upright, beside the axis", 0, 0.5, false},
+        {"turned", 0.7, 0.5, false},
+        {"turned the other way, grown", -2.1, -3, true},
+    };
+    for (const Case& c : cases) {
+        VanelView::Look look;
+        look.vanel = vanel;
+        look.bloom = Bloom{FlowerKind::daisy, FlowerTint::blue};
+        look.siblings = 24;
+        look.diameter = 200;
+        look.angle = c.angle;
+        look.showsIcon = false;
+        look.name = QStringLiteral("Gen 15 / Summarise this");
+        look.nameClear = true;
+        look.nameSide = c.side;
+        look.isHighlighted = c.highlighted;
+        look.castsShadows = false;
+        RingVanelItem item(vanel.id, nullptr);
+        item.place(look, QPointF(150.3, 149.6));
+
+        DrawnArea drawn;
+        drawn.start(window);
+        item.addDrawnArea(drawn);
+        const QRegion area = drawn.region();
+        QImage image(window, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        item.paint(painter);
+        painter.end();
+
+        // The name alone, drawn as the vanel draws it.
+        const double d = look.diameter;
+        const QRectF square(-d / 2, -d / 2, d, d);
+        const VanelView::Drawing drawing = VanelView::drawing(look, square);
+        const double scale = VanelView::displayScale(look);
+        QImage name(window, QImage::Format_ARGB32_Premultiplied);
+        name.fill(Qt::transparent);
+        painter.begin(&name);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.translate(item.centre());
+        painter.scale(scale, scale);
+        VanelView::paintName(painter, look, square, drawing, Qt::black);
+        painter.end();
+
+        QPainterPath outline = QTransform()
+                                   .translate(item.centre().x(), item.centre().y())
+                                   .scale(scale, scale)
+                                   .translate(-item.centre().x(), -item.centre().y())
+                                   .map(item.outline());
+        int lettersOutside = 0;
+        for (int y = 0; y < window.height(); ++y) {
+            for (int x = 0; x < window.width(); ++x) {
+                const QPoint p(x, y);
+                if (qAlpha(name.pixel(p)) < 128 || outline.contains(QPointF(p) + QPointF(0.5, 0.5)))
+                    continue;
+                ++lettersOutside;
+                EXPECT_TRUE(area.contains(p)) << c.name << " " << x << "," << y;
+            }
+        }
+        EXPECT_GT(lettersOutside, 20) << c.name << ": the name is wider than the vanel";
+        const QImage mask = maskOf(area, window);
+        EXPECT_EQ(faintInside(image, mask).first, 0) << c.name;
+        if (c.angle == 0 || ::testing::Test::HasFailure())
+            ViewRender::savePng(withoutCompositing(image, mask), QStringLiteral("uncomposited-long-name"));
+    }
 }

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -44,6 +46,8 @@ QImage openedFrame(RingModel& model, bool findsDrawnArea)
     RadialMenuView view(model);
     view.setFindsDrawnArea(findsDrawnArea);
     view.refresh();
+    // With the names it places after its first frame.
+    EXPECT_TRUE(QTest::qWaitFor([&view] { return !view.isPlacingNames(); }, 5000));
     return ViewRender::widget(view, view.size());
 }
 

@@ -1,5 +1,7 @@
 #include "OrvalinUI/Ring/VanelView.h"
 
+#include "OrvalinGlance/Flower/SingleVanelShape.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,6 +42,33 @@ TEST(VanelNameFittingTest, NoRoomWhenEvenAnEmptyBoxDoesNotFit)
     // A 14-point vanel cannot hold a 6-point-wide box one line high.
     EXPECT_FALSE(VanelView::nameFits(0, 1, daisy, 5, 14, 0, 0, 1, true));
     EXPECT_EQ(roomOf(14), 0);
+}
+
+// The vanels of a ring of thousands are slivers: no name box fits anywhere in
+// them, and the outline itself cannot hold the smallest box's corners.
+TEST(VanelNameFittingTest, ASliverOfAHugeRingHoldsNoName)
+{
+    for (const int siblings : {1000, 10000, 50000}) {
+        for (const double length : {60.0, 200.0}) {
+            for (const double angle : {0.0, 0.7, 2.9}) {
+                SCOPED_TRACE(testing::Message() << siblings << " siblings, length " << length << ", angle " << angle);
+                EXPECT_EQ(roomOf(length, 1, true, angle, siblings), 0);
+                EXPECT_EQ(roomOf(length, 2, false, angle, siblings), 0);
+                for (const double shift : {-8.0, 0.0, 8.0})
+                    EXPECT_FALSE(VanelView::nameFits(0, 1, daisy, siblings, length, angle, shift, 1, false, shift));
+                QPainterPath outline = SingleVanelShape(daisy, siblings, angle).path(QRectF(0, 0, length, length));
+                outline.setFillRule(Qt::WindingFill);
+                const QPointF centre(length / 2 + std::sin(angle) * 0.16 * length,
+                                     length / 2 - std::cos(angle) * 0.16 * length);
+                const QRectF smallest(centre - QPointF(3, 7.9), QSizeF(6, 15.8));
+                const int held = outline.contains(smallest.topLeft()) + outline.contains(smallest.topRight())
+                                 + outline.contains(smallest.bottomLeft()) + outline.contains(smallest.bottomRight());
+                EXPECT_LT(held, 4);
+            }
+        }
+    }
+    // A ring of a few keeps its room.
+    EXPECT_GT(roomOf(96, 1, true, 0, 5), 0);
 }
 
 // The room is the widest box that fits, found to within the bisection's last step.
