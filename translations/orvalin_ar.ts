@@ -810,7 +810,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>تعذّرت قراءة فانيلاتك من %1.</translation>
     </message>
@@ -821,7 +821,7 @@
         <translation>اختصار Orvalin لا يعمل</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+115"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>لم يُحفظ تسجيل دخولك</translation>
@@ -1407,7 +1407,19 @@
         <translation>يحتوي «%1» على أكثر من %2 ميغابايت من النص، لذا لا يقرؤه Orvalin.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>يُفَك ضغط «%1» إلى أكثر من %2 ميغابايت، لذا لا يقرؤه Orvalin.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>معظم «%1» تنسيق حول نص قليل جدًا، لذا لا يقرؤه Orvalin.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>‏«%1» ليس من أنواع المستندات التي يقرؤها Orvalin. استخدم Markdown أو نصًا عاديًا أو Word أو OpenDocument أو نصًا منسّقًا.</translation>
     </message>
@@ -1448,7 +1460,7 @@
         <translation>يستخدم %1 نوع إجراء لا يستطيع هذا الإصدار تشغيله بعد.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>تم النسخ.</translation>
@@ -1544,7 +1556,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>أقحوان</translation>
@@ -2057,19 +2069,19 @@
         <translation>الاحتفاظ بما اخترته</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>المزامنة عبر جميع أجهزتك</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>تم</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>ثبّت Orvalin على جهازك الآخر وسجّل الدخول بالحساب نفسه.</translation>
@@ -2157,7 +2169,7 @@
         <translation>التطبيق الذي تستخدمه</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>العودة إلى إجراءاتك</translation>
@@ -2175,7 +2187,7 @@
         <translation>يفتح إجراءاتك</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>تحرير %@...</translation>
@@ -2193,7 +2205,7 @@
         <translation>إخفاء %@</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>يفتح %@</translation>
@@ -2340,10 +2352,10 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>لا يوجد مفتاح يفتح الزهرة بعد: في إعدادات اختصارات لوحة المفاتيح لسطح المكتب، عيّن مفتاحًا لـ"فتح الزهرة" في Orvalin.</translation>
+        <translation>لا يوجد مفتاح يفتح الزهرة بعد: في إعدادات اختصارات لوحة المفاتيح لسطح المكتب، عيّن مفتاحًا لـ&quot;فتح الزهرة&quot; في Orvalin.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2668,7 +2680,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+93"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>هذا الجزء من Orvalin غير متاح في هذا الإصدار.</translation>
     </message>
@@ -3503,7 +3515,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>وصلت موجّهات جديدة في %1.</translation>
@@ -3637,7 +3649,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>لا يوفّر %1 بوابة سطح المكتب البعيد: لا يمكن كتابة النص أو لصقه في التطبيقات الأخرى.</translation>
@@ -4443,7 +4455,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>إعداداتك</translation>
@@ -4478,7 +4490,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>كلاهما</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>عدّ تنازلي</translation>
@@ -4513,7 +4525,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>تعذّر الوصول إلى %1.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>بانتظارك.</translation>
@@ -4531,7 +4543,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>تمت المزامنة.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>«%1»</translation>
@@ -4614,7 +4626,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>المزامنة</translation>
@@ -5113,7 +5125,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>الوقت الآن</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>ما يحلّ محلّ تحديدك</translation>
     </message>
@@ -5167,17 +5179,7 @@ Sync conflict screen, what happened to this board</extracomment>
         </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>تعذّرت قراءة أي كلمات من </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>. تعمل ملفات Word وRTF وOpenDocument وMarkdown والنص العادي.</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>حذف</translation>
@@ -5243,18 +5245,18 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>لم يُختر تطبيق بعد</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>المستندات</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>أضف مفتاح ذكاء اصطناعي في الإعدادات &gt; الذكاء الاصطناعي لاستخدام مفتاحك الخاص.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>حفظ تغييراتك على هذا الفانيل قبل إنهاء Orvalin؟</translation>
     </message>
@@ -5294,13 +5296,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>فانيل جديد</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>اختيار مستند</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
@@ -5584,7 +5586,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>فتح الزهرة</translation>

@@ -798,7 +798,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>Ihre Vanels konnten nicht aus %1 gelesen werden.</translation>
     </message>
@@ -809,7 +809,7 @@
         <translation>Das Tastenkürzel von Orvalin funktioniert nicht</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+115"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Ihre Anmeldung wurde nicht gespeichert</translation>
@@ -1395,7 +1395,19 @@
         <translation>„%1“ enthält mehr als %2 MB Text, daher liest Orvalin es nicht.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>„%1“ ist entpackt größer als %2 MB, daher liest Orvalin es nicht.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>„%1“ besteht fast nur aus Formatierung um sehr wenig Text, daher liest Orvalin es nicht.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>„%1“ ist keine Dokumentart, die Orvalin liest. Verwenden Sie Markdown, reinen Text, Word, OpenDocument oder Rich Text.</translation>
     </message>
@@ -1436,7 +1448,7 @@
         <translation>%1 verwendet eine Aktionsart, die diese Version noch nicht ausführen kann.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Kopiert.</translation>
@@ -1532,7 +1544,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>Gänseblümchen</translation>
@@ -2025,19 +2037,19 @@
         <translation>Meine Auswahl behalten</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>Auf allen Ihren Geräten synchronisieren</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>Fertig</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>Installieren Sie Orvalin auf Ihrem anderen Gerät und melden Sie sich mit demselben Konto an.</translation>
@@ -2121,7 +2133,7 @@
         <translation>die App, in der Sie sind</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Zurück zu Ihren Aktionen</translation>
@@ -2139,7 +2151,7 @@
         <translation>Öffnet Ihre Aktionen</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>%@ bearbeiten …</translation>
@@ -2157,7 +2169,7 @@
         <translation>%@ ausblenden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>Öffnet %@</translation>
@@ -2304,7 +2316,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>Noch öffnet keine Taste die Blume: Weisen Sie in den Tastenkürzel-Einstellungen der Arbeitsumgebung dem Eintrag „Blume öffnen“ von Orvalin eine Taste zu.</translation>
@@ -2632,7 +2644,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+93"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Dieser Teil von Orvalin ist in diesem Build nicht verfügbar.</translation>
     </message>
@@ -3451,7 +3463,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>In %1 sind neue Prompts eingetroffen.</translation>
@@ -3581,7 +3593,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 bietet kein Fernsteuerungsportal: Text kann nicht in andere Apps getippt oder eingefügt werden.</translation>
@@ -4383,7 +4395,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>Ihre Einstellungen</translation>
@@ -4418,7 +4430,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Beides</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>rückwärts zählend</translation>
@@ -4453,7 +4465,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1 ist nicht erreichbar.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>Wartet auf Sie.</translation>
@@ -4471,7 +4483,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Synchronisiert.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>„%1“</translation>
@@ -4546,7 +4558,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>Synchronisierung</translation>
@@ -5045,7 +5057,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Aktuelle Uhrzeit</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>Was Ihre Auswahl ersetzt</translation>
     </message>
@@ -5095,17 +5107,7 @@ Sync conflict screen, what happened to this board</extracomment>
         </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>Es konnten keine Wörter gelesen werden aus </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>. Word-, RTF-, OpenDocument-, Markdown- und Textdateien funktionieren.</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>Löschen</translation>
@@ -5171,18 +5173,18 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Noch keine App gewählt</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>Dokumente</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>Fügen Sie unter Einstellungen › KI einen KI-Schlüssel hinzu, um Ihren eigenen Schlüssel zu verwenden.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>Änderungen an diesem Vanel speichern, bevor Orvalin beendet wird?</translation>
     </message>
@@ -5222,13 +5224,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Neues Vanel</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>Dokument wählen</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
@@ -5512,7 +5514,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>Blume öffnen</translation>

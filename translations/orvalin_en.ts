@@ -88,7 +88,7 @@
 <context>
     <name>MainWindowController</name>
     <message numerus="yes">
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+295"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+302"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <translation>
             <numerusform>The %n prompt from %1 goes too. Prompts you wrote stay where they are. You can add %1 back later.</numerusform>
@@ -148,7 +148,7 @@
 <context>
     <name>SyncRunner</name>
     <message numerus="yes">
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+418"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+435"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
         <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
         <translation>
@@ -169,7 +169,7 @@
 <context>
     <name>VanelEditor</name>
     <message numerus="yes">
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+199"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+200"/>
         <source>%Ln characters</source>
         <comment>Length of the document a vanel uses</comment>
         <translation>

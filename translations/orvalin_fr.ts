@@ -798,7 +798,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>Impossible de lire vos vanels depuis %1.</translation>
     </message>
@@ -809,7 +809,7 @@
         <translation>Le raccourci d’Orvalin ne fonctionne pas</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+115"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Votre connexion n’a pas été enregistrée</translation>
@@ -1395,7 +1395,19 @@
         <translation>«&#xa0;%1&#xa0;» contient plus de %2 Mo de texte, Orvalin ne le lit donc pas.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>«&#xa0;%1&#xa0;» dépasse %2 Mo une fois décompressé, Orvalin ne le lit donc pas.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est presque que de la mise en forme autour de très peu de texte, Orvalin ne le lit donc pas.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas un type de document qu’Orvalin lit. Utilisez Markdown, du texte brut, Word, OpenDocument ou du texte enrichi.</translation>
     </message>
@@ -1436,7 +1448,7 @@
         <translation>%1 utilise un type d’action que cette version ne sait pas encore exécuter.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Copié.</translation>
@@ -1532,7 +1544,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>Marguerite</translation>
@@ -2025,19 +2037,19 @@
         <translation>Garder mon choix</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>Synchroniser sur tous vos appareils</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>Installez Orvalin sur votre autre appareil et connectez-vous avec le même compte.</translation>
@@ -2121,7 +2133,7 @@
         <translation>l’app dans laquelle vous êtes</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Revient à vos actions</translation>
@@ -2139,7 +2151,7 @@
         <translation>Ouvre vos actions</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>Modifier %@…</translation>
@@ -2157,7 +2169,7 @@
         <translation>Masquer %@</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>Ouvre %@</translation>
@@ -2304,10 +2316,10 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>Aucune touche n'ouvre encore la fleur : dans les réglages des raccourcis clavier du bureau, attribuez une touche à « Ouvrir la fleur » d'Orvalin.</translation>
+        <translation>Aucune touche n&apos;ouvre encore la fleur : dans les réglages des raccourcis clavier du bureau, attribuez une touche à « Ouvrir la fleur » d&apos;Orvalin.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2632,7 +2644,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+93"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Cette partie d’Orvalin n’est pas disponible dans cette version.</translation>
     </message>
@@ -3451,7 +3463,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>De nouveaux prompts sont arrivés dans %1.</translation>
@@ -3581,7 +3593,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 ne propose pas de portail de bureau à distance : impossible de saisir ou de coller du texte dans d’autres apps.</translation>
@@ -4383,7 +4395,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>Vos réglages</translation>
@@ -4418,7 +4430,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Les deux</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>décroissant</translation>
@@ -4453,7 +4465,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Impossible de joindre %1.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>En attente de votre action.</translation>
@@ -4471,7 +4483,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Synchronisé.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>«&#xa0;%1&#xa0;»</translation>
@@ -4546,7 +4558,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>Synchronisation</translation>
@@ -5045,7 +5057,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>L’heure actuelle</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>Ce qui remplace votre sélection</translation>
     </message>
@@ -5095,17 +5107,7 @@ Sync conflict screen, what happened to this board</extracomment>
         </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>Aucun mot n’a pu être lu dans </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>. Les fichiers Word, RTF, OpenDocument, Markdown et texte brut fonctionnent.</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>Supprimer</translation>
@@ -5171,18 +5173,18 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Aucune app choisie pour l’instant</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>Documents</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>Ajoutez une clé d’IA dans Réglages, IA, pour utiliser votre propre clé.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>Enregistrer les modifications de ce vanel avant qu’Orvalin quitte&#xa0;?</translation>
     </message>
@@ -5222,13 +5224,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Nouveau vanel</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>Choisir un document</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
@@ -5512,7 +5514,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>Ouvrir la fleur</translation>

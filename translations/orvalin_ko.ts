@@ -795,7 +795,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>%1에서 바넬을 읽을 수 없습니다.</translation>
     </message>
@@ -806,7 +806,7 @@
         <translation>Orvalin 단축키가 작동하지 않습니다</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+115"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>로그인이 저장되지 않았습니다</translation>
@@ -1392,7 +1392,19 @@
         <translation>&apos;%1&apos;에는 %2MB가 넘는 텍스트가 있어서 Orvalin이 읽지 않습니다.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>&apos;%1&apos;은(는) 압축을 풀면 %2MB보다 커서 Orvalin이 읽지 않습니다.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>&apos;%1&apos;은(는) 아주 적은 텍스트 외에는 대부분 서식이어서 Orvalin이 읽지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>&apos;%1&apos;은(는) Orvalin이 읽을 수 있는 문서 형식이 아닙니다. Markdown, 일반 텍스트, Word, OpenDocument 또는 서식 있는 텍스트를 사용하세요.</translation>
     </message>
@@ -1433,7 +1445,7 @@
         <translation>%1은(는) 이 버전에서 아직 실행할 수 없는 동작 유형을 사용합니다.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>복사했습니다.</translation>
@@ -1529,7 +1541,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>데이지</translation>
@@ -2017,19 +2029,19 @@
         <translation>선택한 것 유지</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>모든 기기에서 동기화</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>완료</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>다른 기기에 Orvalin을 설치하고 같은 계정으로 로그인하세요.</translation>
@@ -2112,7 +2124,7 @@
         <translation>현재 사용 중인 앱</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>동작으로 돌아갑니다</translation>
@@ -2130,7 +2142,7 @@
         <translation>동작을 엽니다</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>%@ 편집…</translation>
@@ -2148,7 +2160,7 @@
         <translation>%@ 숨기기</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>%@을(를) 엽니다</translation>
@@ -2295,10 +2307,10 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>아직 꽃을 여는 키가 없습니다. 데스크톱의 키보드 단축키 설정에서 Orvalin의 "꽃 열기"에 키를 지정하세요.</translation>
+        <translation>아직 꽃을 여는 키가 없습니다. 데스크톱의 키보드 단축키 설정에서 Orvalin의 &quot;꽃 열기&quot;에 키를 지정하세요.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2623,7 +2635,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+93"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>이 빌드에서는 Orvalin의 이 기능을 사용할 수 없습니다.</translation>
     </message>
@@ -3438,7 +3450,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>%1에 새 프롬프트가 도착했습니다.</translation>
@@ -3567,7 +3579,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1에 원격 데스크톱 포털이 없습니다. 다른 앱에 텍스트를 입력하거나 붙여넣을 수 없습니다.</translation>
@@ -4368,7 +4380,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>설정</translation>
@@ -4403,7 +4415,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>둘 다</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>카운트다운</translation>
@@ -4438,7 +4450,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1에 연결할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>사용자의 선택을 기다리는 중입니다.</translation>
@@ -4456,7 +4468,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>동기화되었습니다.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>&apos;%1&apos;</translation>
@@ -4529,7 +4541,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>동기화</translation>
@@ -5028,7 +5040,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>현재 시각</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>선택 영역을 대체할 내용</translation>
     </message>
@@ -5077,17 +5089,7 @@ Sync conflict screen, what happened to this board</extracomment>
         </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>다음에서 글자를 읽을 수 없습니다: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>. Word, RTF, OpenDocument, Markdown, 일반 텍스트 파일을 지원합니다.</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>삭제</translation>
@@ -5153,18 +5155,18 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>아직 선택한 앱이 없습니다</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>문서</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>내 키를 사용하려면 설정의 AI에서 AI 키를 추가하세요.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>Orvalin을 종료하기 전에 이 바넬의 변경 사항을 저장할까요?</translation>
     </message>
@@ -5204,13 +5206,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>새 바넬</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>문서 선택</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
@@ -5494,7 +5496,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>꽃 열기</translation>

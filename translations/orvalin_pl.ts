@@ -801,7 +801,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>Nie udało się odczytać vaneli z %1.</translation>
     </message>
@@ -812,7 +812,7 @@
         <translation>Skrót Orvalin nie działa</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+115"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Twoje logowanie nie zostało zapisane</translation>
@@ -1398,7 +1398,19 @@
         <translation>Plik „%1” zawiera ponad %2 MB tekstu, więc Orvalin go nie odczytuje.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>Plik „%1” po rozpakowaniu ma ponad %2 MB, więc Orvalin go nie odczytuje.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>Plik „%1” to niemal samo formatowanie wokół bardzo małej ilości tekstu, więc Orvalin go nie odczytuje.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>Plik „%1” nie jest dokumentem, który Orvalin odczytuje. Użyj formatu Markdown, zwykłego tekstu, Word, OpenDocument lub RTF.</translation>
     </message>
@@ -1439,7 +1451,7 @@
         <translation>%1 używa typu akcji, którego ta wersja jeszcze nie obsługuje.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Skopiowano.</translation>
@@ -1535,7 +1547,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>Stokrotka</translation>
@@ -2033,19 +2045,19 @@
         <translation>Zachowaj mój wybór</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>Synchronizuj na wszystkich urządzeniach</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>Gotowe</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>Zainstaluj Orvalin na drugim urządzeniu i zaloguj się na to samo konto.</translation>
@@ -2130,7 +2142,7 @@
         <translation>aplikacja, w której jesteś</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Wraca do Twoich akcji</translation>
@@ -2148,7 +2160,7 @@
         <translation>Otwiera Twoje akcje</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>Edytuj %@...</translation>
@@ -2166,7 +2178,7 @@
         <translation>Ukryj %@</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>Otwiera %@</translation>
@@ -2313,7 +2325,7 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>Żaden klawisz nie otwiera jeszcze kwiatka: w ustawieniach skrótów klawiszowych środowiska przypisz klawisz do „Otwórz kwiatek” w Orvalin.</translation>
@@ -2641,7 +2653,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+93"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Ta część Orvalin nie jest dostępna w tej wersji.</translation>
     </message>
@@ -3464,7 +3476,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>W %1 pojawiły się nowe prompty.</translation>
@@ -3595,7 +3607,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 nie udostępnia portalu pulpitu zdalnego: nie można wpisywać ani wklejać tekstu w innych aplikacjach.</translation>
@@ -4398,7 +4410,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>Twoje ustawienia</translation>
@@ -4433,7 +4445,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Oba</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>odliczanie w dół</translation>
@@ -4468,7 +4480,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Nie udało się połączyć z %1.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>Czekamy na Ciebie.</translation>
@@ -4486,7 +4498,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Zsynchronizowano.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>„%1”</translation>
@@ -4563,7 +4575,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>Synchronizacja</translation>
@@ -5062,7 +5074,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Bieżąca godzina</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>Co zastąpi zaznaczenie</translation>
     </message>
@@ -5113,17 +5125,7 @@ Sync conflict screen, what happened to this board</extracomment>
         </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>Nie udało się odczytać tekstu z </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>. Obsługiwane są pliki Word, RTF, OpenDocument, Markdown i zwykły tekst.</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>Usuń</translation>
@@ -5189,18 +5191,18 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Nie wybrano jeszcze aplikacji</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>Dokumenty</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>Dodaj klucz AI w Ustawieniach › AI, aby używać własnego klucza.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>Zapisać zmiany w tym vanelu przed zamknięciem Orvalin?</translation>
     </message>
@@ -5240,13 +5242,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Nowy vanel</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>Wybierz dokument</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
@@ -5530,7 +5532,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>Otwórz kwiatek</translation>

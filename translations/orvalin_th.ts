@@ -795,7 +795,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+119"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>อ่านวาเนลของคุณจาก %1 ไม่ได้</translation>
     </message>
@@ -806,7 +806,7 @@
         <translation>ปุ่มลัดของ Orvalin ใช้งานไม่ได้</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+115"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>ไม่ได้บันทึกการลงชื่อเข้าใช้ของคุณ</translation>
@@ -1392,7 +1392,19 @@
         <translation>&quot;%1&quot; มีข้อความมากกว่า %2 MB Orvalin จึงไม่อ่าน</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>&quot;%1&quot; มีขนาดเกิน %2 MB เมื่อแตกไฟล์ Orvalin จึงไม่อ่าน</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>&quot;%1&quot; แทบทั้งหมดเป็นการจัดรูปแบบและมีข้อความน้อยมาก Orvalin จึงไม่อ่าน</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>&quot;%1&quot; ไม่ใช่เอกสารประเภทที่ Orvalin อ่านได้ ใช้ Markdown, ข้อความธรรมดา, Word, OpenDocument หรือ Rich Text</translation>
     </message>
@@ -1433,7 +1445,7 @@
         <translation>%1 ใช้การทำงานประเภทที่เวอร์ชันนี้ยังเรียกใช้ไม่ได้</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>คัดลอกแล้ว</translation>
@@ -1529,7 +1541,7 @@
 <context>
     <name>FlowerKind</name>
     <message>
-        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+72"/>
+        <location filename="../OrvalinCore/Models/Looks/FlowerKind.cpp" line="+74"/>
         <source>Daisy</source>
         <comment>Flower shape, in the flower and color picker</comment>
         <translation>เดซี่</translation>
@@ -2017,19 +2029,19 @@
         <translation>เก็บสิ่งที่ฉันเลือก</translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+25"/>
+        <location filename="../OrvalinGlance/Sync/SyncStepsView.cpp" line="+42"/>
         <source>Sync across all your devices</source>
         <comment>Sync steps title</comment>
         <translation>ซิงค์ในทุกอุปกรณ์ของคุณ</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Done</source>
         <comment>Button</comment>
         <translation>เสร็จสิ้น</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Install Orvalin on your other device and sign in with the same account.</source>
         <comment>Sync steps</comment>
         <translation>ติดตั้ง Orvalin ในอุปกรณ์อีกเครื่องแล้วลงชื่อเข้าใช้ด้วยบัญชีเดียวกัน</translation>
@@ -2112,7 +2124,7 @@
         <translation>แอปที่คุณใช้อยู่</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+198"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>กลับไปที่การทำงานของคุณ</translation>
@@ -2130,7 +2142,7 @@
         <translation>เปิดการทำงานของคุณ</translation>
     </message>
     <message>
-        <location line="+286"/>
+        <location line="+293"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <translation>แก้ไข %@...</translation>
@@ -2148,7 +2160,7 @@
         <translation>ซ่อน %@</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
         <translation>เปิด %@</translation>
@@ -2295,10 +2307,10 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+34"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>ยังไม่มีปุ่มที่เปิดดอกไม้: ในการตั้งค่าปุ่มลัดแป้นพิมพ์ของเดสก์ท็อป ให้กำหนดปุ่มให้กับ "เปิดดอกไม้" ของ Orvalin</translation>
+        <translation>ยังไม่มีปุ่มที่เปิดดอกไม้: ในการตั้งค่าปุ่มลัดแป้นพิมพ์ของเดสก์ท็อป ให้กำหนดปุ่มให้กับ &quot;เปิดดอกไม้&quot; ของ Orvalin</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2623,7 +2635,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+93"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>ส่วนนี้ของ Orvalin ไม่มีในบิลด์นี้</translation>
     </message>
@@ -3438,7 +3450,7 @@
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+139"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>มีพรอมต์ใหม่ใน %1</translation>
@@ -3567,7 +3579,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+56"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 ไม่มีพอร์ทัลเดสก์ท็อประยะไกล จึงพิมพ์หรือวางข้อความลงในแอปอื่นไม่ได้</translation>
@@ -4368,7 +4380,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+49"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>การตั้งค่าของคุณ</translation>
@@ -4403,7 +4415,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ทั้งสองแบบ</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
         <translation>นับถอยหลัง</translation>
@@ -4438,7 +4450,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ติดต่อ %1 ไม่ได้</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+325"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>รอคุณอยู่</translation>
@@ -4456,7 +4468,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ซิงค์แล้ว</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>&quot;%1&quot;</translation>
@@ -4529,7 +4541,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncStepsWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+56"/>
+        <location filename="../OrvalinAppKit/Sync/SyncStepsWindowController.cpp" line="+58"/>
         <source>Sync</source>
         <extracomment>Title of the window with the steps for syncing another device</extracomment>
         <translation>ซิงค์</translation>
@@ -5028,7 +5040,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>เวลาปัจจุบัน</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>สิ่งที่จะแทนที่ข้อความที่คุณเลือก</translation>
     </message>
@@ -5077,17 +5089,7 @@ Sync conflict screen, what happened to this board</extracomment>
         </translation>
     </message>
     <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>อ่านข้อความจาก </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation> ไม่ได้ ใช้ได้กับไฟล์ Word, RTF, OpenDocument, Markdown และข้อความธรรมดา</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+89"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
         <source>Delete</source>
         <comment>Button</comment>
         <translation>ลบ</translation>
@@ -5153,18 +5155,18 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ยังไม่ได้เลือกแอป</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>เอกสาร</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>เพิ่มคีย์ AI ใน การตั้งค่า &gt; AI เพื่อใช้คีย์ของคุณเอง</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
         <translation>บันทึกการเปลี่ยนแปลงของวาเนลนี้ก่อน Orvalin ปิดไหม</translation>
     </message>
@@ -5204,13 +5206,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>วาเนลใหม่</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>เลือกเอกสาร</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
@@ -5494,7 +5496,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandHotKeys</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+84"/>
+        <location filename="../Platform/Wayland/WaylandHotKeys.cpp" line="+93"/>
         <source>Open the flower</source>
         <comment>Shown to the customer</comment>
         <translation>เปิดดอกไม้</translation>

@@ -275,21 +275,30 @@ TEST(VanelEditorModel, DefaultInstructionGivesWayToAWorkflowTargetAndComesBack)
     }
 }
 
-TEST(VanelEditorModel, UseDocumentTakesTheTextOrNamesTheFileThatGaveNone)
+// The reader answers later, off the event loop; the problem shown is the
+// reader's own sentence for that file.
+TEST(VanelEditorModel, UseDocumentTakesTheTextOrSaysWhyThereIsNone)
 {
     VanelEditorModel model(std::nullopt);
     model.setTemplateText(QStringLiteral("mine"));
-    model.readDocument = [](const QString&) { return std::optional<std::pair<LinkedDocument, QString>>(); };
-    model.useDocument(QStringLiteral("/home/a/Empty Notes.docx"));
-    EXPECT_EQ(model.documentProblem(),
-              QStringLiteral("No words could be read from Empty Notes.docx. Word, RTF, OpenDocument, "
-                             "Markdown and plain text files work."));
+    std::function<void(VanelEditorModel::DocumentRead)> answer;
+    QString asked;
+    model.readDocument = [&](const QString& path, std::function<void(VanelEditorModel::DocumentRead)> done) {
+        asked = path;
+        answer = std::move(done);
+    };
+    model.useDocument(QStringLiteral("/home/a/Big.odt"));
+    EXPECT_EQ(asked, QStringLiteral("/home/a/Big.odt"));
+    EXPECT_FALSE(model.documentProblem()) << "nothing is said before the reader answers";
+    const QString tooLarge = QStringLiteral("\u201CBig.odt\u201D is larger than 8 MB, so Orvalin does not read it.");
+    answer(tooLarge);
+    EXPECT_EQ(model.documentProblem(), tooLarge);
     EXPECT_EQ(model.templateText(), QStringLiteral("mine"));
     EXPECT_FALSE(model.linkedDocument());
 
     const LinkedDocument document{QStringLiteral("/home/a/Notes.md"), {}};
-    model.readDocument = [&](const QString&) {
-        return std::optional(std::pair{document, QStringLiteral("From the file")});
+    model.readDocument = [&](const QString&, std::function<void(VanelEditorModel::DocumentRead)> done) {
+        done(std::pair{document, QStringLiteral("From the file")});
     };
     model.useDocument(document.path);
     EXPECT_EQ(model.linkedDocument(), document);
