@@ -889,6 +889,33 @@ TEST_F(AppDelegateTest, ARefusedSummonKeyIsToldWhereTheUserLooksAndAWorkingOneIs
     }
 }
 
+// A desktop whose portal takes the summon key and only later says it bound
+// nothing (KDE Plasma 5.27 cannot name the app): the walkthrough's first page,
+// already shown, stops naming the key and says what to do instead.
+TEST_F(AppDelegateTest, TheWalkthroughStopsNamingASummonKeyTheDesktopRefusesLater)
+{
+    changeSettingsBeforeLaunch([](Settings& s) {
+        s.walkthroughVersion = 0;
+        s.hasCompletedOnboarding = false;
+    });
+    platform.hotKeys.bindingLine = QStringLiteral("bind Ctrl+Alt+Space to orvalin --summon");
+    active = false;
+    launch();
+    const OnboardingModel& walkthrough = app->onboarding()->model();
+    ASSERT_TRUE(app->onboarding()->window() && app->onboarding()->window()->isVisible());
+    ASSERT_EQ(walkthrough.summonKey(), QStringLiteral("Ctrl+Alt+Space"));
+
+    const quint32 summon = platform.hotKeys.idOf(KeyCode::space, HotKeys::control | HotKeys::alt);
+    ASSERT_NE(summon, 0u);
+    platform.hotKeys.onBindingChanged(summon, false);
+    EXPECT_EQ(walkthrough.summonKey(), std::nullopt);
+    ASSERT_TRUE(walkthrough.summonProblem());
+    EXPECT_TRUE(walkthrough.summonProblem()->contains(QStringLiteral("orvalin --summon")))
+        << qPrintable(*walkthrough.summonProblem());
+    app->onboarding()->window()->close();
+    app.reset();
+}
+
 // Where the desktop's portal binds the summon key and lets the user choose
 // it, the status menu shows the key the desktop reports, follows the user's
 // changes in the desktop's settings, and says how to give it one when none
