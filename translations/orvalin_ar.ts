@@ -810,7 +810,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>تعذّرت قراءة فانيلاتك من %1.</translation>
     </message>
@@ -3442,7 +3442,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>مرحبًا بك في Orvalin</translation>
@@ -3649,7 +3649,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>لا يوفّر %1 بوابة سطح المكتب البعيد: لا يمكن كتابة النص أو لصقه في التطبيقات الأخرى.</translation>

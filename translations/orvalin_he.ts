@@ -798,7 +798,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>לא ניתן היה לקרוא את הוונלים שלך מ-%1.</translation>
     </message>
@@ -3390,7 +3390,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>ברוכים הבאים ל-Orvalin</translation>
@@ -3593,7 +3593,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 לא מציע פורטל שולחן עבודה מרוחק: לא ניתן להקליד או להדביק טקסט באפליקציות אחרות.</translation>

@@ -795,7 +795,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>Không thể đọc các vanel của bạn từ %1.</translation>
     </message>
@@ -3377,7 +3377,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Chào mừng bạn đến với Orvalin</translation>
@@ -3579,7 +3579,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 không có cổng máy tính từ xa: không thể gõ hoặc dán văn bản vào ứng dụng khác.</translation>

@@ -795,7 +795,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+123"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
         <source>Your vanels could not be read from %1.</source>
         <translation>无法从 %1 读取你的 Vanel。</translation>
     </message>
@@ -3377,7 +3377,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>欢迎使用 Orvalin</translation>
@@ -3579,7 +3579,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+58"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 未提供远程桌面门户：无法在其他应用中输入或粘贴文字。</translation>
