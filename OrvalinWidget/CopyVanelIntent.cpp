@@ -56,12 +56,19 @@ void CopyVanelIntent::perform(const Desktop& desktop) const
     if (!vanel || !vanel->actionType.isImplementedInV1())
         return;
     const QDateTime now = desktop.store.clock.now();
-    if (desktop.copy)
-        desktop.copy(copiedText(*vanel, desktop.engine, now));
+    const QString text = copiedText(*vanel, desktop.engine, now);
     if (const auto defaults = desktop.store.openDefaults ? desktop.store.openDefaults() : nullptr)
         CopyFlash::record(StarterText::name(*vanel), *defaults, desktop.store.clock);
     if (desktop.reloadTimelines)
         desktop.reloadTimelines();
-    if (desktop.insertInRunningApp)
-        desktop.insertInRunningApp(vanel->id);
+    const auto copy = [copy = desktop.copy, text] {
+        if (copy)
+            copy(text);
+    };
+    if (!desktop.insertInRunningApp)
+        return copy();
+    desktop.insertInRunningApp(vanel->id, [copy](bool taken) {
+        if (!taken)
+            copy();
+    });
 }

@@ -88,7 +88,7 @@
 <context>
     <name>MainWindowController</name>
     <message numerus="yes">
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+302"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+315"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <translation>
             <numerusform>The %n prompt from %1 goes too. Prompts you wrote stay where they are. You can add %1 back later.</numerusform>
@@ -105,7 +105,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+279"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+285"/>
         <source>Added %n prompts</source>
         <translation>
             <numerusform>Added %n prompt</numerusform>

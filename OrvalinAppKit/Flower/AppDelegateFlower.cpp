@@ -157,17 +157,21 @@ void AppDelegate::watchStore()
 }
 
 // The app's own writes are in memory already and were followed as they were
-// made: only vanels or boards that differ from memory are news.
+// made: only vanels, boards or settings that differ from memory are news. The
+// settings window takes them in too, or its next write would put back what it
+// showed.
 void AppDelegate::storeChanged()
 {
-    if (m_repository->reloadVanelsIfChangedOnDisk()) {
-        if (onVanelsChanged)
-            onVanelsChanged();
-        if (m_flower)
-            m_flower->reloadSettings();
-        if (m_settingsWindow)
-            m_settingsWindow->refreshFromStore();
-    }
+    const bool vanelsChanged = m_repository->reloadVanelsIfChangedOnDisk();
+    const bool settingsChanged = m_repository->reloadSettingsIfChangedOnDisk();
+    if (vanelsChanged && onVanelsChanged)
+        onVanelsChanged();
+    if (settingsChanged)
+        takeUpSettings();
+    else if (vanelsChanged && m_flower)
+        m_flower->reloadSettings();
+    if ((vanelsChanged || settingsChanged) && m_settingsWindow)
+        m_settingsWindow->refreshFromStore();
     // A sync folder or a flower chosen elsewhere; both leave the ring alone
     // and change nothing when nothing changed.
     m_syncing->followSyncFolder();

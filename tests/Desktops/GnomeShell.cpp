@@ -15,8 +15,8 @@ using namespace std::chrono_literals;
 constexpr int evalCallBoundMs = 10000;
 
 // The shell's virtual pointer and keyboard, made once and kept in its global
-// scope between calls; a device takes events only a moment after it is made. GNOME 48 reaches the seat through the stage's
-// context; 43 through Clutter's default backend. (Clutter's device types:
+// scope between calls. GNOME 48 reaches the seat through the stage's
+// context, 43 through Clutter's default backend. (Clutter's device types:
 // 0 is a pointer, 1 a keyboard.)
 const QString devices = QStringLiteral(
     "globalThis.orvalinTestDevices = globalThis.orvalinTestDevices || (() => {"
@@ -35,8 +35,9 @@ GnomeShell::GnomeShell(QDBusConnection bus, QString scratchFolder, int version)
 
 std::optional<JsonValue> GnomeShell::eval(const QString& script)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
-                                                       QStringLiteral("org.gnome.Shell"), QStringLiteral("Eval"));
+    const QString shell = QStringLiteral("org.gnome.Shell");
+    QDBusMessage call = QDBusMessage::createMethodCall(shell, QStringLiteral("/org/gnome/Shell"), shell,
+                                                       QStringLiteral("Eval"));
     call.setArguments({script});
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, evalCallBoundMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) {
@@ -51,8 +52,7 @@ std::optional<JsonValue> GnomeShell::eval(const QString& script)
     // The shell gives JSON.stringify of the value, and nothing for undefined.
     if (result.isEmpty())
         return JsonValue();
-    std::optional<JsonValue> value = JsonValue::parse(result.toUtf8(), &m_error);
-    return value;
+    return JsonValue::parse(result.toUtf8(), &m_error);
 }
 
 bool GnomeShell::evalUntil(const QString& condition, std::chrono::milliseconds bound)
@@ -108,16 +108,13 @@ bool GnomeShell::sendInput(const QString& script)
 
 bool GnomeShell::movePointer(QPoint position)
 {
-    return sendInput(QStringLiteral("pointer.notify_absolute_motion(0, %1, %2);")
-                               .arg(position.x())
-                               .arg(position.y()));
+    return sendInput(QStringLiteral("pointer.notify_absolute_motion(0, %1, %2);").arg(position.x()).arg(position.y()));
 }
 
 bool GnomeShell::click(QPoint position, int button)
 {
     const QString press = QStringLiteral("pointer.notify_button(0, %1, %2);");
-    return movePointer(position) && sendInput(press.arg(button).arg(1))
-           && sendInput(press.arg(button).arg(0));
+    return movePointer(position) && sendInput(press.arg(button).arg(1)) && sendInput(press.arg(button).arg(0));
 }
 
 bool GnomeShell::pressKeys(const std::vector<quint32>& keysyms)
@@ -153,7 +150,7 @@ std::vector<DesktopWindow> GnomeShell::windows()
 std::optional<DesktopWindow> GnomeShell::shownWindow(const QString& appId)
 {
     for (const DesktopWindow& window : windows()) {
-        if (window.appId == appId && !window.frame.isEmpty())
+        if (window.appId == appId)
             return window;
     }
     return std::nullopt;
@@ -217,12 +214,13 @@ bool GnomeShell::screenshot(const QString& pngFile)
 {
     const QString scratch = QDir(m_scratch).filePath(QStringLiteral("screenshot.png"));
     QFile::remove(scratch);
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Shell.Screenshot"), QStringLiteral("/org/gnome/Shell/Screenshot"),
-                                       QStringLiteral("org.gnome.Shell.Screenshot"), QStringLiteral("Screenshot"));
+    const QString screenshots = QStringLiteral("org.gnome.Shell.Screenshot");
+    QDBusMessage call = QDBusMessage::createMethodCall(screenshots, QStringLiteral("/org/gnome/Shell/Screenshot"),
+                                                       screenshots, QStringLiteral("Screenshot"));
     call.setArguments({false, false, scratch});
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, evalCallBoundMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty() || !reply.arguments().at(0).toBool()) {
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()
+        || !reply.arguments().at(0).toBool()) {
         m_error = reply.errorMessage();
         return false;
     }

@@ -33,8 +33,8 @@ QString quoted(const QString& text)
 
 QDBusMessage scriptingCall(const QString& method, const QList<QVariant>& arguments)
 {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(kwinService, QStringLiteral("/Scripting"), QStringLiteral("org.kde.kwin.Scripting"), method);
+    QDBusMessage call = QDBusMessage::createMethodCall(kwinService, QStringLiteral("/Scripting"),
+                                                       QStringLiteral("org.kde.kwin.Scripting"), method);
     call.setArguments(arguments);
     return call;
 }
@@ -94,8 +94,10 @@ std::optional<QString> KWin::run(const QString& script)
     }
     file.close();
     m_reported.reset();
-    const QDBusMessage loaded = m_bus.call(scriptingCall(QStringLiteral("loadScript"), {path, plugin}), QDBus::Block, kwinCallBoundMs);
-    if (loaded.type() != QDBusMessage::ReplyMessage || loaded.arguments().isEmpty() || loaded.arguments().at(0).toInt() < 0) {
+    const QDBusMessage loaded =
+        m_bus.call(scriptingCall(QStringLiteral("loadScript"), {path, plugin}), QDBus::Block, kwinCallBoundMs);
+    if (loaded.type() != QDBusMessage::ReplyMessage || loaded.arguments().isEmpty()
+        || loaded.arguments().at(0).toInt() < 0) {
         m_error = QStringLiteral("KWin did not load the script: ") + loaded.errorMessage();
         return std::nullopt;
     }
@@ -125,9 +127,9 @@ report(JSON.stringify(stack.map(w => ({
 
 bool KWin::allowRemoteDesktop(const QString& appId)
 {
+    const QString store = QStringLiteral("org.freedesktop.impl.portal.PermissionStore");
     QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.impl.portal.PermissionStore"), QStringLiteral("/org/freedesktop/impl/portal/PermissionStore"),
-        QStringLiteral("org.freedesktop.impl.portal.PermissionStore"), QStringLiteral("SetPermission"));
+        store, QStringLiteral("/org/freedesktop/impl/portal/PermissionStore"), store, QStringLiteral("SetPermission"));
     call.setArguments({QStringLiteral("kde-authorized"), true, QStringLiteral("remote-desktop"), appId,
                        QStringList{QStringLiteral("yes")}});
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, kwinCallBoundMs);

@@ -101,8 +101,8 @@ TEST_P(RealDesktopTest, TheScreenshotShowsAWindowWhereTheDesktopSaysItIs)
     const std::optional<DesktopWindow> window = desktop().focusedWindow();
     ASSERT_TRUE(window);
 
-    const QString png = QDir(QStringLiteral(ORVALIN_RENDER_DIR))
-                            .filePath(QStringLiteral("desktop-%1.png").arg(QString::fromStdString(RealDesktop::name(GetParam()))));
+    const QString name = QString::fromStdString(RealDesktop::name(GetParam()));
+    const QString png = QDir(QStringLiteral(ORVALIN_RENDER_DIR)).filePath(QStringLiteral("desktop-%1.png").arg(name));
     QDir().mkpath(QFileInfo(png).path());
     ASSERT_TRUE(desktop().screenshot(png)) << qPrintable(desktop().error());
     const QImage screen(png);
@@ -160,8 +160,8 @@ TEST_P(RealDesktopTest, ItsRemoteDesktopKeyboardTypesIntoAFocusedField)
     ASSERT_TRUE(waitUntil([&] { return keyboard.state() != RemoteDesktopKeyboard::State::asking; }, 20s));
     ASSERT_EQ(keyboard.state(), RemoteDesktopKeyboard::State::started);
     ASSERT_TRUE(focuses(field.pid())) << ::testing::PrintToString(desktop().windows());
-    for (const QString& character : {QStringLiteral("o"), QStringLiteral("r"), QStringLiteral("v"), QStringLiteral("1")})
-        keyboard.typeCharacter(character);
+    for (const char* character : {"o", "r", "v", "1"})
+        keyboard.typeCharacter(QString::fromLatin1(character));
     EXPECT_EQ(field.settledText(QStringLiteral("orv1")), QStringLiteral("orv1"));
 }
 
@@ -197,7 +197,8 @@ TEST_P(GnomeShortcutsTest, AShortcutAllowedInTheQuestionIsBoundAndPressingItReac
         portal.onBound = [&](const QString&, bool) { answered = true; };
         portal.onEvent = [&](const QString& id, bool pressed) { events.emplace_back(id, pressed); };
         portal.bind(QStringLiteral("summon"), QStringLiteral("Open the flower"), QStringLiteral("CTRL+ALT+k"));
-        ASSERT_TRUE(desktop().gnome().answerGlobalShortcutsDialog(true)) << ::testing::PrintToString(desktop().windows());
+        ASSERT_TRUE(desktop().gnome().answerGlobalShortcutsDialog(true))
+            << ::testing::PrintToString(desktop().windows());
         ASSERT_TRUE(waitUntil([&] { return answered; }, 20s));
 
         constexpr quint32 controlL = 0xffe3;

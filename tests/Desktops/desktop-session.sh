@@ -68,7 +68,7 @@ if [ "$phase" = namespace ]; then
   stack=$ORVALIN_STACK
   if [ "$debian" = 12 ]; then
     for top in usr etc; do
-      mount -t overlay overlay -o "ro,lowerdir=$stack/$top:/$top" "/$top"
+      [ ! -d "$stack/$top" ] || mount -t overlay overlay -o "ro,lowerdir=$stack/$top:/$top" "/$top"
     done
     exec bash "$script" --session "$desktop" "$folder" "$@"
   fi
