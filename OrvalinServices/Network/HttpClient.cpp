@@ -156,6 +156,12 @@ void finish(const std::shared_ptr<Transfer>& transfer, QNetworkReply& reply)
     deliver(transfer, HttpReply{status, std::move(transfer->body), false, std::move(headers)});
 }
 
+void ended(const std::shared_ptr<Transfer>& transfer, QNetworkReply* reply)
+{
+    reply->deleteLater();
+    finish(transfer, *reply);
+}
+
 void cutOffWhenAnnouncedOverBound(const std::shared_ptr<Transfer>& transfer, QNetworkReply* reply)
 {
     const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
@@ -183,6 +189,13 @@ void start(const std::shared_ptr<Transfer>& transfer)
     // the reply's first byte.
     QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
     reply->setReadBufferSize(readAhead);
+    // Qt ends a request it cannot send (a scheme it has no way to fetch) in
+    // that start, so its signals have come and gone: it is answered on the
+    // next turn, as any other answer comes.
+    if (reply->isFinished()) {
+        QMetaObject::invokeMethod(reply, [transfer, reply] { ended(transfer, reply); }, Qt::QueuedConnection);
+        return;
+    }
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
                      [transfer, reply] { cutOffWhenAnnouncedOverBound(transfer, reply); });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [transfer, reply] { takeBody(transfer, reply); });
@@ -195,10 +208,7 @@ void start(const std::shared_ptr<Transfer>& transfer)
                        });
     if (transfer->context)
         QObject::connect(transfer->context, &QObject::destroyed, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [transfer, reply] {
-        reply->deleteLater();
-        finish(transfer, *reply);
-    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [transfer, reply] { ended(transfer, reply); });
 }
 
 } // namespace
