@@ -243,8 +243,11 @@ void VanelEditorModel::chooseAction(const ActionType& type)
 
 void VanelEditorModel::useDocument(const QString& path)
 {
-    readDocument(path, [self = QPointer(this)](DocumentRead read) {
-        if (!self)
+    // Reads end in any order: only the latest choice counts, and none once
+    // the document is let go.
+    const int reading = ++m_documentReads;
+    readDocument(path, [self = QPointer(this), reading](DocumentRead read) {
+        if (!self || self->m_documentReads != reading)
             return;
         if (const QString* problem = std::get_if<QString>(&read)) {
             self->setDocumentProblem(*problem);
@@ -259,6 +262,7 @@ void VanelEditorModel::useDocument(const QString& path)
 
 void VanelEditorModel::stopUsingDocument()
 {
+    ++m_documentReads;
     setLinkedDocument(std::nullopt);
     setDocumentProblem(std::nullopt);
 }

@@ -150,6 +150,7 @@ private:
     ActionType m_actionType;
     std::optional<LinkedDocument> m_linkedDocument;
     std::optional<QString> m_documentProblem;
+    int m_documentReads = 0;
     std::optional<QUuid> m_groupID;
     bool m_pressesReturn = false;
     bool m_typesInsteadOfPaste = false;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 TemplateEngine englishEngine()
@@ -308,6 +310,32 @@ TEST(VanelEditorModel, UseDocumentTakesTheTextOrSaysWhyThereIsNone)
     model.stopUsingDocument();
     EXPECT_FALSE(model.linkedDocument());
     EXPECT_EQ(model.templateText(), QStringLiteral("From the file"));
+}
+
+// A slow read that ends after a later choice, or after the document was let
+// go, changes nothing.
+TEST(VanelEditorModel, OnlyTheLatestDocumentChoiceIsTaken)
+{
+    VanelEditorModel model(std::nullopt);
+    std::map<QString, std::function<void(VanelEditorModel::DocumentRead)>> answers;
+    model.readDocument = [&](const QString& path, std::function<void(VanelEditorModel::DocumentRead)> done) {
+        answers[path] = std::move(done);
+    };
+    const LinkedDocument slow{QStringLiteral("/home/a/Slow.docx"), {}};
+    const LinkedDocument quick{QStringLiteral("/home/a/Quick.md"), {}};
+    model.useDocument(slow.path);
+    model.useDocument(quick.path);
+    answers[quick.path](std::pair{quick, QStringLiteral("Quick text")});
+    answers[slow.path](std::pair{slow, QStringLiteral("Slow text")});
+    EXPECT_EQ(model.linkedDocument(), quick);
+    EXPECT_EQ(model.templateText(), QStringLiteral("Quick text"));
+
+    model.useDocument(slow.path);
+    model.stopUsingDocument();
+    answers[slow.path](QStringLiteral("\u201CSlow.docx\u201D holds no text."));
+    EXPECT_FALSE(model.linkedDocument());
+    EXPECT_FALSE(model.documentProblem());
+    EXPECT_EQ(model.templateText(), QStringLiteral("Quick text"));
 }
 
 TEST(VanelEditorModel, ImprovePhasesMoveAsTheActionsSay)
