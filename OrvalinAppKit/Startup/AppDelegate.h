@@ -214,6 +214,7 @@ private:
     void makeWalkthrough();
     void chooseFirstWindow();
     void watchPermissionIfNeeded();
+    void tellAboutEveryStartQuestion();
     void openLaunchLinks();
 
     void applyClipboardChoices();
