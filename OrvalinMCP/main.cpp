@@ -69,6 +69,8 @@ int main(int argc, char** argv)
     }
 
     KeptHeap::keepFreedMemory();
+    // What a server killed in the middle of a write left beside the store.
+    openStore().removeLeftoverWrites();
     // Each request still reads every store file; only files whose bytes are
     // the same as at an earlier request skip being decoded again.
     DecodedFiles decoded;

@@ -821,7 +821,7 @@
         <translation>اختصار Orvalin لا يعمل</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>لم يُحفظ تسجيل دخولك</translation>
@@ -1428,7 +1428,19 @@
         <translation>يحتوي «%1» على أكثر من %2 ميغابايت من النص، لذا لا يقرؤه Orvalin.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>يُفَك ضغط «%1» إلى أكثر من %2 ميغابايت، لذا لا يقرؤه Orvalin.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>معظم «%1» تنسيق حول نص قليل جدًا، لذا لا يقرؤه Orvalin.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>‏«%1» ليس من أنواع المستندات التي يقرؤها Orvalin. استخدم Markdown أو نصًا عاديًا أو Word أو OpenDocument أو نصًا منسّقًا.</translation>
     </message>
@@ -1469,7 +1481,7 @@
         <translation>يستخدم %1 نوع إجراء لا يستطيع هذا الإصدار تشغيله بعد.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>تم النسخ.</translation>
@@ -3709,7 +3721,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>لا يوفّر %1 بوابة سطح المكتب البعيد: لا يمكن كتابة النص أو لصقه في التطبيقات الأخرى.</translation>
@@ -4137,7 +4149,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>لم يستجب Orvalin العامل.</translation>
@@ -5217,7 +5229,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>الوقت الآن</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>ما يحلّ محلّ تحديدك</translation>
     </message>
@@ -5269,16 +5281,6 @@ Sync conflict screen, what happened to this board</extracomment>
             <numerusform>%Ln حرفًا</numerusform>
             <numerusform>%Ln حرف</numerusform>
         </translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>تعذّرت قراءة أي كلمات من </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>. تعمل ملفات Word وRTF وOpenDocument وMarkdown والنص العادي.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
@@ -5347,12 +5349,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>لم يُختر تطبيق بعد</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>المستندات</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>أضف مفتاح ذكاء اصطناعي في الإعدادات &gt; الذكاء الاصطناعي لاستخدام مفتاحك الخاص.</translation>
@@ -5398,13 +5400,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>فانيل جديد</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>اختيار مستند</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>

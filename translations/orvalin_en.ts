@@ -187,7 +187,7 @@
 <context>
     <name>VanelEditor</name>
     <message numerus="yes">
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+199"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+200"/>
         <source>%Ln characters</source>
         <comment>Length of the document a vanel uses</comment>
         <translation>

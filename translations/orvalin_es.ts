@@ -809,7 +809,7 @@
         <translation>El atajo de Orvalin no funciona</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>No se ha guardado tu inicio de sesión</translation>
@@ -1416,7 +1416,19 @@
         <translation>«%1» contiene más de %2 MB de texto, así que Orvalin no lo lee.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>«%1» ocupa más de %2 MB al descomprimirse, así que Orvalin no lo lee.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>«%1» es casi todo formato alrededor de muy poco texto, así que Orvalin no lo lee.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>«%1» no es un tipo de documento que Orvalin lea. Usa Markdown, texto sin formato, Word, OpenDocument o texto enriquecido.</translation>
     </message>
@@ -1457,7 +1469,7 @@
         <translation>%1 usa un tipo de acción que esta versión aún no puede ejecutar.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Copiado.</translation>
@@ -3653,7 +3665,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 no ofrece el portal de escritorio remoto: no se puede escribir ni pegar texto en otras apps.</translation>
@@ -4081,7 +4093,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>El Orvalin en ejecución no ha respondido.</translation>
@@ -5141,7 +5153,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>La hora actual</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>Lo que sustituye tu selección</translation>
     </message>
@@ -5189,16 +5201,6 @@ Sync conflict screen, what happened to this board</extracomment>
             <numerusform>%Ln carácter</numerusform>
             <numerusform>%Ln caracteres</numerusform>
         </translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>No se ha podido leer ningún texto de </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>. Funcionan los archivos de Word, RTF, OpenDocument, Markdown y texto sin formato.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
@@ -5267,12 +5269,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Aún no has elegido ninguna app</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>Documentos</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>Añade una clave de IA en Ajustes, IA, para usar tu propia clave.</translation>
@@ -5318,13 +5320,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Nuevo vanel</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>Elegir un documento</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>

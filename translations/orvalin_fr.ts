@@ -809,7 +809,7 @@
         <translation>Le raccourci d’Orvalin ne fonctionne pas</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Votre connexion n’a pas été enregistrée</translation>
@@ -1416,7 +1416,19 @@
         <translation>«&#xa0;%1&#xa0;» contient plus de %2 Mo de texte, Orvalin ne le lit donc pas.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>«&#xa0;%1&#xa0;» dépasse %2 Mo une fois décompressé, Orvalin ne le lit donc pas.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est presque que de la mise en forme autour de très peu de texte, Orvalin ne le lit donc pas.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>«&#xa0;%1&#xa0;» n’est pas un type de document qu’Orvalin lit. Utilisez Markdown, du texte brut, Word, OpenDocument ou du texte enrichi.</translation>
     </message>
@@ -1457,7 +1469,7 @@
         <translation>%1 utilise un type d’action que cette version ne sait pas encore exécuter.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Copié.</translation>
@@ -3653,7 +3665,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 ne propose pas de portail de bureau à distance : impossible de saisir ou de coller du texte dans d’autres apps.</translation>
@@ -4081,7 +4093,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>L’instance d’Orvalin en cours n’a pas répondu.</translation>
@@ -5141,7 +5153,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>L’heure actuelle</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>Ce qui remplace votre sélection</translation>
     </message>
@@ -5189,16 +5201,6 @@ Sync conflict screen, what happened to this board</extracomment>
             <numerusform>%Ln caractère</numerusform>
             <numerusform>%Ln caractères</numerusform>
         </translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>Aucun mot n’a pu être lu dans </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>. Les fichiers Word, RTF, OpenDocument, Markdown et texte brut fonctionnent.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
@@ -5267,12 +5269,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Aucune app choisie pour l’instant</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>Documents</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>Ajoutez une clé d’IA dans Réglages, IA, pour utiliser votre propre clé.</translation>
@@ -5318,13 +5320,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Nouveau vanel</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>Choisir un document</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>

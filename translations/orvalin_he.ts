@@ -809,7 +809,7 @@
         <translation>קיצור המקשים של Orvalin לא עובד</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>הכניסה שלך לא נשמרה</translation>
@@ -1416,7 +1416,19 @@
         <translation>‏&quot;%1&quot; מכיל יותר מ-%2 MB של טקסט, ולכן Orvalin לא קורא אותו.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>‏&quot;%1&quot; גדול מ-%2 MB לאחר חילוץ, ולכן Orvalin לא קורא אותו.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>‏&quot;%1&quot; מכיל בעיקר עיצוב סביב מעט מאוד טקסט, ולכן Orvalin לא קורא אותו.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>‏&quot;%1&quot; אינו סוג מסמך ש-Orvalin קורא. אפשר להשתמש ב-Markdown, טקסט פשוט, Word, OpenDocument או טקסט עשיר.</translation>
     </message>
@@ -1457,7 +1469,7 @@
         <translation>‏%1 משתמש בסוג פעולה שהגרסה הזו עדיין לא יכולה להריץ.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>הועתק.</translation>
@@ -3653,7 +3665,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 לא מציע פורטל שולחן עבודה מרוחק: לא ניתן להקליד או להדביק טקסט באפליקציות אחרות.</translation>
@@ -4081,7 +4093,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>‏Orvalin הפועל לא ענה.</translation>
@@ -5141,7 +5153,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>השעה עכשיו</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>מה שמחליף את הבחירה שלך</translation>
     </message>
@@ -5189,16 +5201,6 @@ Sync conflict screen, what happened to this board</extracomment>
             <numerusform>תו אחד</numerusform>
             <numerusform>%Ln תווים</numerusform>
         </translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>לא ניתן היה לקרוא מילים מתוך </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>. קובצי Word, RTF, OpenDocument, Markdown וטקסט פשוט עובדים.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
@@ -5267,12 +5269,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>עדיין לא נבחרה אפליקציה</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>מסמכים</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>כדי להשתמש במפתח משלך, יש להוסיף מפתח AI בהגדרות, AI.</translation>
@@ -5318,13 +5320,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ונל חדש</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>בחירת מסמך</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>

@@ -809,7 +809,7 @@
         <translation>Orvalin का शॉर्टकट काम नहीं कर रहा</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>आपका साइन-इन सहेजा नहीं गया</translation>
@@ -1416,7 +1416,19 @@
         <translation>&quot;%1&quot; में %2 MB से ज़्यादा टेक्स्ट है, इसलिए Orvalin इसे नहीं पढ़ता।</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>&quot;%1&quot; खोलने पर %2 MB से बड़ी हो जाती है, इसलिए Orvalin इसे नहीं पढ़ता।</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>&quot;%1&quot; में बहुत कम टेक्स्ट के आसपास ज़्यादातर फ़ॉर्मैटिंग ही है, इसलिए Orvalin इसे नहीं पढ़ता।</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>&quot;%1&quot; ऐसा डॉक्यूमेंट नहीं है जिसे Orvalin पढ़ता है। Markdown, सादा टेक्स्ट, Word, OpenDocument या रिच टेक्स्ट इस्तेमाल करें।</translation>
     </message>
@@ -1457,7 +1469,7 @@
         <translation>%1 ऐसे ऐक्शन टाइप का इस्तेमाल करता है जिसे यह वर्शन अभी नहीं चला सकता।</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>कॉपी हो गया।</translation>
@@ -3653,7 +3665,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 में रिमोट डेस्कटॉप पोर्टल नहीं है: दूसरे ऐप्स में टेक्स्ट टाइप या पेस्ट नहीं किया जा सकता।</translation>
@@ -4081,7 +4093,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>चल रहे Orvalin ने जवाब नहीं दिया।</translation>
@@ -5141,7 +5153,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>अभी का समय</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>आपके चुने हुए टेक्स्ट की जगह क्या आता है</translation>
     </message>
@@ -5189,16 +5201,6 @@ Sync conflict screen, what happened to this board</extracomment>
             <numerusform>%Ln वर्ण</numerusform>
             <numerusform>%Ln वर्ण</numerusform>
         </translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>इससे कोई शब्द नहीं पढ़े जा सके: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>। Word, RTF, OpenDocument, Markdown और सादे टेक्स्ट फ़ाइलें काम करती हैं।</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
@@ -5267,12 +5269,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>अभी कोई ऐप नहीं चुना गया</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>डॉक्यूमेंट</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>अपनी कुंजी इस्तेमाल करने के लिए सेटिंग्स, AI में कोई AI कुंजी जोड़ें।</translation>
@@ -5318,13 +5320,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>नया वैनल</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>डॉक्यूमेंट चुनें</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>

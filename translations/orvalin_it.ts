@@ -809,7 +809,7 @@
         <translation>La scorciatoia di Orvalin non funziona</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Il tuo accesso non è stato salvato</translation>
@@ -1416,7 +1416,19 @@
         <translation>«%1» contiene più di %2 MB di testo, quindi Orvalin non lo legge.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>«%1», una volta decompresso, supera i %2 MB, quindi Orvalin non lo legge.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>«%1» è quasi solo formattazione attorno a pochissimo testo, quindi Orvalin non lo legge.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>«%1» non è un tipo di documento che Orvalin legge. Usa Markdown, testo semplice, Word, OpenDocument o testo formattato.</translation>
     </message>
@@ -1457,7 +1469,7 @@
         <translation>%1 usa un tipo di azione che questa versione non sa ancora eseguire.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Copiato.</translation>
@@ -3653,7 +3665,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 non offre il portale del desktop remoto: non è possibile digitare o incollare testo in altre app.</translation>
@@ -4081,7 +4093,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>L’istanza di Orvalin in esecuzione non ha risposto.</translation>
@@ -5141,7 +5153,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>L’ora attuale</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>Cosa sostituisce la selezione</translation>
     </message>
@@ -5189,16 +5201,6 @@ Sync conflict screen, what happened to this board</extracomment>
             <numerusform>%Ln carattere</numerusform>
             <numerusform>%Ln caratteri</numerusform>
         </translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>Impossibile leggere parole da </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>. Funzionano i file Word, RTF, OpenDocument, Markdown e di testo semplice.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
@@ -5267,12 +5269,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Nessuna app scelta</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>Documenti</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>Aggiungi una chiave IA in Impostazioni, IA, per usare la tua chiave.</translation>
@@ -5318,13 +5320,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Nuovo vanel</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>Scegli un documento</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>

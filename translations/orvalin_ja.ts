@@ -806,7 +806,7 @@
         <translation>Orvalin のショートカットが機能しません</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>サインインは保存されませんでした</translation>
@@ -1413,7 +1413,19 @@
         <translation>「%1」には %2 MB を超えるテキストが含まれているため、Orvalin は読み込みません。</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>「%1」は展開すると %2 MB を超えるため、Orvalin は読み込みません。</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>「%1」はごくわずかなテキストのほかはほとんどが書式のため、Orvalin は読み込みません。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>「%1」は Orvalin が読み込める種類の文書ではありません。Markdown、プレーンテキスト、Word、OpenDocument、リッチテキストを使ってください。</translation>
     </message>
@@ -1454,7 +1466,7 @@
         <translation>%1 は、このバージョンではまだ実行できない種類のアクションを使っています。</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>コピーしました。</translation>
@@ -3639,7 +3651,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 にはリモートデスクトップポータルがありません。ほかのアプリに文字を入力したり貼り付けたりできません。</translation>
@@ -4067,7 +4079,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>起動中の Orvalin が応答しませんでした。</translation>
@@ -5122,7 +5134,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>現在の時刻</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>選択範囲を置き換える内容</translation>
     </message>
@@ -5169,16 +5181,6 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>
             <numerusform>%Ln 文字</numerusform>
         </translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>次のファイルから文字を読み取れませんでした: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>。Word、RTF、OpenDocument、Markdown、プレーンテキストのファイルに対応しています。</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
@@ -5247,12 +5249,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>アプリはまだ選択されていません</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>文書</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>自分のキーを使うには、設定の「AI」で AI キーを追加してください。</translation>
@@ -5298,13 +5300,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>新規バネル</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>文書を選択</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>

@@ -806,7 +806,7 @@
         <translation>Orvalin 단축키가 작동하지 않습니다</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>로그인이 저장되지 않았습니다</translation>
@@ -1413,7 +1413,19 @@
         <translation>&apos;%1&apos;에는 %2MB가 넘는 텍스트가 있어서 Orvalin이 읽지 않습니다.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>&apos;%1&apos;은(는) 압축을 풀면 %2MB보다 커서 Orvalin이 읽지 않습니다.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>&apos;%1&apos;은(는) 아주 적은 텍스트 외에는 대부분 서식이어서 Orvalin이 읽지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>&apos;%1&apos;은(는) Orvalin이 읽을 수 있는 문서 형식이 아닙니다. Markdown, 일반 텍스트, Word, OpenDocument 또는 서식 있는 텍스트를 사용하세요.</translation>
     </message>
@@ -1454,7 +1466,7 @@
         <translation>%1은(는) 이 버전에서 아직 실행할 수 없는 동작 유형을 사용합니다.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>복사했습니다.</translation>
@@ -3639,7 +3651,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1에 원격 데스크톱 포털이 없습니다. 다른 앱에 텍스트를 입력하거나 붙여넣을 수 없습니다.</translation>
@@ -4067,7 +4079,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>실행 중인 Orvalin이 응답하지 않았습니다.</translation>
@@ -5122,7 +5134,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>현재 시각</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>선택 영역을 대체할 내용</translation>
     </message>
@@ -5169,16 +5181,6 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>
             <numerusform>%Ln자</numerusform>
         </translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>다음에서 글자를 읽을 수 없습니다: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>. Word, RTF, OpenDocument, Markdown, 일반 텍스트 파일을 지원합니다.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
@@ -5247,12 +5249,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>아직 선택한 앱이 없습니다</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>문서</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>내 키를 사용하려면 설정의 AI에서 AI 키를 추가하세요.</translation>
@@ -5298,13 +5300,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>새 바넬</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>문서 선택</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>

@@ -812,7 +812,7 @@
         <translation>Skrót Orvalin nie działa</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Twoje logowanie nie zostało zapisane</translation>
@@ -1419,7 +1419,19 @@
         <translation>Plik „%1” zawiera ponad %2 MB tekstu, więc Orvalin go nie odczytuje.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>Plik „%1” po rozpakowaniu ma ponad %2 MB, więc Orvalin go nie odczytuje.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>Plik „%1” to niemal samo formatowanie wokół bardzo małej ilości tekstu, więc Orvalin go nie odczytuje.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>Plik „%1” nie jest dokumentem, który Orvalin odczytuje. Użyj formatu Markdown, zwykłego tekstu, Word, OpenDocument lub RTF.</translation>
     </message>
@@ -1460,7 +1472,7 @@
         <translation>%1 używa typu akcji, którego ta wersja jeszcze nie obsługuje.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Skopiowano.</translation>
@@ -3667,7 +3679,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 nie udostępnia portalu pulpitu zdalnego: nie można wpisywać ani wklejać tekstu w innych aplikacjach.</translation>
@@ -4095,7 +4107,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>Uruchomiony Orvalin nie odpowiedział.</translation>
@@ -5160,7 +5172,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Bieżąca godzina</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>Co zastąpi zaznaczenie</translation>
     </message>
@@ -5209,16 +5221,6 @@ Sync conflict screen, what happened to this board</extracomment>
             <numerusform>%Ln znaki</numerusform>
             <numerusform>%Ln znaków</numerusform>
         </translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>Nie udało się odczytać tekstu z </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>. Obsługiwane są pliki Word, RTF, OpenDocument, Markdown i zwykły tekst.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
@@ -5287,12 +5289,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Nie wybrano jeszcze aplikacji</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>Dokumenty</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>Dodaj klucz AI w Ustawieniach › AI, aby używać własnego klucza.</translation>
@@ -5338,13 +5340,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Nowy vanel</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>Wybierz dokument</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>

@@ -806,7 +806,7 @@
         <translation>ปุ่มลัดของ Orvalin ใช้งานไม่ได้</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>ไม่ได้บันทึกการลงชื่อเข้าใช้ของคุณ</translation>
@@ -1413,7 +1413,19 @@
         <translation>&quot;%1&quot; มีข้อความมากกว่า %2 MB Orvalin จึงไม่อ่าน</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>&quot;%1&quot; มีขนาดเกิน %2 MB เมื่อแตกไฟล์ Orvalin จึงไม่อ่าน</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>&quot;%1&quot; แทบทั้งหมดเป็นการจัดรูปแบบและมีข้อความน้อยมาก Orvalin จึงไม่อ่าน</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>&quot;%1&quot; ไม่ใช่เอกสารประเภทที่ Orvalin อ่านได้ ใช้ Markdown, ข้อความธรรมดา, Word, OpenDocument หรือ Rich Text</translation>
     </message>
@@ -1454,7 +1466,7 @@
         <translation>%1 ใช้การทำงานประเภทที่เวอร์ชันนี้ยังเรียกใช้ไม่ได้</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>คัดลอกแล้ว</translation>
@@ -3639,7 +3651,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 ไม่มีพอร์ทัลเดสก์ท็อประยะไกล จึงพิมพ์หรือวางข้อความลงในแอปอื่นไม่ได้</translation>
@@ -4067,7 +4079,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>Orvalin ที่ทำงานอยู่ไม่ตอบสนอง</translation>
@@ -5122,7 +5134,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>เวลาปัจจุบัน</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>สิ่งที่จะแทนที่ข้อความที่คุณเลือก</translation>
     </message>
@@ -5169,16 +5181,6 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>
             <numerusform>%Ln ตัวอักษร</numerusform>
         </translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>อ่านข้อความจาก </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation> ไม่ได้ ใช้ได้กับไฟล์ Word, RTF, OpenDocument, Markdown และข้อความธรรมดา</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
@@ -5247,12 +5249,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ยังไม่ได้เลือกแอป</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>เอกสาร</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>เพิ่มคีย์ AI ใน การตั้งค่า &gt; AI เพื่อใช้คีย์ของคุณเอง</translation>
@@ -5298,13 +5300,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>วาเนลใหม่</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>เลือกเอกสาร</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>

@@ -806,7 +806,7 @@
         <translation>Phím tắt của Orvalin không hoạt động</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Thông tin đăng nhập của bạn chưa được lưu</translation>
@@ -1413,7 +1413,19 @@
         <translation>“%1” chứa hơn %2 MB văn bản nên Orvalin không đọc.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>“%1” khi giải nén lớn hơn %2 MB nên Orvalin không đọc.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>“%1” gần như chỉ toàn định dạng quanh rất ít văn bản nên Orvalin không đọc.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>“%1” không phải loại tài liệu Orvalin đọc được. Hãy dùng Markdown, văn bản thuần, Word, OpenDocument hoặc văn bản định dạng (RTF).</translation>
     </message>
@@ -1454,7 +1466,7 @@
         <translation>%1 dùng một loại thao tác mà phiên bản này chưa chạy được.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Đã sao chép.</translation>
@@ -3639,7 +3651,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 không có cổng máy tính từ xa: không thể gõ hoặc dán văn bản vào ứng dụng khác.</translation>
@@ -4067,7 +4079,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>Orvalin đang chạy không phản hồi.</translation>
@@ -5122,7 +5134,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Thời gian hiện tại</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>Nội dung thay thế phần bạn chọn</translation>
     </message>
@@ -5169,16 +5181,6 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>
             <numerusform>%Ln ký tự</numerusform>
         </translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>Không đọc được chữ nào từ </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>. Hỗ trợ tệp Word, RTF, OpenDocument, Markdown và văn bản thuần.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
@@ -5247,12 +5249,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Chưa chọn ứng dụng</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>Tài liệu</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>Hãy thêm khóa AI trong Cài đặt, AI để dùng khóa của riêng bạn.</translation>
@@ -5298,13 +5300,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Vanel mới</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>Chọn tài liệu</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>

@@ -806,7 +806,7 @@
         <translation>Orvalin 的快捷键无法使用</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>登录未保存</translation>
@@ -1413,7 +1413,19 @@
         <translation>“%1”包含的文本超过 %2 MB，Orvalin 不会读取。</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>“%1” unpacks to more than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name, %2 a number of megabytes</extracomment>
+        <translation>“%1”解压后超过 %2 MB，Orvalin 不会读取。</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>“%1” is mostly formatting around very little text, so Orvalin does not read it.</source>
+        <extracomment>%1 is the document&apos;s file name</extracomment>
+        <translation>“%1”几乎全是格式，文字极少，Orvalin 不会读取。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <translation>“%1”不是 Orvalin 支持的文档类型。请使用 Markdown、纯文本、Word、OpenDocument 或富文本。</translation>
     </message>
@@ -1454,7 +1466,7 @@
         <translation>%1 使用了此版本尚不支持的操作类型。</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+76"/>
         <source>Copied.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>已复制。</translation>
@@ -3639,7 +3651,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 未提供远程桌面门户：无法在其他应用中输入或粘贴文字。</translation>
@@ -4067,7 +4079,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>正在运行的 Orvalin 没有响应。</translation>
@@ -5122,7 +5134,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>当前时间</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+135"/>
+        <location filename="../OrvalinUI/VanelEditor/VanelEditorModel.cpp" line="+136"/>
         <source>What replaces your selection</source>
         <translation>替换选中内容的文字</translation>
     </message>
@@ -5169,16 +5181,6 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>
             <numerusform>%Ln 个字符</numerusform>
         </translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>No words could be read from </source>
-        <translation>无法读取文字：</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>. Word, RTF, OpenDocument, Markdown and plain text files work.</source>
-        <translation>。支持 Word、RTF、OpenDocument、Markdown 和纯文本文件。</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/VanelEditorView.cpp" line="+92"/>
@@ -5247,12 +5249,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>尚未选择应用</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
         <source>Documents</source>
         <translation>文档</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Add an AI key in Settings, AI to use your own key.</source>
         <comment>Error message</comment>
         <translation>要使用你自己的密钥，请在“设置 &gt; AI”中添加 AI 密钥。</translation>
@@ -5298,13 +5300,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>新建 Vanel</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Choose a Document</source>
         <comment>Title</comment>
         <translation>选择文档</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+86"/>
         <location line="+31"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>

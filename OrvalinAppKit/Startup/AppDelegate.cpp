@@ -76,6 +76,14 @@ const QString linkScheme = QStringLiteral("orvalin");
 
 } // namespace
 
+// What a program killed in the middle of a write left beside the store goes
+// as the app starts; every later write clears it too.
+JSONFileStore AppDelegate::withoutLeftoverWrites(JSONFileStore store)
+{
+    store.removeLeftoverWrites();
+    return store;
+}
+
 JSONFileStore AppDelegate::chooseStore()
 {
     if (auto chosen = JSONFileStore::fromEnvironment())
@@ -135,7 +143,7 @@ void AppDelegate::tellNotSaved(const QString& reason)
 AppDelegate::AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecking* updates)
     : m_platform(platform)
     , m_updates(updates)
-    , m_repository(std::make_unique<VanelRepository>(std::move(store), platform.clock))
+    , m_repository(std::make_unique<VanelRepository>(withoutLeftoverWrites(std::move(store)), platform.clock))
     , m_permissions(std::make_unique<PermissionsManager>(Capabilities::canUseAccessibilityAPI(), platform.trust,
                                                          platform.secureInput))
     , m_activeApp(std::make_unique<ActiveApplicationService>(platform.frontApp, platform.activator))

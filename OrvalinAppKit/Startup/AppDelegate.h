@@ -76,6 +76,7 @@ public:
 
     // ORVALIN_STORE when set, else the folder every program shares.
     static JSONFileStore chooseStore();
+    static JSONFileStore withoutLeftoverWrites(JSONFileStore store);
 
     AppDelegate(AppPlatform platform, UpdateChecking* updates = nullptr);
     AppDelegate(AppPlatform platform, JSONFileStore store, UpdateChecking* updates = nullptr);

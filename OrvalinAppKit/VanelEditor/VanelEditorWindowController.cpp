@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,15 +27,15 @@
 
 #include <algorithm>
 
-namespace {
-
-QString documentFilter()
+QString VanelEditorWindowController::documentFilter()
 {
     QStringList patterns;
-    for (const QString& extension : LinkedDocument::fileExtensions())
+    for (const QString& extension : DocumentReader::readExtensions())
         patterns << QStringLiteral("*.") + extension;
     return VanelEditorText::tr("Documents") + QStringLiteral(" (") + patterns.join(u' ') + u')';
 }
+
+namespace {
 
 QString ownKeyMissing()
 {
@@ -160,8 +161,9 @@ void VanelEditorWindowController::installCallbacks(VanelEditorModel& model, cons
         if (self)
             self->closeWindow();
     };
-    model.readDocument = [self](const QString& path) {
-        return self ? self->readDocument(path) : std::nullopt;
+    model.readDocument = [self](const QString& path, std::function<void(VanelEditorModel::DocumentRead)> done) {
+        if (self)
+            self->readDocument(path, std::move(done));
     };
     model.onSave = [self, weakModel, opening](const VanelEdit& edit) {
         if (self && weakModel)
@@ -223,14 +225,19 @@ VanelEditorChoosers VanelEditorWindowController::choosers() const
 }
 
 // The document is recorded as linked on this computer when the vanel is
-// saved with it, not when it is only looked at.
-std::optional<std::pair<LinkedDocument, QString>>
-VanelEditorWindowController::readDocument(const QString& path) const
+// saved with it, not when it is only looked at. It is read off the event
+// loop, and a document that gives no text says why.
+void VanelEditorWindowController::readDocument(const QString& path,
+                                               std::function<void(VanelEditorModel::DocumentRead)> done)
 {
-    const auto text = DocumentReader::textAt(path);
-    if (!text || text->trimmed().isEmpty())
-        return std::nullopt;
-    return std::pair{LinkedDocument{LocalDocumentLinks::key(path), std::nullopt}, *text};
+    DocumentReader::readFileLater(path, this, [path, done = std::move(done)](DocumentText read) {
+        if (const auto* error = std::get_if<DocumentReadError>(&read))
+            return done(error->message());
+        const QString& text = std::get<QString>(read);
+        if (text.trimmed().isEmpty())
+            return done(DocumentReadError{DocumentReadError::Kind::noText, QFileInfo(path).fileName()}.message());
+        done(std::pair{LinkedDocument{LocalDocumentLinks::key(path), std::nullopt}, text});
+    });
 }
 
 Vanel VanelEditorWindowController::freshVanel(const QUuid& boardID) const

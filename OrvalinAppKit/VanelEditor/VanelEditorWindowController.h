@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
+#include <variant>
 
 
 class VanelEditorModel;
@@ -34,6 +36,9 @@ public:
     VanelEditorWindowController(VanelRepository& repository, VanelEditorServices services,
                                 QObject* parent = nullptr);
     ~VanelEditorWindowController() override;
+
+    // The document chooser's filter: the kinds that are read.
+    static QString documentFilter();
 
     std::function<void()> onChanged;
 
@@ -73,7 +78,9 @@ private:
     void installCallbacks(VanelEditorModel& model, const Opening& opening);
     void chooseImproveRoute(VanelEditorModel& model, const Opening& opening);
     VanelEditorChoosers choosers() const;
-    std::optional<std::pair<LinkedDocument, QString>> readDocument(const QString& path) const;
+    // Answers with the model's DocumentRead.
+    void readDocument(const QString& path,
+                      std::function<void(std::variant<std::pair<LinkedDocument, QString>, QString>)> done);
     void save(VanelEditorModel& model, const Opening& opening, const VanelEdit& edit);
     void saveAsNew(VanelEditorModel& model, const Opening& opening, const QString& instruction);
     void remove(const Opening& opening);

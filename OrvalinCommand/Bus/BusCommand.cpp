@@ -156,6 +156,36 @@ std::optional<std::string> stringIn(DBusMessageIter* iter)
     return std::string(value);
 }
 
+// A name as it may go to a terminal: a line break or tab would split its row,
+// an escape sequence would drive the terminal, and a direction override would
+// show its characters in another order. Line breaks and tabs become spaces,
+// the rest of those go. The text is UTF-8, as the bus carries only that.
+std::string printableName(std::string_view name)
+{
+    std::string shown;
+    shown.reserve(name.size());
+    for (std::size_t i = 0; i < name.size();) {
+        const auto lead = static_cast<unsigned char>(name[i]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : 4;
+        const std::string_view character = name.substr(i, length);
+        i += length;
+        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        for (std::size_t k = 1; k < character.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(character[k]) & 0x3F);
+        if (code == '\r' && i < name.size() && name[i] == '\n')
+            continue;
+        const bool breaks = code == '\t' || code == '\n' || code == '\v' || code == '\f' || code == '\r'
+            || code == 0x85 || code == 0x2028 || code == 0x2029;
+        const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+        const bool direction = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+        if (breaks)
+            shown += ' ';
+        else if (!control && !direction)
+            shown += character;
+    }
+    return shown;
+}
+
 // The rows "name<TAB>id" of a list of prompts (a(ss): id, name), or nothing
 // when the answer has another form.
 std::optional<std::string> promptRows(DBusMessage* reply)
@@ -175,7 +205,7 @@ std::optional<std::string> promptRows(DBusMessage* reply)
         const std::optional<std::string> name = stringIn(&fields);
         if (!id || !name)
             return std::nullopt;
-        rows += *name + '\t' + *id + '\n';
+        rows += printableName(*name) + '\t' + printableName(*id) + '\n';
     }
     return rows;
 }

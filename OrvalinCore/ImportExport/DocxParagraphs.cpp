@@ -59,14 +59,18 @@ std::optional<int> outlineLevel(const QString& tagRest)
     return *number + 1;
 }
 
-class ParagraphCollector {
-public:
-    explicit ParagraphCollector(qsizetype longestText) : m_longestText(longestText) {}
+} // namespace
 
-    std::vector<DocxParagraphs::Paragraph> read(const QString& xml)
+class DocxParagraphs::Reader::Collector {
+public:
+    explicit Collector(qsizetype longestText) : m_longestText(longestText) {}
+
+    bool feed(const QString& xml)
     {
         static const QRegularExpression tagPattern =
             XmlText::pattern(QStringLiteral("<(/?)(w:[A-Za-z]+)([^>]*)>"));
+        if (m_full)
+            return false;
         qsizetype previousEnd = 0;
         XmlText::forEachMatchWhile(tagPattern, xml, [&](const QRegularExpressionMatch& match) {
             if (m_inText)
@@ -75,11 +79,23 @@ public:
             Tag tag{match.capturedView(1) == u"/", false, match.captured(2), match.captured(3)};
             tag.selfClosing = tag.rest.endsWith(u'/');
             take(tag);
-            if (m_length + m_current.text.size() <= m_longestText)
-                return true;
-            m_paragraphs.push_back(std::move(m_current));
-            return false;
+            m_full = textLength() > m_longestText;
+            return !m_full;
         });
+        // A piece may end inside a text, after a ">" that is no tag's.
+        if (!m_full && m_inText && previousEnd < xml.size()) {
+            m_current.text += XmlText::unescape(xml.mid(previousEnd));
+            m_full = textLength() > m_longestText;
+        }
+        return !m_full;
+    }
+
+    qsizetype textLength() const { return m_length + m_current.text.size(); }
+
+    std::vector<DocxParagraphs::Paragraph> finish()
+    {
+        if (m_full)
+            m_paragraphs.push_back(std::move(m_current));
         return std::move(m_paragraphs);
     }
 
@@ -120,11 +136,33 @@ private:
     DocxParagraphs::Paragraph m_current;
     bool m_inText = false;
     bool m_inTabStops = false;
+    bool m_full = false;
 };
 
-} // namespace
+
+DocxParagraphs::Reader::Reader(qsizetype longestText) : m_collector(std::make_unique<Collector>(longestText)) {}
+DocxParagraphs::Reader::~Reader() = default;
+DocxParagraphs::Reader::Reader(Reader&&) noexcept = default;
+DocxParagraphs::Reader& DocxParagraphs::Reader::operator=(Reader&&) noexcept = default;
+
+bool DocxParagraphs::Reader::feed(const QString& piece)
+{
+    return m_collector->feed(piece);
+}
+
+qsizetype DocxParagraphs::Reader::textLength() const
+{
+    return m_collector->textLength();
+}
+
+std::vector<DocxParagraphs::Paragraph> DocxParagraphs::Reader::finish()
+{
+    return m_collector->finish();
+}
 
 std::vector<DocxParagraphs::Paragraph> DocxParagraphs::read(const QString& documentXml, qsizetype longestText)
 {
-    return ParagraphCollector(longestText).read(documentXml);
+    Reader reader(longestText);
+    reader.feed(documentXml);
+    return reader.finish();
 }

@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/ImportExport/ZipArchive.h"
 #include "OrvalinCore/Support/TextRules.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 
 #include <QStringDecoder>
 
@@ -15,33 +16,14 @@ QString trimmedTitle(QStringView text)
     return TextRules::trimmed(text, TextRules::isSpaceTabOrLineFeed);
 }
 
-bool isUtf16Surrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDFFF;
-}
-
-// Qt's UTF-16 decoder passes unpaired surrogates through; an import must not.
-bool isWellFormedUtf16(QStringView text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if (!isUtf16Surrogate(unit))
-            continue;
-        if (QChar::isLowSurrogate(unit) || i + 1 == text.size()
-            || !QChar::isLowSurrogate(text[i + 1].unicode()))
-            return false;
-        ++i;
-    }
-    return true;
-}
-
 std::optional<QString> decodeUtf16(const QByteArray& bytes, QStringConverter::Encoding encoding)
 {
     if (bytes.size() % 2 != 0)
         return std::nullopt;
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes.mid(2));
-    if (decoder.hasError() || !isWellFormedUtf16(text))
+    // Qt's UTF-16 decoder passes unpaired surrogates through; an import must not.
+    if (decoder.hasError() || !UnicodeText::isWellFormed(text))
         return std::nullopt;
     return text;
 }
@@ -168,7 +150,18 @@ QString PromptImport::nameFromWords(QStringView text)
     }
     while (!name.isEmpty() && QStringView(u".,;:!?").contains(name.back()))
         name.chop(1);
-    return name.isEmpty() ? unnamedPrompt : name;
+    return TextRules::hasVisibleCharacter(name) ? name : unnamedPrompt;
+}
+
+std::vector<PromptImport::Item> PromptImport::withVisibleNames(std::vector<Item> items)
+{
+    for (Item& item : items) {
+        if (!TextRules::hasVisibleCharacter(item.name))
+            item.name = nameFromWords(TextRules::firstLine(item.templateText));
+        if (item.group && !TextRules::hasVisibleCharacter(*item.group))
+            item.group.reset();
+    }
+    return items;
 }
 
 std::optional<std::vector<PromptImport::Item>> PromptImport::read(const QByteArray& data,

@@ -56,4 +56,8 @@ public:
     static QString cleanTitle(QStringView line);
     // A short name from the first words of a text, "Imported prompt" when none is left.
     static QString nameFromWords(QStringView text);
+    // Every item named so that its name shows: a name of only blanks, control
+    // or format characters gives way to one from the item's first words, and
+    // such a group name to none.
+    static std::vector<Item> withVisibleNames(std::vector<Item> items);
 };

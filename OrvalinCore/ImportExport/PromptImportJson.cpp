@@ -82,5 +82,5 @@ std::vector<PromptImport::Item> PromptImport::fromJSON(const QString& text)
         return {};
     Items items;
     walk(*value, std::nullopt, items);
-    return items;
+    return withVisibleNames(std::move(items));
 }

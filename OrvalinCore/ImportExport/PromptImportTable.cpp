@@ -146,5 +146,5 @@ std::vector<PromptImport::Item> PromptImport::fromTable(const std::vector<Row>& 
             name = nameFromWords(TextRules::firstLine(text));
         items.push_back({group.isEmpty() ? std::nullopt : std::optional(group), name, text});
     }
-    return items;
+    return withVisibleNames(std::move(items));
 }

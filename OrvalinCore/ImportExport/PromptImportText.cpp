@@ -131,14 +131,14 @@ std::vector<PromptImport::Item> PromptImport::fromText(const QString& text, cons
 
     for (const QString& line : lines) {
         if (isMarkdownHeading(line))
-            return fromMarkdown(normal, fileName);
+            return withVisibleNames(fromMarkdown(normal, fileName));
     }
     const std::vector<Block> blocks = blocksOf(lines);
     if (blocks.empty())
         return {};
     for (const Block& block : blocks) {
         if (isTitle(block.first()))
-            return titledBlocks(blocks);
+            return withVisibleNames(titledBlocks(blocks));
     }
-    return wholeText(blocks, fileName);
+    return withVisibleNames(wholeText(blocks, fileName));
 }

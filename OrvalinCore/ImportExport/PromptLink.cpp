@@ -4,6 +4,8 @@
 #include "OrvalinCore/Models/Vanels/Vanel.h"
 #include "OrvalinCore/Support/JsonValue.h"
 #include "OrvalinCore/Support/JsonWriter.h"
+#include "OrvalinCore/Support/OutsideName.h"
+#include "OrvalinCore/Support/TextRules.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinCore/Templating/WorkflowLink.h"
 
@@ -172,8 +174,9 @@ std::optional<PromptLink::Shared> PromptLink::read(const QString& text)
     if (!action)
         return std::nullopt;
 
-    QString name = UnicodeText::prefix(object->stringMember(u"n").value_or(QString()), longestName);
-    if (name.isEmpty())
+    QString name = UnicodeText::prefix(OutsideName::cleaned(object->stringMember(u"n").value_or(QString())),
+                                       longestName);
+    if (!TextRules::hasVisibleCharacter(name))
         name = action->value() == ActionType::insertTemplate ? QStringLiteral("Shared prompt")
                                                              : QStringLiteral("Shared workflow");
     QString icon = object->stringMember(u"i").value_or(QString());

@@ -115,24 +115,89 @@ std::optional<QStringList> ZipArchive::names(const QByteArray& archive)
     return list;
 }
 
-std::optional<QByteArray> ZipArchive::file(const QString& name, const QByteArray& archive, quint32 largest)
+namespace {
+
+// The entry and its packed bytes, when the archive holds them whole and the
+// entry unpacks to no more than `largest`.
+std::optional<std::pair<ZipArchive::Entry, QByteArrayView>> packedEntry(const QString& name,
+                                                                         const QByteArray& archive, quint32 largest)
 {
     const auto entry = entryNamed(name, archive);
-    if (!entry || u32(archive, entry->offset) != localSignature || entry->size > std::min(largest, largestEntry))
+    if (!entry || ZipArchive::u32(archive, entry->offset) != localSignature
+        || entry->size > std::min(largest, ZipArchive::largestEntry))
         return std::nullopt;
-    const qint64 dataStart = qint64(entry->offset) + localHeaderSize + u16(archive, entry->offset + 26)
-        + u16(archive, entry->offset + 28);
+    const qint64 dataStart = qint64(entry->offset) + localHeaderSize + ZipArchive::u16(archive, entry->offset + 26)
+        + ZipArchive::u16(archive, entry->offset + 28);
     if (!fits(archive, dataStart, entry->compressed))
         return std::nullopt;
-    const QByteArrayView data(archive.constData() + dataStart, entry->compressed);
-    switch (entry->method) {
+    return std::pair(*entry, QByteArrayView(archive.constData() + dataStart, entry->compressed));
+}
+
+} // namespace
+
+std::optional<QByteArray> ZipArchive::file(const QString& name, const QByteArray& archive, quint32 largest)
+{
+    const auto packed = packedEntry(name, archive, largest);
+    if (!packed)
+        return std::nullopt;
+    const auto& [entry, data] = *packed;
+    switch (entry.method) {
     case stored:
         return data.toByteArray();
     case deflated:
-        return entry->size == 0 ? QByteArray() : inflate(data, entry->size);
+        return entry.size == 0 ? QByteArray() : inflate(data, entry.size);
     default:
         return std::nullopt;
     }
+}
+
+ZipArchive::Unpacked ZipArchive::fileInPieces(const QString& name, const QByteArray& archive, quint32 largest,
+                                              const std::function<bool(QByteArrayView)>& take, qsizetype pieceSize)
+{
+    if (const auto entry = entryNamed(name, archive); entry && entry->size > std::min(largest, largestEntry))
+        return Unpacked::tooLarge;
+    const auto packed = packedEntry(name, archive, largest);
+    if (!packed || pieceSize <= 0)
+        return Unpacked::unreadable;
+    const auto& [entry, data] = *packed;
+    if (entry.method == stored) {
+        for (qsizetype at = 0; at < data.size(); at += pieceSize) {
+            if (!take(data.sliced(at, std::min(pieceSize, data.size() - at))))
+                return Unpacked::stopped;
+        }
+        return Unpacked::whole;
+    }
+    if (entry.method != deflated || data.size() > qint64(std::numeric_limits<uInt>::max()))
+        return Unpacked::unreadable;
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        return Unpacked::unreadable;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = uInt(data.size());
+    QByteArray piece(pieceSize, Qt::Uninitialized);
+    Unpacked outcome = Unpacked::unreadable;
+    for (;;) {
+        stream.next_out = reinterpret_cast<Bytef*>(piece.data());
+        stream.avail_out = uInt(piece.size());
+        const int status = ::inflate(&stream, Z_NO_FLUSH);
+        const qsizetype produced = piece.size() - qsizetype(stream.avail_out);
+        // A stream that runs past its recorded size is refused before more is taken.
+        if ((status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) || stream.total_out > entry.size)
+            break;
+        if (produced > 0 && !take(QByteArrayView(piece.constData(), produced))) {
+            outcome = Unpacked::stopped;
+            break;
+        }
+        if (status == Z_STREAM_END) {
+            if (stream.total_out == entry.size)
+                outcome = Unpacked::whole;
+            break;
+        }
+        if (produced == 0)
+            break;
+    }
+    inflateEnd(&stream);
+    return outcome;
 }
 
 std::optional<QByteArray> ZipArchive::inflate(QByteArrayView data, quint32 size)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,15 @@ public:
     // are no more than `largest`.
     static std::optional<QByteArray> file(const QString& name, const QByteArray& archive,
                                           quint32 largest = largestEntry);
+
+    enum class Unpacked { whole, stopped, tooLarge, unreadable };
+    // The same entry's bytes handed on as they are unpacked, a piece at a
+    // time, so that a reader that has seen enough stops the unpacking; a
+    // piece holds at most `pieceSize` bytes. `whole` only when the entry
+    // unpacked to exactly its recorded size; `tooLarge` when that size is
+    // over `largest`, and nothing is unpacked.
+    static Unpacked fileInPieces(const QString& name, const QByteArray& archive, quint32 largest,
+                                 const std::function<bool(QByteArrayView)>& take, qsizetype pieceSize = 256 * 1024);
 
     // Entries whose names climb out of the archive with ".." are left out.
     static std::optional<std::vector<Entry>> entries(const QByteArray& archive);

@@ -108,6 +108,9 @@ std::optional<QByteArray> PromptMCPServer::reply(const QByteArray& line) const
     const JsonValue* id = message->value.member(u"id");
     if (!id)
         return std::nullopt;
+    // A reply could not be matched to its request by any other kind of id.
+    if (!id->isString() && !id->isNumber() && !id->isNull())
+        return envelope(nullptr, {std::nullopt, {-32600, QStringLiteral("Invalid Request: an id is a string, a number or null.")}});
     const QString method = message->value.stringMember(u"method").value_or(QString());
     Answer answered = answer(method, objectMember(message->value, u"params"));
     if (message->idDigits)

@@ -1,6 +1,7 @@
 #include "OrvalinCore/Storage/JSONFileStore.h"
 
 #include "OrvalinCore/Storage/FilePermissions.h"
+#include "OrvalinCore/Storage/PendingStoreFile.h"
 #include "OrvalinCore/Support/BoundedRead.h"
 
 #include <QDir>
@@ -36,27 +37,11 @@ QString olderStoreFolder()
 
 const QByteArray byteOrderMark("\xEF\xBB\xBF");
 
-bool writeAll(int file, const QByteArray& bytes)
-{
-    const char* at = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(file, at, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        at += written;
-        left -= written;
-    }
-    return true;
-}
-
-// A new file beside the target, synced and renamed over it, in the few calls
-// the floor makes: QSaveFile asks the same questions of the target several
-// times over and links its unnamed file twice, first to a name that always
-// exists. Nothing for a target that is there but no plain file (a link, say):
-// QSaveFile decides those as before.
+// The new content is written and synced apart from the target, then renamed
+// over it, in the few calls the floor makes: QSaveFile asks the same
+// questions of the target several times over and links its unnamed file
+// twice, first to a name that always exists. Nothing for a target that is
+// there but no plain file (a link, say): QSaveFile decides those as before.
 std::optional<bool> replacedPlainFile(const QByteArray& path, const QByteArray& bytes)
 {
     struct stat target;
@@ -68,17 +53,8 @@ std::optional<bool> replacedPlainFile(const QByteArray& path, const QByteArray& 
     } else if (errno != ENOENT) {
         return std::nullopt;
     }
-    QByteArray temporary = path + ".XXXXXX";
-    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (file < 0)
-        return false;
-    bool written = ::fchmod(file, S_IRUSR | S_IWUSR) == 0 && writeAll(file, bytes)
-                   && ::fdatasync(file) == 0;
-    written = ::close(file) == 0 && written;
-    if (written && ::rename(temporary.constData(), path.constData()) == 0)
-        return true;
-    ::unlink(temporary.constData());
-    return false;
+    auto pending = PendingStoreFile::create(path);
+    return pending && pending->write(bytes) && pending->replaceTarget();
 }
 } // namespace
 
@@ -199,8 +175,10 @@ std::optional<StoreFileError> JSONFileStore::saveBytes(const QByteArray& bytes,
     if (!makeFolder())
         return StoreFileError::folderNotCreated;
     const QString path = filePath(name);
-    if (const auto replaced = replacedPlainFile(QFile::encodeName(path), bytes))
+    if (const auto replaced = replacedPlainFile(QFile::encodeName(path), bytes)) {
+        removeLeftoverWrites();
         return *replaced ? std::nullopt : std::optional(StoreFileError::notWritten);
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return StoreFileError::notWritten;
@@ -208,6 +186,11 @@ std::optional<StoreFileError> JSONFileStore::saveBytes(const QByteArray& bytes,
     if (file.write(bytes) != bytes.size() || !file.commit())
         return StoreFileError::notWritten;
     return std::nullopt;
+}
+
+int JSONFileStore::removeLeftoverWrites() const
+{
+    return PendingStoreFile::removeLeftovers(m_directory);
 }
 
 void JSONFileStore::remove(const QString& name) const

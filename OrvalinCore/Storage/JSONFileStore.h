@@ -95,6 +95,11 @@ public:
     // Deletes the file; a missing file or any error is ignored.
     void remove(const QString& name) const;
 
+    // Deletes what writers that died in the middle of a write left in the
+    // folder; every write does so after its own, and each program once as it
+    // starts. Returns how many files it deleted.
+    int removeLeftoverWrites() const;
+
     // Copies a file that cannot be read to "<name>.unreadable-<time>.json", so
     // that whatever replaces it next never destroys the only copy. Returns the
     // copy's file name.

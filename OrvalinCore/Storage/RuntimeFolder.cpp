@@ -1,5 +1,7 @@
 #include "OrvalinCore/Storage/RuntimeFolder.h"
 
+#include "OrvalinCore/Support/Log.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +11,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -20,14 +23,39 @@ QString stateHome()
     return QDir::homePath() + QStringLiteral("/.local/state");
 }
 
+// Whoever else may write to the folder can move the app's socket and secret
+// away, or put their own in their place. A folder not there yet is made
+// closed when it is first used.
+std::optional<QString> untrustedBecause(const QString& folder)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return std::nullopt;
+    if (info.st_uid != ::getuid())
+        return QStringLiteral("belongs to another user (%1)").arg(info.st_uid);
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return QStringLiteral("can be written by other users");
+    return std::nullopt;
+}
+
 } // namespace
 
 QString RuntimeFolder::base()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime))
-        return QDir::cleanPath(runtime);
-    return QDir::cleanPath(stateHome() + QStringLiteral("/Orvalin/runtime"));
+    const QString fallback = QDir::cleanPath(stateHome() + QStringLiteral("/Orvalin/runtime"));
+    const QString variable = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (variable.isEmpty() || !QDir::isAbsolutePath(variable))
+        return fallback;
+    const QString runtime = QDir::cleanPath(variable);
+    const std::optional<QString> problem = untrustedBecause(runtime);
+    if (!problem)
+        return runtime;
+    // Once for each folder refused, not at every look-up.
+    static QString saidOf;
+    if (std::exchange(saidOf, runtime) != runtime)
+        Log::warning(QStringLiteral("XDG_RUNTIME_DIR (%1) %2, so Orvalin keeps its runtime files in %3 instead.")
+                         .arg(runtime, *problem, fallback));
+    return fallback;
 }
 
 QString RuntimeFolder::path(const QString& name)

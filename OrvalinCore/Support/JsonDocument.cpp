@@ -18,7 +18,18 @@ const simdjson::dom::element& elementOf(const unsigned char* storage)
 
 QString qstringOf(std::string_view utf8)
 {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    // Qt takes a leading U+FEFF for a byte-order mark and drops it; inside a
+    // JSON string it is a character of the text, as often as it stands there.
+    static constexpr std::string_view mark = "\xEF\xBB\xBF";
+    qsizetype marks = 0;
+    while (utf8.starts_with(mark)) {
+        utf8.remove_prefix(mark.size());
+        ++marks;
+    }
+    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    if (marks > 0)
+        text.prepend(QString(marks, QChar(0xFEFF)));
+    return text;
 }
 } // namespace
 

@@ -55,6 +55,15 @@ void Log::setTap(Tap tap)
     logTap() = std::move(tap);
 }
 
+void Log::warning(const QString& sentence)
+{
+    const QByteArray text = "[orvalin] " + sentence.toUtf8() + '\n';
+    if (logTap())
+        logTap()(text);
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, text.constData(),
+                                                     static_cast<size_t>(text.size()));
+}
+
 void Log::event(const QString& name, const Values& values)
 {
     if (!isEnabled() && !logTap())

@@ -15,6 +15,9 @@ public:
 
     static bool isEnabled();
     static void event(const QString& name, const Values& values = {});
+    // A sentence the user should find whatever the setting: the program
+    // chose differently from what it was told, and why. Always written.
+    static void warning(const QString& sentence);
 
     // The decision and the line, apart from the process state, for tests.
     static bool enabledBy(const std::optional<QByteArray>& debugSetting);

@@ -34,6 +34,29 @@ QString TextRules::trimmedEnd(QStringView text, CharTest isTrimmed)
     return text.left(end).toString();
 }
 
+bool TextRules::hasVisibleCharacter(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            continue;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TextRules::isBlank(QStringView line)
 {
     for (const QChar c : line) {

@@ -25,6 +25,9 @@ public:
     static QString trimmedEnd(QStringView text, CharTest isTrimmed);
     // Empty, or only spaces and tabs.
     static bool isBlank(QStringView line);
+    // Holds a character that shows: anything but white space, control and
+    // format characters (zero-width and direction marks among them).
+    static bool hasVisibleCharacter(QStringView text);
     // The text up to its first line feed.
     static QStringView firstLine(QStringView text);
     // CR LF and lone CR become LF.

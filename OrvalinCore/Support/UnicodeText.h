@@ -27,4 +27,6 @@ public:
     // The user-perceived characters one by one; a carriage return with its line
     // feed is one.
     static QStringList characters(const QString& text);
+    // No surrogate stands without its pair.
+    static bool isWellFormed(QStringView text);
 };

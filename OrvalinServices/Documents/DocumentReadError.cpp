@@ -32,6 +32,16 @@ QString DocumentReadError::message() const
                    "\u201C%1\u201D holds more than %2 MB of text, so Orvalin does not read it.")
             .arg(fileName)
             .arg(DocumentReader::longestText / (1024 * 1024));
+    case Kind::partTooLarge:
+        //: %1 is the document's file name, %2 a number of megabytes
+        return DocumentReadErrorText::tr("\u201C%1\u201D unpacks to more than %2 MB, so Orvalin does not read it.")
+            .arg(fileName)
+            .arg(DocumentReader::largestPart / (1024 * 1024));
+    case Kind::mostlyMarkup:
+        //: %1 is the document's file name
+        return DocumentReadErrorText::tr(
+                   "\u201C%1\u201D is mostly formatting around very little text, so Orvalin does not read it.")
+            .arg(fileName);
     case Kind::unsupportedKind:
         return DocumentReadErrorText::tr(
                    "\u201C%1\u201D is not a kind of document Orvalin reads. Use Markdown, plain text, "

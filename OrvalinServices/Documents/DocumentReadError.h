@@ -10,6 +10,10 @@ struct DocumentReadError {
         tooLarge,
         // A small file whose text would be far larger than the file.
         tooMuchText,
+        // A Word or OpenDocument file whose text part unpacks past its bound.
+        partTooLarge,
+        // Markup far beyond the text it holds: millions of empty elements.
+        mostlyMarkup,
         unsupportedKind,
         olderWordFormat,
         unreadable,

@@ -5,10 +5,16 @@
 
 #include "OrvalinCore/ImportExport/DocxParagraphs.h"
 #include "OrvalinCore/ImportExport/PromptImport.h"
+#include "OrvalinCore/ImportExport/XmlPieces.h"
 #include "OrvalinCore/ImportExport/ZipArchive.h"
 #include "OrvalinCore/Support/TextRules.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
+#include <QStringDecoder>
+#include <QThreadPool>
 #include <QStringList>
 
 #include <fcntl.h>
@@ -21,6 +27,13 @@ namespace {
 
 using Kind = DocumentReadError::Kind;
 using FileBytes = std::variant<QByteArray, Kind>;
+
+std::variant<QString, Kind> optionalText(const std::optional<QString>& text)
+{
+    if (!text)
+        return Kind::unreadable;
+    return *text;
+}
 
 bool isTextExtension(const QString& extension)
 {
@@ -87,38 +100,120 @@ FileBytes readRegularFile(const QString& path)
     return readAll(file.get());
 }
 
-std::optional<QString> zipPartText(const QString& part, const QByteArray& archive)
+// The encoding of a part, told by its byte-order mark as PromptImport::decode
+// tells it; a part that is not UTF-8 is read again as ISO Latin 1.
+QStringConverter::Encoding encodingOf(QByteArrayView start)
 {
-    const auto bytes = ZipArchive::file(part, archive, DocumentReader::largestPart);
-    return bytes ? PromptImport::decode(*bytes) : std::nullopt;
+    if (start.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    if (start.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    return QStringConverter::Utf8;
 }
 
-std::optional<QString> wordText(const QByteArray& archive)
+// An XML part handed to a reader as it is unpacked and decoded, a piece of
+// whole tags at a time. The reader stops it once it has enough text; the
+// part is refused once its markup outgrows the text it gave, so that a small
+// file of millions of empty elements costs no more than its text is worth.
+// The part's bytes are not in the encoding it was read in.
+struct NotThatEncoding {};
+
+template <class Reader>
+std::variant<Reader, Kind, NotThatEncoding> readPart(const QString& part, const QByteArray& archive, Reader reader,
+                                                     std::optional<QStringConverter::Encoding> encoding = std::nullopt)
 {
-    const auto xml = zipPartText(QStringLiteral("word/document.xml"), archive);
-    if (!xml)
-        return std::nullopt;
+    std::optional<QStringDecoder> decoder;
+    XmlPieces pieces;
+    qsizetype read = 0;
+    std::optional<Kind> refused;
+    const auto take = [&](const QString& piece) {
+        if (!UnicodeText::isWellFormed(piece)) {
+            refused = Kind::unreadable;
+            return false;
+        }
+        read += piece.size();
+        const bool wantsMore = reader.feed(piece);
+        const qsizetype text = reader.textLength();
+        if (read - text > DocumentReader::markupBeforeText + DocumentReader::markupPerCharacter * text) {
+            refused = Kind::mostlyMarkup;
+            return false;
+        }
+        return wantsMore;
+    };
+    bool undecodable = false;
+    const ZipArchive::Unpacked unpacked =
+        ZipArchive::fileInPieces(part, archive, DocumentReader::largestPart, [&](QByteArrayView bytes) {
+            if (!decoder)
+                decoder.emplace(encoding.value_or(encodingOf(bytes)));
+            const QString text = decoder->decode(bytes);
+            undecodable = decoder->hasError();
+            return !undecodable && pieces.add(text, take);
+        });
+    if (undecodable)
+        return NotThatEncoding{};
+    if (unpacked == ZipArchive::Unpacked::whole)
+        pieces.finish(take);
+    if (refused)
+        return *refused;
+    switch (unpacked) {
+    case ZipArchive::Unpacked::tooLarge:
+        return Kind::partTooLarge;
+    case ZipArchive::Unpacked::unreadable:
+        return Kind::unreadable;
+    case ZipArchive::Unpacked::whole:
+    case ZipArchive::Unpacked::stopped:
+        break;
+    }
+    return reader;
+}
+
+// UTF-8 or UTF-16 by the part's mark, else, when it is not UTF-8, ISO Latin 1
+// from the start again, as PromptImport::decode reads a part.
+template <class Reader>
+std::variant<Reader, Kind> readPartText(const QString& part, const QByteArray& archive, qsizetype longestText)
+{
+    auto read = readPart(part, archive, Reader(longestText));
+    if (std::holds_alternative<NotThatEncoding>(read))
+        read = readPart(part, archive, Reader(longestText), QStringConverter::Latin1);
+    if (Reader* reader = std::get_if<Reader>(&read))
+        return std::move(*reader);
+    if (const Kind* kind = std::get_if<Kind>(&read))
+        return *kind;
+    return Kind::unreadable;
+}
+
+using PartText = std::variant<QString, Kind>;
+
+PartText wordText(const QByteArray& archive)
+{
+    auto read = readPartText<DocxParagraphs::Reader>(QStringLiteral("word/document.xml"), archive,
+                                                     DocumentReader::longestText);
+    if (const Kind* kind = std::get_if<Kind>(&read))
+        return *kind;
     QStringList lines;
-    for (const DocxParagraphs::Paragraph& paragraph : DocxParagraphs::read(*xml, DocumentReader::longestText))
+    for (const DocxParagraphs::Paragraph& paragraph : std::get<DocxParagraphs::Reader>(read).finish())
         lines << paragraph.text;
     return lines.join(u'\n');
 }
 
-std::optional<QString> openDocumentText(const QByteArray& archive)
+PartText openDocumentText(const QByteArray& archive)
 {
-    const auto xml = zipPartText(QStringLiteral("content.xml"), archive);
-    return xml ? std::optional(OpenDocumentText::plainText(*xml, DocumentReader::longestText)) : std::nullopt;
+    auto read = readPartText<OpenDocumentText::Reader>(QStringLiteral("content.xml"), archive,
+                                                       DocumentReader::longestText);
+    if (const Kind* kind = std::get_if<Kind>(&read))
+        return *kind;
+    return std::get<OpenDocumentText::Reader>(read).finish();
 }
 
-std::optional<QString> plainText(const QString& extension, const QByteArray& bytes)
+PartText plainText(const QString& extension, const QByteArray& bytes)
 {
     if (isTextExtension(extension))
-        return PromptImport::decode(bytes);
+        return optionalText(PromptImport::decode(bytes));
     if (extension == u"docx")
         return wordText(bytes);
     if (extension == u"odt")
         return openDocumentText(bytes);
-    return RtfText::plainText(bytes);
+    return optionalText(RtfText::plainText(bytes));
 }
 
 DocumentReadError failure(Kind kind, const QString& path)
@@ -129,6 +224,16 @@ DocumentReadError failure(Kind kind, const QString& path)
 } // namespace
 
 DocumentReader::DocumentReader(LocalDocumentLinks links) : m_links(std::move(links)) {}
+
+const QStringList& DocumentReader::readExtensions()
+{
+    static const QStringList extensions = [] {
+        QStringList read = LinkedDocument::fileExtensions();
+        read.removeAll(QStringLiteral("doc"));
+        return read;
+    }();
+    return extensions;
+}
 
 LinkedDocument DocumentReader::link(const QString& path, std::optional<StoreFileError>* error) const
 {
@@ -166,15 +271,45 @@ DocumentText DocumentReader::readFile(const QString& path)
     const FileBytes bytes = readRegularFile(filePath);
     if (const auto* kind = std::get_if<Kind>(&bytes))
         return failure(*kind, path);
-    const auto text = plainText(extension, std::get<QByteArray>(bytes));
-    if (!text)
-        return failure(Kind::unreadable, path);
+    const auto read = plainText(extension, std::get<QByteArray>(bytes));
+    if (const auto* kind = std::get_if<Kind>(&read))
+        return failure(*kind, path);
+    const QString* text = &std::get<QString>(read);
     if (text->size() > longestText)
         return failure(Kind::tooMuchText, path);
     const QString clean = normalized(*text);
     if (clean.isEmpty())
         return failure(Kind::noText, path);
     return clean;
+}
+
+namespace {
+
+void readOnPool(std::function<DocumentText()> read, QObject* context, DocumentReader::Read done)
+{
+    QThreadPool::globalInstance()->start([read = std::move(read), guard = QPointer<QObject>(context),
+                                          done = std::move(done)] {
+        DocumentText text = read();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, done, text = std::move(text)]() mutable {
+                if (guard)
+                    done(std::move(text));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace
+
+void DocumentReader::readLater(const LinkedDocument& document, QObject* context, Read done) const
+{
+    readOnPool([reader = *this, document] { return reader.read(document); }, context, std::move(done));
+}
+
+void DocumentReader::readFileLater(const QString& path, QObject* context, Read done)
+{
+    readOnPool([path] { return readFile(path); }, context, std::move(done));
 }
 
 std::optional<QString> DocumentReader::textAt(const QString& path)

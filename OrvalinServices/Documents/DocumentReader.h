@@ -6,7 +6,11 @@
 #include "OrvalinCore/Models/Vanels/LinkedDocument.h"
 
 #include <QString>
+#include <QStringList>
 
+class QObject;
+
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -17,8 +21,9 @@ using DocumentText = std::variant<QString, DocumentReadError>;
 // Markdown and plain text, Word, OpenDocument and rich text, by extension in
 // any case. A linked document is read only when it was linked on this
 // computer; any file is read only when it is a regular file within the size
-// bound. Reads are synchronous and never block on a FIFO or a device; they
-// take time and memory in step with the file, since its text is bounded too.
+// bound. Reads never block on a FIFO or a device, and take time and memory in
+// step with the text they give; the ...Later reads run off the caller's
+// thread, so that not even that holds up an event loop.
 class DocumentReader {
 public:
     static constexpr qint64 maximumFileSize = 8 * 1024 * 1024;
@@ -27,8 +32,18 @@ public:
     // The XML part of a Word or OpenDocument file, unpacked: room for the
     // markup around a long text, far less than a small packed file can claim.
     static constexpr quint32 largestPart = 4 * maximumFileSize;
+    // The markup such a part may hold around its text: this much before any
+    // text, and this much more for each character of text. Past it the part
+    // is refused as it is read, so that a read costs time in step with the
+    // text it gives, whatever the part holds besides.
+    static constexpr qsizetype markupBeforeText = 1024 * 1024;
+    static constexpr qsizetype markupPerCharacter = 256;
 
     explicit DocumentReader(LocalDocumentLinks links = LocalDocumentLinks());
+
+    // The kinds it reads, as a file chooser offers them: the older Word
+    // format is known only to be refused.
+    static const QStringList& readExtensions();
 
     // The link to store for a file the user chose here; it is recorded as
     // linked on this computer, unless `error` comes back set. No bookmark is
@@ -42,6 +57,12 @@ public:
     // A file the user picked just now, such as one to import.
     static DocumentText readFile(const QString& path);
     static std::optional<QString> textAt(const QString& path);
+
+    // The same reads on a thread of Qt's pool; `done` runs on the main thread,
+    // unless `context` is destroyed first.
+    using Read = std::function<void(DocumentText)>;
+    void readLater(const LinkedDocument& document, QObject* context, Read done) const;
+    static void readFileLater(const QString& path, QObject* context, Read done);
 
     // Line ends unified (CR LF, CR, U+2028, U+2029, form feed become LF),
     // object replacement characters removed, trailing white space dropped.

@@ -28,30 +28,48 @@ int spaceCount(const QString& attributes)
     return ok ? std::clamp(value, 0, OpenDocumentText::longestSpaceRun) : 1;
 }
 
-class ParagraphCollector {
-public:
-    explicit ParagraphCollector(qsizetype longestText) : m_longestText(longestText) {}
+} // namespace
 
-    QString read(const QString& xml)
+class OpenDocumentText::Reader::Collector {
+public:
+    explicit Collector(qsizetype longestText) : m_longestText(longestText) {}
+
+    bool feed(const QString& xml)
     {
         static const QRegularExpression tagPattern =
             XmlText::pattern(QStringLiteral("<(/?)([A-Za-z][\\w.-]*:[\\w.-]+)([^>]*)>"));
+        if (m_full)
+            return false;
         qsizetype previousEnd = 0;
         XmlText::forEachMatchWhile(tagPattern, xml, [&](const QRegularExpressionMatch& match) {
-            if (m_paragraphDepth > 0 && m_hiddenDepth == 0)
+            if (isInText())
                 m_current += XmlText::unescape(xml.mid(previousEnd, match.capturedStart() - previousEnd));
             previousEnd = match.capturedEnd();
             const QString attributes = match.captured(3);
             take(match.capturedView(1) == u"/", attributes.endsWith(u'/'), match.captured(2), attributes);
-            if (m_length + m_current.size() <= m_longestText)
-                return true;
-            m_lines.append(m_current);
-            return false;
+            m_full = textLength() > m_longestText;
+            return !m_full;
         });
+        // A piece may end inside a text, after a ">" that is no tag's.
+        if (!m_full && isInText() && previousEnd < xml.size()) {
+            m_current += XmlText::unescape(xml.mid(previousEnd));
+            m_full = textLength() > m_longestText;
+        }
+        return !m_full;
+    }
+
+    qsizetype textLength() const { return m_length + m_current.size(); }
+
+    QString finish()
+    {
+        if (m_full)
+            m_lines.append(m_current);
         return m_lines.join(u'\n');
     }
 
 private:
+    bool isInText() const { return m_paragraphDepth > 0 && m_hiddenDepth == 0; }
+
     void take(bool closing, bool selfClosing, const QString& name, const QString& attributes)
     {
         if (isHidden(name)) {
@@ -106,11 +124,33 @@ private:
     QString m_current;
     int m_paragraphDepth = 0;
     int m_hiddenDepth = 0;
+    bool m_full = false;
 };
 
-} // namespace
+
+OpenDocumentText::Reader::Reader(qsizetype longestText) : m_collector(std::make_unique<Collector>(longestText)) {}
+OpenDocumentText::Reader::~Reader() = default;
+OpenDocumentText::Reader::Reader(Reader&&) noexcept = default;
+OpenDocumentText::Reader& OpenDocumentText::Reader::operator=(Reader&&) noexcept = default;
+
+bool OpenDocumentText::Reader::feed(const QString& piece)
+{
+    return m_collector->feed(piece);
+}
+
+qsizetype OpenDocumentText::Reader::textLength() const
+{
+    return m_collector->textLength();
+}
+
+QString OpenDocumentText::Reader::finish()
+{
+    return m_collector->finish();
+}
 
 QString OpenDocumentText::plainText(const QString& contentXml, qsizetype longestText)
 {
-    return ParagraphCollector(longestText).read(contentXml);
+    Reader reader(longestText);
+    reader.feed(contentXml);
+    return reader.finish();
 }

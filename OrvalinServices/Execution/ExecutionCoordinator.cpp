@@ -150,7 +150,13 @@ void ExecutionCoordinator::execute(const Vanel& vanel, Done done)
     if (!vanel.actionType.isImplementedInV1())
         //: Shown to the customer
         return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 uses an action type this version can't run yet.")));
-    deliverText(followingItsDocument(vanel), *target, std::move(done));
+    if (!vanel.linkedDocument)
+        return deliverText(vanel, *target, std::move(done));
+    // Read off the event loop: a large or strange document holds up nothing.
+    m_services.documents.readLater(*vanel.linkedDocument, m_replyContext.get(),
+                                   guarded([this, vanel, target = *target, done](DocumentText read) {
+                                       deliverText(followingItsDocument(vanel, read), target, done);
+                                   }));
 }
 
 // Only the vanel as stored follows its document into the store. A variant
@@ -159,11 +165,9 @@ void ExecutionCoordinator::execute(const Vanel& vanel, Done done)
 // ones and spread by sync. A text the store refuses is not kept in memory
 // either, so the vanel never passes for following its document (nor syncs so)
 // and the next run tries again.
-Vanel ExecutionCoordinator::followingItsDocument(Vanel vanel)
+Vanel ExecutionCoordinator::followingItsDocument(Vanel vanel, const DocumentText& read)
 {
-    if (!vanel.linkedDocument)
-        return vanel;
-    const auto text = m_services.documents.text(*vanel.linkedDocument);
+    const QString* text = std::get_if<QString>(&read);
     if (!text || *text == vanel.templateText)
         return vanel;
     const bool asStored = m_services.repository.vanel(vanel.id) == vanel;

@@ -95,7 +95,7 @@ private:
                          Done done);
     void finishDelivery(const QString& text, bool pressesReturn, Done done);
 
-    Vanel followingItsDocument(Vanel vanel);
+    Vanel followingItsDocument(Vanel vanel, const DocumentText& read);
     void selectionFor(const QString& templateText, const TargetApp& target, SelectionReady ready);
     std::optional<QString> peeked() const;
     TemplateContext templateContext(const std::optional<QString>& selection, const TargetApp& target) const;

@@ -1,5 +1,6 @@
 #include "OrvalinServices/Network/HttpClient.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -12,7 +13,8 @@
 namespace {
 
 // Qt's network thread reads no further ahead of us than this, so a reply is
-// taken in step with the bound and never piles up unread.
+// taken in step with the bound and never piles up unread, however the server
+// sends it: the thread leaves the rest in the socket, and TCP holds the server.
 constexpr qint64 readAhead = 256 * 1024;
 
 struct Transfer {
@@ -43,6 +45,9 @@ QNetworkRequest networkRequest(const HttpRequest& request)
     built.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     built.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     built.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // Qt's HTTP/2 grants the server more to send as data arrives, not as the
+    // reply is read, so no read-ahead bound would hold there.
+    built.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     return built;
 }
 
@@ -151,6 +156,12 @@ void finish(const std::shared_ptr<Transfer>& transfer, QNetworkReply& reply)
     deliver(transfer, HttpReply{status, std::move(transfer->body), false, std::move(headers)});
 }
 
+void ended(const std::shared_ptr<Transfer>& transfer, QNetworkReply* reply)
+{
+    reply->deleteLater();
+    finish(transfer, *reply);
+}
+
 void cutOffWhenAnnouncedOverBound(const std::shared_ptr<Transfer>& transfer, QNetworkReply* reply)
 {
     const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
@@ -172,7 +183,19 @@ void start(const std::shared_ptr<Transfer>& transfer)
     const HttpRequest& request = transfer->request;
     QNetworkReply* reply =
         transfer->network->sendCustomRequest(networkRequest(request), request.method, request.body);
+    // A request with a body starts from the event loop, and a read-ahead set
+    // before that start never reaches the network thread, which then reads the
+    // whole reply as fast as it comes. Started now, the bound applies from
+    // the reply's first byte.
+    QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
     reply->setReadBufferSize(readAhead);
+    // Qt ends a request it cannot send (a scheme it has no way to fetch) in
+    // that start, so its signals have come and gone: it is answered on the
+    // next turn, as any other answer comes.
+    if (reply->isFinished()) {
+        QMetaObject::invokeMethod(reply, [transfer, reply] { ended(transfer, reply); }, Qt::QueuedConnection);
+        return;
+    }
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
                      [transfer, reply] { cutOffWhenAnnouncedOverBound(transfer, reply); });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [transfer, reply] { takeBody(transfer, reply); });
@@ -185,10 +208,7 @@ void start(const std::shared_ptr<Transfer>& transfer)
                        });
     if (transfer->context)
         QObject::connect(transfer->context, &QObject::destroyed, reply, &QNetworkReply::abort);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [transfer, reply] {
-        reply->deleteLater();
-        finish(transfer, *reply);
-    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [transfer, reply] { ended(transfer, reply); });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "OrvalinCore/Models/Account/Server.h"
 #include "OrvalinCore/Support/JsonCodec.h"
 #include "OrvalinCore/Support/JsonDocument.h"
+#include "OrvalinCore/Support/OutsideName.h"
 #include "OrvalinServices/Network/HttpClient.h"
 
 #include <QSettings>
@@ -32,12 +33,27 @@ Outcome<JsonDocument, Failure> okBody(const HttpResult& result)
     return std::move(*document);
 }
 
+// Names from the maker's server are shown and printed as the user's own are.
+void cleanNames(std::vector<PackSummary>& summaries)
+{
+    for (PackSummary& summary : summaries)
+        summary.name = OutsideName::cleaned(summary.name);
+}
+
+void cleanNames(Pack& pack)
+{
+    pack.name = OutsideName::cleaned(pack.name);
+    for (Pack::Entry& entry : pack.entries)
+        entry.name = OutsideName::cleaned(entry.name);
+}
+
 template <class T>
 PackCatalogue::Result<T> decoded(const std::optional<JsonElement>& element)
 {
     T value{};
     if (!element || !JsonCodec<T>::read(*element, value))
         return Failure::malformed;
+    cleanNames(value);
     return value;
 }
 

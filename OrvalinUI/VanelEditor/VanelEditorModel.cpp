@@ -1,5 +1,7 @@
 #include "OrvalinUI/VanelEditor/VanelEditorModel.h"
 
+#include <QPointer>
+
 #include "OrvalinCore/AI/ImprovePrompt.h"
 #include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "OrvalinCore/Models/Vanels/StarterText.h"
@@ -7,7 +9,6 @@
 #include "OrvalinCore/Support/UnicodeText.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 const QString VanelEditorModel::defaultTemplate = QStringLiteral("\n\n{{selection}}");
 const QString VanelEditorModel::defaultIcon = QStringLiteral("sparkles");
@@ -242,20 +243,26 @@ void VanelEditorModel::chooseAction(const ActionType& type)
 
 void VanelEditorModel::useDocument(const QString& path)
 {
-    const auto read = readDocument(path);
-    if (!read) {
-        setDocumentProblem(
-            VanelEditorModelText::tr("No words could be read from ") + QFileInfo(path).fileName()
-            + VanelEditorModelText::tr(". Word, RTF, OpenDocument, Markdown and plain text files work."));
-        return;
-    }
-    setLinkedDocument(read->first);
-    setTemplateText(read->second);
-    setDocumentProblem(std::nullopt);
+    // Reads end in any order: only the latest choice counts, and none once
+    // the document is let go.
+    const int reading = ++m_documentReads;
+    readDocument(path, [self = QPointer(this), reading](DocumentRead read) {
+        if (!self || self->m_documentReads != reading)
+            return;
+        if (const QString* problem = std::get_if<QString>(&read)) {
+            self->setDocumentProblem(*problem);
+            return;
+        }
+        auto& [document, text] = std::get<std::pair<LinkedDocument, QString>>(read);
+        self->setLinkedDocument(document);
+        self->setTemplateText(text);
+        self->setDocumentProblem(std::nullopt);
+    });
 }
 
 void VanelEditorModel::stopUsingDocument()
 {
+    ++m_documentReads;
     setLinkedDocument(std::nullopt);
     setDocumentProblem(std::nullopt);
 }

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QUuid>
 
+#include <variant>
+
 #include <functional>
 #include <optional>
 #include <utility>
@@ -28,7 +30,11 @@ public:
     static const QString defaultTemplate;
     static const QString defaultIcon;
 
-    using DocumentReading = std::function<std::optional<std::pair<LinkedDocument, QString>>(const QString& path)>;
+    // A chosen document's link and text, or the sentence that says why it
+    // gave none.
+    using DocumentRead = std::variant<std::pair<LinkedDocument, QString>, QString>;
+    // Reads the document at `path`, then calls back, on the main thread.
+    using DocumentReading = std::function<void(const QString& path, std::function<void(DocumentRead)> done)>;
 
     explicit VanelEditorModel(const std::optional<Vanel>& vanel, TemplateEngine engine = TemplateEngine(),
                               QObject* parent = nullptr);
@@ -76,9 +82,7 @@ public:
     std::vector<Vanel> groups;
 
     std::function<void(const VanelEdit&)> onSave = [](const VanelEdit&) {};
-    DocumentReading readDocument = [](const QString&) {
-        return std::optional<std::pair<LinkedDocument, QString>>();
-    };
+    DocumentReading readDocument = [](const QString&, const std::function<void(DocumentRead)>&) {};
     std::function<void()> onCancel = [] {};
     // Absent when the editor offers no Delete.
     std::function<void()> onDelete;
@@ -146,6 +150,7 @@ private:
     ActionType m_actionType;
     std::optional<LinkedDocument> m_linkedDocument;
     std::optional<QString> m_documentProblem;
+    int m_documentReads = 0;
     std::optional<QUuid> m_groupID;
     bool m_pressesReturn = false;
     bool m_typesInsteadOfPaste = false;

@@ -8,9 +8,12 @@
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/TemporaryFolder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <map>
 #include <memory>
@@ -53,6 +56,16 @@ ServerRun runServer(const QByteArray& input, const QString& store,
     run.errors = process.readAllStandardError();
     run.exitCode = process.exitCode();
     return run;
+}
+
+// Starts the real program over the store, its input left open.
+bool startServer(QProcess& process, const QString& store)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ORVALIN_STORE"), store);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ORVALIN_MCP_PROGRAM), {});
+    return process.waitForStarted(30000);
 }
 
 const QByteArray pong = R"({"id":1,"jsonrpc":"2.0","result":{}})";
@@ -208,11 +221,7 @@ TEST_F(OrvalinMCPProgramTest, AnEmptyStoreVariableMeansTheSharedStore)
 TEST_F(OrvalinMCPProgramTest, EveryRequestReadsTheStoreAfresh)
 {
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ORVALIN_STORE"), store);
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ORVALIN_MCP_PROGRAM), {});
-    ASSERT_TRUE(process.waitForStarted(30000));
+    ASSERT_TRUE(startServer(process, store));
     const auto ask = [&](const QByteArray& line) {
         process.write(line + "\n");
         while (!process.canReadLine())
@@ -265,11 +274,7 @@ TEST_F(OrvalinMCPProgramTest, ConcurrentWritersLoseNoAcknowledgedChange)
             }
         }
         auto process = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("ORVALIN_STORE"), store);
-        process->setProcessEnvironment(environment);
-        process->start(QStringLiteral(ORVALIN_MCP_PROGRAM), {});
-        ASSERT_TRUE(process->waitForStarted(30000));
+        ASSERT_TRUE(startServer(*process, store));
         process->write(input);
         process->closeWriteChannel();
         running.push_back(std::move(process));
@@ -330,6 +335,67 @@ TEST_F(OrvalinMCPProgramTest, ConcurrentWritersLoseNoAcknowledgedChange)
         EXPECT_EQ(stored[name], wording) << name.toStdString();
     }
     EXPECT_EQ(onDisk->size(), expected.size() + 5) << "the acknowledged prompts and the five starters";
+}
+
+// Servers killed in the middle of their writes: no copy of the store's
+// records stays beside it after the next server starts, every acknowledged
+// add is kept and the file is never torn.
+TEST_F(OrvalinMCPProgramTest, KilledServersLeaveNoCopiesOfTheStoreBehind)
+{
+    constexpr int rounds = 25;
+    int acknowledged = 0;
+    int leftByKills = 0;
+    std::map<QString, bool> added;
+    const auto isPending = [](const QString& name) { return name.contains(QStringLiteral(".writing-")); };
+    const auto otherFiles = [this] {
+        QStringList others;
+        for (const QString& name : QDir(store).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (!name.endsWith(QStringLiteral(".json")) && name != QStringLiteral("store.lock"))
+                others << name;
+        }
+        return others;
+    };
+    for (int round = 0; round < rounds; ++round) {
+        QByteArray input;
+        for (int k = 0; k < 200; ++k) {
+            const QString name = QStringLiteral("round%1 prompt%2").arg(round).arg(k);
+            input += request(k + 1, "tools/call", JsonObject{{"name", "add_prompt"},
+                                                            {"arguments", JsonObject{{"name", name}, {"prompt", name}}}}) + "\n";
+        }
+        QProcess server;
+        ASSERT_TRUE(startServer(server, store));
+        server.write(input);
+        ASSERT_TRUE(server.waitForReadyRead(30000));
+        QThread::msleep(QRandomGenerator::global()->bounded(0, 60));
+        server.kill();
+        ASSERT_TRUE(server.waitForFinished(30000));
+        for (const QByteArray& line : server.readAllStandardOutput().split('\n')) {
+            const JsonValue reply = parsed(line);
+            const auto id = reply.member(u"id") ? reply.member(u"id")->toInteger() : std::nullopt;
+            if (id && toolText(line).startsWith(QStringLiteral("Saved "))) {
+                added[QStringLiteral("round%1 prompt%2").arg(round).arg(*id - 1)] = true;
+                ++acknowledged;
+            }
+        }
+        const QStringList left = otherFiles();
+        leftByKills += int(std::count_if(left.begin(), left.end(), isPending));
+        const auto onDisk = JSONFileStore(store).load<std::vector<Vanel>>(QStringLiteral("vanels"));
+        ASSERT_TRUE(onDisk) << "round " << round << ": vanels.json does not read";
+    }
+
+    // The next server to start clears what the killed ones left.
+    const ServerRun next = runServer(request(1, "ping", JsonObject{}) + "\n", store);
+    ASSERT_TRUE(next.finished);
+    EXPECT_EQ(otherFiles(), QStringList());
+
+    const auto onDisk = JSONFileStore(store).load<std::vector<Vanel>>(QStringLiteral("vanels"));
+    ASSERT_TRUE(onDisk);
+    for (const Vanel& vanel : *onDisk)
+        added.erase(vanel.name);
+    EXPECT_TRUE(added.empty()) << added.size() << " acknowledged adds were lost, "
+                               << added.begin()->first.toStdString() << " among them";
+    std::fprintf(stderr, "%d acknowledged adds kept over %d killed servers; %d copies left until the next start\n",
+                 acknowledged, rounds, leftByKills);
 }
 
 // A person at a terminal asks for help or the version: the server answers

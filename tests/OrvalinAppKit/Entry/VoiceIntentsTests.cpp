@@ -106,6 +106,34 @@ TEST_F(VoiceIntentsTest, ListPromptsPrintsTheVoiceListOfTheRunningApp)
     EXPECT_TRUE(expected.first().startsWith(QStringLiteral("Research\t")));
 }
 
+// A name that came from a pack or a link reaches a terminal without what
+// would drive it, split its row or show it in another order.
+TEST_F(VoiceIntentsTest, ListedNamesCarryNothingThatDrivesATerminalOrSplitsARow)
+{
+    Vanel hostile = repository.vanelsIn(repository.defaultBoard().id).front();
+    hostile.id = QUuid::createUuid();
+    hostile.name = QStringLiteral("Bell\u0007 \u001b[31mred\u001b[0m\r\nnext\ttab \u202egpj.exe\u009b!");
+    hostile.slot = repository.nextFreeSlotIn(repository.defaultBoard().id);
+    ASSERT_EQ(repository.upsert(hostile, true), std::nullopt);
+    QString id;
+    for (const PromptEntity& prompt : requests.voicePrompts()) {
+        if (prompt.name == hostile.name)
+            id = prompt.id;
+    }
+    ASSERT_FALSE(id.isEmpty());
+
+    const BusCommandOutcome listed = commandLine({QStringLiteral("--list-prompts")});
+    EXPECT_EQ(listed.status, 0) << listed.err.toStdString();
+    const QStringList rows = listed.out.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(rows.size(), 6);
+    EXPECT_TRUE(rows.contains(QStringLiteral("Bell [31mred[0m next tab gpj.exe!\t") + id)) << listed.out.toStdString();
+    for (const QString& row : rows) {
+        EXPECT_EQ(row.count(u'\t'), 1) << row.toStdString();
+        for (const QChar c : row)
+            EXPECT_TRUE(c == u'\t' || (c.category() != QChar::Other_Control && c != QChar(0x202E))) << row.toStdString();
+    }
+}
+
 // The command ends once the prompt ran, and says so when its text did not go
 // into the app (left on the clipboard, with the run's message).
 TEST_F(VoiceIntentsTest, InsertByNameRunsThatPromptAfterThePauseAndEndsWithItsOutcome)

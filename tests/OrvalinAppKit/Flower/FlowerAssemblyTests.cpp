@@ -18,6 +18,7 @@
 #include "Platform/Fakes/FakeMotionPreference.h"
 #include "Platform/Fakes/FakeWorkspace.h"
 #include "tests/OrvalinAppKit/Flower/FlowerDesk.h"
+#include "tests/Platform/EventLoopWait.h"
 #include "tests/Support/FakeTextDesk.h"
 #include "tests/Support/LogLines.h"
 #include "tests/Support/ReadOnlyFolder.h"
@@ -431,12 +432,21 @@ TEST_F(FlowerAssemblyTest, CopyOnThePeekCardLeavesTheStoredVanelAsItIs)
         text.scheduler.runAll();
     };
 
+    // The document is read off the event loop; the run goes on once it is.
+    const auto settles = [&](const std::function<bool()>& done) {
+        return waitUntil([&] {
+            text.scheduler.runAll();
+            return done();
+        });
+    };
     choose(&PeekCard::copyButton);
+    EXPECT_TRUE(settles([&] { return text.clipboard.plainText() == QStringLiteral("Dear team, please read teh."); }));
     EXPECT_EQ(text.clipboard.plainText(), QStringLiteral("Dear team, please read teh."));
     EXPECT_TRUE(text.accessibility.written.isEmpty());
     EXPECT_EQ(desk.repository.vanel(linked.id), stored);
 
     choose(&PeekCard::insertButton);
+    EXPECT_TRUE(settles([&] { return !text.accessibility.written.isEmpty(); }));
     EXPECT_EQ(text.accessibility.written, QStringList{QStringLiteral("Dear team, please read teh.")});
     const Vanel followed = desk.repository.vanel(linked.id).value();
     EXPECT_EQ(followed.templateText, QStringLiteral("Dear team, please read {{selection}}."));

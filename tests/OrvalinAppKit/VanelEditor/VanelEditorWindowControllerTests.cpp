@@ -290,7 +290,7 @@ TEST_F(VanelEditorWindowControllerTest, ADocumentLinkedHereIsRecordedAsLinkedOnT
     controller.edit(std::nullopt);
     model().setName(QStringLiteral("Haiku"));
     model().useDocument(path);
-    ASSERT_TRUE(model().linkedDocument().has_value());
+    ASSERT_TRUE(waitUntil([&] { return model().linkedDocument().has_value(); }));
     EXPECT_EQ(model().templateText(), QStringLiteral("Write a haiku about {{selection}}"));
     EXPECT_FALSE(reader.text(*model().linkedDocument()).has_value()) << "not linked before it is saved";
     model().save();
@@ -300,6 +300,47 @@ TEST_F(VanelEditorWindowControllerTest, ADocumentLinkedHereIsRecordedAsLinkedOnT
     ASSERT_NE(saved, live.end());
     ASSERT_TRUE(saved->linkedDocument.has_value());
     EXPECT_EQ(reader.text(*saved->linkedDocument), QStringLiteral("Write a haiku about {{selection}}"));
+}
+
+// A document that gives no text says why in the reader's own words: an
+// OpenDocument file over the size bound is too large, not wordless.
+TEST_F(VanelEditorWindowControllerTest, ADocumentThatGivesNoTextSaysWhy)
+{
+    const QString large = state.path() + QStringLiteral("/Big.odt");
+    QFile file(large);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(DocumentReader::maximumFileSize + 1));
+    file.close();
+    state.write(QStringLiteral("Blank.md"), " \n\t\n");
+    struct Case {
+        QString path;
+        QString problem;
+    };
+    const Case cases[] = {
+        {large, QStringLiteral("\u201CBig.odt\u201D is larger than 8 MB, so Orvalin does not read it.")},
+        {state.path() + QStringLiteral("/Blank.md"), QStringLiteral("\u201CBlank.md\u201D holds no text.")},
+        {state.path() + QStringLiteral("/Old.doc"),
+         QStringLiteral("\u201COld.doc\u201D is in the older Word format, which Orvalin cannot read. Save it as "
+                        ".docx and link it again.")},
+    };
+    controller.edit(std::nullopt);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        model().setDocumentProblem(std::nullopt);
+        model().useDocument(c.path);
+        ASSERT_TRUE(waitUntil([&] { return model().documentProblem().has_value(); }));
+        EXPECT_EQ(model().documentProblem(), c.problem);
+        EXPECT_FALSE(model().linkedDocument());
+    }
+}
+
+// The chooser offers what is read: the older Word format would only be refused.
+TEST(VanelEditorDocumentChooserTest, OffersTheKindsThatAreRead)
+{
+    const QString filter = VanelEditorWindowController::documentFilter();
+    const QString patterns = filter.section(u'(', 1).section(u')', 0, 0);
+    EXPECT_EQ(patterns.split(u' '),
+              QStringList({"*.docx", "*.rtf", "*.rtfd", "*.odt", "*.md", "*.markdown", "*.txt", "*.text"}));
 }
 
 TEST_F(VanelEditorWindowControllerTest, ImproveRouteAndItsFailures)

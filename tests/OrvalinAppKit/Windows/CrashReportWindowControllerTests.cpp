@@ -235,13 +235,16 @@ TEST_F(CrashReportWindowControllerTest, ClosingForgetsTheWindowAndShowingAgainKe
 
 TEST_F(CrashReportWindowControllerTest, AReplyAfterTheControllerIsGoneIsDropped)
 {
-    server.route("/api/crash-report", {200, {}, {}});
+    // The reply comes a byte at a time, so that the controller is gone by its end.
+    server.route("/api/crash-report", {200, {}, "{}", false, false, false, false, std::chrono::milliseconds(50)});
     auto controller = make(CrashReportMode::bug);
     controller->show();
     controller->model().setNotes(QStringLiteral("x"));
     controller->model().onSend();
-    controller.reset();
     ASSERT_TRUE(waitUntil([&] { return !server.requests.empty(); }));
+    controller.reset();
+    // Long enough for the reply to end, had it not been dropped with its controller.
+    waitUntil([] { return false; }, std::chrono::milliseconds(300));
     nextTurn();
 }
 

@@ -90,18 +90,19 @@ TEST(PromptImportNamingTest, NameFromWords)
     }
 }
 
+struct FileCase {
+    const char* fileName;
+    QByteArray data;
+    std::optional<Items> items;
+};
+
 TEST(PromptImportReadTest, PicksTheReaderByExtension)
 {
     const QByteArray text = "Writing\n\nShorten\n\nMake this shorter.";
     const Items textItems{item("Shorten", "Make this shorter.", QStringLiteral("Writing"))};
     const QByteArray table = "name;prompt;group\nShorten;Make this shorter.;Writing\n";
     const QByteArray json = R"({"Writing": [{"name": "Shorten", "prompt": "Make this shorter."}]})";
-    struct Case {
-        const char* fileName;
-        QByteArray data;
-        std::optional<Items> items;
-    };
-    const Case cases[] = {
+    const FileCase cases[] = {
         {"list.md", text, textItems},
         {"LIST.MD", text, textItems},
         {"list.markdown", text, textItems},
@@ -121,7 +122,31 @@ TEST(PromptImportReadTest, PicksTheReaderByExtension)
         {"latin.txt", "Caf\xE9\nCaf\xE9 au lait.", Items{item(QStringLiteral("Caf\u00e9"),
                                                                  QStringLiteral("Caf\u00e9 au lait."))}},
     };
-    for (const Case& c : cases) {
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        EXPECT_EQ(PromptImport::read(c.data, QString::fromUtf8(c.fileName)), c.items);
+    }
+}
+
+// A name of only a vertical tab, a form feed, a no-break space or a zero-width
+// space shows as nothing on the ring and in every list.
+TEST(PromptImportReadTest, EveryReaderNamesItsPromptsSoThatTheNameShows)
+{
+    const FileCase cases[] = {
+        {"vertical tab.csv", "name,prompt\n\v,Say hello to the team.\n",
+         Items{item("Say hello to the team", "Say hello to the team.")}},
+        {"no-break space.tsv", "name\tprompt\n\u00A0\tSummarize this\n",
+         Items{item("Summarize this", "Summarize this")}},
+        {"form feed.json", R"([{"name": "\f", "prompt": "Fix the grammar"}])",
+         Items{item("Fix the grammar", "Fix the grammar")}},
+        {"zero width.md", "# \u200B\n\nTranslate to French.\n",
+         Items{item("Translate to French", "Translate to French.")}},
+        {"title.txt", "\v\nWrite a haiku.\n", Items{item("Write a haiku", "Write a haiku.")}},
+        {"only blanks.csv", "name,prompt\n\v,\f\n", Items{item("Imported prompt", "\f")}},
+        {"blank group.csv", "name,prompt,group\nShorten,Make it short.,\u200E\u00A0\n",
+         Items{item("Shorten", "Make it short.")}},
+    };
+    for (const FileCase& c : cases) {
         SCOPED_TRACE(c.fileName);
         EXPECT_EQ(PromptImport::read(c.data, QString::fromUtf8(c.fileName)), c.items);
     }

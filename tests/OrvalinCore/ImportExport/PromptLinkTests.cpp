@@ -2,6 +2,8 @@
 
 #include "OrvalinCore/Models/Reports/SiteLink.h"
 #include "OrvalinCore/Models/Vanels/Vanel.h"
+#include "OrvalinCore/Support/JsonValue.h"
+#include "OrvalinCore/Support/JsonWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,33 @@ TEST(PromptLinkTest, ReadsReceivedPayloads)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PromptLink::read(c.text), c.shared);
+    }
+}
+
+// The name shows as written and prints harmlessly; the template is the
+// sender's text, kept whole.
+TEST(PromptLinkTest, AReceivedNameLosesControlAndDirectionCharactersItsTemplateKeepsThem)
+{
+    const QString hostileText = QStringLiteral("Line\r\nBell\u0007 \u001b[31mred \u202egpj.exe");
+    const auto payload = [&](const QString& name) {
+        const QByteArray json = JsonWriter::write(
+            JsonValue(JsonObject{{"v", 1}, {"n", name}, {"i", "bolt"}, {"t", hostileText}}), JsonWriter::compact());
+        return payloadOf(json);
+    };
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Weekly report \u202egpj.exe"), QStringLiteral("Weekly report gpj.exe")},
+        {QStringLiteral("A\u0000B\u0007C\u001b[2JD"), QStringLiteral("ABC[2JD")},
+        {QStringLiteral("Two\r\nlines\ttabbed"), QStringLiteral("Two lines tabbed")},
+        {QStringLiteral("\u2067\u05e9\u05dc\u05d5\u05dd\u2069 \u202aok\u202c"),
+         QStringLiteral("\u05e9\u05dc\u05d5\u05dd ok")},
+        {QStringLiteral("\u0007\u202e\r\n"), QStringLiteral("Shared prompt")},
+    };
+    for (const auto& [name, shown] : cases) {
+        SCOPED_TRACE(name.toUtf8().toHex().toStdString());
+        const auto shared = PromptLink::read(payload(name));
+        ASSERT_TRUE(shared);
+        EXPECT_EQ(shared->name, shown);
+        EXPECT_EQ(shared->templateText, hostileText);
     }
 }
 

@@ -80,6 +80,99 @@ TEST(ZipArchiveTest, HostileEntriesFailCleanly)
     }
 }
 
+struct Pieces {
+    ZipArchive::Unpacked outcome;
+    std::vector<QByteArray> taken;
+    QByteArray joined() const
+    {
+        QByteArray all;
+        for (const QByteArray& piece : taken)
+            all += piece;
+        return all;
+    }
+};
+
+Pieces unpackInPieces(const QByteArray& archive, qsizetype pieceSize, int wanted = -1,
+                      quint32 largest = ZipArchive::largestEntry)
+{
+    Pieces pieces;
+    pieces.outcome = ZipArchive::fileInPieces(
+        documentName, archive, largest,
+        [&](QByteArrayView piece) {
+            pieces.taken.push_back(piece.toByteArray());
+            return int(pieces.taken.size()) != wanted;
+        },
+        pieceSize);
+    return pieces;
+}
+
+TEST(ZipArchiveTest, UnpacksAnEntryInPiecesThatJoinToIt)
+{
+    QByteArray long_;
+    for (int i = 0; long_.size() < 300'000; ++i)
+        long_ += "<w:p>paragraph " + QByteArray::number(i) + "</w:p>";
+    for (const bool deflated : {true, false}) {
+        for (const QByteArray& contents : {documentText, long_, QByteArray()}) {
+            SCOPED_TRACE(std::to_string(deflated) + " " + std::to_string(contents.size()));
+            const QByteArray archive = oneMember({documentName, contents, deflated});
+            const Pieces pieces = unpackInPieces(archive, 4096);
+            EXPECT_EQ(pieces.outcome, ZipArchive::Unpacked::whole);
+            EXPECT_EQ(pieces.joined(), contents);
+            EXPECT_EQ(pieces.joined(), ZipArchive::file(documentName, archive));
+            for (const QByteArray& piece : pieces.taken)
+                EXPECT_TRUE(!piece.isEmpty() && piece.size() <= 4096);
+        }
+    }
+}
+
+// A reader that has seen enough stops the unpacking there: a bomb costs
+// only what was read of it.
+TEST(ZipArchiveTest, AReaderThatHasEnoughStopsTheUnpacking)
+{
+    const QByteArray archive = oneMember({documentName, QByteArray(30 * 1024 * 1024, '<')});
+    ASSERT_LT(archive.size(), 512 * 1024);
+    const Pieces pieces = unpackInPieces(archive, 64 * 1024, 3);
+    EXPECT_EQ(pieces.outcome, ZipArchive::Unpacked::stopped);
+    EXPECT_EQ(pieces.taken.size(), 3u);
+    EXPECT_EQ(unpackInPieces(archive, 64 * 1024, -1, 1024 * 1024).outcome, ZipArchive::Unpacked::tooLarge);
+}
+
+TEST(ZipArchiveTest, HostileEntriesUnpackedInPiecesFailWithoutGivingMoreThanTheyClaim)
+{
+    const QByteArray zeros(2 * 1024 * 1024, '\0');
+    struct Case {
+        const char* name;
+        QByteArray archive;
+        ZipArchive::Unpacked outcome;
+        qsizetype mostTaken;
+    };
+    using U = ZipArchive::Unpacked;
+    const Case cases[] = {
+        {"a bomb larger than the largest entry", oneMember({documentName, zeros, true, ZipArchive::largestEntry + 1}),
+         U::tooLarge, 0},
+        {"a bomb that claims a small size", oneMember({documentName, zeros, true, 4096}), U::unreadable, 4096},
+        {"a deflated entry that unpacks to less than it claims",
+         oneMember({documentName, documentText, true, quint32(documentText.size() + 1)}), U::unreadable,
+         documentText.size()},
+        {"a deflated entry that unpacks to more than it claims",
+         oneMember({documentName, documentText, true, quint32(documentText.size() - 1)}), U::unreadable,
+         documentText.size() - 1},
+        {"a compressed size past the end of the archive",
+         oneMember({documentName, documentText, true, std::nullopt, 1u << 20}), U::unreadable, 0},
+        {"data that is not deflate",
+         oneMember({documentName, QByteArray(40, '\xFF'), false, std::nullopt, std::nullopt, quint16(8)}),
+         U::unreadable, 0},
+        {"an unknown method",
+         oneMember({documentName, documentText, false, std::nullopt, std::nullopt, quint16(12)}), U::unreadable, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Pieces pieces = unpackInPieces(c.archive, 1024);
+        EXPECT_EQ(pieces.outcome, c.outcome);
+        EXPECT_LE(pieces.joined().size(), c.mostTaken);
+    }
+}
+
 TEST(ZipArchiveTest, AStoredEntryIsReadForItsCompressedSize)
 {
     const QByteArray archive = oneMember({documentName, documentText, false, 3});

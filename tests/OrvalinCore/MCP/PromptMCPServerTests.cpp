@@ -67,15 +67,33 @@ TEST(PromptMCPServerTest, MessagesWithoutAnIdGetNoReply)
     });
 }
 
-TEST(PromptMCPServerTest, EchoesIdsOfEveryKind)
+TEST(PromptMCPServerTest, EchoesStringNumberAndNullIds)
 {
-    const char* ids[] = {"null", "0", "7", "-3", "1.5", R"("")", R"("abc")", R"("ü/😀")", "true",
-                         R"({"a":[1,{"b":null}]})", "[1,2]", "9007199254740993"};
+    const char* ids[] = {"null", "0", "7", "-3", "1.5", R"("")", R"("abc")", R"("ü/😀")",
+                         "9007199254740993"};
     std::vector<Exchange> exchanges;
     for (const char* id : ids) {
         const QString text = QString::fromUtf8(id);
         exchanges.push_back({QStringLiteral(R"({"jsonrpc":"2.0","id":%1,"method":"ping"})").arg(text),
                              QStringLiteral(R"({"id":%1,"jsonrpc":"2.0","result":{}})").arg(text)});
+    }
+    expectReplies(exchanges);
+}
+
+// Nothing is run for such a request, whatever its method asks.
+TEST(PromptMCPServerTest, IdsOfAnyOtherKindAreAnInvalidRequest)
+{
+    const QString invalid = QStringLiteral(
+        R"({"error":{"code":-32600,"message":"Invalid Request: an id is a string, a number or null."},)"
+        R"("id":null,"jsonrpc":"2.0"})");
+    std::vector<Exchange> exchanges;
+    for (const char* id : {"true", "false", "{}", "[]", R"({"a":[1,{"b":null}]})", "[1,2]"}) {
+        const QString text = QString::fromUtf8(id);
+        exchanges.push_back({QStringLiteral(R"({"jsonrpc":"2.0","id":%1,"method":"ping"})").arg(text), invalid});
+        exchanges.push_back({QStringLiteral(R"({"jsonrpc":"2.0","id":%1,"method":"tools/call",)"
+                                            R"("params":{"name":"add_prompt","arguments":{"name":"A","prompt":"B"}}})")
+                                 .arg(text),
+                             invalid});
     }
     expectReplies(exchanges);
 }

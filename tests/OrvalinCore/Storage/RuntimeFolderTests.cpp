@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Storage/InsertSecret.h"
 #include "tests/Support/EnvironmentOverride.h"
+#include "tests/Support/LogLines.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/TemporaryFolder.h"
 
@@ -45,6 +46,57 @@ TEST(RuntimeFolderTest, IsTheSessionsRuntimeFolderElseOneOfTheAppsOwnInTheHome)
         environment.set("XDG_RUNTIME_DIR", c.variable);
         EXPECT_EQ(RuntimeFolder::base(), c.base);
         EXPECT_EQ(RuntimeFolder::path(QStringLiteral("orvalin")), c.base + QStringLiteral("/orvalin"));
+    }
+}
+
+// Another user, or anyone who may write to the session's folder, could move
+// the app's socket and secret away: the app's own folder is used instead, and
+// the log says why, once.
+TEST(RuntimeFolderTest, ASessionFolderOthersMayChangeIsRefusedAndTheLogSaysSo)
+{
+    TemporaryFolder home;
+    const QString state = home.filePath(QStringLiteral("state"));
+    const QString ownFolder = state + QStringLiteral("/Orvalin/runtime");
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool foreign;
+        std::optional<QString> refusedBecause;
+    };
+    const Case cases[] = {
+        {"closed", 0700, false, std::nullopt},
+        {"readable by others", 0755, false, std::nullopt},
+        {"writable by its group", 0770, false, QStringLiteral("can be written by other users")},
+        {"writable by anyone", 0777, false, QStringLiteral("can be written by other users")},
+        {"shared with the sticky bit", 01777, false, QStringLiteral("can be written by other users")},
+        {"another user's", 0700, true, QStringLiteral("belongs to another user (65534)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.foreign && ::getuid() != 0)
+            continue;
+        const QString runtime = home.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(QDir().mkpath(runtime));
+        ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), c.mode), 0);
+        if (c.foreign) {
+            ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
+        }
+        EnvironmentOverride environment;
+        environment.set("XDG_STATE_HOME", state.toUtf8());
+        environment.set("XDG_RUNTIME_DIR", runtime.toUtf8());
+        LogLines log;
+        EXPECT_EQ(RuntimeFolder::base(), c.refusedBecause ? ownFolder : runtime);
+        EXPECT_EQ(RuntimeFolder::path(QStringLiteral("orvalin")).startsWith(runtime + u'/'), !c.refusedBecause);
+        if (!c.refusedBecause) {
+            EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join(u'\n').toStdString();
+            continue;
+        }
+        EXPECT_EQ(log.lines(), QStringList(QStringLiteral("[orvalin] XDG_RUNTIME_DIR (%1) %2, so Orvalin keeps its "
+                                                          "runtime files in %3 instead.")
+                                               .arg(runtime, *c.refusedBecause, ownFolder)));
+        EXPECT_EQ(InsertSecret::folder(), ownFolder + QStringLiteral("/Orvalin"));
+        EXPECT_TRUE(InsertSecret::make(InsertSecret::folder()));
+        EXPECT_TRUE(QDir(runtime).isEmpty());
     }
 }
 

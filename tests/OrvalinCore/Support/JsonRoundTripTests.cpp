@@ -56,6 +56,30 @@ TEST(JsonRepeatedKeyTest, ARepeatedKeyWhoseLastValueIsUnreadableFailsTheField)
 
 // A double written and read back is the same double, however large; whole
 // values too large for plain digits to read back as this double take an exponent.
+// Qt's UTF-8 decoding takes a leading U+FEFF for a byte-order mark; in a
+// string or a key it is text, and a record must read back as it was written.
+TEST(JsonTextTest, StringsAndKeysReadBackWithTheirLeadingZeroWidthNoBreakSpace)
+{
+    const QChar feff(0xFEFF);
+    const QString texts[] = {
+        QString(feff) + QStringLiteral("Greeting"),
+        QString(2, feff) + QStringLiteral("x"),
+        QString(feff),
+        QStringLiteral("mid") + feff + QStringLiteral("dle"),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toUtf8().toHex().toStdString());
+        const Named written{text, {{text, text}}};
+        const auto read = Json::decode<Named>(Json::encode(written, JsonWriter::storeFile()));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->name, text);
+        EXPECT_EQ(read->labels, written.labels);
+        const auto tree = JsonValue::parse(JsonWriter::write(JsonValue(JsonObject{{text, text}}), JsonWriter::compact()));
+        ASSERT_TRUE(tree);
+        EXPECT_EQ(tree->stringMember(text), text);
+    }
+}
+
 TEST(JsonDoubleTest, LargeValuesSurviveARoundTrip)
 {
     struct Case {

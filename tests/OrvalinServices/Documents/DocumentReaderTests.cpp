@@ -1,10 +1,14 @@
 #include "OrvalinServices/Documents/DocumentReader.h"
 
+#include "tests/Platform/EventLoopWait.h"
 #include "tests/Support/TemporaryFolder.h"
 #include "tests/Support/ZipBuilder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QThread>
+#include <QThreadPool>
 
 #include <sys/stat.h>
 
@@ -31,6 +35,23 @@ QByteArray openDocument(const QString& bodyXml)
         "<office:body><office:text>%1</office:text></office:body></office:document-content>").arg(bodyXml);
     return ZipBuilder::build({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text", false},
                               {QStringLiteral("content.xml"), content.toUtf8()}});
+}
+
+// Either the length of the text read, or the end of the message that names the file.
+using ReadOutcome = std::variant<qsizetype, QString>;
+
+void expectDocumentRead(const TemporaryFolder& folder, const QString& name, const QByteArray& contents, const ReadOutcome& outcome)
+{
+    SCOPED_TRACE(name.toStdString());
+    ASSERT_LT(contents.size(), 512 * 1024) << "a small file";
+    folder.write(name, contents);
+    const DocumentText read = DocumentReader::readFile(folder.filePath(name));
+    if (const auto* length = std::get_if<qsizetype>(&outcome)) {
+        ASSERT_TRUE(std::holds_alternative<QString>(read)) << shown(read).toStdString();
+        EXPECT_EQ(std::get<QString>(read).size(), *length);
+    } else {
+        EXPECT_EQ(shown(read), QStringLiteral("\u201C") + name + QStringLiteral("\u201D ") + std::get<QString>(outcome));
+    }
 }
 
 class DocumentReaderTest : public ::testing::Test {
@@ -170,13 +191,12 @@ TEST_F(DocumentReaderTest, ATextFarLargerThanItsFileIsRefusedAsAWhole)
         return openDocument(paragraphs);
     };
     const QString tooMuch = QStringLiteral("holds more than 8 MB of text, so Orvalin does not read it.");
-    const QString unreadable = QStringLiteral("could not be read.");
+    const QString unpacksTooLarge = QStringLiteral("unpacks to more than 32 MB, so Orvalin does not read it.");
     const qsizetype underTheBound = DocumentReader::longestText / 1024 - 4;
     struct Case {
         QString name;
         QByteArray contents;
-        // Either the length of the text read, or the end of the message.
-        std::variant<qsizetype, QString> outcome;
+        ReadOutcome outcome;
     };
     const Case cases[] = {
         {QStringLiteral("runs.odt"), spaceRuns(25'000), tooMuch},
@@ -189,21 +209,84 @@ TEST_F(DocumentReaderTest, ATextFarLargerThanItsFileIsRefusedAsAWhole)
         {QStringLiteral("markup.docx"),
          ZipBuilder::docx(QStringLiteral("<w:p><w:r><w:t>short</w:t></w:r></w:p>%1")
                               .arg(QString(DocumentReader::largestPart, u' '))),
-         unreadable},
+         unpacksTooLarge},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name.toStdString());
-        ASSERT_LT(c.contents.size(), 512 * 1024) << "a small file";
-        folder.write(c.name, c.contents);
-        const DocumentText read = DocumentReader::readFile(folder.filePath(c.name));
-        if (const auto* length = std::get_if<qsizetype>(&c.outcome)) {
-            ASSERT_TRUE(std::holds_alternative<QString>(read)) << shown(read).toStdString();
-            EXPECT_EQ(std::get<QString>(read).size(), *length);
-        } else {
-            EXPECT_EQ(shown(read), QStringLiteral("\u201C") + c.name + QStringLiteral("\u201D ")
-                                       + std::get<QString>(c.outcome));
-        }
+    for (const Case& c : cases)
+        expectDocumentRead(folder, c.name, c.contents, c.outcome);
+}
+
+// A read costs time in step with the text it gives: a small file of
+// millions of empty elements is refused part way, as soon as its markup
+// outgrows its text, while a document whose text comes between its markup
+// reads whole, however long.
+TEST_F(DocumentReaderTest, MarkupFarBeyondItsTextIsRefusedAsItIsRead)
+{
+    const auto repeated = [](const char* element, qint64 bytes) {
+        const QString one = QString::fromLatin1(element);
+        return one.repeated(bytes / one.size());
+    };
+    const auto spread = [](const QString& text, const QString& markup, int times) {
+        QString body;
+        for (int i = 0; i < times; ++i)
+            body += QStringLiteral("<w:p><w:r><w:t>%1</w:t></w:r></w:p>%2").arg(text, markup);
+        return body;
+    };
+    const QString mostlyMarkup =
+        QStringLiteral("is mostly formatting around very little text, so Orvalin does not read it.");
+    const qint64 mebibytes31 = 31 * 1024 * 1024;
+    struct Case {
+        QString name;
+        QByteArray contents;
+        ReadOutcome outcome;
+    };
+    const Case cases[] = {
+        {QStringLiteral("empty elements.docx"),
+         ZipBuilder::docx(QStringLiteral("<w:p><w:r><w:t>a</w:t></w:r></w:p>") + repeated("<w:b/>", mebibytes31)),
+         mostlyMarkup},
+        {QStringLiteral("empty elements.odt"),
+         openDocument(QStringLiteral("<text:p>a</text:p>") + repeated("<text:span/>", mebibytes31)), mostlyMarkup},
+        {QStringLiteral("text after the markup.docx"),
+         ZipBuilder::docx(repeated("<w:b/>", 2 * 1024 * 1024) + QStringLiteral("<w:p><w:r><w:t>late</w:t></w:r></w:p>")),
+         mostlyMarkup},
+        {QStringLiteral("text after a little markup.odt"),
+         openDocument(repeated("<text:span/>", 512 * 1024) + QStringLiteral("<text:p>early enough</text:p>")), 12},
+        {QStringLiteral("heavy formatting.docx"),
+         ZipBuilder::docx(spread(QStringLiteral("Ten words of an ordinary sentence in a heavily formatted file."),
+                                 repeated("<w:rPr><w:b/><w:i/></w:rPr>", 40 * 27), 1000)),
+         qsizetype(1000 * 63 - 1)},
+    };
+    for (const Case& c : cases)
+        expectDocumentRead(folder, c.name, c.contents, c.outcome);
+}
+
+// A document is read on a thread of the pool: the caller's event loop runs on,
+// and the text comes back to it.
+TEST_F(DocumentReaderTest, ALaterReadAnswersOnTheCallersThreadAndNotFromWithinTheCall)
+{
+    folder.write(QStringLiteral("notes.md"), "Read me");
+    const LinkedDocument linked = reader.link(folder.filePath(QStringLiteral("notes.md")));
+    QObject context;
+    std::optional<DocumentText> read;
+    Qt::HANDLE answeredOn = nullptr;
+    reader.readLater(linked, &context, [&](DocumentText text) {
+        answeredOn = QThread::currentThreadId();
+        read = std::move(text);
+    });
+    EXPECT_FALSE(read) << "answered from within the call";
+    ASSERT_TRUE(waitUntil([&] { return read.has_value(); }));
+    EXPECT_EQ(shown(*read), QStringLiteral("text: Read me"));
+    EXPECT_EQ(answeredOn, QThread::currentThreadId());
+
+    // A caller gone before the answer hears nothing.
+    bool heard = false;
+    {
+        QObject shortLived;
+        DocumentReader::readFileLater(folder.filePath(QStringLiteral("notes.md")), &shortLived,
+                                      [&](DocumentText) { heard = true; });
     }
+    QThreadPool::globalInstance()->waitForDone(10000);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(heard);
 }
 
 TEST_F(DocumentReaderTest, ADeviceIsRefusedWithoutBeingRead)

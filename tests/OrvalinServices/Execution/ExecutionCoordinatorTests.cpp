@@ -79,6 +79,14 @@ protected:
         RunOutcome result;
         coordinator.execute(vanel, result.done());
         desk.scheduler.runAll();
+        // A linked document is read off the event loop; the run goes on once it is.
+        if (vanel.linkedDocument) {
+            EXPECT_EQ(result.answers, 0) << "the document was read on the caller's thread";
+            EXPECT_TRUE(waitUntil([&] {
+                desk.scheduler.runAll();
+                return result.answers > 0;
+            }));
+        }
         return result;
     }
 

@@ -88,6 +88,25 @@ TEST_F(HttpClientTest, AServerThatDripsIsEndedAtTheDeadline)
     EXPECT_GE(elapsed.elapsed(), timeoutSeconds * HttpRequest::deadlineInTimeouts * 1000 - 100);
 }
 
+// Qt ends some requests before any byte is sent, on the event loop's next
+// turn; each is answered as unreachable all the same, not left waiting.
+TEST_F(HttpClientTest, ARequestQtCannotSendIsAnsweredAsUnreachable)
+{
+    const char* const addresses[] = {"gopher://127.0.0.1/menu", "127.0.0.1/no-scheme", "http://"};
+    for (const char* address : addresses) {
+        SCOPED_TRACE(address);
+        HttpRequest request;
+        request.url = QUrl(QString::fromLatin1(address));
+        request.timeoutSeconds = timeoutSeconds;
+        std::optional<HttpResult> result;
+        HttpClient::send(network, request, &context, [&](HttpResult given) { result = std::move(given); });
+        ASSERT_TRUE(waitUntil([&] { return result.has_value(); }, 20s)) << "never answered";
+        const auto* failure = std::get_if<HttpFailure>(&*result);
+        ASSERT_NE(failure, nullptr);
+        EXPECT_EQ(failure->kind, HttpFailure::Kind::unreachable);
+    }
+}
+
 TEST_F(HttpClientTest, ASlowReplyWithinTheDeadlineIsTakenWhole)
 {
     timeoutSeconds = 2;

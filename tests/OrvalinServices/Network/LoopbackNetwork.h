@@ -11,10 +11,9 @@
 // body, so the clients run unchanged and nothing leaves the machine.
 class LoopbackNetwork : public QNetworkAccessManager {
 public:
-    explicit LoopbackNetwork(const LocalHttpServer& server) : m_server(server)
-    {
-        setProxy(QNetworkProxy::NoProxy);
-    }
+    explicit LoopbackNetwork(const LocalHttpServer& server) : LoopbackNetwork(server.url(QStringLiteral("/"))) {}
+    // Any server on 127.0.0.1, given by its address.
+    explicit LoopbackNetwork(QUrl server) : m_server(std::move(server)) { setProxy(QNetworkProxy::NoProxy); }
 
     // The addresses the clients asked for, before they were redirected here.
     QList<QUrl> askedFor;
@@ -26,16 +25,15 @@ protected:
         askedFor.append(request.url());
         QNetworkRequest local(request);
         if (request.url().host() != u"127.0.0.1") {
-            const QUrl server = m_server.url(QStringLiteral("/"));
             QUrl url = request.url();
-            url.setScheme(server.scheme());
-            url.setHost(server.host());
-            url.setPort(server.port());
+            url.setScheme(m_server.scheme());
+            url.setHost(m_server.host());
+            url.setPort(m_server.port());
             local.setUrl(url);
         }
         return QNetworkAccessManager::createRequest(operation, local, data);
     }
 
 private:
-    const LocalHttpServer& m_server;
+    QUrl m_server;
 };

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 TemplateEngine englishEngine()
@@ -275,21 +277,30 @@ TEST(VanelEditorModel, DefaultInstructionGivesWayToAWorkflowTargetAndComesBack)
     }
 }
 
-TEST(VanelEditorModel, UseDocumentTakesTheTextOrNamesTheFileThatGaveNone)
+// The reader answers later, off the event loop; the problem shown is the
+// reader's own sentence for that file.
+TEST(VanelEditorModel, UseDocumentTakesTheTextOrSaysWhyThereIsNone)
 {
     VanelEditorModel model(std::nullopt);
     model.setTemplateText(QStringLiteral("mine"));
-    model.readDocument = [](const QString&) { return std::optional<std::pair<LinkedDocument, QString>>(); };
-    model.useDocument(QStringLiteral("/home/a/Empty Notes.docx"));
-    EXPECT_EQ(model.documentProblem(),
-              QStringLiteral("No words could be read from Empty Notes.docx. Word, RTF, OpenDocument, "
-                             "Markdown and plain text files work."));
+    std::function<void(VanelEditorModel::DocumentRead)> answer;
+    QString asked;
+    model.readDocument = [&](const QString& path, std::function<void(VanelEditorModel::DocumentRead)> done) {
+        asked = path;
+        answer = std::move(done);
+    };
+    model.useDocument(QStringLiteral("/home/a/Big.odt"));
+    EXPECT_EQ(asked, QStringLiteral("/home/a/Big.odt"));
+    EXPECT_FALSE(model.documentProblem()) << "nothing is said before the reader answers";
+    const QString tooLarge = QStringLiteral("\u201CBig.odt\u201D is larger than 8 MB, so Orvalin does not read it.");
+    answer(tooLarge);
+    EXPECT_EQ(model.documentProblem(), tooLarge);
     EXPECT_EQ(model.templateText(), QStringLiteral("mine"));
     EXPECT_FALSE(model.linkedDocument());
 
     const LinkedDocument document{QStringLiteral("/home/a/Notes.md"), {}};
-    model.readDocument = [&](const QString&) {
-        return std::optional(std::pair{document, QStringLiteral("From the file")});
+    model.readDocument = [&](const QString&, std::function<void(VanelEditorModel::DocumentRead)> done) {
+        done(std::pair{document, QStringLiteral("From the file")});
     };
     model.useDocument(document.path);
     EXPECT_EQ(model.linkedDocument(), document);
@@ -299,6 +310,32 @@ TEST(VanelEditorModel, UseDocumentTakesTheTextOrNamesTheFileThatGaveNone)
     model.stopUsingDocument();
     EXPECT_FALSE(model.linkedDocument());
     EXPECT_EQ(model.templateText(), QStringLiteral("From the file"));
+}
+
+// A slow read that ends after a later choice, or after the document was let
+// go, changes nothing.
+TEST(VanelEditorModel, OnlyTheLatestDocumentChoiceIsTaken)
+{
+    VanelEditorModel model(std::nullopt);
+    std::map<QString, std::function<void(VanelEditorModel::DocumentRead)>> answers;
+    model.readDocument = [&](const QString& path, std::function<void(VanelEditorModel::DocumentRead)> done) {
+        answers[path] = std::move(done);
+    };
+    const LinkedDocument slow{QStringLiteral("/home/a/Slow.docx"), {}};
+    const LinkedDocument quick{QStringLiteral("/home/a/Quick.md"), {}};
+    model.useDocument(slow.path);
+    model.useDocument(quick.path);
+    answers[quick.path](std::pair{quick, QStringLiteral("Quick text")});
+    answers[slow.path](std::pair{slow, QStringLiteral("Slow text")});
+    EXPECT_EQ(model.linkedDocument(), quick);
+    EXPECT_EQ(model.templateText(), QStringLiteral("Quick text"));
+
+    model.useDocument(slow.path);
+    model.stopUsingDocument();
+    answers[slow.path](QStringLiteral("\u201CSlow.docx\u201D holds no text."));
+    EXPECT_FALSE(model.linkedDocument());
+    EXPECT_FALSE(model.documentProblem());
+    EXPECT_EQ(model.templateText(), QStringLiteral("Quick text"));
 }
 
 TEST(VanelEditorModel, ImprovePhasesMoveAsTheActionsSay)

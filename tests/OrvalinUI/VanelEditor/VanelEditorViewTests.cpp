@@ -234,8 +234,8 @@ TEST(VanelEditorView, ALinkedDocumentMakesTheBoxReadOnlyUntilTypedHere)
             asked << QStringLiteral("asked");
             return std::optional<QString>(path);
         };
-        e.model.readDocument = [](const QString& p) {
-            return std::optional(std::pair{LinkedDocument{p, {}}, QString(12345, u'w')});
+        e.model.readDocument = [](const QString& p, std::function<void(VanelEditorModel::DocumentRead)> done) {
+            done(std::pair{LinkedDocument{p, {}}, QString(12345, u'w')});
         };
     });
     editor.model.setName(QStringLiteral("From notes"));
@@ -264,6 +264,9 @@ TEST(VanelEditorView, ADocumentWithNoWordsShowsTheProblemAndKeepsTheText)
 {
     ShownEditor editor(std::nullopt, [](ShownEditor& e) {
         e.choosers.chooseDocument = [](QWidget*) { return std::optional<QString>(QStringLiteral("/tmp/Blank.odt")); };
+        e.model.readDocument = [](const QString&, std::function<void(VanelEditorModel::DocumentRead)> done) {
+            done(QStringLiteral("\u201CBlank.odt\u201D holds no text."));
+        };
     });
     editor.click(QStringLiteral("useDocument"));
     EXPECT_TRUE(editor.find<QWidget>(QStringLiteral("documentProblem")).isVisible());
