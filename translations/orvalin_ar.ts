@@ -821,7 +821,7 @@
         <translation>اختصار Orvalin لا يعمل</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>لم يُحفظ تسجيل دخولك</translation>
@@ -833,7 +833,19 @@
         <translation>لم يُحفظ التغيير</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>سطح المكتب يسأل هل يمكن لـ Orvalin أن يكتب</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>يسأل في كل مرة يبدأ فيها Orvalin: فهو لا يستطيع الاحتفاظ بإجابتك. اسمح بذلك، وسيكتب Orvalin الموجّهات التي تختارها في تطبيقاتك.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>لم تتغيّر اللغة</translation>
@@ -1445,13 +1457,13 @@
         <translation>قالب %1 غير صالح. حرّره لإصلاحه.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
         <translation>تُرك تحديدك جانبًا: التطبيق الذي يحمل الحافظة لم يستجب.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>يستخدم %1 نوع إجراء لا يستطيع هذا الإصدار تشغيله بعد.</translation>
@@ -2487,6 +2499,12 @@
         <translation>بدّلت التطبيقات، لذا الموجّه في الحافظة. اضغط Ctrl V للصقه.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
+        <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
+        <translation>احتفظت نافذة Orvalin بلوحة المفاتيح، لذا الموجّه في الحافظة. انقر داخل تطبيقك واضغط Ctrl V للصقه.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
@@ -3406,7 +3424,19 @@
         <translation>يتنحّى Orvalin جانبًا كلما كان حقل كلمة مرور مفتوحًا.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
+        <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>يسألك سطح المكتب من جديد في كل مرة يبدأ فيها Orvalin: فهو لا يستطيع الاحتفاظ بإجابتك.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
+        <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>سطح المكتب يسألك الآن: أجب عن سؤاله ليتمكن Orvalin من الكتابة.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
         <translation>فتح إعدادات الخصوصية</translation>
@@ -3463,7 +3493,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+169"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>مرحبًا بك في Orvalin</translation>
@@ -3670,7 +3700,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>لا يوفّر %1 بوابة سطح المكتب البعيد: لا يمكن كتابة النص أو لصقه في التطبيقات الأخرى.</translation>
@@ -5470,7 +5500,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceRequests</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+39"/>
         <source>Open Orvalin and pick a prompt.</source>
         <translation>افتح Orvalin واختر موجّهًا.</translation>
     </message>
@@ -5596,7 +5626,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+68"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>هذا المُركِّب</translation>
@@ -5608,10 +5638,11 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>تعذّر الوصول إلى %1: الكتابة والحافظة والتطبيق في الواجهة لا تعمل.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 does not offer %2: %3.</source>
+        <location line="+13"/>
+        <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
-        <translation>‏%1 لا يوفّر %2: %3.</translation>
+        <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

@@ -809,7 +809,7 @@
         <translation>Das Tastenkürzel von Orvalin funktioniert nicht</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Ihre Anmeldung wurde nicht gespeichert</translation>
@@ -821,7 +821,19 @@
         <translation>Ihre Änderung wurde nicht gespeichert</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>Ihr Desktop fragt, ob Orvalin tippen darf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Er fragt bei jedem Start von Orvalin: Er kann sich Ihre Antwort nicht merken. Erlauben Sie es, und Orvalin tippt die gewählten Prompts in Ihre Apps.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>Die Sprache wurde nicht geändert</translation>
@@ -1433,13 +1445,13 @@
         <translation>%1 hat eine ungültige Vorlage. Bearbeiten Sie es, um das zu beheben.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
         <translation>Ihre Auswahl wurde ausgelassen: Die App, die Ihre Zwischenablage hält, hat nicht geantwortet.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 verwendet eine Aktionsart, die diese Version noch nicht ausführen kann.</translation>
@@ -2451,6 +2463,12 @@
         <translation>Sie haben die App gewechselt, daher liegt der Prompt in Ihrer Zwischenablage. Drücken Sie Strg+V, um ihn einzufügen.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
+        <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
+        <translation>Das Fenster von Orvalin hat die Tastatur behalten, daher liegt der Prompt in Ihrer Zwischenablage. Klicken Sie in Ihre App und drücken Sie Strg+V, um ihn einzufügen.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
@@ -3354,7 +3372,19 @@
         <translation>Orvalin hält sich zurück, sobald ein Passwortfeld geöffnet ist.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
+        <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Ihr Desktop fragt bei jedem Start von Orvalin erneut: Er kann sich Ihre Antwort nicht merken.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
+        <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Ihr Desktop fragt gerade: Beantworten Sie seine Frage, damit Orvalin tippen kann.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
         <translation>Datenschutzeinstellungen öffnen</translation>
@@ -3411,7 +3441,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+169"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Willkommen bei Orvalin</translation>
@@ -3614,7 +3644,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 bietet kein Fernsteuerungsportal: Text kann nicht in andere Apps getippt oder eingefügt werden.</translation>
@@ -5398,7 +5428,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceRequests</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+39"/>
         <source>Open Orvalin and pick a prompt.</source>
         <translation>Öffnen Sie Orvalin und wählen Sie einen Prompt.</translation>
     </message>
@@ -5524,7 +5554,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+68"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>Dieser Compositor</translation>
@@ -5536,10 +5566,11 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1 ist nicht erreichbar: Tippen, die Zwischenablage und die App im Vordergrund funktionieren nicht.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 does not offer %2: %3.</source>
+        <location line="+13"/>
+        <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
-        <translation>%1 bietet %2 nicht: %3.</translation>
+        <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

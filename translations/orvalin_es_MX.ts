@@ -809,7 +809,7 @@
         <translation>El atajo de Orvalin no funciona</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>No se guardó tu inicio de sesión</translation>
@@ -821,7 +821,19 @@
         <translation>No se guardó tu cambio</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>Tu escritorio pregunta si Orvalin puede escribir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Lo pregunta cada vez que se inicia Orvalin: no puede guardar tu respuesta. Permítelo y Orvalin escribirá los prompts que elijas en tus apps.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>No se cambió el idioma</translation>
@@ -1433,13 +1445,13 @@
         <translation>%1 tiene una plantilla no válida. Edítalo para corregirla.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
         <translation>Se omitió tu selección: la app que tiene tu portapapeles no respondió.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 usa un tipo de acción que esta versión aún no puede ejecutar.</translation>
@@ -2451,6 +2463,12 @@
         <translation>Cambiaste de app, así que el prompt está en tu portapapeles. Presiona Ctrl V para pegarlo.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
+        <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
+        <translation>La ventana de Orvalin se quedó con el teclado, así que el prompt está en tu portapapeles. Haz clic en tu app y presiona Ctrl V para pegarlo.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
@@ -3354,7 +3372,19 @@
         <translation>Orvalin se aparta siempre que hay un campo de contraseña abierto.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
+        <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Tu escritorio vuelve a preguntar cada vez que se inicia Orvalin: no puede guardar tu respuesta.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
+        <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Tu escritorio está preguntando ahora: responde su pregunta para que Orvalin pueda escribir.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
         <translation>Abrir configuración de privacidad</translation>
@@ -3411,7 +3441,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+169"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Te damos la bienvenida a Orvalin</translation>
@@ -3614,7 +3644,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 no ofrece el portal de escritorio remoto: no se puede escribir ni pegar texto en otras apps.</translation>
@@ -5398,7 +5428,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceRequests</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+39"/>
         <source>Open Orvalin and pick a prompt.</source>
         <translation>Abre Orvalin y elige un prompt.</translation>
     </message>
@@ -5524,7 +5554,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+68"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>Este compositor</translation>
@@ -5536,10 +5566,11 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1 no responde: la escritura, el portapapeles y la app en primer plano no funcionan.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 does not offer %2: %3.</source>
+        <location line="+13"/>
+        <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
-        <translation>%1 no ofrece %2: %3.</translation>
+        <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

@@ -809,7 +809,7 @@
         <translation>Le raccourci d’Orvalin ne fonctionne pas</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Votre connexion n’a pas été enregistrée</translation>
@@ -821,7 +821,19 @@
         <translation>Votre modification n’a pas été enregistrée</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>Votre bureau demande si Orvalin peut écrire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Il pose la question à chaque démarrage d’Orvalin : il ne peut pas garder votre réponse. Autorisez-le, et Orvalin écrira les prompts choisis dans vos apps.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>La langue n’a pas été changée</translation>
@@ -1433,13 +1445,13 @@
         <translation>%1 a un modèle non valide. Modifiez-le pour le corriger.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
         <translation>Votre sélection a été laissée de côté : l’app qui détient votre presse-papiers n’a pas répondu.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 utilise un type d’action que cette version ne sait pas encore exécuter.</translation>
@@ -2451,6 +2463,12 @@
         <translation>Vous avez changé d’app, le prompt est donc dans votre presse-papiers. Appuyez sur Ctrl+V pour le coller.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
+        <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
+        <translation>La fenêtre d’Orvalin a gardé le clavier, le prompt est donc dans votre presse-papiers. Cliquez dans votre app et appuyez sur Ctrl+V pour le coller.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
@@ -3354,7 +3372,19 @@
         <translation>Orvalin se met en retrait dès qu’un champ de mot de passe est ouvert.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
+        <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Votre bureau repose la question à chaque démarrage d’Orvalin : il ne peut pas garder votre réponse.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
+        <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Votre bureau pose la question en ce moment : répondez-y pour qu’Orvalin puisse écrire.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
         <translation>Ouvrir les réglages de confidentialité</translation>
@@ -3411,7 +3441,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+169"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Bienvenue dans Orvalin</translation>
@@ -3614,7 +3644,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 ne propose pas de portail de bureau à distance : impossible de saisir ou de coller du texte dans d’autres apps.</translation>
@@ -5398,7 +5428,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceRequests</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+39"/>
         <source>Open Orvalin and pick a prompt.</source>
         <translation>Ouvrez Orvalin et choisissez un prompt.</translation>
     </message>
@@ -5524,7 +5554,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+68"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>Ce compositeur</translation>
@@ -5536,10 +5566,11 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1 est injoignable&#xa0;: la saisie, le presse-papiers et l’app au premier plan ne fonctionnent pas.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 does not offer %2: %3.</source>
+        <location line="+13"/>
+        <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
-        <translation>%1 ne propose pas %2&#xa0;: %3.</translation>
+        <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
+        <translation>%1 : %2.</translation>
     </message>
 </context>
 <context>

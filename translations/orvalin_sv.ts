@@ -809,7 +809,7 @@
         <translation>Orvalins kortkommando fungerar inte</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Din inloggning sparades inte</translation>
@@ -821,7 +821,19 @@
         <translation>Din ändring sparades inte</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>Skrivbordet frågar om Orvalin får skriva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Det frågar varje gång Orvalin startar: det kan inte spara ditt svar. Tillåt det, så skriver Orvalin de prompter du väljer i dina appar.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>Språket ändrades inte</translation>
@@ -1433,13 +1445,13 @@
         <translation>%1 har en ogiltig mall. Redigera den för att rätta till det.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
         <translation>Din markering utelämnades: appen som håller urklippet svarade inte.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 använder en åtgärdstyp som den här versionen inte kan köra än.</translation>
@@ -2451,6 +2463,12 @@
         <translation>Du bytte app, så prompten finns i urklipp. Tryck Ctrl V för att klistra in den.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
+        <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
+        <translation>Orvalins fönster behöll tangentbordet, så prompten finns i urklipp. Klicka i din app och tryck Ctrl V för att klistra in den.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
@@ -3354,7 +3372,19 @@
         <translation>Orvalin håller sig undan när ett lösenordsfält är öppet.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
+        <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Skrivbordet frågar igen varje gång Orvalin startar: det kan inte spara ditt svar.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
+        <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Skrivbordet frågar just nu: svara på frågan så att Orvalin kan skriva.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
         <translation>Öppna integritetsinställningar</translation>
@@ -3411,7 +3441,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+169"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Välkommen till Orvalin</translation>
@@ -3614,7 +3644,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 erbjuder ingen portal för fjärrskrivbord: text kan inte skrivas eller klistras in i andra appar.</translation>
@@ -5398,7 +5428,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceRequests</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+39"/>
         <source>Open Orvalin and pick a prompt.</source>
         <translation>Öppna Orvalin och välj en prompt.</translation>
     </message>
@@ -5524,7 +5554,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+68"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>Den här kompositorn</translation>
@@ -5536,10 +5566,11 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1 kunde inte nås: inskrivning, urklipp och appen i förgrunden fungerar inte.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 does not offer %2: %3.</source>
+        <location line="+13"/>
+        <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
-        <translation>%1 erbjuder inte %2: %3.</translation>
+        <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>

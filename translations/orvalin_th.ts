@@ -806,7 +806,7 @@
         <translation>ปุ่มลัดของ Orvalin ใช้งานไม่ได้</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+107"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+109"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>ไม่ได้บันทึกการลงชื่อเข้าใช้ของคุณ</translation>
@@ -818,7 +818,19 @@
         <translation>ไม่ได้บันทึกการเปลี่ยนแปลงของคุณ</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>เดสก์ท็อปกำลังถามว่าจะให้ Orvalin พิมพ์ได้หรือไม่</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>เดสก์ท็อปจะถามทุกครั้งที่เริ่ม Orvalin เพราะจำคำตอบของคุณไว้ไม่ได้ อนุญาตแล้ว Orvalin จะพิมพ์พรอมต์ที่คุณเลือกลงในแอปของคุณ</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>ภาษาไม่ได้เปลี่ยน</translation>
@@ -1430,13 +1442,13 @@
         <translation>%1 มีเทมเพลตที่ไม่ถูกต้อง แก้ไขเพื่อแก้ปัญหา</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
         <translation>ข้อความที่เลือกถูกข้ามไป: แอปที่ถือคลิปบอร์ดของคุณไม่ตอบสนอง</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>%1 ใช้การทำงานประเภทที่เวอร์ชันนี้ยังเรียกใช้ไม่ได้</translation>
@@ -2442,6 +2454,12 @@
         <translation>คุณสลับแอป พรอมต์จึงอยู่ในคลิปบอร์ด กด Ctrl V เพื่อวาง</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
+        <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
+        <translation>หน้าต่างของ Orvalin ยังถือแป้นพิมพ์ไว้ พรอมต์จึงอยู่ในคลิปบอร์ด คลิกในแอปของคุณแล้วกด Ctrl V เพื่อวาง</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
@@ -3341,7 +3359,19 @@
         <translation>Orvalin จะหลีกทางทุกครั้งที่ช่องรหัสผ่านเปิดอยู่</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
+        <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>เดสก์ท็อปจะถามอีกทุกครั้งที่เริ่ม Orvalin เพราะจำคำตอบของคุณไว้ไม่ได้</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
+        <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>เดสก์ท็อปกำลังถามอยู่ ตอบคำถามนั้นเพื่อให้ Orvalin พิมพ์ได้</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
         <translation>เปิดการตั้งค่าความเป็นส่วนตัว</translation>
@@ -3398,7 +3428,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+169"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>ยินดีต้อนรับสู่ Orvalin</translation>
@@ -3600,7 +3630,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+74"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+89"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <translation>%1 ไม่มีพอร์ทัลเดสก์ท็อประยะไกล จึงพิมพ์หรือวางข้อความลงในแอปอื่นไม่ได้</translation>
@@ -5380,7 +5410,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceRequests</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+39"/>
         <source>Open Orvalin and pick a prompt.</source>
         <translation>เปิด Orvalin แล้วเลือกพรอมต์</translation>
     </message>
@@ -5506,7 +5536,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+68"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>คอมโพสิเตอร์นี้</translation>
@@ -5518,10 +5548,11 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ติดต่อ %1 ไม่ได้: การพิมพ์ คลิปบอร์ด และการตรวจหาแอปที่อยู่ด้านหน้าจะใช้งานไม่ได้</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 does not offer %2: %3.</source>
+        <location line="+13"/>
+        <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
-        <translation>%1 ไม่รองรับ %2: %3</translation>
+        <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
