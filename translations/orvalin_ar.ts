@@ -287,7 +287,7 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>تعذّر حفظ تسجيل الدخول هذا، لذا يبقى ساريًا حتى إغلاق Orvalin فقط وسيلزمك تسجيل الدخول مجددًا في المرة القادمة. %1</translation>
@@ -365,7 +365,7 @@
         <translation>تم الإرسال. سيُلغى قفل الجهاز الآخر بعد لحظات.</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>تم تسجيل خروجك. سجّل الدخول مجددًا للمتابعة.</translation>
@@ -827,7 +827,7 @@
         <translation>لم يُحفظ تسجيل دخولك</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
         <translation>لم يُحفظ التغيير</translation>
@@ -2509,6 +2509,15 @@
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>توقفت الكتابة، لذا الموجّه في الحافظة. اضغط Ctrl V للصقه.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueSyncTransport</name>
+    <message>
+        <location filename="../OrvalinServices/Sync/KeyValueSyncTransport.cpp" line="+110"/>
+        <source>Your sync folder has counted as many changes as it can. Choose a new, empty sync folder in Settings to go on syncing.</source>
+        <extracomment>Status line: the sync folder&apos;s count of changes cannot go higher</extracomment>
+        <translation>بلغ مجلد المزامنة أقصى عدد من التغييرات يمكنه عدّه. اختر مجلد مزامنة جديدًا وفارغًا من الإعدادات لمواصلة المزامنة.</translation>
     </message>
 </context>
 <context>
@@ -4506,7 +4515,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>إعداداتك</translation>
@@ -4576,7 +4585,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>تعذّر الوصول إلى %1.</translation>
     </message>
     <message>
-        <location line="+325"/>
+        <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>بانتظارك.</translation>
@@ -4594,27 +4603,59 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>تمت المزامنة.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>«%1»</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>a record without a name</source>
-        <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation>سجل بلا اسم</translation>
+        <location line="+7"/>
+        <source>One synced record from another computer could not be read and was set aside.</source>
+        <extracomment>Status line: a synced record made on another computer could not be read and is kept aside</extracomment>
+        <translation>تعذّرت قراءة سجل متزامن واحد من حاسوب آخر فوُضع جانبًا.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>لم يُوضع أي سجل متزامن من حواسيب أخرى جانبًا.</numerusform>
+            <numerusform>تعذّرت قراءة سجل متزامن واحد من حاسوب آخر فوُضع جانبًا.</numerusform>
+            <numerusform>تعذّرت قراءة سجلَّين متزامنين من حواسيب أخرى فوُضعا جانبًا.</numerusform>
+            <numerusform>تعذّرت قراءة %n سجلات متزامنة من حواسيب أخرى فوُضعت جانبًا.</numerusform>
+            <numerusform>تعذّرت قراءة %n سجلًا متزامنًا من حواسيب أخرى فوُضعت جانبًا.</numerusform>
+            <numerusform>تعذّرت قراءة %n سجل متزامن من حواسيب أخرى فوُضعت جانبًا.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>one from another computer</source>
+        <extracomment>Status line, after the names of the records set aside: one more, made on another computer</extracomment>
+        <translation>سجل واحد من حاسوب آخر</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>لا شيء من حواسيب أخرى</numerusform>
+            <numerusform>سجل واحد من حاسوب آخر</numerusform>
+            <numerusform>سجلّان من حواسيب أخرى</numerusform>
+            <numerusform>%n سجلات من حواسيب أخرى</numerusform>
+            <numerusform>%n سجلًا من حواسيب أخرى</numerusform>
+            <numerusform>%n سجل من حواسيب أخرى</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
-        <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
+        <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
         <translation>تعذّرت قراءة سجل متزامن واحد فوُضع جانبًا: %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>لم يُوضع أي سجل متزامن جانبًا: %1.</numerusform>
             <numerusform>تعذّرت قراءة سجل متزامن واحد فوُضع جانبًا: %1.</numerusform>

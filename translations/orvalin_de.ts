@@ -287,7 +287,7 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>Diese Anmeldung konnte nicht gespeichert werden. Sie gilt nur, bis Orvalin beendet wird, und Sie müssen sich beim nächsten Mal erneut anmelden. %1</translation>
@@ -365,7 +365,7 @@
         <translation>Gesendet. Das andere Gerät wird gleich entsperrt.</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>Sie wurden abgemeldet. Melden Sie sich erneut an, um fortzufahren.</translation>
@@ -815,7 +815,7 @@
         <translation>Ihre Anmeldung wurde nicht gespeichert</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
         <translation>Ihre Änderung wurde nicht gespeichert</translation>
@@ -2473,6 +2473,15 @@
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Das Tippen wurde unterbrochen, daher liegt der Prompt in Ihrer Zwischenablage. Drücken Sie Strg+V, um ihn einzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueSyncTransport</name>
+    <message>
+        <location filename="../OrvalinServices/Sync/KeyValueSyncTransport.cpp" line="+110"/>
+        <source>Your sync folder has counted as many changes as it can. Choose a new, empty sync folder in Settings to go on syncing.</source>
+        <extracomment>Status line: the sync folder&apos;s count of changes cannot go higher</extracomment>
+        <translation>Ihr Sync-Ordner hat so viele Änderungen gezählt, wie er kann. Wählen Sie in den Einstellungen einen neuen, leeren Sync-Ordner, um weiter zu synchronisieren.</translation>
     </message>
 </context>
 <context>
@@ -4446,7 +4455,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>Ihre Einstellungen</translation>
@@ -4516,7 +4525,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1 ist nicht erreichbar.</translation>
     </message>
     <message>
-        <location line="+325"/>
+        <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>Wartet auf Sie.</translation>
@@ -4534,27 +4543,51 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Synchronisiert.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>„%1“</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>a record without a name</source>
-        <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation>ein Eintrag ohne Namen</translation>
+        <location line="+7"/>
+        <source>One synced record from another computer could not be read and was set aside.</source>
+        <extracomment>Status line: a synced record made on another computer could not be read and is kept aside</extracomment>
+        <translation>Ein synchronisierter Eintrag von einem anderen Computer konnte nicht gelesen werden und wurde beiseitegelegt.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>%n synchronisierter Eintrag von einem anderen Computer konnte nicht gelesen werden und wurde beiseitegelegt.</numerusform>
+            <numerusform>%n synchronisierte Einträge von anderen Computern konnten nicht gelesen werden und wurden beiseitegelegt.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>one from another computer</source>
+        <extracomment>Status line, after the names of the records set aside: one more, made on another computer</extracomment>
+        <translation>einer von einem anderen Computer</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>%n von einem anderen Computer</numerusform>
+            <numerusform>%n von anderen Computern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
-        <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
+        <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
         <translation>Ein synchronisierter Eintrag konnte nicht gelesen werden und wurde beiseitegelegt: %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>%n synchronisierter Eintrag konnte nicht gelesen werden und wurde beiseitegelegt: %1.</numerusform>
             <numerusform>%n synchronisierte Einträge konnten nicht gelesen werden und wurden beiseitegelegt: %1.</numerusform>

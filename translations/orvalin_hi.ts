@@ -287,7 +287,7 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>यह साइन-इन सहेजा नहीं जा सका, इसलिए यह केवल Orvalin बंद होने तक रहेगा और अगली बार आपको फिर से साइन इन करना होगा। %1</translation>
@@ -365,7 +365,7 @@
         <translation>भेज दिया। दूसरा डिवाइस कुछ ही पल में अनलॉक हो जाएगा।</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>आप साइन आउट हो गए थे। जारी रखने के लिए फिर से साइन इन करें।</translation>
@@ -815,7 +815,7 @@
         <translation>आपका साइन-इन सहेजा नहीं गया</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
         <translation>आपका बदलाव सहेजा नहीं गया</translation>
@@ -2473,6 +2473,15 @@
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>टाइपिंग रुक गई, इसलिए प्रॉम्प्ट आपके क्लिपबोर्ड पर है। इसे पेस्ट करने के लिए Ctrl V दबाएँ।</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueSyncTransport</name>
+    <message>
+        <location filename="../OrvalinServices/Sync/KeyValueSyncTransport.cpp" line="+110"/>
+        <source>Your sync folder has counted as many changes as it can. Choose a new, empty sync folder in Settings to go on syncing.</source>
+        <extracomment>Status line: the sync folder&apos;s count of changes cannot go higher</extracomment>
+        <translation>आपका सिंक फ़ोल्डर जितने बदलाव गिन सकता है, उतने गिन चुका है। सिंक जारी रखने के लिए सेटिंग्स में एक नया, खाली सिंक फ़ोल्डर चुनें।</translation>
     </message>
 </context>
 <context>
@@ -4446,7 +4455,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>आपकी सेटिंग्स</translation>
@@ -4516,7 +4525,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>हम %1 तक नहीं पहुँच सके।</translation>
     </message>
     <message>
-        <location line="+325"/>
+        <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>आपका इंतज़ार है।</translation>
@@ -4534,27 +4543,51 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>सिंक हो गया।</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>&quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>a record without a name</source>
-        <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation>बिना नाम का रिकॉर्ड</translation>
+        <location line="+7"/>
+        <source>One synced record from another computer could not be read and was set aside.</source>
+        <extracomment>Status line: a synced record made on another computer could not be read and is kept aside</extracomment>
+        <translation>दूसरे कंप्यूटर से सिंक किया गया एक रिकॉर्ड पढ़ा नहीं जा सका और उसे अलग रख दिया गया।</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>दूसरे कंप्यूटर से सिंक किया गया %n रिकॉर्ड पढ़ा नहीं जा सका और उसे अलग रख दिया गया।</numerusform>
+            <numerusform>दूसरे कंप्यूटरों से सिंक किए गए %n रिकॉर्ड पढ़े नहीं जा सके और उन्हें अलग रख दिया गया।</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>one from another computer</source>
+        <extracomment>Status line, after the names of the records set aside: one more, made on another computer</extracomment>
+        <translation>दूसरे कंप्यूटर से एक</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>दूसरे कंप्यूटर से %n</numerusform>
+            <numerusform>दूसरे कंप्यूटरों से %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
-        <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
+        <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
         <translation>सिंक किया गया एक रिकॉर्ड पढ़ा नहीं जा सका और उसे अलग रख दिया गया: %1।</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>सिंक किया गया %n रिकॉर्ड पढ़ा नहीं जा सका और उसे अलग रख दिया गया: %1।</numerusform>
             <numerusform>सिंक किए गए %n रिकॉर्ड पढ़े नहीं जा सके और उन्हें अलग रख दिया गया: %1।</numerusform>

@@ -287,7 +287,7 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>Proses masuk ini tidak dapat disimpan, jadi hanya berlaku sampai Orvalin ditutup dan Anda perlu masuk lagi lain kali. %1</translation>
@@ -365,7 +365,7 @@
         <translation>Terkirim. Perangkat lain akan terbuka sebentar lagi.</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>Anda telah dikeluarkan. Masuk lagi untuk melanjutkan.</translation>
@@ -812,7 +812,7 @@
         <translation>Info masuk Anda tidak disimpan</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
         <translation>Perubahan Anda tidak disimpan</translation>
@@ -2464,6 +2464,15 @@
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Pengetikan berhenti, jadi prompt ada di papan klip. Tekan Ctrl V untuk menempelnya.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueSyncTransport</name>
+    <message>
+        <location filename="../OrvalinServices/Sync/KeyValueSyncTransport.cpp" line="+110"/>
+        <source>Your sync folder has counted as many changes as it can. Choose a new, empty sync folder in Settings to go on syncing.</source>
+        <extracomment>Status line: the sync folder&apos;s count of changes cannot go higher</extracomment>
+        <translation>Folder sinkronisasi Anda sudah menghitung perubahan sebanyak yang bisa. Pilih folder sinkronisasi baru yang kosong di Pengaturan untuk terus menyinkronkan.</translation>
     </message>
 </context>
 <context>
@@ -4431,7 +4440,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>Pengaturan Anda</translation>
@@ -4501,7 +4510,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Kami tidak dapat menghubungi %1.</translation>
     </message>
     <message>
-        <location line="+325"/>
+        <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>Menunggu Anda.</translation>
@@ -4519,27 +4528,49 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Tersinkron.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>a record without a name</source>
-        <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation>catatan tanpa nama</translation>
+        <location line="+7"/>
+        <source>One synced record from another computer could not be read and was set aside.</source>
+        <extracomment>Status line: a synced record made on another computer could not be read and is kept aside</extracomment>
+        <translation>Satu catatan tersinkron dari komputer lain tidak dapat dibaca dan disisihkan.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>%n catatan tersinkron dari komputer lain tidak dapat dibaca dan disisihkan.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>one from another computer</source>
+        <extracomment>Status line, after the names of the records set aside: one more, made on another computer</extracomment>
+        <translation>satu dari komputer lain</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>%n dari komputer lain</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
-        <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
+        <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
         <translation>Satu catatan tersinkron tidak dapat dibaca dan disisihkan: %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>%n catatan tersinkron tidak dapat dibaca dan disisihkan: %1.</numerusform>
         </translation>

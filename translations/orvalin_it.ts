@@ -287,7 +287,7 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>Non è stato possibile salvare questo accesso: durerà solo finché non chiudi Orvalin e la prossima volta dovrai accedere di nuovo. %1</translation>
@@ -365,7 +365,7 @@
         <translation>Inviato. L’altro dispositivo si sbloccherà tra un attimo.</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>Sei stato disconnesso. Accedi di nuovo per continuare.</translation>
@@ -815,7 +815,7 @@
         <translation>Il tuo accesso non è stato salvato</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
         <translation>La modifica non è stata salvata</translation>
@@ -2473,6 +2473,15 @@
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>La digitazione si è interrotta, quindi il prompt è negli appunti. Premi Ctrl+V per incollarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueSyncTransport</name>
+    <message>
+        <location filename="../OrvalinServices/Sync/KeyValueSyncTransport.cpp" line="+110"/>
+        <source>Your sync folder has counted as many changes as it can. Choose a new, empty sync folder in Settings to go on syncing.</source>
+        <extracomment>Status line: the sync folder&apos;s count of changes cannot go higher</extracomment>
+        <translation>La cartella sincronizzata ha contato tutte le modifiche che può. Scegli una nuova cartella sincronizzata vuota nelle Impostazioni per continuare a sincronizzare.</translation>
     </message>
 </context>
 <context>
@@ -4446,7 +4455,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>Le tue impostazioni</translation>
@@ -4516,7 +4525,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Impossibile raggiungere %1.</translation>
     </message>
     <message>
-        <location line="+325"/>
+        <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>In attesa di te.</translation>
@@ -4534,27 +4543,51 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Sincronizzato.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>«%1»</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>a record without a name</source>
-        <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation>un elemento senza nome</translation>
+        <location line="+7"/>
+        <source>One synced record from another computer could not be read and was set aside.</source>
+        <extracomment>Status line: a synced record made on another computer could not be read and is kept aside</extracomment>
+        <translation>Un elemento sincronizzato da un altro computer non è stato letto ed è stato messo da parte.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>%n elemento sincronizzato da un altro computer non è stato letto ed è stato messo da parte.</numerusform>
+            <numerusform>%n elementi sincronizzati da altri computer non sono stati letti e sono stati messi da parte.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>one from another computer</source>
+        <extracomment>Status line, after the names of the records set aside: one more, made on another computer</extracomment>
+        <translation>uno da un altro computer</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>%n da un altro computer</numerusform>
+            <numerusform>%n da altri computer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
-        <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
+        <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
         <translation>Un elemento sincronizzato non è stato letto ed è stato messo da parte: %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>%n elemento sincronizzato non è stato letto ed è stato messo da parte: %1.</numerusform>
             <numerusform>%n elementi sincronizzati non sono stati letti e sono stati messi da parte: %1.</numerusform>

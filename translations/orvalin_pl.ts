@@ -287,7 +287,7 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>Nie udało się zapisać tego logowania, więc obowiązuje tylko do zamknięcia Orvalin i następnym razem trzeba będzie zalogować się ponownie. %1</translation>
@@ -365,7 +365,7 @@
         <translation>Wysłano. Drugie urządzenie za chwilę się odblokuje.</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>Wylogowano Cię. Zaloguj się ponownie, aby kontynuować.</translation>
@@ -818,7 +818,7 @@
         <translation>Twoje logowanie nie zostało zapisane</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
         <translation>Twoja zmiana nie została zapisana</translation>
@@ -2482,6 +2482,15 @@
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>Wpisywanie zostało przerwane, więc prompt jest w schowku. Naciśnij Ctrl V, aby go wkleić.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueSyncTransport</name>
+    <message>
+        <location filename="../OrvalinServices/Sync/KeyValueSyncTransport.cpp" line="+110"/>
+        <source>Your sync folder has counted as many changes as it can. Choose a new, empty sync folder in Settings to go on syncing.</source>
+        <extracomment>Status line: the sync folder&apos;s count of changes cannot go higher</extracomment>
+        <translation>Folder synchronizacji osiągnął limit liczby zmian, które może policzyć. Aby dalej synchronizować, wybierz w Ustawieniach nowy, pusty folder synchronizacji.</translation>
     </message>
 </context>
 <context>
@@ -4461,7 +4470,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>Twoje ustawienia</translation>
@@ -4531,7 +4540,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Nie udało się połączyć z %1.</translation>
     </message>
     <message>
-        <location line="+325"/>
+        <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>Czekamy na Ciebie.</translation>
@@ -4549,27 +4558,53 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Zsynchronizowano.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>„%1”</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>a record without a name</source>
-        <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation>rekord bez nazwy</translation>
+        <location line="+7"/>
+        <source>One synced record from another computer could not be read and was set aside.</source>
+        <extracomment>Status line: a synced record made on another computer could not be read and is kept aside</extracomment>
+        <translation>Nie udało się odczytać jednego zsynchronizowanego rekordu z innego komputera, więc odłożono go na bok.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>Nie udało się odczytać %n zsynchronizowanego rekordu z innego komputera, więc odłożono go na bok.</numerusform>
+            <numerusform>Nie udało się odczytać %n zsynchronizowanych rekordów z innych komputerów, więc odłożono je na bok.</numerusform>
+            <numerusform>Nie udało się odczytać %n zsynchronizowanych rekordów z innych komputerów, więc odłożono je na bok.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>one from another computer</source>
+        <extracomment>Status line, after the names of the records set aside: one more, made on another computer</extracomment>
+        <translation>jeden z innego komputera</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>%n z innego komputera</numerusform>
+            <numerusform>%n z innych komputerów</numerusform>
+            <numerusform>%n z innych komputerów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
-        <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
+        <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
         <translation>Nie udało się odczytać jednego zsynchronizowanego rekordu, więc odłożono go na bok: %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>Nie udało się odczytać %n zsynchronizowanego rekordu, więc odłożono go na bok: %1.</numerusform>
             <numerusform>Nie udało się odczytać %n zsynchronizowanych rekordów, więc odłożono je na bok: %1.</numerusform>

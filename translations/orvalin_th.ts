@@ -287,7 +287,7 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>ไม่สามารถบันทึกการลงชื่อเข้าใช้นี้ได้ จึงใช้ได้จนกว่าจะออกจาก Orvalin เท่านั้น และครั้งหน้าคุณต้องลงชื่อเข้าใช้อีกครั้ง %1</translation>
@@ -365,7 +365,7 @@
         <translation>ส่งแล้ว อุปกรณ์อีกเครื่องจะปลดล็อกในอีกสักครู่</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>คุณถูกลงชื่อออก ลงชื่อเข้าใช้อีกครั้งเพื่อดำเนินการต่อ</translation>
@@ -812,7 +812,7 @@
         <translation>ไม่ได้บันทึกการลงชื่อเข้าใช้ของคุณ</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
         <translation>ไม่ได้บันทึกการเปลี่ยนแปลงของคุณ</translation>
@@ -2464,6 +2464,15 @@
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>การพิมพ์หยุดลง พรอมต์จึงอยู่ในคลิปบอร์ด กด Ctrl V เพื่อวาง</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueSyncTransport</name>
+    <message>
+        <location filename="../OrvalinServices/Sync/KeyValueSyncTransport.cpp" line="+110"/>
+        <source>Your sync folder has counted as many changes as it can. Choose a new, empty sync folder in Settings to go on syncing.</source>
+        <extracomment>Status line: the sync folder&apos;s count of changes cannot go higher</extracomment>
+        <translation>โฟลเดอร์ซิงค์ของคุณนับการเปลี่ยนแปลงได้ครบจำนวนสูงสุดแล้ว เลือกโฟลเดอร์ซิงค์ใหม่ที่ว่างเปล่าในการตั้งค่าเพื่อซิงค์ต่อ</translation>
     </message>
 </context>
 <context>
@@ -4431,7 +4440,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>การตั้งค่าของคุณ</translation>
@@ -4501,7 +4510,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ติดต่อ %1 ไม่ได้</translation>
     </message>
     <message>
-        <location line="+325"/>
+        <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>รอคุณอยู่</translation>
@@ -4519,27 +4528,49 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ซิงค์แล้ว</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>&quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>a record without a name</source>
-        <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation>ระเบียนที่ไม่มีชื่อ</translation>
+        <location line="+7"/>
+        <source>One synced record from another computer could not be read and was set aside.</source>
+        <extracomment>Status line: a synced record made on another computer could not be read and is kept aside</extracomment>
+        <translation>อ่านระเบียนที่ซิงค์จากคอมพิวเตอร์เครื่องอื่น 1 รายการไม่ได้ จึงแยกไว้ต่างหาก</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>อ่านระเบียนที่ซิงค์จากคอมพิวเตอร์เครื่องอื่น %n รายการไม่ได้ จึงแยกไว้ต่างหาก</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>one from another computer</source>
+        <extracomment>Status line, after the names of the records set aside: one more, made on another computer</extracomment>
+        <translation>อีก 1 รายการจากคอมพิวเตอร์เครื่องอื่น</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>อีก %n รายการจากคอมพิวเตอร์เครื่องอื่น</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
-        <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
+        <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
         <translation>อ่านระเบียนที่ซิงค์ 1 รายการไม่ได้ จึงแยกไว้ต่างหาก: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>อ่านระเบียนที่ซิงค์ %n รายการไม่ได้ จึงแยกไว้ต่างหาก: %1</numerusform>
         </translation>

@@ -287,7 +287,7 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>无法保存此次登录，它只在 Orvalin 退出前有效，下次需要重新登录。%1</translation>
@@ -365,7 +365,7 @@
         <translation>已发送。另一台设备稍后将解锁。</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>你已退出登录。请重新登录以继续。</translation>
@@ -812,7 +812,7 @@
         <translation>登录未保存</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
         <translation>更改未保存</translation>
@@ -2464,6 +2464,15 @@
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>输入已中断，提示词已放在剪贴板中。按 Ctrl+V 粘贴。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueSyncTransport</name>
+    <message>
+        <location filename="../OrvalinServices/Sync/KeyValueSyncTransport.cpp" line="+110"/>
+        <source>Your sync folder has counted as many changes as it can. Choose a new, empty sync folder in Settings to go on syncing.</source>
+        <extracomment>Status line: the sync folder&apos;s count of changes cannot go higher</extracomment>
+        <translation>你的同步文件夹已达到可计数的更改上限。请在设置中选择一个新的空同步文件夹以继续同步。</translation>
     </message>
 </context>
 <context>
@@ -4431,7 +4440,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>你的设置</translation>
@@ -4501,7 +4510,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>无法连接 %1。</translation>
     </message>
     <message>
-        <location line="+325"/>
+        <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>等待你的操作。</translation>
@@ -4519,27 +4528,49 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>已同步。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>“%1”</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>a record without a name</source>
-        <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation>一条没有名称的记录</translation>
+        <location line="+7"/>
+        <source>One synced record from another computer could not be read and was set aside.</source>
+        <extracomment>Status line: a synced record made on another computer could not be read and is kept aside</extracomment>
+        <translation>有 1 条来自另一台电脑的同步记录无法读取，已被搁置。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>有 %n 条来自其他电脑的同步记录无法读取，已被搁置。</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>one from another computer</source>
+        <extracomment>Status line, after the names of the records set aside: one more, made on another computer</extracomment>
+        <translation>来自另一台电脑的 1 条</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>来自其他电脑的 %n 条</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
-        <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
+        <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
         <translation>有 1 条同步记录无法读取，已被搁置：%1。</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>有 %n 条同步记录无法读取，已被搁置：%1。</numerusform>
         </translation>

@@ -287,7 +287,7 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+53"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>無法儲存這次登入，它只在 Orvalin 結束前有效，下次需要重新登入。%1</translation>
@@ -365,7 +365,7 @@
         <translation>已傳送。另一部裝置稍後會解鎖。</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>您已被登出。請重新登入以繼續。</translation>
@@ -812,7 +812,7 @@
         <translation>登入未儲存</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
         <translation>變更未儲存</translation>
@@ -2464,6 +2464,15 @@
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>輸入已中斷，因此提示詞已放在剪貼簿中。按 Ctrl+V 貼上。</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueSyncTransport</name>
+    <message>
+        <location filename="../OrvalinServices/Sync/KeyValueSyncTransport.cpp" line="+110"/>
+        <source>Your sync folder has counted as many changes as it can. Choose a new, empty sync folder in Settings to go on syncing.</source>
+        <extracomment>Status line: the sync folder&apos;s count of changes cannot go higher</extracomment>
+        <translation>您的同步資料夾已達到可計數的變更上限。請在設定中選擇一個新的空白同步資料夾，才能繼續同步。</translation>
     </message>
 </context>
 <context>
@@ -4431,7 +4440,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+52"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>您的設定</translation>
@@ -4501,7 +4510,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>無法連線到 %1。</translation>
     </message>
     <message>
-        <location line="+325"/>
+        <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>正在等您處理。</translation>
@@ -4519,27 +4528,49 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>已同步。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read</extracomment>
         <translation>「%1」</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>a record without a name</source>
-        <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation>一筆沒有名稱的記錄</translation>
+        <location line="+7"/>
+        <source>One synced record from another computer could not be read and was set aside.</source>
+        <extracomment>Status line: a synced record made on another computer could not be read and is kept aside</extracomment>
+        <translation>有 1 筆來自另一部電腦的同步記錄無法讀取，已先擱置。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>有 %n 筆來自其他電腦的同步記錄無法讀取，已先擱置。</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>one from another computer</source>
+        <extracomment>Status line, after the names of the records set aside: one more, made on another computer</extracomment>
+        <translation>來自另一部電腦的 1 筆</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>來自其他電腦的 %n 筆</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
-        <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
+        <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
         <translation>有 1 筆同步記錄無法讀取，已先擱置：%1。</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>有 %n 筆同步記錄無法讀取，已先擱置：%1。</numerusform>
         </translation>

@@ -121,6 +121,8 @@ void AppDelegate::adoptTokenVault()
                                  (*alive)->m_repository->takeToken(id, *token);
                                  if ((*alive)->m_settingsWindow)
                                      (*alive)->m_settingsWindow->refreshFromStore();
+                                 if ((*alive)->m_syncing)
+                                     (*alive)->m_syncing->accounts().sessionArrived();
                              });
 }
 
