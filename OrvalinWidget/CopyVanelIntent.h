@@ -11,9 +11,9 @@
 #include <optional>
 
 // What a click on a vanel of the widget does, inside the widget's own
-// process: the widget flashes "Copied", every widget reloads, and the running
-// app (if any) is asked to insert the vanel into the app in front; when no app
-// takes it, the vanel's text, with the time filled in, goes on the clipboard.
+// process: the running app (if any) is asked to insert the vanel into the app
+// in front; when no app takes it, the vanel's text, with the time filled in,
+// goes on the clipboard, the widget flashes "Copied" and every widget reloads.
 // The app runs it as the ring would, reading and giving back the user's own
 // clipboard, so the widget leaves the clipboard alone then. Every failure
 // ends quietly: there is nobody to tell.

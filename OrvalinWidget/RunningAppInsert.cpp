@@ -90,7 +90,12 @@ void RunningAppInsert::send(const QUuid& vanelID, std::function<void(bool delive
     });
     connect(socket, &QLocalSocket::errorOccurred, this, [done] { done(false); });
     deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, this, [done] { done(false); });
+    // An answer may be waiting unread when the time is up; the app acts on
+    // the link only while this end still listens.
+    connect(deadline, &QTimer::timeout, this, [socket, done] {
+        socket->waitForReadyRead(0);
+        done(socket->read(accepted.size()) == accepted);
+    });
     deadline->start(patience);
     socket->connectToServer(m_socketPath);
 }

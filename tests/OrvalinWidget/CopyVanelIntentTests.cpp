@@ -77,7 +77,7 @@ TEST_F(CopyVanelIntentTest, CopiesTheTemplateFilledWithTheMomentAndNothingElse)
         EXPECT_EQ(copiedFrom(c.templateText), c.copied) << qPrintable(c.templateText);
 }
 
-TEST_F(CopyVanelIntentTest, AClickFlashesReloadsAsksTheAppAndCopiesOnlyWhenNoAppTookIt)
+TEST_F(CopyVanelIntentTest, AClickAsksTheAppAndCopiesAndFlashesOnlyWhenNoAppTookIt)
 {
     const Vanel shorten = vanel(home, {QStringLiteral("Shorten")});
     write({home}, {vanel(home, {QStringLiteral("Before")}), shorten});
@@ -86,15 +86,16 @@ TEST_F(CopyVanelIntentTest, AClickFlashesReloadsAsksTheAppAndCopiesOnlyWhenNoApp
     // is the user's, not the widget's rendering.
     appTakes = true;
     CopyVanelIntent(upperID(shorten)).perform(desktop());
-    EXPECT_EQ(events, (QStringList{QStringLiteral("reload"), QStringLiteral("app")}));
+    EXPECT_EQ(events, QStringList{QStringLiteral("app")});
     EXPECT_TRUE(copied.isEmpty());
     EXPECT_EQ(handedToApp, std::vector<QUuid>{shorten.id});
+    EXPECT_EQ(CopyFlash::current(defaults, clock.now()), std::nullopt) << "nothing was copied";
 
     events.clear();
     handedToApp.clear();
     appTakes = false;
     CopyVanelIntent(upperID(shorten)).perform(desktop());
-    EXPECT_EQ(events, (QStringList{QStringLiteral("reload"), QStringLiteral("app"), QStringLiteral("copy")}));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("app"), QStringLiteral("reload"), QStringLiteral("copy")}));
     EXPECT_EQ(copied, QStringList{QStringLiteral("Text of Shorten")});
     EXPECT_EQ(CopyFlash::current(defaults, clock.now()), QStringLiteral("Copied Shorten."));
     EXPECT_EQ(CopyFlash::expiry(defaults, clock.now()), clock.now().addMSecs(2500));
@@ -105,8 +106,8 @@ TEST_F(CopyVanelIntentTest, AClickFlashesReloadsAsksTheAppAndCopiesOnlyWhenNoApp
     defaults.values.clear();
     defaultsOpen = false;
     CopyVanelIntent(upperID(shorten)).perform(desktop());
-    EXPECT_EQ(events, (QStringList{QStringLiteral("reload"), QStringLiteral("app"), QStringLiteral("copy")}));
-    EXPECT_EQ(defaults.writes.size(), 2u);
+    EXPECT_EQ(events, (QStringList{QStringLiteral("app"), QStringLiteral("reload"), QStringLiteral("copy")}));
+    EXPECT_EQ(defaults.writes.size(), 1u);
 }
 
 TEST_F(CopyVanelIntentTest, DoesNothingForAnIdItCannotFindOrAVanelThatDoesNotPutTextSomewhere)

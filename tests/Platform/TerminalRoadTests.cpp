@@ -246,7 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    QStringLiteral("60x8+0+0"), QStringLiteral("-x")},
                                   // Under its menu bar.
                                   45},
-                      VteTerminal{"lxterminal", {QStringLiteral("--geometry=60x8"), QStringLiteral("-e")}, 10}),
+                      VteTerminal{"lxterminal", {QStringLiteral("--geometry=60x8"), QStringLiteral("-e")},
+                                  // Under its menu bar too.
+                                  36}),
     [](const ::testing::TestParamInfo<VteTerminal>& terminal) {
         return std::string(terminal.param.command) == "xfce4-terminal" ? std::string("Xfce") : std::string("LXTerminal");
     });
