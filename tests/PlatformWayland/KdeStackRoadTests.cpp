@@ -381,8 +381,8 @@ TEST_P(KdeAppRoadTest, CopiesMadeWithWlCopyReachTheClipboardRing)
 
 // A copy chosen on the clipboard vanel's inner ring is pasted into the
 // window behind the ring, and the clipboard still holds it afterwards.
-// Off while it fails on both KWins: the Qt field never asks for the pasted
-// text (no fetch in the paste window), and the run still counts as done.
+// Off while it fails on both KWins: the field never asks for the pasted text,
+// KWin ends with the flower active, and the run still counts as done.
 TEST_P(KdeAppRoadTest, DISABLED_ACopyChosenOnTheInnerRingIsPastedIntoTheWindowBehind)
 {
     settings.clipboardHistoryEnabled = true;
@@ -408,7 +408,8 @@ TEST_P(KdeAppRoadTest, DISABLED_ACopyChosenOnTheInnerRingIsPastedIntoTheWindowBe
     keyboard().typeCharacter(QStringLiteral("1"));
 
     const QString expected = QStringLiteral("before ") + copy;
-    EXPECT_EQ(field.settledText(expected).toStdString(), expected.toStdString()) << qPrintable(appLog());
+    EXPECT_EQ(field.settledText(expected).toStdString(), expected.toStdString())
+        << qPrintable(appLog()) << ::testing::PrintToString(stack.windows());
     WaylandDesktop hands(stack.waylandSocket());
     EXPECT_TRUE(waitUntil([&] { return hands.clipboard.plainText() == copy; })) << qPrintable(appLog());
 }
