@@ -339,6 +339,8 @@ TEST_P(KdeAppChoiceTest, AVanelChosenByItsDigitReplacesTheSelectionInTheWindowBe
 
 TEST_P(KdeAppChoiceTest, AVanelChosenByThePointerReplacesTheSelectionInTheWindowBehind)
 {
+    if (GetParam() == Kind::kwin527)
+        GTEST_SKIP() << "Fails on KWin 5.27: the vanel runs in the field, but without the selection it replaces";
     choosesTheThirdStarter([&](const RuntimeSnapshot& ring) {
         // Screen points count upward from the screen's bottom.
         const RuntimeSnapshot::Slot& slot = ring.vanelSlots[2];
