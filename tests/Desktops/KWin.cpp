@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Support/JsonValue.h"
 #include "OrvalinCore/Support/JsonWriter.h"
+#include "tests/Desktops/KWinFakeInput.h"
 #include "tests/Platform/EventLoopWait.h"
 
 #include <QDBusArgument>
@@ -60,7 +61,10 @@ std::optional<QByteArray> readToEnd(int fd, std::chrono::milliseconds bound)
 
 } // namespace
 
-KWin::KWin(QDBusConnection bus, QString scriptFolder) : m_bus(std::move(bus)), m_folder(std::move(scriptFolder))
+KWin::KWin(QDBusConnection bus, QString scriptFolder, QString waylandSocket, QString applicationsFolder)
+    : m_bus(std::move(bus))
+    , m_folder(std::move(scriptFolder))
+    , m_pointer(std::make_unique<KWinFakeInput>(std::move(waylandSocket), std::move(applicationsFolder)))
 {
     m_registered = m_bus.registerObject(reportPath, this, QDBusConnection::ExportScriptableSlots);
 }
@@ -127,11 +131,23 @@ report(JSON.stringify(stack.map(w => ({
 
 bool KWin::allowRemoteDesktop(const QString& appId)
 {
+    return callPermissionStore(QStringLiteral("SetPermission"),
+                               {QStringLiteral("kde-authorized"), true, QStringLiteral("remote-desktop"), appId,
+                                QStringList{QStringLiteral("yes")}});
+}
+
+bool KWin::withdrawRemoteDesktop(const QString& appId)
+{
+    return callPermissionStore(QStringLiteral("DeletePermission"),
+                               {QStringLiteral("kde-authorized"), QStringLiteral("remote-desktop"), appId});
+}
+
+bool KWin::callPermissionStore(const QString& method, const QList<QVariant>& arguments)
+{
     const QString store = QStringLiteral("org.freedesktop.impl.portal.PermissionStore");
     QDBusMessage call = QDBusMessage::createMethodCall(
-        store, QStringLiteral("/org/freedesktop/impl/portal/PermissionStore"), store, QStringLiteral("SetPermission"));
-    call.setArguments({QStringLiteral("kde-authorized"), true, QStringLiteral("remote-desktop"), appId,
-                       QStringList{QStringLiteral("yes")}});
+        store, QStringLiteral("/org/freedesktop/impl/portal/PermissionStore"), store, method);
+    call.setArguments(arguments);
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, kwinCallBoundMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         m_error = reply.errorMessage();
@@ -177,4 +193,20 @@ bool KWin::screenshot(const QString& pngFile)
     }
     const QImage image(reinterpret_cast<const uchar*>(data->constData()), width, height, stride, format);
     return image.copy().save(pngFile, "PNG");
+}
+
+bool KWin::movePointer(QPointF position)
+{
+    if (m_pointer->moveTo(position))
+        return true;
+    m_error = m_pointer->error();
+    return false;
+}
+
+bool KWin::click(QPointF position, Qt::MouseButton button)
+{
+    if (movePointer(position) && m_pointer->press(button) && m_pointer->release(button))
+        return true;
+    m_error = m_pointer->error();
+    return false;
 }

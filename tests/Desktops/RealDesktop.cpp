@@ -147,7 +147,8 @@ bool RealDesktop::start()
     } else {
         if (!waitForName(QStringLiteral("org.kde.KWin")))
             return false;
-        m_kwin = std::make_unique<KWin>(bus(), m_folder.path());
+        m_kwin = std::make_unique<KWin>(bus(), m_folder.path(), waylandSocket(),
+                                        dataHome() + QStringLiteral("/applications"));
     }
     // Programs find the portal only once it is there: one that asks with
     // auto-start off (a registration) would find none otherwise.

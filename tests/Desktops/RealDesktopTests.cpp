@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegion>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,38 @@ TEST_P(RealDesktopTest, ItsRemoteDesktopKeyboardTypesIntoAFocusedField)
         keyboard.typeCharacter(QString::fromLatin1(character));
     EXPECT_EQ(field.settledText(QStringLiteral("orv1")), QStringLiteral("orv1"));
 }
+
+// KWin's fake input is the tests' pointer: a click on a window under
+// another, where the other does not cover it, gives it the keyboard.
+class KWinPointerTest : public RealDesktopTest {
+};
+
+TEST_P(KWinPointerTest, AClickOnAWindowBelowGivesItTheKeyboard)
+{
+    EnvironmentOverride environment;
+    desktop().enter(environment);
+    TextFieldWindow below;
+    ASSERT_TRUE(below.isReady());
+    TextFieldWindow above(TextFieldWindow::Toolkit::gtk);
+    ASSERT_TRUE(above.isReady());
+    ASSERT_TRUE(focuses(above.pid())) << ::testing::PrintToString(desktop().windows());
+
+    QRect belowFrame;
+    QRect aboveFrame;
+    for (const DesktopWindow& window : desktop().windows()) {
+        if (window.pid == below.pid())
+            belowFrame = window.frame;
+        if (window.pid == above.pid())
+            aboveFrame = window.frame;
+    }
+    const QRegion uncovered = QRegion(belowFrame.adjusted(8, 8, -8, -8)) - QRegion(aboveFrame);
+    ASSERT_FALSE(uncovered.isEmpty()) << ::testing::PrintToString(desktop().windows());
+    ASSERT_TRUE(desktop().kwin().click(uncovered.begin()->center())) << qPrintable(desktop().error());
+    EXPECT_TRUE(focuses(below.pid())) << ::testing::PrintToString(desktop().windows());
+}
+
+INSTANTIATE_TEST_SUITE_P(KWin527, KWinPointerTest, ::testing::Values(Kind::kwin527));
+INSTANTIATE_TEST_SUITE_P(KWin63, KWinPointerTest, ::testing::Values(Kind::kwin63));
 
 // GNOME 48 asks before it binds an app's global shortcut. Allowed there, the
 // shortcut is bound: the shell's own keyboard pressing it reaches the app.

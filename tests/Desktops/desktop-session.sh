@@ -110,6 +110,12 @@ case "$desktop" in
   kwin-5.27) export XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 ;;
   kwin-6.3) export XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=6 XDG_MENU_PREFIX=plasma- ;;
 esac
+# KDE's portal opens System Settings' shortcuts page at a bind; with no
+# System Settings, Qt hands the link to the first web browser it finds, which
+# would take the keyboard from the tests' windows. The page opens nowhere.
+case "$desktop" in
+  kwin-*) export BROWSER=true ;;
+esac
 
 # Everything started here stays in this process group (the bus starts the
 # desktop's services as its own children); on the way out the group is asked
