@@ -168,8 +168,10 @@ std::optional<QString> ConflictModel::nextLine() const
         return std::nullopt;
     const auto first = m_items.end() - static_cast<std::ptrdiff_t>(taken);
     if (taken == 1)
+        //: %@ is what the next question is about, such as "your settings"
         return GlanceText::filled(GlanceText::tr("Next: %@.", "Sync questions, what is next"), {phrase(first->kind)});
     return GlanceText::filled(
+        //: %@ is what the next question is about, such as "your settings"; %n how many questions follow it
         GlanceText::tr("Next: %@, then %n more.", "Sync questions, what is next", static_cast<int>(taken - 1)),
         {phrase(first->kind)});
 }

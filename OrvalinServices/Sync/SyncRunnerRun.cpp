@@ -6,6 +6,7 @@
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Storage/StoreFileError.h"
 #include "OrvalinCore/Support/JsonValue.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinCore/Sync/SyncCursor.h"
 #include "OrvalinCore/Sync/SyncEngine.h"
 #include "OrvalinCore/Sync/SyncPass.h"
@@ -62,8 +63,8 @@ QString wrongCodeMessage()
 
 QString SyncRunner::unreachableMessage()
 {
-    //: Fallback error message
-    return QCoreApplication::translate("SyncRunner", "We could not reach %1.").arg(QUrl(Server::root()).host());
+    //: Fallback error message; %1 is the server's host name, such as orvalin.app
+    return QCoreApplication::translate("SyncRunner", "We could not reach %1.").arg(UnicodeText::isolated(QUrl(Server::root()).host()));
 }
 
 std::optional<QString> SyncRunner::accountID() const
@@ -418,20 +419,20 @@ QString SyncRunner::setAsideSentence(const std::vector<SyncSetAside>& records) c
                 name = board->name;
         }
         if (name)
-            //: Status line, the name of a record that could not be read
-            names << QCoreApplication::translate("SyncRunner", "“%1”").arg(*name);
+            //: Status line, the name of a record that could not be read; %1 is the name of a vanel or a set of vanels
+            names << QCoreApplication::translate("SyncRunner", "“%1”").arg(UnicodeText::isolated(*name));
         else if (record.id)
-            names << JsonCodec<QUuid>::text(*record.id);
+            names << UnicodeText::isolated(JsonCodec<QUuid>::text(*record.id));
         else
             //: Status line, a record that could not be read and names nothing
             names << QCoreApplication::translate("SyncRunner", "a record without a name");
     }
     if (names.size() == 1) {
-        //: Status line: a synced record that could not be read is kept aside
+        //: Status line: a synced record that could not be read is kept aside; %1 is the record's name in quotation marks, or its identifier
         return QCoreApplication::translate("SyncRunner", "One synced record could not be read and was set aside: %1.")
             .arg(names.first());
     }
-    //: Status line: synced records that could not be read are kept aside
+    //: Status line: synced records that could not be read are kept aside; %n is how many; %1 their names in quotation marks, joined by commas
     return QCoreApplication::translate("SyncRunner", "%n synced records could not be read and were set aside: %1.",
                                        nullptr, int(names.size()))
         .arg(names.join(QStringLiteral(", ")));
@@ -443,7 +444,7 @@ QString SyncRunner::stillAsideSentence(std::size_t count)
         //: Status line: a synced record named earlier is still kept aside
         return QCoreApplication::translate("SyncRunner", "One synced record is still set aside.");
     }
-    //: Status line: synced records named earlier are still kept aside
+    //: Status line: synced records named earlier are still kept aside; %n is how many, always 2 or more
     return QCoreApplication::translate("SyncRunner", "%n synced records are still set aside.", nullptr, int(count));
 }
 

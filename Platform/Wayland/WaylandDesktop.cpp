@@ -1,5 +1,6 @@
 #include "Platform/Wayland/WaylandDesktop.h"
 
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "Platform/FloatingPanelMaker.h"
 #include "Platform/Wayland/LayerShellPanel.h"
 
@@ -77,19 +78,21 @@ QStringList WaylandDesktop::problems() const
 QStringList WaylandDesktop::problemsFor(const QString& compositor, bool connected, const QStringList& missing)
 {
     if (!connected)
+        //: %1 is the compositor's name, such as sway
         return {QCoreApplication::translate("WaylandDesktop",
                                             "%1 could not be reached: typing, the clipboard and the app in front "
                                             "do not work.",
                                             "Shown to the customer")
-                    .arg(compositor)};
+                    .arg(UnicodeText::isolated(compositor))};
     QStringList problems;
     for (const QString& lacking : missing) {
         for (const WaylandConnection::Protocol& protocol : WaylandConnection::protocolsNeeded()) {
             if (lacking != QLatin1String(protocol.interface))
                 continue;
+            //: %1 is the compositor's name, such as sway; %2 a Wayland protocol's name, kept as it is; %3 what the protocol is for
             problems << QCoreApplication::translate("WaylandDesktop", "%1 does not offer %2: %3.",
                                                     "Shown to the customer")
-                            .arg(compositor, lacking,
+                            .arg(UnicodeText::isolated(compositor), UnicodeText::isolated(lacking),
                                  QCoreApplication::translate("WaylandConnection", protocol.purpose));
         }
     }
