@@ -4102,7 +4102,7 @@
         <location line="+3"/>
         <source>Version %1 (build %2)</source>
         <comment>Menu item</comment>
-        <translation>الإصدار %1 (البناء %2)</translation>
+        <translation>الإصدار %1 (البنية %2)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4776,13 +4776,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>يُعاد التعيين %1، أسرع من المعدّل</translation>
+        <translation>إعادة التعيين: %1، والاستخدام أسرع من المعدّل</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>يُعاد التعيين %1</translation>
+        <translation>إعادة التعيين: %1</translation>
     </message>
 </context>
 <context>
@@ -4830,7 +4830,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>‏%1% مستخدَم، يُعاد التعيين %2</translation>
+        <translation>‏%1% مستخدَم، إعادة التعيين: %2</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -2679,7 +2679,7 @@
         <location line="+1"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <translation>
-            <numerusform>Der %n Prompt aus %1 wird ebenfalls entfernt. Selbst geschriebene Prompts bleiben, wo sie sind. Sie können %1 später wieder hinzufügen.</numerusform>
+            <numerusform>Der Prompt aus %1 wird ebenfalls entfernt. Selbst geschriebene Prompts bleiben, wo sie sind. Sie können %1 später wieder hinzufügen.</numerusform>
             <numerusform>Die %n Prompts aus %1 werden ebenfalls entfernt. Selbst geschriebene Prompts bleiben, wo sie sind. Sie können %1 später wieder hinzufügen.</numerusform>
         </translation>
     </message>
@@ -2865,7 +2865,7 @@
         <source>The %n vanels on it go too, for good.</source>
         <extracomment>Alert body</extracomment>
         <translation>
-            <numerusform>Das %n Vanel darauf wird ebenfalls endgültig entfernt.</numerusform>
+            <numerusform>Das Vanel darauf wird ebenfalls endgültig entfernt.</numerusform>
             <numerusform>Die %n Vanels darauf werden ebenfalls endgültig entfernt.</numerusform>
         </translation>
     </message>
@@ -4708,13 +4708,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>Wird %1 zurückgesetzt, schneller als im Plan</translation>
+        <translation>Zurücksetzung: %1 – schneller verbraucht als geplant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>Wird %1 zurückgesetzt</translation>
+        <translation>Zurücksetzung: %1</translation>
     </message>
 </context>
 <context>
@@ -4762,7 +4762,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>%1% verbraucht, wird %2 zurückgesetzt</translation>
+        <translation>%1% verbraucht, Zurücksetzung: %2</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -91,7 +91,7 @@
         <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+295"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <translation>
-            <numerusform>The %n prompt from %1 goes too. Prompts you wrote stay where they are. You can add %1 back later.</numerusform>
+            <numerusform>The prompt from %1 goes too. Prompts you wrote stay where they are. You can add %1 back later.</numerusform>
             <numerusform>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</numerusform>
         </translation>
     </message>
@@ -100,7 +100,7 @@
         <source>The %n vanels on it go too, for good.</source>
         <extracomment>Alert body</extracomment>
         <translation>
-            <numerusform>The %n vanel on it goes too, for good.</numerusform>
+            <numerusform>The vanel on it goes too, for good.</numerusform>
             <numerusform>The %n vanels on it go too, for good.</numerusform>
         </translation>
     </message>

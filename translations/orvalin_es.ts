@@ -2865,8 +2865,8 @@
         <source>The %n vanels on it go too, for good.</source>
         <extracomment>Alert body</extracomment>
         <translation>
-            <numerusform>El %n vanel que tiene también se elimina para siempre.</numerusform>
-            <numerusform>Los %n vaneles que tiene también se eliminan para siempre.</numerusform>
+            <numerusform>Su vanel también se elimina para siempre.</numerusform>
+            <numerusform>Sus %n vaneles también se eliminan para siempre.</numerusform>
         </translation>
     </message>
     <message>
@@ -4708,13 +4708,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>Se restablece %1, por encima del ritmo</translation>
+        <translation>Se restablece: %1; el uso va por encima del ritmo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>Se restablece %1</translation>
+        <translation>Se restablece: %1</translation>
     </message>
 </context>
 <context>
@@ -4762,7 +4762,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>Usado un %1%, se restablece %2</translation>
+        <translation>Usado un %1%; se restablece: %2</translation>
     </message>
     <message>
         <location line="+10"/>

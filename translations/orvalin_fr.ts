@@ -2679,7 +2679,7 @@
         <location line="+1"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <translation>
-            <numerusform>Le %n prompt de %1 sera retiré aussi. Les prompts que vous avez écrits restent en place. Vous pourrez rajouter %1 plus tard.</numerusform>
+            <numerusform>Le prompt de %1 sera retiré aussi. Les prompts que vous avez écrits restent en place. Vous pourrez rajouter %1 plus tard.</numerusform>
             <numerusform>Les %n prompts de %1 seront retirés aussi. Les prompts que vous avez écrits restent en place. Vous pourrez rajouter %1 plus tard.</numerusform>
         </translation>
     </message>
@@ -2865,7 +2865,7 @@
         <source>The %n vanels on it go too, for good.</source>
         <extracomment>Alert body</extracomment>
         <translation>
-            <numerusform>Le %n vanel qu’elle contient sera aussi supprimé définitivement.</numerusform>
+            <numerusform>Le vanel qu’elle contient sera aussi supprimé définitivement.</numerusform>
             <numerusform>Les %n vanels qu’elle contient seront aussi supprimés définitivement.</numerusform>
         </translation>
     </message>
@@ -4345,7 +4345,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+10"/>
         <source>%1 in %2.</source>
         <extracomment>Sync conflict screen, settings summary: flower shape and color</extracomment>
-        <translation>%1 dans %2.</translation>
+        <translation>%1 en %2.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4438,7 +4438,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
         <extracomment>Sync conflict screen, one AI&apos;s usage flower and color</extracomment>
-        <translation>%1&#xa0;: %2 dans %3.</translation>
+        <translation>%1 : %2 en %3.</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+6"/>
@@ -4708,13 +4708,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>Réinitialisation %1, plus vite que prévu</translation>
+        <translation>Réinitialisation : %1, consommation plus rapide que prévu</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>Réinitialisation %1</translation>
+        <translation>Réinitialisation : %1</translation>
     </message>
 </context>
 <context>
@@ -4762,7 +4762,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>%1&#xa0;% utilisé, réinitialisation %2</translation>
+        <translation>%1 % utilisé, réinitialisation : %2</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -4046,7 +4046,7 @@
         <location line="+3"/>
         <source>Version %1 (build %2)</source>
         <comment>Menu item</comment>
-        <translation>גרסה %1 (build %2)</translation>
+        <translation>גרסה %1 (מספר בנייה %2)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4708,13 +4708,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>מתאפס %1, מהר מהקצב</translation>
+        <translation>איפוס: %1, הניצול מהיר מהקצב</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>מתאפס %1</translation>
+        <translation>איפוס: %1</translation>
     </message>
 </context>
 <context>
@@ -4762,7 +4762,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>נוצלו %1%, מתאפס %2</translation>
+        <translation>נוצלו %1%, איפוס: %2</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -2865,7 +2865,7 @@
         <source>The %n vanels on it go too, for good.</source>
         <extracomment>Alert body</extracomment>
         <translation>
-            <numerusform>इसका %n वैनल भी हमेशा के लिए हट जाएगा।</numerusform>
+            <numerusform>इसका वैनल भी हमेशा के लिए हट जाएगा।</numerusform>
             <numerusform>इसके %n वैनल भी हमेशा के लिए हट जाएँगे।</numerusform>
         </translation>
     </message>
@@ -4708,13 +4708,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>%1 रीसेट होगा, रफ़्तार से आगे</translation>
+        <translation>रीसेट: %1, इस्तेमाल तय रफ़्तार से तेज़</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>%1 रीसेट होगा</translation>
+        <translation>रीसेट: %1</translation>
     </message>
 </context>
 <context>
@@ -4762,7 +4762,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>%1% इस्तेमाल हुआ, %2 रीसेट होगा</translation>
+        <translation>%1% इस्तेमाल हुआ, रीसेट: %2</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -2679,7 +2679,7 @@
         <location line="+1"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <translation>
-            <numerusform>Anche il %n prompt di %1 verrà rimosso. I prompt che hai scritto tu restano dove sono. Potrai aggiungere di nuovo %1 in seguito.</numerusform>
+            <numerusform>Anche il prompt di %1 verrà rimosso. I prompt che hai scritto tu restano dove sono. Potrai aggiungere di nuovo %1 in seguito.</numerusform>
             <numerusform>Anche i %n prompt di %1 verranno rimossi. I prompt che hai scritto tu restano dove sono. Potrai aggiungere di nuovo %1 in seguito.</numerusform>
         </translation>
     </message>
@@ -2865,7 +2865,7 @@
         <source>The %n vanels on it go too, for good.</source>
         <extracomment>Alert body</extracomment>
         <translation>
-            <numerusform>Anche il suo %n vanel verrà eliminato, per sempre.</numerusform>
+            <numerusform>Anche il suo vanel verrà eliminato, per sempre.</numerusform>
             <numerusform>Anche i suoi %n vanel verranno eliminati, per sempre.</numerusform>
         </translation>
     </message>
@@ -4708,13 +4708,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>Si azzera %1, sopra il ritmo</translation>
+        <translation>Azzeramento: %1, consumo sopra il ritmo previsto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>Si azzera %1</translation>
+        <translation>Azzeramento: %1</translation>
     </message>
 </context>
 <context>
@@ -4762,7 +4762,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>%1% usato, si azzera %2</translation>
+        <translation>%1% usato, azzeramento: %2</translation>
     </message>
     <message>
         <location line="+10"/>

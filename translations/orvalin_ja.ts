@@ -170,12 +170,12 @@
     <message>
         <location line="+45"/>
         <source>Down, what&apos;s left</source>
-        <translation>減っていく (残り)</translation>
+        <translation>減っていく（残り）</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Up, what&apos;s used</source>
-        <translation>増えていく (使用済み)</translation>
+        <translation>増えていく（使用済み）</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -440,7 +440,7 @@
     <message>
         <location line="+2"/>
         <source>An email address needs an @ and a dot, like %1.</source>
-        <translation>メールアドレスには @ とドットが必要です (例: %1)。</translation>
+        <translation>メールアドレスには @ とドットが必要です（例：%1）。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -551,7 +551,7 @@
     <message>
         <location line="+13"/>
         <source>How should your other devices unlock your prompts?</source>
-        <translation>ほかのデバイスでプロンプトのロックをどう解除しますか?</translation>
+        <translation>ほかのデバイスでプロンプトのロックをどう解除しますか？</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -789,7 +789,7 @@
         <location line="+11"/>
         <source>orvalin: cannot start the app&apos;s program %1: %2</source>
         <comment>Printed by the orvalin command when the program it starts is missing or refused; %1 is its path, %2 the system&apos;s reason</comment>
-        <translation>orvalin: アプリのプログラム %1 を起動できません: %2</translation>
+        <translation>orvalin: アプリのプログラム %1 を起動できません：%2</translation>
     </message>
 </context>
 <context>
@@ -1165,7 +1165,7 @@
         <location filename="../OrvalinUI/CrashReportView/CrashReportMode.cpp" line="+17"/>
         <source>Send a Report?</source>
         <comment>Window title</comment>
-        <translation>レポートを送信しますか?</translation>
+        <translation>レポートを送信しますか？</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1183,7 +1183,7 @@
         <location line="+9"/>
         <source>Send a report?</source>
         <comment>Heading</comment>
-        <translation>レポートを送信しますか?</translation>
+        <translation>レポートを送信しますか？</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1219,19 +1219,19 @@
         <location line="+10"/>
         <source>What were you doing? (optional)</source>
         <comment>Text box label</comment>
-        <translation>何をしていましたか? (任意)</translation>
+        <translation>何をしていましたか？（任意）</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What happened?</source>
         <comment>Text box label</comment>
-        <translation>何が起きましたか?</translation>
+        <translation>何が起きましたか？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What should Orvalin do?</source>
         <comment>Text box label</comment>
-        <translation>Orvalin にどうしてほしいですか?</translation>
+        <translation>Orvalin にどうしてほしいですか？</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1499,13 +1499,13 @@
         <location filename="../OrvalinAppKit/Windows/FeedbackQuestion.cpp" line="+29"/>
         <source>Enjoying Orvalin?</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation>Orvalin を気に入っていただけましたか?</translation>
+        <translation>Orvalin を気に入っていただけましたか？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would you share Orvalin with a friend? Tell us anything that needs fixing and we will fix it right away.</source>
         <comment>Alert body</comment>
-        <translation>Orvalin を友だちに紹介してみませんか? 直してほしい点があれば教えてください。すぐに修正します。</translation>
+        <translation>Orvalin を友だちに紹介してみませんか？直してほしい点があれば教えてください。すぐに修正します。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1954,14 +1954,14 @@
         <location line="+116"/>
         <source>Next: %@.</source>
         <comment>Sync questions, what is next</comment>
-        <translation>次: %@。</translation>
+        <translation>次：%@。</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Next: %@, then %n more.</source>
         <comment>Sync questions, what is next</comment>
         <translation>
-            <numerusform>次: %@、ほか %n 件。</numerusform>
+            <numerusform>次：%@、ほか %n 件。</numerusform>
         </translation>
     </message>
     <message>
@@ -2323,7 +2323,7 @@
         <source>This desktop binds shortcuts itself: add this line to its settings to open the flower with %1:
 %2</source>
         <comment>Shown to the customer</comment>
-        <translation>このデスクトップではショートカットをデスクトップ側で割り当てます。%1 でフラワーを開くには、設定に次の行を追加してください:
+        <translation>このデスクトップではショートカットをデスクトップ側で割り当てます。%1 でフラワーを開くには、設定に次の行を追加してください：
 %2</translation>
     </message>
     <message>
@@ -2480,7 +2480,7 @@
     <message>
         <location line="+8"/>
         <source>The keyring did not save it: %1</source>
-        <translation>キーリングに保存できませんでした: %1</translation>
+        <translation>キーリングに保存できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -2664,7 +2664,7 @@
     <message>
         <location line="+12"/>
         <source>Remove %1?</source>
-        <translation>%1 を削除しますか?</translation>
+        <translation>%1 を削除しますか？</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
@@ -2686,7 +2686,7 @@
     <message>
         <location line="+30"/>
         <source>Delete the account for %1?</source>
-        <translation>%1 のアカウントを削除しますか?</translation>
+        <translation>%1 のアカウントを削除しますか？</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2761,7 +2761,7 @@
     <message>
         <location line="+12"/>
         <source>Add Orvalin to Claude Desktop?</source>
-        <translation>Claude Desktop に Orvalin を追加しますか?</translation>
+        <translation>Claude Desktop に Orvalin を追加しますか？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2786,7 +2786,7 @@
     <message>
         <location line="+6"/>
         <source>Could not change Claude Desktop&apos;s settings: %1</source>
-        <translation>Claude Desktop の設定を変更できませんでした: %1</translation>
+        <translation>Claude Desktop の設定を変更できませんでした：%1</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2811,12 +2811,12 @@
     <message>
         <location line="+3"/>
         <source>Add Orvalin to your MCP servers so you can use my prompts. Here is the setup:</source>
-        <translation>私のプロンプトを使えるように、Orvalin を MCP サーバーに追加してください。設定は次のとおりです:</translation>
+        <translation>私のプロンプトを使えるように、Orvalin を MCP サーバーに追加してください。設定は次のとおりです：</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Your %1 key could not be saved in the keyring: %2</source>
-        <translation>%1 のキーをキーリングに保存できませんでした: %2</translation>
+        <translation>%1 のキーをキーリングに保存できませんでした：%2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2862,7 +2862,7 @@
         <location line="+4"/>
         <source>Delete %1?</source>
         <extracomment>Alert title, one line, no full stop</extracomment>
-        <translation>%1 を削除しますか?</translation>
+        <translation>%1 を削除しますか？</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2929,7 +2929,7 @@
     <message>
         <location line="+10"/>
         <source>What should happen to what you have now?</source>
-        <translation>今あるデータをどうしますか?</translation>
+        <translation>今あるデータをどうしますか？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3218,7 +3218,7 @@
         <location filename="../OrvalinUI/OnboardingView/HeardPage.cpp" line="+83"/>
         <source>How did you hear about Orvalin?</source>
         <comment>Walkthrough window</comment>
-        <translation>Orvalin を何で知りましたか?</translation>
+        <translation>Orvalin を何で知りましたか？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3432,7 +3432,7 @@
         <location line="+27"/>
         <source>Orvalin is trying to %1.</source>
         <comment>The reason completes the sentence</comment>
-        <translation>Orvalin が次の操作をしようとしています: %1。</translation>
+        <translation>Orvalin が次の操作をしようとしています：%1。</translation>
     </message>
 </context>
 <context>
@@ -3884,13 +3884,13 @@
         <location filename="../OrvalinAppKit/Menus/RateAndShareActions.cpp" line="+27"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on iPhone, iPad and Linux:</source>
         <comment>Share Orvalin in a software-store copy, the words before the link</comment>
-        <translation>同じ AI への指示を何度も打ち直すのはもう終わり。Orvalin は、お気に入りのプロンプトをどのアプリでも小さなフラワーに用意します。バネルを選べば、入力中の場所にプロンプトが入ります。iPhone、iPad、Linux で無料:</translation>
+        <translation>同じ AI への指示を何度も打ち直すのはもう終わり。Orvalin は、お気に入りのプロンプトをどのアプリでも小さなフラワーに用意します。バネルを選べば、入力中の場所にプロンプトが入ります。iPhone、iPad、Linux で無料：</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on Mac, Windows, Linux, iPhone, iPad and Android:</source>
         <comment>Share Orvalin, the words before the link</comment>
-        <translation>同じ AI への指示を何度も打ち直すのはもう終わり。Orvalin は、お気に入りのプロンプトをどのアプリでも小さなフラワーに用意します。バネルを選べば、入力中の場所にプロンプトが入ります。Mac、Windows、Linux、iPhone、iPad、Android で無料:</translation>
+        <translation>同じ AI への指示を何度も打ち直すのはもう終わり。Orvalin は、お気に入りのプロンプトをどのアプリでも小さなフラワーに用意します。バネルを選べば、入力中の場所にプロンプトが入ります。Mac、Windows、Linux、iPhone、iPad、Android で無料：</translation>
     </message>
 </context>
 <context>
@@ -3919,19 +3919,19 @@
         <location line="+7"/>
         <source>Clicking its vanel opens this link:</source>
         <comment>Shared prompt window, above the link</comment>
-        <translation>バネルをクリックすると、このリンクが開きます:</translation>
+        <translation>バネルをクリックすると、このリンクが開きます：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clicking its vanel opens this app:</source>
         <comment>Shared prompt window, above the app</comment>
-        <translation>バネルをクリックすると、このアプリが開きます:</translation>
+        <translation>バネルをクリックすると、このアプリが開きます：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clicking its vanel runs this Shortcut:</source>
         <comment>Shared prompt window, above the Shortcut</comment>
-        <translation>バネルをクリックすると、このショートカットが実行されます:</translation>
+        <translation>バネルをクリックすると、このショートカットが実行されます：</translation>
     </message>
     <message>
         <location line="+80"/>
@@ -4032,7 +4032,7 @@
         <location line="+3"/>
         <source>Version %1 (build %2)</source>
         <comment>Menu item</comment>
-        <translation>バージョン %1 (ビルド %2)</translation>
+        <translation>バージョン %1（ビルド %2）</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4347,7 +4347,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>When nothing is selected: %1.</source>
         <extracomment>Sync conflict screen, settings summary: what happens with nothing selected</extracomment>
-        <translation>何も選択されていないとき: %1。</translation>
+        <translation>何も選択されていないとき：%1。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4364,7 +4364,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>Also copy what a vanel inserts: %1.</source>
         <extracomment>Sync conflict screen, settings summary: whether a vanel also copies what it inserts</extracomment>
-        <translation>バネルが挿入したものもコピー: %1。</translation>
+        <translation>バネルが挿入したものもコピー：%1。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4417,7 +4417,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>AI usage: %1, %2.</source>
         <extracomment>Sync conflict screen, settings summary: how AI usage shows</extracomment>
-        <translation>AI 使用量: %1、%2。</translation>
+        <translation>AI 使用量：%1、%2。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4471,14 +4471,14 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+4"/>
         <source>One synced record could not be read and was set aside: %1.</source>
         <extracomment>Status line: a synced record that could not be read is kept aside</extracomment>
-        <translation>同期したレコード 1 件を読み込めなかったため、別に保管しました: %1。</translation>
+        <translation>同期したレコード 1 件を読み込めなかったため、別に保管しました：%1。</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
         <extracomment>Status line: synced records that could not be read are kept aside</extracomment>
         <translation>
-            <numerusform>同期したレコード %n 件を読み込めなかったため、別に保管しました: %1。</numerusform>
+            <numerusform>同期したレコード %n 件を読み込めなかったため、別に保管しました：%1。</numerusform>
         </translation>
     </message>
     <message>
@@ -4667,7 +4667,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCore/ImportExport/TransferError.cpp" line="+9"/>
         <source>That export came from a newer version of Orvalin (format %lld). Update and try again.</source>
         <comment>Refusal when an export file is from a future version</comment>
-        <translation>この書き出しファイルは新しいバージョンの Orvalin で作成されました (形式 %lld)。アップデートしてから、もう一度お試しください。</translation>
+        <translation>この書き出しファイルは新しいバージョンの Orvalin で作成されました（形式 %lld）。アップデートしてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -4691,7 +4691,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>%1 にリセット (ペースより速い)</translation>
+        <translation>%1 にリセット（ペースより速い）</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5079,7 +5079,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+49"/>
         <source>No words could be read from </source>
-        <translation>次のファイルから文字を読み取れませんでした: </translation>
+        <translation>次のファイルから文字を読み取れませんでした：</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5166,7 +5166,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+26"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
-        <translation>Orvalin を終了する前に、このバネルの変更を保存しますか?</translation>
+        <translation>Orvalin を終了する前に、このバネルの変更を保存しますか？</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5226,7 +5226,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+3"/>
         <source>%1 improved</source>
         <comment>Name of a vanel saved from Improve</comment>
-        <translation>%1 (改善版)</translation>
+        <translation>%1（改善版）</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5354,7 +5354,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+5"/>
         <source>Orvalin is locked: your password was not given.</source>
-        <translation>Orvalin はロックされています: パスワードが入力されませんでした。</translation>
+        <translation>Orvalin はロックされています：パスワードが入力されませんでした。</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -5416,7 +5416,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+1"/>
         <source>Hi everyone! Quick update: we are launching Thursday now. One more review and a last look at the store pictures, and we are there. Thanks for wrapping up by Wednesday at noon!</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation>皆さん、こんにちは! 簡単なお知らせです。公開は木曜日になりました。あとはレビューをもう 1 回と、ストア用画像の最終チェックだけです。水曜日の正午までに仕上げてもらえると助かります!</translation>
+        <translation>皆さん、こんにちは！簡単なお知らせです。公開は木曜日になりました。あとはレビューをもう 1 回と、ストア用画像の最終チェックだけです。水曜日の正午までに仕上げてもらえると助かります！</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5482,13 +5482,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+12"/>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
-        <translation>%1 に接続できませんでした: 入力、クリップボード、前面のアプリの検出が機能しません。</translation>
+        <translation>%1 に接続できませんでした：入力、クリップボード、前面のアプリの検出が機能しません。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 does not offer %2: %3.</source>
         <comment>Shown to the customer</comment>
-        <translation>%1 は %2 に対応していません: %3。</translation>
+        <translation>%1 は %2 に対応していません：%3。</translation>
     </message>
 </context>
 <context>

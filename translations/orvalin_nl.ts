@@ -2679,7 +2679,7 @@
         <location line="+1"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <translation>
-            <numerusform>De %n prompt uit %1 gaat ook weg. Prompts die je zelf hebt geschreven blijven staan. Je kunt %1 later weer toevoegen.</numerusform>
+            <numerusform>De prompt uit %1 gaat ook weg. Prompts die je zelf hebt geschreven blijven staan. Je kunt %1 later weer toevoegen.</numerusform>
             <numerusform>De %n prompts uit %1 gaan ook weg. Prompts die je zelf hebt geschreven blijven staan. Je kunt %1 later weer toevoegen.</numerusform>
         </translation>
     </message>
@@ -2865,7 +2865,7 @@
         <source>The %n vanels on it go too, for good.</source>
         <extracomment>Alert body</extracomment>
         <translation>
-            <numerusform>De %n vanel erop verdwijnt ook, voorgoed.</numerusform>
+            <numerusform>De vanel erop verdwijnt ook, voorgoed.</numerusform>
             <numerusform>De %n vanels erop verdwijnen ook, voorgoed.</numerusform>
         </translation>
     </message>
@@ -4708,13 +4708,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>Reset %1, sneller dan gepland</translation>
+        <translation>Reset: %1, sneller verbruikt dan gepland</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>Reset %1</translation>
+        <translation>Reset: %1</translation>
     </message>
 </context>
 <context>
@@ -4762,7 +4762,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>%1% gebruikt, reset %2</translation>
+        <translation>%1% gebruikt, reset: %2</translation>
     </message>
     <message>
         <location line="+10"/>

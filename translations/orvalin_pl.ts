@@ -2688,7 +2688,7 @@
         <location line="+1"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <translation>
-            <numerusform>%n prompt z %1 też zniknie. Prompty napisane przez Ciebie zostaną na miejscu. Możesz później dodać %1 ponownie.</numerusform>
+            <numerusform>Prompt z %1 też zniknie. Prompty napisane przez Ciebie zostaną na miejscu. Możesz później dodać %1 ponownie.</numerusform>
             <numerusform>%n prompty z %1 też znikną. Prompty napisane przez Ciebie zostaną na miejscu. Możesz później dodać %1 ponownie.</numerusform>
             <numerusform>%n promptów z %1 też zniknie. Prompty napisane przez Ciebie zostaną na miejscu. Możesz później dodać %1 ponownie.</numerusform>
         </translation>
@@ -2875,7 +2875,7 @@
         <source>The %n vanels on it go too, for good.</source>
         <extracomment>Alert body</extracomment>
         <translation>
-            <numerusform>Jej %n vanel też zostanie usunięty na zawsze.</numerusform>
+            <numerusform>Jej vanel też zostanie usunięty na zawsze.</numerusform>
             <numerusform>Jej %n vanele też zostaną usunięte na zawsze.</numerusform>
             <numerusform>Jej %n vaneli też zostanie usuniętych na zawsze.</numerusform>
         </translation>
@@ -4360,7 +4360,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+10"/>
         <source>%1 in %2.</source>
         <extracomment>Sync conflict screen, settings summary: flower shape and color</extracomment>
-        <translation>%1 w %2.</translation>
+        <translation>%1, kolor: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4453,7 +4453,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
         <extracomment>Sync conflict screen, one AI&apos;s usage flower and color</extracomment>
-        <translation>%1: %2 w %3.</translation>
+        <translation>%1: %2, kolor: %3.</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+6"/>
@@ -4725,13 +4725,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>Reset %1, zużycie powyżej tempa</translation>
+        <translation>Odnowienie limitu: %1, zużycie szybsze niż zakładane</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>Reset %1</translation>
+        <translation>Odnowienie limitu: %1</translation>
     </message>
 </context>
 <context>
@@ -4779,7 +4779,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>Zużyto %1%, reset %2</translation>
+        <translation>Zużyto %1%, odnowienie limitu: %2</translation>
     </message>
     <message>
         <location line="+10"/>

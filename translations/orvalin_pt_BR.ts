@@ -27,7 +27,7 @@
         <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+42"/>
         <source>On your %1</source>
         <comment>AI page: this AI&apos;s usage shows on the app&apos;s own flower. The value is a flower name.</comment>
-        <translation>Na sua flor %1</translation>
+        <translation>Na sua flor: %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2679,7 +2679,7 @@
         <location line="+1"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <translation>
-            <numerusform>O %n prompt de %1 também sai. Os prompts que você escreveu ficam onde estão. Você pode adicionar %1 de novo depois.</numerusform>
+            <numerusform>O prompt de %1 também sai. Os prompts que você escreveu ficam onde estão. Você pode adicionar %1 de novo depois.</numerusform>
             <numerusform>Os %n prompts de %1 também saem. Os prompts que você escreveu ficam onde estão. Você pode adicionar %1 de novo depois.</numerusform>
         </translation>
     </message>
@@ -2865,7 +2865,7 @@
         <source>The %n vanels on it go too, for good.</source>
         <extracomment>Alert body</extracomment>
         <translation>
-            <numerusform>O %n vanel dele também é removido, para sempre.</numerusform>
+            <numerusform>O vanel dele também é removido, para sempre.</numerusform>
             <numerusform>Os %n vanels dele também são removidos, para sempre.</numerusform>
         </translation>
     </message>
@@ -4708,13 +4708,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>Renova %1, acima do ritmo</translation>
+        <translation>Renovação: %1, uso acima do ritmo previsto</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>Renova %1</translation>
+        <translation>Renovação: %1</translation>
     </message>
 </context>
 <context>
@@ -4762,7 +4762,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>%1% usado, renova %2</translation>
+        <translation>%1% usado, renovação: %2</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -4708,13 +4708,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>Återställs %1, före takten</translation>
+        <translation>Återställning: %1, förbrukningen ligger före takten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>Återställs %1</translation>
+        <translation>Återställning: %1</translation>
     </message>
 </context>
 <context>
@@ -4762,7 +4762,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>%1 % använt, återställs %2</translation>
+        <translation>%1 % använt, återställning: %2</translation>
     </message>
     <message>
         <location line="+10"/>

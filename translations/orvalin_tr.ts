@@ -27,7 +27,7 @@
         <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+42"/>
         <source>On your %1</source>
         <comment>AI page: this AI&apos;s usage shows on the app&apos;s own flower. The value is a flower name.</comment>
-        <translation>%1 çiçeğinizde</translation>
+        <translation>Çiçeğinizde: %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4691,13 +4691,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>%1 sıfırlanır, hızlı gidiyor</translation>
+        <translation>Sıfırlanma: %1, kullanım hızı beklenenin üstünde</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>%1 sıfırlanır</translation>
+        <translation>Sıfırlanma: %1</translation>
     </message>
 </context>
 <context>
@@ -4745,7 +4745,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>Yüzde %1 kullanıldı, %2 sıfırlanır</translation>
+        <translation>Yüzde %1 kullanıldı, sıfırlanma: %2</translation>
     </message>
     <message>
         <location line="+10"/>

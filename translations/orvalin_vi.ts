@@ -4691,13 +4691,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>Đặt lại %1, nhanh hơn dự kiến</translation>
+        <translation>Đặt lại: %1, dùng nhanh hơn dự kiến</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>Đặt lại %1</translation>
+        <translation>Đặt lại: %1</translation>
     </message>
 </context>
 <context>
@@ -4745,7 +4745,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>Đã dùng %1%, đặt lại %2</translation>
+        <translation>Đã dùng %1%, đặt lại: %2</translation>
     </message>
     <message>
         <location line="+10"/>
