@@ -1,6 +1,7 @@
 #include "OrvalinCore/Models/Reports/WalkthroughSample.h"
 #include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinUI/OnboardingView/HeardPage.h"
+#include "OrvalinUI/OnboardingView/MakeItYoursPage.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 #include "OrvalinUI/OnboardingView/OnboardingView.h"
 #include "OrvalinUI/OnboardingView/ProgressDots.h"
@@ -247,6 +248,34 @@ TEST(OnboardingRenderTest, InArabicAndHebrewTheAnswersAndTheDotsStartAtTheRight)
             EXPECT_LE(orangeLeft, 1) << "the last page's dot is the leftmost";
         else
             EXPECT_GE(orangeRight, drawn.width() - 2) << "the last page's dot is the rightmost";
+    }
+}
+
+// Japanese, Chinese and Korean lines may break between any two characters: a
+// flower's name is set small enough to stay whole on one line of its tile
+// rather than be cut inside the word.
+TEST(OnboardingRenderTest, InJapaneseChineseAndKoreanEachFlowerNameStaysWholeOnOneLine)
+{
+    for (const char* code : {"ja", "zh-Hans", "zh-Hant", "ko"}) {
+        SCOPED_TRACE(code);
+        ShownLanguage language(QString::fromLatin1(code));
+        ASSERT_TRUE(language.ownTable());
+        OnboardingModel model(false, Step::makeItYours);
+        OnboardingView view(model);
+        view.ensurePolished();
+        view.adjustSize();
+        EXPECT_FALSE(ViewRender::savePng(ViewRender::widget(view, view.sizeHint()),
+                                         QStringLiteral("onboarding-make-it-yours-%1").arg(QString::fromLatin1(code)))
+                         .isEmpty());
+        const auto* page = qobject_cast<MakeItYoursPage*>(view.page());
+        ASSERT_TRUE(page);
+        ASSERT_FALSE(page->kindTiles().empty());
+        for (QAbstractButton* tile : page->kindTiles()) {
+            const QLabel* name = tile->findChild<QLabel*>();
+            ASSERT_TRUE(name);
+            EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->contentsRect().width())
+                << name->text().toStdString();
+        }
     }
 }
 
