@@ -6,6 +6,7 @@
 #include "OrvalinCore/Support/Scheduler.h"
 #include "Platform/Accessibility.h"
 #include "Platform/AutostartLoginItem.h"
+#include "Platform/ClipboardKeeperProcess.h"
 #include "Platform/DesktopLinkOpener.h"
 #include "Platform/DesktopWorkspace.h"
 #include "Platform/Linux/FreedesktopNotifications.h"
@@ -21,7 +22,6 @@
 #include "Platform/X11/X11Accessibility.h"
 #include "Platform/X11/X11AccessibilityTrust.h"
 #include "Platform/X11/X11AppActivator.h"
-#include "Platform/X11/X11ClipboardKeeper.h"
 #include "Platform/X11/X11ClickMonitor.h"
 #include "Platform/X11/X11PointerButtons.h"
 #include "Platform/X11/X11FrontApp.h"
@@ -31,6 +31,22 @@
 #include "Platform/X11/XTestKeySender.h"
 #include "Platform/X11/XcbHotKeys.h"
 #include "Platform/OwnProgramFile.h"
+
+namespace {
+
+// What the app puts back on the clipboard outlives it, in a keeper of its own.
+void giveKeepers(WaylandDesktop& desktop)
+{
+    if (!desktop.selections.isAvailable())
+        return;
+    const QString keeper = ClipboardKeeperProcess::besideProgram();
+    desktop.clipboard.setKeeper(std::make_unique<ClipboardKeeperProcess>(
+        keeper, QStringList{QStringLiteral("--wayland"), QStringLiteral("CLIPBOARD")}));
+    desktop.primary.setKeeper(std::make_unique<ClipboardKeeperProcess>(
+        keeper, QStringList{QStringLiteral("--wayland"), QStringLiteral("PRIMARY")}));
+}
+
+} // namespace
 
 // What every road shares.
 struct DesktopPlatform::Shared {
@@ -79,8 +95,8 @@ struct DesktopPlatform::X11Road final : Road {
     // AT-SPI where the desktop runs its bus, else nothing but the clipboard.
     std::unique_ptr<Accessibility> atspi = X11Accessibility::make(front);
     // What they put back outlives the app.
-    SystemClipboard board{SystemClipboard::Selection::clipboard, X11ClipboardKeeper::besideProgram()};
-    SystemClipboard selection{SystemClipboard::Selection::primary, X11ClipboardKeeper::besideProgram()};
+    SystemClipboard board{SystemClipboard::Selection::clipboard, ClipboardKeeperProcess::besideProgram()};
+    SystemClipboard selection{SystemClipboard::Selection::primary, ClipboardKeeperProcess::besideProgram()};
     XTestKeySender sender;
     XcbHotKeys keyGrabs;
     QtScreens monitors;
@@ -104,7 +120,10 @@ struct DesktopPlatform::X11Road final : Road {
 };
 
 struct DesktopPlatform::WaylandRoad final : Road {
-    explicit WaylandRoad(const QDBusConnection& bus) : desktop({}, bus.isConnected() ? &bus : nullptr) {}
+    explicit WaylandRoad(const QDBusConnection& bus) : desktop({}, bus.isConnected() ? &bus : nullptr)
+    {
+        giveKeepers(desktop);
+    }
 
     WaylandDesktop desktop;
 
@@ -126,12 +145,12 @@ struct DesktopPlatform::WaylandRoad final : Road {
 };
 
 struct DesktopPlatform::PortalRoad final : Road {
-    PortalRoad(const QDBusConnection& bus, QSettings& state) : desktop(bus, state) {}
+    PortalRoad(const QDBusConnection& bus, QSettings& state) : desktop(bus, state) { giveKeepers(desktop.wayland); }
 
     PortalDesktop desktop;
 
     FrontApp& frontApp() override { return desktop.frontApp(); }
-    AppActivator& activator() override { return desktop.wayland.activator; }
+    AppActivator& activator() override { return desktop.activator(); }
     AccessibilityTrust& trust() override { return desktop.trust; }
     SecureInput& secureInput() override { return desktop.wayland.secureInput; }
     Accessibility& accessibility() override { return desktop.wayland.accessibility; }

@@ -4,9 +4,11 @@
 #include "OrvalinAppKit/Startup/AppDelegate.h"
 #include "OrvalinCommand/AppCommand.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
+#include "OrvalinCore/Support/CommandLineOptions.h"
 #include "OrvalinCore/Support/InterfaceTranslations.h"
 #include "OrvalinCore/Support/KeptHeap.h"
 #include "OrvalinCore/Support/Log.h"
+#include "OrvalinGlance/Desktop/DesktopPresence.h"
 #include "OrvalinGlance/Language/LaunchLanguage.h"
 #include "OrvalinUI/Lock/OwnerPasswordDialog.h"
 #include "Platform/DesktopRoad.h"
@@ -27,6 +29,10 @@ int main(int argc, char** argv)
     // Started by hand, the app's program answers as the command would.
     if (const std::optional<int> status = AppCommand::answer(argc, argv, QStringLiteral(ORVALIN_VERSION)))
         return *status;
+    if (!DesktopPresence::found(QProcessEnvironment::systemEnvironment(), CommandLineOptions::argumentsOf(argc, argv))) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(DesktopPresence::notFoundText(QStringLiteral("orvalin"))));
+        return 1;
+    }
 
     // With the debug log on, the milliseconds of each stage of start-up.
     QElapsedTimer sinceMain;

@@ -5,18 +5,11 @@
 #include "OrvalinCommand/ServiceCommandLine.h"
 #include "OrvalinCommand/SummonCommandLine.h"
 #include "OrvalinCommand/VoiceCommandLine.h"
+#include "OrvalinCore/Support/CommandLineOptions.h"
 
 #include <cstdio>
 
 namespace {
-
-QStringList commandArgumentsOf(int argc, char** argv)
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
 
 // They need no display, no bus and no running app.
 std::optional<int> answerTheCommandLine(const QStringList& arguments, const QString& version)
@@ -52,7 +45,7 @@ std::optional<CommandRequest> runningAppRequestIn(const QStringList& arguments)
 
 std::optional<int> AppCommand::answer(int argc, char** argv, const QString& version)
 {
-    const QStringList options = commandArgumentsOf(argc, argv);
+    const QStringList options = CommandLineOptions::argumentsOf(argc, argv);
     if (const std::optional<int> status = answerTheCommandLine(options, version))
         return status;
     // No window, no second app, and the single-instance lock is left alone.

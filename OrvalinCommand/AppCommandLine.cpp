@@ -4,23 +4,6 @@ namespace {
 
 using Value = CommandLineOptions::Value;
 
-// Qt's own options, which its application object takes from the command line.
-std::vector<CommandLineOptions::Option> toolkitOptions()
-{
-    std::vector<CommandLineOptions::Option> options;
-    const std::pair<const char*, const char*> valued[] = {
-        {"-platform", "NAME"},  {"-platformtheme", "NAME"}, {"-platformpluginpath", "PATH"},
-        {"-plugin", "NAME"},    {"-display", "DISPLAY"},    {"-geometry", "GEOMETRY"},
-        {"-qwindowgeometry", "GEOMETRY"}, {"-qwindowicon", "ICON"}, {"-qwindowtitle", "TITLE"},
-        {"-session", "ID"},     {"-style", "STYLE"},        {"-stylesheet", "FILE"},
-    };
-    for (const auto& [name, value] : valued)
-        options.push_back({QString::fromLatin1(name), {}, Value::required, QString::fromLatin1(value), {}, true});
-    for (const char* name : {"-reverse", "-widgetcount"})
-        options.push_back({QString::fromLatin1(name), {}, Value::none, {}, {}, true});
-    return options;
-}
-
 CommandLineOptions makeOptions()
 {
     std::vector<CommandLineOptions::Option> options{
@@ -39,7 +22,7 @@ CommandLineOptions makeOptions()
         {QStringLiteral("--help"), QStringLiteral("-h"), Value::none, {}, QStringLiteral("show this help and end")},
         {QStringLiteral("--version"), {}, Value::none, {}, QStringLiteral("show the version and end")},
     };
-    for (CommandLineOptions::Option& option : toolkitOptions())
+    for (CommandLineOptions::Option& option : CommandLineOptions::toolkitOptions())
         options.push_back(std::move(option));
     CommandLineOptions commandLine(
         QStringLiteral("orvalin"),

@@ -55,13 +55,22 @@ void CopyVanelIntent::perform(const Desktop& desktop) const
     const std::optional<Vanel> vanel = findVanel(desktop.store.openStore());
     if (!vanel || !vanel->actionType.isImplementedInV1())
         return;
-    const QDateTime now = desktop.store.clock.now();
-    if (desktop.copy)
-        desktop.copy(copiedText(*vanel, desktop.engine, now));
-    if (const auto defaults = desktop.store.openDefaults ? desktop.store.openDefaults() : nullptr)
-        CopyFlash::record(StarterText::name(*vanel), *defaults, desktop.store.clock);
-    if (desktop.reloadTimelines)
-        desktop.reloadTimelines();
-    if (desktop.insertInRunningApp)
-        desktop.insertInRunningApp(vanel->id);
+    const QString text = copiedText(*vanel, desktop.engine, desktop.store.clock.now());
+    // The banner says "Copied" only when the clipboard holds the text: a run
+    // by the app ends with the user's own clipboard back.
+    const auto copy = [store = desktop.store, reload = desktop.reloadTimelines, copy = desktop.copy, text,
+                       name = StarterText::name(*vanel)] {
+        if (const auto defaults = store.openDefaults ? store.openDefaults() : nullptr)
+            CopyFlash::record(name, *defaults, store.clock);
+        if (reload)
+            reload();
+        if (copy)
+            copy(text);
+    };
+    if (!desktop.insertInRunningApp)
+        return copy();
+    desktop.insertInRunningApp(vanel->id, [copy](bool taken) {
+        if (!taken)
+            copy();
+    });
 }

@@ -11,10 +11,12 @@
 #include <optional>
 
 // What a click on a vanel of the widget does, inside the widget's own
-// process: the vanel's text, with the time filled in, goes on the clipboard,
-// the widget flashes "Copied", every widget reloads, and the running app (if
-// any) is asked to insert the vanel into the app in front. Every failure ends
-// quietly: there is nobody to tell.
+// process: the running app (if any) is asked to insert the vanel into the app
+// in front; when no app takes it, the vanel's text, with the time filled in,
+// goes on the clipboard, the widget flashes "Copied" and every widget reloads.
+// The app runs it as the ring would, reading and giving back the user's own
+// clipboard, so the widget leaves the clipboard alone then. Every failure
+// ends quietly: there is nobody to tell.
 class CopyVanelIntent {
 public:
     struct Desktop {
@@ -23,8 +25,9 @@ public:
         std::function<void(const QString& text)> copy;
         // Asks every widget to read the store again.
         std::function<void()> reloadTimelines;
-        // Hands the vanel to the app when it runs; never starts it.
-        std::function<void(const QUuid& vanelID)> insertInRunningApp;
+        // Hands the vanel to the app when it runs, never starting it, and
+        // tells whether the app took it.
+        std::function<void(const QUuid& vanelID, std::function<void(bool taken)> done)> insertInRunningApp;
     };
 
     CopyVanelIntent() = default;

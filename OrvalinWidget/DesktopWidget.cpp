@@ -6,7 +6,9 @@ DesktopWidget::DesktopWidget(WidgetFamily::Kind family, Desktop desktop)
     const QDBusConnection bus = desktop.bus;
     CopyVanelIntent::Desktop intentDesktop{
         desktop.store, TemplateEngine(), std::move(desktop.copy), [bus] { TimelineReloads::announce(bus); },
-        [insert = m_appInsert.get()](const QUuid& id) { insert->send(id); }};
+        [insert = m_appInsert.get()](const QUuid& id, std::function<void(bool)> done) {
+            insert->send(id, std::move(done));
+        }};
     // The window's first read opens the store, which makes its folder when missing.
     m_window = std::make_unique<WidgetWindow>(family, WidgetTimelineProvider(desktop.store), std::move(intentDesktop));
     m_window->setWindowRole(kind);

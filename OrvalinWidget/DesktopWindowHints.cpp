@@ -1,6 +1,8 @@
 #include "OrvalinWidget/DesktopWindowHints.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -27,6 +29,48 @@ xcb_connection_t* qtConnection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// Asks the window manager to add or take away one state of a shown window.
+void changeState(QWidget& window, bool add, const char* state)
+{
+    xcb_connection_t* connection = qtConnection();
+    if (!connection)
+        return;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window.winId());
+    event.type = atom(connection, "_NET_WM_STATE");
+    event.data.data32[0] = add ? 1 : 0;
+    event.data.data32[1] = atom(connection, state);
+    // From an application, not a pager.
+    event.data.data32[3] = 1;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+// Sends the window back below the others once the pointer has left it.
+class BackBelowOnLeave final : public QObject {
+public:
+    static inline const QString name = QStringLiteral("backBelowOnLeave");
+
+    explicit BackBelowOnLeave(QWidget& window) : QObject(&window), m_window(&window) { setObjectName(name); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Leave) {
+            changeState(*m_window, true, "_NET_WM_STATE_BELOW");
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
 } // namespace
 
 // Qt sets "below" itself from its flag; it has no flag for every workspace,
@@ -49,4 +93,13 @@ void DesktopWindowHints::apply(QWidget& window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM,
                         32, static_cast<uint32_t>(states.size()), states.data());
     xcb_flush(connection);
+}
+
+void DesktopWindowHints::bringForward(QWidget& window)
+{
+    window.show();
+    changeState(window, false, "_NET_WM_STATE_BELOW");
+    window.raise();
+    delete window.findChild<QObject*>(BackBelowOnLeave::name, Qt::FindDirectChildrenOnly);
+    window.installEventFilter(new BackBelowOnLeave(window));
 }

@@ -10,4 +10,7 @@ public:
 
     // Call before the window is first shown.
     static void apply(QWidget& window);
+    // Lifts the shown window above the others, for a user who started the
+    // widget again to find it, until the pointer has been over it and left.
+    static void bringForward(QWidget& window);
 };

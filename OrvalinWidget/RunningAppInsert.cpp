@@ -52,25 +52,30 @@ QByteArray RunningAppInsert::handOverMessage(const QStringList& arguments)
     return message;
 }
 
-void RunningAppInsert::send(const QUuid& vanelID)
+void RunningAppInsert::send(const QUuid& vanelID, std::function<void(bool delivered)> answered)
 {
+    const auto tell = [this, answered = std::move(answered)](bool delivered) {
+        if (answered)
+            answered(delivered);
+        emit finished(delivered);
+    };
     // Without this run's secret the app would refuse the link, so a secret
     // left by an app that has ended means there is nothing to ask.
     const std::optional<QString> secret = InsertSecret::read(m_secretFolder);
     if (!secret) {
-        QMetaObject::invokeMethod(this, [this] { emit finished(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [tell] { tell(false); }, Qt::QueuedConnection);
         return;
     }
     const QString link = InsertSecret::insertLink(vanelID, *secret).toString(QUrl::FullyEncoded);
     auto* socket = new QLocalSocket(this);
     auto* deadline = new QTimer(socket);
-    auto done = [this, socket, deadline](bool delivered) {
+    auto done = [this, socket, deadline, tell](bool delivered) {
         deadline->stop();
         socket->disconnect(this);
         socket->abort();
         socket->deleteLater();
         // Never from inside `send`, where a failure to connect can come at once.
-        QMetaObject::invokeMethod(this, [this, delivered] { emit finished(delivered); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [tell, delivered] { tell(delivered); }, Qt::QueuedConnection);
     };
     connect(socket, &QLocalSocket::connected, this, [socket, link, done] {
         if (!listenerIsThisUser(*socket)) {
@@ -85,7 +90,12 @@ void RunningAppInsert::send(const QUuid& vanelID)
     });
     connect(socket, &QLocalSocket::errorOccurred, this, [done] { done(false); });
     deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, this, [done] { done(false); });
+    // An answer may be waiting unread when the time is up; the app acts on
+    // the link only while this end still listens.
+    connect(deadline, &QTimer::timeout, this, [socket, done] {
+        socket->waitForReadyRead(0);
+        done(socket->read(accepted.size()) == accepted);
+    });
     deadline->start(patience);
     socket->connectToServer(m_socketPath);
 }

@@ -6,6 +6,7 @@
 #include <QUuid>
 
 #include <chrono>
+#include <functional>
 
 // Asks the running app to insert a vanel: the app's insert link, with the
 // secret the app keeps for this run, goes over the socket on which the app
@@ -23,8 +24,8 @@ public:
     // How long the app may take to accept the link.
     std::chrono::milliseconds patience{2000};
 
-    // Returns at once; `finished` tells how it went.
-    void send(const QUuid& vanelID);
+    // Returns at once; `answered` and `finished` tell how it went.
+    void send(const QUuid& vanelID, std::function<void(bool delivered)> answered = {});
 
     // The app's hand-over message: the whole length, then each argument's
     // length and UTF-8 bytes, lengths as 32-bit big-endian numbers.

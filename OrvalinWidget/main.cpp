@@ -1,16 +1,21 @@
 #include "OrvalinCore/Storage/InsertSecret.h"
 #include "OrvalinCore/Support/InterfaceTranslations.h"
+#include "OrvalinGlance/Desktop/DesktopPresence.h"
 #include "OrvalinGlance/Language/LaunchLanguage.h"
 #include "OrvalinGlance/Style/GlanceText.h"
 #include "OrvalinWidget/DesktopWidget.h"
 #include "OrvalinWidget/DesktopWindowHints.h"
+#include "OrvalinWidget/WidgetCommandLine.h"
 #include "OrvalinWidget/WidgetConfiguration.h"
+#include "OrvalinWidget/WidgetInstance.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDBusConnection>
 #include <QScreen>
 #include <QSettings>
+
+#include <cstdio>
 
 namespace {
 
@@ -39,6 +44,16 @@ void copyToClipboard(const QString& text)
 // on the desktop; a click copies one and asks the running app to insert it.
 int main(int argc, char** argv)
 {
+    const QStringList arguments = CommandLineOptions::argumentsOf(argc, argv);
+    if (const auto answer = WidgetCommandLine::options().answer(arguments, QStringLiteral(ORVALIN_VERSION))) {
+        std::fputs(answer->standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(answer->standardError.toLocal8Bit().constData(), stderr);
+        return answer->status;
+    }
+    if (!DesktopPresence::found(QProcessEnvironment::systemEnvironment(), arguments)) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(DesktopPresence::notFoundText(QStringLiteral("orvalin-widget"))));
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvalin"));
     QApplication::setApplicationName(QStringLiteral("orvalin-widget"));
@@ -50,6 +65,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(ORVALIN_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("orvalin-widget"));
 
+    WidgetInstance instance(QDBusConnection::sessionBus());
+    if (!instance.claim() && instance.askTheFirstForward())
+        return 0;
+
     const WidgetConfiguration configuration{QSettings()};
     DesktopWidget widget(configuration.family(),
                          DesktopWidget::Desktop{store, QDBusConnection::sessionBus(), copyToClipboard,
@@ -60,5 +79,6 @@ int main(int argc, char** argv)
     DesktopWindowHints::apply(window);
     placeOnDesktop(window);
     window.show();
+    instance.onComeForward = [&window] { DesktopWindowHints::bringForward(window); };
     return QApplication::exec();
 }

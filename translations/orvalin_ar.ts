@@ -800,13 +800,13 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+125"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+131"/>
         <source>Your vanels could not be read from %1.</source>
         <extracomment>Shown on the flower; %1 is one or more file names, such as vanels.json</extracomment>
         <translation>تعذّرت قراءة فانيلاتك من %1.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>Orvalin&apos;s shortcut does not work</source>
         <comment>Notification title</comment>
         <translation>اختصار Orvalin لا يعمل</translation>
@@ -824,7 +824,7 @@
         <translation>لم يُحفظ التغيير</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>لم تتغيّر اللغة</translation>
@@ -1379,6 +1379,15 @@
         <source>The button</source>
         <extracomment>Section title on the Design page, shown upper-case</extracomment>
         <translation>الزر</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopPresence</name>
+    <message>
+        <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
+        <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
+        <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation>%1: لم يُعثر على سطح مكتب: لم يستجب أي خادم X ‏(DISPLAY) ولا أي مُركِّب Wayland ‏(WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>
@@ -2295,7 +2304,7 @@
         <translation>نسخ الموجّه</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/main.cpp" line="+49"/>
+        <location filename="../OrvalinWidget/main.cpp" line="+64"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
         <translation>Orvalin</translation>
@@ -2700,24 +2709,24 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+94"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+102"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>هذا الجزء من Orvalin غير متاح في هذا الإصدار.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Your change was not saved</source>
         <translation>لم يُحفظ التغيير</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+413"/>
+        <location line="+415"/>
         <location line="+51"/>
         <location line="+32"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+81"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+94"/>
-        <location line="+78"/>
-        <location line="+116"/>
+        <location line="+80"/>
+        <location line="+120"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
         <translation>موافق</translation>
@@ -2782,8 +2791,8 @@
         <location line="+0"/>
         <location line="+233"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+120"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-145"/>
-        <location line="+60"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-149"/>
+        <location line="+62"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -2981,7 +2990,7 @@
         <translation>إضافة فانيل</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-174"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-178"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
         <translation>Markdown (*.md)</translation>
@@ -3006,6 +3015,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Back Up</source>
+        <comment>Title of the window in which a backup is saved</comment>
+        <translation>نسخ احتياطي</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Your vanels, your apps, and how you have Orvalin set up.</source>
         <translation>فانيلاتك وتطبيقاتك وطريقة إعدادك لـ Orvalin.</translation>
     </message>
@@ -3016,13 +3031,19 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
         <extracomment>%1 is a sentence that says why the backup could not be saved</extracomment>
         <translation>فانيلاتك لم تُمَس. %1</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
+        <source>Open a Backup</source>
+        <comment>Title of the window in which a backup is chosen</comment>
+        <translation>فتح نسخة احتياطية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>A Orvalin backup, or a file somebody shared with you.</source>
         <translation>نسخة احتياطية من Orvalin، أو ملف شاركه أحدهم معك.</translation>
     </message>
@@ -3069,6 +3090,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Export as Markdown</source>
+        <comment>Title of the window in which the prompts are saved as Markdown</comment>
+        <translation>تصدير بصيغة Markdown</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Your prompts, a heading for each, readable by any AI tool.</source>
         <translation>موجّهاتك، بعنوان لكل منها، تقرؤها أي أداة ذكاء اصطناعي.</translation>
     </message>
@@ -3104,6 +3131,12 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Import Prompts</source>
+        <comment>Title of the window in which a file of prompts is chosen</comment>
+        <translation>استيراد موجّهات</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.</source>
         <translation>موجّهات بصيغة Markdown أو نص أو Word أو RTF أو Excel أو CSV أو JSON.</translation>
     </message>
@@ -3366,7 +3399,7 @@
         <translation>يطلب Orvalin %1 قبل فتح الزهرة، أو قبل فتح Orvalin، أو قبل تغيير موجّهاتك.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+171"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>اجعله على ذوقك</translation>
@@ -3479,7 +3512,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>مرحبًا بك في Orvalin</translation>
@@ -3688,7 +3721,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+61"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+77"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -4120,7 +4153,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>لم يستجب Orvalin العامل.</translation>
@@ -5034,7 +5067,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>استخدام هذا</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
+        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+148"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
         <translation>يُقرأ من المستند في كل مرة يعمل فيها هذا الفانيل، لذا غيّر الكلمات هناك.</translation>
     </message>

@@ -93,7 +93,7 @@
 <context>
     <name>MainWindowController</name>
     <message numerus="yes">
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+305"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+318"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <extracomment>%n is how many prompts the pack added, %1 the pack&apos;s name</extracomment>
         <translation>
@@ -111,7 +111,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+281"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+287"/>
         <source>Added %n prompts</source>
         <translation>
             <numerusform>Added %n prompt</numerusform>

@@ -788,13 +788,13 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+125"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+131"/>
         <source>Your vanels could not be read from %1.</source>
         <extracomment>Shown on the flower; %1 is one or more file names, such as vanels.json</extracomment>
         <translation>No se pudieron leer tus vaneles de %1.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>Orvalin&apos;s shortcut does not work</source>
         <comment>Notification title</comment>
         <translation>El atajo de Orvalin no funciona</translation>
@@ -812,7 +812,7 @@
         <translation>No se guardó tu cambio</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>No se cambió el idioma</translation>
@@ -1367,6 +1367,15 @@
         <source>The button</source>
         <extracomment>Section title on the Design page, shown upper-case</extracomment>
         <translation>El botón</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopPresence</name>
+    <message>
+        <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
+        <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
+        <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation>%1: no se encontró ningún escritorio: no respondió ningún servidor X (DISPLAY) ni compositor de Wayland (WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>
@@ -2259,7 +2268,7 @@
         <translation>Copiar prompt</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/main.cpp" line="+49"/>
+        <location filename="../OrvalinWidget/main.cpp" line="+64"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
         <translation>Orvalin</translation>
@@ -2664,24 +2673,24 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+94"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+102"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Esta parte de Orvalin no está disponible en esta versión.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Your change was not saved</source>
         <translation>No se guardó el cambio</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+413"/>
+        <location line="+415"/>
         <location line="+51"/>
         <location line="+32"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+81"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+94"/>
-        <location line="+78"/>
-        <location line="+116"/>
+        <location line="+80"/>
+        <location line="+120"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
         <translation>Aceptar</translation>
@@ -2742,8 +2751,8 @@
         <location line="+0"/>
         <location line="+233"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+120"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-145"/>
-        <location line="+60"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-149"/>
+        <location line="+62"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -2937,7 +2946,7 @@
         <translation>agregar un vanel</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-174"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-178"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
         <translation>Markdown (*.md)</translation>
@@ -2962,6 +2971,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Back Up</source>
+        <comment>Title of the window in which a backup is saved</comment>
+        <translation>Respaldar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Your vanels, your apps, and how you have Orvalin set up.</source>
         <translation>Tus vaneles, tus apps y cómo tienes configurado Orvalin.</translation>
     </message>
@@ -2972,13 +2987,19 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
         <extracomment>%1 is a sentence that says why the backup could not be saved</extracomment>
         <translation>Tus vaneles siguen intactos. %1</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
+        <source>Open a Backup</source>
+        <comment>Title of the window in which a backup is chosen</comment>
+        <translation>Abrir un respaldo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>A Orvalin backup, or a file somebody shared with you.</source>
         <translation>Un respaldo de Orvalin o un archivo que alguien compartió contigo.</translation>
     </message>
@@ -3025,6 +3046,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Export as Markdown</source>
+        <comment>Title of the window in which the prompts are saved as Markdown</comment>
+        <translation>Exportar como Markdown</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Your prompts, a heading for each, readable by any AI tool.</source>
         <translation>Tus prompts, con un encabezado para cada uno, legibles por cualquier herramienta de IA.</translation>
     </message>
@@ -3060,6 +3087,12 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Import Prompts</source>
+        <comment>Title of the window in which a file of prompts is chosen</comment>
+        <translation>Importar prompts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.</source>
         <translation>Prompts en Markdown, texto, Word, RTF, Excel, CSV o JSON.</translation>
     </message>
@@ -3314,7 +3347,7 @@
         <translation>Orvalin pide %1 antes de abrir la flor, antes de abrir Orvalin o antes de cambiar tus prompts.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+171"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Hazlo tuyo</translation>
@@ -3427,7 +3460,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Te damos la bienvenida a Orvalin</translation>
@@ -3632,7 +3665,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+61"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+77"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -4064,7 +4097,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>El Orvalin en ejecución no respondió.</translation>
@@ -4966,7 +4999,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Usar este</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
+        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+148"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
         <translation>Se lee del documento cada vez que se ejecuta este vanel, así que cambia el texto allí.</translation>
     </message>

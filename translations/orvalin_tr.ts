@@ -785,13 +785,13 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+125"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+131"/>
         <source>Your vanels could not be read from %1.</source>
         <extracomment>Shown on the flower; %1 is one or more file names, such as vanels.json</extracomment>
         <translation>Vanelleriniz %1 konumundan okunamadı.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>Orvalin&apos;s shortcut does not work</source>
         <comment>Notification title</comment>
         <translation>Orvalin&apos;in kısayolu çalışmıyor</translation>
@@ -809,7 +809,7 @@
         <translation>Değişikliğiniz kaydedilmedi</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>Dil değiştirilmedi</translation>
@@ -1364,6 +1364,15 @@
         <source>The button</source>
         <extracomment>Section title on the Design page, shown upper-case</extracomment>
         <translation>Düğme</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopPresence</name>
+    <message>
+        <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
+        <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
+        <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation>%1: masaüstü bulunamadı: ne bir X sunucusu (DISPLAY) ne de bir Wayland birleştiricisi (WAYLAND_DISPLAY) yanıt verdi.</translation>
     </message>
 </context>
 <context>
@@ -2250,7 +2259,7 @@
         <translation>İstemi kopyala</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/main.cpp" line="+49"/>
+        <location filename="../OrvalinWidget/main.cpp" line="+64"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
         <translation>Orvalin</translation>
@@ -2655,24 +2664,24 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+94"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+102"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Orvalin&apos;in bu bölümü bu derlemede yok.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Your change was not saved</source>
         <translation>Değişikliğiniz kaydedilmedi</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+413"/>
+        <location line="+415"/>
         <location line="+51"/>
         <location line="+32"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+81"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+94"/>
-        <location line="+78"/>
-        <location line="+116"/>
+        <location line="+80"/>
+        <location line="+120"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
         <translation>Tamam</translation>
@@ -2732,8 +2741,8 @@
         <location line="+0"/>
         <location line="+233"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+120"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-145"/>
-        <location line="+60"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-149"/>
+        <location line="+62"/>
         <source>Cancel</source>
         <translation>İptal</translation>
     </message>
@@ -2926,7 +2935,7 @@
         <translation>vanel eklemek</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-174"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-178"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
         <translation>Markdown (*.md)</translation>
@@ -2951,6 +2960,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Back Up</source>
+        <comment>Title of the window in which a backup is saved</comment>
+        <translation>Yedekle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Your vanels, your apps, and how you have Orvalin set up.</source>
         <translation>Vanelleriniz, uygulamalarınız ve Orvalin&apos;i nasıl kurduğunuz.</translation>
     </message>
@@ -2961,13 +2976,19 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
         <extracomment>%1 is a sentence that says why the backup could not be saved</extracomment>
         <translation>Vanellerinize dokunulmadı. %1</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
+        <source>Open a Backup</source>
+        <comment>Title of the window in which a backup is chosen</comment>
+        <translation>Yedek Aç</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>A Orvalin backup, or a file somebody shared with you.</source>
         <translation>Bir Orvalin yedeği veya birinin sizinle paylaştığı bir dosya.</translation>
     </message>
@@ -3014,6 +3035,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Export as Markdown</source>
+        <comment>Title of the window in which the prompts are saved as Markdown</comment>
+        <translation>Markdown Olarak Dışa Aktar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Your prompts, a heading for each, readable by any AI tool.</source>
         <translation>İstemleriniz, her biri için bir başlıkla; her yapay zekâ aracı okuyabilir.</translation>
     </message>
@@ -3049,6 +3076,12 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Import Prompts</source>
+        <comment>Title of the window in which a file of prompts is chosen</comment>
+        <translation>İstemleri İçe Aktar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.</source>
         <translation>Markdown, metin, Word, RTF, Excel, CSV veya JSON biçiminde istemler.</translation>
     </message>
@@ -3301,7 +3334,7 @@
         <translation>Orvalin; çiçek açılmadan, Orvalin açılmadan veya istemleriniz değişmeden önce %1 ister.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+171"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Kendinize göre ayarlayın</translation>
@@ -3414,7 +3447,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Orvalin&apos;e hoş geldiniz</translation>
@@ -3618,7 +3651,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+61"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+77"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -4050,7 +4083,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>Çalışan Orvalin yanıt vermedi.</translation>
@@ -4949,7 +4982,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Bunu Kullan</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
+        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+148"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
         <translation>Bu vanel her çalıştığında belgeden okunur, bu yüzden metni orada değiştirin.</translation>
     </message>

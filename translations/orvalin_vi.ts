@@ -785,13 +785,13 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+125"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+131"/>
         <source>Your vanels could not be read from %1.</source>
         <extracomment>Shown on the flower; %1 is one or more file names, such as vanels.json</extracomment>
         <translation>Không thể đọc các vanel của bạn từ %1.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>Orvalin&apos;s shortcut does not work</source>
         <comment>Notification title</comment>
         <translation>Phím tắt của Orvalin không hoạt động</translation>
@@ -809,7 +809,7 @@
         <translation>Thay đổi của bạn chưa được lưu</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+183"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>Chưa đổi ngôn ngữ</translation>
@@ -1364,6 +1364,15 @@
         <source>The button</source>
         <extracomment>Section title on the Design page, shown upper-case</extracomment>
         <translation>Nút</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopPresence</name>
+    <message>
+        <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
+        <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
+        <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation>%1: không tìm thấy màn hình nền: không có máy chủ X (DISPLAY) hay trình tổng hợp Wayland (WAYLAND_DISPLAY) nào phản hồi.</translation>
     </message>
 </context>
 <context>
@@ -2250,7 +2259,7 @@
         <translation>Sao chép prompt</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/main.cpp" line="+49"/>
+        <location filename="../OrvalinWidget/main.cpp" line="+64"/>
         <source>Orvalin</source>
         <comment>Desktop widget&apos;s name</comment>
         <translation>Orvalin</translation>
@@ -2655,24 +2664,24 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+94"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+102"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Phần này của Orvalin không có trong bản dựng này.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>Your change was not saved</source>
         <translation>Thay đổi của bạn chưa được lưu</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+413"/>
+        <location line="+415"/>
         <location line="+51"/>
         <location line="+32"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+81"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+94"/>
-        <location line="+78"/>
-        <location line="+116"/>
+        <location line="+80"/>
+        <location line="+120"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
         <translation>OK</translation>
@@ -2732,8 +2741,8 @@
         <location line="+0"/>
         <location line="+233"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+120"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-145"/>
-        <location line="+60"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-149"/>
+        <location line="+62"/>
         <source>Cancel</source>
         <translation>Hủy</translation>
     </message>
@@ -2926,7 +2935,7 @@
         <translation>thêm vanel</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-174"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-178"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
         <translation>Markdown (*.md)</translation>
@@ -2951,6 +2960,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Back Up</source>
+        <comment>Title of the window in which a backup is saved</comment>
+        <translation>Sao lưu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Your vanels, your apps, and how you have Orvalin set up.</source>
         <translation>Vanel, ứng dụng và cách bạn thiết lập Orvalin.</translation>
     </message>
@@ -2961,13 +2976,19 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+68"/>
+        <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
         <extracomment>%1 is a sentence that says why the backup could not be saved</extracomment>
         <translation>Các vanel của bạn vẫn nguyên vẹn. %1</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-63"/>
+        <source>Open a Backup</source>
+        <comment>Title of the window in which a backup is chosen</comment>
+        <translation>Mở bản sao lưu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>A Orvalin backup, or a file somebody shared with you.</source>
         <translation>Bản sao lưu Orvalin, hoặc tệp ai đó đã chia sẻ với bạn.</translation>
     </message>
@@ -3014,6 +3035,12 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>Export as Markdown</source>
+        <comment>Title of the window in which the prompts are saved as Markdown</comment>
+        <translation>Xuất ra Markdown</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Your prompts, a heading for each, readable by any AI tool.</source>
         <translation>Prompt của bạn, mỗi prompt một tiêu đề, công cụ AI nào cũng đọc được.</translation>
     </message>
@@ -3049,6 +3076,12 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Import Prompts</source>
+        <comment>Title of the window in which a file of prompts is chosen</comment>
+        <translation>Nhập prompt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.</source>
         <translation>Prompt ở dạng Markdown, văn bản, Word, RTF, Excel, CSV hoặc JSON.</translation>
     </message>
@@ -3301,7 +3334,7 @@
         <translation>Orvalin sẽ hỏi %1 trước khi bông hoa mở, trước khi Orvalin mở, hoặc trước khi prompt của bạn thay đổi.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+171"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Tùy biến theo ý bạn</translation>
@@ -3414,7 +3447,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+159"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Chào mừng bạn đến với Orvalin</translation>
@@ -3618,7 +3651,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+61"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+77"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -4050,7 +4083,7 @@
 <context>
     <name>SingleInstance</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+219"/>
+        <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
         <translation>Orvalin đang chạy không phản hồi.</translation>
@@ -4949,7 +4982,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Dùng bản này</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+145"/>
+        <location filename="../OrvalinUI/VanelEditor/InstructionField.cpp" line="+148"/>
         <source>Read from the document each time this vanel runs, so change the words there.</source>
         <translation>Được đọc từ tài liệu mỗi khi vanel này chạy, vì vậy hãy sửa nội dung ở đó.</translation>
     </message>

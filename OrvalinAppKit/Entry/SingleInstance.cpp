@@ -199,10 +199,11 @@ void SingleInstance::read(QLocalSocket* socket)
         socket->abort();
         return;
     }
-    socket->write(accepted);
-    socket->flush();
+    // A sender that stopped waiting acts on its own, so arguments are taken
+    // only when the answer reaches it.
+    const bool answered = socket->write(accepted) == accepted.size() && socket->flush();
     socket->disconnectFromServer();
-    if (onArguments)
+    if (answered && onArguments)
         onArguments(*arguments);
 }
 

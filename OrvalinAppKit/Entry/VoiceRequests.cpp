@@ -97,18 +97,31 @@ void VoiceRequests::voiceInsert(const QString& prompt, Used used)
         [used] { used(VoiceOutcome::locked); });
 }
 
+// A vanel the system wrote is shown in the user's language but still answers
+// to its stored English name, which a script written before a change of
+// language still uses. The name shown goes first.
 std::optional<Vanel> VoiceRequests::named(const QString& wanted) const
 {
     const std::vector<Vanel> vanels = listed(m_repository);
-    const auto nameOf = [](const Vanel& vanel) { return StarterText::name(vanel); };
-    for (const Vanel& vanel : vanels) {
-        if (nameOf(vanel) == wanted)
-            return vanel;
-    }
+    const auto shownName = [](const Vanel& vanel) { return StarterText::name(vanel); };
+    const auto englishName = [](const Vanel& vanel) {
+        return StarterText::translatesName(vanel) ? std::optional(vanel.name) : std::nullopt;
+    };
+    const auto firstCalled = [&](const auto& nameOf) -> std::optional<Vanel> {
+        const auto found = std::find_if(vanels.begin(), vanels.end(),
+                                        [&](const Vanel& vanel) { return nameOf(vanel) == wanted; });
+        return found == vanels.end() ? std::nullopt : std::optional(*found);
+    };
+    if (std::optional<Vanel> shown = firstCalled(shownName))
+        return shown;
+    if (std::optional<Vanel> english = firstCalled(englishName))
+        return english;
     std::optional<Vanel> folded;
     int foldedCount = 0;
     for (const Vanel& vanel : vanels) {
-        if (nameOf(vanel).compare(wanted, Qt::CaseInsensitive) == 0) {
+        const std::optional<QString> english = englishName(vanel);
+        if (shownName(vanel).compare(wanted, Qt::CaseInsensitive) == 0
+            || (english && english->compare(wanted, Qt::CaseInsensitive) == 0)) {
             folded = vanel;
             ++foldedCount;
         }

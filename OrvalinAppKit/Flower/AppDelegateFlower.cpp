@@ -10,6 +10,7 @@
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
 #include "OrvalinAppKit/Usage/UsageCoordinator.h"
 #include "OrvalinAppKit/Windows/FeedbackRequest.h"
+#include "OrvalinAppKit/Windows/OnboardingWindowController.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/StoreWatcher.h"
@@ -73,11 +74,16 @@ void AppDelegate::makeCoordinator()
 // assembly from the repository, the services and the desktop.
 void AppDelegate::buildFlower()
 {
-    // The status menu says why the shortcut does not work, and stops saying
-    // so once it works again; it shows the desktop's key for it as it changes.
+    // The status menu and the walkthrough say why the shortcut does not
+    // work, and stop saying so once it works again; they show the desktop's
+    // key for it as it changes.
     m_hotkeys->onSummonChanged = [self = std::weak_ptr(m_self)] {
-        if (auto alive = self.lock(); alive && *alive)
-            (*alive)->rebuildStatusMenu();
+        auto alive = self.lock();
+        if (!alive || !*alive)
+            return;
+        (*alive)->rebuildStatusMenu();
+        if ((*alive)->m_onboarding)
+            (*alive)->m_onboarding->summonChanged();
     };
     m_flower = std::make_unique<FlowerAssembly>(FlowerAssembly::Parts{
         *m_repository, *m_permissions, *m_gate, *m_coordinator, *m_activeApp, *m_recent, *m_hotkeys,
@@ -153,17 +159,21 @@ void AppDelegate::watchStore()
 }
 
 // The app's own writes are in memory already and were followed as they were
-// made: only vanels or boards that differ from memory are news.
+// made: only vanels, boards or settings that differ from memory are news. The
+// settings window takes them in too, or its next write would put back what it
+// showed.
 void AppDelegate::storeChanged()
 {
-    if (m_repository->reloadVanelsIfChangedOnDisk()) {
-        if (onVanelsChanged)
-            onVanelsChanged();
-        if (m_flower)
-            m_flower->reloadSettings();
-        if (m_settingsWindow)
-            m_settingsWindow->refreshFromStore();
-    }
+    const bool vanelsChanged = m_repository->reloadVanelsIfChangedOnDisk();
+    const bool settingsChanged = m_repository->reloadSettingsIfChangedOnDisk();
+    if (vanelsChanged && onVanelsChanged)
+        onVanelsChanged();
+    if (settingsChanged)
+        takeUpSettings();
+    else if (vanelsChanged && m_flower)
+        m_flower->reloadSettings();
+    if ((vanelsChanged || settingsChanged) && m_settingsWindow)
+        m_settingsWindow->refreshFromStore();
     // A sync folder or a flower chosen elsewhere; both leave the ring alone
     // and change nothing when nothing changed.
     m_syncing->followSyncFolder();

@@ -11,6 +11,8 @@ VanelPanel::VanelPanel()
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_X11NetWmWindowTypeUtility);
+    // Qt shows tool tips only over the active window, which the panel never is.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setFocusPolicy(Qt::NoFocus);
     setLayout(new QVBoxLayout);
     layout()->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "OrvalinAppKit/Sync/SyncAssembly.h"
 #include "OrvalinAppKit/Sync/SyncStepsWindowController.h"
 #include "OrvalinAppKit/Sync/TwinVanelsWindowController.h"
+#include "OrvalinAppKit/Usage/UsageCoordinator.h"
 #include "OrvalinAppKit/Windows/AISignInWindowController.h"
 #include "OrvalinAppKit/Windows/WhatsNewWindowController.h"
 #include "OrvalinServices/AI/AISessionStore.h"
@@ -41,15 +42,7 @@ void AppDelegate::makeSettingsWindow()
                 action(**alive, arguments...);
         };
     };
-    settings.onSettingsChanged = reach([](AppDelegate& app) {
-        app.m_syncing->followSyncFolder();
-        app.applyDisplayChoices();
-        app.applyClipboardChoices();
-        app.applyMenuBarPresence();
-        if (app.m_flower)
-            app.m_flower->reloadSettings();
-        app.rebuildStatusMenu();
-    });
+    settings.onSettingsChanged = reach([](AppDelegate& app) { app.takeUpSettings(); });
     settings.onBloomChanged = reach([](AppDelegate& app) { app.applyBloom(); });
     // The tray's menu tells whether the window is open by what it offers.
     settings.onVisibilityChanged = reach([](AppDelegate& app, bool) { app.rebuildStatusMenu(); });
@@ -92,6 +85,20 @@ void AppDelegate::makeSettingsWindow()
             app.showAISignIn(service, window, done);
         });
     }
+}
+
+void AppDelegate::takeUpSettings()
+{
+    m_syncing->followSyncFolder();
+    applyDisplayChoices();
+    applyClipboardChoices();
+    applyMenuBarPresence();
+    if (m_flower)
+        m_flower->reloadSettings();
+    rebuildStatusMenu();
+    // A changed meter or service choice shows at once, not at the next tick.
+    if (m_usage)
+        m_usage->poll();
 }
 
 void AppDelegate::showAISignIn(AIService service, QWidget* window, std::function<void(bool)> done)

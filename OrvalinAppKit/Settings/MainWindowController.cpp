@@ -43,31 +43,10 @@ struct MainWindowControllerText {
 
 int askWithMessageBox(const SettingsQuestion& question)
 {
-    QMessageBox box(question.warning ? QMessageBox::Warning : QMessageBox::Question, QStringLiteral("Orvalin"),
-                    question.message);
-    box.setInformativeText(question.informative);
-    // Names of vanels, packs, apps and files come from outside: shown as they
-    // are. Set after the informative text, whose label it then reaches too.
-    box.setTextFormat(Qt::PlainText);
-    // The last button is the plain cancel; the ones between are other ways
-    // on. With two reject buttons the box has no escape, and Escape and the
-    // window's close button would do nothing.
-    std::vector<QAbstractButton*> buttons;
-    for (qsizetype i = 0; i < question.buttons.size(); ++i) {
-        const bool cancel = i > 0 && i == question.buttons.size() - 1;
-        buttons.push_back(box.addButton(question.buttons[i], cancel ? QMessageBox::RejectRole
-                                                                    : QMessageBox::AcceptRole));
-    }
-    if (!buttons.empty()) {
-        box.setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
-        box.setEscapeButton(buttons.back());
-    }
-    box.exec();
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (box.clickedButton() == buttons[i])
-            return int(i);
-    }
-    return -1;
+    const std::unique_ptr<QMessageBox> box = MainWindowController::messageBox(question);
+    box->exec();
+    const QAbstractButton* clicked = box->clickedButton();
+    return clicked ? clicked->property("answer").toInt() : -1;
 }
 
 std::optional<QRectF> primaryVisibleFrame()
@@ -78,6 +57,35 @@ std::optional<QRectF> primaryVisibleFrame()
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> MainWindowController::messageBox(const SettingsQuestion& question)
+{
+    // One button asks nothing: a report is no question.
+    const QMessageBox::Icon icon = question.warning                ? QMessageBox::Warning
+                                   : question.buttons.size() > 1 ? QMessageBox::Question
+                                                                 : QMessageBox::Information;
+    auto box = std::make_unique<QMessageBox>(icon, QStringLiteral("Orvalin"), question.message);
+    box->setInformativeText(question.informative);
+    // Names of vanels, packs, apps and files come from outside: shown as they
+    // are. Set after the informative text, whose label it then reaches too.
+    box->setTextFormat(Qt::PlainText);
+    // The last button is the plain cancel; the ones between are other ways
+    // on. With two reject buttons the box has no escape, and Escape and the
+    // window's close button would do nothing.
+    std::vector<QAbstractButton*> buttons;
+    for (qsizetype i = 0; i < question.buttons.size(); ++i) {
+        const bool cancel = i > 0 && i == question.buttons.size() - 1;
+        QAbstractButton* button =
+            box->addButton(question.buttons[i], cancel ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+        button->setProperty("answer", int(i));
+        buttons.push_back(button);
+    }
+    if (!buttons.empty()) {
+        box->setDefaultButton(qobject_cast<QPushButton*>(buttons.front()));
+        box->setEscapeButton(buttons.back());
+    }
+    return box;
+}
 
 // Hands out a closure that reaches this controller only while it lives.
 template <class Action>
@@ -122,11 +130,16 @@ MainWindowController::MainWindowController(Services services, Sides sides)
             c.onSettingsChanged();
     });
     // The choice holds until the app ends; the user must know it will not last.
+    // Said once the control's own handler has returned: the alert's loop
+    // would otherwise rebuild the page, and delete the control, beneath it.
     m_copy->onWriteFailed = weakly([](MainWindowController& c, StoreFileError failure) {
-        c.ask({true,
-               MainWindowControllerText::tr("Your change was not saved"),
-               message(failure),
-               {MainWindowControllerText::tr("OK")}});
+        auto tell = c.weakly([failure](MainWindowController& later) {
+            later.ask({true,
+                       MainWindowControllerText::tr("Your change was not saved"),
+                       message(failure),
+                       {MainWindowControllerText::tr("OK")}});
+        });
+        QTimer::singleShot(0, [tell]() mutable { tell(); });
     });
     m_copy->clipboardItems = [self = std::weak_ptr(m_self)] {
         auto alive = self.lock();

@@ -36,6 +36,7 @@ class PointerButtons;
 class InstalledApplications;
 class PreferencesModel;
 class QSettings;
+class QMessageBox;
 class QWidget;
 class Scheduler;
 class SettingsAccountSide;
@@ -97,6 +98,10 @@ public:
     // Runs a modal alert and answers the index of the button chosen, -1 when
     // it was closed; a message box unless replaced.
     std::function<int(const SettingsQuestion&)> ask;
+    // The alert `ask` shows by default: a warning, a question when it offers
+    // a choice, else a plain report. Each button holds its index in the
+    // "answer" property.
+    static std::unique_ptr<QMessageBox> messageBox(const SettingsQuestion& question);
     // The part of the screen windows may take, absent when no screen is
     // known; the primary screen's unless replaced.
     std::function<std::optional<QRectF>()> visibleFrame;

@@ -108,6 +108,7 @@ void MainWindowController::exportVanels()
     panel.suggestedName = MainWindowControllerBackupText::tr("Orvalin Backup.json", "Suggested file name");
     panel.nameFilters = {QStringLiteral("JSON (*.json)")};
     panel.defaultSuffix = QStringLiteral("json");
+    panel.title = MainWindowControllerBackupText::tr("Back Up", "Title of the window in which a backup is saved");
     panel.message = MainWindowControllerBackupText::tr("Your vanels, your apps, and how you have Orvalin set up.");
     const std::optional<QString> path = choosePath(panel);
     if (!path)
@@ -125,6 +126,7 @@ void MainWindowController::importVanels()
     FilePanelRequest panel;
     panel.kind = FilePanelRequest::Kind::open;
     panel.nameFilters = {QStringLiteral("JSON (*.json)")};
+    panel.title = MainWindowControllerBackupText::tr("Open a Backup", "Title of the window in which a backup is chosen");
     panel.message = MainWindowControllerBackupText::tr("A Orvalin backup, or a file somebody shared with you.");
     const std::optional<QString> path = choosePath(panel);
     if (!path)
@@ -179,6 +181,8 @@ void MainWindowController::exportMarkdown()
     panel.suggestedName = MainWindowControllerBackupText::tr("Orvalin Prompts.md", "Suggested file name");
     panel.nameFilters = {markdownFilter()};
     panel.defaultSuffix = QStringLiteral("md");
+    panel.title = MainWindowControllerBackupText::tr("Export as Markdown",
+                                                     "Title of the window in which the prompts are saved as Markdown");
     panel.message = MainWindowControllerBackupText::tr("Your prompts, a heading for each, readable by any AI tool.");
     const std::optional<QString> path = choosePath(panel);
     if (!path)
@@ -219,6 +223,8 @@ void MainWindowController::importFromFile()
     FilePanelRequest panel;
     panel.kind = FilePanelRequest::Kind::open;
     panel.nameFilters = importFilters();
+    panel.title = MainWindowControllerBackupText::tr("Import Prompts",
+                                                     "Title of the window in which a file of prompts is chosen");
     panel.message = MainWindowControllerBackupText::tr("Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.");
     const std::optional<QString> path = choosePath(panel);
     if (!path)

@@ -275,6 +275,9 @@ void AppDelegate::permissionTick()
         return;
     }
     m_permissionWatchRunning = false;
+    // The flower stops saying it is blocked as soon as the grant is seen.
+    if (m_flower)
+        m_flower->controller().refreshBlockState();
     rebuildStatusMenu();
 }
 

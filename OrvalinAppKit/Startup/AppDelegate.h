@@ -103,6 +103,9 @@ public:
     void applyBloom();
     void rebuildStatusMenu();
     void storeChanged();
+    // Puts the stored settings to work: the flower, the summon key, the
+    // clipboard, the tray, the display choices, and a usage poll.
+    void takeUpSettings();
     void startPermissionWatch();
     void tellAboutKeptAsideCopies();
     void adoptTokenVault();

@@ -105,6 +105,12 @@ void OnboardingWindowController::show(bool onlyNew)
     m_window->activateWindow();
 }
 
+void OnboardingWindowController::summonChanged()
+{
+    if (m_window)
+        fillSummonKey(*m_model);
+}
+
 void OnboardingWindowController::fillSummonKey(OnboardingModel& model) const
 {
     const std::optional<QString> problem = summonKeys ? summonKeys->summonProblem() : std::nullopt;

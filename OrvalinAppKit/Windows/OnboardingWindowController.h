@@ -56,6 +56,9 @@ public:
     // Resets the pages from the store and brings the window forward; with
     // `onlyNew`, only the pages new to a returning user.
     void show(bool onlyNew);
+    // The desktop answered about the summon key after the walkthrough was
+    // filled: its first page names the key that works now, or why none does.
+    void summonChanged();
 
     OnboardingModel& model() const { return *m_model; }
     // Null before the first showing.

@@ -384,6 +384,24 @@ bool VanelRepository::reloadVanelsIfChangedOnDisk()
     return true;
 }
 
+bool VanelRepository::reloadSettingsIfChangedOnDisk()
+{
+    assertMainThread();
+    std::optional<Settings> onDisk = settingsWrittenElsewhere();
+    if (!onDisk || *onDisk == m_settings)
+        return false;
+    m_settings = std::move(*onDisk);
+    return true;
+}
+
+std::optional<Settings> VanelRepository::settingsWrittenElsewhere()
+{
+    const auto bytes = m_store.readBytes(settingsFile);
+    if (!bytes || m_seen.isUnchanged(settingsFile, *bytes))
+        return std::nullopt;
+    return loadFile<Settings>(settingsFile);
+}
+
 namespace {
 
 template <class T>

@@ -160,6 +160,9 @@ public:
     // Takes in the boards and vanels another program wrote; true when memory
     // changed since the last reload.
     bool reloadVanelsIfChangedOnDisk();
+    // Takes in the settings another program wrote; true when they differ from
+    // memory. A file that does not read changes nothing.
+    bool reloadSettingsIfChangedOnDisk();
 
     // The file names of the copies this repository set aside because their
     // file could not be read, oldest first, for the app to tell the user.
@@ -267,6 +270,9 @@ private:
 
     QDateTime now() const;
     void changed() const;
+    // The settings file as another program left it since this one last read
+    // or wrote it; nothing when it is as seen, missing or unreadable.
+    std::optional<Settings> settingsWrittenElsewhere();
     std::optional<Vanel> liveVanel(const QUuid& id) const;
     std::vector<Vanel> liveVanelsWhere(const std::function<bool(const Vanel&)>& keep) const;
     // The same records in the same order, pointing into memory until it next changes.

@@ -56,6 +56,12 @@ void VanelRepository::takeToken(const QString& accountID, const QString& token)
 VanelRepository::WriteFailure VanelRepository::update(Settings settings)
 {
     assertMainThread();
+    // Another program's change of other choices is kept: only what this
+    // change sets goes over the file.
+    if (std::optional<Settings> theirs = settingsWrittenElsewhere()) {
+        settings = Settings::jsonRecord().laidOver(m_settings, settings, *theirs);
+        m_settings = std::move(*theirs);
+    }
     if (!settings.synced().sameChoices(m_settings.synced())) {
         settings.syncRevision = nextRevision(m_settings.syncRevision);
         settings.syncUpdatedAt = now();

@@ -44,6 +44,30 @@ QString optionColumn(const CommandLineOptions::Option& option)
 
 } // namespace
 
+QStringList CommandLineOptions::argumentsOf(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+std::vector<CommandLineOptions::Option> CommandLineOptions::toolkitOptions()
+{
+    std::vector<Option> options;
+    const std::pair<const char*, const char*> valued[] = {
+        {"-platform", "NAME"},  {"-platformtheme", "NAME"}, {"-platformpluginpath", "PATH"},
+        {"-plugin", "NAME"},    {"-display", "DISPLAY"},    {"-geometry", "GEOMETRY"},
+        {"-qwindowgeometry", "GEOMETRY"}, {"-qwindowicon", "ICON"}, {"-qwindowtitle", "TITLE"},
+        {"-session", "ID"},     {"-style", "STYLE"},        {"-stylesheet", "FILE"},
+    };
+    for (const auto& [name, value] : valued)
+        options.push_back({QString::fromLatin1(name), {}, Value::required, QString::fromLatin1(value), {}, true});
+    for (const char* name : {"-reverse", "-widgetcount"})
+        options.push_back({QString::fromLatin1(name), {}, Value::none, {}, {}, true});
+    return options;
+}
+
 CommandLineOptions::CommandLineOptions(QString program, QString synopsis, std::vector<Option> options)
     : m_program(std::move(program))
     , m_synopsis(std::move(synopsis))

@@ -41,6 +41,12 @@ public:
 
     CommandLineOptions(QString program, QString synopsis, std::vector<Option> options);
 
+    // The program's arguments as `main` got them, its name left out.
+    static QStringList argumentsOf(int argc, char** argv);
+    // The options of Qt's application object, which it takes from the
+    // command line itself; `passedOn` each.
+    static std::vector<Option> toolkitOptions();
+
     // `arguments` without the program's name. "--name=value" is the same as
     // "--name value"; after "--" every argument is plain. Plain arguments
     // (not starting with "-") are allowed only when `plainArguments` is set.

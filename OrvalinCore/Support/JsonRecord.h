@@ -92,6 +92,17 @@ public:
                            [&](const Field& field) { return field.equal(a, b); });
     }
 
+    // `theirs` with every member that `ours` changed from `base` taken from
+    // `ours`: two writers' changes of different members both kept.
+    R laidOver(const R& base, const R& ours, R theirs) const
+    {
+        for (const Field& field : m_fields) {
+            if (!field.equal(base, ours))
+                field.copy(ours, theirs);
+        }
+        return theirs;
+    }
+
     void write(JsonWriter& writer, const R& value) const
     {
         writer.beginObject();
@@ -109,6 +120,7 @@ private:
         std::function<bool(const JsonElement*, R&)> read;
         std::function<void(JsonWriter&, const R&)> write;
         std::function<bool(const R&, const R&)> equal;
+        std::function<void(const R& from, R& to)> copy;
     };
 
     template <class T, class Codec>
@@ -129,7 +141,7 @@ private:
                     writer.key(key);
                     Codec::write(writer, value.*member);
                 },
-                memberEqual(member)});
+                memberEqual(member), memberCopy(member)});
     }
 
     template <class T, class Codec>
@@ -156,13 +168,19 @@ private:
                     writer.key(key);
                     Codec::write(writer, *(value.*member));
                 },
-                memberEqual(member)});
+                memberEqual(member), memberCopy(member)});
     }
 
     template <class T>
     static std::function<bool(const R&, const R&)> memberEqual(T R::*member)
     {
         return [member](const R& a, const R& b) { return CanonicalEquality::equal(a.*member, b.*member); };
+    }
+
+    template <class T>
+    static std::function<void(const R&, R&)> memberCopy(T R::*member)
+    {
+        return [member](const R& from, R& to) { to.*member = from.*member; };
     }
 
     void insert(Field field)

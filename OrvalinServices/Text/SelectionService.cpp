@@ -80,6 +80,10 @@ void SelectionService::capture(const TargetApp& target, Completion done)
         remember(AppCapability::Path::accessibility, bundleID);
         return done({outcome.text, SelectionSource::accessibility});
     case PeekOutcome::Kind::definitivelyEmpty:
+        // A terminal's accessible text never holds its selection, which it
+        // keeps in PRIMARY alone.
+        if (TerminalEmulators::isTerminal(target.windowClass))
+            return done(frontAppPrimary());
         // The app answers; nothing is selected, so a copy would find nothing.
         remember(AppCapability::Path::accessibility, bundleID);
         return done({});

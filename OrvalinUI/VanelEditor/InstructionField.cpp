@@ -107,6 +107,9 @@ InstructionField::InstructionField(VanelEditorModel& model, const std::vector<Te
     m_problemRow->setObjectName(QStringLiteral("documentProblem"));
     column->addWidget(m_problemRow);
     refresh();
+    // Opened, an instruction is read from its first line; what is added to it
+    // later is carried on at its end.
+    m_box->showFromStart();
 }
 
 QWidget* InstructionField::documentRow()

@@ -35,6 +35,11 @@ void RoundedTextBox::setText(const QString& text)
     m_editor->moveCursor(QTextCursor::End);
 }
 
+void RoundedTextBox::showFromStart()
+{
+    m_editor->moveCursor(QTextCursor::Start);
+}
+
 void RoundedTextBox::setReadOnly(bool readOnly)
 {
     m_editor->setReadOnly(readOnly);

@@ -17,6 +17,8 @@ public:
     QPlainTextEdit& editor() const { return *m_editor; }
     QString text() const;
     void setText(const QString& text);
+    // Puts the cursor before the first character, and the view at the top.
+    void showFromStart();
     void setReadOnly(bool readOnly);
     // The edge's colour; an invalid colour uses the text colour at 10 %.
     void setEdgeColour(const QColor& colour);

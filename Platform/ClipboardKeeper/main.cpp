@@ -1,13 +1,16 @@
-// orvalin-clipboard-keeper SELECTION
+// orvalin-clipboard-keeper [--wayland] SELECTION
 //
 // Keeps the contents the app put back on a selection ("CLIPBOARD" or
 // "PRIMARY") on offer after the app is gone, whether it quit or was killed.
 // The app hands the contents over on standard input and keeps that input open
-// while it runs. The keeper claims the selection, answers "owned WINDOW" on
-// standard output and serves the contents until another program takes the
-// selection. Once the app is gone, a running clipboard manager is asked to
-// keep the clipboard, and the keeper ends when it has.
-#include "Platform/X11/ClipboardKeeperMessage.h"
+// while it runs. The keeper claims the selection, answers "owned CLAIM" on
+// standard output (on X11 the window it claimed with) and serves the contents
+// until another program takes the selection. On X11, once the app is gone, a
+// running clipboard manager is asked to keep the clipboard, and the keeper
+// ends when it has. With --wayland it offers them through the compositor's
+// data-control protocol.
+#include "Platform/ClipboardKeeper/WaylandSelectionKeeper.h"
+#include "Platform/ClipboardKeeperMessage.h"
 #include "Platform/X11/X11SelectionOwner.h"
 
 #include <fcntl.h>
@@ -61,6 +64,18 @@ bool appIsGone()
     return got <= 0;
 }
 
+void answerOwned(quint32 claim)
+{
+    std::printf("owned %u\n", static_cast<unsigned>(claim));
+    std::fflush(stdout);
+    // Nobody reads our output from now on.
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    if (nowhere >= 0) {
+        ::dup2(nowhere, STDOUT_FILENO);
+        ::close(nowhere);
+    }
+}
+
 // Serves until another program takes the selection.
 int keep(X11SelectionOwner& owner)
 {
@@ -86,8 +101,12 @@ int keep(X11SelectionOwner& owner)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 || (std::strcmp(argv[1], "CLIPBOARD") != 0 && std::strcmp(argv[1], "PRIMARY") != 0)) {
-        std::fprintf(stderr, "usage: orvalin-clipboard-keeper CLIPBOARD|PRIMARY, with the contents on standard input\n");
+    const bool wayland = argc == 3 && std::strcmp(argv[1], "--wayland") == 0;
+    const char* selection = argv[argc - 1];
+    if ((argc != 2 && !wayland)
+        || (std::strcmp(selection, "CLIPBOARD") != 0 && std::strcmp(selection, "PRIMARY") != 0)) {
+        std::fprintf(stderr, "usage: orvalin-clipboard-keeper [--wayland] CLIPBOARD|PRIMARY, with the contents on "
+                             "standard input\n");
         return 2;
     }
     // The app may be gone before we answer it, and the terminal it was started
@@ -97,16 +116,16 @@ int main(int argc, char** argv)
     const std::optional<ClipboardTargets> targets = readContents();
     if (!targets || targets->empty())
         return 1;
-    X11SelectionOwner owner(argv[1]);
+    if (wayland) {
+        WaylandSelectionKeeper keeper(std::strcmp(selection, "PRIMARY") == 0);
+        if (!keeper.offer(*targets))
+            return 1;
+        answerOwned(1);
+        return keeper.serve(STDIN_FILENO);
+    }
+    X11SelectionOwner owner(selection);
     if (!owner.isAvailable() || !owner.offer(*targets))
         return 1;
-    std::printf("owned %u\n", static_cast<unsigned>(owner.window()));
-    std::fflush(stdout);
-    // Nobody reads our output from now on.
-    const int nowhere = ::open("/dev/null", O_WRONLY);
-    if (nowhere >= 0) {
-        ::dup2(nowhere, STDOUT_FILENO);
-        ::close(nowhere);
-    }
+    answerOwned(owner.window());
     return keep(owner);
 }

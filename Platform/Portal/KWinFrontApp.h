@@ -5,12 +5,18 @@
 
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 
 // The app in front on KDE Plasma, whose KWin tells no other program which
 // window is active: a small KWin script of ours, loaded over the session bus,
 // calls us at each activation. Only calls from KWin itself are taken, and
 // our own windows (the flower) are not the app the text is for.
+//
+// KWin takes the active state from the window in front while the flower has
+// the keyboard, and gives it to no window when the flower lets go: that
+// window is lent to the flower, and a one-off script brings it back.
 class KWinFrontApp final : public QObject, public FrontApp, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.orvalin.KWinWindows")
@@ -30,22 +36,49 @@ public:
 
     std::optional<RunningApp> current() override;
     std::optional<QString> ownAppID() const override { return m_own.ownAppID(); }
+    // Milliseconds on `clock` when the window in front came to the front: our
+    // own flower taking the keyboard for a while is no new start for it.
+    std::optional<qint64> activeSince() const;
+    void setClock(const QElapsedTimer* clock) { m_clock = clock; }
+
+    // Our flower is about to take the keyboard, or has given it back.
+    void flowerTakesKeyboard();
+    void flowerGaveKeyboardBack();
+    // Asks KWin to activate one of the windows we were told of.
+    bool activate(quint64 window);
 
     // The script's text, calling `busName` back on our object.
     static QString script(const QString& busName);
+    // The one-off script that activates the window of KWin's `internalID`.
+    static QString activationScript(const QString& internalID);
 
 public slots:
     // From the script: the window KWin activated; all empty when none is.
     Q_SCRIPTABLE void windowActivated(const QString& desktopFileName, const QString& resourceClass,
-                                      const QString& processID);
+                                      const QString& processID, const QString& internalID);
 
 private:
     bool load(const QString& scriptFolder);
+    // Ours for KWin's id of a window, the same each time it is activated;
+    // a new one each time where KWin gives no id.
+    quint64 windowNumber(const QString& internalID);
+
+    struct Lent {
+        RunningApp app;
+        qint64 since = 0;
+    };
 
     QDBusConnection m_bus;
+    QString m_scriptFolder;
     FrontApp& m_own;
     DesktopEntryMatcher m_entries;
     bool m_loaded = false;
     std::optional<RunningApp> m_front;
-    quint64 m_activations = 0;
+    const QElapsedTimer* m_clock = nullptr;
+    qint64 m_frontSince = 0;
+    std::optional<Lent> m_lent;
+    // The window in front before KWin said none is.
+    std::optional<Lent> m_leftForNone;
+    QHash<QString, quint64> m_windows;
+    quint64 m_windowsSeen = 0;
 };

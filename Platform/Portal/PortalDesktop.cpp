@@ -18,6 +18,15 @@ PortalDesktop::PortalDesktop(const QDBusConnection& bus, QSettings& state, const
                              const QString& socket)
     : wayland(socket, connectedOrNull(bus)), keyboard(bus, state), kwinFront(bus, scriptFolder, wayland.frontApp)
 {
+    // The window KWin says is in front made the selections since it came
+    // there; it has the keyboard back once the flower lets go.
+    if (kwinFront.isLoaded()) {
+        kwinFront.setClock(&wayland.selections.clock());
+        wayland.primary.frontAppSince = [this] { return kwinFront.activeSince(); };
+        wayland.clipboard.frontAppSince = wayland.primary.frontAppSince;
+        wayland.layerShell.onKeyboardTaking = [this] { kwinFront.flowerTakesKeyboard(); };
+        wayland.layerShell.onKeyboardGivenBack = [this] { kwinFront.flowerGaveKeyboardBack(); };
+    }
     keyboard.startUnlessRefused();
 }
 
@@ -28,6 +37,13 @@ FrontApp& PortalDesktop::frontApp()
     if (wayland.toplevels.isAvailable())
         return wayland.frontApp;
     return unnamedFront;
+}
+
+AppActivator& PortalDesktop::activator()
+{
+    if (kwinFront.isLoaded())
+        return kwinActivator;
+    return wayland.activator;
 }
 
 QString PortalDesktop::defaultScriptFolder()

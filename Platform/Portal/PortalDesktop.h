@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Portal/KWinAppActivator.h"
 #include "Platform/Portal/KWinFrontApp.h"
 #include "Platform/Portal/PortalKeyboardTrust.h"
 #include "Platform/Portal/RemoteDesktopKeyboard.h"
@@ -39,6 +40,7 @@ public:
     // KWin's script, else the compositor's foreign-toplevel list, else an
     // app in front that has no name.
     FrontApp& frontApp();
+    AppActivator& activator();
 
     WaylandDesktop wayland;
     RemoteDesktopKeyboard keyboard;
@@ -46,5 +48,6 @@ public:
     SystemClipboard board{SystemClipboard::Selection::clipboard};
     SystemClipboard selection{SystemClipboard::Selection::primary};
     KWinFrontApp kwinFront;
+    KWinAppActivator kwinActivator{kwinFront, wayland.layerShell};
     UnnamedFrontApp unnamedFront{wayland.frontApp};
 };

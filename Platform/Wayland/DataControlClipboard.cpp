@@ -1,5 +1,7 @@
 #include "Platform/Wayland/DataControlClipboard.h"
 
+#include "Platform/ClipboardKeeperProcess.h"
+
 namespace {
 
 // The plain-text types in the order programs on Wayland offer them.
@@ -14,10 +16,28 @@ DataControlClipboard::DataControlClipboard(DataControlSelections& selections, Da
 {
 }
 
+DataControlClipboard::~DataControlClipboard() = default;
+
+void DataControlClipboard::setKeeper(std::unique_ptr<ClipboardKeeperProcess> keeper)
+{
+    m_keeper = std::move(keeper);
+}
+
+bool DataControlClipboard::keptIsCurrent() const
+{
+    return m_kept && m_selections.changeCount(m_which) == m_changesAfterKeep;
+}
+
 QList<ClipboardItem> DataControlClipboard::items() const
 {
     if (m_selections.ownOfferIsCurrent(m_which))
         return m_selections.ownItems(m_which);
+    if (keptIsCurrent()) {
+        ClipboardItem item;
+        for (const ClipboardTarget& target : *m_kept)
+            item.emplace(target.name, target.data);
+        return {item};
+    }
     ClipboardItem item;
     for (const QString& type : m_selections.types(m_which)) {
         if (const std::optional<QByteArray> data = m_selections.read(m_which, type))
@@ -51,6 +71,7 @@ void DataControlClipboard::replace(const QList<ClipboardItem>& items)
 
 void DataControlClipboard::offer(const QList<ClipboardItem>& items)
 {
+    m_kept.reset();
     m_selections.offer(m_which, items);
     ++m_writes;
     m_offeredTypes = false;
@@ -93,7 +114,8 @@ bool DataControlClipboard::writtenTextIsBeingFetched() const
 
 bool DataControlClipboard::isOwnedByTheFrontApp() const
 {
-    if (!frontAppSince || m_selections.ownOfferIsCurrent(m_which) || m_selections.changeCount(m_which) == 0)
+    if (!frontAppSince || m_selections.ownOfferIsCurrent(m_which) || keptIsCurrent()
+        || m_selections.changeCount(m_which) == 0)
         return false;
     const std::optional<qint64> since = frontAppSince();
     return since && m_selections.changedAt(m_which) >= *since;
@@ -103,6 +125,8 @@ bool DataControlClipboard::isOwnedByTheFrontApp() const
 // copy watch sees that copy only so.
 bool DataControlClipboard::lastReplaceTook() const
 {
+    if (m_kept)
+        return keptIsCurrent();
     if (m_offeredTypes)
         return m_selections.ownOfferIsCurrent(m_which);
     return m_selections.changeCount(m_which) == m_changesAfterWrite;
@@ -110,6 +134,8 @@ bool DataControlClipboard::lastReplaceTook() const
 
 std::optional<ExactContents> DataControlClipboard::exactContents()
 {
+    if (keptIsCurrent())
+        return ExactContents{*m_kept, true};
     ExactContents contents;
     if (m_selections.ownOfferIsCurrent(m_which)) {
         for (const ClipboardItem& item : m_selections.ownItems(m_which))
@@ -129,10 +155,26 @@ std::optional<ExactContents> DataControlClipboard::exactContents()
 
 bool DataControlClipboard::offerExactly(const ClipboardTargets& targets)
 {
+    if (!targets.empty() && keep(targets))
+        return true;
     ClipboardItem item;
     for (const ClipboardTarget& target : targets)
         item.emplace(target.name, target.data);
     // Exactly the types that were there, none added.
     offer(item.empty() ? QList<ClipboardItem>{} : QList<ClipboardItem>{item});
     return lastReplaceTook();
+}
+
+bool DataControlClipboard::keep(const ClipboardTargets& targets)
+{
+    if (!m_keeper || !m_keeper->keep(targets))
+        return false;
+    // The keeper's offer was in place before it answered; the compositor has
+    // told us of it once it answers us.
+    m_selections.catchUp();
+    ++m_writes;
+    m_offeredTypes = false;
+    m_kept = targets;
+    m_changesAfterKeep = m_selections.changeCount(m_which);
+    return true;
 }

@@ -4,11 +4,18 @@
 #include "Platform/Wayland/DataControlSelections.h"
 
 #include <functional>
+#include <memory>
+
+class ClipboardKeeperProcess;
 
 // The clipboard, or the primary selection, of a wlroots desktop.
 class DataControlClipboard final : public Clipboard {
 public:
     DataControlClipboard(DataControlSelections& selections, DataControlSelections::Which which);
+    ~DataControlClipboard() override;
+
+    // Contents offered exactly go to this keeper, so that they outlive us.
+    void setKeeper(std::unique_ptr<ClipboardKeeperProcess> keeper);
 
     // When the app in front last came to the front, on the selections' clock;
     // a selection made since then is taken as that app's. Unset, no
@@ -32,6 +39,9 @@ public:
 
 private:
     void offer(const QList<ClipboardItem>& items);
+    bool keep(const ClipboardTargets& targets);
+    // Whether the selection is still the one our keeper took.
+    bool keptIsCurrent() const;
 
     DataControlSelections& m_selections;
     DataControlSelections::Which m_which;
@@ -40,4 +50,9 @@ private:
     bool m_offeredTypes = false;
     quint64 m_changesAfterWrite = 0;
     quint64 m_writes = 0;
+    std::unique_ptr<ClipboardKeeperProcess> m_keeper;
+    // What the latest keeper offers, and the selection's count of changes
+    // once its offer was in place; absent unless the last write was its.
+    std::optional<ClipboardTargets> m_kept;
+    quint64 m_changesAfterKeep = 0;
 };

@@ -113,6 +113,11 @@ QStringList DataControlSelections::types(Which which) const
     return found == m_offerTypes.end() ? QStringList() : found->second;
 }
 
+void DataControlSelections::catchUp()
+{
+    m_connection.roundtrip();
+}
+
 std::optional<QByteArray> DataControlSelections::read(Which which, const QString& type)
 {
     const Slot& s = slot(which);

@@ -52,6 +52,9 @@ public:
     // until the compositor has taken the offer.
     void offer(Which which, const QList<ClipboardItem>& items);
 
+    // Takes in every change the compositor made before it answers this.
+    void catchUp();
+
     quint64 changeCount(Which which) const { return slot(which).changes; }
     // Milliseconds on the selections' clock when the selection last changed.
     qint64 changedAt(Which which) const { return slot(which).changedAt; }

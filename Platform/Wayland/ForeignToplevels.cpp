@@ -5,6 +5,7 @@
 
 #include <wayland-client.h>
 
+#include <algorithm>
 #include <utility>
 
 ForeignToplevels::ForeignToplevels(WaylandConnection& connection)
@@ -153,7 +154,21 @@ void ForeignToplevels::done(void* data, zwlr_foreign_toplevel_handle_v1* handle)
                          || state.pending.appID != state.shown.appID;
     if (becameActive) {
         const std::optional<Resumed> resumed = std::exchange(self->m_resumed, std::nullopt);
-        state.activatedAt = resumed && resumed->id == state.pending.id ? resumed->since : self->now();
+        const std::optional<Resumed> left = std::exchange(self->m_leftForNone, std::nullopt);
+        // A window that lost the active state to no other window (our own
+        // flower's surface took the keyboard a moment) and got it back has
+        // been in front all along.
+        if (resumed && resumed->id == state.pending.id)
+            state.activatedAt = resumed->since;
+        else if (left && left->id == state.pending.id)
+            state.activatedAt = left->since;
+        else
+            state.activatedAt = self->now();
+    } else if (state.shown.activated && !state.pending.activated) {
+        const bool another = std::any_of(self->m_handles.begin(), self->m_handles.end(), [&](const auto& entry) {
+            return entry.first != handle && entry.second.shown.activated;
+        });
+        self->m_leftForNone = another ? std::nullopt : std::optional(Resumed{state.pending.id, state.activatedAt});
     }
     state.shown = state.pending;
     if (changed && self->onChange)

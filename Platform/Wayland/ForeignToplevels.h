@@ -80,4 +80,6 @@ private:
         qint64 since = 0;
     };
     std::optional<Resumed> m_resumed;
+    // The window that lost the active state last, while no other has it.
+    std::optional<Resumed> m_leftForNone;
 };

@@ -21,6 +21,8 @@ struct CopyVanelIntentTest : ::testing::Test, WidgetDesk {
     QStringList events;
     QStringList copied;
     std::vector<QUuid> handedToApp;
+    // Whether a running app takes what it is handed.
+    bool appTakes = false;
     TemplateEngine engine{QLocale(QLocale::English, QLocale::UnitedStates), QTimeZone::utc()};
     Board home = board({QStringLiteral("Home"), true});
 
@@ -33,9 +35,10 @@ struct CopyVanelIntentTest : ::testing::Test, WidgetDesk {
                 copied << text;
             },
             [this] { events << QStringLiteral("reload"); },
-            [this](const QUuid& id) {
+            [this](const QUuid& id, const std::function<void(bool)>& done) {
                 events << QStringLiteral("app");
                 handedToApp.push_back(id);
+                done(appTakes);
             }};
     }
     Vanel storedWithTemplate(const QString& templateText)
@@ -74,13 +77,25 @@ TEST_F(CopyVanelIntentTest, CopiesTheTemplateFilledWithTheMomentAndNothingElse)
         EXPECT_EQ(copiedFrom(c.templateText), c.copied) << qPrintable(c.templateText);
 }
 
-TEST_F(CopyVanelIntentTest, ACopyGoesToTheClipboardThenFlashesReloadsAndAsksTheApp)
+TEST_F(CopyVanelIntentTest, AClickAsksTheAppAndCopiesAndFlashesOnlyWhenNoAppTookIt)
 {
     const Vanel shorten = vanel(home, {QStringLiteral("Shorten")});
     write({home}, {vanel(home, {QStringLiteral("Before")}), shorten});
 
+    // The app runs it as the ring would: the clipboard it reads and gives back
+    // is the user's, not the widget's rendering.
+    appTakes = true;
     CopyVanelIntent(upperID(shorten)).perform(desktop());
-    EXPECT_EQ(events, (QStringList{QStringLiteral("copy"), QStringLiteral("reload"), QStringLiteral("app")}));
+    EXPECT_EQ(events, QStringList{QStringLiteral("app")});
+    EXPECT_TRUE(copied.isEmpty());
+    EXPECT_EQ(handedToApp, std::vector<QUuid>{shorten.id});
+    EXPECT_EQ(CopyFlash::current(defaults, clock.now()), std::nullopt) << "nothing was copied";
+
+    events.clear();
+    handedToApp.clear();
+    appTakes = false;
+    CopyVanelIntent(upperID(shorten)).perform(desktop());
+    EXPECT_EQ(events, (QStringList{QStringLiteral("app"), QStringLiteral("reload"), QStringLiteral("copy")}));
     EXPECT_EQ(copied, QStringList{QStringLiteral("Text of Shorten")});
     EXPECT_EQ(CopyFlash::current(defaults, clock.now()), QStringLiteral("Copied Shorten."));
     EXPECT_EQ(CopyFlash::expiry(defaults, clock.now()), clock.now().addMSecs(2500));
@@ -91,7 +106,7 @@ TEST_F(CopyVanelIntentTest, ACopyGoesToTheClipboardThenFlashesReloadsAndAsksTheA
     defaults.values.clear();
     defaultsOpen = false;
     CopyVanelIntent(upperID(shorten)).perform(desktop());
-    EXPECT_EQ(events, (QStringList{QStringLiteral("copy"), QStringLiteral("reload"), QStringLiteral("app")}));
+    EXPECT_EQ(events, (QStringList{QStringLiteral("app"), QStringLiteral("reload"), QStringLiteral("copy")}));
     EXPECT_EQ(defaults.writes.size(), 1u);
 }
 

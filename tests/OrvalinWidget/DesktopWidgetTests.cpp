@@ -70,6 +70,8 @@ TEST_F(DesktopWidgetTest, ACopyTellsEveryWidgetOnTheBus)
     ASSERT_FALSE(other.window().view().entry().flash);
 
     widget.window().copy(shorten.id.toString(QUuid::WithoutBraces).toUpper());
+    // No app runs to take the vanel: once that is known, its text is copied.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !copied.isEmpty(); }, 5000));
     EXPECT_EQ(copied, QStringList{QStringLiteral("Text of Shorten")});
     EXPECT_TRUE(QTest::qWaitFor([&] { return other.window().view().entry().flash.has_value(); }, 5000));
     EXPECT_EQ(other.window().view().entry().flash, QStringLiteral("Copied Shorten."));

@@ -1,5 +1,6 @@
 #include "OrvalinCommand/AppBusCall.h"
 #include "OrvalinCore/Models/Vanels/DefaultVanels.h"
+#include "OrvalinCore/Models/Vanels/Board.h"
 #include "OrvalinCore/Storage/InsertSecret.h"
 #include "OrvalinServices/Execution/OrvalinService.h"
 #include "tests/Platform/AppRoadTest.h"
@@ -7,6 +8,7 @@
 #include "tests/Platform/ProgramOutput.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/Platform/Xdotool.h"
+#include "tests/OrvalinUI/Ring/StoredVanel.h"
 #include "tests/Support/PrivateSessionBus.h"
 #include "tests/Support/TemporaryFolder.h"
 
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <memory>
@@ -168,6 +171,27 @@ TEST_F(AppEntryRoadTest, InsertPutsTheRenderedPromptIntoTheFocusedWindow)
     EXPECT_EQ(window.settledText(expected), expected) << qPrintable(appLog());
 }
 
+// A script written in English goes on working after the user switched the
+// app to German, where the starter shows as "Recherchieren".
+TEST_F(AppEntryRoadTest, AStarterAnswersToItsEnglishNameAfterAChangeOfLanguage)
+{
+    storeSettings([](Settings& s) { s.language = QStringLiteral("de"); });
+    startAppOnTheBus();
+    const Finished listed = orvalin({QStringLiteral("--list-prompts")});
+    ASSERT_EQ(listed.exitCode, 0) << qPrintable(listed.err);
+    ASSERT_FALSE(listed.out.contains(QStringLiteral("Research\t"))) << "not shown in German: " << qPrintable(listed.out);
+    TextFieldWindow window;
+    ASSERT_TRUE(window.isReady());
+    window.select(QStringLiteral("Alpha"));
+
+    const Finished inserted = orvalin({QStringLiteral("--insert"), QStringLiteral("Research")});
+    ASSERT_EQ(inserted.exitCode, 0) << qPrintable(inserted.err);
+    // The German instruction, then the selection.
+    EXPECT_TRUE(waitUntil([&] { return window.text().endsWith(QStringLiteral("Alpha")) && window.text() != QStringLiteral("Alpha"); }, 10s))
+        << qPrintable(window.text()) << qPrintable(appLog());
+    EXPECT_FALSE(window.text().startsWith(QStringLiteral("Research the following")));
+}
+
 TEST_F(AppEntryRoadTest, AnInsertLinkHandedToASecondStartRunsOnlyWithTheSecret)
 {
     startAppOnTheBus();
@@ -301,6 +325,63 @@ TEST_F(AppEntryRoadTest, TheReadmesKeyBindingPutsTheAnswerOnTheClipboardAndNothi
             },
             10s));
     }
+}
+
+// The desktop widget beside the running app: a click hands the vanel to the
+// app, which runs it as the ring would.
+TEST_F(AppEntryRoadTest, AWidgetClickInsertsAsTheRingWouldAndLeavesTheUsersClipboard)
+{
+    Board board;
+    board.id = QUuid::createUuid();
+    board.name = QStringLiteral("Home");
+    board.isDefault = true;
+    board.createdAt = board.updatedAt = QDateTime::currentDateTimeUtc();
+    Vanel vanel = storedVanel(QStringLiteral("Both"), QStringLiteral("Clip: {{clipboard}} Sel: {{selection}}"));
+    vanel.boardID = board.id;
+    ASSERT_EQ(store.save(std::vector<Board>{board}, QStringLiteral("boards")), std::nullopt);
+    ASSERT_EQ(store.save(std::vector<Vanel>{vanel}, QStringLiteral("vanels")), std::nullopt);
+    home.write(QStringLiteral("config/Orvalin/orvalin-widget.conf"), "size=small\n");
+    startAppOnTheBus();
+    ASSERT_TRUE(waitUntil([&] { return InsertSecret::read(runtimeFolder() + QStringLiteral("/Orvalin")).has_value(); }))
+        << qPrintable(appLog());
+
+    QProcess widget;
+    widget.setProcessEnvironment(environment);
+    widget.start(QStringLiteral(ORVALIN_WIDGET_PROGRAM), {});
+    ASSERT_TRUE(widget.waitForStarted());
+    const auto stopWidget = qScopeGuard([&] {
+        widget.terminate();
+        if (!widget.waitForFinished(5000))
+            widget.kill();
+        widget.waitForFinished(5000);
+    });
+    QString widgetWindow;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            widgetWindow = programOutput(QStringLiteral("xdotool"),
+                                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--pid"), QString::number(widget.processId())})
+                               .split(u'\n', Qt::SkipEmptyParts)
+                               .value(0);
+            return !widgetWindow.isEmpty();
+        },
+        15s))
+        << widget.readAllStandardError().toStdString();
+
+    TextFieldWindow window;
+    ASSERT_TRUE(window.isReady());
+    window.select(QStringLiteral("Alpha"));
+    const auto clipboard = holdSelection(QStringLiteral("clipboard"), QStringLiteral("CLIP2"));
+    ASSERT_EQ(selectionText(QStringLiteral("clipboard")), QStringLiteral("CLIP2"));
+
+    // The first row of the small size, under the padding.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), widgetWindow, QStringLiteral("40"),
+             QStringLiteral("22"), QStringLiteral("click"), QStringLiteral("1")});
+    const QString expected = QStringLiteral("Clip: CLIP2 Sel: Alpha");
+    EXPECT_EQ(window.settledText(expected), expected) << qPrintable(appLog());
+    // Once the paste's clipboard is given back, the user's stays.
+    waitUntil([] { return false; }, 2s);
+    EXPECT_EQ(selectionText(QStringLiteral("clipboard")), QStringLiteral("CLIP2"));
 }
 
 } // namespace

@@ -109,16 +109,16 @@ std::optional<RuntimeSnapshot> AppRoadTest::flowerSnapshot()
 // a moment after the press. The snapshot an earlier ring left (its closing is
 // written after the run has typed, and a killed app writes nothing more) would
 // send the press before this ring is there.
-std::optional<RuntimeSnapshot> AppRoadTest::openRing()
+std::optional<RuntimeSnapshot> AppRoadTest::openRing(const QString& key)
 {
     runtimeStore().remove(RuntimeSnapshot::fileName);
-    xdotool({QStringLiteral("keydown"), summonKey});
+    xdotool({QStringLiteral("keydown"), key});
     std::optional<RuntimeSnapshot> snapshot;
     waitUntil([&] {
         snapshot = flowerSnapshot();
         return snapshot && snapshot->radius > 0 && snapshot->count > 0;
     }, 5s);
-    xdotool({QStringLiteral("keyup"), summonKey});
+    xdotool({QStringLiteral("keyup"), key});
     if (!snapshot || snapshot->radius <= 0)
         return std::nullopt;
     return snapshot;

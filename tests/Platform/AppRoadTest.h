@@ -40,9 +40,9 @@ protected:
     // Where the app says its flower stands (written with the debug log on).
     JSONFileStore runtimeStore() const;
     std::optional<RuntimeSnapshot> flowerSnapshot();
-    // Summons the ring; the ring once it is open on screen, or nothing when it
-    // does not open.
-    std::optional<RuntimeSnapshot> openRing();
+    // Summons the ring with the key; the ring once it is open on screen, or
+    // nothing when it does not open.
+    std::optional<RuntimeSnapshot> openRing(const QString& key = summonKey);
     // Closes the ring and waits until the flower is back to its button.
     bool closeRing();
     // A point of the snapshot on the X server's screen, which counts y downwards.

@@ -287,6 +287,25 @@ TEST_F(AppRoadTest, AVanelAnotherProgramWritesShowsInTheRing)
         << qPrintable(appLog());
 }
 
+// Another program (a script, the user's editor) changes the summon key in
+// settings.json: the running app takes it once the store folder is quiet.
+TEST_F(AppRoadTest, ASummonKeyAnotherProgramWritesIsTakenWhileTheAppRuns)
+{
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    TextFieldWindow window;
+    ASSERT_NO_FATAL_FAILURE(prepareField(window));
+    ASSERT_TRUE(openRing());
+    ASSERT_TRUE(closeRing());
+
+    Settings settings = store.load<Settings>(QStringLiteral("settings")).value();
+    settings.summonShortcut = SummonShortcut::optionShiftSpace;
+    ASSERT_EQ(store.save(settings, QStringLiteral("settings")), std::nullopt);
+    EXPECT_TRUE(waitUntil([&] { return openRing(QStringLiteral("alt+shift+space")).has_value(); }, 15s))
+        << qPrintable(appLog());
+    EXPECT_TRUE(closeRing());
+    EXPECT_FALSE(openRing()) << "the old key still summons";
+}
+
 // A window that fills the screen sends the closed flower out of the way when
 // the settings ask for it, and brings it back when it leaves full screen.
 TEST_F(AppRoadTest, AFullScreenWindowHidesTheFlowerOnlyWhenTheChoiceSaysSo)

@@ -1,6 +1,6 @@
 #include "OrvalinServices/Text/PasteboardGuard.h"
 #include "Platform/SystemClipboard.h"
-#include "Platform/X11/ClipboardKeeperMessage.h"
+#include "Platform/ClipboardKeeperMessage.h"
 #include "Platform/X11/X11Display.h"
 #include "Platform/X11/X11SelectionOwner.h"
 #include "tests/Platform/EventLoopWait.h"

@@ -4,6 +4,7 @@
 #include "tests/OrvalinUI/Ring/StoredVanel.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/ProgramOutput.h"
+#include "tests/Platform/TextFieldWindow.h"
 #include "tests/Support/PrivateSessionBus.h"
 #include "tests/Support/TemporaryFolder.h"
 
@@ -188,6 +189,57 @@ TEST_F(DesktopWidgetProgramTest, SitsOnTheDesktopAndAClickOnARowCopiesItsText)
     // The banner's marker, for every widget to show.
     EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("config/Orvalin/QK7RTN2LPA.group.com.orvalin.json"))));
     EXPECT_EQ(widget.state(), QProcess::Running);
+}
+
+// Started again, as from the desktop's menu by a user who cannot see it: the
+// widget shown comes forward, and no second one opens; --help only answers.
+TEST_F(DesktopWidgetProgramTest, ASecondStartBringsTheFirstForwardAndHelpOpensNothing)
+{
+    std::optional<QString> window;
+    ASSERT_TRUE(waitUntil([&] { return (window = widgetWindow()).has_value(); }, 15s))
+        << widget.readAllStandardError().toStdString();
+    const auto states = [&] { return property(*window, QStringLiteral("_NET_WM_STATE")); };
+    ASSERT_TRUE(waitUntil([&] { return states().contains(QStringLiteral("_NET_WM_STATE_BELOW")); }, 5s));
+    // The pointer elsewhere, so that the window is not left at once.
+    programOutput(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("700")});
+    // An ordinary window opened after it stands above it.
+    TextFieldWindow other;
+    ASSERT_TRUE(other.isReady());
+    const auto onTop = [&] {
+        const QString stacking = programOutput(QStringLiteral("xprop"), {QStringLiteral("-root"),
+                                                                         QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        return stacking.trimmed().endsWith(QStringLiteral("0x") + QString::number(window->toULongLong(), 16));
+    };
+    ASSERT_FALSE(onTop());
+
+    const auto runAgain = [&](const QStringList& arguments) {
+        QProcess again;
+        again.setProcessEnvironment(widget.processEnvironment());
+        again.start(QStringLiteral(ORVALIN_WIDGET_PROGRAM), arguments);
+        const bool ended = again.waitForFinished(15000);
+        if (!ended)
+            again.kill();
+        again.waitForFinished();
+        return std::pair{ended ? again.exitCode() : -1, QString::fromUtf8(again.readAllStandardOutput())};
+    };
+    const auto [helpStatus, help] = runAgain({QStringLiteral("--help")});
+    EXPECT_EQ(helpStatus, 0);
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: orvalin-widget"))) << help.toStdString();
+    EXPECT_TRUE(states().contains(QStringLiteral("_NET_WM_STATE_BELOW")));
+
+    EXPECT_EQ(runAgain({}).first, 0);
+    EXPECT_TRUE(waitUntil([&] { return !states().contains(QStringLiteral("_NET_WM_STATE_BELOW")); }, 5s))
+        << states().toStdString();
+    EXPECT_TRUE(waitUntil(onTop, 5s)) << "not above the ordinary window";
+    EXPECT_EQ(widget.state(), QProcess::Running);
+
+    // Once the user has been over it and left, it goes back below the others.
+    const QRect frame = geometry(*window);
+    programOutput(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(frame.center().x()),
+                                              QString::number(frame.center().y())});
+    waitUntil([] { return false; }, 300ms);
+    programOutput(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("700")});
+    EXPECT_TRUE(waitUntil([&] { return states().contains(QStringLiteral("_NET_WM_STATE_BELOW")); }, 5s));
 }
 
 } // namespace

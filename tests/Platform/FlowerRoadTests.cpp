@@ -6,8 +6,10 @@
 #include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/Clock.h"
+#include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinServices/Execution/ExecutionCoordinator.h"
 #include "OrvalinServices/Execution/RecentStore.h"
+#include "OrvalinUI/Ring/VanelPreviewView.h"
 #include "Platform/DesktopSpace.h"
 #include "Platform/Fakes/FakeMotionPreference.h"
 #include "Platform/Fakes/FakeOwnerCheck.h"
@@ -25,6 +27,7 @@
 #include "tests/Support/TemporaryStore.h"
 
 #include <QSettings>
+#include <QToolTip>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -147,6 +150,31 @@ TEST_F(FlowerRoadTest, EscapeClosesTheRingAndAClickElsewhereToo)
     ASSERT_TRUE(waitUntil([&] { return flower->controller().isRingShown(); }, 5s));
     xdotool({QStringLiteral("mousemove"), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("click"),
              QStringLiteral("1")});
+    EXPECT_TRUE(waitUntil([&] { return !model().isOpen(); }, 5s));
+}
+
+// The panel never becomes the active window, which is where Qt shows tool
+// tips unless told otherwise.
+TEST_F(FlowerRoadTest, APointerRestingOnAVanelOfTheLiveRingShowsItsPreview)
+{
+    TextFieldWindow window;
+    ASSERT_TRUE(window.isReady());
+    ASSERT_TRUE(frontWhenItIs(window.pid()));
+    ASSERT_TRUE(repository.settings().showsPreviewOnHover);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("400")});
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+space")});
+    ASSERT_TRUE(waitUntil([&] { return flower->controller().isRingShown(); }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return panelOnScreen().contains(QPointF(640, 400)); }, 5s));
+    ASSERT_FALSE(model().placed().empty());
+    const RingModel::Placed& first = model().placed().front();
+    ASSERT_FALSE(first.vanel.isGroup());
+
+    const QPointF over = panelOnScreen().topLeft() + first.point;
+    xdotool({QStringLiteral("mousemove"), QString::number(qRound(over.x())), QString::number(qRound(over.y()))});
+    EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible(); }, 5s)) << "no preview over " << first.vanel.name.toStdString();
+    EXPECT_EQ(QToolTip::text(), PlainToolTip::of(VanelPreviewView::text(first.vanel)));
+    EXPECT_EQ(desk.frontApp.current()->pid, window.pid()) << "the window in front keeps the focus";
+    xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
     EXPECT_TRUE(waitUntil([&] { return !model().isOpen(); }, 5s));
 }
 

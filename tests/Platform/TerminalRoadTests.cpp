@@ -1,3 +1,4 @@
+#include "OrvalinCore/Models/Vanels/Board.h"
 #include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Support/Scheduler.h"
 #include "OrvalinServices/Desktop/ActiveApplicationService.h"
@@ -6,12 +7,15 @@
 #include "OrvalinServices/Text/SelectionService.h"
 #include "Platform/SystemClipboard.h"
 #include "Platform/UnavailableAccessibility.h"
+#include "Platform/X11/X11Accessibility.h"
 #include "Platform/X11/XcbLink.h"
 #include "Platform/X11/X11AccessibilityTrust.h"
 #include "Platform/X11/X11AppActivator.h"
 #include "Platform/X11/X11FrontApp.h"
 #include "Platform/X11/X11SecureInput.h"
 #include "Platform/X11/XTestKeySender.h"
+#include "tests/Platform/AccessibilityBus.h"
+#include "tests/Platform/AppRoadTest.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/FrontAppWait.h"
 #include "tests/Platform/X11TextDesk.h"
@@ -174,6 +178,135 @@ TEST(TerminalSelectionReadTest, ReadsTheTextOfASelectionTakenSinceTheLastEventHa
         ASSERT_LT(waited.elapsed(), 10'000) << "xterm did not take PRIMARY";
 
     EXPECT_EQ(primary.plainText(), taken);
+}
+
+// A terminal of GTK and VTE, with the arguments before the command it runs,
+// and how far below its window's top its first line of text stands.
+struct VteTerminal {
+    const char* command;
+    QStringList arguments;
+    int firstLineY;
+};
+
+// GTK's accessibility bridge is on wherever the desktop runs the bus, and
+// there the terminal's accessible text answers that nothing is selected.
+class TerminalAccessibilityRoadTest : public ::testing::TestWithParam<VteTerminal> {};
+
+TEST_P(TerminalAccessibilityRoadTest, TheTerminalsOwnSelectionIsReadWhereItsAccessibleTextSaysThereIsNone)
+{
+    const VteTerminal& kind = GetParam();
+    if (QStandardPaths::findExecutable(QString::fromUtf8(kind.command)).isEmpty())
+        GTEST_SKIP() << kind.command << " is not installed";
+    AccessibilityBus bus;
+    if (!bus.absentBecause().isEmpty())
+        GTEST_SKIP() << "No AT-SPI bus here: " << bus.absentBecause().toStdString();
+    ASSERT_EQ(bus.failure(), QString());
+    RecordingTerminal terminal;
+    const auto front = terminal.start(QString::fromUtf8(kind.command), kind.arguments,
+                                      QStringLiteral("printf 'selectme\\n'; "));
+    ASSERT_TRUE(front && front->pid == terminal.process.processId());
+    X11FrontApp frontApp;
+    const std::unique_ptr<Accessibility> accessibility = X11Accessibility::make(frontApp);
+    // The terminal joins the bus a moment after its window shows.
+    ASSERT_TRUE(waitUntil([&] { return accessibility->focusedSelectedText().has_value(); }, std::chrono::seconds(10)))
+        << "the terminal does not answer on the accessibility bus";
+
+    SystemClipboard primary{SystemClipboard::Selection::primary};
+    // A double click on the word the shell printed in the first line.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(front->window),
+             QStringLiteral("24"), QString::number(kind.firstLineY), QStringLiteral("click"),
+             QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("1")});
+    ASSERT_TRUE(waitUntil([&] { return primary.plainText() == QStringLiteral("selectme"); }))
+        << "the terminal did not select the word: " << primary.plainText().value_or(QString()).toStdString();
+
+    X11AppActivator activator;
+    X11AccessibilityTrust trust;
+    X11SecureInput secureInput;
+    SystemClipboard clipboard;
+    XTestKeySender keys;
+    TimerScheduler scheduler;
+    ActiveApplicationService activeApp{frontApp, activator};
+    PermissionsManager permissions{true, trust, secureInput};
+    const std::optional<TargetApp> target = activeApp.frontmost();
+    ASSERT_TRUE(target);
+    SelectionService selection(permissions, JSONFileStore(terminal.folder.path()), true,
+                               {*accessibility, clipboard, keys, scheduler, Clock::system(), &primary});
+    std::optional<SelectionResult> captured;
+    selection.capture(*target, [&](SelectionResult result) { captured = result; });
+    ASSERT_TRUE(waitUntil([&] { return captured.has_value(); }));
+    EXPECT_EQ(captured->text.value_or(QString()), QStringLiteral("selectme"))
+        << "the accessible text says: " << accessibility->focusedSelectedText().value_or(QStringLiteral("nothing")).toStdString();
+    EXPECT_EQ(terminal.process.state(), QProcess::Running);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, TerminalAccessibilityRoadTest,
+    ::testing::Values(VteTerminal{"xfce4-terminal",
+                                  {QStringLiteral("--disable-server"), QStringLiteral("--geometry"),
+                                   QStringLiteral("60x8+0+0"), QStringLiteral("-x")},
+                                  // Under its menu bar.
+                                  45},
+                      VteTerminal{"lxterminal", {QStringLiteral("--geometry=60x8"), QStringLiteral("-e")},
+                                  // Under its menu bar too.
+                                  36}),
+    [](const ::testing::TestParamInfo<VteTerminal>& terminal) {
+        return std::string(terminal.param.command) == "xfce4-terminal" ? std::string("Xfce") : std::string("LXTerminal");
+    });
+
+// The app itself, where the desktop runs the accessibility bus: a word
+// selected in Xfce's terminal, a one-line vanel chosen on the ring summoned
+// by its key, and the line the terminal's program reads.
+class TerminalAppRoadTest : public AppRoadTest {};
+
+TEST_F(TerminalAppRoadTest, AVanelRunInXfcesTerminalCarriesTheWordSelectedThere)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xfce4-terminal")).isEmpty())
+        GTEST_SKIP() << "xfce4-terminal is not installed";
+    AccessibilityBus bus;
+    if (!bus.absentBecause().isEmpty())
+        GTEST_SKIP() << "No AT-SPI bus here: " << bus.absentBecause().toStdString();
+    ASSERT_EQ(bus.failure(), QString());
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"})
+        environment.insert(QString::fromLatin1(name), qEnvironmentVariable(name));
+    Board board;
+    board.id = QUuid::createUuid();
+    board.name = QStringLiteral("Home");
+    board.isDefault = true;
+    board.createdAt = board.updatedAt = QDateTime::currentDateTimeUtc();
+    Vanel explain;
+    explain.id = QUuid::createUuid();
+    explain.boardID = board.id;
+    explain.name = QStringLiteral("Explain");
+    explain.iconSystemName = QStringLiteral("lightbulb");
+    explain.templateText = QStringLiteral("Explain: {{selection}}");
+    explain.pressesReturn = true;
+    explain.createdAt = explain.updatedAt = board.createdAt;
+    ASSERT_EQ(store.save(std::vector<Board>{board}, QStringLiteral("boards")), std::nullopt);
+    ASSERT_EQ(store.save(std::vector<Vanel>{explain}, QStringLiteral("vanels")), std::nullopt);
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+
+    RecordingTerminal terminal;
+    const auto front = terminal.start(QStringLiteral("xfce4-terminal"),
+                                      {QStringLiteral("--disable-server"), QStringLiteral("--geometry"),
+                                       QStringLiteral("60x8+0+0"), QStringLiteral("-x")},
+                                      QStringLiteral("printf 'selectme\\n'; "));
+    ASSERT_TRUE(front && front->pid == terminal.process.processId());
+    SystemClipboard primary{SystemClipboard::Selection::primary};
+    // Under the terminal's menu bar, on the word its program printed.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(front->window),
+             QStringLiteral("24"), QStringLiteral("45"), QStringLiteral("click"), QStringLiteral("--repeat"),
+             QStringLiteral("2"), QStringLiteral("1")});
+    ASSERT_TRUE(waitUntil([&] { return primary.plainText() == QStringLiteral("selectme"); }));
+
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("640"), QStringLiteral("400")});
+    const std::optional<RuntimeSnapshot> ring = openRing();
+    ASSERT_TRUE(ring && !ring->vanelSlots.empty()) << qPrintable(appLog());
+    const QPoint at = onScreen(*ring, ring->vanelSlots.front());
+    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+    EXPECT_TRUE(waitUntil([&] { return terminal.read().endsWith('\n'); }, std::chrono::seconds(10)))
+        << qPrintable(appLog());
+    EXPECT_EQ(terminal.read().toStdString(), "Explain: selectme\n");
 }
 
 // Xfce's terminal running a program that writes every line it reads to a

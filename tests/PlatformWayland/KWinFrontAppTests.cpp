@@ -123,23 +123,35 @@ TEST(KWinFrontAppTest, TheScriptTellsTheActiveWindowAndOnlyKWinIsBelieved)
         // A copy from an earlier run is unloaded first.
         EXPECT_EQ(kwin.unloaded, std::vector<QString>{KWinFrontApp::pluginName});
 
-        kwin.activate(QStringLiteral(
-            R"({desktopFileName: "org.orvalin.no-such-editor", resourceClass: "no-such-editor", pid: 4242})"));
+        const QString editor = QStringLiteral(R"({desktopFileName: "org.orvalin.no-such-editor",
+            resourceClass: "no-such-editor", pid: 4242, internalId: "{6d1b0c4e-0000-4000-8000-000000000001}"})");
+        kwin.activate(editor);
         ASSERT_TRUE(waitUntil([&] { return front.current().has_value(); })) << kwin5;
         EXPECT_EQ(front.current()->appID, QStringLiteral("org.orvalin.no-such-editor"));
         EXPECT_EQ(front.current()->windowClass, QStringLiteral("no-such-editor"));
         EXPECT_EQ(front.current()->pid, 4242);
+        const quint64 editorWindow = front.current()->window;
 
         // Our own flower is not the app the text is for.
-        kwin.activate(QStringLiteral(R"({desktopFileName: "orvalin", resourceClass: "orvalin", pid: %1})")
+        kwin.activate(QStringLiteral(R"({desktopFileName: "orvalin", resourceClass: "orvalin", pid: %1,
+            internalId: "{6d1b0c4e-0000-4000-8000-000000000002}"})")
                           .arg(QCoreApplication::applicationPid()));
         roundTrip(kwin.bus(), appBus.baseService());
         EXPECT_EQ(front.current()->pid, 4242) << kwin5;
+        // Another of the editor's windows is another window; the first one
+        // activated again (once the flower lets go) is the same one, so the
+        // text still goes there.
+        kwin.activate(QString(editor).replace(QStringLiteral("0001}"), QStringLiteral("0003}")));
+        ASSERT_TRUE(waitUntil([&] { return front.current()->window != editorWindow; })) << kwin5;
+        const quint64 otherWindow = front.current()->window;
+        kwin.activate(editor);
+        ASSERT_TRUE(waitUntil([&] { return front.current()->window != otherWindow; })) << kwin5;
+        EXPECT_EQ(front.current()->window, editorWindow) << kwin5;
         // Another program on the bus claiming an activation is not believed.
         QDBusConnection liar = namedConnection(bus, QStringLiteral("liar"));
         QDBusMessage lie = QDBusMessage::createMethodCall(appBus.baseService(), KWinFrontApp::objectPath,
                                                           KWinFrontApp::interface, QStringLiteral("windowActivated"));
-        lie << QStringLiteral("evil") << QStringLiteral("evil") << QStringLiteral("7");
+        lie << QStringLiteral("evil") << QStringLiteral("evil") << QStringLiteral("7") << QStringLiteral("{evil}");
         liar.call(lie, QDBus::BlockWithGui);
         EXPECT_EQ(front.current()->pid, 4242) << kwin5;
         // No window active: the desktop itself.

@@ -119,6 +119,50 @@ protected:
         return open ? snapshot : std::nullopt;
     }
 
+    // Leaves one vanel on the ring, with `templateText`.
+    void keepOnlyVanel(const QString& templateText, std::optional<bool> pressesReturn = std::nullopt)
+    {
+        std::vector<Vanel> vanels = store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value();
+        Vanel only = vanels.front();
+        for (Vanel& vanel : vanels) {
+            vanel.isEnabled = false;
+            ++vanel.revision;
+        }
+        only.id = QUuid::createUuid();
+        only.name = QStringLiteral("Only");
+        only.templateText = templateText;
+        only.pressesReturn = pressesReturn;
+        only.isEnabled = true;
+        only.revision = 1;
+        only.slot = 99;
+        vanels.push_back(only);
+        ASSERT_EQ(store.save(vanels, QStringLiteral("vanels")), std::nullopt);
+    }
+
+    // foot running `command`, once it is the window in front.
+    void startFoot(QProcess& foot, const QString& command)
+    {
+        foot.start(QStringLiteral("foot"), {QStringLiteral("sh"), QStringLiteral("-c"), command});
+        ASSERT_TRUE(foot.waitForStarted());
+        ASSERT_TRUE(waitUntil([&] {
+            const std::optional<RunningApp> front = hands.frontApp.current();
+            return front && front->windowClass == QStringLiteral("foot");
+        }, 10s));
+    }
+
+    // Opens the ring once the app has taken in the one vanel left on it.
+    void openRingOfOne()
+    {
+        ASSERT_TRUE(waitUntil([&] {
+            const std::optional<RuntimeSnapshot> ring = openRing();
+            if (ring && ring->count == 1)
+                return true;
+            hands.keys.pressKey(XK_Escape, KeySender::Modifier::none);
+            ringClosed();
+            return false;
+        }, 20s)) << qPrintable(appLog());
+    }
+
     bool ringClosed()
     {
         return waitUntil([&] {
@@ -222,6 +266,43 @@ TEST_P(WaylandAppFieldTest, TheSummonCommandOpensTheRingAndAChosenVanelReplacesT
 INSTANTIATE_TEST_SUITE_P(Wayland, WaylandAppFieldTest, ::testing::Values(Toolkit::qt, Toolkit::gtk),
                          TextFieldWindow::toolkitName);
 
+// What the app gave back after a run stays on the clipboard, type for type,
+// once the app is gone, whether it quit or was killed.
+class WaylandAppEndTest : public WaylandAppRoadTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WaylandAppEndTest, TheClipboardGivenBackOutlivesTheApp)
+{
+    const bool killed = GetParam();
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    TextFieldWindow field(Toolkit::qt);
+    ASSERT_TRUE(field.isReady());
+    ASSERT_NO_FATAL_FAILURE(chooseAStarterOnTheSelection(
+        QStringLiteral("wayland-ring-before-the-app-ends"), [&] { field.select(fieldText, 11, 14); },
+        [&](const QString& expected) { return field.settledText(expected); }));
+    const std::optional<ExactContents> given = hands.clipboard.exactContents();
+    ASSERT_TRUE(given && given->whole && given->targets.size() == 2);
+
+    if (killed)
+        app.kill();
+    else
+        app.terminate();
+    ASSERT_TRUE(app.waitForFinished(10000));
+    // Read by another program, as a user's paste would.
+    QProcess paste;
+    paste.start(QStringLiteral("wl-paste"), {QStringLiteral("--list-types")});
+    ASSERT_TRUE(paste.waitForFinished(10000));
+    QStringList types = QString::fromUtf8(paste.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    types.sort();
+    EXPECT_EQ(types, (QStringList{QStringLiteral("text/html"), QStringLiteral("text/plain")}));
+    EXPECT_EQ(hands.clipboard.exactContents(), given);
+    EXPECT_FALSE(hands.selections.ownOfferIsCurrent(DataControlSelections::Which::clipboard));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wayland, WaylandAppEndTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& ending) {
+                             return std::string(ending.param ? "Killed" : "Quit");
+                         });
+
 // The vanel runs while the ring still has the keyboard, where a Ctrl+C would
 // reach the ring, not the field: the selection is read from the primary
 // selection the field made. The field copies only long after a Ctrl+C, so a
@@ -311,44 +392,52 @@ TEST_F(WaylandAppRoadTest, AChosenVanelReplacesTheSelectionInFirefox)
         [&](const QString& expected) { return browser.settledText(expected).value_or(QString()); }));
 }
 
+// A terminal's selection is read from the primary selection it made; a
+// second run straight after the first, on the same selection still
+// highlighted, gets it too.
+TEST_F(WaylandAppRoadTest, TwoRunsInARowOnAFootSelectionBothGetIt)
+{
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    ASSERT_NO_FATAL_FAILURE(keepOnlyVanel(QStringLiteral("[{{selection}}]"), true));
+    const QString typed = home.filePath(QStringLiteral("typed.txt"));
+    QProcess foot;
+    ASSERT_NO_FATAL_FAILURE(
+        startFoot(foot, QStringLiteral("echo 'Please fix teh spelling'; cat > '%1'").arg(typed)));
+    // foot's search selects the match and makes it the primary selection.
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(typed); }, 10s));
+    hands.keys.pressKey(XK_r, KeySender::Modifier::controlShift);
+    for (const quint32 key : {XK_t, XK_e, XK_h})
+        hands.keys.pressKey(key, KeySender::Modifier::none);
+    hands.keys.pressKey(XK_Return, KeySender::Modifier::none);
+    ASSERT_TRUE(waitUntil([&] { return hands.primary.plainText() == QStringLiteral("teh"); }));
+
+    for (int run = 1; run <= 2; ++run) {
+        ASSERT_NO_FATAL_FAILURE(openRingOfOne());
+        hands.keys.pressKey(XK_1, KeySender::Modifier::none);
+        ASSERT_TRUE(waitUntil([&] { return appLog().count(QStringLiteral("execution_ok")) == run; }, 10s))
+            << qPrintable(appLog());
+        ASSERT_TRUE(ringClosed());
+    }
+    QString written;
+    waitUntil([&] {
+        QFile file(typed);
+        written = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return written.count(u'\n') >= 2;
+    });
+    EXPECT_EQ(written.toStdString(), "[teh]\n[teh]\n") << qPrintable(appLog());
+    foot.terminate();
+    foot.waitForFinished(5000);
+}
+
 TEST_F(WaylandAppRoadTest, EscapeClosesTheRingAndAVanelRunsIntoFoot)
 {
     ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
-    std::vector<Vanel> vanels = store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value();
-    Vanel greeting = vanels.front();
-    for (Vanel& vanel : vanels) {
-        vanel.isEnabled = false;
-        ++vanel.revision;
-    }
-    greeting.id = QUuid::createUuid();
-    greeting.name = QStringLiteral("Greeting");
-    greeting.templateText = QStringLiteral("hello from the ring ✓");
-    greeting.isEnabled = true;
-    greeting.revision = 1;
-    greeting.slot = 99;
-    vanels.push_back(greeting);
-    ASSERT_EQ(store.save(vanels, QStringLiteral("vanels")), std::nullopt);
-
+    ASSERT_NO_FATAL_FAILURE(keepOnlyVanel(QStringLiteral("hello from the ring ✓")));
     const QString typed = home.filePath(QStringLiteral("typed.txt"));
     QProcess foot;
-    foot.start(QStringLiteral("foot"), {QStringLiteral("sh"), QStringLiteral("-c"),
-                                        QStringLiteral("cat > '%1'").arg(typed)});
-    ASSERT_TRUE(foot.waitForStarted());
-    ASSERT_TRUE(waitUntil([&] {
-        const std::optional<RunningApp> front = hands.frontApp.current();
-        return front && front->windowClass == QStringLiteral("foot");
-    }, 10s));
-
+    ASSERT_NO_FATAL_FAILURE(startFoot(foot, QStringLiteral("cat > '%1'").arg(typed)));
     // Until the app has taken the new vanels in, the ring holds the old ones.
-    std::optional<RuntimeSnapshot> ring;
-    ASSERT_TRUE(waitUntil([&] {
-        ring = openRing();
-        if (ring && ring->count == 1)
-            return true;
-        hands.keys.pressKey(XK_Escape, KeySender::Modifier::none);
-        ringClosed();
-        return false;
-    }, 20s)) << qPrintable(appLog());
+    ASSERT_NO_FATAL_FAILURE(openRingOfOne());
     hands.keys.pressKey(XK_1, KeySender::Modifier::none);
     ASSERT_TRUE(waitUntil([&] { return appLog().contains(QStringLiteral("execution_ok")); }, 10s))
         << qPrintable(appLog());

@@ -1,10 +1,13 @@
 #include "OrvalinCore/Support/Scheduler.h"
 #include "OrvalinServices/Text/ClipboardWatcher.h"
+#include "Platform/ClipboardKeeperProcess.h"
 #include "Platform/Wayland/WaylandDesktop.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/PlatformWayland/LateSelectionReader.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QTextBoundaryFinder>
 
 #include <gtest/gtest.h>
@@ -231,6 +234,59 @@ TEST_F(WaylandDesktopTest, ClipboardHistoryKeepsCopiesButNotWhatPasswordManagers
     field.ownClipboard({{QStringLiteral("text/plain"), QByteArrayLiteral("a plain copy")}});
     EXPECT_TRUE(waitUntil([&] { return !watcher.history().items().isEmpty(); }, std::chrono::seconds(5)));
     EXPECT_EQ(watcher.history().items(), QStringList{QStringLiteral("a plain copy")});
+}
+
+} // namespace
+
+namespace {
+
+// Contents put back through the keeper are served by it, type for type, after
+// the desktop that put them back is gone, until another program copies; then
+// the keeper ends.
+TEST(WaylandClipboardKeeperTest, TheKeeperServesWhatWasPutBackUntilAnotherProgramCopies)
+{
+    const ClipboardTargets given{{QStringLiteral("text/plain"), QStringLiteral("text/plain"), 8, QByteArrayLiteral("kept")},
+                                 {QStringLiteral("text/html"), QStringLiteral("text/html"), 8, QByteArrayLiteral("<b>kept</b>")}};
+    WaylandDesktop reader;
+    {
+        WaylandDesktop app;
+        app.clipboard.setKeeper(std::make_unique<ClipboardKeeperProcess>(
+            QStringLiteral(ORVALIN_CLIPBOARD_KEEPER), QStringList{QStringLiteral("--wayland"), QStringLiteral("CLIPBOARD")}));
+        ASSERT_TRUE(app.clipboard.offerExactly(given));
+        EXPECT_TRUE(app.clipboard.lastReplaceTook());
+        EXPECT_FALSE(app.selections.ownOfferIsCurrent(Which::clipboard));
+        // Our own keeper's offer is no selection of the app in front.
+        app.clipboard.frontAppSince = [] { return std::optional<qint64>(0); };
+        EXPECT_FALSE(app.clipboard.isOwnedByTheFrontApp());
+    }
+    // What the compositor told the reader before the keeper's offer is old.
+    reader.selections.catchUp();
+    std::optional<ExactContents> kept;
+    ASSERT_TRUE(waitUntil([&] { return (kept = reader.clipboard.exactContents()) && kept->targets.size() == 2; }));
+    EXPECT_TRUE(kept->whole);
+    auto sorted = [](ClipboardTargets targets) {
+        std::sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+        return targets;
+    };
+    EXPECT_EQ(sorted(kept->targets), sorted(given));
+
+    QProcess keeperList;
+    keeperList.start(QStringLiteral("pgrep"), {QStringLiteral("-f"), QStringLiteral("-P"),
+                                               QString::number(QCoreApplication::applicationPid()),
+                                               QStringLiteral("orvalin-clipboard-keeper")});
+    keeperList.waitForFinished(5000);
+    const QString keepers = QString::fromUtf8(keeperList.readAllStandardOutput()).trimmed();
+    ASSERT_FALSE(keepers.isEmpty());
+    reader.clipboard.replace({textItem(QStringLiteral("another program's"))});
+    EXPECT_TRUE(reader.clipboard.lastReplaceTook());
+    EXPECT_TRUE(waitUntil([&] {
+        for (const QString& pid : keepers.split(u'\n')) {
+            QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (status.open(QIODevice::ReadOnly) && !status.readAll().contains(") Z "))
+                return false;
+        }
+        return true;
+    })) << "a keeper still runs after another program copied";
 }
 
 } // namespace

@@ -55,6 +55,20 @@ TEST(AppCommandLine, HelpAndVersionAreAnsweredWithoutADesktop)
     EXPECT_EQ(version.output, QStringLiteral("orvalin " ORVALIN_VERSION "\n"));
 }
 
+// Qt would end the program with an abort and a word about reinstalling it.
+TEST(AppCommandLine, WithoutADesktopTheAppSaysSoAndEndsWithAnError)
+{
+    for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("--settings"), QStringLiteral("AI")}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const HeadlessRun run = runHeadless(program, arguments);
+        ASSERT_TRUE(run.finished) << "ended by a signal: " << run.errors.toStdString();
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, QString());
+        EXPECT_EQ(run.errors, QStringLiteral("orvalin: no desktop was found: no X server (DISPLAY) or Wayland "
+                                             "compositor (WAYLAND_DISPLAY) answered.\n"));
+    }
+}
+
 TEST(AppCommandLine, AnUnknownOptionIsRefusedWithStatusTwo)
 {
     const struct {

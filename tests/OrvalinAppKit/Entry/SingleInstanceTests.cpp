@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,42 @@ TEST(SingleInstanceTest, ClosesTheFolderToOthersAndRefusesOneThatIsNotOurs)
     EXPECT_EQ(refused.claim({}), Role::failed);
     EXPECT_TRUE(refused.problem().contains(QStringLiteral("another user")));
     EXPECT_FALSE(QFileInfo::exists(foreign + QStringLiteral("/instance")));
+}
+
+// A sender that gave up waiting has acted on its own (the widget copies the
+// vanel), so the app acting too would do the thing twice.
+TEST(SingleInstanceTest, ArgumentsWhoseSenderGaveUpBeforeTheAnswerAreNotActedOn)
+{
+    TemporaryFolder runtime;
+    SingleInstance first(runtime.filePath(QStringLiteral("orvalin")));
+    std::vector<QStringList> received;
+    first.onArguments = [&](const QStringList& arguments) { received.push_back(arguments); };
+    ASSERT_EQ(first.claim({}), Role::first) << qPrintable(first.problem());
+
+    const auto send = [&](bool waitsForTheAnswer) {
+        QLocalSocket sender;
+        sender.connectToServer(first.socketPath());
+        EXPECT_TRUE(sender.waitForConnected(5000));
+        sender.write(SingleInstance::encode({QStringLiteral("orvalin://insert")}));
+        EXPECT_TRUE(sender.waitForBytesWritten(5000));
+        if (!waitsForTheAnswer) {
+            sender.abort();
+            QDeadlineTimer settle(300);
+            while (!settle.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            return;
+        }
+        QDeadlineTimer deadline(5000);
+        while (sender.bytesAvailable() < 2 && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            sender.waitForReadyRead(10);
+        }
+        EXPECT_EQ(sender.readAll(), QByteArray("ok"));
+    };
+    send(false);
+    EXPECT_TRUE(received.empty());
+    send(true);
+    EXPECT_EQ(received, std::vector<QStringList>{{QStringLiteral("orvalin://insert")}});
 }
 
 TEST(SingleInstanceTest, ReadsBackOnlyWholeWellFormedMessages)

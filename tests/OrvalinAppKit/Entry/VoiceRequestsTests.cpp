@@ -1,8 +1,11 @@
 #include "OrvalinAppKit/Entry/PromptQuery.h"
 #include "OrvalinAppKit/Entry/VoiceRequests.h"
 #include "OrvalinAppKit/Lock/LockGate.h"
+#include "OrvalinCore/Models/Vanels/DefaultVanels.h"
+#include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "Platform/Fakes/FakeOwnerCheck.h"
 #include "tests/OrvalinAppKit/Lock/GatedStore.h"
+#include "tests/Support/BracketTranslator.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/TemporaryStore.h"
@@ -28,10 +31,12 @@ QStringList entityNames(const PromptEntities& entities)
 struct VoiceRequestsTest : ::testing::Test, GatedStore {
     ManualScheduler scheduler;
     QStringList calls;
+    std::vector<QUuid> ranIDs;
     VoiceRequests voice{repository, gate, scheduler,
                         VanelRunner{[this] { calls.append(QStringLiteral("snapshot")); },
                                     [this](const Vanel& vanel, auto) {
                                         calls.append(QStringLiteral("execute ") + vanel.name);
+                                        ranIDs.push_back(vanel.id);
                                     }}};
     Vanel group, member, hidden, workflow, elsewhere, later, copy;
 
@@ -122,6 +127,47 @@ TEST_F(VoiceRequestsTest, APromptIsFoundByNameThenByNameInAnyCaseThenById)
             row.ran ? QStringList{QStringLiteral("snapshot"), QStringLiteral("execute ") + *row.ran} : QStringList();
         EXPECT_EQ(calls, ran);
     }
+}
+
+// After a change of language a script still names a starter as it was
+// written; the name shown and the user's own vanels go first.
+TEST_F(VoiceRequestsTest, AStarterAnswersToItsEnglishNameInAnyLanguage)
+{
+    const InstalledBracketTranslator translator;
+    Vanel research = DefaultVanels::make(repository.defaultBoard().id).front();
+    research.slot = 7;
+    ASSERT_FALSE(repository.upsert(research, true));
+    ASSERT_TRUE(StarterText::translatesName(research));
+    const QString english = research.name;
+    const QString shown = BracketTranslator::bracketed(english);
+    const struct {
+        QString asked;
+        std::optional<QString> ran;
+    } rows[] = {
+        {shown, english},
+        {english, english},
+        {english.toUpper(), english},
+        {shown.toLower(), english},
+        {QStringLiteral("[Later]"), std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.asked.toStdString());
+        calls.clear();
+        EXPECT_EQ(use(row.asked), row.ran ? Outcome::inserted : Outcome::missing);
+        scheduler.runAll();
+        const QStringList ran =
+            row.ran ? QStringList{QStringLiteral("snapshot"), QStringLiteral("execute ") + *row.ran} : QStringList();
+        EXPECT_EQ(calls, ran);
+    }
+
+    // The user's own vanel of that English name is shown by it, and wins.
+    const Vanel own = storeVanel(repository, {english, ActionType::insertTemplate, 8});
+    ranIDs.clear();
+    EXPECT_EQ(use(english), Outcome::inserted);
+    scheduler.runAll();
+    EXPECT_EQ(ranIDs, std::vector<QUuid>{own.id});
+    const QStringList listed = entityNames(voice.voicePrompts());
+    EXPECT_TRUE(listed.contains(shown) && listed.contains(english)) << listed.join(u',').toStdString();
 }
 
 TEST_F(VoiceRequestsTest, TheAnswerWaitsForTheLockAndTellsNothingBeforeIt)

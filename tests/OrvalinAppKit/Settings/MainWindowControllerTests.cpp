@@ -14,7 +14,9 @@
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/QStringPrinter.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPointer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -376,6 +378,7 @@ TEST_F(MainWindowControllerTest, AChoiceTheStoreCouldNotWriteIsReported)
 
     picker()->setFocus();
     QTest::keyClick(picker(), Qt::Key_Down);
+    nextTurn();
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_TRUE(questions[0].warning);
     EXPECT_EQ(questions[0].message, QStringLiteral("Your change was not saved"));
@@ -391,8 +394,43 @@ TEST_F(MainWindowControllerTest, AChoiceTheStoreCouldNotWriteIsReported)
     controller->window()->view().rebuildNow();
     picker()->setFocus();
     QTest::keyClick(picker(), Qt::Key_Down);
+    nextTurn();
     EXPECT_EQ(questions.size(), 1u) << "a choice that was written says nothing";
     EXPECT_TRUE(QFileInfo(settingsFile).isFile());
+}
+
+// The alert runs a loop of its own, in which the page is built afresh and the
+// old one deleted: were it shown from inside the box's click, the click would
+// go on in a deleted box.
+TEST_F(MainWindowControllerTest, TheAlertOfAFailedWriteComesOnceTheClickedControlIsDone)
+{
+    model().setTab(PreferencesModel::Tab::design);
+    controller->present();
+    controller->window()->view().rebuildNow();
+    QPointer<QCheckBox> box = controller->window()->findChild<QCheckBox*>(QStringLiteral("hoverPreview"));
+    ASSERT_NE(box, nullptr);
+    const QString settingsFile = t.folder.filePath(QStringLiteral("settings.json"));
+    ASSERT_TRUE(QFile::remove(settingsFile));
+    ASSERT_TRUE(QDir().mkdir(settingsFile));
+
+    bool clickDone = false;
+    std::vector<bool> askedAfterTheClick;
+    controller->ask = [&](const SettingsQuestion& question) {
+        questions.push_back(question);
+        askedAfterTheClick.push_back(clickDone);
+        // As the message box's own loop does until OK is pressed.
+        for (int turn = 0; turn < 3; ++turn)
+            nextTurn();
+        return 0;
+    };
+    const bool wasChecked = box->isChecked();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    clickDone = true;
+    nextTurn();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].message, QStringLiteral("Your change was not saved"));
+    EXPECT_EQ(askedAfterTheClick, std::vector<bool>{true});
+    EXPECT_EQ(model().showsPreviewOnHover(), !wasChecked) << "the choice holds while the app runs";
 }
 
 // Actions on single vanels.

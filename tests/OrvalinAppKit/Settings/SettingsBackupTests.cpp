@@ -4,8 +4,10 @@
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "tests/OrvalinAppKit/Settings/MainWindowControllerTest.h"
 #include "tests/Support/QStringPrinter.h"
+#include "tests/Support/ViewRender.h"
 
 #include <QDir>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -250,6 +252,34 @@ TEST_F(SettingsBackupTest, PastedPromptsAreAddedReportedAndSynced)
         EXPECT_EQ(log.contains(QStringLiteral("sync run")), c.synced);
         EXPECT_TRUE(log.contains(QStringLiteral("settings changed")));
     }
+}
+
+// What was added is told, not asked; the panels' titles are names, not the
+// sentences that say what they are for.
+TEST_F(SettingsBackupTest, TheImportsReportIsNoQuestionAndEachPanelHasAShortTitle)
+{
+    copy(QStringLiteral("Shorten\nMake it shorter.\n\nExpand\nSay more."));
+    answers = {1, 0};
+    model().onImportPrompts();
+    ASSERT_EQ(questions.size(), 2u);
+    const std::unique_ptr<QMessageBox> asked = MainWindowController::messageBox(questions[0]);
+    const std::unique_ptr<QMessageBox> report = MainWindowController::messageBox(questions[1]);
+    EXPECT_EQ(asked->icon(), QMessageBox::Question);
+    EXPECT_EQ(report->icon(), QMessageBox::Information);
+    EXPECT_EQ(report->text(), QStringLiteral("Added 2 prompts"));
+    EXPECT_FALSE(ViewRender::savePng(report->grab().toImage(), QStringLiteral("settings-import-report")).isEmpty());
+
+    panels.clear();
+    model().onExport();
+    model().onImport();
+    model().onExportMarkdown();
+    answers = {0};
+    model().onImportPrompts();
+    QStringList titles;
+    for (const FilePanelRequest& panel : panels)
+        titles << panel.title;
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Back Up"), QStringLiteral("Open a Backup"),
+                                   QStringLiteral("Export as Markdown"), QStringLiteral("Import Prompts")}));
 }
 
 TEST_F(SettingsBackupTest, NothingUsableToImportIsSaidAndNothingIsStored)

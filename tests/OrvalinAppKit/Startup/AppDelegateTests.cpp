@@ -96,6 +96,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 
 namespace {
@@ -422,6 +424,38 @@ TEST_F(AppDelegateTest, AnotherProgramsChangeOfTheVanelsIsTakenInAfterTheQuietPe
     EXPECT_EQ(vanelsChanged, 1);
 }
 
+// A script or another computer's tool rewrites settings.json: the app takes
+// the choices up, and the settings window's next write keeps them.
+TEST_F(AppDelegateTest, SettingsAnotherProgramWritesAreTakenUpAndKeptByTheWindowsNextWrite)
+{
+    launch();
+    const auto summonKeys = [this] {
+        std::set<quint32> modifiers;
+        for (const auto& [ref, key] : platform.hotKeys.live)
+            modifiers.insert(key.modifiers);
+        return modifiers;
+    };
+    const std::set<quint32> before = summonKeys();
+    Settings theirs = store.store.load<Settings>(QStringLiteral("settings")).value();
+    ASSERT_NE(theirs.summonShortcut, SummonShortcut::optionShiftSpace);
+    theirs.summonShortcut = SummonShortcut::optionShiftSpace;
+    theirs.sendsRightAway = true;
+    ASSERT_EQ(store.store.save(theirs, QStringLiteral("settings")), std::nullopt);
+
+    letTheWatcherHear();
+    EXPECT_EQ(app->repository().settings().summonShortcut, SummonShortcut::optionShiftSpace);
+    EXPECT_TRUE(app->repository().settings().sendsRightAway);
+    EXPECT_NE(summonKeys(), before) << "the summon key was not registered again";
+    EXPECT_EQ(app->settingsWindow()->model().summonShortcut(), SummonShortcut::optionShiftSpace);
+    EXPECT_TRUE(app->settingsWindow()->model().sendsRightAway());
+
+    app->settingsWindow()->applyToStore();
+    const std::optional<Settings> written = store.store.load<Settings>(QStringLiteral("settings"));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->summonShortcut, SummonShortcut::optionShiftSpace);
+    EXPECT_TRUE(written->sendsRightAway);
+}
+
 // The app's own writes (a run counted, a duplicate made on the ring) are no
 // news to it: a ring kept open stays open, its highlight on the same vanel.
 // Another program's change of the vanels comes into the open ring in place.
@@ -620,6 +654,31 @@ TEST_F(AppDelegateTest, ThePermissionWatchRunsUntilAccessibilityIsGranted)
     const std::size_t stopped = platform.scheduler.requestedDelays().size();
     platform.scheduler.advance(std::chrono::seconds(5));
     EXPECT_EQ(platform.scheduler.requestedDelays().size(), stopped);
+}
+
+// Without the grant nothing is known of a password field; the tick that sees
+// the grant shows the flower's state at once, not at its next opening.
+TEST_F(AppDelegateTest, TheTickThatSeesTheGrantRefreshesTheFlowersBlock)
+{
+    platform.trust.trusted = false;
+    platform.secureInput.active = true;
+    launch();
+    const RingModel& ring = app->flower().view().model();
+    EXPECT_FALSE(ring.isBlocked());
+    platform.trust.trusted = true;
+    platform.scheduler.advance(std::chrono::seconds(1));
+    EXPECT_FALSE(app->isPermissionWatchRunning());
+    EXPECT_TRUE(ring.isBlocked());
+}
+
+TEST_F(AppDelegateTest, AChangeMadeInTheSettingsWindowPollsUsageOnce)
+{
+    const auto polls = [this] { return usageReader.calls.count(QStringLiteral("status claude")); };
+    launch();
+    ASSERT_EQ(polls(), 1);
+    changeSettings([](Settings& settings) { settings.usageMeterOn = true; });
+    app->settingsWindow()->onSettingsChanged();
+    EXPECT_EQ(polls(), 2);
 }
 
 TEST_F(AppDelegateTest, TheTrayIconFollowsThePresenceAndItsMenuIsFilledBeforeItOpens)
@@ -887,6 +946,33 @@ TEST_F(AppDelegateTest, ARefusedSummonKeyIsToldWhereTheUserLooksAndAWorkingOneIs
         app->onboarding()->window()->close();
         app.reset();
     }
+}
+
+// A desktop whose portal takes the summon key and only later says it bound
+// nothing (KDE Plasma 5.27 cannot name the app): the walkthrough's first page,
+// already shown, stops naming the key and says what to do instead.
+TEST_F(AppDelegateTest, TheWalkthroughStopsNamingASummonKeyTheDesktopRefusesLater)
+{
+    changeSettingsBeforeLaunch([](Settings& s) {
+        s.walkthroughVersion = 0;
+        s.hasCompletedOnboarding = false;
+    });
+    platform.hotKeys.bindingLine = QStringLiteral("bind Ctrl+Alt+Space to orvalin --summon");
+    active = false;
+    launch();
+    const OnboardingModel& walkthrough = app->onboarding()->model();
+    ASSERT_TRUE(app->onboarding()->window() && app->onboarding()->window()->isVisible());
+    ASSERT_EQ(walkthrough.summonKey(), QStringLiteral("Ctrl+Alt+Space"));
+
+    const quint32 summon = platform.hotKeys.idOf(KeyCode::space, HotKeys::control | HotKeys::alt);
+    ASSERT_NE(summon, 0u);
+    platform.hotKeys.onBindingChanged(summon, false);
+    EXPECT_EQ(walkthrough.summonKey(), std::nullopt);
+    ASSERT_TRUE(walkthrough.summonProblem());
+    EXPECT_TRUE(walkthrough.summonProblem()->contains(QStringLiteral("orvalin --summon")))
+        << qPrintable(*walkthrough.summonProblem());
+    app->onboarding()->window()->close();
+    app.reset();
 }
 
 // Where the desktop's portal binds the summon key and lets the user choose

@@ -147,3 +147,45 @@ TEST(VanelRepositorySettingsTest, AnArchiveWithUnreadableSettingsIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// Another program (a script, a settings file shared by hand) writes the
+// settings while the app runs.
+TEST(VanelRepositorySettingsTest, SettingsAnotherProgramWroteAreTakenInAndKeptByTheNextChange)
+{
+    RepositoryFixture s = homeStore();
+    ASSERT_FALSE(s->settings().sendsRightAway);
+    EXPECT_FALSE(s->reloadSettingsIfChangedOnDisk()) << "nothing was written since";
+
+    Settings theirs = s->settings();
+    theirs.sendsRightAway = true;
+    theirs.summonShortcut = SummonShortcut::optionShiftSpace;
+    ASSERT_EQ(s.t.store.save(theirs, settingsFile), std::nullopt);
+    EXPECT_TRUE(s->reloadSettingsIfChangedOnDisk());
+    EXPECT_TRUE(s->settings().sendsRightAway);
+    EXPECT_EQ(s->settings().summonShortcut, SummonShortcut::optionShiftSpace);
+    EXPECT_FALSE(s->reloadSettingsIfChangedOnDisk());
+
+    // A change made from what memory held before another write reached it:
+    // its own choice goes over the file, the other program's stay.
+    const Settings before = s->settings();
+    Settings elsewhere = before;
+    elsewhere.sendsRightAway = false;
+    ASSERT_EQ(s.t.store.save(elsewhere, settingsFile), std::nullopt);
+    Settings mine = before;
+    mine.buttonDiameter = 61;
+    ASSERT_EQ(s->update(mine), std::nullopt);
+    const std::optional<Settings> written = settingsOnDisk(s.t.store);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->buttonDiameter, 61);
+    EXPECT_FALSE(written->sendsRightAway) << "the other program's change was put back";
+    EXPECT_EQ(s->settings(), *written);
+
+    // A file that does not read changes nothing in memory.
+    s.t.folder.write(QStringLiteral("settings.json"), "{\"buttonDiameter\": \"wide\"");
+    EXPECT_FALSE(s->reloadSettingsIfChangedOnDisk());
+    EXPECT_EQ(s->settings().buttonDiameter, 61);
+}
+
+} // namespace

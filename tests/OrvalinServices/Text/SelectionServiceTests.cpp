@@ -644,23 +644,32 @@ TEST_F(SelectionServiceTest, TheCopiedSelectionNeverEntersTheClipboardHistory)
 }
 
 // A terminal takes Ctrl+C as an interrupt: its selection is PRIMARY, read only
-// when the terminal holds it.
+// when the terminal holds it. Where GTK's accessibility bridge runs, a VTE
+// terminal's accessible text answers that nothing is selected.
 TEST_F(SelectionServiceTest, CapturesInATerminalFromPrimaryNeverWithControlC)
 {
     struct Case {
         const char* name;
         bool primaryGiven;
         bool ownedByTheTerminal;
+        // What the terminal's accessible text says is selected; nothing: no
+        // accessible text.
+        std::optional<QString> accessible;
         SelectionResult expected;
     };
     const Case cases[] = {
-        {"the terminal's selection", true, true, {QStringLiteral("make test\nls"), SelectionSource::clipboard}},
-        {"another program's older selection", true, false, {}},
-        {"no PRIMARY to read", false, true, {}},
+        {"the terminal's selection", true, true, std::nullopt,
+         {QStringLiteral("make test\nls"), SelectionSource::clipboard}},
+        {"the terminal's selection, the accessible text saying none", true, true, QString(),
+         {QStringLiteral("make test\nls"), SelectionSource::clipboard}},
+        {"another program's older selection", true, false, std::nullopt, {}},
+        {"another program's older selection, the accessible text saying none", true, false, QString(), {}},
+        {"no PRIMARY to read", false, true, std::nullopt, {}},
     };
-    accessibility.focused = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        accessibility.focused = c.accessible.has_value();
+        accessibility.selection = c.accessible;
         keys.presses.clear();
         clipboard.writes.clear();
         FakeClipboard primary;

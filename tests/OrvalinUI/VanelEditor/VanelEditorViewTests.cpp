@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -178,6 +179,24 @@ TEST(VanelEditorView, AChipGoesAtTheVeryEndWhereverTheCursorIs)
     editor.click(QStringLiteral("{{date}}"));
     EXPECT_EQ(editor.model.templateText(), QStringLiteral("Summarise{{date}}"));
     EXPECT_EQ(box.text(), QStringLiteral("Summarise{{date}}"));
+}
+
+// A long instruction is read from its first line, not scrolled to its last.
+TEST(VanelEditorView, ALongInstructionOpensAtItsStart)
+{
+    QStringList lines;
+    for (int i = 1; i <= 60; ++i)
+        lines << QStringLiteral("Step %1 of a long instruction.").arg(i);
+    ShownEditor editor(storedVanel(QStringLiteral("Long"), lines.join(u'\n')));
+    QPlainTextEdit& box = editor.view->form().instruction().box().editor();
+    ASSERT_GT(box.verticalScrollBar()->maximum(), 0) << "the instruction fits: nothing to scroll";
+    EXPECT_EQ(box.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(box.textCursor().position(), 0);
+    EXPECT_FALSE(editor.render(QStringLiteral("vanel-editor-long-instruction")).isEmpty());
+
+    // A chip carries the text on: the cursor follows it to the end.
+    editor.click(QStringLiteral("{{date}}"));
+    EXPECT_EQ(box.textCursor().position(), box.toPlainText().size());
 }
 
 TEST(VanelEditorView, ChipsWrapLikeWordsWhenTheRowIsNarrow)

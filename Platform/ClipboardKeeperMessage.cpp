@@ -1,4 +1,4 @@
-#include "Platform/X11/ClipboardKeeperMessage.h"
+#include "Platform/ClipboardKeeperMessage.h"
 
 #include <QDataStream>
 #include <QIODevice>
