@@ -770,7 +770,7 @@
         <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="+19"/>
         <source>Orvalin is not running, or did not answer (%1).</source>
         <comment>Command line; %1 is the system&apos;s own error message</comment>
-        <translation>Orvalin が起動していないか、応答しませんでした (%1)。</translation>
+        <translation>Orvalin が起動していないか、応答しませんでした（%1）。</translation>
     </message>
 </context>
 <context>
@@ -1372,7 +1372,7 @@
         <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
         <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
         <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
-        <translation>%1: デスクトップが見つかりません: X サーバー (DISPLAY) も Wayland コンポジター (WAYLAND_DISPLAY) も応答しませんでした。</translation>
+        <translation>%1: デスクトップが見つかりません：X サーバー（DISPLAY）も Wayland コンポジター（WAYLAND_DISPLAY）も応答しませんでした。</translation>
     </message>
 </context>
 <context>
