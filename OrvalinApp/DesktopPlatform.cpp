@@ -13,6 +13,7 @@
 #include "Platform/Linux/PamOwnerCheck.h"
 #include "Platform/Linux/PortalMotionPreference.h"
 #include "Platform/ModuleHiddenBrowser.h"
+#include "Platform/FloatingPanelMaker.h"
 #include "Platform/ModuleSignInBrowser.h"
 #include "Platform/Portal/PortalDesktop.h"
 #include "Platform/QtScreens.h"
@@ -24,7 +25,9 @@
 #include "Platform/X11/X11AppActivator.h"
 #include "Platform/X11/X11ClickMonitor.h"
 #include "Platform/X11/X11PointerButtons.h"
+#include "Platform/X11/X11FloatingPanel.h"
 #include "Platform/X11/X11FrontApp.h"
+#include "Platform/X11/X11PanelKeyboard.h"
 #include "Platform/X11/X11ScreenWindows.h"
 #include "Platform/X11/X11SecureInput.h"
 #include "Platform/X11/X11WindowPing.h"
@@ -60,8 +63,7 @@ struct DesktopPlatform::Shared {
     WebEngineModule webEngine{WebEngineModule::besideProgram()};
     ModuleHiddenBrowser hiddenBrowser{webEngine};
     ModuleSignInBrowser signInBrowser{webEngine};
-    FreedesktopNotifications notifications{QDBusConnection::sessionBus(), QStringLiteral("Orvalin"),
-                                           QStringLiteral("orvalin")};
+    FreedesktopNotifications notifications{QDBusConnection::sessionBus(), QStringLiteral("Orvalin"), appDesktopID};
     X11PointerButtons pointer;
 };
 
@@ -144,8 +146,13 @@ struct DesktopPlatform::WaylandRoad final : Road {
     WindowPing& windowPing() override { return desktop.ping; }
 };
 
-struct DesktopPlatform::PortalRoad final : Road {
-    PortalRoad(const QDBusConnection& bus, QSettings& state) : desktop(bus, state) { giveKeepers(desktop.wayland); }
+struct DesktopPlatform::PortalRoad : Road {
+    // `windowsOnX11`: see PortalX11Road.
+    PortalRoad(const QDBusConnection& bus, QSettings& state, PanelKeyboard* windowsOnX11 = nullptr)
+        : desktop(bus, state, PortalDesktop::defaultScriptFolder(), {}, windowsOnX11)
+    {
+        giveKeepers(desktop.wayland);
+    }
 
     PortalDesktop desktop;
 
@@ -166,6 +173,36 @@ struct DesktopPlatform::PortalRoad final : Road {
     WindowPing& windowPing() override { return desktop.wayland.ping; }
 };
 
+namespace {
+
+// What hands the flower's X11 windows the keyboard, made before the portal
+// road that uses it.
+struct X11PanelKeyboardHolder {
+    X11PanelKeyboard panelKeyboard;
+};
+
+} // namespace
+
+// GNOME with its X11 server: the app's windows are X11 windows there, which
+// GNOME places where the app puts them and keeps above when asked; typing
+// and the summon key go through the portals, and the clipboard through the
+// X11 server, which GNOME shares with its own whatever window has the
+// keyboard.
+struct DesktopPlatform::PortalX11Road final : private X11PanelKeyboardHolder, PortalRoad {
+    PortalX11Road(const QDBusConnection& bus, QSettings& state) : PortalRoad(bus, state, &panelKeyboard)
+    {
+        FloatingPanelMaker::set(panelKeyboard.maker(), X11FloatingPanel::windowFlags());
+    }
+    ~PortalX11Road() override { FloatingPanelMaker::set({}); }
+
+    SystemClipboard board{SystemClipboard::Selection::clipboard, ClipboardKeeperProcess::besideProgram()};
+    SystemClipboard selection{SystemClipboard::Selection::primary, ClipboardKeeperProcess::besideProgram()};
+
+    Clipboard& clipboard() override { return board; }
+    Clipboard& primary() override { return selection; }
+    bool selectionInPrimary() const override { return false; }
+};
+
 DesktopPlatform::DesktopPlatform(DesktopRoad road)
     : m_shared(std::make_unique<Shared>())
     , m_sessionBus(QDBusConnection::sessionBus())
@@ -174,6 +211,8 @@ DesktopPlatform::DesktopPlatform(DesktopRoad road)
         m_road = std::make_unique<WaylandRoad>(m_sessionBus);
     else if (road == DesktopRoad::portal)
         m_road = std::make_unique<PortalRoad>(m_sessionBus, m_defaults);
+    else if (road == DesktopRoad::portalX11)
+        m_road = std::make_unique<PortalX11Road>(m_sessionBus, m_defaults);
     else
         m_road = std::make_unique<X11Road>();
 }

@@ -30,6 +30,7 @@ private:
     struct X11Road;
     struct WaylandRoad;
     struct PortalRoad;
+    struct PortalX11Road;
     std::unique_ptr<Shared> m_shared;
     QSettings m_defaults;
     QDBusConnection m_sessionBus;

@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Orvalin"));
     QApplication::setApplicationName(QStringLiteral("Orvalin"));
     QApplication::setApplicationVersion(QStringLiteral(ORVALIN_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("orvalin"));
+    QApplication::setDesktopFileName(appDesktopID);
     // A tray app: closing its last window never ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     stageDone("application");

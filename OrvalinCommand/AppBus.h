@@ -22,6 +22,7 @@ struct AppBus {
     static inline const QString lockedError = QStringLiteral("com.orvalin.Prompts.Error.Locked");
     static inline const QString missingError = QStringLiteral("com.orvalin.Prompts.Error.NoSuchPrompt");
     static inline const QString unreadableError = QStringLiteral("com.orvalin.Prompts.Error.StoreUnreadable");
+    static inline const QString notInsertedError = QStringLiteral("com.orvalin.Prompts.Error.NotInserted");
 
     // The summon, for a desktop's own key binding.
     static inline const QString summonPath = QStringLiteral("/Summon");

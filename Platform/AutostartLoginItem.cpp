@@ -1,11 +1,14 @@
 #include "Platform/AutostartLoginItem.h"
 
 #include "Platform/DesktopEntry.h"
+#include "Platform/OwnProgramFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace {
 
@@ -45,7 +48,26 @@ QString stringValue(const QString& text)
     return value;
 }
 
+// An entry that is there and that the desktop did not switch off.
+std::optional<bool> entryOn(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const auto keys = DesktopEntry::mainGroup(QString::fromUtf8(file.read(DesktopEntry::maximumFileSize)));
+    const auto hidden = keys.find(QStringLiteral("Hidden"));
+    return hidden == keys.end() || hidden->second != u"true";
+}
+
+bool removed(const QString& path)
+{
+    QFile file(path);
+    return !file.exists() || file.remove();
+}
+
 } // namespace
+
+const QString AutostartLoginItem::fileName = appDesktopID + QStringLiteral(".desktop");
 
 AutostartLoginItem::AutostartLoginItem(QString program, QStringList arguments, QString folder)
     : m_program(std::move(program))
@@ -62,6 +84,11 @@ QString AutostartLoginItem::userFolder()
 QString AutostartLoginItem::path() const
 {
     return m_folder + u'/' + fileName;
+}
+
+QString AutostartLoginItem::earlierPath() const
+{
+    return m_folder + u'/' + earlierFileName;
 }
 
 QByteArray AutostartLoginItem::entryText(const QString& program, const QStringList& arguments)
@@ -83,12 +110,9 @@ QByteArray AutostartLoginItem::entryText(const QString& program, const QStringLi
 
 bool AutostartLoginItem::isEnabled() const
 {
-    QFile file(path());
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const auto keys = DesktopEntry::mainGroup(QString::fromUtf8(file.read(DesktopEntry::maximumFileSize)));
-    const auto hidden = keys.find(QStringLiteral("Hidden"));
-    return hidden == keys.end() || hidden->second != u"true";
+    if (const std::optional<bool> on = entryOn(path()))
+        return *on;
+    return entryOn(earlierPath()).value_or(false);
 }
 
 bool AutostartLoginItem::enable()
@@ -99,11 +123,12 @@ bool AutostartLoginItem::enable()
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(entryText(m_program, m_arguments));
-    return file.commit();
+    // The earlier entry would start the app a second time.
+    return file.commit() && removed(earlierPath());
 }
 
 bool AutostartLoginItem::disable()
 {
-    QFile file(path());
-    return !file.exists() || file.remove();
+    const bool earlierGone = removed(earlierPath());
+    return removed(path()) && earlierGone;
 }

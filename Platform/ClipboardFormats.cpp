@@ -15,3 +15,9 @@ bool ClipboardFormats::isMadeUpByQt(const QString& format)
 {
     return format == u"application/x-qt-image";
 }
+
+bool ClipboardFormats::isText(const QString& format)
+{
+    return format.startsWith(QLatin1String("text/")) || format == QLatin1String("UTF8_STRING")
+           || format == QLatin1String("STRING") || format == QLatin1String("TEXT");
+}

@@ -10,6 +10,8 @@ class ClipboardFormats {
 public:
     static bool isSelectionProtocolTarget(const QString& format);
     static bool isMadeUpByQt(const QString& format);
+    // A text a paste reads.
+    static bool isText(const QString& format);
     static bool isContent(const QString& format)
     {
         return !isSelectionProtocolTarget(format) && !isMadeUpByQt(format);

@@ -16,7 +16,13 @@ DesktopRoad DesktopRoadChoice::wanted(const QProcessEnvironment& environment, co
         return DesktopRoad::x11;
     if (!waylandChosen && !waylandNamed)
         return DesktopRoad::x11;
-    return probe() ? DesktopRoad::wayland : DesktopRoad::portal;
+    if (probe())
+        return DesktopRoad::wayland;
+    const bool gnome = environment.value(QStringLiteral("XDG_CURRENT_DESKTOP"))
+                           .split(u':')
+                           .contains(QStringLiteral("GNOME"), Qt::CaseInsensitive);
+    const bool xwayland = !environment.value(QStringLiteral("DISPLAY")).isEmpty();
+    return gnome && xwayland && !waylandChosen ? DesktopRoad::portalX11 : DesktopRoad::portal;
 }
 
 bool DesktopRoadChoice::compositorOffersWlrootsProtocols()
@@ -48,6 +54,12 @@ void DesktopRoadChoice::prepare(DesktopRoad road)
             qputenv("QT_QPA_PLATFORM", "xcb");
         return;
     }
+    // Should Xwayland not answer, Qt falls back to the compositor itself.
+    if (road == DesktopRoad::portalX11) {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        return;
+    }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "wayland;xcb");
     // Lets the flower's window go without Qt's own shell role, so that the
@@ -58,6 +70,8 @@ void DesktopRoadChoice::prepare(DesktopRoad road)
 DesktopRoad DesktopRoadChoice::taken(DesktopRoad wanted)
 {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return DesktopRoad::x11;
+        return wanted == DesktopRoad::portalX11 ? DesktopRoad::portalX11 : DesktopRoad::x11;
+    if (wanted == DesktopRoad::portalX11)
+        return DesktopRoad::portal;
     return wanted == DesktopRoad::x11 ? DesktopRoad::wayland : wanted;
 }

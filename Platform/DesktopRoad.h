@@ -8,7 +8,11 @@
 // Xwayland included); Wayland as a native client of a wlroots compositor; or,
 // on a compositor that keeps those protocols to itself (GNOME, KDE Plasma), a
 // native client that types and binds its shortcut through the desktop portals.
-enum class DesktopRoad { x11, wayland, portal };
+// On GNOME, whose windows a native client can neither place nor keep above
+// the others, the app's windows go through the desktop's X11 server
+// (Xwayland) where it runs one, while typing and the summon key still go
+// through the portals: `portalX11`.
+enum class DesktopRoad { x11, wayland, portal, portalX11 };
 
 class DesktopRoadChoice {
 public:

@@ -9,6 +9,10 @@
 // it can alone and starts the app's program for the rest.
 inline const QString appProgramName = QStringLiteral("orvalin-app");
 inline const QString appCommandName = QStringLiteral("orvalin");
+// The app's id on the desktop: its desktop entry's name, what Qt names its
+// windows by, and what the portals know it as. Portals take only a
+// reverse-DNS name (GNOME binds no shortcut for any other).
+inline const QString appDesktopID = QStringLiteral("com.orvalin.Orvalin");
 
 // A file of ours for the program in `folder`: beside it as built, or in its
 // library folder once installed.

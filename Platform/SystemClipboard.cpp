@@ -46,6 +46,7 @@ private:
 SystemClipboard::SystemClipboard(Selection selection, QString keeperProgram)
     : m_mode(selection == Selection::primary ? QClipboard::Selection : QClipboard::Clipboard),
       m_onX11(QGuiApplication::platformName() == QLatin1String("xcb")),
+      m_onWayland(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))),
       m_clockWindow(std::make_unique<QWindow>()),
       m_keeperProgram(std::move(keeperProgram)),
       m_counting(QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed,
@@ -206,6 +207,7 @@ void SystemClipboard::claim()
         X11Display::shared().touchProperty(m_clockWindow->winId(), "_ORVALIN_CLOCK");
     QClipboard* clipboard = QGuiApplication::clipboard();
     const auto mode = static_cast<QClipboard::Mode>(m_mode);
+    m_claimedWithKeyboard = !m_onWayland || QGuiApplication::focusWindow() != nullptr;
     if (m_claimed.isEmpty()) {
         clipboard->clear(mode);
     } else {
@@ -237,7 +239,7 @@ bool SystemClipboard::claimTook() const
     // Qt hands back what it was given while it holds it.
     if (!m_onX11) {
         const QMimeData* held = QGuiApplication::clipboard()->mimeData(static_cast<QClipboard::Mode>(m_mode));
-        return m_claimed.isEmpty() || (m_given && held == m_given);
+        return m_claimedWithKeyboard && (m_claimed.isEmpty() || (m_given && held == m_given));
     }
     if (m_claimed.isEmpty())
         return !X11Display::shared().selectionOwner(selectionName()) || heldThroughQt();

@@ -29,7 +29,8 @@ class X11SelectionReader;
 // On a Wayland desktop (Qt's wayland platform) none of the X11 steps apply:
 // the compositor gives the clipboard to this app only while one of its windows
 // has the keyboard, so it is read and written then, and a write took when Qt
-// holds it.
+// holds it and was made then: Qt believes it holds a write the compositor
+// ignored.
 //
 // Qt asks another program for its text with the time of the last event it
 // handled, which an owner that claimed since refuses (a terminal that took
@@ -80,6 +81,7 @@ private:
 
     int m_mode;
     bool m_onX11;
+    bool m_onWayland;
     // Our last contents as given to Qt; null once Qt let go of them.
     QPointer<QMimeData> m_given;
     std::unique_ptr<QWindow> m_clockWindow;
@@ -93,6 +95,8 @@ private:
     bool m_offeredExactly = false;
     bool m_kept = false;
     int m_attemptsLeft = 0;
+    // Off X11: whether one of our windows had the keyboard at the last claim.
+    bool m_claimedWithKeyboard = false;
     // A claim once seen in place is not made again: a program that copies
     // after it (on our synthetic key) keeps the clipboard.
     mutable bool m_claimSeen = false;

@@ -156,9 +156,27 @@
 <context>
     <name>SyncRunner</name>
     <message numerus="yes">
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+436"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+483"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>%n synced record from another computer could not be read and was set aside.</numerusform>
+            <numerusform>%n synced records from other computers could not be read and were set aside.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>%n from another computer</numerusform>
+            <numerusform>%n from other computers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside; %n is how many; %1 their names in quotation marks, joined by commas</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>%n synced record could not be read and was set aside: %1.</numerusform>
             <numerusform>%n synced records could not be read and were set aside: %1.</numerusform>

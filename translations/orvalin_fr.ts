@@ -269,7 +269,7 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+54"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+74"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>Cette connexion n’a pas pu être enregistrée : elle ne dure que jusqu’à ce que vous quittiez Orvalin et vous devrez vous reconnecter la prochaine fois. %1</translation>
@@ -347,7 +347,7 @@
         <translation>Envoyé. L’autre appareil se déverrouille dans un instant.</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>Vous avez été déconnecté. Reconnectez-vous pour continuer.</translation>
@@ -800,19 +800,31 @@
         <translation>Le raccourci d’Orvalin ne fonctionne pas</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+108"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+110"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Votre connexion n’a pas été enregistrée</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
         <translation>Votre modification n’a pas été enregistrée</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>Votre bureau demande si Orvalin peut écrire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Il pose la question à chaque démarrage d’Orvalin : il ne peut pas garder votre réponse. Autorisez-le, et Orvalin écrira les prompts choisis dans vos apps.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>La langue n’a pas été changée</translation>
@@ -1438,13 +1450,13 @@
         <translation>%1 a un modèle non valide. Modifiez-le pour le corriger.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
         <translation>Votre sélection a été laissée de côté : l’app qui détient votre presse-papiers n’a pas répondu.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 utilise un type d’action que cette version ne sait pas encore exécuter.</translation>
@@ -2481,10 +2493,25 @@
         <translation>Vous avez changé d’app, le prompt est donc dans votre presse-papiers. Appuyez sur Ctrl+V pour le coller.</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
+        <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
+        <translation>La fenêtre d’Orvalin a gardé le clavier, le prompt est donc dans votre presse-papiers. Cliquez dans votre app et appuyez sur Ctrl+V pour le coller.</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>La saisie s’est arrêtée, le prompt est donc dans votre presse-papiers. Appuyez sur Ctrl+V pour le coller.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueSyncTransport</name>
+    <message>
+        <location filename="../OrvalinServices/Sync/KeyValueSyncTransport.cpp" line="+110"/>
+        <source>Your sync folder has counted as many changes as it can. Choose a new, empty sync folder in Settings to go on syncing.</source>
+        <extracomment>Status line: the sync folder&apos;s count of changes cannot go higher</extracomment>
+        <translation>Votre dossier synchronisé a compté autant de modifications qu’il le peut. Choisissez un nouveau dossier synchronisé vide dans les Réglages pour continuer à synchroniser.</translation>
     </message>
 </context>
 <context>
@@ -3401,7 +3428,19 @@
         <translation>Orvalin se met en retrait dès qu’un champ de mot de passe est ouvert.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
+        <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Votre bureau repose la question à chaque démarrage d’Orvalin : il ne peut pas garder votre réponse.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
+        <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>Votre bureau pose la question en ce moment : répondez-y pour qu’Orvalin puisse écrire.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
         <translation>Ouvrir les réglages de confidentialité</translation>
@@ -3460,7 +3499,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+169"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Bienvenue dans Orvalin</translation>
@@ -3665,7 +3704,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+77"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -4473,7 +4512,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+53"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+59"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>Vos réglages</translation>
@@ -4543,7 +4582,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Impossible de joindre %1.</translation>
     </message>
     <message>
-        <location line="+325"/>
+        <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>En attente de votre action.</translation>
@@ -4561,27 +4600,51 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Synchronisé.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read; %1 is the name of a vanel or a set of vanels</extracomment>
         <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>a record without a name</source>
-        <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation>un enregistrement sans nom</translation>
+        <location line="+7"/>
+        <source>One synced record from another computer could not be read and was set aside.</source>
+        <extracomment>Status line: a synced record made on another computer could not be read and is kept aside</extracomment>
+        <translation>Un enregistrement synchronisé venu d’un autre ordinateur n’a pas pu être lu et a été mis de côté.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>%n enregistrement synchronisé venu d’un autre ordinateur n’a pas pu être lu et a été mis de côté.</numerusform>
+            <numerusform>%n enregistrements synchronisés venus d’autres ordinateurs n’ont pas pu être lus et ont été mis de côté.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>one from another computer</source>
+        <extracomment>Status line, after the names of the records set aside: one more, made on another computer</extracomment>
+        <translation>un enregistrement venu d’un autre ordinateur</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>%n enregistrement venu d’un autre ordinateur</numerusform>
+            <numerusform>%n enregistrements venus d’autres ordinateurs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
-        <extracomment>Status line: a synced record that could not be read is kept aside; %1 is the record&apos;s name in quotation marks, or its identifier</extracomment>
+        <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
         <translation>Un enregistrement synchronisé n’a pas pu être lu et a été mis de côté&#xa0;: %1.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside; %n is how many; %1 their names in quotation marks, joined by commas</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>%n enregistrement synchronisé n’a pas pu être lu et a été mis de côté&#xa0;: %1.</numerusform>
             <numerusform>%n enregistrements synchronisés n’ont pas pu être lus et ont été mis de côté&#xa0;: %1.</numerusform>
@@ -5464,7 +5527,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceRequests</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+39"/>
         <source>Open Orvalin and pick a prompt.</source>
         <translation>Ouvrez Orvalin et choisissez un prompt.</translation>
     </message>
@@ -5591,7 +5654,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+69"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+76"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>Ce compositeur</translation>
@@ -5604,11 +5667,11 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1 est injoignable&#xa0;: la saisie, le presse-papiers et l’app au premier plan ne fonctionnent pas.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1 does not offer %2: %3.</source>
+        <location line="+13"/>
+        <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
-        <extracomment>%1 is the compositor&apos;s name, such as sway; %2 a Wayland protocol&apos;s name, kept as it is; %3 what the protocol is for</extracomment>
-        <translation>%1 ne propose pas %2&#xa0;: %3.</translation>
+        <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
+        <translation>%1 : %2.</translation>
     </message>
 </context>
 <context>

@@ -269,7 +269,7 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+54"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+74"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>यह साइन-इन सहेजा नहीं जा सका, इसलिए यह केवल Orvalin बंद होने तक रहेगा और अगली बार आपको फिर से साइन इन करना होगा। %1</translation>
@@ -347,7 +347,7 @@
         <translation>भेज दिया। दूसरा डिवाइस कुछ ही पल में अनलॉक हो जाएगा।</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>आप साइन आउट हो गए थे। जारी रखने के लिए फिर से साइन इन करें।</translation>
@@ -800,19 +800,31 @@
         <translation>Orvalin का शॉर्टकट काम नहीं कर रहा</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+108"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+110"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>आपका साइन-इन सहेजा नहीं गया</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
         <translation>आपका बदलाव सहेजा नहीं गया</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>आपका डेस्कटॉप पूछ रहा है कि क्या Orvalin टाइप कर सकता है</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>यह Orvalin के हर बार शुरू होने पर पूछता है: यह आपका जवाब याद नहीं रख सकता। अनुमति दें, और Orvalin आपके चुने प्रॉम्प्ट आपके ऐप्स में टाइप करेगा।</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>भाषा नहीं बदली गई</translation>
@@ -1438,13 +1450,13 @@
         <translation>%1 का टेम्प्लेट अमान्य है। ठीक करने के लिए इसे एडिट करें।</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
         <translation>आपका चयन छोड़ दिया गया: आपका क्लिपबोर्ड रखने वाले ऐप ने जवाब नहीं दिया।</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 ऐसे ऐक्शन टाइप का इस्तेमाल करता है जिसे यह वर्शन अभी नहीं चला सकता।</translation>
@@ -2481,10 +2493,25 @@
         <translation>आपने ऐप बदल दिया, इसलिए प्रॉम्प्ट आपके क्लिपबोर्ड पर है। इसे पेस्ट करने के लिए Ctrl V दबाएँ।</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
+        <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
+        <translation>Orvalin की विंडो ने कीबोर्ड अपने पास रखा, इसलिए प्रॉम्प्ट आपके क्लिपबोर्ड पर है। अपने ऐप में क्लिक करें और पेस्ट करने के लिए Ctrl V दबाएँ।</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>टाइपिंग रुक गई, इसलिए प्रॉम्प्ट आपके क्लिपबोर्ड पर है। इसे पेस्ट करने के लिए Ctrl V दबाएँ।</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueSyncTransport</name>
+    <message>
+        <location filename="../OrvalinServices/Sync/KeyValueSyncTransport.cpp" line="+110"/>
+        <source>Your sync folder has counted as many changes as it can. Choose a new, empty sync folder in Settings to go on syncing.</source>
+        <extracomment>Status line: the sync folder&apos;s count of changes cannot go higher</extracomment>
+        <translation>आपका सिंक फ़ोल्डर जितने बदलाव गिन सकता है, उतने गिन चुका है। सिंक जारी रखने के लिए सेटिंग्स में एक नया, खाली सिंक फ़ोल्डर चुनें।</translation>
     </message>
 </context>
 <context>
@@ -3401,7 +3428,19 @@
         <translation>जब भी कोई पासवर्ड फ़ील्ड खुला हो, Orvalin हट जाता है।</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
+        <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>आपका डेस्कटॉप Orvalin के हर बार शुरू होने पर फिर से पूछता है: वह आपका जवाब याद नहीं रख सकता।</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
+        <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>आपका डेस्कटॉप अभी पूछ रहा है: Orvalin को टाइप करने देने के लिए उसके सवाल का जवाब दें।</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
         <translation>प्राइवेसी सेटिंग्स खोलें</translation>
@@ -3460,7 +3499,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+169"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>Orvalin में आपका स्वागत है</translation>
@@ -3665,7 +3704,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+77"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -4473,7 +4512,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+53"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+59"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>आपकी सेटिंग्स</translation>
@@ -4543,7 +4582,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>हम %1 तक नहीं पहुँच सके।</translation>
     </message>
     <message>
-        <location line="+325"/>
+        <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>आपका इंतज़ार है।</translation>
@@ -4561,27 +4600,51 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>सिंक हो गया।</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read; %1 is the name of a vanel or a set of vanels</extracomment>
         <translation>&quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>a record without a name</source>
-        <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation>बिना नाम का रिकॉर्ड</translation>
+        <location line="+7"/>
+        <source>One synced record from another computer could not be read and was set aside.</source>
+        <extracomment>Status line: a synced record made on another computer could not be read and is kept aside</extracomment>
+        <translation>दूसरे कंप्यूटर से सिंक किया गया एक रिकॉर्ड पढ़ा नहीं जा सका और उसे अलग रख दिया गया।</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>दूसरे कंप्यूटर से सिंक किया गया %n रिकॉर्ड पढ़ा नहीं जा सका और उसे अलग रख दिया गया।</numerusform>
+            <numerusform>दूसरे कंप्यूटरों से सिंक किए गए %n रिकॉर्ड पढ़े नहीं जा सके और उन्हें अलग रख दिया गया।</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>one from another computer</source>
+        <extracomment>Status line, after the names of the records set aside: one more, made on another computer</extracomment>
+        <translation>दूसरे कंप्यूटर से एक</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>दूसरे कंप्यूटर से %n</numerusform>
+            <numerusform>दूसरे कंप्यूटरों से %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
-        <extracomment>Status line: a synced record that could not be read is kept aside; %1 is the record&apos;s name in quotation marks, or its identifier</extracomment>
+        <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
         <translation>सिंक किया गया एक रिकॉर्ड पढ़ा नहीं जा सका और उसे अलग रख दिया गया: %1।</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside; %n is how many; %1 their names in quotation marks, joined by commas</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>सिंक किया गया %n रिकॉर्ड पढ़ा नहीं जा सका और उसे अलग रख दिया गया: %1।</numerusform>
             <numerusform>सिंक किए गए %n रिकॉर्ड पढ़े नहीं जा सके और उन्हें अलग रख दिया गया: %1।</numerusform>
@@ -5464,7 +5527,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceRequests</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+39"/>
         <source>Open Orvalin and pick a prompt.</source>
         <translation>Orvalin खोलें और कोई प्रॉम्प्ट चुनें।</translation>
     </message>
@@ -5591,7 +5654,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+69"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+76"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>यह कंपोज़िटर</translation>
@@ -5604,11 +5667,11 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1 तक नहीं पहुँचा जा सका: टाइपिंग, क्लिपबोर्ड और सामने वाला ऐप काम नहीं करते।</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1 does not offer %2: %3.</source>
+        <location line="+13"/>
+        <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
-        <extracomment>%1 is the compositor&apos;s name, such as sway; %2 a Wayland protocol&apos;s name, kept as it is; %3 what the protocol is for</extracomment>
-        <translation>%1 %2 नहीं देता: %3।</translation>
+        <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
+        <translation>%1: %2।</translation>
     </message>
 </context>
 <context>

@@ -269,7 +269,7 @@
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+54"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+74"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>ไม่สามารถบันทึกการลงชื่อเข้าใช้นี้ได้ จึงใช้ได้จนกว่าจะออกจาก Orvalin เท่านั้น และครั้งหน้าคุณต้องลงชื่อเข้าใช้อีกครั้ง %1</translation>
@@ -347,7 +347,7 @@
         <translation>ส่งแล้ว อุปกรณ์อีกเครื่องจะปลดล็อกในอีกสักครู่</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+66"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinatorSession.cpp" line="+67"/>
         <source>You were signed out. Sign in again to carry on.</source>
         <extracomment>Message when the server has signed this device out</extracomment>
         <translation>คุณถูกลงชื่อออก ลงชื่อเข้าใช้อีกครั้งเพื่อดำเนินการต่อ</translation>
@@ -797,19 +797,31 @@
         <translation>ปุ่มลัดของ Orvalin ใช้งานไม่ได้</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+108"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+110"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>ไม่ได้บันทึกการลงชื่อเข้าใช้ของคุณ</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
         <translation>ไม่ได้บันทึกการเปลี่ยนแปลงของคุณ</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+145"/>
+        <source>Your desktop asks whether Orvalin may type</source>
+        <comment>Notification title</comment>
+        <translation>เดสก์ท็อปกำลังถามว่าจะให้ Orvalin พิมพ์ได้หรือไม่</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
+        <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>เดสก์ท็อปจะถามทุกครั้งที่เริ่ม Orvalin เพราะจำคำตอบของคุณไว้ไม่ได้ อนุญาตแล้ว Orvalin จะพิมพ์พรอมต์ที่คุณเลือกลงในแอปของคุณ</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
         <translation>ภาษาไม่ได้เปลี่ยน</translation>
@@ -1435,13 +1447,13 @@
         <translation>%1 มีเทมเพลตที่ไม่ถูกต้อง แก้ไขเพื่อแก้ปัญหา</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
         <translation>ข้อความที่เลือกถูกข้ามไป: แอปที่ถือคลิปบอร์ดของคุณไม่ตอบสนอง</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
         <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 ใช้การทำงานประเภทที่เวอร์ชันนี้ยังเรียกใช้ไม่ได้</translation>
@@ -2472,10 +2484,25 @@
         <translation>คุณสลับแอป พรอมต์จึงอยู่ในคลิปบอร์ด กด Ctrl V เพื่อวาง</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
+        <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
+        <translation>หน้าต่างของ Orvalin ยังถือแป้นพิมพ์ไว้ พรอมต์จึงอยู่ในคลิปบอร์ด คลิกในแอปของคุณแล้วกด Ctrl V เพื่อวาง</translation>
+    </message>
+    <message>
         <location line="+5"/>
         <source>Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer</extracomment>
         <translation>การพิมพ์หยุดลง พรอมต์จึงอยู่ในคลิปบอร์ด กด Ctrl V เพื่อวาง</translation>
+    </message>
+</context>
+<context>
+    <name>KeyValueSyncTransport</name>
+    <message>
+        <location filename="../OrvalinServices/Sync/KeyValueSyncTransport.cpp" line="+110"/>
+        <source>Your sync folder has counted as many changes as it can. Choose a new, empty sync folder in Settings to go on syncing.</source>
+        <extracomment>Status line: the sync folder&apos;s count of changes cannot go higher</extracomment>
+        <translation>โฟลเดอร์ซิงค์ของคุณนับการเปลี่ยนแปลงได้ครบจำนวนสูงสุดแล้ว เลือกโฟลเดอร์ซิงค์ใหม่ที่ว่างเปล่าในการตั้งค่าเพื่อซิงค์ต่อ</translation>
     </message>
 </context>
 <context>
@@ -3388,7 +3415,19 @@
         <translation>Orvalin จะหลีกทางทุกครั้งที่ช่องรหัสผ่านเปิดอยู่</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
+        <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>เดสก์ท็อปจะถามอีกทุกครั้งที่เริ่ม Orvalin เพราะจำคำตอบของคุณไว้ไม่ได้</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
+        <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
+        <translation>เดสก์ท็อปกำลังถามอยู่ ตอบคำถามนั้นเพื่อให้ Orvalin พิมพ์ได้</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Privacy Settings</source>
         <comment>Walkthrough window</comment>
         <translation>เปิดการตั้งค่าความเป็นส่วนตัว</translation>
@@ -3447,7 +3486,7 @@
 <context>
     <name>OnboardingWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+165"/>
+        <location filename="../OrvalinAppKit/Windows/OnboardingWindowController.cpp" line="+169"/>
         <source>Welcome to Orvalin</source>
         <comment>Title</comment>
         <translation>ยินดีต้อนรับสู่ Orvalin</translation>
@@ -3651,7 +3690,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+77"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -4458,7 +4497,7 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+53"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+59"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>การตั้งค่าของคุณ</translation>
@@ -4528,7 +4567,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ติดต่อ %1 ไม่ได้</translation>
     </message>
     <message>
-        <location line="+325"/>
+        <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
         <translation>รอคุณอยู่</translation>
@@ -4546,27 +4585,49 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ซิงค์แล้ว</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+38"/>
         <source>“%1”</source>
         <extracomment>Status line, the name of a record that could not be read; %1 is the name of a vanel or a set of vanels</extracomment>
         <translation>&quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>a record without a name</source>
-        <extracomment>Status line, a record that could not be read and names nothing</extracomment>
-        <translation>ระเบียนที่ไม่มีชื่อ</translation>
+        <location line="+7"/>
+        <source>One synced record from another computer could not be read and was set aside.</source>
+        <extracomment>Status line: a synced record made on another computer could not be read and is kept aside</extracomment>
+        <translation>อ่านระเบียนที่ซิงค์จากคอมพิวเตอร์เครื่องอื่น 1 รายการไม่ได้ จึงแยกไว้ต่างหาก</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n synced records from other computers could not be read and were set aside.</source>
+        <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
+        <translation>
+            <numerusform>อ่านระเบียนที่ซิงค์จากคอมพิวเตอร์เครื่องอื่น %n รายการไม่ได้ จึงแยกไว้ต่างหาก</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
+        <source>one from another computer</source>
+        <extracomment>Status line, after the names of the records set aside: one more, made on another computer</extracomment>
+        <translation>อีก 1 รายการจากคอมพิวเตอร์เครื่องอื่น</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n from other computers</source>
+        <extracomment>Status line, after the names of the records set aside: more, made on other computers</extracomment>
+        <translation>
+            <numerusform>อีก %n รายการจากคอมพิวเตอร์เครื่องอื่น</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
-        <extracomment>Status line: a synced record that could not be read is kept aside; %1 is the record&apos;s name in quotation marks, or its identifier</extracomment>
+        <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
         <translation>อ่านระเบียนที่ซิงค์ 1 รายการไม่ได้ จึงแยกไว้ต่างหาก: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
-        <extracomment>Status line: synced records that could not be read are kept aside; %n is how many; %1 their names in quotation marks, joined by commas</extracomment>
+        <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
             <numerusform>อ่านระเบียนที่ซิงค์ %n รายการไม่ได้ จึงแยกไว้ต่างหาก: %1</numerusform>
         </translation>
@@ -5446,7 +5507,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VoiceRequests</name>
     <message>
-        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Entry/VoiceRequests.cpp" line="+39"/>
         <source>Open Orvalin and pick a prompt.</source>
         <translation>เปิด Orvalin แล้วเลือกพรอมต์</translation>
     </message>
@@ -5573,7 +5634,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+69"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+76"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>คอมโพสิเตอร์นี้</translation>
@@ -5586,11 +5647,11 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ติดต่อ %1 ไม่ได้: การพิมพ์ คลิปบอร์ด และการตรวจหาแอปที่อยู่ด้านหน้าจะใช้งานไม่ได้</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>%1 does not offer %2: %3.</source>
+        <location line="+13"/>
+        <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
-        <extracomment>%1 is the compositor&apos;s name, such as sway; %2 a Wayland protocol&apos;s name, kept as it is; %3 what the protocol is for</extracomment>
-        <translation>%1 ไม่รองรับ %2: %3</translation>
+        <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

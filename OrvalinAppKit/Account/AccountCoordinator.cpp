@@ -27,15 +27,35 @@ AccountCoordinator::AccountCoordinator(VanelRepository& repository, std::shared_
 {
     m_model->setThisDevice(thisDevice);
     wire();
-    if (const auto account = storedAccount(); account && !m_sync->isUnlocked()) {
-        m_codes.load(account->id, [self = QPointer(this), id = account->id](std::optional<RecoveryCode> code) {
-            if (!self || !code || self->m_sync->isUnlocked() || self->storedAccount().value_or(Account{}).id != id)
-                return;
-            self->m_sync->unlock(*code);
-            self->showSyncStatus();
-        });
-    }
+    unlockFromKeyring();
     showCurrentState();
+}
+
+// The keyring may answer long after the start (it waits to be unlocked): the
+// code, whenever it comes, unlocks sync, and once the session check has
+// passed it also runs the sync that check asked for while sync was locked.
+void AccountCoordinator::unlockFromKeyring()
+{
+    const auto account = storedAccount();
+    if (!account || m_sync->isUnlocked())
+        return;
+    m_codes.load(account->id, [self = QPointer(this), id = account->id](std::optional<RecoveryCode> code) {
+        if (!self || !code || self->m_sync->isUnlocked() || self->storedAccount().value_or(Account{}).id != id)
+            return;
+        self->m_sync->unlock(*code);
+        self->showSyncStatus();
+        if (self->m_sessionAccepted == id)
+            self->m_sync->run();
+    });
+}
+
+void AccountCoordinator::sessionArrived()
+{
+    if (!storedAccount())
+        return;
+    showCurrentState();
+    unlockFromKeyring();
+    refresh();
 }
 
 AccountCoordinator::~AccountCoordinator()

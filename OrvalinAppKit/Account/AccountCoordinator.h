@@ -62,6 +62,9 @@ public:
     void finishSignIn(const AccountService::SignIn& signIn);
     // Checks once whether the server still accepts the stored sign-in.
     void refresh();
+    // The stored account's session token came from the keyring after the
+    // start: sync unlocks from the keyring too, and the sign-in is checked.
+    void sessionArrived();
     void signOutFromMenu();
     void syncNowFromMenu();
     bool syncIsUnlocked() const;
@@ -72,6 +75,8 @@ public:
 
 private:
     void wire();
+    // Unlocks sync with the code the keyring keeps for the stored account.
+    void unlockFromKeyring();
     void showCurrentState();
     void showSyncStatus();
     std::optional<Account> storedAccount() const;
@@ -133,4 +138,6 @@ private:
     QPointer<AccountModel> m_model;
     // Each provider sign-in gets the next number; an older run ends when it sees a newer one.
     int m_providerRun = 0;
+    // The account whose stored sign-in the server last accepted.
+    std::optional<QString> m_sessionAccepted;
 };

@@ -51,8 +51,9 @@ void AccountCoordinator::refresh()
     const auto account = storedAccount();
     if (!account)
         return;
-    m_service.refresh(*account, this, [this](std::optional<AccountFailure> failure) {
+    m_service.refresh(*account, this, [this, id = account->id](std::optional<AccountFailure> failure) {
         if (!failure) {
+            m_sessionAccepted = id;
             showCurrentState();
             m_sync->run();
             return;

@@ -81,6 +81,7 @@ VoiceIntents::BusAnswer VoiceIntents::refusal(VoiceRequests::VoiceOutcome outcom
     case VoiceRequests::VoiceOutcome::unreadable:
         return {{}, unreadableError, m_requests.unreadableDialog()};
     case VoiceRequests::VoiceOutcome::inserted:
+    case VoiceRequests::VoiceOutcome::notInserted:
     case VoiceRequests::VoiceOutcome::missing:
         break;
     }
@@ -119,9 +120,12 @@ PromptEntities VoiceIntents::PromptsWithIds(const QStringList& ids)
 QString VoiceIntents::UsePrompt(const QString& prompt)
 {
     return answer([this, prompt](Reply reply) {
-               m_requests.voiceInsert(prompt, [self = QPointer(this), reply](VoiceRequests::VoiceOutcome outcome) {
+               m_requests.voiceInsert(prompt, [self = QPointer(this), reply](VoiceRequests::VoiceOutcome outcome,
+                                                                             const QString& message) {
                    if (outcome == VoiceRequests::VoiceOutcome::inserted)
                        reply({QString(), {}, {}});
+                   else if (outcome == VoiceRequests::VoiceOutcome::notInserted)
+                       reply({{}, notInsertedError, message});
                    else if (self)
                        reply(self->refusal(outcome));
                });

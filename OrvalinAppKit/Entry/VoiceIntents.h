@@ -26,6 +26,7 @@ public:
     static inline const QString& lockedError = AppBus::lockedError;
     static inline const QString& missingError = AppBus::missingError;
     static inline const QString& unreadableError = AppBus::unreadableError;
+    static inline const QString& notInsertedError = AppBus::notInsertedError;
 
     explicit VoiceIntents(VoiceRequests& requests, QObject* parent = nullptr);
 
@@ -37,9 +38,11 @@ public slots:
     PromptEntities ListPrompts();
     PromptEntities FindPrompts(const QString& text);
     PromptEntities PromptsWithIds(const QStringList& ids);
-    // A prompt's name or id. Empty when the prompt will run; otherwise the
-    // error `missingError`, `lockedError` or `unreadableError`, with what to
-    // tell the user.
+    // A prompt's name or id, answered once it ran: empty when its text went
+    // in; otherwise the error `missingError`, `lockedError`,
+    // `unreadableError` or, when the run ended with a message for the user
+    // (the text left on the clipboard), `notInsertedError`, with what to tell
+    // the user.
     QString UsePrompt(const QString& prompt);
 
 private:

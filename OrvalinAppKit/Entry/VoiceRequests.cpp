@@ -6,6 +6,7 @@
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/JsonCodec.h"
 #include "OrvalinCore/Support/Scheduler.h"
+#include "OrvalinServices/Execution/ExecutionCoordinator.h"
 
 #include <QCoreApplication>
 
@@ -81,20 +82,28 @@ void VoiceRequests::voiceInsert(const QString& prompt, Used used)
         [self, prompt, used] {
             const auto alive = self.lock();
             if (!alive || !*alive)
-                return used(VoiceOutcome::missing);
+                return used(VoiceOutcome::missing, {});
             const std::optional<Vanel> vanel = (*alive)->named(prompt);
             if (!vanel && (*alive)->m_repository.vanelsUnreadable())
-                return used(VoiceOutcome::unreadable);
+                return used(VoiceOutcome::unreadable, {});
             if (!vanel)
-                return used(VoiceOutcome::missing);
-            (*alive)->m_scheduler.after(pause, [self, vanel = *vanel] {
+                return used(VoiceOutcome::missing, {});
+            (*alive)->m_scheduler.after(pause, [self, vanel = *vanel, used] {
                 const auto still = self.lock();
-                if (still && *still)
-                    (*still)->m_runner.run(vanel);
+                if (!still || !*still)
+                    return used(VoiceOutcome::missing, {});
+                (*still)->m_runner.run(vanel, [vanel, used](const std::optional<QString>& message) {
+                    // What a copying vanel leaves on the clipboard is its very
+                    // purpose, and a text that went in without the selection
+                    // went in.
+                    if (!message || vanel.actionType == ActionType::copyToClipboard
+                        || *message == ExecutionCoordinator::selectionLeftOutNotice())
+                        return used(VoiceOutcome::inserted, {});
+                    used(VoiceOutcome::notInserted, *message);
+                });
             });
-            used(VoiceOutcome::inserted);
         },
-        [used] { used(VoiceOutcome::locked); });
+        [used] { used(VoiceOutcome::locked, {}); });
 }
 
 // A vanel the system wrote is shown in the user's language but still answers

@@ -17,15 +17,18 @@ class VanelRepository;
 // somewhere, in outline order. Like the ring, they name and run vanels, so
 // while the app lock guards the ring they first ask the owner, and tell
 // nothing of the prompts (not even whether one of a name exists) until the
-// check has passed. A request is answered once the lock has decided; the
-// vanel runs after a short pause into whatever app is in front by then. Only
-// what the list offers ever runs: no switched-off vanel, group or workflow.
+// check has passed. The vanel runs after a short pause into whatever app is
+// in front by then, and a use is answered once that run is over, with its
+// outcome. Only what the list offers ever runs: no switched-off vanel, group
+// or workflow.
 class VoiceRequests {
 public:
     // `unreadable`: the store's vanels or boards did not read, so what the
-    // list would hold is unknown.
-    enum class VoiceOutcome { inserted, missing, locked, unreadable };
-    using Used = std::function<void(VoiceOutcome)>;
+    // list would hold is unknown. `notInserted`: the run ended with a message
+    // for the user (the text left on the clipboard, say).
+    enum class VoiceOutcome { inserted, missing, locked, unreadable, notInserted };
+    // The run's message comes with `notInserted`.
+    using Used = std::function<void(VoiceOutcome, const QString& message)>;
     // The list, or why there is none (`locked` or `unreadable`).
     using Listed = std::function<void(std::variant<PromptEntities, VoiceOutcome>)>;
 

@@ -25,6 +25,7 @@
 #include "OrvalinAppKit/Windows/CrashReportWindowController.h"
 #include "OrvalinAppKit/Windows/FeedbackRequest.h"
 #include "OrvalinAppKit/Windows/OnboardingWindowController.h"
+#include "Platform/DesktopNotifications.h"
 #include "OrvalinAppKit/Windows/SharedPromptWindowController.h"
 #include "OrvalinAppKit/Windows/WhatsNewWindowController.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
@@ -57,6 +58,7 @@
 #include "Platform/UnavailableOnDeviceModel.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -120,6 +122,8 @@ void AppDelegate::adoptTokenVault()
                                  (*alive)->m_repository->takeToken(id, *token);
                                  if ((*alive)->m_settingsWindow)
                                      (*alive)->m_settingsWindow->refreshFromStore();
+                                 if ((*alive)->m_syncing)
+                                     (*alive)->m_syncing->accounts().sessionArrived();
                              });
 }
 
@@ -194,6 +198,7 @@ const std::vector<AppDelegate::LaunchStep>& AppDelegate::launchSteps()
         {"walkthrough", &AppDelegate::makeWalkthrough},
         {"first window", &AppDelegate::chooseFirstWindow},
         {"permission watch", &AppDelegate::watchPermissionIfNeeded},
+        {"typing question notice", &AppDelegate::tellAboutEveryStartQuestion},
         {"links given at start", &AppDelegate::openLaunchLinks},
     };
     return steps;
@@ -259,6 +264,23 @@ void AppDelegate::watchPermissionIfNeeded()
 {
     if (!m_permissions->isAccessibilityTrusted())
         startPermissionWatch();
+}
+
+// A desktop that cannot keep the user's answer asks whether the app may type
+// at every start: said as it asks, unless the walkthrough on screen says so.
+void AppDelegate::tellAboutEveryStartQuestion()
+{
+    if (!m_permissions->isAskingForTrust() || !m_permissions->asksAtEveryStart())
+        return;
+    if (m_onboarding && m_onboarding->window() && m_onboarding->window()->isVisible())
+        return;
+    m_platform.notifications.notify(
+        QCoreApplication::translate("AppDelegate", "Your desktop asks whether Orvalin may type", "Notification title"),
+        QCoreApplication::translate("AppDelegate",
+                                    "It asks at every start of Orvalin: it cannot keep your answer. Allow it, and "
+                                    "Orvalin types the prompts you choose into your apps.",
+                                    "Notification text, while the desktop's own window asks whether Orvalin may "
+                                    "control the keyboard"));
 }
 
 void AppDelegate::startPermissionWatch()

@@ -213,6 +213,7 @@ private:
     void makeWalkthrough();
     void chooseFirstWindow();
     void watchPermissionIfNeeded();
+    void tellAboutEveryStartQuestion();
     void openLaunchLinks();
 
     void applyClipboardChoices();

@@ -96,6 +96,10 @@ void OnboardingWindowController::wireModel()
 void OnboardingWindowController::show(bool onlyNew)
 {
     resetModel(onlyNew);
+    // A desktop that asks the user itself may be asking as the walkthrough
+    // opens: the page follows the answer.
+    if (!m_model->isAccessibilityTrusted())
+        watchForGrant();
     if (!m_window)
         makeWindow();
     if (!m_window->isVisible())
@@ -133,7 +137,7 @@ void OnboardingWindowController::resetModel(bool onlyNew)
         if (controller.sendHowHeard)
             controller.sendHowHeard(HowHeard::request(choice, HowHeard::Platform::linux_));
     });
-    model.setIsAccessibilityTrusted(m_permissions.isAccessibilityTrusted());
+    fillTrust(model);
     fillSummonKey(model);
 
     std::vector<Vanel> topLevel;
@@ -188,10 +192,17 @@ void OnboardingWindowController::watchForGrant()
     m_grantChecks.after(grantCheckInterval, [this] { checkGrant(); });
 }
 
+void OnboardingWindowController::fillTrust(OnboardingModel& model) const
+{
+    model.setIsAccessibilityTrusted(m_permissions.isAccessibilityTrusted());
+    model.setDesktopAsking(m_permissions.isAskingForTrust());
+    model.setAsksAtEveryStart(m_permissions.asksAtEveryStart());
+}
+
 void OnboardingWindowController::checkGrant()
 {
-    const bool trusted = m_permissions.isAccessibilityTrusted();
-    m_model->setIsAccessibilityTrusted(trusted);
+    fillTrust(*m_model);
+    const bool trusted = m_model->isAccessibilityTrusted();
     if (trusted) {
         stopGrantCheck();
         return;

@@ -74,6 +74,7 @@ private:
     void wireModel();
     void resetModel(bool onlyNew);
     void fillSummonKey(OnboardingModel& model) const;
+    void fillTrust(OnboardingModel& model) const;
     void makeWindow();
     void watchForGrant();
     void checkGrant();

@@ -17,6 +17,7 @@ constexpr const char* promptsInterface = "com.orvalin.Prompts";
 constexpr std::string_view promptsMissingError = "com.orvalin.Prompts.Error.NoSuchPrompt";
 constexpr std::string_view promptsLockedError = "com.orvalin.Prompts.Error.Locked";
 constexpr std::string_view promptsUnreadableError = "com.orvalin.Prompts.Error.StoreUnreadable";
+constexpr std::string_view promptsNotInsertedError = "com.orvalin.Prompts.Error.NotInserted";
 constexpr const char* servicesPath = "/Services";
 constexpr const char* servicesInterface = "com.orvalin.Services";
 constexpr std::string_view servicesNoAnswerError = "com.orvalin.Services.Error.NoAnswer";
@@ -205,7 +206,8 @@ int prompts(DBusConnection* connection, const char* service, const CommandReques
         printLine(streams.err, CommandText::text(Message::noSuchPrompt, request.text.value_or(std::string())));
         return 2;
     }
-    if (reply.errorName == promptsLockedError || reply.errorName == promptsUnreadableError) {
+    if (reply.errorName == promptsLockedError || reply.errorName == promptsUnreadableError
+        || reply.errorName == promptsNotInsertedError) {
         printLine(streams.err, reply.errorMessage);
         return 1;
     }

@@ -9,7 +9,8 @@
 // libdbus, prints the answer or why there is none, and gives the command's
 // exit status:
 // - --list-prompts and --insert: 0 done, 1 refused by the app (locked,
-//   store unreadable) or not reached, 2 no such prompt or no name given;
+//   store unreadable), not reached, or (--insert) the text not put into the
+//   app in front, 2 no such prompt or no name given;
 // - --service-text: 0 the chosen vanel's text printed, 1 no vanel chosen or
 //   the app not reached, 2 no text to hand over or refused by the service;
 // - --summon: 0 done, 1 the app not reached.
@@ -22,7 +23,8 @@ public:
     };
 
     static constexpr const char* serviceName = "com.orvalin.Orvalin";
-    // Long enough for the owner to type their password when the app lock asks.
+    // Long enough for the owner to type their password when the app lock
+    // asks, and for a long text to be typed.
     static constexpr int promptsTimeout = 180'000;
     // Longer than the text service's own patience, so that its answer arrives.
     static constexpr int serviceTextTimeout = 60'000;

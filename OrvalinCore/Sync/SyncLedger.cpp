@@ -45,6 +45,30 @@ struct ByIdCodec {
     }
 };
 
+// A set of record ids as an array, in id order so that equal ledgers write equal files.
+struct IdSetCodec {
+    static bool read(const JsonElement& e, QSet<QUuid>& out)
+    {
+        std::vector<QUuid> ids;
+        if (!JsonCodec<std::vector<QUuid>>::read(e, ids))
+            return false;
+        out = QSet<QUuid>(ids.begin(), ids.end());
+        return true;
+    }
+
+    static void write(JsonWriter& w, const QSet<QUuid>& ids)
+    {
+        std::vector<QString> texts;
+        for (const QUuid& id : ids)
+            texts.push_back(JsonCodec<QUuid>::text(id));
+        std::sort(texts.begin(), texts.end());
+        w.beginArray();
+        for (const QString& text : texts)
+            w.value(text);
+        w.endArray();
+    }
+};
+
 } // namespace
 
 std::optional<QString> versionIn(const SyncVersions& versions, const QUuid& id)
@@ -87,7 +111,11 @@ void SyncLedger::agree(const QUuid& id, const QString& version)
 
 void SyncLedger::agree(const QUuid& id, const SyncAgreement& agreement)
 {
+    const auto before = version(id);
     agreed.insert(id, agreement.version);
+    metApart.remove(id);
+    if (before && *before != agreement.version)
+        noteEarlier(id, *before);
     if (agreement.revision)
         revisions.insert(id, *agreement.revision);
     else
@@ -98,12 +126,39 @@ void SyncLedger::agree(const QUuid& id, const SyncAgreement& agreement)
         clocks.insert(id, agreement.clock);
 }
 
-void SyncLedger::restore(const QUuid& id, const std::optional<SyncAgreement>& agreement)
+void SyncLedger::noteEarlier(const QUuid& id, const QString& version)
 {
-    if (agreement)
-        agree(id, *agreement);
-    else
-        forget(id);
+    if (agreed.value(id) == version)
+        return;
+    std::vector<QString>& versions = earlier[id];
+    std::erase(versions, version);
+    versions.push_back(version);
+    if (versions.size() > maximumEarlier)
+        versions.erase(versions.begin(), versions.end() - qsizetype(maximumEarlier));
+}
+
+bool SyncLedger::held(const QUuid& id, const QString& version) const
+{
+    if (agreed.value(id) == version)
+        return agreed.contains(id);
+    const auto found = earlier.constFind(id);
+    return found != earlier.cend() && std::find(found->begin(), found->end(), version) != found->end();
+}
+
+void SyncLedger::restore(const QUuid& id, const SyncLedger& before)
+{
+    forget(id);
+    if (const auto agreement = before.agreement(id)) {
+        agreed.insert(id, agreement->version);
+        if (agreement->revision)
+            revisions.insert(id, *agreement->revision);
+        if (!agreement->clock.isEmpty())
+            clocks.insert(id, agreement->clock);
+    }
+    if (const auto found = before.earlier.constFind(id); found != before.earlier.cend())
+        earlier.insert(id, *found);
+    if (before.metApart.contains(id))
+        metApart.insert(id);
 }
 
 void SyncLedger::forget(const QUuid& id)
@@ -111,6 +166,8 @@ void SyncLedger::forget(const QUuid& id)
     agreed.remove(id);
     revisions.remove(id);
     clocks.remove(id);
+    earlier.remove(id);
+    metApart.remove(id);
 }
 
 const JsonRecord<SyncLedger>& SyncLedger::jsonRecord()
@@ -120,6 +177,9 @@ const JsonRecord<SyncLedger>& SyncLedger::jsonRecord()
         .field<SyncVersions, ByIdCodec<QString>>("agreed", &SyncLedger::agreed)
         .field<QHash<QUuid, qint64>, ByIdCodec<qint64>>("revisions", &SyncLedger::revisions, Presence::defaulted)
         .field<QHash<QUuid, SyncClock>, ByIdCodec<SyncClock>>("clocks", &SyncLedger::clocks, Presence::defaulted)
+        .field<QHash<QUuid, std::vector<QString>>, ByIdCodec<std::vector<QString>>>("earlier", &SyncLedger::earlier,
+                                                                                    Presence::defaulted)
+        .field<QSet<QUuid>, IdSetCodec>("metApart", &SyncLedger::metApart, Presence::defaulted)
         .field("cursor", &SyncLedger::cursor)
         .field("keyCheck", &SyncLedger::keyCheck)
         .field("computer", &SyncLedger::computer)

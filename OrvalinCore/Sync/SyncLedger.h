@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QUuid>
 
@@ -50,10 +51,20 @@ struct SyncLedger {
     static constexpr std::size_t maximumSetAside = 200;
     // A record set aside whose envelope is larger is noted without it.
     static constexpr qsizetype maximumSetAsideSize = 64 * 1024;
+    // Versions agreed before the current one, kept per record.
+    static constexpr std::size_t maximumEarlier = 8;
 
     SyncVersions agreed;
     QHash<QUuid, qint64> revisions;
     QHash<QUuid, SyncClock> clocks;
+    // Per record, the versions this device held in common with the route
+    // before the current agreement (or met beside a later one), oldest first:
+    // a route that hands one back is repeating an old write.
+    QHash<QUuid, std::vector<QString>> earlier;
+    // Records of which the route held a version changed apart from the
+    // agreed one, not agreed since: where the route's copy goes from there
+    // cannot be told from a change made on the agreed one.
+    QSet<QUuid> metApart;
     qint64 cursor = 0;
     // The server route: the tag of the recovery code whose records these are.
     std::optional<QString> keyCheck;
@@ -63,16 +74,22 @@ struct SyncLedger {
 
     std::optional<QString> version(const QUuid& id) const;
     std::optional<SyncAgreement> agreement(const QUuid& id) const;
+    // A version agreed replaces the one before, which is kept as earlier.
     void agree(const QUuid& id, const QString& version);
     void agree(const QUuid& id, const SyncAgreement& agreement);
-    // Puts back what was agreed for `id`, or nothing.
-    void restore(const QUuid& id, const std::optional<SyncAgreement>& agreement);
+    // The version is older than one the route holds, though never agreed here.
+    void noteEarlier(const QUuid& id, const QString& version);
+    // This device held the version with the route, now or before.
+    bool held(const QUuid& id, const QString& version) const;
+    // Puts back everything `before` knew of `id`.
+    void restore(const QUuid& id, const SyncLedger& before);
     void forget(const QUuid& id);
 
     bool operator==(const SyncLedger&) const = default;
 
     // {"agreed": [id, version, ...], "cursor": n} required; "revisions": [id, n,
-    // ...], "clocks": [id, {clock}, ...], "keyCheck", "computer" and "setAside"
-    // when there is something to keep.
+    // ...], "clocks": [id, {clock}, ...], "earlier": [id, [version, ...], ...],
+    // "metApart": [id, ...], "keyCheck", "computer" and "setAside" when there
+    // is something to keep.
     static const JsonRecord<SyncLedger>& jsonRecord();
 };

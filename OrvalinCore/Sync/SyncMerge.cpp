@@ -50,8 +50,10 @@ std::vector<SyncMerge::Step> SyncMerge::plan(const SyncVersions& local, const Sy
 }
 
 SyncMerge::Standing SyncMerge::standing(qint64 remoteRevision, const SyncClock& remoteClock,
-                                        const SyncAgreement& agreed)
+                                        const SyncAgreement& agreed, bool heldBefore)
 {
+    if (heldBefore)
+        return Standing::older;
     if (!remoteClock.isEmpty() && !agreed.clock.isEmpty()) {
         switch (remoteClock.compared(agreed.clock)) {
         case SyncClock::Order::after:
@@ -65,9 +67,11 @@ SyncMerge::Standing SyncMerge::standing(qint64 remoteRevision, const SyncClock& 
         }
     }
     // Every change raises a record's revision, and a route that decides keeps
-    // only a higher one: at or below the agreed revision is no later change.
+    // only a higher one. One at or below the agreed revision that this device
+    // never held is no copy of what it agreed: a server put back to an older
+    // copy, or one that takes any revision, took a change made apart.
     if (agreed.revision && remoteRevision <= *agreed.revision)
-        return Standing::older;
+        return Standing::apart;
     return Standing::newer;
 }
 

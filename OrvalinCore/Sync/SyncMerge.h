@@ -43,9 +43,12 @@ public:
     static std::vector<Step> plan(const SyncVersions& local, const SyncVersions& remote,
                                   const SyncLedger& ledger, const QSet<QUuid>& untouched);
 
-    // Clocks decide where both sides have one; else a revision at or below
-    // the agreed one is older, and anything else newer.
-    static Standing standing(qint64 remoteRevision, const SyncClock& remoteClock, const SyncAgreement& agreed);
+    // For a remote version other than the agreed one: one this device held
+    // with the route before (`heldBefore`) is older. Else clocks decide where
+    // both sides have one; else a revision above the agreed one is newer, and
+    // one at or below it, which this device never held, was changed apart.
+    static Standing standing(qint64 remoteRevision, const SyncClock& remoteClock, const SyncAgreement& agreed,
+                             bool heldBefore);
 
     // Newer than both sides: the larger plus one, held at the largest revision
     // rather than wrapping round to a negative one.

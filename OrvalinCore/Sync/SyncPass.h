@@ -29,7 +29,8 @@ public:
     struct Result {
         // Remote records to store here, tombstones included, in id order.
         std::vector<R> taken;
-        // Local records the route accepted, in id order.
+        // Local records the route accepted, in id order, at the revision they
+        // went out with.
         std::vector<R> sent;
         std::vector<SyncConflict> conflicts;
         // The given ledger with this pass's agreements; its cursor untouched.
@@ -82,8 +83,10 @@ public:
         std::vector<R> outgoing;
         for (SyncMerge::Step step : SyncMerge::plan(mine.versions, remote.versions, ledger, untouched)) {
             if (step.side == SyncSide::takeRemote && apart.contains(step.id) && mine.records.contains(step.id)
-                && !untouched.contains(step.id))
+                && !untouched.contains(step.id)) {
                 step.side = SyncSide::conflict;
+                result.ledger.metApart.insert(step.id);
+            }
             act(step, mine, remote, result, outgoing);
         }
         if (outgoing.empty()) {
@@ -118,8 +121,12 @@ private:
             if (readBefore == result.read.cend() || *readBefore < record.value()->revision)
                 result.read.insert(envelope.id, record.value()->revision);
             const auto earlier = remote.records.constFind(envelope.id);
-            if (earlier != remote.records.cend() && earlier->revision > record.value()->revision)
+            if (earlier != remote.records.cend() && earlier->revision > record.value()->revision) {
+                result.ledger.noteEarlier(envelope.id, envelope.version);
                 continue;
+            }
+            if (earlier != remote.records.cend() && earlier->revision < record.value()->revision)
+                result.ledger.noteEarlier(envelope.id, remote.versions.value(envelope.id));
             remote.records.insert(envelope.id, std::move(*record.value()));
             remote.versions.insert(envelope.id, envelope.version);
             remote.clocks.insert(envelope.id, envelope.clock);
@@ -138,9 +145,11 @@ private:
     }
 
     // A remote record that is neither this device's nor the agreed one is
-    // weighed against the agreement: an older copy is dropped as if it had not
-    // come (this device then offers its own again), and the ids of records
-    // changed apart from the agreed one are returned.
+    // weighed against the agreement: an older copy (one this device held
+    // before, or whose clock says so) is dropped as if it had not come (this
+    // device then offers its own again), and the ids of records changed apart
+    // from the agreed one are returned; once met apart, a record stays so
+    // until a version is agreed.
     QSet<QUuid> placeAgainstAgreed(const Side& mine, Side& remote, const SyncLedger& ledger) const
     {
         QSet<QUuid> apart;
@@ -153,7 +162,11 @@ private:
                 ++it;
                 continue;
             }
-            switch (SyncMerge::standing(it->revision, remote.clocks.value(id), *agreed)) {
+            SyncMerge::Standing standing =
+                SyncMerge::standing(it->revision, remote.clocks.value(id), *agreed, ledger.held(id, version));
+            if (standing == SyncMerge::Standing::newer && ledger.metApart.contains(id))
+                standing = SyncMerge::Standing::apart;
+            switch (standing) {
             case SyncMerge::Standing::newer:
                 ++it;
                 break;
@@ -238,11 +251,28 @@ private:
         return (agreed ? agreed->clock : SyncClock()).ticked(*m_computer);
     }
 
+    // Where no clocks travel, a change goes out one above the revision agreed
+    // with the route, however often it was edited here: two changes made from
+    // the same agreed record then meet at one revision, which a route that
+    // decides takes only once (the other side meets it as a conflict), instead
+    // of the one edited more often silently replacing the other. A record
+    // offered again unchanged keeps its revision.
+    R restamped(R record, const SyncLedger& ledger) const
+    {
+        if (m_computer)
+            return record;
+        const auto agreed = ledger.agreement(record.id);
+        if (agreed && agreed->revision && agreed->version != m_engine.version(record))
+            record.revision = nextRevision(*agreed->revision);
+        return record;
+    }
+
     void push(std::vector<R> outgoing, Result result, Done done) const
     {
         std::vector<SyncEnvelope> envelopes;
         envelopes.reserve(outgoing.size());
-        for (const R& record : outgoing) {
+        for (R& record : outgoing) {
+            record = restamped(std::move(record), result.ledger);
             auto envelope = m_engine.envelope(record, m_kind);
             if (!envelope.ok()) {
                 done(SyncFailure(*envelope.error()));

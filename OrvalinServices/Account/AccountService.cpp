@@ -102,6 +102,16 @@ std::optional<AccountFailure> sessionFailure(const JsonValue& reply)
     return has(reply, u"error") ? std::optional(AccountFailure::signedOut()) : std::nullopt;
 }
 
+// Signing out wipes the account, its token and its ledger here: only the
+// server's own word that the session is gone does it. Any other error is an
+// outage, which must not sign out everyone who opens the app meanwhile.
+std::optional<AccountFailure> sessionCheckFailure(const JsonValue& reply)
+{
+    if (!has(reply, u"error"))
+        return std::nullopt;
+    return text(reply, u"error") == u"signed_out" ? AccountFailure::signedOut() : AccountFailure::server();
+}
+
 std::optional<AccountFailure> accountFailureOf(const Outcome<JsonValue, AccountFailure>& replied)
 {
     return replied.ok() ? std::nullopt : replied.error();
@@ -306,7 +316,7 @@ void AccountService::appleSignIn(const QString& idToken, const QString& nonce, Q
 void AccountService::refresh(const Account& account, QObject* context, Finished done) const
 {
     post(QStringLiteral("session"), withToken(account), context, [done = std::move(done)](auto replied) {
-        done(replied.ok() ? sessionFailure(replied.value()) : accountFailureOf(replied));
+        done(replied.ok() ? sessionCheckFailure(replied.value()) : accountFailureOf(replied));
     });
 }
 

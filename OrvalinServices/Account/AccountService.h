@@ -73,6 +73,8 @@ public:
     void collectProviderSignIn(const QString& login, QObject* context, Done<std::optional<SignIn>> done) const;
     void appleNonce(QObject* context, Done<QString> done) const;
     void appleSignIn(const QString& idToken, const QString& nonce, QObject* context, Done<SignIn> done) const;
+    // Checks that the session still holds: `signedOut` only when the server
+    // says so ("signed_out"); any other error is `server`.
     void refresh(const Account& account, QObject* context, Finished done) const;
     // Never fails: `done` runs when the transfer ends, whatever its outcome.
     void signOut(const Account& account, QObject* context, std::function<void()> done) const;

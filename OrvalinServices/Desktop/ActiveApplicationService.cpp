@@ -15,18 +15,30 @@ std::optional<QString> ActiveApplicationService::ownBundleID() const
     return m_frontApp.ownAppID();
 }
 
+namespace {
+
+bool isOwn(const RunningApp& front, const std::optional<QString>& own)
+{
+    if (own && front.appID && *own == *front.appID)
+        return true;
+    // The flower's own windows carry this process's id whatever their class.
+    return front.pid != 0 && front.pid == QCoreApplication::applicationPid();
+}
+
+} // namespace
+
 std::optional<TargetApp> ActiveApplicationService::frontmost() const
 {
     const auto front = m_frontApp.current();
-    if (!front)
-        return std::nullopt;
-    const auto own = ownBundleID();
-    if (own && front->appID && *own == *front->appID)
-        return std::nullopt;
-    // The flower's own windows carry this process's id whatever their class.
-    if (front->pid != 0 && front->pid == QCoreApplication::applicationPid())
+    if (!front || isOwn(*front, ownBundleID()))
         return std::nullopt;
     return TargetApp{front->appID, front->name, front->pid, front->window, front->windowClass};
+}
+
+bool ActiveApplicationService::ownWindowInFront() const
+{
+    const auto front = m_frontApp.current();
+    return front && isOwn(*front, ownBundleID());
 }
 
 bool ActiveApplicationService::isStillFrontmost(const TargetApp& target) const

@@ -14,6 +14,8 @@ public:
     std::optional<QString> ownBundleID() const;
     std::optional<TargetApp> frontmost() const;
     bool isStillFrontmost(const TargetApp& target) const;
+    // Whether one of this app's own windows is in front (has the keyboard).
+    bool ownWindowInFront() const;
     // Whether a dialog of the target's window is in front: the target is
     // asking the user something.
     bool showsDialogOver(const TargetApp& target) const;

@@ -32,6 +32,16 @@ void PermissionsManager::openAccessibilitySettings()
     m_trust.openSettings();
 }
 
+bool PermissionsManager::isAskingForTrust() const
+{
+    return m_canUseAccessibilityAPI && m_trust.isAsking();
+}
+
+bool PermissionsManager::asksAtEveryStart() const
+{
+    return m_canUseAccessibilityAPI && m_trust.asksAtEveryStart();
+}
+
 std::optional<PermissionsManager::BlockReason> PermissionsManager::currentBlock() const
 {
     if (const auto forced = forcedBlock())

@@ -20,6 +20,10 @@ public:
     bool isSecureInputActive() const;
     bool requestAccessibility();
     void openAccessibilitySettings();
+    // The desktop's own question about the trust is open now.
+    bool isAskingForTrust() const;
+    // The desktop asks at every start of the app: it cannot keep the answer.
+    bool asksAtEveryStart() const;
     // Asked afresh on every call, so a grant given meanwhile is seen at once.
     std::optional<BlockReason> currentBlock() const;
 

@@ -69,15 +69,18 @@ ExecutionCoordinator::Done tellingSelectionLeftOut(bool leftOut, ExecutionCoordi
     if (!leftOut)
         return done;
     return [done = std::move(done)](std::optional<QString> message) {
-        done(message ? message
-                     : ExecutionCoordinatorText::tr(
-                           "Your selection was left out: the app holding your clipboard did not answer.",
-                           "Shown after a vanel ran without the selected text, which could not be copied "
-                           "without losing what the clipboard held"));
+        done(message ? message : ExecutionCoordinator::selectionLeftOutNotice());
     };
 }
 
 } // namespace
+
+QString ExecutionCoordinator::selectionLeftOutNotice()
+{
+    return ExecutionCoordinatorText::tr("Your selection was left out: the app holding your clipboard did not answer.",
+                                        "Shown after a vanel ran without the selected text, which could not be "
+                                        "copied without losing what the clipboard held");
+}
 
 ExecutionCoordinator::ExecutionCoordinator(Services services, TemplateEngine engine)
     : m_services(std::move(services)),

@@ -62,6 +62,9 @@ public:
     bool snapshotContext();
     // `done` runs once, later or at once, unless the coordinator is gone first.
     void execute(const Vanel& vanel, Done done);
+    // The one message of a run whose text went in all the same: it went
+    // without the selection.
+    static QString selectionLeftOutNotice();
 
     const std::optional<ExecutionContext>& context() const { return m_context; }
     const std::optional<TargetApp>& frozenTarget() const { return m_frozenTarget; }

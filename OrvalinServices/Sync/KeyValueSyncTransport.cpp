@@ -1,7 +1,10 @@
 #include "OrvalinServices/Sync/KeyValueSyncTransport.h"
 
+#include "OrvalinCore/Support/JsonValue.h"
+#include "OrvalinCore/Support/JsonWriter.h"
 #include "OrvalinCore/Sync/SyncCoder.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -34,9 +37,21 @@ struct Stored {
 std::optional<Stored> storedIn(const QByteArray& bytes)
 {
     auto stored = SyncCoder::decode<Stored>(bytes);
-    if (stored)
+    if (stored) {
         stored->envelope.clock = stored->clock;
-    return stored;
+        return stored;
+    }
+    // Another tool can leave the number or the clock beside an envelope
+    // unreadable: the envelope is still the record, without its clock. Set
+    // aside, it would be taken on its retry and then written over.
+    const auto value = JsonValue::parse(bytes);
+    const JsonValue* envelope = value ? value->member(u"envelope") : nullptr;
+    if (!envelope || !envelope->isObject())
+        return std::nullopt;
+    auto read = SyncEnvelope::decode(JsonWriter::write(*envelope, JsonWriter::compact()));
+    if (!read)
+        return std::nullopt;
+    return Stored{std::move(*read), 0, {}};
 }
 
 std::optional<Stored> storedAt(const SharedKeyValueStore& store, const QString& key)
@@ -86,7 +101,15 @@ qint64 KeyValueSyncTransport::sequence() const
         return 0;
     bool fits = false;
     const qint64 value = text.toLongLong(&fits, 10);
-    return fits && value <= maximumSequence ? value : 0;
+    return fits ? std::min(value, maximumSequence) : maximumSequence;
+}
+
+QString KeyValueSyncTransport::counterAtItsEndMessage()
+{
+    //: Status line: the sync folder's count of changes cannot go higher
+    return QCoreApplication::translate("KeyValueSyncTransport",
+                                       "Your sync folder has counted as many changes as it can. Choose a new, empty "
+                                       "sync folder in Settings to go on syncing.");
 }
 
 void KeyValueSyncTransport::pull(qint64, PullDone done)
@@ -113,18 +136,24 @@ void KeyValueSyncTransport::pull(qint64, PullDone done)
 void KeyValueSyncTransport::push(std::vector<SyncEnvelope> envelopes, PushDone done)
 {
     Pushed pushed;
-    qint64 seq = sequence();
+    std::vector<SyncEnvelope*> taken;
     for (SyncEnvelope& envelope : envelopes) {
-        const QString key = recordKey(envelope.id);
-        const auto existing = storedAt(*m_store, key);
-        if (existing && existing->envelope.revision >= envelope.revision) {
+        const auto existing = storedAt(*m_store, recordKey(envelope.id));
+        if (existing && existing->envelope.revision >= envelope.revision)
             pushed.rejected.push_back(envelope.id);
-            continue;
-        }
-        seq = std::min(seq + 1, maximumSequence);
-        const QUuid id = envelope.id;
-        SyncClock clock = envelope.clock;
-        m_store->set(SyncCoder::encode(Stored{std::move(envelope), seq, std::move(clock)}), key);
+        else
+            taken.push_back(&envelope);
+    }
+    // Numbering on from 1 would hide every later write from an earlier
+    // version whose cursor is high: nothing is written instead.
+    qint64 seq = sequence();
+    if (qint64(taken.size()) > maximumSequence - seq)
+        return done(SyncFailure::ofRoute(counterAtItsEndMessage()));
+    for (SyncEnvelope* envelope : taken) {
+        ++seq;
+        const QUuid id = envelope->id;
+        SyncClock clock = envelope->clock;
+        m_store->set(SyncCoder::encode(Stored{std::move(*envelope), seq, std::move(clock)}), recordKey(id));
         pushed.accepted.push_back(id);
     }
     m_store->set(QString::number(seq).toUtf8(), sequenceKey);

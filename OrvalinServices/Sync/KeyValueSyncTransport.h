@@ -12,16 +12,16 @@
 // record present and the route keeps no cursor. Each value also carries the
 // record's clock, which tells a later change from a stale copy or a change
 // made apart. A value is replaced only by a higher revision. Calls answer
-// before they return and never fail: a value that cannot be read is handed
-// back as unread.
+// before they return; a value that cannot be read is handed back as unread,
+// and only a push that the counter has no numbers left for fails.
 class KeyValueSyncTransport final : public SyncTransport {
 public:
     static const QString recordPrefix;
     // The counter the app's earlier versions number writes by; still written
     // so that they go on reading the folder.
     static const QString sequenceKey;
-    // A counter beyond this reads as none: every reader of the folder must be
-    // able to count on from it.
+    // The counter never goes beyond this: every reader of the folder must be
+    // able to count on from it. A counter written beyond it reads as it.
     static constexpr qint64 maximumSequence = (qint64(1) << 53) - 1;
 
     explicit KeyValueSyncTransport(std::shared_ptr<SharedKeyValueStore> store);
@@ -30,10 +30,13 @@ public:
     // cursor is always 0.
     void pull(qint64 since, PullDone done) override;
     // Accepts an envelope whose revision is above the stored one; rejects the
-    // others. The cursor is always 0.
+    // others. The cursor is always 0. Writes nothing and fails, saying so,
+    // when the counter has too few numbers left for the records it would take.
     void push(std::vector<SyncEnvelope> envelopes, PushDone done) override;
 
     static QString recordKey(const QUuid& id);
+    // Why a push wrote nothing at the counter's end.
+    static QString counterAtItsEndMessage();
 
 private:
     qint64 sequence() const;

@@ -70,13 +70,7 @@ void SyncRunner::check(const RecoveryCode& code, std::function<void(std::optiona
         if (!pulled.ok()) {
             return done(pulled.error()->description().value_or(unreachableMessage()));
         }
-        bool refused = false;
-        for (const SyncEnvelope& envelope : pulled.value().records) {
-            const auto opened = box->open(envelope.sealed);
-            if (opened.ok())
-                return done(std::nullopt);
-            refused = refused || opened.error() == SyncSealingError::wrongKey;
-        }
+        const bool refused = verdict(*box, pulled.value().records) == Verdict::refused;
         done(refused ? std::optional(message(SyncSealingError::wrongKey)) : std::nullopt);
     }));
 }

@@ -77,8 +77,9 @@ public:
     // Tries `code` on the records already sealed on the server route, before
     // anything is stored or sealed with it. `done` gets nothing when the code
     // opens them, is the one this computer last synced them with, or there is
-    // nothing to try it on (no account, no records), else why it is refused;
-    // it runs once, on the main thread.
+    // nothing to try it on (no account, no records, one stray record sealed
+    // under another code), else why it is refused; it runs once, on the main
+    // thread.
     void check(const RecoveryCode& code, std::function<void(std::optional<QString> refusal)> done);
     // Derives the sealer from `code`. A code that opens none of the route's
     // records, should one get this far, locks sync again at the next run before
@@ -134,7 +135,16 @@ private:
         bool onICloud = false;
     };
     struct Run;
+    // What the route's records say of a code.
+    enum class Verdict {
+        opens,
+        // Records sealed under another code and none that opens.
+        refused,
+        // Nothing to judge by: no record, or a lone stray.
+        untried,
+    };
 
+    static Verdict verdict(const SyncSealing& box, const std::vector<SyncEnvelope>& records);
     // The route of a run or a share; nothing, with why, when there is none.
     std::optional<Route> route(std::shared_ptr<SyncTransport> given, std::optional<QString>& why);
     std::shared_ptr<SyncTransport> serverTransport(const QString& token);
@@ -144,8 +154,8 @@ private:
     // tried again; one whose envelope names another record than was set aside
     // stays aside.
     static void retrySetAside(Run& run);
-    // False when the run's code opens none of the records and had not opened
-    // any of this route's before: it is the wrong code.
+    // False when the route's records refuse the run's code (see `verdict`) and
+    // it had not opened any of this route's before: it is the wrong code.
     static bool codeOpens(Run& run);
     void takeSharedUsage(Run& run);
     // The four passes, in this order, each on the ledger the one before left.
@@ -161,8 +171,11 @@ private:
     // the route brought that record readable at the same or a later revision;
     // the oldest go first beyond the bound. `fresh` gets those met for the first time.
     static std::vector<SyncSetAside> setAsideAfter(const Run& run, std::vector<SyncSetAside>& fresh);
-    // The status of a run that set records aside names them.
+    // The status of a run that set records aside names those this computer
+    // knows and counts the others.
     QString setAsideSentence(const std::vector<SyncSetAside>& records) const;
+    // The name of the record as this computer knows it; nothing for one it does not know.
+    std::optional<QString> knownName(const SyncSetAside& record) const;
     // Later runs count the records still set aside, so that none is forgotten.
     static QString stillAsideSentence(std::size_t count);
     // Every local record of the kind a pass compares, tombstones included.

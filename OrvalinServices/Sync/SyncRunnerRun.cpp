@@ -14,6 +14,7 @@
 #include "OrvalinCore/Sync/SyncedSubscription.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QUrl>
 
 #include <algorithm>
@@ -27,6 +28,11 @@ struct SyncRunner::Run {
     SyncTransport::Pulled pulled;
     std::vector<SyncConflict> conflicts;
     std::vector<SyncPushReceipt> receipts;
+    // The cursor the run pulled from.
+    qint64 since = 0;
+    // A record the route sent was neither taken nor asked about: the cursor
+    // must not move past it.
+    bool notTaken = false;
     // Records met in this run that could not be read.
     std::vector<SyncSetAside> unread;
     // The highest revision of each record that came readable in this run.
@@ -107,8 +113,8 @@ void SyncRunner::run(std::shared_ptr<SyncTransport> transport, Finished done)
         run->confirmed = ledger.keyCheck == run->keyCheck;
     }
     // A code not yet known to open this route's records is tried on all of them.
-    const qint64 since = run->confirmed ? ledger.cursor : 0;
-    run->route.transport->pull(since, guarded([this, run](SyncResult<SyncTransport::Pulled> result) {
+    run->since = run->confirmed ? ledger.cursor : 0;
+    run->route.transport->pull(run->since, guarded([this, run](SyncResult<SyncTransport::Pulled> result) {
         pulled(run, std::move(result));
     }));
 }
@@ -146,20 +152,29 @@ void SyncRunner::retrySetAside(Run& run)
     run.pulled.records.insert(run.pulled.records.begin(), again.begin(), again.end());
 }
 
+SyncRunner::Verdict SyncRunner::verdict(const SyncSealing& box, const std::vector<SyncEnvelope>& records)
+{
+    int refused = 0;
+    for (const SyncEnvelope& envelope : records) {
+        const auto opened = box.open(envelope.sealed);
+        if (opened.ok())
+            return Verdict::opens;
+        if (opened.error() == SyncSealingError::wrongKey)
+            ++refused;
+    }
+    // One record sealed under another code (a computer that once took a
+    // mistyped code) says nothing of this one: alone on an account, it would
+    // lock out every computer that holds the right code.
+    return refused > 1 ? Verdict::refused : Verdict::untried;
+}
+
 bool SyncRunner::codeOpens(Run& run)
 {
     if (run.confirmed)
         return true;
-    bool refused = false;
-    for (const SyncEnvelope& envelope : run.pulled.records) {
-        const auto opened = run.engine.box().open(envelope.sealed);
-        if (opened.ok()) {
-            run.opened = true;
-            return true;
-        }
-        refused = refused || opened.error() == SyncSealingError::wrongKey;
-    }
-    return !refused;
+    const Verdict judged = verdict(run.engine.box(), run.pulled.records);
+    run.opened = judged == Verdict::opens;
+    return judged != Verdict::refused;
 }
 
 void SyncRunner::passBoards(const std::shared_ptr<Run>& run)
@@ -264,6 +279,23 @@ std::optional<QString> versionOfRecord(const std::vector<R>& records, const QUui
     return sealer.version(SyncCoder::encode(*found));
 }
 
+// A change that went out at another revision than it has here is kept at
+// that revision, unless it changed again meanwhile: the next change then
+// goes out one above it.
+template <class R, class Apply, class Run>
+void keepRestamped(const std::vector<R>& sent, const std::vector<R>& now, const SyncVersions& compared,
+                   const SyncSealing& sealer, const Apply& apply, Run& run)
+{
+    for (const R& record : sent) {
+        const auto here = std::find_if(now.begin(), now.end(), [&](const R& r) { return r.id == record.id; });
+        if (here == now.end() || here->revision == record.revision
+            || sealer.version(SyncCoder::encode(*here)) != versionIn(compared, record.id))
+            continue;
+        if (const auto failure = apply(record); failure && !run.notSaved)
+            run.notSaved = failure;
+    }
+}
+
 } // namespace
 
 std::optional<QString> SyncRunner::currentVersion(const QString& kind, const QUuid& id, const SyncSealing& sealer) const
@@ -301,6 +333,7 @@ void SyncRunner::takeSharedUsage(Run& run)
 // with: one the user changed while the pass waited on the route keeps the
 // change, and its agreement stays as it was, so the next run meets both sides.
 // A record the store refuses is not agreed either: the next run takes it again.
+// Either way the route must hand it over again, so the cursor stays.
 template <class R, class Apply>
 void SyncRunner::pass(const std::shared_ptr<Run>& run, const QString& kind, std::function<QString(const R&)> name,
                       Apply apply, int percent, std::function<void()> next)
@@ -318,17 +351,20 @@ void SyncRunner::pass(const std::shared_ptr<Run>& run, const QString& kind, std:
             const std::vector<R> now = localRecords<R>();
             for (const R& taken : done.taken) {
                 if (versionOfRecord(now, taken.id, run->engine.box()) != versionIn(done.compared, taken.id)) {
-                    run->ledger.restore(taken.id, before.agreement(taken.id));
+                    run->ledger.restore(taken.id, before);
+                    run->notTaken = true;
                     continue;
                 }
                 if (const auto failure = apply(taken)) {
-                    run->ledger.restore(taken.id, before.agreement(taken.id));
+                    run->ledger.restore(taken.id, before);
+                    run->notTaken = true;
                     if (!run->notSaved)
                         run->notSaved = failure;
                     continue;
                 }
                 run->changed = true;
             }
+            keepRestamped(done.sent, now, done.compared, run->engine.box(), apply, *run);
             run->sent = run->sent || !done.sent.empty();
             run->conflicts.insert(run->conflicts.end(), done.conflicts.begin(), done.conflicts.end());
             run->unread.insert(run->unread.end(), done.unread.begin(), done.unread.end());
@@ -365,7 +401,7 @@ void SyncRunner::finish(const std::shared_ptr<Run>& run)
 {
     const bool holding = !run->conflicts.empty();
     SyncLedger ledger = run->ledger;
-    ledger.cursor = SyncCursor::after(run->pulled.cursor, run->receipts, holding, run->ledger.cursor);
+    ledger.cursor = SyncCursor::after(run->pulled.cursor, run->receipts, holding || run->notTaken, run->since);
     // The code is known to be this route's once a record opened with it or the
     // route took one sealed with it.
     if (!run->route.onICloud && (run->confirmed || run->sent || run->opened))
@@ -407,35 +443,64 @@ void SyncRunner::finish(const std::shared_ptr<Run>& run)
     run->done(Outcome{run->changed, run->conflicts, status});
 }
 
+std::optional<QString> SyncRunner::knownName(const SyncSetAside& record) const
+{
+    if (record.kind == SyncedSettings::kind)
+        return settingsName();
+    if (!record.id)
+        return std::nullopt;
+    if (const auto vanel = m_repository.vanel(*record.id))
+        return vanel->name;
+    if (const auto board = m_repository.board(*record.id))
+        return board->name;
+    for (const SyncedSubscription& subscription : localRecords<SyncedSubscription>()) {
+        if (subscription.id == *record.id)
+            return SyncedSubscription::name(subscription.packID);
+    }
+    return std::nullopt;
+}
+
+// An id tells the user nothing: a record this computer knows is named, the
+// others can only have come from elsewhere, and are counted.
 QString SyncRunner::setAsideSentence(const std::vector<SyncSetAside>& records) const
 {
     QStringList names;
+    int fromElsewhere = 0;
     for (const SyncSetAside& record : records) {
-        std::optional<QString> name;
-        if (record.id) {
-            if (const auto vanel = m_repository.vanel(*record.id))
-                name = vanel->name;
-            else if (const auto board = m_repository.board(*record.id))
-                name = board->name;
-        }
-        if (name)
+        if (const auto name = knownName(record))
             //: Status line, the name of a record that could not be read; %1 is the name of a vanel or a set of vanels
             names << QCoreApplication::translate("SyncRunner", "“%1”").arg(UnicodeText::isolated(*name));
-        else if (record.id)
-            names << UnicodeText::isolated(JsonCodec<QUuid>::text(*record.id));
         else
-            //: Status line, a record that could not be read and names nothing
-            names << QCoreApplication::translate("SyncRunner", "a record without a name");
+            ++fromElsewhere;
     }
-    if (names.size() == 1) {
-        //: Status line: a synced record that could not be read is kept aside; %1 is the record's name in quotation marks, or its identifier
+    if (names.isEmpty()) {
+        if (fromElsewhere == 1) {
+            //: Status line: a synced record made on another computer could not be read and is kept aside
+            return QCoreApplication::translate(
+                "SyncRunner", "One synced record from another computer could not be read and was set aside.");
+        }
+        //: Status line: synced records made on other computers could not be read and are kept aside
+        return QCoreApplication::translate(
+            "SyncRunner", "%n synced records from other computers could not be read and were set aside.", nullptr,
+            fromElsewhere);
+    }
+    if (fromElsewhere == 1) {
+        //: Status line, after the names of the records set aside: one more, made on another computer
+        names << QCoreApplication::translate("SyncRunner", "one from another computer");
+    } else if (fromElsewhere > 1) {
+        //: Status line, after the names of the records set aside: more, made on other computers
+        names << QCoreApplication::translate("SyncRunner", "%n from other computers", nullptr, fromElsewhere);
+    }
+    const QString listed = QLocale().createSeparatedList(names);
+    if (records.size() == 1) {
+        //: Status line: a synced record that could not be read is kept aside; %1 names it
         return QCoreApplication::translate("SyncRunner", "One synced record could not be read and was set aside: %1.")
-            .arg(names.first());
+            .arg(listed);
     }
-    //: Status line: synced records that could not be read are kept aside; %n is how many; %1 their names in quotation marks, joined by commas
+    //: Status line: synced records that could not be read are kept aside; %1 names them
     return QCoreApplication::translate("SyncRunner", "%n synced records could not be read and were set aside: %1.",
-                                       nullptr, int(names.size()))
-        .arg(names.join(QStringLiteral(", ")));
+                                       nullptr, int(records.size()))
+        .arg(listed);
 }
 
 QString SyncRunner::stillAsideSentence(std::size_t count)

@@ -21,6 +21,12 @@ QString message(InsertionError error)
         return QCoreApplication::translate(
             "InsertionError",
             "You switched apps, so the prompt is on your clipboard. Press Ctrl V to paste it.");
+    case InsertionError::keyboardNotBack:
+        //: Shown to the customer, when the keyboard stayed with Orvalin's own window after a
+        //: vanel was chosen, so nothing was typed into the user's app.
+        return QCoreApplication::translate("InsertionError",
+                                           "Orvalin's window kept the keyboard, so the prompt is on your clipboard. "
+                                           "Click into your app and press Ctrl V to paste it.");
     case InsertionError::stopped:
         //: Shown to the customer
         return QCoreApplication::translate(

@@ -79,9 +79,26 @@ void InsertionService::bringBack(const TargetApp& target, Completion next)
         return next(std::nullopt);
     if (!m_activeApp.reactivate(target))
         return next(InsertionError::targetChanged);
-    m_later.after(activationSettle, [this, target, next] {
-        next(m_activeApp.isStillFrontmost(target) ? std::nullopt
-                                                  : std::optional(InsertionError::targetChanged));
+    m_later.after(activationSettle, [this, target, next] { awaitFront(target, activationSettle, next); });
+}
+
+// Keys sent while one of our own windows still has the keyboard would land
+// there, not in the target.
+void InsertionService::awaitFront(const TargetApp& target, std::chrono::milliseconds waited, Completion next)
+{
+    if (m_activeApp.isStillFrontmost(target)) {
+        if (waited > activationSettle)
+            Log::event(QStringLiteral("insert.keyboardBack"), {{QStringLiteral("waitedMs"), double(waited.count())}});
+        return next(std::nullopt);
+    }
+    if (!m_activeApp.ownWindowInFront())
+        return next(InsertionError::targetChanged);
+    if (waited >= keyboardReturnBound) {
+        Log::event(QStringLiteral("insert.keyboardNotBack"));
+        return next(InsertionError::keyboardNotBack);
+    }
+    m_later.after(keyboardReturnCheck, [this, target, waited, next] {
+        awaitFront(target, waited + keyboardReturnCheck, next);
     });
 }
 
@@ -117,11 +134,20 @@ void InsertionService::insertViaPaste(const QString& text, const TargetApp& targ
         m_primaryGuardian->writeTransient(text);
         borrowed.pastedFrom = m_desktop.primary;
     }
-    // A key pressed before the clipboard took the text would paste what was there.
+    // A key pressed before the clipboard took the text would paste what was
+    // there: the user's own clipboard, a password perhaps. A clipboard that
+    // never takes it is given up on.
     std::vector<const Clipboard*> written{&m_desktop.clipboard};
     if (borrowed.primary)
         written.push_back(m_desktop.primary);
-    ClipboardClaim::whenTaken(m_later, written, [this, borrowed, target, done] {
+    ClipboardClaim::whenSettled(m_later, written, [this, borrowed, target, done, unborrowable](bool taken) {
+        if (!taken) {
+            Log::event(QStringLiteral("insert.clipboardNotTaken"));
+            m_guardian.restore(borrowed.clipboard);
+            if (borrowed.primary)
+                m_primaryGuardian->restore(*borrowed.primary);
+            return unborrowable();
+        }
         Log::event(QStringLiteral("insert.paste"));
         postPasteKey(target);
         m_later.after(pasteWindow, [this, borrowed, done] { restoreOncePasted(borrowed, pasteWindow, done); });

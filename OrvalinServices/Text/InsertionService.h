@@ -41,6 +41,12 @@ public:
 
     static constexpr quint32 keyEscape = 0xff1b;
     static constexpr std::chrono::milliseconds activationSettle{120};
+    // Where the desktop had one of our windows take the keyboard (the ring's,
+    // for its keys), the keyboard goes back to the target once that window
+    // lets go, in the desktop's own time: it is looked for this often, this
+    // long at most, before the user is told.
+    static constexpr std::chrono::milliseconds keyboardReturnCheck{20};
+    static constexpr std::chrono::milliseconds keyboardReturnBound{1500};
     static constexpr std::chrono::milliseconds pasteWindow{250};
     // A busy target may fetch the text after the paste window; the clipboard
     // is given back only once the paste took it, checking this often, this long.
@@ -68,6 +74,7 @@ public:
 private:
     std::optional<InsertionError> preconditionFailure() const;
     void bringBack(const TargetApp& target, Completion next);
+    void awaitFront(const TargetApp& target, std::chrono::milliseconds waited, Completion next);
     // What a paste borrowed, to be given back, and how far the target got
     // with the paste.
     struct Borrowed {

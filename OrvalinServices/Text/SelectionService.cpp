@@ -143,7 +143,13 @@ void SelectionService::syntheticCopy(PasteboardGuard::Snapshot saved, quint64 wi
     m_desktop.clipboard.replace({});
     // Ctrl+C before the clipboard was emptied would let the user's own text
     // pass for the selection, and a clear still on its way would wipe the copy.
-    ClipboardClaim::whenTaken(m_later, {&m_desktop.clipboard}, [this] { postCopyKey(); });
+    // A clipboard that never empties (a Wayland desktop ignores our writes
+    // while none of our windows has the keyboard) cannot tell a copy at all.
+    ClipboardClaim::whenSettled(m_later, {&m_desktop.clipboard}, [this](bool taken) {
+        if (!taken)
+            return finishCopy(std::nullopt);
+        postCopyKey();
+    });
 }
 
 void SelectionService::postCopyKey()

@@ -19,6 +19,8 @@ OnboardingModel::OnboardingModel(bool isAccessibilityTrusted, Step step, QObject
 void OnboardingModel::setStep(Step value) { publish(m_step, value); }
 void OnboardingModel::setIsAccessibilityTrusted(bool value) { publish(m_isAccessibilityTrusted, value); }
 void OnboardingModel::setIsSandboxed(bool value) { publish(m_isSandboxed, value); }
+void OnboardingModel::setDesktopAsking(bool value) { publish(m_desktopAsking, value); }
+void OnboardingModel::setAsksAtEveryStart(bool value) { publish(m_asksAtEveryStart, value); }
 void OnboardingModel::setVanels(std::vector<Vanel> value) { publish(m_vanels, std::move(value)); }
 void OnboardingModel::setBloom(Bloom value) { publish(m_bloom, value); }
 void OnboardingModel::setLabels(VanelLabels value) { publish(m_labels, value); }

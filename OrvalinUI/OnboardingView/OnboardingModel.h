@@ -36,6 +36,12 @@ public:
     const PermissionCopy& permissionCopy() const { return m_permissionCopy; }
     bool isSandboxed() const { return m_isSandboxed; }
     void setIsSandboxed(bool value);
+    // Where the desktop asks the user itself: its question is open now.
+    bool desktopAsking() const { return m_desktopAsking; }
+    void setDesktopAsking(bool value);
+    // The desktop asks at every start of the app, unable to keep the answer.
+    bool asksAtEveryStart() const { return m_asksAtEveryStart; }
+    void setAsksAtEveryStart(bool value);
     const std::vector<Vanel>& vanels() const { return m_vanels; }
     void setVanels(std::vector<Vanel> value);
     const Bloom& bloom() const { return m_bloom; }
@@ -91,6 +97,8 @@ private:
     bool m_isAccessibilityTrusted;
     PermissionCopy m_permissionCopy = PermissionCopy::accessibility();
     bool m_isSandboxed = false;
+    bool m_desktopAsking = false;
+    bool m_asksAtEveryStart = false;
     std::vector<Vanel> m_vanels;
     Bloom m_bloom = Bloom::default_;
     VanelLabels m_labels = VanelLabels::iconAndText;

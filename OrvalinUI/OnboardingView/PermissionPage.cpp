@@ -60,6 +60,21 @@ void PermissionPage::buildAccessibility()
 
     if (granted)
         return;
+    if (m_model.asksAtEveryStart())
+        column->addWidget(note(QCoreApplication::translate(
+            "OnboardingView",
+            "Your desktop asks again at every start of Orvalin: it cannot keep your answer.",
+            "Walkthrough window, under the permission; the desktop's own window asks whether Orvalin may "
+            "control the keyboard")));
+    // While the desktop's own question is open, asking again would do nothing.
+    if (m_model.desktopAsking()) {
+        column->addSpacing(2);
+        column->addWidget(note(QCoreApplication::translate(
+            "OnboardingView", "Your desktop is asking now: answer its question to let Orvalin type.",
+            "Walkthrough window, in place of the button while the desktop's own window asks whether Orvalin "
+            "may control the keyboard")));
+        return;
+    }
     m_grant = new QPushButton(QCoreApplication::translate("OnboardingView", "Open Privacy Settings", "Walkthrough window"));
     ScaledFont::apply(*m_grant, {15, QFont::Normal});
     m_grant->setMinimumHeight(32);

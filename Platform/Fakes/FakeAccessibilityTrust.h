@@ -8,6 +8,10 @@ public:
     bool trusted = true;
     int requests = 0;
     int settingsOpened = 0;
+    // As a desktop that asks the user itself: its question is open, and it
+    // asks at every start.
+    bool asking = false;
+    bool everyStart = false;
 
     bool isTrusted() override { return trusted; }
     bool requestTrust() override
@@ -16,4 +20,6 @@ public:
         return trusted;
     }
     void openSettings() override { ++settingsOpened; }
+    bool isAsking() override { return asking; }
+    bool asksAtEveryStart() override { return everyStart; }
 };

@@ -23,10 +23,18 @@ public:
     // False while another program holds the clipboard and fails to give one
     // of its types.
     bool readsWhole = true;
+    // A desktop that ignores our writes (a Wayland compositor while none of
+    // our windows has the keyboard): each is recorded, the contents stay.
+    bool ignoresWrites = false;
 
     QList<ClipboardItem> items() const override { return contents; }
     void replace(const QList<ClipboardItem>& items) override
     {
+        if (ignoresWrites) {
+            writes.push_back(items);
+            replaceHolds = false;
+            return;
+        }
         contents = items;
         writes.push_back(items);
         ++changes;

@@ -13,7 +13,6 @@ PortalAppRegistry::Outcome PortalAppRegistry::registerApp(const QDBusConnection&
     QDBusMessage call = QDBusMessage::createMethodCall(PortalRequest::service, PortalRequest::path, interface,
                                                        QStringLiteral("Register"));
     call << appID << QVariantMap();
-    call.setAutoStartService(false);
     // A local loop, so that a portal served by this very thread can answer.
     const QDBusMessage reply = QDBusConnection(bus).call(call, QDBus::BlockWithGui, bound);
     if (reply.type() == QDBusMessage::ReplyMessage)

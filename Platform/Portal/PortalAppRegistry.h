@@ -21,6 +21,9 @@ public:
     };
 
     // `appID`: the desktop entry's name without ".desktop". Waits at most
-    // `bound` milliseconds; a portal not running is not started for this.
+    // `bound` milliseconds. A portal not running yet (the app started at
+    // login) is started for it; one that answers only after the bound still
+    // takes the name first, as the bus hands it the connection's calls in
+    // order.
     static Outcome registerApp(const QDBusConnection& bus, const QString& appID, int bound = 1000);
 };

@@ -15,8 +15,12 @@ const QDBusConnection* connectedOrNull(const QDBusConnection& bus)
 } // namespace
 
 PortalDesktop::PortalDesktop(const QDBusConnection& bus, QSettings& state, const QString& scriptFolder,
-                             const QString& socket)
-    : wayland(socket, connectedOrNull(bus)), keyboard(bus, state), kwinFront(bus, scriptFolder, wayland.frontApp)
+                             const QString& socket, PanelKeyboard* windowsOnX11)
+    : wayland(socket, connectedOrNull(bus), windowsOnX11)
+    , keyboard(bus, state)
+    , portalBoard(bus, keyboard, board)
+    , kwinFront(bus, scriptFolder, wayland.frontApp)
+    , m_windowsOnX11(windowsOnX11 != nullptr)
 {
     // The window KWin says is in front made the selections since it came
     // there; it has the keyboard back once the flower lets go.
@@ -43,7 +47,7 @@ AppActivator& PortalDesktop::activator()
 {
     if (kwinFront.isLoaded())
         return kwinActivator;
-    return wayland.activator;
+    return unnamedActivator;
 }
 
 QString PortalDesktop::defaultScriptFolder()
@@ -61,15 +65,27 @@ QString PortalDesktop::desktopName(const QString& currentDesktop)
     return WaylandDesktop::compositorName(WaylandHotKeys::Desktop::other);
 }
 
+QStringList PortalDesktop::problemsFor(const QString& desktop, bool connected, QStringList missing, bool windowsOnX11,
+                                       bool frontAppNamed)
+{
+    // The portal types in its place, and KWin's script tells the app in front.
+    missing.removeAll(QStringLiteral("zwp_virtual_keyboard_manager_v1"));
+    if (frontAppNamed)
+        missing.removeAll(QStringLiteral("zwlr_foreign_toplevel_manager_v1"));
+    // An X11 window floats above the others, and the desktop shares its
+    // clipboard with the X11 server's.
+    if (windowsOnX11) {
+        missing.removeAll(QStringLiteral("zwlr_layer_shell_v1"));
+        missing.removeAll(QStringLiteral("zwlr_data_control_manager_v1"));
+    }
+    return WaylandDesktop::problemsFor(desktop, connected, missing);
+}
+
 QStringList PortalDesktop::problems() const
 {
     const QString name = desktopName(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
-    QStringList missing = wayland.connection.missingProtocols();
-    // The portal types in its place, and KWin's script tells the app in front.
-    missing.removeAll(QStringLiteral("zwp_virtual_keyboard_manager_v1"));
-    if (kwinFront.isLoaded())
-        missing.removeAll(QStringLiteral("zwlr_foreign_toplevel_manager_v1"));
-    QStringList problems = WaylandDesktop::problemsFor(name, wayland.connection.isConnected(), missing);
+    QStringList problems = problemsFor(name, wayland.connection.isConnected(), wayland.connection.missingProtocols(),
+                                       m_windowsOnX11, kwinFront.isLoaded());
     // A portal that has not answered yet may still be there: the menu shows
     // these at start, and would say so for the whole session.
     if (keyboard.state() == RemoteDesktopKeyboard::State::missing && !keyboard.awaitsPortal())

@@ -18,6 +18,8 @@ public:
     }
     // The desktop's question is the only place to grant it.
     void openSettings() override { m_keyboard.start(); }
+    bool isAsking() override { return m_keyboard.state() == RemoteDesktopKeyboard::State::asking; }
+    bool asksAtEveryStart() override { return !m_keyboard.remembersAnswer(); }
 
 private:
     RemoteDesktopKeyboard& m_keyboard;

@@ -20,7 +20,6 @@ QDBusMessage versionProbe(const QString& interface)
                                                         QStringLiteral("org.freedesktop.DBus.Properties"),
                                                         QStringLiteral("Get"));
     probe << interface << QStringLiteral("version");
-    probe.setAutoStartService(false);
     return probe;
 }
 

@@ -39,9 +39,19 @@ void RemoteDesktopKeyboard::takeVersion(const PortalRequest::VersionAnswer& answ
     if (!answer.version)
         return;
     m_version = *answer.version;
+    // Asked once the remote desktop answered, so the answer comes at once.
+    const auto takeClipboard = [this](const PortalRequest::VersionAnswer& clipboard) {
+        m_clipboardVersion = clipboard.version.value_or(0);
+    };
+    takeClipboard(PortalRequest::interfaceVersion(m_bus, clipboardInterface, 1000, this, takeClipboard));
     setState(State::idle);
     if (std::exchange(m_startAwaited, false))
         start();
+}
+
+bool RemoteDesktopKeyboard::remembersAnswer() const
+{
+    return m_state == State::missing || m_version >= restorableVersion;
 }
 
 void RemoteDesktopKeyboard::startUnlessRefused()
@@ -87,9 +97,32 @@ void RemoteDesktopKeyboard::selectDevices()
                         [this](uint response, const QVariantMap&) {
                             if (response != 0 || !m_session)
                                 return finish(response, {});
-                            startSession();
+                            requestClipboard();
                         },
                         this);
+}
+
+// The clipboard is asked for before the start, within the same question; a
+// desktop that refuses it still gives the keyboard.
+void RemoteDesktopKeyboard::requestClipboard()
+{
+    if (m_clipboardVersion == 0)
+        return startSession();
+    QDBusMessage message = QDBusMessage::createMethodCall(PortalRequest::service, PortalRequest::path,
+                                                          clipboardInterface, QStringLiteral("RequestClipboard"));
+    message << QVariant::fromValue(QDBusObjectPath(m_session->handle())) << QVariantMap();
+    auto* asked = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
+    connect(asked, &QDBusPendingCallWatcher::finished, this, [this, asked] {
+        asked->deleteLater();
+        if (!m_session)
+            return finish(2, {});
+        startSession();
+    });
+}
+
+QString RemoteDesktopKeyboard::sessionHandle() const
+{
+    return m_state == State::started && m_session ? m_session->handle() : QString();
 }
 
 void RemoteDesktopKeyboard::startSession()
@@ -116,6 +149,7 @@ void RemoteDesktopKeyboard::finish(uint response, const QVariantMap& results)
     else if (response == 1)
         m_saved.setValue(refusedKey, true);
     m_saved.sync();
+    m_clipboardEnabled = keyboard && results.value(QStringLiteral("clipboard_enabled")).toBool();
     if (!keyboard)
         m_session.reset();
     setState(keyboard ? State::started : State::refused);

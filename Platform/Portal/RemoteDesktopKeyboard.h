@@ -24,6 +24,7 @@ class RemoteDesktopKeyboard final : public QObject, public KeySender {
 
 public:
     static inline const QString interface = QStringLiteral("org.freedesktop.portal.RemoteDesktop");
+    static inline const QString clipboardInterface = QStringLiteral("org.freedesktop.portal.Clipboard");
     // Keys in the app's state.
     static inline const QString restoreTokenKey = QStringLiteral("remoteDesktopRestoreToken");
     static inline const QString refusedKey = QStringLiteral("remoteDesktopRefused");
@@ -50,6 +51,10 @@ public:
     State state() const { return m_state; }
     // Missing so far only because the portal has not answered yet.
     bool awaitsPortal() const { return m_versionAwaited; }
+    // Whether the desktop can keep the user's answer for later starts (a
+    // restore token); a portal that cannot asks at every start. True while
+    // there is no portal to ask.
+    bool remembersAnswer() const;
     // Starts a session: the desktop asks the user unless an earlier
     // agreement's token still stands. Does nothing while asking or started,
     // nor without the portal; asked for while the portal has not answered
@@ -59,6 +64,12 @@ public:
     // that a refusal is not asked again at every start.
     void startUnlessRefused();
 
+    // The session's handle while it is started.
+    QString sessionHandle() const;
+    // Whether the session also gives the clipboard (the Clipboard portal,
+    // asked for with the keyboard so that the desktop asks one question).
+    bool clipboardEnabled() const { return m_state == State::started && m_clipboardEnabled; }
+
     void pressKey(quint32 keysym, Modifier modifier) override;
     void typeCharacter(const QString& character) override;
 
@@ -67,6 +78,7 @@ public:
 private:
     void takeVersion(const PortalRequest::VersionAnswer& answer);
     void selectDevices();
+    void requestClipboard();
     void startSession();
     void finish(uint response, const QVariantMap& results);
     void setState(State state);
@@ -76,6 +88,8 @@ private:
     QDBusConnection m_bus;
     QSettings& m_saved;
     uint m_version = 0;
+    uint m_clipboardVersion = 0;
+    bool m_clipboardEnabled = false;
     State m_state = State::missing;
     bool m_versionAwaited = false;
     bool m_startAwaited = false;

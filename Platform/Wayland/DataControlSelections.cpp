@@ -1,5 +1,7 @@
 #include "Platform/Wayland/DataControlSelections.h"
 
+#include "Platform/ClipboardFormats.h"
+#include "Platform/PipeData.h"
 #include "Platform/Wayland/WaylandConnection.h"
 #include "wlr-data-control-unstable-v1-client.h"
 
@@ -11,68 +13,11 @@
 #include <wayland-client.h>
 
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-
-namespace {
-
-bool isTextType(const QString& type)
-{
-    return type.startsWith(QLatin1String("text/")) || type == QLatin1String("UTF8_STRING")
-           || type == QLatin1String("STRING") || type == QLatin1String("TEXT");
-}
-
-// Reads a pipe to its end within the deadline and the size bound.
-std::optional<QByteArray> readPipe(int fd, QDeadlineTimer deadline, qsizetype bound)
-{
-    QByteArray data;
-    char buffer[65536];
-    for (;;) {
-        pollfd waiting{fd, POLLIN, 0};
-        const int ready = poll(&waiting, 1, int(deadline.remainingTime()));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            return std::nullopt;
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            return data;
-        if (data.size() + got > bound)
-            return std::nullopt;
-        data.append(buffer, got);
-    }
-}
-
-// A reader that closes its end early must not end the app: the write's
-// SIGPIPE is held back and taken away, leaving the write's EPIPE.
-ssize_t writeHoldingBackSigpipe(int fd, const char* data, std::size_t size)
-{
-    sigset_t pipeSignal;
-    sigset_t before;
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipeSignal, &before);
-    const ssize_t put = ::write(fd, data, size);
-    const int writeError = errno;
-    if (put < 0 && writeError == EPIPE) {
-        const timespec now{0, 0};
-        sigtimedwait(&pipeSignal, nullptr, &now);
-    }
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    errno = writeError;
-    return put;
-}
-
-} // namespace
 
 DataControlSelections::DataControlSelections(WaylandConnection& connection) : m_connection(connection)
 {
@@ -139,7 +84,7 @@ std::optional<QByteArray> DataControlSelections::read(Which which, const QString
     zwlr_data_control_offer_v1_receive(s.offer, type.toUtf8().constData(), fds[1]);
     m_connection.flush();
     close(fds[1]);
-    std::optional<QByteArray> data = readPipe(fds[0], QDeadlineTimer(readBound), sizeBound);
+    std::optional<QByteArray> data = PipeData::readToEnd(fds[0], QDeadlineTimer(readBound), sizeBound);
     close(fds[0]);
     return data;
 }
@@ -247,7 +192,7 @@ void DataControlSelections::send(void* data, zwlr_data_control_source_v1* source
                 continue;
             const qint64 askedAfter = self->m_clock.elapsed() - s.offeredAt;
             std::optional<Fetch> text;
-            if (isTextType(name)) {
+            if (ClipboardFormats::isText(name)) {
                 text = Fetch{which, s.offers, askedAfter};
                 ++s.textFetchesUnderway;
             }
@@ -282,7 +227,7 @@ void DataControlSelections::writeLater(int fd, QByteArray data, std::optional<Fe
     connect(notifier, &QSocketNotifier::activated, this, [this, notifier, fd, data, written, text] {
         while (*written < data.size()) {
             const ssize_t put =
-                writeHoldingBackSigpipe(fd, data.constData() + *written, std::size_t(data.size() - *written));
+                PipeData::writeHoldingBackSigpipe(fd, data.constData() + *written, std::size_t(data.size() - *written));
             if (put < 0 && errno == EAGAIN)
                 return;
             if (put <= 0)

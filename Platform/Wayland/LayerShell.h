@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/PanelKeyboard.h"
+
 #include <functional>
 #include <vector>
 
@@ -12,11 +14,11 @@ class LayerShellPanel;
 // it makes a window a layer of the desktop, above every window and on every
 // workspace. Also the one place that hands the keyboard to the panels while
 // the ring is navigated.
-class LayerShell final {
+class LayerShell final : public PanelKeyboard {
 public:
     // Binds the layer shell when the app runs as a native Wayland client.
     LayerShell();
-    ~LayerShell();
+    ~LayerShell() override;
     LayerShell(const LayerShell&) = delete;
     LayerShell& operator=(const LayerShell&) = delete;
 
@@ -28,8 +30,8 @@ public:
 
     // The panels take the keyboard while it is wanted, and give it back to
     // the window that had it once it is not.
-    void setKeyboardWanted(bool wanted);
-    bool keyboardWanted() const { return m_keyboardWanted; }
+    void setKeyboardWanted(bool wanted) override;
+    bool keyboardWanted() const override { return m_keyboardWanted; }
 
     // Told just before the panels take the keyboard, and once they gave it
     // back: the compositor takes the active state from the window that had

@@ -1,5 +1,6 @@
 #include "Platform/Wayland/WaylandDesktop.h"
 
+#include "OrvalinCore/Support/Log.h"
 #include "OrvalinCore/Support/UnicodeText.h"
 #include "Platform/FloatingPanelMaker.h"
 #include "Platform/Wayland/LayerShellPanel.h"
@@ -8,10 +9,11 @@
 
 #include <utility>
 
-WaylandDesktop::WaylandDesktop(const QString& socket, const QDBusConnection* portalBus)
+WaylandDesktop::WaylandDesktop(const QString& socket, const QDBusConnection* portalBus, PanelKeyboard* panelKeyboard)
     : connection(socket)
     , portal(portalBus ? std::make_unique<GlobalShortcutsPortal>(*portalBus) : nullptr)
-    , hotKeys(layerShell, WaylandHotKeys::desktopOfSession(), portal.get())
+    , hotKeys(panelKeyboard ? *panelKeyboard : static_cast<PanelKeyboard&>(layerShell),
+              WaylandHotKeys::desktopOfSession(), portal.get())
 {
     toplevels.setClock(&selections.clock());
     // While the flower has the keyboard, the window it took it from is still
@@ -40,6 +42,11 @@ WaylandDesktop::WaylandDesktop(const QString& socket, const QDBusConnection* por
         // its selection from before the summon is still its own.
         toplevels.resumeActiveSince(owner->window, owner->since);
     };
+    Log::Values missing;
+    for (const QString& lacking : connection.missingProtocols())
+        missing[lacking] = 1;
+    if (!missing.empty())
+        Log::event(QStringLiteral("protocols_missing"), missing);
     if (layerShell.isAvailable()) {
         FloatingPanelMaker::set(
             [this](QWindow& window) { return std::make_unique<LayerShellPanel>(window, layerShell); },
@@ -89,10 +96,11 @@ QStringList WaylandDesktop::problemsFor(const QString& compositor, bool connecte
         for (const WaylandConnection::Protocol& protocol : WaylandConnection::protocolsNeeded()) {
             if (lacking != QLatin1String(protocol.interface))
                 continue;
-            //: %1 is the compositor's name, such as sway; %2 a Wayland protocol's name, kept as it is; %3 what the protocol is for
-            problems << QCoreApplication::translate("WaylandDesktop", "%1 does not offer %2: %3.",
-                                                    "Shown to the customer")
-                            .arg(UnicodeText::isolated(compositor), UnicodeText::isolated(lacking),
+            // The protocol's name means nothing to the user; the log keeps it.
+            //: The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop's
+            //: name (GNOME, sway); %2: what does not work there.
+            problems << QCoreApplication::translate("WaylandDesktop", "%1: %2.", "Shown to the customer")
+                            .arg(UnicodeText::isolated(compositor),
                                  QCoreApplication::translate("WaylandConnection", protocol.purpose));
         }
     }

@@ -30,7 +30,10 @@ class WaylandDesktop {
 public:
     // `socket`: the compositor's, WAYLAND_DISPLAY's when empty. `portalBus`:
     // the session bus whose desktop portal may bind the summon shortcut.
-    explicit WaylandDesktop(const QString& socket = {}, const QDBusConnection* portalBus = nullptr);
+    // `panelKeyboard`: what hands the flower's windows the keyboard where they
+    // are no layers of this compositor's (X11 windows under Xwayland).
+    explicit WaylandDesktop(const QString& socket = {}, const QDBusConnection* portalBus = nullptr,
+                            PanelKeyboard* panelKeyboard = nullptr);
     ~WaylandDesktop();
     WaylandDesktop(const WaylandDesktop&) = delete;
     WaylandDesktop& operator=(const WaylandDesktop&) = delete;

@@ -1,7 +1,7 @@
 #include "Platform/Wayland/WaylandHotKeys.h"
 
 #include "Platform/Portal/GlobalShortcutsPortal.h"
-#include "Platform/Wayland/LayerShell.h"
+#include "Platform/PanelKeyboard.h"
 #include "Platform/OwnProgramFile.h"
 
 #include <QCoreApplication>
@@ -47,8 +47,8 @@ QStringList modifierNames(quint32 modifiers, const char* control, const char* al
 
 } // namespace
 
-WaylandHotKeys::WaylandHotKeys(LayerShell& shell, Desktop desktop, GlobalShortcutsPortal* portal)
-    : m_shell(shell)
+WaylandHotKeys::WaylandHotKeys(PanelKeyboard& keyboard, Desktop desktop, GlobalShortcutsPortal* portal)
+    : m_keyboard(keyboard)
     , m_desktop(desktop)
     , m_portal(portal)
 {
@@ -120,7 +120,7 @@ bool WaylandHotKeys::isKeyDown(quint32 keysym)
 void WaylandHotKeys::releaseKeyboard()
 {
     m_down.clear();
-    m_shell.setKeyboardWanted(false);
+    m_keyboard.setKeyboardWanted(false);
 }
 
 QString WaylandHotKeys::desktopBinding(quint32 keysym, quint32 modifiers) const
@@ -186,7 +186,7 @@ bool WaylandHotKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
-    if (!m_shell.keyboardWanted() || !watched->isWindowType())
+    if (!m_keyboard.keyboardWanted() || !watched->isWindowType())
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const quint32 keysym = key->nativeVirtualKey();
@@ -204,5 +204,5 @@ bool WaylandHotKeys::eventFilter(QObject* watched, QEvent* event)
 
 void WaylandHotKeys::updateKeyboard()
 {
-    m_shell.setKeyboardWanted(!m_keys.empty());
+    m_keyboard.setKeyboardWanted(!m_keys.empty());
 }

@@ -7,7 +7,7 @@
 #include <map>
 
 class GlobalShortcutsPortal;
-class LayerShell;
+class PanelKeyboard;
 class QKeyEvent;
 
 // Keys on a wlroots desktop, where no program may take a key from the others.
@@ -24,7 +24,9 @@ public:
     // `portal`: where the desktop offers global shortcuts, the summon
     // shortcut is bound there instead of refused; where it says so late,
     // `onDesktopChanged` tells.
-    WaylandHotKeys(LayerShell& shell, Desktop desktop, GlobalShortcutsPortal* portal = nullptr);
+    // `keyboard`: what hands the flower's windows the keyboard for the keys
+    // without modifiers.
+    WaylandHotKeys(PanelKeyboard& keyboard, Desktop desktop, GlobalShortcutsPortal* portal = nullptr);
     ~WaylandHotKeys() override;
 
     Registration registerHotKey(quint32 keysym, quint32 modifiers, quint32 id) override;
@@ -50,7 +52,7 @@ private:
     void updateKeyboard();
     bool usesPortal() const;
 
-    LayerShell& m_shell;
+    PanelKeyboard& m_keyboard;
     Desktop m_desktop;
     GlobalShortcutsPortal* m_portal;
     std::map<quint64, Key> m_keys;

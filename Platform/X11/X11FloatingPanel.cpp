@@ -1,9 +1,11 @@
 #include "Platform/X11/X11FloatingPanel.h"
 
 #include "Platform/DesktopSpace.h"
+#include "Platform/X11/X11AppActivator.h"
 #include "Platform/X11/X11Compositing.h"
 #include "Platform/X11/X11Display.h"
 #include "Platform/X11/X11FrameReadying.h"
+#include "Platform/X11/X11PanelKeyboard.h"
 #include "Platform/X11/X11WindowArrival.h"
 #include "Platform/X11/X11WindowShape.h"
 
@@ -12,7 +14,9 @@
 #include <QWindow>
 #include <qpa/qplatformwindow.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include <xcb/xcb.h>
@@ -27,6 +31,8 @@ using namespace std::chrono_literals;
 constexpr unsigned long allDesktops = 0xFFFFFFFF;
 constexpr auto takenInCheckEvery = 10ms;
 constexpr auto takenInWaitAtMost = 1000ms;
+constexpr auto letGoCheckEvery = 10ms;
+constexpr auto letGoWaitAtMost = 500ms;
 
 bool onX11()
 {
@@ -35,12 +41,19 @@ bool onX11()
 
 } // namespace
 
-X11FloatingPanel::X11FloatingPanel(QWindow& window) : m_window(window)
+X11FloatingPanel::X11FloatingPanel(QWindow& window, X11PanelKeyboard* keyboard)
+    : m_window(window)
+    , m_keyboard(keyboard)
 {
+    if (m_keyboard)
+        m_keyboard->add(this);
     m_window.setFlags(windowFlags());
     m_takenInCheck.setSingleShot(true);
     m_takenInCheck.setInterval(takenInCheckEvery);
     QObject::connect(&m_takenInCheck, &QTimer::timeout, &m_window, [this] { checkTakenIn(); });
+    m_letGoCheck.setSingleShot(true);
+    m_letGoCheck.setInterval(letGoCheckEvery);
+    QObject::connect(&m_letGoCheck, &QTimer::timeout, &m_window, [this] { showOnceLetGo(); });
     if (onX11())
         m_compositingChanges = QObject::connect(&X11Compositing::shared(), &X11Compositing::changed, &m_window,
                                                 [this] {
@@ -53,6 +66,8 @@ X11FloatingPanel::X11FloatingPanel(QWindow& window) : m_window(window)
 
 X11FloatingPanel::~X11FloatingPanel()
 {
+    if (m_keyboard)
+        m_keyboard->remove(this);
     QObject::disconnect(m_compositingChanges);
 }
 
@@ -139,6 +154,45 @@ bool X11FloatingPanel::takesPressAt(const QPointF& screenPoint) const
     return m_drawnArea->contains(QPoint(int(std::floor(local.x())), int(std::floor(local.y()))));
 }
 
+// Asked for as a pager asks, on the user's behalf: the window manager
+// grants it without weighing it against the user's last key elsewhere.
+void X11FloatingPanel::lendKeyboard(bool lent)
+{
+    Qt::WindowFlags flags = m_window.flags();
+    flags.setFlag(Qt::WindowDoesNotAcceptFocus, !lent);
+    m_window.setFlags(flags);
+    if (!m_window.isVisible() || !m_window.handle())
+        return;
+    // The window manager must see the window accept the keyboard before it
+    // is asked to hand it over, and Qt's requests go out on its own
+    // connection: a round trip there puts them first.
+    if (xcb_connection_t* connection = X11Display::qtConnection())
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    if (lent) {
+        X11AppActivator().activate(0, m_window.winId());
+        return;
+    }
+    if (QGuiApplication::focusWindow() != &m_window)
+        return;
+    // Shown again before the window manager let go of the window, it would
+    // come back without its place above the others.
+    m_window.hide();
+    m_letGoWait.start();
+    m_letGoCheck.start();
+}
+
+void X11FloatingPanel::showOnceLetGo()
+{
+    const X11Display& x = X11Display::shared();
+    const auto managed = x.windowListProperty(x.root(), "_NET_CLIENT_LIST_STACKING");
+    const bool letGo = std::find(managed.begin(), managed.end(), m_window.winId()) == managed.end();
+    if (!letGo && !m_letGoWait.hasExpired(letGoWaitAtMost.count())) {
+        m_letGoCheck.start();
+        return;
+    }
+    orderFront();
+}
+
 Qt::WindowFlags X11FloatingPanel::windowFlags()
 {
     return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
@@ -157,6 +211,7 @@ QRectF X11FloatingPanel::frame() const
 
 void X11FloatingPanel::orderFront()
 {
+    m_letGoCheck.stop();
     if (!m_window.isVisible())
         askForEveryDesktop();
     if (m_cut && !m_shaped)
@@ -167,6 +222,7 @@ void X11FloatingPanel::orderFront()
 
 void X11FloatingPanel::orderOut()
 {
+    m_letGoCheck.stop();
     m_window.hide();
 }
 

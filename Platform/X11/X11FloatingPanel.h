@@ -11,6 +11,7 @@
 #include <vector>
 
 class QWindow;
+class X11PanelKeyboard;
 
 // Makes a Qt window the floating panel on X11: a frameless utility window kept
 // above the others and on every desktop, which the window manager never gives
@@ -18,7 +19,8 @@ class QWindow;
 class X11FloatingPanel final : public FloatingPanel {
 public:
     // The window must outlive this; its flags are set here, before it is shown.
-    explicit X11FloatingPanel(QWindow& window);
+    // `keyboard`: where given, the panel takes the keyboard when it asks.
+    explicit X11FloatingPanel(QWindow& window, X11PanelKeyboard* keyboard = nullptr);
     ~X11FloatingPanel() override;
     X11FloatingPanel(const X11FloatingPanel&) = delete;
     X11FloatingPanel& operator=(const X11FloatingPanel&) = delete;
@@ -44,6 +46,11 @@ public:
     // The X server and, as Qt keeps the pixels it sends, this process's heap.
     void readyForFrame(const QSizeF& size) override;
     bool isCut() const { return m_cut; }
+    // Accepts the keyboard and asks the window manager for it, or stops
+    // accepting it and gives it back to the window that had it.
+    void lendKeyboard(bool lent);
+    // The keyboard's lender is gone.
+    void leaveKeyboard() { m_keyboard = nullptr; }
 
 private:
     void askForEveryDesktop() const;
@@ -52,10 +59,12 @@ private:
     void checkTakenIn();
     // Whether only the X server can say if the panel shows as asked.
     bool mustAskServer() const;
+    void showOnceLetGo();
     // The cut in the server's pixels.
     QRegion nativeCut() const;
 
     QWindow& m_window;
+    X11PanelKeyboard* m_keyboard;
     std::optional<QRegion> m_drawnArea;
     bool m_cut = false;
     // The server holds the cut: the window was made when it was applied.
@@ -65,4 +74,8 @@ private:
     std::vector<std::function<void()>> m_whenTakenIn;
     QElapsedTimer m_takenInWait;
     QTimer m_takenInCheck;
+    // Giving the keyboard back: off the screen until the window manager has
+    // let go of the window, then shown again.
+    QTimer m_letGoCheck;
+    QElapsedTimer m_letGoWait;
 };

@@ -142,6 +142,8 @@ bool RealDesktop::start()
         m_gnome = std::make_unique<GnomeShell>(bus(), m_folder.path(), m_kind == Kind::gnome48 ? 48 : 43);
         if (!m_gnome->settle(startBound))
             return fail(QStringLiteral("GNOME Shell did not settle: ") + m_gnome->error());
+        if (!takeX11Display())
+            return false;
     } else {
         if (!waitForName(QStringLiteral("org.kde.KWin")))
             return false;
@@ -151,6 +153,19 @@ bool RealDesktop::start()
     // auto-start off (a registration) would find none otherwise.
     bus().interface()->startService(portalName);
     return waitForName(portalName);
+}
+
+// GNOME tells its X11 server only to the programs it starts itself.
+bool RealDesktop::takeX11Display()
+{
+    for (const char* name : {"DISPLAY", "XAUTHORITY"}) {
+        const std::optional<JsonValue> value =
+            m_gnome->eval(QStringLiteral("imports.gi.GLib.getenv('%1')").arg(QString::fromLatin1(name)));
+        if (!value || !value->isString())
+            return fail(QStringLiteral("GNOME Shell runs no X11 server: ") + m_gnome->error());
+        m_environment.insert(QString::fromLatin1(name), *value->toString());
+    }
+    return true;
 }
 
 bool RealDesktop::waitForEnvironment()
@@ -199,11 +214,12 @@ void RealDesktop::stop()
 namespace {
 
 // What the session tells its programs, and what makes Qt and GTK choose
-// Wayland; DISPLAY goes, or a program would take the test run's X server.
+// Wayland; DISPLAY is the desktop's own X11 server (GNOME's), or goes, or a
+// program would take the test run's X server.
 constexpr const char* desktopVariables[] = {"WAYLAND_DISPLAY",     "XDG_RUNTIME_DIR",  "DBUS_SESSION_BUS_ADDRESS",
                                             "XDG_CURRENT_DESKTOP", "XDG_SESSION_TYPE", "KDE_FULL_SESSION",
                                             "KDE_SESSION_VERSION", "QT_QPA_PLATFORM",  "GDK_BACKEND",
-                                            "DISPLAY"};
+                                            "DISPLAY",             "XAUTHORITY"};
 
 } // namespace
 

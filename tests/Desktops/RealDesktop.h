@@ -81,6 +81,7 @@ public:
 private:
     bool fail(const QString& why);
     bool waitForEnvironment();
+    bool takeX11Display();
     bool waitForName(const QString& name);
     void stop();
 

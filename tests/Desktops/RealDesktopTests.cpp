@@ -4,6 +4,7 @@
 #include "tests/Desktops/GnomeShell.h"
 #include "tests/Desktops/KWin.h"
 #include "tests/Desktops/RealDesktop.h"
+#include "tests/Desktops/SharedDesktopTest.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/Support/EnvironmentOverride.h"
@@ -26,40 +27,9 @@ namespace {
 using namespace std::chrono_literals;
 using Kind = RealDesktop::Kind;
 
-// The harness on each real desktop. A suite's tests share one desktop: it
-// takes seconds to start, many more on a busy machine.
-class RealDesktopTest : public ::testing::TestWithParam<Kind> {
+// The harness on each real desktop.
+class RealDesktopTest : public SharedDesktopTest {
 protected:
-    struct Running {
-        std::unique_ptr<RealDesktop> desktop;
-        QString unavailable;
-        QString failure;
-    };
-
-    static Running& running()
-    {
-        static Running shared;
-        return shared;
-    }
-
-    static void TearDownTestSuite() { running() = {}; }
-
-    void SetUp() override
-    {
-        Running& shared = running();
-        if (!shared.desktop) {
-            shared.desktop = std::make_unique<RealDesktop>(GetParam());
-            shared.unavailable = shared.desktop->unavailableBecause();
-            if (shared.unavailable.isEmpty() && !shared.desktop->start())
-                shared.failure = shared.desktop->failure();
-        }
-        if (!shared.unavailable.isEmpty())
-            GTEST_SKIP() << qPrintable(shared.unavailable);
-        ASSERT_TRUE(shared.failure.isEmpty()) << qPrintable(shared.failure);
-    }
-
-    RealDesktop& desktop() { return *running().desktop; }
-
     // Waits until the desktop gives the keyboard to the program's window.
     bool focuses(qint64 pid)
     {

@@ -80,6 +80,9 @@ if [ "$phase" = namespace ]; then
   mount --rbind /sys "$stack/sys"
   mount -t tmpfs tmpfs "$stack/run"
   mount -t tmpfs tmpfs "$stack/tmp"
+  # GNOME's X11 server listens where programs outside look for it.
+  mkdir -p /tmp/.X11-unix "$stack/tmp/.X11-unix"
+  mount --bind /tmp/.X11-unix "$stack/tmp/.X11-unix"
   bind() {
     mkdir -p "$stack$1"
     mount --bind "$1" "$stack$1"
@@ -182,7 +185,8 @@ case "$desktop" in
       glib-compile-schemas --targetdir="$folder" /usr/share/glib-2.0/schemas
       export GSETTINGS_SCHEMA_DIR=$folder
     fi
-    run compositor gnome-shell --headless --wayland --no-x11 --virtual-monitor 1600x1000 --unsafe-mode \
+    # With its X11 server (Xwayland), as GNOME runs for its users.
+    run compositor gnome-shell --headless --wayland --virtual-monitor 1600x1000 --unsafe-mode \
       --wayland-display "$display"
     ;;
   kwin-*)

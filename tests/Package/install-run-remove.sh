@@ -17,8 +17,8 @@ cd "$(dirname "$deb")"
 apt-get install -y -qq -o DPkg::Lock::Timeout=60 "./$(basename "$deb")"
 dpkg-query -L orvalin >/tmp/orvalin-files
 
-grep -qx 'MimeType=x-scheme-handler/orvalin;' /usr/share/applications/orvalin.desktop ||
-  fail "orvalin.desktop does not take orvalin: links"
+grep -qx 'MimeType=x-scheme-handler/orvalin;' /usr/share/applications/com.orvalin.Orvalin.desktop ||
+  fail "com.orvalin.Orvalin.desktop does not take orvalin: links"
 
 # The string tables the package lists are there, where the installed app looks.
 while IFS= read -r path; do

@@ -79,7 +79,7 @@ echo "== what it holds"
 dpkg-deb -c "$work/$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/contents"
 for path in /usr/bin/orvalin /usr/lib/orvalin/orvalin-app /usr/bin/orvalin-mcp /usr/bin/orvalin-widget \
   /usr/lib/orvalin/orvalin-webengine.so \
-  /usr/share/applications/orvalin.desktop /usr/share/applications/orvalin-widget.desktop \
+  /usr/share/applications/com.orvalin.Orvalin.desktop /usr/share/applications/orvalin-widget.desktop \
   /usr/share/icons/hicolor/48x48/apps/orvalin.png /usr/share/icons/hicolor/256x256/apps/orvalin.png; do
   grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done

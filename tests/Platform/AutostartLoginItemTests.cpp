@@ -20,7 +20,7 @@ TEST(AutostartLoginItemTest, EnablingWritesAnEntryThatStartsTheProgramAndDisabli
 
     ASSERT_TRUE(item.enable());
     EXPECT_TRUE(item.isEnabled());
-    EXPECT_EQ(item.path(), folder + QStringLiteral("/orvalin.desktop"));
+    EXPECT_EQ(item.path(), folder + QStringLiteral("/com.orvalin.Orvalin.desktop"));
     const std::optional<DesktopEntry> entry = DesktopEntry::read(item.path());
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->program, QStringLiteral("/usr/bin/orvalin"));
@@ -61,6 +61,41 @@ TEST(AutostartLoginItemTest, AnEntryTheDesktopSwitchedOffCountsAsOff)
     EXPECT_FALSE(item.isEnabled());
     ASSERT_TRUE(item.enable());
     EXPECT_TRUE(item.isEnabled());
+}
+
+// An entry written by a version that named it after the program.
+TEST(AutostartLoginItemTest, AnEarlierEntryKeepsWorkingUntilTheAppsOwnReplacesIt)
+{
+    struct Row {
+        const char* earlier;
+        bool enabled;
+    };
+    const Row rows[] = {
+        {"[Desktop Entry]\nType=Application\nExec=/usr/bin/orvalin\n", true},
+        {"[Desktop Entry]\nType=Application\nExec=/usr/bin/orvalin\nHidden=true\n", false},
+    };
+    for (const Row& row : rows) {
+        TemporaryFolder config;
+        AutostartLoginItem item(QStringLiteral("/usr/bin/orvalin"), {}, config.path());
+        QFile earlier(config.path() + QStringLiteral("/orvalin.desktop"));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write(row.earlier);
+        earlier.close();
+        EXPECT_EQ(item.isEnabled(), row.enabled) << row.earlier;
+
+        ASSERT_TRUE(item.enable());
+        EXPECT_TRUE(item.isEnabled());
+        EXPECT_TRUE(QFile::exists(item.path()));
+        EXPECT_FALSE(earlier.exists()) << "two entries would start the app twice";
+
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write(row.earlier);
+        earlier.close();
+        ASSERT_TRUE(item.disable());
+        EXPECT_FALSE(item.isEnabled());
+        EXPECT_FALSE(earlier.exists());
+        EXPECT_FALSE(QFile::exists(item.path()));
+    }
 }
 
 TEST(AutostartLoginItemTest, AFolderThatCannotBeMadeIsAFailure)

@@ -5,6 +5,7 @@
 #include "Platform/X11/X11ClickMonitor.h"
 #include "Platform/X11/X11Display.h"
 #include "Platform/X11/X11FloatingPanel.h"
+#include "Platform/X11/X11PanelKeyboard.h"
 #include "Platform/X11/X11ScreenWindows.h"
 #include "Platform/X11/X11SecureInput.h"
 #include "Platform/X11/X11WindowArrival.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -156,6 +158,46 @@ TEST_F(FloatingPanelX11Test, ThePanelStandsAtItsAnchorAboveTheAppAndAClickLeaves
 
     panel.orderOut();
     EXPECT_TRUE(waitUntil([&] { return !windows.placement(id); }));
+}
+
+// Where the ring's keys can reach it only through the keyboard (GNOME's X11
+// server), the panel takes it while they are wanted and gives it back to the
+// app that had it once they are not; a click leaves it with the app before
+// and after.
+TEST_F(FloatingPanelX11Test, ThePanelHoldsTheKeyboardOnlyWhileItIsWantedAndGivesItBackToTheApp)
+{
+    X11PanelKeyboard keyboard;
+    PressCountingWindow window;
+    const std::unique_ptr<FloatingPanel> panel = keyboard.maker()(window);
+    const DesktopSpace space = DesktopSpace::current();
+    const QRectF frame = FlowerPlacement::closedFrame(space.toScreen(appBounds().center()), buttonDiameter);
+    panel->setFrame(frame);
+    panel->orderFront();
+    const unsigned long id = panel->windowID();
+    ASSERT_TRUE(waitUntil([&] { return stackingIndex(id).has_value(); }));
+    const X11Display& x = X11Display::shared();
+    const auto active = [&] { return x.windowProperty(x.root(), "_NET_ACTIVE_WINDOW"); };
+
+    clickAt(space.toDesktop(frame.center()));
+    ASSERT_TRUE(waitUntil([&] { return window.presses == 1; }));
+    waitUntil([] { return false; }, 300ms);
+    EXPECT_EQ(active(), front->window) << "a click took the keyboard while it was not wanted";
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        keyboard.setKeyboardWanted(true);
+        EXPECT_TRUE(waitUntil([&] { return active() == id && QGuiApplication::focusWindow() == &window; }))
+            << "the panel never got the keyboard";
+        keyboard.setKeyboardWanted(false);
+        EXPECT_TRUE(waitUntil([&] { return active() == front->window; })) << "the app never got it back";
+        EXPECT_TRUE(waitUntil([] { return QGuiApplication::focusWindow() == nullptr; }));
+        EXPECT_TRUE(waitUntil([&] { return stackingIndex(id).has_value(); })) << "the panel left the screen";
+        EXPECT_TRUE(hasState(id, "_NET_WM_STATE_ABOVE"));
+        const auto shown = windows.placement(id);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->bounds, space.toDesktop(frame)) << "the panel moved";
+    }
+    panel->orderOut();
 }
 
 TEST_F(FloatingPanelX11Test, TheClickMonitorSeesLeftAndRightPressesInAnotherAppUntilRemoved)

@@ -5,7 +5,9 @@
 #include "tests/Support/PrivateSessionBus.h"
 #include "tests/Support/TemporaryFolder.h"
 
+#include <QGuiApplication>
 #include <QSettings>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +71,8 @@ TEST(PortalDesktopTest, APortalThatAnswersLateIsNotToldAsMissing)
 }
 
 // GNOME names no window: the one in front is still the one the text is
-// for, and nothing needs to bring it back.
+// for, and nothing needs to bring it back. While one of our windows has the
+// keyboard, though, we are in front, and the text waits for it to let go.
 TEST(PortalDesktopTest, WhereNoWindowIsNamedTheTextStillGoesToTheOneInFront)
 {
     PrivateSessionBus bus;
@@ -78,11 +81,24 @@ TEST(PortalDesktopTest, WhereNoWindowIsNamedTheTextStillGoesToTheOneInFront)
     QSettings state(folder.path() + QStringLiteral("/state.ini"), QSettings::IniFormat);
     PortalDesktop desktop(QDBusConnection::connectToBus(bus.address(), QStringLiteral("portal-desktop unnamed")),
                           state, folder.path(), QStringLiteral("/nonexistent/orvalin-no-toplevels"));
-    ActiveApplicationService active(desktop.frontApp(), desktop.wayland.activator);
+    ActiveApplicationService active(desktop.frontApp(), desktop.activator());
     const std::optional<TargetApp> target = active.frontmost();
     ASSERT_TRUE(target);
     EXPECT_FALSE(target->bundleID);
     EXPECT_TRUE(active.isStillFrontmost(*target));
+    EXPECT_FALSE(active.ownWindowInFront());
+
+    QWindow ring;
+    ring.show();
+    ring.requestActivate();
+    ASSERT_TRUE(waitUntil([] { return QGuiApplication::focusWindow() != nullptr; }));
+    EXPECT_FALSE(active.isStillFrontmost(*target));
+    EXPECT_TRUE(active.ownWindowInFront());
+    EXPECT_FALSE(active.frontmost()) << "our own window is no target";
+    EXPECT_TRUE(active.reactivate(*target)) << "the desktop gives the keyboard back itself";
+    ring.hide();
+    ring.destroy();
+    EXPECT_TRUE(waitUntil([&] { return active.isStillFrontmost(*target); }));
 }
 
 TEST(PortalDesktopTest, TheDesktopIsNamedAsItsSessionSays)

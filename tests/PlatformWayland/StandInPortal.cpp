@@ -1,12 +1,18 @@
 #include "tests/PlatformWayland/StandInPortal.h"
 
+#include "Platform/PipeData.h"
 #include "Platform/Portal/PortalShortcut.h"
+#include "tests/Platform/EventLoopWait.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusUnixFileDescriptor>
+#include <QDeadlineTimer>
 #include <QDBusVariant>
 #include <QTimer>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -51,6 +57,10 @@ StandInPortal::~StandInPortal()
 // thread, where the test reads the portal's state.
 bool StandInPortal::handleMessage(const QDBusMessage& message, const QDBusConnection& connection)
 {
+    if (message.interface() == clipboardInterface && m_versions.count(clipboardInterface)) {
+        clipboard(message, connection);
+        return true;
+    }
     QMetaObject::invokeMethod(
         &m_context, [this, message, connection] { handle(message, connection); }, Qt::QueuedConnection);
     return true;
@@ -185,8 +195,17 @@ bool StandInPortal::remoteDesktop(const QDBusMessage& message, const QDBusConnec
         }
         const QString token = QStringLiteral("token-%1").arg(m_nextToken++);
         m_validTokens.insert(token);
-        answer(message, connection, 0,
-               {{QStringLiteral("devices"), devicesGiven}, {QStringLiteral("restore_token"), token}});
+        bool clipboardGiven = false;
+        {
+            const std::lock_guard lock(m_clipboardLock);
+            clipboardGiven = m_clipboardRequested.count(session) && !refuseClipboard;
+            if (clipboardGiven)
+                m_clipboardSessions.insert(session);
+        }
+        QVariantMap results{{QStringLiteral("devices"), devicesGiven}, {QStringLiteral("restore_token"), token}};
+        if (clipboardGiven)
+            results.insert(QStringLiteral("clipboard_enabled"), true);
+        answer(message, connection, 0, results);
         return true;
     }
     if (message.member() == QLatin1String("NotifyKeyboardKeysym")) {
@@ -243,4 +262,126 @@ void StandInPortal::closeSession(QString session)
                                                      QStringLiteral("Closed"));
     signal << QVariantMap();
     m_bus.send(signal);
+}
+
+void StandInPortal::clipboard(const QDBusMessage& message, const QDBusConnection& connection)
+{
+    const std::lock_guard lock(m_clipboardLock);
+    const QList<QVariant> arguments = message.arguments();
+    const QString session = arguments.value(0).value<QDBusObjectPath>().path();
+    const auto refuse = [&](const QString& why) {
+        connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotAllowed"), why));
+    };
+    if (message.member() == QLatin1String("RequestClipboard")) {
+        m_clipboardRequested.insert(session);
+        connection.send(message.createReply());
+        return;
+    }
+    if (!m_clipboardSessions.count(session))
+        return refuse(QStringLiteral("Clipboard not enabled"));
+    if (message.member() == QLatin1String("SetSelection")) {
+        const QStringList types = optionsIn(arguments.value(1)).value(QStringLiteral("mime_types")).toStringList();
+        m_sessionOffer = types.isEmpty() ? std::nullopt : std::optional(types);
+        m_othersContents.clear();
+        connection.send(message.createReply());
+        return;
+    }
+    if (message.member() == QLatin1String("SelectionRead")) {
+        const auto found = m_othersContents.find(arguments.value(1).toString());
+        if (m_sessionOffer || found == m_othersContents.end() || m_withheld.count(found->first))
+            return refuse(QStringLiteral("not on offer"));
+        int ends[2];
+        if (pipe(ends) != 0)
+            return refuse(QStringLiteral("no pipe"));
+        // Small contents fit the pipe whole.
+        (void)::write(ends[1], found->second.constData(), std::size_t(found->second.size()));
+        ::close(ends[1]);
+        connection.send(message.createReply(QVariant::fromValue(QDBusUnixFileDescriptor(ends[0]))));
+        ::close(ends[0]);
+        return;
+    }
+    if (message.member() == QLatin1String("SelectionWrite")) {
+        const uint serial = arguments.value(1).toUInt();
+        int ends[2];
+        if (!m_sessionOffer || m_transferPipes.count(serial) || pipe(ends) != 0)
+            return refuse(QStringLiteral("no such transfer"));
+        m_transferPipes[serial] = ends[0];
+        connection.send(message.createReply(QVariant::fromValue(QDBusUnixFileDescriptor(ends[1]))));
+        ::close(ends[1]);
+        return;
+    }
+    if (message.member() == QLatin1String("SelectionWriteDone")) {
+        m_transfersDone[arguments.value(1).toUInt()] = arguments.value(2).toBool();
+        connection.send(message.createReply());
+        return;
+    }
+    connection.send(message.createErrorReply(QDBusError::UnknownMethod, message.member()));
+}
+
+void StandInPortal::otherProgramCopies(const std::map<QString, QByteArray>& contents, bool told)
+{
+    std::set<QString> sessions;
+    QStringList types;
+    {
+        const std::lock_guard lock(m_clipboardLock);
+        m_othersContents = contents;
+        m_sessionOffer.reset();
+        if (told)
+            sessions = m_clipboardSessions;
+    }
+    for (const auto& [type, data] : contents)
+        types << type;
+    for (const QString& session : sessions) {
+        QDBusMessage signal =
+            QDBusMessage::createSignal(portalPath, clipboardInterface, QStringLiteral("SelectionOwnerChanged"));
+        signal << QVariant::fromValue(QDBusObjectPath(session))
+               << QVariantMap{{QStringLiteral("mime_types"), types}, {QStringLiteral("session_is_owner"), false}};
+        m_bus.send(signal);
+    }
+}
+
+void StandInPortal::withhold(const QString& type)
+{
+    const std::lock_guard lock(m_clipboardLock);
+    m_withheld.insert(type);
+}
+
+std::optional<QByteArray> StandInPortal::paste(const QString& type)
+{
+    QString owner;
+    uint serial = 0;
+    {
+        const std::lock_guard lock(m_clipboardLock);
+        if (!m_sessionOffer || m_clipboardSessions.empty())
+            return std::nullopt;
+        owner = *m_clipboardSessions.rbegin();
+        serial = m_nextSerial++;
+    }
+    QDBusMessage signal = QDBusMessage::createSignal(portalPath, clipboardInterface, QStringLiteral("SelectionTransfer"));
+    signal << QVariant::fromValue(QDBusObjectPath(owner)) << type << serial;
+    m_bus.send(signal);
+    const bool done = waitUntil([&] {
+        const std::lock_guard lock(m_clipboardLock);
+        return m_transfersDone.count(serial) > 0;
+    });
+    const std::lock_guard lock(m_clipboardLock);
+    const auto pipe = m_transferPipes.find(serial);
+    if (!done || !m_transfersDone[serial] || pipe == m_transferPipes.end())
+        return std::nullopt;
+    const std::optional<QByteArray> data = PipeData::readToEnd(pipe->second, QDeadlineTimer(2000), 1 << 20);
+    ::close(pipe->second);
+    m_transferPipes.erase(pipe);
+    return data;
+}
+
+std::optional<QStringList> StandInPortal::sessionOffer() const
+{
+    const std::lock_guard lock(m_clipboardLock);
+    return m_sessionOffer;
+}
+
+bool StandInPortal::clipboardRequested() const
+{
+    const std::lock_guard lock(m_clipboardLock);
+    return !m_clipboardRequested.empty();
 }

@@ -7,12 +7,13 @@
 
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <vector>
 
 // A desktop portal of the test's own that follows the published
-// GlobalShortcuts, RemoteDesktop, Request and Session interfaces and the
+// GlobalShortcuts, RemoteDesktop, Clipboard, Request and Session interfaces and the
 // host app registry (an app id registered once, before any other call of
 // the connection, else refused): requests
 // answered by "Response" signals on request objects whose paths follow from
@@ -25,6 +26,7 @@ public:
     static inline const QString shortcutsInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
     static inline const QString remoteInterface = QStringLiteral("org.freedesktop.portal.RemoteDesktop");
     static inline const QString registryInterface = QStringLiteral("org.freedesktop.host.portal.Registry");
+    static inline const QString clipboardInterface = QStringLiteral("org.freedesktop.portal.Clipboard");
 
     // Serves the interfaces given with their versions; others are not there.
     StandInPortal(QDBusConnection bus, std::map<QString, uint> versions);
@@ -58,6 +60,23 @@ public:
     // Keys are taken, and answered only when answerHeldKeys() says so.
     bool holdKeyAnswers = false;
 
+    // Clipboard: whether the desktop refuses a session's request for it.
+    bool refuseClipboard = false;
+
+    // Another program copies: the desktop tells the sessions that have the
+    // clipboard, unless `told` is false (a copy made before they had it).
+    void otherProgramCopies(const std::map<QString, QByteArray>& contents, bool told = true);
+    // The other program lists the type but never hands it over.
+    void withhold(const QString& type);
+    // A program pastes the type: the desktop asks the session that holds
+    // the clipboard for it. Absent when the session did not hand it over.
+    std::optional<QByteArray> paste(const QString& type);
+    // The types the session offers; absent while another program's are on
+    // the clipboard.
+    std::optional<QStringList> sessionOffer() const;
+    // Whether the session asked for the clipboard before it started.
+    bool clipboardRequested() const;
+
     std::set<QString> openSessions;
     // A loaded desktop: how long it takes to say which interfaces it offers.
     std::chrono::milliseconds versionAnswerDelay{0};
@@ -88,6 +107,9 @@ private:
     bool shortcuts(const QDBusMessage& message, const QDBusConnection& connection);
     bool remoteDesktop(const QDBusMessage& message, const QDBusConnection& connection);
     void registerApp(const QDBusMessage& message, const QDBusConnection& connection);
+    // Answered on the stand-in's own thread, not the test's: the app waits
+    // for these answers, so a test moves the stand-in to a thread of its own.
+    void clipboard(const QDBusMessage& message, const QDBusConnection& connection);
 
     // Lives on the test's thread; what it runs ends with the portal.
     QObject m_context;
@@ -98,4 +120,17 @@ private:
     // Per session: the restore token SelectDevices was given.
     std::map<QString, QString> m_restoring;
     std::vector<std::pair<QDBusMessage, QDBusConnection>> m_heldKeyAnswers;
+
+    // The clipboard, shared with the stand-in's thread.
+    mutable std::mutex m_clipboardLock;
+    std::set<QString> m_clipboardRequested;
+    std::set<QString> m_clipboardSessions;
+    std::optional<QStringList> m_sessionOffer;
+    std::map<QString, QByteArray> m_othersContents;
+    std::set<QString> m_withheld;
+    uint m_nextSerial = 1;
+    // Per serial of a transfer: the end the paste reads, once the session
+    // was handed the other; whether the session said it wrote it all.
+    std::map<uint, int> m_transferPipes;
+    std::map<uint, bool> m_transfersDone;
 };

@@ -341,9 +341,9 @@ TEST_F(WaylandAppRoadTest, TheAppNamesItselfToThePortalFirstAndThePortalsShortcu
     const auto first = std::find_if(portal.calls.begin(), portal.calls.end(),
                                     [&](const auto& call) { return call.first == session->first; });
     EXPECT_EQ(first->second, StandInPortal::registryInterface + QStringLiteral(".Register"));
-    EXPECT_EQ(portal.appIDs[session->first], QStringLiteral("orvalin"));
+    EXPECT_EQ(portal.appIDs[session->first], QStringLiteral("com.orvalin.Orvalin"));
     ASSERT_EQ(portal.sessionApps.size(), 1u);
-    EXPECT_EQ(portal.sessionApps.begin()->second, QStringLiteral("orvalin"));
+    EXPECT_EQ(portal.sessionApps.begin()->second, QStringLiteral("com.orvalin.Orvalin"));
 
     const QString shortcut = portal.held.begin()->first;
     portal.press(portal.sessionApps.begin()->first, shortcut, true);

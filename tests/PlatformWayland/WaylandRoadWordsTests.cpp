@@ -25,6 +25,7 @@ TEST(DesktopRoadTest, TheRoadFollowsTheUsersPlatformElseTheCompositorNamed)
         const char* xDisplay;
         bool wlroots;
         DesktopRoad road;
+        const char* currentDesktop = "";
     };
     const Case cases[] = {
         {"", "wayland-1", "", ":0", true, DesktopRoad::wayland},
@@ -44,18 +45,29 @@ TEST(DesktopRoadTest, TheRoadFollowsTheUsersPlatformElseTheCompositorNamed)
         {"wayland-egl", "wayland-1", "", ":0", false, DesktopRoad::portal},
         {"wayland-egl", "wayland-1", "", ":0", true, DesktopRoad::wayland},
         {"offscreen", "wayland-1", "", "", true, DesktopRoad::x11},
+        // GNOME keeps a native client's windows where it likes, under the
+        // others: its windows go through Xwayland where it runs, unless the
+        // user chose the platform.
+        {"", "wayland-0", "wayland", ":0", false, DesktopRoad::portalX11, "GNOME"},
+        {"", "wayland-0", "wayland", ":1", false, DesktopRoad::portalX11, "ubuntu:GNOME"},
+        {"", "wayland-0", "wayland", "", false, DesktopRoad::portal, "GNOME"},
+        {"", "wayland-0", "wayland", ":0", false, DesktopRoad::portal, "KDE"},
+        {"wayland", "wayland-0", "wayland", ":0", false, DesktopRoad::portal, "GNOME"},
+        {"xcb", "wayland-0", "wayland", ":0", false, DesktopRoad::x11, "GNOME"},
     };
     for (const Case& c : cases) {
         QProcessEnvironment environment;
         const std::pair<const char*, const char*> variables[] = {{"QT_QPA_PLATFORM", c.platform},
                                                                  {"WAYLAND_DISPLAY", c.waylandDisplay},
                                                                  {"XDG_SESSION_TYPE", c.sessionType},
-                                                                 {"DISPLAY", c.xDisplay}};
+                                                                 {"DISPLAY", c.xDisplay},
+                                                                 {"XDG_CURRENT_DESKTOP", c.currentDesktop}};
         for (const auto& [name, value] : variables)
             if (*value)
                 environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
         EXPECT_EQ(DesktopRoadChoice::wanted(environment, [&] { return c.wlroots; }), c.road)
-            << c.platform << " / " << c.waylandDisplay << " / " << c.sessionType << " / " << c.xDisplay;
+            << c.platform << " / " << c.waylandDisplay << " / " << c.sessionType << " / " << c.xDisplay << " / "
+            << c.currentDesktop;
     }
 }
 
@@ -93,10 +105,9 @@ TEST(WaylandProblemsTest, ACompositorWithoutAProtocolIsNamedWithWhatWillNotWork)
     EXPECT_EQ(WaylandDesktop::problemsFor(QStringLiteral("labwc"), true,
                                           {QStringLiteral("zwp_virtual_keyboard_manager_v1"),
                                            QStringLiteral("zwlr_foreign_toplevel_manager_v1")}),
-              (QStringList{QStringLiteral("labwc does not offer zwp_virtual_keyboard_manager_v1: text cannot be "
-                                          "typed or pasted into other apps."),
-                           QStringLiteral("labwc does not offer zwlr_foreign_toplevel_manager_v1: the app in front "
-                                          "is unknown, so every app gets the default board.")}));
+              (QStringList{QStringLiteral("labwc: text cannot be typed or pasted into other apps."),
+                           QStringLiteral("labwc: the app in front is unknown, so every app gets the default "
+                                          "board.")}));
     EXPECT_EQ(WaylandDesktop::problemsFor(QStringLiteral("sway"), false, {}),
               QStringList{QStringLiteral("sway could not be reached: typing, the clipboard and the app in front do "
                                          "not work.")});

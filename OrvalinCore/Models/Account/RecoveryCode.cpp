@@ -8,11 +8,12 @@ namespace {
 
 constexpr qsizetype groupLength = 4;
 
-// Codes are pasted from every kind of document: Windows line ends included.
+// Codes are pasted from every kind of document: Windows line ends included,
+// and the no-break and narrow spaces of web pages and PDFs.
 bool isSeparator(QChar c)
 {
-    return c == u' ' || c == u'-' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator
-        || c == QChar::ParagraphSeparator;
+    return c == u'-' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator
+        || c == QChar::ParagraphSeparator || c.category() == QChar::Separator_Space;
 }
 
 // Only ASCII letters change case: a whole-text upper-casing turns "ß" into

@@ -16,7 +16,7 @@ public:
 
     // The code a typed, pasted, stored or handed-over text stands for.
     static std::optional<RecoveryCode> fromText(const QString& text);
-    // Upper-cases ASCII letters, drops spaces, hyphens, tabs and line breaks,
+    // Upper-cases ASCII letters, drops every kind of space, hyphens, tabs and line breaks,
     // reads O as 0, I and L as 1 and U as V; nothing when another character is
     // left or the length is not 26.
     static std::optional<QString> normalize(const QString& text);

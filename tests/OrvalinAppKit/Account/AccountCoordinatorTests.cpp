@@ -10,6 +10,7 @@
 #include "tests/OrvalinServices/Network/LocalHttpServer.h"
 #include "tests/OrvalinServices/Network/LoopbackNetwork.h"
 #include "tests/Platform/EventLoopWait.h"
+#include "tests/Support/FakeSessionTokenVault.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/TemporaryFolder.h"
 
@@ -202,6 +203,60 @@ TEST_F(AccountCoordinatorTest, AtStartAStoredAccountUnlocksFromTheKeyringWithout
         EXPECT_FALSE(side->calls.contains(QStringLiteral("run")));
         EXPECT_EQ(made.model().step(), SignInStep::signedIn());
     }
+}
+
+// The keyring answers when it is unlocked, long after the start: whatever it
+// hands over late brings sync back by itself. The session token coming late
+// makes the account sign in, unlock and check its session, which asks for a
+// run; the code coming after the session check asks for the run itself.
+TEST_F(AccountCoordinatorTest, WhatTheKeyringHandsOverLateBringsSyncBackByItself)
+{
+    reply("/api/account/session", "{}");
+    keychain.items[{recoveryService, QStringLiteral("acc-1")}] = codeText.toUtf8();
+    keychain.holdsReads = true;
+
+    // The token is there at the start; the code comes after the session check.
+    signInStored();
+    coordinator().refresh();
+    settle([&] { return sync->calls.contains(QStringLiteral("run")); });
+    EXPECT_FALSE(sync->isUnlocked());
+    sync->calls.clear();
+    keychain.holdsReads = false;
+    keychain.answerHeldReads();
+    settle([&] { return sync->calls.contains(QStringLiteral("run")); });
+    EXPECT_EQ(sync->calls, (QStringList{QStringLiteral("unlock ") + codeText, QStringLiteral("run")}));
+    EXPECT_TRUE(model().syncIsUnlocked());
+}
+
+TEST_F(AccountCoordinatorTest, ASessionTokenThatComesLateSignsInUnlocksAndSyncs)
+{
+    reply("/api/account/session", "{}");
+    keychain.items[{recoveryService, QStringLiteral("acc-1")}] = codeText.toUtf8();
+    // The account file of a computer whose keyring keeps the token.
+    auto vault = std::make_shared<FakeSessionTokenVault>();
+    vault->tokens[QStringLiteral("acc-1")] = QStringLiteral("tok-1");
+    repository.adopt(vault);
+    signInStored();
+    vault->answerSaves();
+    VanelRepository restarted{JSONFileStore(folder.path())};
+    restarted.adopt(vault, false);
+    ASSERT_FALSE(restarted.account());
+    AccountCoordinator started(restarted, sync, ThisDevice::mac,
+                               AccountService::onRoot(QUrl(QStringLiteral("https://accounts.example")), network),
+                               confirmDelete, codes, scheduler);
+    started.refresh();
+    idle();
+    EXPECT_EQ(started.model().step(), SignInStep::email());
+    EXPECT_EQ(requestsTo("/api/account/session"), 0);
+    EXPECT_TRUE(sync->calls.isEmpty());
+
+    restarted.takeToken(QStringLiteral("acc-1"), QStringLiteral("tok-1"));
+    started.sessionArrived();
+    settle([&] { return sync->isUnlocked() && sync->calls.contains(QStringLiteral("run")); });
+    EXPECT_EQ(started.model().step(), SignInStep::signedIn());
+    EXPECT_EQ(started.model().signedInAs(), QStringLiteral("sam@example.com"));
+    EXPECT_EQ(requestsTo("/api/account/session"), 1);
+    EXPECT_EQ(sync->calls.first(), QStringLiteral("unlock ") + codeText);
 }
 
 TEST_F(AccountCoordinatorTest, ABrowserSignInShowsItsCodeOpensThePageAndPollsUntilSignedIn)
@@ -720,13 +775,21 @@ TEST_F(AccountCoordinatorTest, TheStartCheckRunsSyncSignsOutOrStaysQuiet)
     };
     const Case cases[] = {
         {"accepted", {200, {}, "{}"}, true, true, std::nullopt},
-        {"signed out", {200, {}, R"({"error":"expired"})"}, false, false,
+        {"signed out", {401, {}, R"({"error":"signed_out"})"}, false, false,
          QStringLiteral("You were signed out. Sign in again to carry on.")},
         {"no network", {200, {}, {}, false, true}, true, false, std::nullopt},
+        {"the server fails with an error of its own", {500, {}, R"({"error":"internal"})"}, true, false,
+         std::nullopt},
+        {"the server fails with a page", {503, {{"Content-Type", "text/html"}}, "<html>Down</html>"}, true, false,
+         std::nullopt},
     };
+    SyncLedger agreed;
+    agreed.agree(QUuid::createUuid(), QStringLiteral("v1"));
+    agreed.cursor = 12;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         signInStored();
+        ASSERT_EQ(repository.updateSyncLedger(agreed), std::nullopt);
         sync->code = code();
         sync->calls.clear();
         model().setMessage(std::nullopt);
@@ -736,6 +799,9 @@ TEST_F(AccountCoordinatorTest, TheStartCheckRunsSyncSignsOutOrStaysQuiet)
         settle([&] { return requestsTo("/api/account/session") > checks; });
         idle();
         EXPECT_EQ(repository.account().has_value(), c.signedIn);
+        // Signing out takes the account's ledger with it; anything else keeps both, on disk too.
+        EXPECT_EQ(VanelRepository(JSONFileStore(folder.path())).account().has_value(), c.signedIn);
+        EXPECT_EQ(repository.syncLedger(), c.signedIn ? agreed : SyncLedger());
         EXPECT_EQ(sync->calls.contains(QStringLiteral("run")), c.runs);
         EXPECT_EQ(model().message(), c.message);
         EXPECT_TRUE(sync->isUnlocked());

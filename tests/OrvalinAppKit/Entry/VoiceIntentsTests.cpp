@@ -32,8 +32,12 @@ struct VoiceIntentsTest : ::testing::Test, GatedStore {
     QString clientName = QStringLiteral("voice-client-%1").arg(connections);
     ManualScheduler scheduler;
     QStringList calls;
-    VoiceRequests requests{repository, gate, scheduler,
-                           VanelRunner{{}, [this](const Vanel& vanel, auto) { calls.append(vanel.name); }}};
+    VoiceRequests requests{repository, gate, scheduler, VanelRunner{{}, [this](const Vanel& vanel, auto done) {
+                                                            calls.append(vanel.name);
+                                                            done(runMessage);
+                                                        }}};
+    // What the runs end with.
+    std::optional<QString> runMessage;
     VoiceIntents intents{requests};
 
     static inline int connections = 0;
@@ -59,9 +63,19 @@ struct VoiceIntentsTest : ::testing::Test, GatedStore {
         });
         poll->start(10);
     }
+    // While a caller waits, the app's time goes on: a use is answered once
+    // its run, after the pause, is over.
+    std::unique_ptr<QTimer> timePassing()
+    {
+        auto timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, [this] { scheduler.advance(50ms); });
+        timer->start(2);
+        return timer;
+    }
     // Waits in an event loop, so that the server on this thread can answer.
     QDBusMessage ask(const QString& method, const QVariant& argument = {})
     {
+        const auto passing = timePassing();
         QDBusMessage message =
             QDBusMessage::createMethodCall(voiceBusName, VoiceIntents::objectPath, VoiceIntents::interfaceName, method);
         if (argument.isValid())
@@ -75,6 +89,7 @@ struct VoiceIntentsTest : ::testing::Test, GatedStore {
     }
     BusCommandOutcome commandLine(const QStringList& arguments, const QString& name = voiceBusName)
     {
+        const auto passing = timePassing();
         return runBusCommand(bus.address(), name, arguments);
     }
 };
@@ -91,26 +106,37 @@ TEST_F(VoiceIntentsTest, ListPromptsPrintsTheVoiceListOfTheRunningApp)
     EXPECT_TRUE(expected.first().startsWith(QStringLiteral("Research\t")));
 }
 
-TEST_F(VoiceIntentsTest, InsertByNameRunsThatPromptAfterThePause)
+// The command ends once the prompt ran, and says so when its text did not go
+// into the app (left on the clipboard, with the run's message).
+TEST_F(VoiceIntentsTest, InsertByNameRunsThatPromptAfterThePauseAndEndsWithItsOutcome)
 {
+    const QString leftOnTheClipboard = QStringLiteral("Copied. Press Ctrl V to paste.");
     const struct {
         QString name;
+        std::optional<QString> message;
         int status;
         QString ran;
+        QString err;
     } rows[] = {
-        {QStringLiteral("Shorten"), 0, QStringLiteral("Shorten")},
-        {QStringLiteral("shorten"), 0, QStringLiteral("Shorten")},
-        {QStringLiteral("017f29eb-6ef0-4094-8fd1-03b91b916f82"), 0, QStringLiteral("Shorten")},
-        {QStringLiteral("Lengthen"), 2, {}},
-        {QString(), 2, {}},
+        {QStringLiteral("Shorten"), std::nullopt, 0, QStringLiteral("Shorten"), {}},
+        {QStringLiteral("shorten"), std::nullopt, 0, QStringLiteral("Shorten"), {}},
+        {QStringLiteral("017f29eb-6ef0-4094-8fd1-03b91b916f82"), std::nullopt, 0, QStringLiteral("Shorten"), {}},
+        {QStringLiteral("Shorten"), leftOnTheClipboard, 1, QStringLiteral("Shorten"), leftOnTheClipboard + u'\n'},
+        {QStringLiteral("Lengthen"), std::nullopt, 2, {}, {}},
+        {QString(), std::nullopt, 2, {}, {}},
     };
     for (const auto& row : rows) {
+        SCOPED_TRACE(row.name.toStdString());
         calls.clear();
+        runMessage = row.message;
+        const qint64 before = scheduler.now().count();
         const BusCommandOutcome used = commandLine({QStringLiteral("--insert"), row.name});
-        EXPECT_EQ(used.status, row.status) << row.name.toStdString() << ": " << used.err.toStdString();
-        EXPECT_TRUE(calls.isEmpty());
-        scheduler.advance(VoiceRequests::pause);
-        EXPECT_EQ(calls, row.ran.isEmpty() ? QStringList() : QStringList{row.ran}) << row.name.toStdString();
+        EXPECT_EQ(used.status, row.status) << used.err.toStdString();
+        EXPECT_EQ(calls, row.ran.isEmpty() ? QStringList() : QStringList{row.ran});
+        if (!row.ran.isEmpty()) {
+            EXPECT_GE(scheduler.now().count() - before, VoiceRequests::pause.count()) << "answered before the pause";
+            EXPECT_EQ(used.err, row.err);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "OrvalinAppKit/Lock/LockGate.h"
 #include "OrvalinCore/Models/Vanels/DefaultVanels.h"
 #include "OrvalinCore/Models/Vanels/StarterText.h"
+#include "OrvalinServices/Execution/ExecutionCoordinator.h"
 #include "Platform/Fakes/FakeOwnerCheck.h"
 #include "tests/OrvalinAppKit/Lock/GatedStore.h"
 #include "tests/Support/BracketTranslator.h"
@@ -34,10 +35,13 @@ struct VoiceRequestsTest : ::testing::Test, GatedStore {
     std::vector<QUuid> ranIDs;
     VoiceRequests voice{repository, gate, scheduler,
                         VanelRunner{[this] { calls.append(QStringLiteral("snapshot")); },
-                                    [this](const Vanel& vanel, auto) {
+                                    [this](const Vanel& vanel, auto done) {
                                         calls.append(QStringLiteral("execute ") + vanel.name);
                                         ranIDs.push_back(vanel.id);
+                                        done(runMessage);
                                     }}};
+    // What the runs end with.
+    std::optional<QString> runMessage;
     Vanel group, member, hidden, workflow, elsewhere, later, copy;
 
     void SetUp() override
@@ -60,11 +64,15 @@ struct VoiceRequestsTest : ::testing::Test, GatedStore {
     std::optional<VoiceRequests::VoiceOutcome> use(const QString& prompt)
     {
         auto outcome = std::make_shared<std::optional<VoiceRequests::VoiceOutcome>>();
-        voice.voiceInsert(prompt, [outcome](VoiceRequests::VoiceOutcome given) { *outcome = given; });
+        voice.voiceInsert(prompt, [this, outcome](VoiceRequests::VoiceOutcome given, const QString& message) {
+            *outcome = given;
+            lastMessage = message;
+        });
         lastOutcome = outcome;
         return *outcome;
     }
     std::shared_ptr<std::optional<VoiceRequests::VoiceOutcome>> lastOutcome;
+    QString lastMessage;
 };
 
 using Outcome = VoiceRequests::VoiceOutcome;
@@ -77,19 +85,48 @@ TEST_F(VoiceRequestsTest, TheListOffersTextVanelsOfTheDefaultBoardInOutlineOrder
     EXPECT_EQ(listed.front().id, idText(copy));
 }
 
-TEST_F(VoiceRequestsTest, AListedPromptRunsAfterThePauseIntoWhateverIsInFrontThen)
+TEST_F(VoiceRequestsTest, AListedPromptRunsAfterThePauseIntoWhateverIsInFrontThenAndIsAnsweredOnceItRan)
 {
-    EXPECT_EQ(use(idText(member)), Outcome::inserted);
-    EXPECT_TRUE(calls.isEmpty()) << "answered before the run";
+    EXPECT_EQ(use(idText(member)), std::nullopt) << "answered before the run";
     scheduler.advance(699ms);
     EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(*lastOutcome, std::nullopt);
     scheduler.advance(1ms);
     EXPECT_EQ(calls, (QStringList{QStringLiteral("snapshot"), QStringLiteral("execute In the Group")}));
+    EXPECT_EQ(*lastOutcome, Outcome::inserted);
 
     calls.clear();
-    EXPECT_EQ(use(idText(later).toLower()), Outcome::inserted);
+    use(idText(later).toLower());
     scheduler.runAll();
     EXPECT_EQ(calls, (QStringList{QStringLiteral("snapshot"), QStringLiteral("execute Later")}));
+    EXPECT_EQ(*lastOutcome, Outcome::inserted);
+}
+
+// A text left on the clipboard is no text put into the app: the script is
+// told so, with the message the user would have seen. A copying vanel's text
+// is meant for the clipboard.
+TEST_F(VoiceRequestsTest, ARunThatEndsWithAMessageIsAnsweredWithIt)
+{
+    const QString copied = QStringLiteral("Copied. Press Ctrl V to paste.");
+    const struct {
+        const Vanel& vanel;
+        std::optional<QString> message;
+        Outcome outcome;
+        QString told;
+    } rows[] = {
+        {later, copied, Outcome::notInserted, copied},
+        {later, std::nullopt, Outcome::inserted, {}},
+        {later, ExecutionCoordinator::selectionLeftOutNotice(), Outcome::inserted, {}},
+        {copy, QStringLiteral("Copied."), Outcome::inserted, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.vanel.name.toStdString());
+        runMessage = row.message;
+        use(idText(row.vanel));
+        scheduler.runAll();
+        EXPECT_EQ(*lastOutcome, row.outcome);
+        EXPECT_EQ(lastMessage, row.told);
+    }
 }
 
 TEST_F(VoiceRequestsTest, OnlyWhatTheListOffersEverRuns)
@@ -121,8 +158,9 @@ TEST_F(VoiceRequestsTest, APromptIsFoundByNameThenByNameInAnyCaseThenById)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.asked.toStdString());
         calls.clear();
-        EXPECT_EQ(use(row.asked), row.ran ? Outcome::inserted : Outcome::missing);
+        use(row.asked);
         scheduler.runAll();
+        EXPECT_EQ(*lastOutcome, row.ran ? Outcome::inserted : Outcome::missing);
         const QStringList ran =
             row.ran ? QStringList{QStringLiteral("snapshot"), QStringLiteral("execute ") + *row.ran} : QStringList();
         EXPECT_EQ(calls, ran);
@@ -153,8 +191,9 @@ TEST_F(VoiceRequestsTest, AStarterAnswersToItsEnglishNameInAnyLanguage)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.asked.toStdString());
         calls.clear();
-        EXPECT_EQ(use(row.asked), row.ran ? Outcome::inserted : Outcome::missing);
+        use(row.asked);
         scheduler.runAll();
+        EXPECT_EQ(*lastOutcome, row.ran ? Outcome::inserted : Outcome::missing);
         const QStringList ran =
             row.ran ? QStringList{QStringLiteral("snapshot"), QStringLiteral("execute ") + *row.ran} : QStringList();
         EXPECT_EQ(calls, ran);
@@ -163,8 +202,9 @@ TEST_F(VoiceRequestsTest, AStarterAnswersToItsEnglishNameInAnyLanguage)
     // The user's own vanel of that English name is shown by it, and wins.
     const Vanel own = storeVanel(repository, {english, ActionType::insertTemplate, 8});
     ranIDs.clear();
-    EXPECT_EQ(use(english), Outcome::inserted);
+    use(english);
     scheduler.runAll();
+    EXPECT_EQ(*lastOutcome, Outcome::inserted);
     EXPECT_EQ(ranIDs, std::vector<QUuid>{own.id});
     const QStringList listed = entityNames(voice.voicePrompts());
     EXPECT_TRUE(listed.contains(shown) && listed.contains(english)) << listed.join(u',').toStdString();
@@ -196,8 +236,8 @@ TEST_F(VoiceRequestsTest, TheAnswerWaitsForTheLockAndTellsNothingBeforeIt)
         scheduler.runAll();
         EXPECT_TRUE(calls.isEmpty());
         ASSERT_TRUE(check.finish(c.check));
-        EXPECT_EQ(*lastOutcome, c.outcome);
         scheduler.runAll();
+        EXPECT_EQ(*lastOutcome, c.outcome);
         EXPECT_EQ(calls.size(), c.runs ? 2 : 0);
     }
 

@@ -639,6 +639,11 @@ TEST_F(AppDelegateTest, AShareLinkOpensTheSheetAndABrokenOneExplainsWhy)
 TEST_F(AppDelegateTest, ThePermissionWatchRunsUntilAccessibilityIsGranted)
 {
     platform.trust.trusted = false;
+    // The walkthrough, when shown, checks on its own.
+    changeSettingsBeforeLaunch([](Settings& s) {
+        s.walkthroughVersion = 4;
+        s.hasCompletedOnboarding = true;
+    });
     launch();
     EXPECT_TRUE(app->isPermissionWatchRunning());
     app->startPermissionWatch();
@@ -946,6 +951,54 @@ TEST_F(AppDelegateTest, ARefusedSummonKeyIsToldWhereTheUserLooksAndAWorkingOneIs
         app->onboarding()->window()->close();
         app.reset();
     }
+}
+
+// A desktop that cannot keep the answer asks at every start whether the app
+// may type: the user is told so as it asks, by the walkthrough when it is on
+// screen, else in a notification; a desktop that keeps it is not spoken of.
+TEST_F(AppDelegateTest, ADesktopThatAsksAtEveryStartIsSaidToDoSoAsItAsks)
+{
+    const FakeDesktopNotifications::Shown told{
+        QStringLiteral("Your desktop asks whether Orvalin may type"),
+        QStringLiteral("It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types "
+                       "the prompts you choose into your apps.")};
+    const struct {
+        const char* name;
+        bool asking;
+        bool everyStart;
+        bool walkthrough;
+        bool notified;
+    } cases[] = {
+        {"asks at every start", true, true, false, true},
+        {"asks at every start, the walkthrough says so", true, true, true, false},
+        {"keeps the answer", true, false, false, false},
+        {"not asking", false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.notifications.shown.clear();
+        platform.trust.trusted = false;
+        platform.trust.asking = c.asking;
+        platform.trust.everyStart = c.everyStart;
+        changeSettingsBeforeLaunch([&](Settings& s) {
+            s.walkthroughVersion = c.walkthrough ? 0 : 4;
+            s.hasCompletedOnboarding = !c.walkthrough;
+        });
+        active = false;
+        launch();
+        EXPECT_EQ(app->onboarding()->window() && app->onboarding()->window()->isVisible(), c.walkthrough);
+        EXPECT_EQ(platform.notifications.shown,
+                  c.notified ? std::vector<FakeDesktopNotifications::Shown>{told}
+                             : std::vector<FakeDesktopNotifications::Shown>{});
+        if (c.walkthrough) {
+            EXPECT_TRUE(app->onboarding()->model().asksAtEveryStart());
+            app->onboarding()->window()->close();
+        }
+        app.reset();
+    }
+    platform.trust.trusted = true;
+    platform.trust.asking = false;
+    platform.trust.everyStart = false;
 }
 
 // A desktop whose portal takes the summon key and only later says it bound
@@ -1341,6 +1394,9 @@ TEST_F(AppDelegateTest, EveryHookTheStartUpStepsSetIsSet)
           {"onWelcomeGuide", [](AppDelegate& a) { return bool(a.settingsWindow()->onWelcomeGuide); }}}},
         {"first window", {{"what's new", [](AppDelegate& a) { return a.whatsNew() != nullptr; }}}},
         {"permission watch", {}},
+        // Tells once, at launch, of a desktop that asks whether the app may
+        // type at every start; sets no hook.
+        {"typing question notice", {}},
         // Tells once, at launch, of a summon key the desktop refused; sets no hook.
         {"summon key notice", {}},
         {"links given at start", {}},
@@ -1539,18 +1595,17 @@ TEST_F(AppDelegateTest, InsertFromTheCommandLineEndsItsTextByTheSelectionAndTheA
         platform.accessibility.selection = c.selection;
         platform.accessibility.written.clear();
 
+        // The command answers once the prompt ran: the app's time goes on
+        // while it waits.
+        QTimer timePassing;
+        QObject::connect(&timePassing, &QTimer::timeout,
+                         [&] { platform.scheduler.advance(std::chrono::milliseconds(50)); });
+        timePassing.start(2);
         const BusCommandOutcome inserted =
             runBusCommand(bus.address(), OrvalinService::serviceName, {QStringLiteral("--insert"), vanel.name});
+        timePassing.stop();
         ASSERT_EQ(inserted.status, 0) << vanel.name.toStdString() << ": " << inserted.err.toStdString();
-        platform.scheduler.advance(VoiceRequests::pause);
-        const bool written = QTest::qWaitFor(
-            [&] {
-                // The insertion's own short waits.
-                platform.scheduler.advance(std::chrono::milliseconds(100));
-                return !platform.accessibility.written.isEmpty();
-            },
-            3000);
-        ASSERT_TRUE(written) << vanel.name.toStdString();
+        ASSERT_FALSE(platform.accessibility.written.isEmpty()) << vanel.name.toStdString();
         EXPECT_EQ(platform.accessibility.written.last(), c.typed) << vanel.name.toStdString();
     }
     app.reset();

@@ -12,7 +12,6 @@
 #include "tests/OrvalinServices/Sync/SyncComputer.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Support/FakeSyncTransport.h"
-#include "tests/Support/HeldSyncTransport.h"
 #include "tests/Support/ManualClock.h"
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/QStringPrinter.h"
@@ -119,24 +118,26 @@ TEST_F(SyncCoordinatorTest, AChangeOnAnotherDeviceRunsEvenWithoutARouteAndClears
 
 TEST_F(SyncCoordinatorTest, RunsAskedForWhileOneIsInFlightMakeOneMoreRunAfterIt)
 {
-    auto held = std::make_shared<HeldSyncTransport>();
+    auto held = std::make_shared<FakeSyncTransport>();
+    held->holdsPulls = true;
     signInWith(held);
     coordinator.run();
-    ASSERT_EQ(held->pulls, 1);
+    ASSERT_EQ(held->pulls.size(), 1u);
     const QStringList before = told;
     coordinator.run();
     coordinator.cloudChangedExternally();
     EXPECT_EQ(told, before);
-    EXPECT_EQ(held->pulls, 1);
+    EXPECT_EQ(held->pulls.size(), 1u);
 
     // The stuck exchange ends (its deadline passed); the runs asked for meanwhile follow as one.
-    const SyncTransport::PullDone stuck = std::move(held->held);
-    stuck(SyncFailure::ofRoute(u"Could not reach the sync server."_qs));
-    EXPECT_EQ(held->pulls, 2);
-    held->held(SyncTransport::Pulled{});
-    EXPECT_EQ(coordinator.status(), u"Up to date."_qs);
+    held->pullFailure = SyncFailure::ofRoute(u"Could not reach the sync server."_qs);
+    held->release();
+    EXPECT_EQ(held->pulls.size(), 2u);
+    held->pullFailure.reset();
+    held->release();
+    EXPECT_EQ(coordinator.status(), u"Synced."_qs);
     EXPECT_EQ(coordinator.progress(), std::nullopt);
-    EXPECT_EQ(held->pulls, 2) << "no further run was asked for";
+    EXPECT_EQ(held->pulls.size(), 2u) << "no further run was asked for";
 }
 
 TEST_F(SyncCoordinatorTest, AFailedRunLeavesItsReasonAsTheStatus)

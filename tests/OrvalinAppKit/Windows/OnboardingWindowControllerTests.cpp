@@ -14,7 +14,10 @@
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/TemporaryStore.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QNetworkAccessManager>
+#include <QPushButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -42,6 +45,11 @@ public:
         return trusted;
     }
     void openSettings() override { ++settingsOpened; }
+    bool isAsking() override { return asking; }
+    bool asksAtEveryStart() override { return everyStart; }
+
+    bool asking = false;
+    bool everyStart = false;
 };
 
 class OnboardingWindowControllerTest : public ::testing::Test {
@@ -227,7 +235,7 @@ TEST_F(OnboardingWindowControllerTest, TheGrantIsCheckedOnceASecondUntilItArrive
 {
     controller.show(false);
     EXPECT_FALSE(model().isAccessibilityTrusted());
-    EXPECT_FALSE(controller.isCheckingForGrant());
+    EXPECT_TRUE(controller.isCheckingForGrant()) << "a desktop may ask by itself, as the walkthrough opens";
     model().onGrant();
     model().onGrant();
     EXPECT_EQ(trust.requests, 2);
@@ -249,6 +257,54 @@ TEST_F(OnboardingWindowControllerTest, TheGrantIsCheckedOnceASecondUntilItArrive
     trust.asked = 0;
     scheduler.advance(std::chrono::milliseconds(5000));
     EXPECT_EQ(trust.asked, 0);
+}
+
+// A desktop that asks the user itself (the remote desktop portal) may ask as
+// the walkthrough opens: the page says so in place of a button that could do
+// nothing, and follows the answer without a press.
+TEST_F(OnboardingWindowControllerTest, ThePermissionPageFollowsTheDesktopsOwnQuestion)
+{
+    trust.asking = true;
+    trust.everyStart = true;
+    controller.show(false);
+    model().setStep(Step::permission);
+    EXPECT_TRUE(model().desktopAsking());
+    EXPECT_TRUE(model().asksAtEveryStart());
+    // A page's widgets show once the event loop turns.
+    const auto buttonTexts = [this] {
+        QCoreApplication::processEvents();
+        QStringList texts;
+        for (const QPushButton* button : controller.view()->findChildren<QPushButton*>())
+            if (button->isVisibleTo(controller.view()) && !qobject_cast<const BigCapsuleButton*>(button))
+                texts << button->text();
+        return texts;
+    };
+    const auto labelTexts = [this] {
+        QCoreApplication::processEvents();
+        QStringList texts;
+        for (const QLabel* label : controller.view()->findChildren<QLabel*>())
+            if (label->isVisibleTo(controller.view()))
+                texts << label->text();
+        return texts;
+    };
+    EXPECT_TRUE(buttonTexts().isEmpty());
+    EXPECT_TRUE(labelTexts().contains(QStringLiteral("Your desktop is asking now: answer its question to let Orvalin type.")));
+    EXPECT_TRUE(labelTexts().contains(
+        QStringLiteral("Your desktop asks again at every start of Orvalin: it cannot keep your answer.")));
+
+    trust.asking = false;
+    trust.trusted = true;
+    scheduler.advance(std::chrono::milliseconds(1000));
+    EXPECT_TRUE(model().isAccessibilityTrusted());
+    EXPECT_FALSE(model().desktopAsking());
+    EXPECT_TRUE(labelTexts().contains(QStringLiteral("You are all set")));
+    EXPECT_FALSE(labelTexts().contains(QStringLiteral("Accessibility access needed")));
+
+    // Said no: the button asks again.
+    trust.trusted = false;
+    controller.show(false);
+    model().setStep(Step::permission);
+    EXPECT_EQ(buttonTexts(), QStringList{QStringLiteral("Open Privacy Settings")});
 }
 
 TEST_F(OnboardingWindowControllerTest, ClosingTheWindowStopsTheGrantCheck)

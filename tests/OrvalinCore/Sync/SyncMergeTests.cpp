@@ -168,22 +168,25 @@ TEST(SyncMergeTest, StandingOfARemoteRecordAgainstTheAgreedOne)
         qint64 remoteRevision;
         SyncClock remoteClock;
         SyncAgreement agreed;
+        bool heldBefore;
         Standing standing;
     } cases[] = {
-        {"a later revision, no clocks", 3, {}, {u"v"_qs, 2, {}}, Standing::newer},
-        {"the agreed revision again", 2, {}, {u"v"_qs, 2, {}}, Standing::older},
-        {"an earlier revision", 1, {}, {u"v"_qs, 2, {}}, Standing::older},
-        {"revision unknown to an old ledger", 1, {}, {u"v"_qs, std::nullopt, {}}, Standing::newer},
-        {"clocks: after", 2, a2, {u"v"_qs, 2, a1}, Standing::newer},
-        {"clocks: before, whatever the revision", 9, a1, {u"v"_qs, 2, a2}, Standing::older},
-        {"clocks: apart, though the revision is higher", 5, b1, {u"v"_qs, 2, a1}, Standing::apart},
-        {"clocks: apart at the same revision", 2, b1, {u"v"_qs, 2, a1}, Standing::apart},
-        {"only one side has a clock: revisions decide", 3, b1, {u"v"_qs, 2, {}}, Standing::newer},
-        {"equal clocks: revisions decide", 2, a1, {u"v"_qs, 2, a1}, Standing::older},
+        {"a later revision, no clocks", 3, {}, {u"v"_qs, 2, {}}, false, Standing::newer},
+        {"other content at the agreed revision", 2, {}, {u"v"_qs, 2, {}}, false, Standing::apart},
+        {"an earlier revision never held here", 1, {}, {u"v"_qs, 2, {}}, false, Standing::apart},
+        {"an earlier revision held here before", 1, {}, {u"v"_qs, 2, {}}, true, Standing::older},
+        {"held before, whatever its revision and clock", 9, a2, {u"v"_qs, 2, a1}, true, Standing::older},
+        {"revision unknown to an old ledger", 1, {}, {u"v"_qs, std::nullopt, {}}, false, Standing::newer},
+        {"clocks: after", 2, a2, {u"v"_qs, 2, a1}, false, Standing::newer},
+        {"clocks: before, whatever the revision", 9, a1, {u"v"_qs, 2, a2}, false, Standing::older},
+        {"clocks: apart, though the revision is higher", 5, b1, {u"v"_qs, 2, a1}, false, Standing::apart},
+        {"clocks: apart at the same revision", 2, b1, {u"v"_qs, 2, a1}, false, Standing::apart},
+        {"only one side has a clock: revisions decide", 3, b1, {u"v"_qs, 2, {}}, false, Standing::newer},
+        {"equal clocks: revisions decide", 1, a1, {u"v"_qs, 2, a1}, false, Standing::apart},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(SyncMerge::standing(c.remoteRevision, c.remoteClock, c.agreed), c.standing);
+        EXPECT_EQ(SyncMerge::standing(c.remoteRevision, c.remoteClock, c.agreed, c.heldBefore), c.standing);
     }
 }
 
@@ -199,6 +202,26 @@ TEST(SyncLedgerTest, AgreeReplacesAndForgetRemoves)
     ledger.forget(id);
     EXPECT_EQ(ledger.version(id), std::nullopt);
     EXPECT_EQ(ledger, SyncLedger());
+}
+
+// What a device held before is known when a route hands it back, as far back
+// as the bound; forgetting a record forgets that too.
+TEST(SyncLedgerTest, KeepsTheVersionsHeldBeforeUpToItsBound)
+{
+    const QUuid id = QUuid::createUuid();
+    SyncLedger ledger;
+    const int agreements = int(SyncLedger::maximumEarlier) + 3;
+    for (int n = 1; n <= agreements; ++n)
+        ledger.agree(id, QStringLiteral("v%1").arg(n));
+    for (int n = 1; n <= agreements; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(ledger.held(id, QStringLiteral("v%1").arg(n)), n > agreements - 1 - int(SyncLedger::maximumEarlier));
+    }
+    ledger.noteEarlier(id, QStringLiteral("met beside a later one"));
+    EXPECT_TRUE(ledger.held(id, QStringLiteral("met beside a later one")));
+    EXPECT_FALSE(ledger.held(QUuid::createUuid(), QStringLiteral("v1")));
+    ledger.forget(id);
+    EXPECT_FALSE(ledger.held(id, QStringLiteral("v%1").arg(agreements - 1)));
 }
 
 TEST(SyncLedgerTest, ReadsTheFlatPairArray)
@@ -231,6 +254,7 @@ TEST(SyncLedgerTest, ReadsTheFlatPairArray)
     EXPECT_EQ(ledger.agreement(a), (SyncAgreement{QStringLiteral("v1"), 4, clockOf({{computerA, 2}})}));
     ledger.agree(a, QStringLiteral("v9"));
     EXPECT_EQ(ledger.agreement(a), (SyncAgreement{QStringLiteral("v9"), std::nullopt, {}}));
+    EXPECT_EQ(Json::decode<SyncLedger>(Json::encode(ledger, JsonWriter::storeFile())), ledger);
 
     for (const char* bad : {
              R"({"agreed":{"11111111-1111-4111-8111-111111111111":"v1"},"cursor":0})",

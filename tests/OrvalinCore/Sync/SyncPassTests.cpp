@@ -42,6 +42,8 @@ protected:
     std::shared_ptr<const SyncSealing> box = std::make_shared<SyncBox>(
         *RecoveryCode::fromText(QStringLiteral("0123456789ABCDEFGHJKMNPQRS")));
     std::shared_ptr<FakeSyncTransport> route = std::make_shared<FakeSyncTransport>();
+    // What one pull brought, as the runner hands it to each pass.
+    SyncTransport::Pulled pulled;
     SyncEngine engine{route, box};
     SyncPass<Board> pass{engine, route, boardKind,
                          [](const Board& b) { return QStringLiteral("Board ") + b.name; }};
@@ -55,7 +57,7 @@ protected:
     SyncResult<SyncPass<Board>::Result> merge(const std::vector<Board>& local, const SyncLedger& ledger = {})
     {
         std::optional<SyncResult<SyncPass<Board>::Result>> answer;
-        pass.merge(route->pulled, local, ledger, [&](SyncResult<SyncPass<Board>::Result> result) {
+        pass.merge(pulled, local, ledger, [&](SyncResult<SyncPass<Board>::Result> result) {
             EXPECT_FALSE(answer) << "answered twice";
             answer.emplace(std::move(result));
         });
@@ -66,7 +68,7 @@ protected:
 
 TEST_F(SyncPassTest, NothingOnEitherSidePushesNothing)
 {
-    route->pulled.more = true;
+    pulled.more = true;
     SyncLedger ledger;
     ledger.cursor = 7;
     ledger.agree(idNumber(9), QStringLiteral("old"));
@@ -108,14 +110,14 @@ TEST_F(SyncPassTest, DecidesEachRecordThreeWays)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         route->pushes.clear();
-        route->pulled.records.clear();
-        route->startCursorAt(0);
+        pulled.records.clear();
+        route->server = std::make_shared<InMemorySyncServer>();
         std::vector<Board> local;
         if (c.local)
             local.push_back(board(1, QString::fromLatin1(c.local), c.localRevision));
         const Board remote = board(1, QString::fromLatin1(c.remote ? c.remote : ""), c.localRevision);
         if (c.remote)
-            route->pulled.records.push_back(envelope(remote));
+            pulled.records.push_back(envelope(remote));
         SyncLedger ledger;
         const QString old = QStringLiteral("an older version");
         if (c.agreed)
@@ -163,7 +165,7 @@ TEST_F(SyncPassTest, AConflictCarriesBothSides)
 {
     const Board mine = board(1, QStringLiteral("Mine"), 3);
     const Board theirs = board(1, QStringLiteral("Theirs"), 8);
-    route->pulled.records = {envelope(theirs)};
+    pulled.records = {envelope(theirs)};
     const auto result = merge({mine});
     ASSERT_TRUE(result.ok());
     ASSERT_EQ(result.value().conflicts.size(), 1u);
@@ -181,7 +183,7 @@ TEST_F(SyncPassTest, AConflictCarriesBothSides)
 // revision: a route repeating an old write beside the new one.
 TEST_F(SyncPassTest, ActsInIdOrderAndTheLaterOfTwoEnvelopesDecides)
 {
-    route->pulled.records = {envelope(board(3, QStringLiteral("three, first"))),
+    pulled.records = {envelope(board(3, QStringLiteral("three, first"))),
                              envelope(board(2, QStringLiteral("two"), 2)),
                              envelope(board(3, QStringLiteral("three, second"))),
                              envelope(board(2, QStringLiteral("two, an older write"), 1))};
@@ -196,7 +198,7 @@ TEST_F(SyncPassTest, ActsInIdOrderAndTheLaterOfTwoEnvelopesDecides)
 TEST_F(SyncPassTest, EnvelopesOfAnotherKindAreLeftToTheirPass)
 {
     const Board here = board(1, QStringLiteral("here"));
-    route->pulled.records = {envelope(board(1, QStringLiteral("a vanel")), QStringLiteral("vanel"))};
+    pulled.records = {envelope(board(1, QStringLiteral("a vanel")), QStringLiteral("vanel"))};
     const auto result = merge({here});
     ASSERT_TRUE(result.ok());
     EXPECT_TRUE(result.value().taken.empty());
@@ -241,8 +243,9 @@ TEST_F(SyncPassTest, AnEnvelopeThatDoesNotHoldTheRecordItNamesIsHandedBackUnread
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         route->pushes.clear();
+        route->server = std::make_shared<InMemorySyncServer>();
         const SyncEnvelope bad = c.make();
-        route->pulled.records = {bad, envelope(board(3, u"fine"_qs))};
+        pulled.records = {bad, envelope(board(3, u"fine"_qs))};
         const auto result = merge({board(1, u"here"_qs)});
         ASSERT_TRUE(result.ok());
         EXPECT_EQ(names(result.value().taken), QStringList{u"fine"_qs});
@@ -253,27 +256,106 @@ TEST_F(SyncPassTest, AnEnvelopeThatDoesNotHoldTheRecordItNamesIsHandedBackUnread
     }
 }
 
-// A route that holds no key can hand back an older, genuine copy of a record:
-// it never replaces what this device agreed since, and the agreed record is
-// offered again.
-TEST_F(SyncPassTest, AnOlderCopyOfAnAgreedRecordIsNotTaken)
+// A ledger written before revisions were kept cannot tell an older copy from
+// a later change: the copy is taken, as it was then.
+TEST_F(SyncPassTest, WithoutAgreedRevisionsAnotherCopyIsTaken)
 {
-    const Board first = board(1, u"first"_qs, 1);
-    const Board second = board(1, u"second"_qs, 2);
-    SyncLedger ledger;
-    ledger.agree(idNumber(1), SyncAgreement{version(second), 2, {}});
-    route->pulled.records = {envelope(first)};
-    const auto result = merge({second}, ledger);
-    ASSERT_TRUE(result.ok());
-    EXPECT_TRUE(result.value().taken.empty());
-    EXPECT_TRUE(result.value().conflicts.empty());
-    ASSERT_EQ(route->pushes.size(), 1u);
-    EXPECT_EQ(route->pushes[0][0].version, version(second));
+    SyncLedger older;
+    older.agree(idNumber(1), version(board(1, u"second"_qs, 2)));
+    pulled.records = {envelope(board(1, u"first"_qs, 1))};
+    EXPECT_EQ(names(merge({board(1, u"second"_qs, 2)}, older).value().taken), QStringList{u"first"_qs});
+}
 
-    // Without the revision an older ledger did not keep, the copy is taken as before.
-    route->pushes.clear();
-    ledger.agree(idNumber(1), version(second));
-    EXPECT_EQ(names(merge({second}, ledger).value().taken), QStringList{u"first"_qs});
+// A route that holds no key can hand back an older, genuine copy of a
+// record, and a server put back to an older copy, or one that takes any
+// revision, can hold a change made elsewhere at or below a revision this
+// device already agreed. A version this device held before is an old write:
+// it never replaces what was agreed since, which is offered again. A version
+// it never held there is a conflict, even when nothing changed here; the
+// agreed version again is settled.
+TEST_F(SyncPassTest, AVersionHeldBeforeIsRefusedAndOneNeverHeldAtOrBelowTheAgreedRevisionIsAConflict)
+{
+    const Board before = board(1, u"held before"_qs, 4);
+    const Board agreed = board(1, u"agreed"_qs, 5);
+    SyncLedger ledger;
+    ledger.agree(idNumber(1), SyncAgreement{version(before), 4, {}});
+    ledger.agree(idNumber(1), SyncAgreement{version(agreed), 5, {}});
+    const struct {
+        const char* what;
+        Board remote;
+        bool conflict;
+        bool pushedAgain;
+    } cases[] = {
+        {"made elsewhere at the agreed revision", board(1, u"made elsewhere"_qs, 5), true, false},
+        {"made elsewhere below the agreed revision", board(1, u"made elsewhere"_qs, 3), true, false},
+        {"the agreed version again", agreed, false, false},
+        {"a version held before", before, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        route->pushes.clear();
+        route->server = std::make_shared<InMemorySyncServer>();
+        pulled.records = {envelope(c.remote)};
+        const auto result = merge({agreed}, ledger);
+        ASSERT_TRUE(result.ok());
+        EXPECT_TRUE(result.value().taken.empty());
+        ASSERT_EQ(result.value().conflicts.size(), c.conflict ? 1u : 0u);
+        if (c.conflict) {
+            EXPECT_EQ(result.value().conflicts[0].remoteName, u"Board made elsewhere"_qs);
+            EXPECT_EQ(result.value().ledger.agreement(idNumber(1)), ledger.agreement(idNumber(1)));
+        }
+        ASSERT_EQ(route->pushes.size(), c.pushedAgain ? 1u : 0u);
+        if (c.pushedAgain) {
+            EXPECT_EQ(route->pushes[0][0].version, version(agreed));
+        }
+    }
+}
+
+// Once the route held a version changed apart from the agreed one, where its
+// copy goes from there cannot be told from a change made on the agreed one:
+// the record stays asked about, even at a higher revision, until a version is
+// agreed.
+TEST_F(SyncPassTest, ARecordMetChangedApartStaysAskedAboutUntilAVersionIsAgreed)
+{
+    const Board agreed = board(1, u"agreed"_qs, 5);
+    SyncLedger ledger;
+    ledger.agree(idNumber(1), SyncAgreement{version(agreed), 5, {}});
+    pulled.records = {envelope(board(1, u"made apart"_qs, 5))};
+    const auto first = merge({agreed}, ledger);
+    ASSERT_TRUE(first.ok());
+    ASSERT_EQ(first.value().conflicts.size(), 1u);
+
+    const Board onTop = board(1, u"made on top of that"_qs, 6);
+    pulled.records = {envelope(onTop)};
+    const auto later = merge({agreed}, first.value().ledger);
+    ASSERT_TRUE(later.ok());
+    EXPECT_TRUE(later.value().taken.empty());
+    ASSERT_EQ(later.value().conflicts.size(), 1u);
+    EXPECT_EQ(later.value().conflicts[0].remoteName, u"Board made on top of that"_qs);
+
+    // Agreed at last (here, the user kept the route's side): later changes are taken again.
+    SyncLedger answered = later.value().ledger;
+    answered.agree(idNumber(1), SyncAgreement{version(onTop), 6, {}});
+    pulled.records = {envelope(board(1, u"a later change"_qs, 7))};
+    EXPECT_EQ(names(merge({onTop}, answered).value().taken), QStringList{u"a later change"_qs});
+}
+
+// Of two copies of one record in one answer, the older is an old write: it
+// is refused when a route hands it back alone later.
+TEST_F(SyncPassTest, TheOlderOfTwoCopiesInOneAnswerIsKnownAsOld)
+{
+    const Board older = board(1, u"older"_qs, 1);
+    const Board newer = board(1, u"newer"_qs, 2);
+    pulled.records = {envelope(newer), envelope(older)};
+    const auto first = merge({});
+    ASSERT_TRUE(first.ok());
+    EXPECT_EQ(names(first.value().taken), QStringList{u"newer"_qs});
+
+    pulled.records = {envelope(older)};
+    const auto replayed = merge({newer}, first.value().ledger);
+    ASSERT_TRUE(replayed.ok());
+    EXPECT_TRUE(replayed.value().taken.empty());
+    EXPECT_TRUE(replayed.value().conflicts.empty());
 }
 
 // Where clocks travel (the sync folder), a record changed apart from the
@@ -286,7 +368,7 @@ TEST_F(SyncPassTest, ClocksTellAChangeMadeApartAndArePushedWithEachChange)
     const SyncPass<Board> stamping{engine, route, boardKind, [](const Board& b) { return b.name; }, here};
     const auto mergeStamped = [&](const std::vector<Board>& local, const SyncLedger& ledger) {
         std::optional<SyncResult<SyncPass<Board>::Result>> answer;
-        stamping.merge(route->pulled, local, ledger, [&](auto result) { answer.emplace(std::move(result)); });
+        stamping.merge(pulled, local, ledger, [&](auto result) { answer.emplace(std::move(result)); });
         return answer.value();
     };
 
@@ -295,7 +377,7 @@ TEST_F(SyncPassTest, ClocksTellAChangeMadeApartAndArePushedWithEachChange)
     ledger.agree(idNumber(1), SyncAgreement{version(mine), 2, SyncClock().ticked(here)});
     SyncEnvelope theirs = envelope(board(1, u"theirs"_qs, 2));
     theirs.clock = SyncClock().ticked(there);
-    route->pulled.records = {theirs};
+    pulled.records = {theirs};
     const auto apart = mergeStamped({mine}, ledger);
     EXPECT_TRUE(apart.value().taken.empty());
     ASSERT_EQ(apart.value().conflicts.size(), 1u);
@@ -304,11 +386,11 @@ TEST_F(SyncPassTest, ClocksTellAChangeMadeApartAndArePushedWithEachChange)
     // Made on top of what was agreed: taken.
     theirs = envelope(board(1, u"theirs"_qs, 3));
     theirs.clock = SyncClock().ticked(here).ticked(there);
-    route->pulled.records = {theirs};
+    pulled.records = {theirs};
     EXPECT_EQ(names(mergeStamped({mine}, ledger).value().taken), QStringList{u"theirs"_qs});
 
     // A change here goes out one change further; the same record again keeps its clock.
-    route->pulled.records.clear();
+    pulled.records.clear();
     Board changed = mine;
     changed.name = u"changed"_qs;
     changed.revision = 3;
@@ -331,9 +413,9 @@ TEST_F(SyncPassTest, AFailedPushEndsThePassWithNothing)
 
 TEST_F(SyncPassTest, OnlyWhatTheRouteAcceptedIsAgreedAndSent)
 {
-    route->refused = {idNumber(2)};
+    route->server->refused = {JsonCodec<QUuid>::text(idNumber(2))};
     route->alsoAccepted = {idNumber(9)};
-    route->pushCursor = 40;
+    route->startCursorAt(38);
     const std::vector<Board> local = {board(1, u"one"_qs), board(2, u"two"_qs), board(3, u"three"_qs)};
     const auto result = merge(local);
     ASSERT_TRUE(result.ok());
@@ -351,7 +433,7 @@ TEST_F(SyncPassTest, ATombstoneIsPushedAndTakenLikeAnyRecord)
     gone.deletedAt = gone.updatedAt;
     Board goneThere = board(2, u"gone there"_qs, 2);
     goneThere.deletedAt = goneThere.updatedAt;
-    route->pulled.records = {envelope(goneThere)};
+    pulled.records = {envelope(goneThere)};
     const auto result = merge({gone});
     ASSERT_TRUE(result.ok());
     ASSERT_EQ(route->pushes.size(), 1u);

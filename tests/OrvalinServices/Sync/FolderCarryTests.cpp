@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 
 namespace {
@@ -177,9 +178,9 @@ TEST_F(FolderCarryTest, AnOlderCopyPutBackRollsNothingBack)
     EXPECT_EQ(b.templateOf(vanel.id), u"Later words"_qs);
 }
 
-// One bad file stops nothing: a record numbered at the very end of 64 bits or
-// one whose sealed text is not Base64 is set aside, named once and counted
-// after; the rest flows both ways.
+// One bad file stops nothing: a record numbered at the very end of 64 bits
+// whose sealed text is not Base64 is set aside, told once and counted after;
+// the rest flows both ways.
 TEST_F(FolderCarryTest, OneBadRecordIsSetAsideAndTheRestFlows)
 {
     const Vanel damaged = a.write(u"Damaged"_qs, u"Will not read"_qs);
@@ -188,14 +189,14 @@ TEST_F(FolderCarryTest, OneBadRecordIsSetAsideAndTheRestFlows)
     broken.sealed = u"not base64!"_qs;
     storeB->set("{\"envelope\":" + broken.encoded() + ",\"seq\":9223372036854775807}",
                 KeyValueSyncTransport::recordKey(damaged.id));
-    storeB->set("9223372036854775807", KeyValueSyncTransport::sequenceKey);
 
     const Vanel fine = a.write(u"Fine"_qs, u"Reads well"_qs);
     a.sync();
     carrier.carry(0, 1, recordFile(fine.id));
     const auto first = b.sync();
-    EXPECT_EQ(first.status, u"Synced. One synced record could not be read and was set aside: "_qs
-                                + JsonCodec<QUuid>::text(damaged.id) + u"."_qs);
+    // B never knew the record: it can only say where it came from.
+    EXPECT_EQ(first.status,
+              u"Synced. One synced record from another computer could not be read and was set aside."_qs);
     EXPECT_EQ(b.templateOf(fine.id), u"Reads well"_qs);
     EXPECT_FALSE(b.templateOf(damaged.id));
 
@@ -208,6 +209,22 @@ TEST_F(FolderCarryTest, OneBadRecordIsSetAsideAndTheRestFlows)
 
 } // namespace
 
+// An earlier version pulls by the folder's counter: numbering again from 1
+// would hide every later write from it. At the counter's end this computer
+// writes nothing and says so, every run, until the user chooses another folder.
+TEST_F(FolderCarryTest, AFolderWhoseCounterIsAtItsEndStopsWithAMessage)
+{
+    storeB->set("9007199254740991", KeyValueSyncTransport::sequenceKey);
+    const Vanel onB = b.write(u"On B"_qs, u"Not written anywhere"_qs);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(b.sync().status, KeyValueSyncTransport::counterAtItsEndMessage());
+        EXPECT_FALSE(storeB->data(KeyValueSyncTransport::recordKey(onB.id)));
+        EXPECT_EQ(storeB->data(KeyValueSyncTransport::sequenceKey), "9007199254740991");
+        EXPECT_EQ(b.repository.iCloudSyncLedger().agreed.size(), 0);
+    }
+}
+
 // A tool that writes files in place can be caught halfway: the record is set
 // aside and named, then read once whole, and nothing stays aside for it.
 TEST_F(FolderCarryTest, AFileCaughtHalfCarriedIsReadOnceWhole)
@@ -218,13 +235,41 @@ TEST_F(FolderCarryTest, AFileCaughtHalfCarriedIsReadOnceWhole)
     folderB.write(recordFile(vanel.id), whole.left(whole.size() / 2));
 
     const auto half = b.sync();
-    EXPECT_TRUE(half.status->contains(JsonCodec<QUuid>::text(vanel.id))) << half.status->toStdString();
+    EXPECT_EQ(half.status, u"Synced. One synced record from another computer could not be read and was set aside."_qs);
     EXPECT_FALSE(b.templateOf(vanel.id));
 
     folderB.write(recordFile(vanel.id), whole);
     EXPECT_EQ(b.sync().status, u"Synced."_qs);
     EXPECT_EQ(b.templateOf(vanel.id), u"Carried in two goes"_qs);
     EXPECT_TRUE(b.repository.iCloudSyncLedger().setAside.empty());
+}
+
+// A record file whose wrapper does not read (its number written as text, as
+// another tool might) around an intact envelope is that record: it is taken,
+// never written over by this computer, and never named as set aside.
+TEST_F(FolderCarryTest, ARecordInADamagedWrapperIsTakenAndLeftAsItIs)
+{
+    const Vanel vanel = a.write(u"Carried"_qs, u"Its envelope reads"_qs);
+    a.sync();
+    QByteArray damaged = folderA.read(recordFile(vanel.id));
+    const qsizetype seq = damaged.indexOf("\"seq\":");
+    ASSERT_GE(seq, 0);
+    const qsizetype digits = seq + 6;
+    qsizetype end = digits;
+    while (end < damaged.size() && std::isdigit(static_cast<unsigned char>(damaged[end])))
+        ++end;
+    damaged.insert(end, '"');
+    damaged.insert(digits, '"');
+    folderB.write(recordFile(vanel.id), damaged);
+
+    for (int run = 0; run < 4; ++run) {
+        SCOPED_TRACE(run);
+        const auto outcome = b.sync();
+        EXPECT_EQ(b.templateOf(vanel.id), u"Its envelope reads"_qs);
+        EXPECT_FALSE(outcome.status->contains(u"set aside"_qs)) << outcome.status->toStdString();
+        EXPECT_EQ(folderB.read(recordFile(vanel.id)), damaged) << "written over";
+        EXPECT_TRUE(b.repository.iCloudSyncLedger().setAside.empty());
+    }
 }
 
 // A file that holds another record than its name says is refused, and stays

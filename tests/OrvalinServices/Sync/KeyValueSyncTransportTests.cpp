@@ -33,12 +33,18 @@ protected:
         EXPECT_TRUE(answer);
         return answer.value_or(SyncTransport::Pulled{});
     }
+    SyncResult<SyncTransport::Pushed> pushing(std::vector<SyncEnvelope> envelopes)
+    {
+        std::optional<SyncResult<SyncTransport::Pushed>> answer;
+        transport.push(std::move(envelopes), [&](SyncResult<SyncTransport::Pushed> r) { answer = std::move(r); });
+        EXPECT_TRUE(answer);
+        return answer.value_or(SyncFailure::ofRoute(u"no answer"_qs));
+    }
     SyncTransport::Pushed push(std::vector<SyncEnvelope> envelopes)
     {
-        std::optional<SyncTransport::Pushed> answer;
-        transport.push(std::move(envelopes), [&](SyncResult<SyncTransport::Pushed> r) { answer = r.value(); });
-        EXPECT_TRUE(answer);
-        return answer.value_or(SyncTransport::Pushed{});
+        const auto answer = pushing(std::move(envelopes));
+        EXPECT_TRUE(answer.ok());
+        return answer.ok() ? answer.value() : SyncTransport::Pushed{};
     }
     QByteArray counter() const { return store->data(QStringLiteral("vanel.sequence")).value_or("absent"); }
 };
@@ -109,12 +115,10 @@ TEST_F(KeyValueSyncTransportTest, AnEmptyPushWritesTheCounterBackAndFlushes)
     EXPECT_EQ(counter(), "7");
 }
 
-// Counters near the end of 64 bits would overflow at the next write; they read
-// as none, like any other counter that is no number.
-TEST_F(KeyValueSyncTransportTest, ACounterThatIsNoNumberOrBeyondTheLimitCountsAsZero)
+// A counter that is no number reads as none, so numbering starts again at 1.
+TEST_F(KeyValueSyncTransportTest, ACounterThatIsNoNumberCountsAsZero)
 {
-    const QByteArray counters[] = {"abc", "", " 5", "5 ", "1.5", "-3", "99999999999999999999",
-                                   "9223372036854775807", "9007199254740992", "\xff\xfe"};
+    const QByteArray counters[] = {"abc", "", " 5", "5 ", "1.5", "-3", "\xff\xfe"};
     for (const QByteArray& text : counters) {
         store->values.clear();
         store->values[u"vanel.sequence"_qs] = text;
@@ -124,10 +128,51 @@ TEST_F(KeyValueSyncTransportTest, ACounterThatIsNoNumberOrBeyondTheLimitCountsAs
     store->values[u"vanel.sequence"_qs] = "+41";
     push({keyValueEnvelope(2, 1)});
     EXPECT_EQ(counter(), "42");
-    // At the limit the number stays there rather than wrapping round.
+}
+
+// An earlier version whose cursor is high would never read a write numbered
+// again from 1: at the counter's end a push writes nothing and says why.
+TEST_F(KeyValueSyncTransportTest, AtTheCountersEndAPushWritesNothingAndSaysWhy)
+{
+    struct Case {
+        QByteArray counter;
+        int records;
+        // The counter after the push; nothing when the push fails.
+        std::optional<QByteArray> after;
+    };
+    const Case cases[] = {
+        {"9007199254740990", 1, QByteArray("9007199254740991")},
+        {"9007199254740990", 2, std::nullopt},
+        {"9007199254740991", 1, std::nullopt},
+        {"9007199254740992", 1, std::nullopt},
+        {"9223372036854775807", 1, std::nullopt},
+        {"99999999999999999999", 1, std::nullopt},
+        {"9007199254740991", 0, QByteArray("9007199254740991")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counter.toStdString() + " + " + std::to_string(c.records));
+        store->values.clear();
+        store->values[u"vanel.sequence"_qs] = c.counter;
+        std::vector<SyncEnvelope> envelopes;
+        for (int n = 1; n <= c.records; ++n)
+            envelopes.push_back(keyValueEnvelope(n, 1));
+        const auto pushed = pushing(envelopes);
+        if (c.after) {
+            ASSERT_TRUE(pushed.ok());
+            EXPECT_EQ(qsizetype(pushed.value().accepted.size()), c.records);
+            EXPECT_EQ(counter(), *c.after);
+            continue;
+        }
+        ASSERT_FALSE(pushed.ok());
+        EXPECT_EQ(pushed.error()->description(), KeyValueSyncTransport::counterAtItsEndMessage());
+        EXPECT_EQ(store->values.size(), 1u) << "no record written";
+        EXPECT_EQ(counter(), c.counter);
+    }
+    // Records already there still read: the folder stays readable.
+    store->values.clear();
+    push({keyValueEnvelope(1, 1)});
     store->values[u"vanel.sequence"_qs] = "9007199254740991";
-    push({keyValueEnvelope(3, 1)});
-    EXPECT_EQ(counter(), "9007199254740991");
+    EXPECT_EQ(pull(0).records, std::vector<SyncEnvelope>{keyValueEnvelope(1, 1)});
 }
 
 TEST_F(KeyValueSyncTransportTest, UnreadableValuesAreHandedBackAndOverwritten)
@@ -150,6 +195,27 @@ TEST_F(KeyValueSyncTransportTest, UnreadableValuesAreHandedBackAndOverwritten)
     EXPECT_EQ(pull(0).records, (std::vector<SyncEnvelope>{keyValueEnvelope(1, 1), keyValueEnvelope(2, 1)}));
 }
 
+// Another tool may leave the number or the clock beside an envelope
+// unreadable: the envelope is still the record, read without a clock and
+// replaced only by a higher revision, like any other.
+TEST_F(KeyValueSyncTransportTest, AnEnvelopeBesideANumberOrClockThatDoesNotReadIsTheRecord)
+{
+    const QByteArray envelope = keyValueEnvelope(1, 3).encoded();
+    const QByteArray wrappers[] = {"{\"envelope\":" + envelope + ",\"seq\":\"41\"}",
+                                   "{\"envelope\":" + envelope + "}",
+                                   "{\"clock\":{\"x\":1},\"envelope\":" + envelope + ",\"seq\":41}"};
+    for (const QByteArray& wrapper : wrappers) {
+        SCOPED_TRACE(wrapper.toStdString());
+        store->values.clear();
+        store->values[u"vanel.record.00000000-0000-4000-8000-000000000001"_qs] = wrapper;
+        const auto pulled = pull(0);
+        EXPECT_EQ(pulled.records, std::vector<SyncEnvelope>{keyValueEnvelope(1, 3)});
+        EXPECT_TRUE(pulled.unread.empty());
+        EXPECT_EQ(push({keyValueEnvelope(1, 3)}).rejected, std::vector<QUuid>{idNumber(1)});
+        EXPECT_EQ(push({keyValueEnvelope(1, 4)}).accepted, std::vector<QUuid>{idNumber(1)});
+    }
+}
+
 // An earlier version of the app could number a record at the very end of 64
 // bits; reading every record present, the others still come.
 TEST_F(KeyValueSyncTransportTest, ARecordNumberedAtTheLimitHoldsNothingBack)
@@ -157,7 +223,6 @@ TEST_F(KeyValueSyncTransportTest, ARecordNumberedAtTheLimitHoldsNothingBack)
     store->values[u"vanel.record.00000000-0000-4000-8000-000000000001"_qs] =
         R"({"envelope":{"id":"00000000-0000-4000-8000-000000000001","isDeleted":false,"kind":"vanel",)"
         R"("revision":1,"sealed":"e30=","updatedAt":"2026-01-01T00:00:00Z","version":"v1"},"seq":9223372036854775807})";
-    store->values[u"vanel.sequence"_qs] = "9223372036854775807";
     push({keyValueEnvelope(2, 1)});
     EXPECT_EQ(pull(0).records, (std::vector<SyncEnvelope>{keyValueEnvelope(1, 1), keyValueEnvelope(2, 1)}));
 }

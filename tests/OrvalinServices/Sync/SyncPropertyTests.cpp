@@ -1,11 +1,9 @@
-#include "OrvalinCore/Sync/SyncCoder.h"
 #include "Platform/FolderKeyValueStore.h"
+#include "tests/OrvalinServices/Sync/EditHistory.h"
 #include "tests/OrvalinServices/Sync/FolderCarrier.h"
 #include "tests/OrvalinServices/Sync/SyncComputer.h"
+#include "tests/Support/FakeSyncTransport.h"
 #include "tests/Support/TemporaryFolder.h"
-
-#include <QHash>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -115,44 +113,6 @@ private:
     HeldAnswers& m_held;
 };
 
-// The users' edits and what each edit was made from, and the check of the
-// end state against them.
-class EditHistory {
-public:
-    // The text of a new edit of `id` on the computer, made from what it holds.
-    QString edit(int computer, const QUuid& id, const std::optional<QString>& from)
-    {
-        const QString text = QStringLiteral("computer %1, edit %2").arg(computer).arg(++m_count);
-        QSet<QString> ancestors;
-        if (from) {
-            ancestors = m_ancestors.value(*from);
-            ancestors.insert(*from);
-        }
-        m_ancestors.insert(text, ancestors);
-        m_edits[id].push_back(text);
-        return text;
-    }
-
-    const std::map<QUuid, std::vector<QString>>& edits() const { return m_edits; }
-
-    // `held` is the text itself or one made with it in hand.
-    bool carries(const std::optional<QString>& held, const QString& edit) const
-    {
-        return held && (*held == edit || m_ancestors.value(*held).contains(edit));
-    }
-
-private:
-    int m_count = 0;
-    QHash<QString, QSet<QString>> m_ancestors;
-    std::map<QUuid, std::vector<QString>> m_edits;
-};
-
-std::optional<QString> textIn(const QByteArray& bytes)
-{
-    const auto vanel = SyncCoder::decode<Vanel>(bytes);
-    return vanel ? std::optional(vanel->templateText) : std::nullopt;
-}
-
 class SyncPropertyTest : public ::testing::Test {
 protected:
     std::mt19937 dice;
@@ -163,12 +123,6 @@ protected:
 
     bool chance(int percent) { return std::uniform_int_distribution<int>(0, 99)(dice) < percent; }
     std::size_t pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(dice); }
-
-    std::optional<QString> textOn(std::size_t computer, const QUuid& id) const
-    {
-        const auto vanel = computers[computer]->repository.vanel(id);
-        return vanel ? std::optional(vanel->templateText) : std::nullopt;
-    }
 
     // A user's change on one computer: a new vanel, an edit of one it shows,
     // or a deletion, each with a text of its own.
@@ -218,32 +172,12 @@ protected:
         }
     }
 
-    // Every edit is on every computer, or a standing conflict names it.
     void expectNothingLost()
     {
-        for (const auto& [id, edits] : history.edits()) {
-            for (const QString& edit : edits) {
-                bool standing = false;
-                for (const auto& computer : computers) {
-                    for (const SyncConflict& conflict : computer->runner.pending()) {
-                        standing = standing
-                            || (conflict.id == id
-                                && (history.carries(textIn(conflict.local), edit)
-                                    || history.carries(textIn(conflict.remote), edit)));
-                    }
-                }
-                if (standing)
-                    continue;
-                for (std::size_t c = 0; c < computers.size(); ++c) {
-                    EXPECT_TRUE(history.carries(textOn(c, id), edit))
-                        << "\"" << edit.toStdString() << "\" is not on computer " << c << ", which holds \""
-                        << textOn(c, id).value_or(u"nothing"_qs).toStdString() << "\", and no conflict names it";
-                }
-            }
-        }
+        std::vector<EditHistory::Holding> holdings;
         for (const auto& computer : computers)
-            EXPECT_TRUE(computer->repository.syncLedger().setAside.empty()
-                        && computer->repository.iCloudSyncLedger().setAside.empty());
+            holdings.push_back({computer->repository, computer->runner.pending()});
+        history.expectNothingLost(holdings);
     }
 };
 
@@ -324,6 +258,91 @@ TEST_F(SyncPropertyTest, ComputersOnAServerThatRepeatsAndReordersLoseNothing)
                     sync(computer, false);
             }
             expectNothingLost();
+        }
+    }
+}
+
+// The computers reach a sync server that decides as the account server does:
+// a pull brings what was written after its cursor, a push is taken only above
+// the revision held. It runs as it should, then taking any revision, then put
+// back once from a backup to what it held some writes before. Answers come
+// late, the users edit while a run waits for them, and runs of several
+// computers are under way at once. With a server that takes any revision they
+// run one after another: the later of two pushes racing there replaces the
+// earlier one unseen, and nothing on the wire tells from what a change was
+// made.
+TEST_F(SyncPropertyTest, ComputersOnTheAccountServerLoseNothing)
+{
+    enum class Mode { decides, takesAnyRevision, goesBack };
+    const RecoveryCode code = recoveryCode("0123456789ABCDEFGHJKMNPQRS");
+    // Among these seeds are histories where a run meets a record it cannot
+    // take (an edit saved while it waited), and where the server goes back
+    // behind a revision the computers had agreed before an offline change
+    // comes in: few histories meet either.
+    for (const Mode mode : {Mode::decides, Mode::takesAnyRevision, Mode::goesBack}) {
+        for (const unsigned seed : {31u, 118u, 152u}) {
+            SCOPED_TRACE(testing::Message() << "mode " << int(mode) << ", seed " << seed);
+            startOver(seed);
+            makeComputers(3, false, std::make_shared<FolderKeyValueStore>(QString()));
+            const auto server = std::make_shared<InMemorySyncServer>();
+            server->acceptsAnyRevision = mode == Mode::takesAnyRevision;
+            const bool racing = mode != Mode::takesAnyRevision;
+            std::vector<std::shared_ptr<FakeSyncTransport>> routes;
+            std::vector<std::optional<QString>> statuses(computers.size());
+            std::vector<bool> running(computers.size(), false);
+            for (const auto& computer : computers) {
+                computer->runner.unlock(code);
+                routes.push_back(std::make_shared<FakeSyncTransport>(server));
+                routes.back()->holdsPulls = routes.back()->holdsPushes = true;
+            }
+            const auto start = [&](std::size_t c) {
+                if (running[c])
+                    return;
+                running[c] = true;
+                computers[c]->runner.run(routes[c], [&, c](SyncRunner::Outcome o) {
+                    statuses[c] = std::move(o.status);
+                    running[c] = false;
+                });
+            };
+            // Answers the run under way, the user editing between the answers.
+            const auto finish = [&](std::size_t c, bool editing) {
+                while (running[c]) {
+                    if (editing && chance(30))
+                        userEdits(c);
+                    ASSERT_FALSE(routes[c]->held.empty());
+                    routes[c]->release();
+                }
+            };
+            int restores = mode == Mode::goesBack ? 1 : 0;
+            for (int step = 0; step < 80; ++step) {
+                const std::size_t c = pick(computers.size());
+                const int roll = std::uniform_int_distribution<int>(0, 99)(dice);
+                if (roll < 35) {
+                    userEdits(c);
+                } else if (roll < 60) {
+                    start(c);
+                    if (!racing)
+                        finish(c, true);
+                } else if (roll < 96 || restores == 0) {
+                    if (!routes[c]->held.empty())
+                        routes[c]->release();
+                } else if (server->writes() > 0 && server->goBack(1 + pick(std::min<std::size_t>(server->writes(), 12)))) {
+                    --restores;
+                }
+            }
+            for (std::size_t c = 0; c < computers.size(); ++c)
+                finish(c, false);
+            for (int round = 0; round < 2; ++round) {
+                for (std::size_t c = 0; c < computers.size(); ++c) {
+                    start(c);
+                    finish(c, false);
+                }
+            }
+            std::vector<EditHistory::Holding> holdings;
+            for (const auto& computer : computers)
+                holdings.push_back({computer->repository, computer->runner.pending()});
+            history.expectNothingLost(holdings);
+            history.expectTruthfulStatuses(holdings, statuses);
         }
     }
 }

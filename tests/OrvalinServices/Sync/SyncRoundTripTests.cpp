@@ -156,7 +156,7 @@ TEST_F(ServerRoundTripTest, AnOlderWriteHandedBackRollsNothingBack)
     first.sync();
     first.write(u"Summary"_qs, u"Later words"_qs, vanel.id);
     first.sync();
-    server.replaysOldWrites = true;
+    server.records->replaysOldWrites = true;
 
     const auto replayed = first.sync();
     EXPECT_FALSE(replayed.changed);
@@ -191,7 +191,7 @@ TEST_F(ServerRoundTripTest, ABoxSentUnderAnotherEnvelopeIsSetAsideAndReplacesNot
             std::erase_if(object, [&](const auto& member) { return member.first == key; });
         return JsonValue(object);
     };
-    server.alsoSent = {underOtherId(u"id"_qs, JsonValue(JsonCodec<QUuid>::text(other.id))),
+    server.records->alsoSent = {underOtherId(u"id"_qs, JsonValue(JsonCodec<QUuid>::text(other.id))),
                        underOtherId(u"id"_qs, std::nullopt), underOtherId(u"kind"_qs, JsonValue(u"board"_qs))};
     const auto outcome = first.sync();
     EXPECT_EQ(first.templateOf(mine.id), u"Unsynced edit"_qs);

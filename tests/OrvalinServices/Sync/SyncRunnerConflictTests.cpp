@@ -122,11 +122,13 @@ protected:
         theirs.templateText = u"Theirs"_qs;
         theirs.revision = 7;
         theirs.updatedAt = mine.updatedAt.addSecs(-30);
-        route->pulled.records = {SyncEnvelope::seal(SyncRunner::vanelKind, theirs, OpenBox()).value()};
+        EXPECT_TRUE(route->write(SyncEnvelope::seal(SyncRunner::vanelKind, theirs, OpenBox()).value()));
         const auto outcome = computer.sync(route);
         EXPECT_EQ(outcome.status, u"Waiting on you."_qs);
-        EXPECT_EQ(outcome.conflicts.size(), 1u);
-        return outcome.conflicts.at(0);
+        const auto made = std::find_if(outcome.conflicts.begin(), outcome.conflicts.end(),
+                                       [&](const SyncConflict& c) { return c.id == mine.id; });
+        EXPECT_NE(made, outcome.conflicts.end());
+        return made == outcome.conflicts.end() ? SyncConflict{} : *made;
     }
 };
 
@@ -212,8 +214,8 @@ TEST_F(SyncRunnerConflictTest, LockingOrARunWithoutConflictsDropsThePendingOnes)
 
     conflictOverAVanel();
     ASSERT_FALSE(runner.pending().empty());
-    route->pulled.records.clear();
-    EXPECT_TRUE(computer.sync(route).conflicts.empty());
+    // A server that holds nothing to answer: the run meets no conflict.
+    EXPECT_TRUE(computer.sync(std::make_shared<FakeSyncTransport>()).conflicts.empty());
     EXPECT_TRUE(runner.pending().empty());
 }
 
@@ -257,9 +259,9 @@ TEST_F(SyncRunnerShareTest, SendsAReadingUnlessTheSameNumbersWentOutLately)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        route->refused.clear();
+        route->server->refused.clear();
         if (c.refused)
-            route->refused.insert(computerID);
+            route->server->refused.insert(JsonCodec<QUuid>::text(computerID));
         EXPECT_EQ(share(c.usage, route), c.pushed);
         if (c.pushed) {
             EXPECT_EQ(route->pushes.back().at(0).kind, u"usage"_qs);

@@ -1,25 +1,22 @@
 #pragma once
 
+#include "OrvalinCore/Support/JsonCodec.h"
 #include "OrvalinCore/Support/JsonValue.h"
 #include "OrvalinCore/Support/JsonWriter.h"
 #include "tests/OrvalinServices/Network/LocalHttpServer.h"
+#include "tests/Support/InMemorySyncServer.h"
 
 #include <QSet>
 
-#include <map>
+#include <memory>
 
-// A sync server in the test's own process, on a LocalHttpServer: it keeps the
-// pushed object of each record id while no higher revision comes (refusing the
-// others), numbers every write, and answers pulls with what was written after
-// the asked cursor. A token it does not know is answered "signed_out". While
-// `replaysOldWrites` is on, every pull also brings back, after the rest, each
-// earlier write it ever took.
+// The sync server's two calls on a LocalHttpServer, over an
+// InMemorySyncServer that decides as the account server does. A token it
+// does not know is answered "signed_out".
 class SyncServerDouble {
 public:
     QSet<QString> tokens;
-    bool replaysOldWrites = false;
-    // Sent at the end of every pull, as they stand.
-    JsonArray alsoSent;
+    std::shared_ptr<InMemorySyncServer> records = std::make_shared<InMemorySyncServer>();
 
     explicit SyncServerDouble(LocalHttpServer& http)
     {
@@ -27,17 +24,12 @@ public:
         http.handle("/api/sync/push", [this](const LocalHttpServer::Request& r) { return push(r); });
     }
 
-    qint64 sequence() const { return m_sequence; }
+    qint64 sequence() const { return records->sequence(); }
     // The object last taken for the record, as pushed.
-    JsonValue stored(const QUuid& id) const { return m_records.at(JsonCodec<QUuid>::text(id)).object; }
-    std::size_t recordCount() const { return m_records.size(); }
+    JsonValue stored(const QUuid& id) const { return records->stored(JsonCodec<QUuid>::text(id)).value(); }
+    std::size_t recordCount() const { return records->recordCount(); }
 
 private:
-    struct Stored {
-        qint64 sequence = 0;
-        JsonValue object;
-    };
-
     static LocalHttpServer::Reply reply(const JsonValue& body)
     {
         return LocalHttpServer::Reply{200, {{"Content-Type", "application/json"}}, JsonWriter::write(body)};
@@ -52,32 +44,13 @@ private:
         return body;
     }
 
-    static qint64 revisionOf(const JsonValue& record)
-    {
-        const JsonValue* revision = record.member(u"revision");
-        return revision ? revision->toInteger().value_or(0) : 0;
-    }
-
     LocalHttpServer::Reply pull(const LocalHttpServer::Request& request) const
     {
         const auto body = admitted(request);
         if (!body)
             return reply(JsonObject{{QStringLiteral("error"), "signed_out"}});
         const qint64 since = body->member(u"since") ? body->member(u"since")->toInteger().value_or(0) : 0;
-        std::map<qint64, JsonValue> after;
-        for (const auto& [id, stored] : m_records) {
-            if (stored.sequence > since)
-                after.emplace(stored.sequence, stored.object);
-        }
-        JsonArray records;
-        for (const auto& [sequence, object] : after)
-            records.push_back(object);
-        if (replaysOldWrites)
-            records.insert(records.end(), m_earlier.begin(), m_earlier.end());
-        records.insert(records.end(), alsoSent.begin(), alsoSent.end());
-        return reply(JsonObject{{QStringLiteral("records"), records},
-                                {QStringLiteral("cursor"), m_sequence},
-                                {QStringLiteral("more"), false}});
+        return reply(records->pull(since));
     }
 
     LocalHttpServer::Reply push(const LocalHttpServer::Request& request)
@@ -85,27 +58,7 @@ private:
         const auto body = admitted(request);
         if (!body)
             return reply(JsonObject{{QStringLiteral("error"), "signed_out"}});
-        JsonArray accepted;
-        JsonArray rejected;
-        const JsonValue* records = body->member(u"records");
-        for (const JsonValue& record : records ? records->array() : JsonArray()) {
-            const QString id = record.stringMember(u"id").value_or(QString());
-            const auto stored = m_records.find(id);
-            if (stored != m_records.end() && revisionOf(record) <= revisionOf(stored->second.object)) {
-                rejected.push_back(JsonObject{{QStringLiteral("id"), id}});
-                continue;
-            }
-            if (stored != m_records.end())
-                m_earlier.push_back(stored->second.object);
-            m_records[id] = Stored{++m_sequence, record};
-            accepted.push_back(JsonObject{{QStringLiteral("id"), id}});
-        }
-        return reply(JsonObject{{QStringLiteral("accepted"), accepted},
-                                {QStringLiteral("rejected"), rejected},
-                                {QStringLiteral("cursor"), m_sequence}});
+        const JsonValue* pushed = body->member(u"records");
+        return reply(records->push(pushed ? pushed->array() : JsonArray()));
     }
-
-    std::map<QString, Stored> m_records;
-    JsonArray m_earlier;
-    qint64 m_sequence = 0;
 };

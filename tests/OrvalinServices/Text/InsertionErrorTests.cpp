@@ -15,6 +15,8 @@ TEST(InsertionErrorTest, MessagesSayCtrlForThePasteKey)
         {InsertionError::stopped,
          "Typing stopped, so the prompt is on your clipboard. Press Ctrl V to paste it."},
         {InsertionError::failed, "Copied. Press Ctrl V to paste."},
+        {InsertionError::keyboardNotBack, "Orvalin's window kept the keyboard, so the prompt is on your clipboard. "
+                                          "Click into your app and press Ctrl V to paste it."},
     };
     for (const auto& [error, expected] : cases)
         EXPECT_EQ(message(error), QString::fromUtf8(expected));

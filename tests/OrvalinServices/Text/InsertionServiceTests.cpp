@@ -5,6 +5,8 @@
 #include "tests/Support/FakeTextDevices.h"
 #include "tests/Support/ManualScheduler.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -217,6 +219,44 @@ TEST_F(InsertionServiceTest, FailsWithTargetChangedWhenTheTargetCannotBeBroughtB
             EXPECT_TRUE(accessibility.written.isEmpty());
         }
     }
+}
+
+// Where the ring's window took the keyboard for its keys, nothing goes out
+// until the keyboard has left it for the target: keys sent before would land
+// in the ring. The user is told when it stays.
+TEST_F(InsertionServiceTest, WaitsForTheKeyboardToLeaveOurOwnWindowForTheTarget)
+{
+    const RunningApp ownWindow{QStringLiteral("com.orvalin.Orvalin"), QStringLiteral("Orvalin"),
+                               qint32(QCoreApplication::applicationPid()), 3};
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds stillOurs;
+        std::optional<RunningApp> then;
+        std::optional<InsertionError> error;
+    };
+    const Case cases[] = {
+        {"the target gets it back late", 1400ms, insertEditor, std::nullopt},
+        {"another app gets it", 400ms, insertBrowser, InsertionError::targetChanged},
+        {"it stays with us", 1400ms, ownWindow, InsertionError::keyboardNotBack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualScheduler localScheduler;
+        frontApp.front = ownWindow;
+        accessibility.written.clear();
+        InsertionService service(permissions, activeApp, true, {accessibility, clipboard, keys, localScheduler});
+        Inserted outcome;
+        service.insert(QStringLiteral("Hello"), target, outcome.completion());
+        localScheduler.advance(c.stillOurs);
+        EXPECT_FALSE(outcome.finished);
+        EXPECT_TRUE(accessibility.written.isEmpty()) << "sent while our window had the keyboard";
+        frontApp.front = c.then;
+        localScheduler.runAll();
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_EQ(accessibility.written.isEmpty(), c.error.has_value());
+    }
+    frontApp.front = insertEditor;
 }
 
 TEST_F(InsertionServiceTest, PastesAndGivesTheClipboardBackTypeForTypeWhenAccessibilityCannotWrite)
@@ -607,6 +647,25 @@ TEST_F(InsertionServiceTest, TypesInsteadOfBorrowingAClipboardThatCouldNotBeRead
         EXPECT_TRUE(primary.writes.empty());
     }
     clipboard.readsWhole = true;
+}
+
+// The paste key would put in what the clipboard held before, a password
+// perhaps: a clipboard that never took the text is typed past instead.
+TEST_F(InsertionServiceTest, NeverPastesFromAClipboardThatDidNotTakeTheText)
+{
+    accessibility.focused = false;
+    clipboard.contents = insertUsersClipboard();
+    clipboard.ignoresWrites = true;
+    auto service = makeService();
+    Inserted outcome;
+    service->insert(QStringLiteral("hi"), target, outcome.completion());
+    scheduler.runAll();
+    clipboard.ignoresWrites = false;
+
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.error, std::nullopt);
+    EXPECT_EQ(keys.presses, (std::vector<Press>{character("h"), character("i")}));
+    EXPECT_EQ(clipboard.contents, insertUsersClipboard());
 }
 
 TEST_F(InsertionServiceTest, TypingPausesAfterEveryCharacter)

@@ -776,6 +776,26 @@ TEST_F(SelectionServiceTest, NeverCopiesOverAClipboardThatCouldNotBeReadWhole)
     clipboard.readsWhole = true;
 }
 
+// A clipboard that never empties cannot tell a copy from what the user
+// copied before: no Ctrl+C goes out, and the user's text never passes for
+// the selection.
+TEST_F(SelectionServiceTest, NeverTakesTheUsersClipboardForTheSelectionWhereItCannotBeEmptied)
+{
+    accessibility.focused = false;
+    clipboard.contents = selectionUsersClipboard;
+    clipboard.ignoresWrites = true;
+    TemporaryFolder capabilities;
+    SelectionService service(permissions, JSONFileStore(capabilities.path()), true,
+                             {accessibility, clipboard, keys, scheduler, clock});
+    const Captured outcome = capture(service, selectionEditor);
+    clipboard.ignoresWrites = false;
+
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_FALSE(outcome.result.hasText());
+    EXPECT_TRUE(keys.presses.empty());
+    EXPECT_EQ(clipboard.contents, selectionUsersClipboard);
+}
+
 // GTK programs hand over text with CR LF; what is read has LF only.
 TEST_F(SelectionServiceTest, WhatIsReadEndsItsLinesWithLineFeeds)
 {

@@ -26,6 +26,13 @@ TEST(RecoveryCodeTest, NormalisesWhatUsersTypeAndPaste)
         {"long s is not S", code.left(25) + QChar(0x017F), std::nullopt},
         {"Windows line ends", code.left(13) + QStringLiteral("\r\n") + code.mid(13) + QStringLiteral("\r\n"), code},
         {"Unicode line separator", code.left(13) + QChar(QChar::LineSeparator) + code.mid(13), code},
+        {"no-break spaces from a web page", code.left(4) + QChar(0x00A0) + code.mid(4, 4) + QChar(0x00A0) + code.mid(8),
+         code},
+        {"every other space separator",
+         QString(QChar(0x3000)) + code.left(4) + QChar(0x2007) + code.mid(4, 4) + QChar(0x202F) + code.mid(8, 4)
+             + QChar(0x205F) + code.mid(12, 4) + QChar(0x1680) + code.mid(16, 4) + QChar(0x2000) + code.mid(20)
+             + QChar(0x200A),
+         code},
         {"25 characters", code.left(25), std::nullopt},
         {"27 characters", code + u'0', std::nullopt},
         {"27 with separators", QStringLiteral("0123-") + code.mid(4) + QStringLiteral("-9"), std::nullopt},
