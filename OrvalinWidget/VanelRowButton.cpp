@@ -15,6 +15,7 @@ VanelRowButton::VanelRowButton(const Vanel& vanel, VanelListRow::Look look, QWid
     layout->addWidget(m_row);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
+    //: %@ is the vanel's name
     setAccessibleName(GlanceText::filled(GlanceText::tr("Copy %@", "Desktop widget, a vanel's button"), {vanel.name}));
 }
 

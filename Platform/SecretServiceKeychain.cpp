@@ -1,5 +1,7 @@
 #include "Platform/SecretServiceKeychain.h"
 
+#include "OrvalinCore/Support/UnicodeText.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
@@ -146,6 +148,7 @@ QString SecretServiceKeychain::notAnsweredMessage(std::chrono::milliseconds boun
 {
     const auto seconds = std::max<std::chrono::seconds::rep>(
         std::chrono::duration_cast<std::chrono::seconds>(bound).count(), 1);
+    //: %1 is a whole number of seconds
     return QCoreApplication::translate("Keychain",
                                        "The keyring did not answer within %1 seconds, so it may not have been "
                                        "saved. If it asks for its password, unlock it and try again.")
@@ -154,5 +157,6 @@ QString SecretServiceKeychain::notAnsweredMessage(std::chrono::milliseconds boun
 
 QString SecretServiceKeychain::refusedMessage(const QString& detail)
 {
-    return QCoreApplication::translate("Keychain", "The keyring did not save it: %1").arg(detail);
+    //: %1 is the keyring's own reason, often in English
+    return QCoreApplication::translate("Keychain", "The keyring did not save it: %1").arg(UnicodeText::isolated(detail));
 }

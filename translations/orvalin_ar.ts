@@ -24,7 +24,7 @@
 <context>
     <name>AITab</name>
     <message>
-        <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+42"/>
+        <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+43"/>
         <source>On your %1</source>
         <comment>AI page: this AI&apos;s usage shows on the app&apos;s own flower. The value is a flower name.</comment>
         <translation>على زهرتك %1</translation>
@@ -35,7 +35,7 @@
         <translation>الاستخدام</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+32"/>
         <source>Sign Out</source>
         <translation>تسجيل الخروج</translation>
     </message>
@@ -57,8 +57,9 @@
     <message>
         <location line="+13"/>
         <location line="+3"/>
-        <source>Show in menu bar</source>
-        <translation>الإظهار في شريط القوائم</translation>
+        <source>Show in the panel</source>
+        <comment>AI page: switch that puts this AI&apos;s usage flower in the desktop&apos;s panel</comment>
+        <translation>الإظهار في اللوحة</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -96,17 +97,17 @@
         <translation>موجّهاتك في Claude Desktop</translation>
     </message>
     <message>
-        <location line="+3"/>
         <location line="+4"/>
-        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="+293"/>
-        <location line="+2"/>
+        <location line="+5"/>
+        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="+296"/>
+        <location line="+3"/>
         <source>Added</source>
         <translation>تمت الإضافة</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-2"/>
-        <location line="+2"/>
+        <location line="-5"/>
+        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-3"/>
+        <location line="+3"/>
         <source>Add</source>
         <translation>إضافة</translation>
     </message>
@@ -121,28 +122,13 @@
         <translation>نسخ الأمر</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Improve any vanel</source>
-        <translation>تحسين أي فانيل</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>On</source>
-        <translation>مفعّل</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Open System Settings</source>
-        <translation>فتح إعدادات النظام</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-197"/>
+        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-202"/>
         <source>%1 shows usage for</source>
         <comment>AI tab: which AI the app&apos;s own flower drains for. The value is a flower name.</comment>
         <translation>يعرض %1 الاستخدام لـ</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+82"/>
         <source>AI</source>
         <comment>Settings tab</comment>
         <translation>الذكاء الاصطناعي</translation>
@@ -163,12 +149,13 @@
         <translation>ذكاؤك الاصطناعي</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Your menu bar</source>
-        <translation>شريط القوائم</translation>
+        <location line="+15"/>
+        <source>Your panel</source>
+        <comment>AI tab: caption over the flowers as the desktop&apos;s panel shows them</comment>
+        <translation>لوحتك</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>Down, what&apos;s left</source>
         <translation>تنازليًا، ما تبقّى</translation>
     </message>
@@ -188,34 +175,28 @@
         <translation>نفسه على جميع أجهزتي</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Ask your AI to add Orvalin</source>
         <comment>AI tab row</comment>
         <translation>اطلب من ذكائك الاصطناعي إضافة Orvalin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Copied</source>
         <translation>تم النسخ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Copy Request</source>
         <translation>نسخ الطلب</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+27"/>
         <source>Set up</source>
         <translation>إعداد</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Settings/AI/AITabState.cpp" line="+46"/>
-        <source>Apple Intelligence</source>
-        <comment>AI tab row</comment>
-        <translation>Apple Intelligence</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../OrvalinUI/Settings/AI/AITabState.cpp" line="+48"/>
         <source>Usage</source>
         <comment>AI tab row part</comment>
         <translation>الاستخدام</translation>
@@ -235,13 +216,7 @@
         <translation>اسأل الذكاء الاصطناعي</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Improve any vanel</source>
-        <comment>AI tab row part</comment>
-        <translation>تحسين أي فانيل</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/Settings/AI/AskAISection.cpp" line="+34"/>
+        <location filename="../OrvalinUI/Settings/AI/AskAISection.cpp" line="+35"/>
         <source>Ask AI</source>
         <translation>اسأل الذكاء الاصطناعي</translation>
     </message>
@@ -257,7 +232,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Key</source>
         <translation>المفتاح</translation>
     </message>
@@ -265,6 +240,7 @@
         <location line="-14"/>
         <source>Paste your %1 key</source>
         <comment>Secure field placeholder</comment>
+        <extracomment>Placeholder of the key field; %1 is the AI provider&apos;s name, such as Anthropic or OpenAI</extracomment>
         <translation>الصق مفتاح %1</translation>
     </message>
     <message>
@@ -283,11 +259,17 @@
         <source>Model</source>
         <translation>النموذج</translation>
     </message>
+    <message>
+        <location filename="../OrvalinUI/Settings/AI/AITabBlocks.cpp" line="+173"/>
+        <source>Its entry starts %1, which no longer runs. Set it up again.</source>
+        <comment>AI tab, under an AI app whose entry for Orvalin names a program that was moved or removed; %1 is that program&apos;s path</comment>
+        <translation>يشغّل إدخاله %1، ولم يعد يعمل. أعد إعداده.</translation>
+    </message>
 </context>
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+74"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>تعذّر حفظ تسجيل الدخول هذا، لذا يبقى ساريًا حتى إغلاق Orvalin فقط وسيلزمك تسجيل الدخول مجددًا في المرة القادمة. %1</translation>
@@ -307,7 +289,7 @@
     <message>
         <location line="+19"/>
         <source>We could not reach %1. Try again in a minute.</source>
-        <extracomment>Shown when a sign in could not start</extracomment>
+        <extracomment>Shown when a sign in could not start; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>تعذّر الوصول إلى %1. حاول مجددًا بعد دقيقة.</translation>
     </message>
     <message>
@@ -392,7 +374,7 @@
 <context>
     <name>AccountService</name>
     <message>
-        <location filename="../OrvalinServices/Account/AccountFailure.cpp" line="+15"/>
+        <location filename="../OrvalinServices/Account/AccountFailure.cpp" line="+17"/>
         <source>That code is not right.</source>
         <translation>هذا الرمز غير صحيح.</translation>
     </message>
@@ -402,8 +384,9 @@
         <translation>هذا الرمز غير صحيح. تبقّت محاولة واحدة.</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>That code is not right. %n more tries.</source>
+        <extracomment>Sign-in by e-mail code; %n is how many tries are left</extracomment>
         <translation>
             <numerusform>هذا الرمز غير صحيح. لم تتبقَّ أي محاولات.</numerusform>
             <numerusform>هذا الرمز غير صحيح. تبقّت محاولة واحدة.</numerusform>
@@ -419,8 +402,9 @@
         <translation>محاولات كثيرة جدًا بهذا العنوان. حاول مجددًا بعد دقيقة.</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Too many tries with this address. Try again in %n minutes.</source>
+        <extracomment>Sign-in by e-mail code; %n is a number of minutes</extracomment>
         <translation>
             <numerusform>محاولات كثيرة جدًا بهذا العنوان. حاول مجددًا الآن.</numerusform>
             <numerusform>محاولات كثيرة جدًا بهذا العنوان. حاول مجددًا بعد دقيقة.</numerusform>
@@ -436,8 +420,9 @@
         <translation>رمز المرور هذا غير صحيح. تبقّت محاولة واحدة قبل مسحه.</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>That passcode is not right. %n more tries before it is erased.</source>
+        <extracomment>Unlocking synced prompts; %n is how many tries are left</extracomment>
         <translation>
             <numerusform>رمز المرور هذا غير صحيح. لم تتبقَّ محاولات قبل مسحه.</numerusform>
             <numerusform>رمز المرور هذا غير صحيح. تبقّت محاولة واحدة قبل مسحه.</numerusform>
@@ -448,13 +433,15 @@
         </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>We could not reach %1.</source>
+        <extracomment>%1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>تعذّر الوصول إلى %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>An email address needs an @ and a dot, like %1.</source>
+        <extracomment>%1 is an example address, name@example.com</extracomment>
         <translation>يحتاج عنوان البريد الإلكتروني إلى @ ونقطة، مثل %1.</translation>
     </message>
     <message>
@@ -538,13 +525,14 @@
         <translation>تسجيل الدخول برمز QR</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>We sent a code to %1.</source>
+        <extracomment>%1 is the user&apos;s e-mail address</extracomment>
         <translation>أرسلنا رمزًا إلى %1.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="+159"/>
+        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="+161"/>
         <source>Checking</source>
         <translation>جارٍ التحقق</translation>
     </message>
@@ -676,8 +664,9 @@
         <translation>لقد دوّنته</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-122"/>
+        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-123"/>
         <source>Signed in as %1.</source>
+        <extracomment>%1 is the user&apos;s e-mail address</extracomment>
         <translation>مسجّل الدخول باسم %1.</translation>
     </message>
     <message>
@@ -696,8 +685,9 @@
         <translation>يُبقي تسجيل الخروج موجّهاتك على هذا الجهاز. أما «حذف حسابي» فيحذف حسابك والنسخة المتزامنة من موجّهاتك.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Syncing %1%</source>
+        <extracomment>%1 is a whole number from 0 to 100</extracomment>
         <translation>جارٍ المزامنة %1%</translation>
     </message>
     <message>
@@ -801,7 +791,7 @@
 <context>
     <name>AppCommand</name>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>orvalin: cannot start the app&apos;s program %1: %2</source>
         <comment>Printed by the orvalin command when the program it starts is missing or refused; %1 is its path, %2 the system&apos;s reason</comment>
         <translation>orvalin: تعذّر تشغيل برنامج التطبيق %1: %2</translation>
@@ -810,8 +800,9 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+131"/>
         <source>Your vanels could not be read from %1.</source>
+        <extracomment>Shown on the flower; %1 is one or more file names, such as vanels.json</extracomment>
         <translation>تعذّرت قراءة فانيلاتك من %1.</translation>
     </message>
     <message>
@@ -821,7 +812,7 @@
         <translation>اختصار Orvalin لا يعمل</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+118"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>لم يُحفظ تسجيل دخولك</translation>
@@ -856,7 +847,7 @@
         <translation>لن يُعرض ما يحتويه حتى يُصلَح أو يُستبدَل.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>A new “%1” has been written in its place.</source>
         <translation>كُتب ملف «%1» جديد مكانه.</translation>
     </message>
@@ -866,8 +857,9 @@
         <translation>تعذّرت قراءة ملف تخزين</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvalin could not read “%1” in %2 and kept a copy of it as “%3”. Nothing in the copy was changed.</source>
+        <extracomment>%1 is a file name, %2 the folder that holds it, %3 the name of the copy kept aside</extracomment>
         <translation>تعذّر على Orvalin قراءة «%1» في %2، فاحتفظ بنسخة منه باسم «%3». لم يتغيّر شيء في النسخة.</translation>
     </message>
 </context>
@@ -889,7 +881,7 @@
         <translation>الاسم</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Settings/Apps/AppsTab.cpp" line="+50"/>
+        <location filename="../OrvalinUI/Settings/Apps/AppsTab.cpp" line="+51"/>
         <source>Add to my vanels</source>
         <translation>إضافة إلى فانيلاتي</translation>
     </message>
@@ -930,17 +922,19 @@
         <translation>تظهر هذه الفانيلات على زهرتك في كل التطبيقات.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>In %1, your flower shows only these vanels.</source>
+        <extracomment>%1 is an app&apos;s name, such as Firefox</extracomment>
         <translation>في %1، لا تعرض زهرتك إلا هذه الفانيلات.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>In %1, these vanels join your usual ones.</source>
+        <extracomment>%1 is an app&apos;s name, such as Firefox</extracomment>
         <translation>في %1، تنضم هذه الفانيلات إلى فانيلاتك المعتادة.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Delete %1</source>
         <translation>حذف %1</translation>
     </message>
@@ -950,8 +944,9 @@
         <translation>اختيار تطبيق…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>For %1</source>
+        <extracomment>%1 is an app&apos;s name, such as Firefox</extracomment>
         <translation>لـ %1</translation>
     </message>
     <message>
@@ -976,8 +971,9 @@
         <translation>إضافة فانيل</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Edit %1</source>
+        <extracomment>Button&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>تحرير %1</translation>
     </message>
     <message>
@@ -1099,9 +1095,9 @@
 <context>
     <name>ClipboardTab</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Clipboard/ClipboardTab.cpp" line="+65"/>
+        <location filename="../OrvalinUI/Settings/Clipboard/ClipboardTab.cpp" line="+66"/>
         <source>Your vanels show the newest %1. All %2 are listed here.</source>
-        <extracomment>Shown in the interface</extracomment>
+        <extracomment>Clipboard history; %1 and %2 are numbers of copies (%1 the few shown on the flower, %2 all that are kept)</extracomment>
         <translation>تعرض فانيلاتك أحدث %1. جميع العناصر الـ %2 مدرجة هنا.</translation>
     </message>
     <message>
@@ -1146,8 +1142,9 @@
         <translation>إزالة من السجل</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Remove %1</source>
+        <extracomment>Button&apos;s spoken name; %1 is the start of a copied text</extracomment>
         <translation>إزالة %1</translation>
     </message>
     <message>
@@ -1408,23 +1405,27 @@
 <context>
     <name>DocumentReader</name>
     <message>
-        <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+19"/>
+        <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+21"/>
         <source>“%1” was linked on another computer. Link it again on this computer to use it here.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>رُبط «%1» على حاسوب آخر. اربطه مجددًا على هذا الحاسوب لاستخدامه هنا.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>“%1” is not a regular file, so Orvalin does not read it.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>‏«%1» ليس ملفًا عاديًا، لذا لا يقرؤه Orvalin.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>“%1” is larger than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is a document&apos;s file name, %2 a whole number of megabytes</extracomment>
         <translation>حجم «%1» أكبر من %2 ميغابايت، لذا لا يقرؤه Orvalin.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>“%1” holds more than %2 MB of text, so Orvalin does not read it.</source>
+        <extracomment>%1 is a document&apos;s file name, %2 a whole number of megabytes</extracomment>
         <translation>يحتوي «%1» على أكثر من %2 ميغابايت من النص، لذا لا يقرؤه Orvalin.</translation>
     </message>
     <message>
@@ -1440,32 +1441,36 @@
         <translation>معظم «%1» تنسيق حول نص قليل جدًا، لذا لا يقرؤه Orvalin.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>‏«%1» ليس من أنواع المستندات التي يقرؤها Orvalin. استخدم Markdown أو نصًا عاديًا أو Word أو OpenDocument أو نصًا منسّقًا.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>“%1” is in the older Word format, which Orvalin cannot read. Save it as .docx and link it again.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>‏«%1» بتنسيق Word القديم الذي لا يستطيع Orvalin قراءته. احفظه بصيغة ‎.docx‎ واربطه مجددًا.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>“%1” could not be read.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>تعذّرت قراءة «%1».</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>“%1” holds no text.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>لا يحتوي «%1» على أي نص.</translation>
     </message>
 </context>
 <context>
     <name>ExecutionCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Execution/ExecutionCoordinator.cpp" line="+35"/>
+        <location filename="../OrvalinServices/Execution/ExecutionCoordinator.cpp" line="+36"/>
         <source>%1 has an invalid template. Edit it to fix.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>قالب %1 غير صالح. حرّره لإصلاحه.</translation>
     </message>
     <message>
@@ -1477,7 +1482,7 @@
     <message>
         <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>يستخدم %1 نوع إجراء لا يستطيع هذا الإصدار تشغيله بعد.</translation>
     </message>
     <message>
@@ -1489,7 +1494,7 @@
     <message>
         <location line="+77"/>
         <source>Choose an AI service and add your key in Settings, AI, to use %1.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>اختر خدمة ذكاء اصطناعي وأضف مفتاحك في الإعدادات &gt; الذكاء الاصطناعي لاستخدام %1.</translation>
     </message>
     <message>
@@ -1501,43 +1506,43 @@
     <message>
         <location line="+19"/>
         <source>%1 needs the name of a Shortcut. Edit it to add one.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>يحتاج %1 إلى اسم اختصار. حرّره لإضافة اسم.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 runs a Shortcut, and Shortcuts are not available on this computer.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>يشغّل %1 اختصارًا، والاختصارات غير متاحة على هذا الحاسوب.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 opens an app that is not on this computer.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>يفتح %1 تطبيقًا غير موجود على هذا الحاسوب.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open that app.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>تعذّر على %1 فتح ذلك التطبيق.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 has a link that does not look right. Edit it to fix.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>في %1 رابط لا يبدو صحيحًا. حرّره لإصلاحه.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open its link.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>تعذّر على %1 فتح رابطه.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 uses an action this version can&apos;t run yet.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>يستخدم %1 إجراءً لا يستطيع هذا الإصدار تشغيله بعد.</translation>
     </message>
 </context>
@@ -2019,15 +2024,17 @@
         </translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>Next: %@.</source>
         <comment>Sync questions, what is next</comment>
+        <extracomment>%@ is what the next question is about, such as &quot;your settings&quot;</extracomment>
         <translation>التالي: %@.</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Next: %@, then %n more.</source>
         <comment>Sync questions, what is next</comment>
+        <extracomment>%@ is what the next question is about, such as &quot;your settings&quot;; %n how many questions follow it</extracomment>
         <translation>
             <numerusform>التالي: %@.</numerusform>
             <numerusform>التالي: %@، ثم واحد آخر.</numerusform>
@@ -2038,9 +2045,10 @@
         </translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/ConflictView.cpp" line="+98"/>
+        <location filename="../OrvalinGlance/Sync/ConflictView.cpp" line="+99"/>
         <source>%lld of %lld</source>
         <comment>Sync questions, which question this is</comment>
+        <extracomment>The first %lld is the question shown, the second how many there are</extracomment>
         <translation>%lld من %lld</translation>
     </message>
     <message>
@@ -2120,20 +2128,23 @@
         <translation>بعد ذلك تتزامن موجّهاتك تلقائيًا، مشفّرة على كل جهاز قبل أن تغادره.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Read the full guide on %@</source>
         <comment>Sync steps link</comment>
+        <extracomment>%@ is a web site&apos;s host name</extracomment>
         <translation>اقرأ الدليل الكامل على %@</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%lld</source>
+        <extracomment>A step&apos;s number in a list of steps</extracomment>
         <translation>%lld</translation>
     </message>
     <message numerus="yes">
-        <location filename="../OrvalinGlance/Sync/TwinList.cpp" line="+35"/>
+        <location filename="../OrvalinGlance/Sync/TwinList.cpp" line="+36"/>
         <source>%n copies</source>
         <comment>How many times a vanel is on the flower</comment>
+        <extracomment>%n is how many times the vanel is on the flower, always 2 or more</extracomment>
         <translation>
             <numerusform>%n نسخة</numerusform>
             <numerusform>نسخة واحدة</numerusform>
@@ -2190,7 +2201,7 @@
         <translation>التطبيق الذي تستخدمه</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>العودة إلى إجراءاتك</translation>
@@ -2208,9 +2219,10 @@
         <translation>يفتح إجراءاتك</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+294"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
+        <extracomment>%@ is a vanel&apos;s name</extracomment>
         <translation>تحرير %@...</translation>
     </message>
     <message>
@@ -2220,63 +2232,73 @@
         <translation>تكرار</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Hide %@</source>
         <comment>Context menu item on a vanel</comment>
+        <extracomment>%@ is a vanel&apos;s name</extracomment>
         <translation>إخفاء %@</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
+        <extracomment>%@ is the group&apos;s name</extracomment>
         <translation>يفتح %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Inserts the %@ instruction</source>
         <comment>Accessibility hint of a vanel</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>يُدرج تعليمات %@</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/VanelPreviewView.cpp" line="+26"/>
+        <location filename="../OrvalinUI/Ring/VanelPreviewView.cpp" line="+27"/>
         <source>What is inside %@</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the group&apos;s name</extracomment>
         <translation>ما بداخل %@</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>What %@ types over your selection</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>ما يكتبه %@ فوق تحديدك</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>What %@ copies</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>ما ينسخه %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The link %@ opens</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>الرابط الذي يفتحه %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The app %@ opens</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>التطبيق الذي يفتحه %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The Shortcut %@ runs</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>الاختصار الذي يشغّله %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>What %@ types</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>ما يكتبه %@</translation>
     </message>
     <message>
@@ -2286,15 +2308,17 @@
         <translation>لا شيء بعد. حرّر موجّهًا واختر %@ ضمن «المجموعة».</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>From %@</source>
         <comment>Vanel preview document</comment>
+        <extracomment>%@ is the linked document&apos;s file name</extracomment>
         <translation>من %@</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Flower/InnerRings.cpp" line="+27"/>
+        <location filename="../OrvalinAppKit/Flower/InnerRings.cpp" line="+28"/>
         <source>Nothing is in %@ yet. Add prompts to it in Settings.</source>
         <comment>Error message</comment>
+        <extracomment>%@ is the group&apos;s name</extracomment>
         <translation>لا شيء في %@ بعد. أضف موجّهات إليها من الإعدادات.</translation>
     </message>
     <message>
@@ -2310,9 +2334,10 @@
         <translation>Orvalin</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/VanelRowButton.cpp" line="+18"/>
+        <location filename="../OrvalinWidget/VanelRowButton.cpp" line="+19"/>
         <source>Copy %@</source>
         <comment>Desktop widget, a vanel&apos;s button</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>نسخ %@</translation>
     </message>
 </context>
@@ -2373,41 +2398,46 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>لا يوجد مفتاح يفتح الزهرة بعد: في إعدادات اختصارات لوحة المفاتيح لسطح المكتب، عيّن مفتاحًا لـ&quot;فتح الزهرة&quot; في Orvalin.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>‏%1 مستخدَم من برنامج آخر. اختر اختصارًا آخر من الإعدادات.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is not on this keyboard. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>‏%1 غير موجود على لوحة المفاتيح هذه. اختر اختصارًا آخر من الإعدادات.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>This desktop binds shortcuts itself: in its keyboard settings, bind %1 to the command &quot;orvalin --summon&quot;.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space; keep &quot;orvalin --summon&quot; as it is</extracomment>
         <translation>سطح المكتب هذا يربط الاختصارات بنفسه: في إعدادات لوحة المفاتيح فيه، اربط %1 بالأمر &quot;orvalin --summon&quot;.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>This desktop binds shortcuts itself: add this line to its settings to open the flower with %1:
 %2</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space; %2 is a line of the desktop&apos;s configuration file, kept as it is</extracomment>
         <translation>سطح المكتب هذا يربط الاختصارات بنفسه: أضف هذا السطر إلى إعداداته لفتح الزهرة بـ %1:
 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Shortcuts need an X11 session; %1 cannot open the flower here.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>تحتاج الاختصارات إلى جلسة X11؛ لا يستطيع %1 فتح الزهرة هنا.</translation>
     </message>
 </context>
@@ -2556,7 +2586,7 @@
 <context>
     <name>Keychain</name>
     <message>
-        <location filename="../Platform/SecretServiceKeychain.cpp" line="+133"/>
+        <location filename="../Platform/SecretServiceKeychain.cpp" line="+135"/>
         <source>No keyring is running on this computer, so nothing was saved. Start your desktop&apos;s keyring and try again.</source>
         <translation>لا توجد حلقة مفاتيح تعمل على هذا الحاسوب، لذا لم يُحفظ شيء. شغّل حلقة مفاتيح سطح المكتب وحاول مجددًا.</translation>
     </message>
@@ -2566,13 +2596,15 @@
         <translation>حلقة المفاتيح مقفلة ولم يُلغَ قفلها، لذا لم يُحفظ شيء. ألغِ قفلها وحاول مجددًا.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The keyring did not answer within %1 seconds, so it may not have been saved. If it asks for its password, unlock it and try again.</source>
+        <extracomment>%1 is a whole number of seconds</extracomment>
         <translation>لم تستجب حلقة المفاتيح خلال %1 ثانية، لذا ربما لم يُحفظ. إذا طلبت كلمة مرورها، فألغِ قفلها وحاول مجددًا.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The keyring did not save it: %1</source>
+        <extracomment>%1 is the keyring&apos;s own reason, often in English</extracomment>
         <translation>لم تحفظه حلقة المفاتيح: %1</translation>
     </message>
 </context>
@@ -2716,7 +2748,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+101"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+102"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>هذا الجزء من Orvalin غير متاح في هذا الإصدار.</translation>
     </message>
@@ -2727,19 +2759,19 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+410"/>
-        <location line="+50"/>
+        <location line="+415"/>
+        <location line="+51"/>
         <location line="+32"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+81"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+94"/>
-        <location line="+79"/>
-        <location line="+118"/>
+        <location line="+80"/>
+        <location line="+120"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
         <translation>موافق</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-404"/>
         <source>add a prompt</source>
         <translation>إضافة موجّه</translation>
     </message>
@@ -2755,13 +2787,15 @@
         <translation>لديك أحدث الموجّهات.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Remove %1?</source>
+        <extracomment>Alert title; %1 is a prompt pack&apos;s name</extracomment>
         <translation>إزالة %1؟</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
+        <extracomment>%n is how many prompts the pack added, %1 the pack&apos;s name</extracomment>
         <translation>
             <numerusform>لا توجد موجّهات من %1 لتُزال. تبقى الموجّهات التي كتبتها في مكانها. يمكنك إضافة %1 لاحقًا.</numerusform>
             <numerusform>سيُزال الموجّه الوحيد من %1 أيضًا. تبقى الموجّهات التي كتبتها في مكانها. يمكنك إضافة %1 لاحقًا.</numerusform>
@@ -2782,8 +2816,9 @@
         <translation>الاحتفاظ</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Delete the account for %1?</source>
+        <extracomment>%1 is the account&apos;s e-mail address</extracomment>
         <translation>حذف الحساب الخاص بـ %1؟</translation>
     </message>
     <message>
@@ -2793,20 +2828,20 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+230"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-147"/>
+        <location line="+233"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+120"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-149"/>
         <location line="+62"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-160"/>
         <source>open Orvalin settings</source>
         <translation>فتح إعدادات Orvalin</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>The language was not changed</source>
         <translation>لم تتغيّر اللغة</translation>
     </message>
@@ -2816,8 +2851,9 @@
         <translation>تحرير موجّهاتك</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 belongs to a pack</source>
+        <extracomment>Alert title; %1 is a vanel&apos;s name</extracomment>
         <translation>‏%1 ينتمي إلى حزمة</translation>
     </message>
     <message>
@@ -2854,6 +2890,7 @@
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="-16"/>
         <source>The MCP server comes with the download from %1.</source>
+        <extracomment>%1 is the web site&apos;s host name, such as orvalin.app</extracomment>
         <translation>يأتي خادم MCP مع التنزيل من %1.</translation>
     </message>
     <message>
@@ -2882,18 +2919,21 @@
         <translation>ملف إعدادات Claude Desktop له بنية لا يعدّلها Orvalin. استخدم «نسخ الإعداد للتطبيقات الأخرى» بدلًا من ذلك.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Could not change Claude Desktop&apos;s settings: %1</source>
+        <extracomment>%1 is the system&apos;s reason, often in English</extracomment>
         <translation>تعذّر تغيير إعدادات Claude Desktop: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1 is not installed on this computer. Install it, then press this again.</source>
+        <extracomment>%1 is a code editor&apos;s name: Cursor or VS Code</extracomment>
         <translation>‏%1 غير مثبّت على هذا الحاسوب. ثبّته، ثم اضغط هذا مجددًا.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 is asking to add Orvalin. Say yes there.</source>
+        <extracomment>%1 is a code editor&apos;s name: Cursor or VS Code</extracomment>
         <translation>‏%1 يطلب إضافة Orvalin. وافق هناك.</translation>
     </message>
     <message>
@@ -2912,23 +2952,27 @@
         <translation>أضف Orvalin إلى خوادم MCP لديك لتتمكّن من استخدام موجّهاتي. إليك الإعداد:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Your %1 key could not be saved in the keyring: %2</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic; %2 the keyring&apos;s reason, often in English</extracomment>
         <translation>تعذّر حفظ مفتاح %1 في حلقة المفاتيح: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Your %1 key is saved in this computer&apos;s keyring.</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic</extracomment>
         <translation>مفتاح %1 محفوظ في حلقة مفاتيح هذا الحاسوب.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Your %1 key is removed.</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic</extracomment>
         <translation>أُزيل مفتاح %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%1 did not accept that key. Check it and save it again.</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic</extracomment>
         <translation>لم يقبل %1 ذلك المفتاح. تحقّق منه واحفظه مجددًا.</translation>
     </message>
     <message>
@@ -2951,7 +2995,7 @@
     <message numerus="yes">
         <location line="+3"/>
         <source>The %n vanels on it go too, for good.</source>
-        <extracomment>Alert body</extracomment>
+        <extracomment>Alert body; %n is how many vanels the app&apos;s set holds</extracomment>
         <translation>
             <numerusform>لا توجد فيه فانيلات لتُحذف.</numerusform>
             <numerusform>سيُحذف الفانيل الموجود فيه أيضًا، نهائيًا.</numerusform>
@@ -2964,7 +3008,7 @@
     <message>
         <location line="+4"/>
         <source>Delete %1?</source>
-        <extracomment>Alert title, one line, no full stop</extracomment>
+        <extracomment>Alert title, one line, no full stop; %1 is the name of an app&apos;s set of vanels</extracomment>
         <translation>حذف %1؟</translation>
     </message>
     <message>
@@ -2985,7 +3029,7 @@
         <translation>إضافة فانيل</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-177"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-178"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
         <translation>Markdown (*.md)</translation>
@@ -3025,9 +3069,10 @@
         <translation>تعذّر حفظ تلك النسخة الاحتياطية</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
+        <extracomment>%1 is a sentence that says why the backup could not be saved</extracomment>
         <translation>فانيلاتك لم تُمَس. %1</translation>
     </message>
     <message>
@@ -3180,7 +3225,7 @@
         <translation>أُضيف موجّه واحد</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Added %n prompts</source>
         <translation>
             <numerusform>لم يُضف أي موجّه</numerusform>
@@ -3197,8 +3242,9 @@
         <translation>في مجموعة واحدة.</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>In %n groups.</source>
+        <extracomment>%n is how many groups the added prompts are in</extracomment>
         <translation>
             <numerusform>في %n مجموعة.</numerusform>
             <numerusform>في مجموعة واحدة.</numerusform>
@@ -3240,16 +3286,17 @@
         <translation>التحقق من التحديثات…</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Menus/MainMenu.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Menus/MainMenu.cpp" line="+87"/>
         <location line="+1"/>
         <source>About Orvalin</source>
         <comment>Menu bar of the app&apos;s windows</comment>
         <translation>حول Orvalin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvalin %1</source>
         <comment>About box; %1 is the version</comment>
+        <extracomment>%1 is a version, such as 2.4</extracomment>
         <translation>Orvalin %1</translation>
     </message>
     <message>
@@ -3352,7 +3399,7 @@
 <context>
     <name>OnboardingView</name>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/HeardPage.cpp" line="+83"/>
+        <location filename="../OrvalinUI/OnboardingView/HeardPage.cpp" line="+86"/>
         <source>How did you hear about Orvalin?</source>
         <comment>Walkthrough window</comment>
         <translation>كيف سمعت عن Orvalin؟</translation>
@@ -3391,7 +3438,7 @@
         <translation>يطلب Orvalin %1 قبل فتح الزهرة، أو قبل فتح Orvalin، أو قبل تغيير موجّهاتك.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+171"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>اجعله على ذوقك</translation>
@@ -3475,7 +3522,7 @@
         <translation>انقر فانيلًا. ينضم موجّهه إلى الملاحظة، وتظهر الإجابة في الأسفل.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/WelcomePage.cpp" line="+18"/>
+        <location filename="../OrvalinUI/OnboardingView/WelcomePage.cpp" line="+19"/>
         <source>Welcome to Orvalin</source>
         <comment>Walkthrough window</comment>
         <translation>مرحبًا بك في Orvalin</translation>
@@ -3487,13 +3534,14 @@
         <translation>يحمل كل فانيل موجّهًا تستخدمه كثيرًا. انقر الزهرة، واختر فانيلًا، فيصل الموجّه إلى حيث تكتب.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Or press %1 in any app to open your vanels.</source>
         <comment>Walkthrough window</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>أو اضغط %1 في أي تطبيق لفتح فانيلاتك.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/WidgetsPage.cpp" line="+27"/>
+        <location filename="../OrvalinUI/OnboardingView/WidgetsPage.cpp" line="+28"/>
         <source>On your desktop</source>
         <comment>Walkthrough window</comment>
         <translation>على سطح المكتب</translation>
@@ -3505,9 +3553,10 @@
         <translation>تجلس فانيلاتك في أداة على سطح المكتب. انقر أحدها لنسخ موجّهه.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Open %1 from your applications menu, or run %2.</source>
         <comment>Walkthrough window</comment>
+        <extracomment>%1 is the desktop widget&apos;s name in the applications menu; %2 the command that starts it, kept as it is</extracomment>
         <translation>افتح %1 من قائمة التطبيقات، أو شغّل %2.</translation>
     </message>
 </context>
@@ -3578,16 +3627,17 @@
         <translation>سماح</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Orvalin is trying to %1.</source>
         <comment>The reason completes the sentence</comment>
+        <extracomment>%1 is the reason, a phrase that completes the sentence, such as &quot;open the flower&quot;</extracomment>
         <translation>يحاول Orvalin %1.</translation>
     </message>
 </context>
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+144"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>وصلت موجّهات جديدة في %1.</translation>
@@ -3596,9 +3646,9 @@
 <context>
     <name>PackService</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCatalogue.cpp" line="+10"/>
+        <location filename="../OrvalinServices/Packs/PackCatalogue.cpp" line="+12"/>
         <source>We could not reach %1.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>تعذّر الوصول إلى %1.</translation>
     </message>
     <message>
@@ -3617,9 +3667,9 @@
 <context>
     <name>PackStatus</name>
     <message>
-        <location filename="../OrvalinCore/Models/Packs/PackStatus.cpp" line="+13"/>
+        <location filename="../OrvalinCore/Models/Packs/PackStatus.cpp" line="+14"/>
         <source>We could not get the latest update. %1</source>
-        <extracomment>Pack status line</extracomment>
+        <extracomment>Pack status line; %1 is a sentence that says why</extracomment>
         <translation>تعذّر الحصول على آخر تحديث. %1</translation>
     </message>
     <message>
@@ -3638,7 +3688,7 @@
 <context>
     <name>PacksTab</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Packs/PacksTab.cpp" line="+66"/>
+        <location filename="../OrvalinUI/Settings/Packs/PacksTab.cpp" line="+67"/>
         <source>Prompt packs</source>
         <extracomment>Section title of the Packs page, shown upper-case</extracomment>
         <translation>حزم الموجّهات</translation>
@@ -3654,8 +3704,9 @@
         <translation>موجّه واحد</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%n prompts</source>
+        <extracomment>%n is how many prompts the pack holds</extracomment>
         <translation>
             <numerusform>لا موجّهات</numerusform>
             <numerusform>موجّه واحد</numerusform>
@@ -3721,9 +3772,10 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
         <translation>لا يوفّر %1 بوابة سطح المكتب البعيد: لا يمكن كتابة النص أو لصقه في التطبيقات الأخرى.</translation>
     </message>
 </context>
@@ -3787,7 +3839,7 @@
 <context>
     <name>PreferencesView</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Shell/PreferencesView.cpp" line="+278"/>
+        <location filename="../OrvalinUI/Settings/Shell/PreferencesView.cpp" line="+286"/>
         <source>Two ways to use Orvalin</source>
         <translation>طريقتان لاستخدام Orvalin</translation>
     </message>
@@ -3818,8 +3870,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>A workflow opens a link, opens an app or runs a Shortcut when you click its vanel. It sits on your flower with your prompts.</source>
-        <translation>يفتح سير العمل رابطًا أو تطبيقًا أو يشغّل اختصارًا عند النقر على فانيله. ويظهر على زهرتك مع موجّهاتك.</translation>
+        <source>A workflow opens a link or an app when you click its vanel. It sits on your flower with your prompts.</source>
+        <translation>يفتح سير العمل رابطًا أو تطبيقًا عند النقر على فانيله. ويظهر على زهرتك مع موجّهاتك.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3855,9 +3907,10 @@
 <context>
     <name>Presence</name>
     <message>
-        <location filename="../OrvalinCore/Models/Settings/Presence.cpp" line="+16"/>
+        <location filename="../OrvalinCore/Models/Settings/Presence.cpp" line="+17"/>
         <source>Turn %1 on before you turn off %2. Orvalin needs one of them to open.</source>
         <comment>Refusal when the last way to open Orvalin would be switched off</comment>
+        <extracomment>%1 and %2 are ways to open the app: &quot;the panel icon&quot; and &quot;the button&quot;, translated as such</extracomment>
         <translation>فعّل %1 قبل إيقاف %2. يحتاج Orvalin إلى أحدهما ليُفتح.</translation>
     </message>
 </context>
@@ -4134,15 +4187,17 @@
         <translation>من حاسوبك، %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1% left</source>
         <comment>AI usage under a flower, what is left of a limit</comment>
+        <extracomment>%1 is a whole number from 0 to 100</extracomment>
         <translation>‏%1% متبقٍّ</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1% used</source>
         <comment>AI usage under a flower, what is used of a limit</comment>
+        <extracomment>%1 is a whole number from 0 to 100</extracomment>
         <translation>‏%1% مستخدَم</translation>
     </message>
 </context>
@@ -4170,7 +4225,7 @@
 <context>
     <name>StatusMenu</name>
     <message>
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+186"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+187"/>
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
@@ -4183,15 +4238,17 @@
         <translation>‏Orvalin جاهز</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Version %1 (build %2)</source>
         <comment>Menu item</comment>
-        <translation>الإصدار %1 (البناء %2)</translation>
+        <extracomment>%1 is the version, such as 2.4.1; %2 the number of this build of it</extracomment>
+        <translation>الإصدار %1 (البنية %2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Signed in as %1</source>
         <comment>Menu item</comment>
+        <extracomment>%1 is the user&apos;s e-mail address</extracomment>
         <translation>مسجّل الدخول باسم %1</translation>
     </message>
     <message>
@@ -4454,9 +4511,9 @@
 <context>
     <name>SyncRunner</name>
     <message>
-        <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+48"/>
+        <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+49"/>
         <source>Install Orvalin from %1 or your software store to carry your prompts through your sync folder.</source>
-        <extracomment>Shown to the customer, why sync is off</extracomment>
+        <extracomment>Shown to the customer, why sync is off; %1 is the web site&apos;s host name, such as orvalin.app</extracomment>
         <translation>ثبّت Orvalin من %1 أو من متجر البرامج لنقل موجّهاتك عبر مجلد المزامنة.</translation>
     </message>
     <message>
@@ -4466,7 +4523,7 @@
         <translation>اختر مجلد المزامنة من الإعدادات لنقل موجّهاتك بين حواسيبك.</translation>
     </message>
     <message>
-        <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+39"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+41"/>
         <location line="+18"/>
         <source>Deleted</source>
         <extracomment>Sync conflict screen, what happened to this prompt
@@ -4488,7 +4545,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+10"/>
         <source>%1 in %2.</source>
-        <extracomment>Sync conflict screen, settings summary: flower shape and color</extracomment>
+        <extracomment>Sync conflict screen, settings summary: flower shape and color; %1 is a flower&apos;s name, %2 a colour&apos;s name, both as the design tab shows them</extracomment>
         <translation>%1 باللون %2.</translation>
     </message>
     <message>
@@ -4505,7 +4562,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>When nothing is selected: %1.</source>
-        <extracomment>Sync conflict screen, settings summary: what happens with nothing selected</extracomment>
+        <extracomment>Sync conflict screen, settings summary: what happens with nothing selected; %1 is the choice for when nothing is selected, as the settings show it</extracomment>
         <translation>عندما لا يكون هناك تحديد: %1.</translation>
     </message>
     <message>
@@ -4522,12 +4579,12 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>Also copy what a vanel inserts: %1.</source>
-        <extracomment>Sync conflict screen, settings summary: whether a vanel also copies what it inserts</extracomment>
+        <extracomment>Sync conflict screen, settings summary: whether a vanel also copies what it inserts; %1 is the word on or off, as translated here</extracomment>
         <translation>نسخ ما يُدرجه الفانيل أيضًا: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+59"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>إعداداتك</translation>
@@ -4575,13 +4632,13 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>AI usage: %1, %2.</source>
-        <extracomment>Sync conflict screen, settings summary: how AI usage shows</extracomment>
+        <extracomment>Sync conflict screen, settings summary: how AI usage shows; %1 is how the usage shows, %2 whether it counts down or up, both as the AI tab shows them</extracomment>
         <translation>استخدام الذكاء الاصطناعي: %1، %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
-        <extracomment>Sync conflict screen, one AI&apos;s usage flower and color</extracomment>
+        <extracomment>Sync conflict screen, one AI&apos;s usage flower and color; %1 is an AI service&apos;s name, %2 a flower&apos;s name, %3 a colour&apos;s name</extracomment>
         <translation>‏%1: %2 باللون %3.</translation>
     </message>
     <message>
@@ -4593,7 +4650,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+8"/>
         <source>We could not reach %1.</source>
-        <extracomment>Fallback error message</extracomment>
+        <extracomment>Fallback error message; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>تعذّر الوصول إلى %1.</translation>
     </message>
     <message>
@@ -4617,7 +4674,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+38"/>
         <source>“%1”</source>
-        <extracomment>Status line, the name of a record that could not be read</extracomment>
+        <extracomment>Status line, the name of a record that could not be read; %1 is the name of a vanel or a set of vanels</extracomment>
         <translation>«%1»</translation>
     </message>
     <message>
@@ -4686,7 +4743,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n synced records are still set aside.</source>
-        <extracomment>Status line: synced records named earlier are still kept aside</extracomment>
+        <extracomment>Status line: synced records named earlier are still kept aside; %n is how many, always 2 or more</extracomment>
         <translation>
             <numerusform>لا توجد سجلات متزامنة موضوعة جانبًا.</numerusform>
             <numerusform>لا يزال سجل متزامن واحد موضوعًا جانبًا.</numerusform>
@@ -4709,9 +4766,9 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncServerFailure</name>
     <message>
-        <location filename="../OrvalinServices/Sync/SyncServerFailure.cpp" line="+13"/>
+        <location filename="../OrvalinServices/Sync/SyncServerFailure.cpp" line="+14"/>
         <source>We could not reach %1.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>تعذّر الوصول إلى %1.</translation>
     </message>
     <message>
@@ -4865,9 +4922,10 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>TransferError</name>
     <message>
-        <location filename="../OrvalinCore/ImportExport/TransferError.cpp" line="+9"/>
+        <location filename="../OrvalinCore/ImportExport/TransferError.cpp" line="+10"/>
         <source>That export came from a newer version of Orvalin (format %lld). Update and try again.</source>
         <comment>Refusal when an export file is from a future version</comment>
+        <extracomment>%lld is the file&apos;s format number</extracomment>
         <translation>هذا الملف المُصدَّر من إصدار أحدث من Orvalin (التنسيق %lld). حدّث التطبيق وحاول مجددًا.</translation>
     </message>
 </context>
@@ -4889,22 +4947,24 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>UsageBarCard</name>
     <message>
-        <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
+        <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+88"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>يُعاد التعيين %1، أسرع من المعدّل</translation>
+        <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
+        <translation>إعادة التعيين: %1، والاستخدام أسرع من المعدّل</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>يُعاد التعيين %1</translation>
+        <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
+        <translation>إعادة التعيين: %1</translation>
     </message>
 </context>
 <context>
     <name>UsageCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Usage/UsageCoordinator.cpp" line="+172"/>
+        <location filename="../OrvalinAppKit/Usage/UsageCoordinator.cpp" line="+173"/>
         <source>Apple Intelligence is on.</source>
         <extracomment>AI usage, the Siri flower</extracomment>
         <translation>‏Apple Intelligence مفعّل.</translation>
@@ -4917,7 +4977,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+4"/>
         <source>%1 reports status only.</source>
-        <extracomment>AI usage, a service with no usage number</extracomment>
+        <extracomment>AI usage, a service with no usage number; %1 is an AI service&apos;s name, such as Gemini</extracomment>
         <translation>‏%1 يعرض الحالة فقط.</translation>
     </message>
     <message>
@@ -4939,14 +4999,14 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+22"/>
         <source>%1% used</source>
-        <extracomment>AI usage</extracomment>
+        <extracomment>AI usage; %1 is a whole number from 0 to 100</extracomment>
         <translation>‏%1% مستخدَم</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
-        <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>‏%1% مستخدَم، يُعاد التعيين %2</translation>
+        <extracomment>AI usage, with when the limit resets; %1 is a whole number from 0 to 100; %2 when the limit resets: a time of day (15:45), or a weekday and a time (Monday 15:45)</extracomment>
+        <translation>‏%1% مستخدَم، إعادة التعيين: %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5349,7 +5409,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>لم يُختر تطبيق بعد</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
         <source>Documents</source>
         <translation>المستندات</translation>
     </message>
@@ -5388,9 +5448,10 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Edit %1</source>
         <comment>Title</comment>
+        <extracomment>Window title; %1 is the vanel&apos;s name</extracomment>
         <translation>تحرير %1</translation>
     </message>
     <message>
@@ -5407,21 +5468,22 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+86"/>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
         <translation>لم يُحفظ الفانيل</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>Prompt</source>
         <comment>Vanel kind</comment>
         <translation>موجّه</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 improved</source>
         <comment>Name of a vanel saved from Improve</comment>
+        <extracomment>Becomes the name of a new vanel; %1 is the name of the vanel it was made from</extracomment>
         <translation>‏%1 محسَّن</translation>
     </message>
     <message>
@@ -5442,8 +5504,8 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>لم يُحذف الفانيل</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <location line="+31"/>
+        <location line="-39"/>
+        <location line="+32"/>
         <source>OK</source>
         <comment>Alert button</comment>
         <translation>موافق</translation>
@@ -5473,7 +5535,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VanelList</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Vanels/VanelList.cpp" line="+127"/>
+        <location filename="../OrvalinUI/Settings/Vanels/VanelList.cpp" line="+128"/>
         <source>Copied to your clipboard</source>
         <translation>نُسخ إلى الحافظة</translation>
     </message>
@@ -5483,8 +5545,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>مشاركة</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Share %1</source>
+        <extracomment>Button&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>مشاركة %1</translation>
     </message>
     <message>
@@ -5493,8 +5556,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>إظهار الحافظة على زهرتك</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Edit this vanel</source>
+        <extracomment>Button&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>تحرير هذا الفانيل</translation>
     </message>
     <message>
@@ -5503,8 +5567,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>تحرير %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Show %1 on your flower</source>
+        <extracomment>Switch&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>إظهار %1 على زهرتك</translation>
     </message>
 </context>
@@ -5537,6 +5602,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="-5"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
+        <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
         <translation>لا يوجد موجّه باسم &quot;%1&quot;؛ يعرض orvalin --list-prompts أسماءها.</translation>
     </message>
 </context>
@@ -5553,8 +5619,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>‏Orvalin مقفل: لم تُقدَّم كلمة المرور.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Orvalin could not read %1 in %2, so it cannot tell which prompts there are.</source>
+        <extracomment>%1 is one or more file names, %2 the folder that holds them</extracomment>
         <translation>تعذّر على Orvalin قراءة %1 في %2، لذا لا يمكنه معرفة الموجّهات الموجودة.</translation>
     </message>
 </context>
@@ -5669,15 +5736,16 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+76"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>هذا المُركِّب</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is the compositor&apos;s name, such as sway</extracomment>
         <translation>تعذّر الوصول إلى %1: الكتابة والحافظة والتطبيق في الواجهة لا تعمل.</translation>
     </message>
     <message>
@@ -5700,13 +5768,14 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WhatsNewView</name>
     <message>
-        <location filename="../OrvalinUI/WhatsNewView/WhatsNewView.cpp" line="+118"/>
+        <location filename="../OrvalinUI/WhatsNewView/WhatsNewView.cpp" line="+119"/>
         <source>What&apos;s New</source>
         <translation>ما الجديد</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvalin %1</source>
+        <extracomment>%1 is a version, such as 2.4</extracomment>
         <translation>Orvalin %1</translation>
     </message>
     <message>

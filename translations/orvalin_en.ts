@@ -4,24 +4,27 @@
 <context>
     <name>AccountService</name>
     <message numerus="yes">
-        <location filename="../OrvalinServices/Account/AccountFailure.cpp" line="+18"/>
+        <location filename="../OrvalinServices/Account/AccountFailure.cpp" line="+21"/>
         <source>That code is not right. %n more tries.</source>
+        <extracomment>Sign-in by e-mail code; %n is how many tries are left</extracomment>
         <translation>
             <numerusform>That code is not right. %n more try.</numerusform>
             <numerusform>That code is not right. %n more tries.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Too many tries with this address. Try again in %n minutes.</source>
+        <extracomment>Sign-in by e-mail code; %n is a number of minutes</extracomment>
         <translation>
             <numerusform>Too many tries with this address. Try again in %n minute.</numerusform>
             <numerusform>Too many tries with this address. Try again in %n minutes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+8"/>
         <source>That passcode is not right. %n more tries before it is erased.</source>
+        <extracomment>Unlocking synced prompts; %n is how many tries are left</extracomment>
         <translation>
             <numerusform>That passcode is not right. %n more try before it is erased.</numerusform>
             <numerusform>That passcode is not right. %n more tries before it is erased.</numerusform>
@@ -67,18 +70,20 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+118"/>
+        <location line="+122"/>
         <source>Next: %@, then %n more.</source>
         <comment>Sync questions, what is next</comment>
+        <extracomment>%@ is what the next question is about, such as &quot;your settings&quot;; %n how many questions follow it</extracomment>
         <translation>
             <numerusform>Next: %@, then %n more.</numerusform>
             <numerusform>Next: %@, then %n more.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../OrvalinGlance/Sync/TwinList.cpp" line="+35"/>
+        <location filename="../OrvalinGlance/Sync/TwinList.cpp" line="+36"/>
         <source>%n copies</source>
         <comment>How many times a vanel is on the flower</comment>
+        <extracomment>%n is how many times the vanel is on the flower, always 2 or more</extracomment>
         <translation>
             <numerusform>%n copy</numerusform>
             <numerusform>%n copies</numerusform>
@@ -88,24 +93,25 @@
 <context>
     <name>MainWindowController</name>
     <message numerus="yes">
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+315"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+318"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
+        <extracomment>%n is how many prompts the pack added, %1 the pack&apos;s name</extracomment>
         <translation>
-            <numerusform>The %n prompt from %1 goes too. Prompts you wrote stay where they are. You can add %1 back later.</numerusform>
+            <numerusform>The prompt from %1 goes too. Prompts you wrote stay where they are. You can add %1 back later.</numerusform>
             <numerusform>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+133"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+134"/>
         <source>The %n vanels on it go too, for good.</source>
-        <extracomment>Alert body</extracomment>
+        <extracomment>Alert body; %n is how many vanels the app&apos;s set holds</extracomment>
         <translation>
-            <numerusform>The %n vanel on it goes too, for good.</numerusform>
+            <numerusform>The vanel on it goes too, for good.</numerusform>
             <numerusform>The %n vanels on it go too, for good.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+285"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+287"/>
         <source>Added %n prompts</source>
         <translation>
             <numerusform>Added %n prompt</numerusform>
@@ -113,8 +119,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+6"/>
         <source>In %n groups.</source>
+        <extracomment>%n is how many groups the added prompts are in</extracomment>
         <translation>
             <numerusform>In %n group.</numerusform>
             <numerusform>In %n groups.</numerusform>
@@ -124,8 +131,9 @@
 <context>
     <name>PacksTab</name>
     <message numerus="yes">
-        <location filename="../OrvalinUI/Settings/Packs/PacksTab.cpp" line="+81"/>
+        <location filename="../OrvalinUI/Settings/Packs/PacksTab.cpp" line="+83"/>
         <source>%n prompts</source>
+        <extracomment>%n is how many prompts the pack holds</extracomment>
         <translation>
             <numerusform>%n prompt</numerusform>
             <numerusform>%n prompts</numerusform>
@@ -135,7 +143,7 @@
 <context>
     <name>StatusMenu</name>
     <message numerus="yes">
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+277"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+280"/>
         <source>Show %n Hidden Vanels</source>
         <comment>Menu item</comment>
         <extracomment>Menu item that shows hidden vanels again; %n is how many, always 2 or more</extracomment>
@@ -148,7 +156,7 @@
 <context>
     <name>SyncRunner</name>
     <message numerus="yes">
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+482"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+483"/>
         <source>%n synced records from other computers could not be read and were set aside.</source>
         <extracomment>Status line: synced records made on other computers could not be read and are kept aside</extracomment>
         <translation>
@@ -177,7 +185,7 @@
     <message numerus="yes">
         <location line="+12"/>
         <source>%n synced records are still set aside.</source>
-        <extracomment>Status line: synced records named earlier are still kept aside</extracomment>
+        <extracomment>Status line: synced records named earlier are still kept aside; %n is how many, always 2 or more</extracomment>
         <translation>
             <numerusform>%n synced record is still set aside.</numerusform>
             <numerusform>%n synced records are still set aside.</numerusform>

@@ -24,7 +24,7 @@
 <context>
     <name>AITab</name>
     <message>
-        <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+42"/>
+        <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+43"/>
         <source>On your %1</source>
         <comment>AI page: this AI&apos;s usage shows on the app&apos;s own flower. The value is a flower name.</comment>
         <translation>En tu %1</translation>
@@ -35,7 +35,7 @@
         <translation>Uso</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+32"/>
         <source>Sign Out</source>
         <translation>Cerrar sesión</translation>
     </message>
@@ -57,8 +57,9 @@
     <message>
         <location line="+13"/>
         <location line="+3"/>
-        <source>Show in menu bar</source>
-        <translation>Mostrar en la barra de menús</translation>
+        <source>Show in the panel</source>
+        <comment>AI page: switch that puts this AI&apos;s usage flower in the desktop&apos;s panel</comment>
+        <translation>Mostrar en el panel</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -96,17 +97,17 @@
         <translation>Tus prompts en Claude Desktop</translation>
     </message>
     <message>
-        <location line="+3"/>
         <location line="+4"/>
-        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="+293"/>
-        <location line="+2"/>
+        <location line="+5"/>
+        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="+296"/>
+        <location line="+3"/>
         <source>Added</source>
         <translation>Agregado</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-2"/>
-        <location line="+2"/>
+        <location line="-5"/>
+        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-3"/>
+        <location line="+3"/>
         <source>Add</source>
         <translation>Agregar</translation>
     </message>
@@ -121,28 +122,13 @@
         <translation>Copiar comando</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Improve any vanel</source>
-        <translation>Mejorar cualquier vanel</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>On</source>
-        <translation>Activado</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Open System Settings</source>
-        <translation>Abrir Configuración del sistema</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-197"/>
+        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-202"/>
         <source>%1 shows usage for</source>
         <comment>AI tab: which AI the app&apos;s own flower drains for. The value is a flower name.</comment>
         <translation>%1 muestra el uso de</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+82"/>
         <source>AI</source>
         <comment>Settings tab</comment>
         <translation>IA</translation>
@@ -163,12 +149,13 @@
         <translation>Tu IA</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Your menu bar</source>
-        <translation>Tu barra de menús</translation>
+        <location line="+15"/>
+        <source>Your panel</source>
+        <comment>AI tab: caption over the flowers as the desktop&apos;s panel shows them</comment>
+        <translation>Tu panel</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>Down, what&apos;s left</source>
         <translation>Hacia abajo, lo que queda</translation>
     </message>
@@ -188,34 +175,28 @@
         <translation>Igual en todos mis dispositivos</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Ask your AI to add Orvalin</source>
         <comment>AI tab row</comment>
         <translation>Pide a tu IA que agregue Orvalin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Copied</source>
         <translation>Copiado</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Copy Request</source>
         <translation>Copiar solicitud</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+27"/>
         <source>Set up</source>
         <translation>Configurar</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Settings/AI/AITabState.cpp" line="+46"/>
-        <source>Apple Intelligence</source>
-        <comment>AI tab row</comment>
-        <translation>Apple Intelligence</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../OrvalinUI/Settings/AI/AITabState.cpp" line="+48"/>
         <source>Usage</source>
         <comment>AI tab row part</comment>
         <translation>Uso</translation>
@@ -235,13 +216,7 @@
         <translation>Preguntar a la IA</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Improve any vanel</source>
-        <comment>AI tab row part</comment>
-        <translation>Mejorar cualquier vanel</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/Settings/AI/AskAISection.cpp" line="+34"/>
+        <location filename="../OrvalinUI/Settings/AI/AskAISection.cpp" line="+35"/>
         <source>Ask AI</source>
         <translation>Preguntar a la IA</translation>
     </message>
@@ -257,7 +232,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Key</source>
         <translation>Clave</translation>
     </message>
@@ -265,6 +240,7 @@
         <location line="-14"/>
         <source>Paste your %1 key</source>
         <comment>Secure field placeholder</comment>
+        <extracomment>Placeholder of the key field; %1 is the AI provider&apos;s name, such as Anthropic or OpenAI</extracomment>
         <translation>Pega tu clave de %1</translation>
     </message>
     <message>
@@ -283,11 +259,17 @@
         <source>Model</source>
         <translation>Modelo</translation>
     </message>
+    <message>
+        <location filename="../OrvalinUI/Settings/AI/AITabBlocks.cpp" line="+173"/>
+        <source>Its entry starts %1, which no longer runs. Set it up again.</source>
+        <comment>AI tab, under an AI app whose entry for Orvalin names a program that was moved or removed; %1 is that program&apos;s path</comment>
+        <translation>Su entrada abre %1, que ya no se puede ejecutar. Vuelve a configurarla.</translation>
+    </message>
 </context>
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+74"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>No se pudo guardar este inicio de sesión, así que solo dura hasta que cierres Orvalin y tendrás que volver a iniciar sesión la próxima vez. %1</translation>
@@ -307,7 +289,7 @@
     <message>
         <location line="+19"/>
         <source>We could not reach %1. Try again in a minute.</source>
-        <extracomment>Shown when a sign in could not start</extracomment>
+        <extracomment>Shown when a sign in could not start; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>No pudimos conectar con %1. Inténtalo de nuevo en un minuto.</translation>
     </message>
     <message>
@@ -392,7 +374,7 @@
 <context>
     <name>AccountService</name>
     <message>
-        <location filename="../OrvalinServices/Account/AccountFailure.cpp" line="+15"/>
+        <location filename="../OrvalinServices/Account/AccountFailure.cpp" line="+17"/>
         <source>That code is not right.</source>
         <translation>Ese código no es correcto.</translation>
     </message>
@@ -402,8 +384,9 @@
         <translation>Ese código no es correcto. Te queda 1 intento.</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>That code is not right. %n more tries.</source>
+        <extracomment>Sign-in by e-mail code; %n is how many tries are left</extracomment>
         <translation>
             <numerusform>Ese código no es correcto. Te queda %n intento.</numerusform>
             <numerusform>Ese código no es correcto. Te quedan %n intentos.</numerusform>
@@ -415,8 +398,9 @@
         <translation>Demasiados intentos con esta dirección. Inténtalo de nuevo en 1 minuto.</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Too many tries with this address. Try again in %n minutes.</source>
+        <extracomment>Sign-in by e-mail code; %n is a number of minutes</extracomment>
         <translation>
             <numerusform>Demasiados intentos con esta dirección. Inténtalo de nuevo en %n minuto.</numerusform>
             <numerusform>Demasiados intentos con esta dirección. Inténtalo de nuevo en %n minutos.</numerusform>
@@ -428,21 +412,24 @@
         <translation>Ese código de acceso no es correcto. Te queda 1 intento antes de que se borre.</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>That passcode is not right. %n more tries before it is erased.</source>
+        <extracomment>Unlocking synced prompts; %n is how many tries are left</extracomment>
         <translation>
             <numerusform>Ese código de acceso no es correcto. Te queda %n intento antes de que se borre.</numerusform>
             <numerusform>Ese código de acceso no es correcto. Te quedan %n intentos antes de que se borre.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>We could not reach %1.</source>
+        <extracomment>%1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>No pudimos conectar con %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>An email address needs an @ and a dot, like %1.</source>
+        <extracomment>%1 is an example address, name@example.com</extracomment>
         <translation>Una dirección de correo necesita una @ y un punto, como %1.</translation>
     </message>
     <message>
@@ -526,13 +513,14 @@
         <translation>Iniciar sesión con un código QR</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>We sent a code to %1.</source>
+        <extracomment>%1 is the user&apos;s e-mail address</extracomment>
         <translation>Enviamos un código a %1.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="+159"/>
+        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="+161"/>
         <source>Checking</source>
         <translation>Verificando</translation>
     </message>
@@ -664,8 +652,9 @@
         <translation>Ya lo anoté</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-122"/>
+        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-123"/>
         <source>Signed in as %1.</source>
+        <extracomment>%1 is the user&apos;s e-mail address</extracomment>
         <translation>Sesión iniciada como %1.</translation>
     </message>
     <message>
@@ -684,8 +673,9 @@
         <translation>Cerrar sesión mantiene tus prompts en este dispositivo. Eliminar mi cuenta elimina tu cuenta y la copia sincronizada de tus prompts.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Syncing %1%</source>
+        <extracomment>%1 is a whole number from 0 to 100</extracomment>
         <translation>Sincronizando %1%</translation>
     </message>
     <message>
@@ -789,7 +779,7 @@
 <context>
     <name>AppCommand</name>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>orvalin: cannot start the app&apos;s program %1: %2</source>
         <comment>Printed by the orvalin command when the program it starts is missing or refused; %1 is its path, %2 the system&apos;s reason</comment>
         <translation>orvalin: no se puede iniciar el programa de la app %1: %2</translation>
@@ -798,8 +788,9 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+131"/>
         <source>Your vanels could not be read from %1.</source>
+        <extracomment>Shown on the flower; %1 is one or more file names, such as vanels.json</extracomment>
         <translation>No se pudieron leer tus vaneles de %1.</translation>
     </message>
     <message>
@@ -809,7 +800,7 @@
         <translation>El atajo de Orvalin no funciona</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+118"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>No se guardó tu inicio de sesión</translation>
@@ -844,7 +835,7 @@
         <translation>Hasta que se repare o se sustituya, su contenido no se muestra.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>A new “%1” has been written in its place.</source>
         <translation>Se escribió un nuevo “%1” en su lugar.</translation>
     </message>
@@ -854,8 +845,9 @@
         <translation>No se pudo leer un archivo de datos</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvalin could not read “%1” in %2 and kept a copy of it as “%3”. Nothing in the copy was changed.</source>
+        <extracomment>%1 is a file name, %2 the folder that holds it, %3 the name of the copy kept aside</extracomment>
         <translation>Orvalin no pudo leer “%1” en %2 y guardó una copia como “%3”. No se cambió nada en la copia.</translation>
     </message>
 </context>
@@ -877,7 +869,7 @@
         <translation>Nombre</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Settings/Apps/AppsTab.cpp" line="+50"/>
+        <location filename="../OrvalinUI/Settings/Apps/AppsTab.cpp" line="+51"/>
         <source>Add to my vanels</source>
         <translation>Agregar a mis vaneles</translation>
     </message>
@@ -918,17 +910,19 @@
         <translation>Estos vaneles aparecen en tu flor en todas las apps.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>In %1, your flower shows only these vanels.</source>
+        <extracomment>%1 is an app&apos;s name, such as Firefox</extracomment>
         <translation>En %1, tu flor muestra solo estos vaneles.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>In %1, these vanels join your usual ones.</source>
+        <extracomment>%1 is an app&apos;s name, such as Firefox</extracomment>
         <translation>En %1, estos vaneles se suman a los habituales.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Delete %1</source>
         <translation>Eliminar %1</translation>
     </message>
@@ -938,8 +932,9 @@
         <translation>Elegir app…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>For %1</source>
+        <extracomment>%1 is an app&apos;s name, such as Firefox</extracomment>
         <translation>Para %1</translation>
     </message>
     <message>
@@ -964,8 +959,9 @@
         <translation>Agregar vanel</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Edit %1</source>
+        <extracomment>Button&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>Editar %1</translation>
     </message>
     <message>
@@ -1087,9 +1083,9 @@
 <context>
     <name>ClipboardTab</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Clipboard/ClipboardTab.cpp" line="+65"/>
+        <location filename="../OrvalinUI/Settings/Clipboard/ClipboardTab.cpp" line="+66"/>
         <source>Your vanels show the newest %1. All %2 are listed here.</source>
-        <extracomment>Shown in the interface</extracomment>
+        <extracomment>Clipboard history; %1 and %2 are numbers of copies (%1 the few shown on the flower, %2 all that are kept)</extracomment>
         <translation>Tus vaneles muestran los %1 más recientes. Aquí aparecen los %2.</translation>
     </message>
     <message>
@@ -1134,8 +1130,9 @@
         <translation>Quitar del historial</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Remove %1</source>
+        <extracomment>Button&apos;s spoken name; %1 is the start of a copied text</extracomment>
         <translation>Quitar %1</translation>
     </message>
     <message>
@@ -1396,23 +1393,27 @@
 <context>
     <name>DocumentReader</name>
     <message>
-        <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+19"/>
+        <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+21"/>
         <source>“%1” was linked on another computer. Link it again on this computer to use it here.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>“%1” se vinculó en otra computadora. Vuelve a vincularlo en esta computadora para usarlo aquí.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>“%1” is not a regular file, so Orvalin does not read it.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>“%1” no es un archivo normal, así que Orvalin no lo lee.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>“%1” is larger than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is a document&apos;s file name, %2 a whole number of megabytes</extracomment>
         <translation>“%1” ocupa más de %2 MB, así que Orvalin no lo lee.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>“%1” holds more than %2 MB of text, so Orvalin does not read it.</source>
+        <extracomment>%1 is a document&apos;s file name, %2 a whole number of megabytes</extracomment>
         <translation>“%1” contiene más de %2 MB de texto, así que Orvalin no lo lee.</translation>
     </message>
     <message>
@@ -1428,32 +1429,36 @@
         <translation>“%1” es casi todo formato alrededor de muy poco texto, así que Orvalin no lo lee.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>“%1” no es un tipo de documento que Orvalin lea. Usa Markdown, texto sin formato, Word, OpenDocument o texto enriquecido.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>“%1” is in the older Word format, which Orvalin cannot read. Save it as .docx and link it again.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>“%1” está en el formato antiguo de Word, que Orvalin no puede leer. Guárdalo como .docx y vuelve a vincularlo.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>“%1” could not be read.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>No se pudo leer “%1”.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>“%1” holds no text.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>“%1” no contiene texto.</translation>
     </message>
 </context>
 <context>
     <name>ExecutionCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Execution/ExecutionCoordinator.cpp" line="+35"/>
+        <location filename="../OrvalinServices/Execution/ExecutionCoordinator.cpp" line="+36"/>
         <source>%1 has an invalid template. Edit it to fix.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 tiene una plantilla no válida. Edítalo para corregirla.</translation>
     </message>
     <message>
@@ -1465,7 +1470,7 @@
     <message>
         <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 usa un tipo de acción que esta versión aún no puede ejecutar.</translation>
     </message>
     <message>
@@ -1477,7 +1482,7 @@
     <message>
         <location line="+77"/>
         <source>Choose an AI service and add your key in Settings, AI, to use %1.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>Elige un servicio de IA y agrega tu clave en Configuración, IA, para usar %1.</translation>
     </message>
     <message>
@@ -1489,43 +1494,43 @@
     <message>
         <location line="+19"/>
         <source>%1 needs the name of a Shortcut. Edit it to add one.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 necesita el nombre de un atajo. Edítalo para agregarlo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 runs a Shortcut, and Shortcuts are not available on this computer.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 ejecuta un atajo, y Atajos no está disponible en esta computadora.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 opens an app that is not on this computer.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 abre una app que no está en esta computadora.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open that app.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 no pudo abrir esa app.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 has a link that does not look right. Edit it to fix.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 tiene un enlace que no parece correcto. Edítalo para corregirlo.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open its link.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 no pudo abrir su enlace.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 uses an action this version can&apos;t run yet.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 usa una acción que esta versión aún no puede ejecutar.</translation>
     </message>
 </context>
@@ -1991,24 +1996,27 @@
         </translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>Next: %@.</source>
         <comment>Sync questions, what is next</comment>
+        <extracomment>%@ is what the next question is about, such as &quot;your settings&quot;</extracomment>
         <translation>Siguiente: %@.</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Next: %@, then %n more.</source>
         <comment>Sync questions, what is next</comment>
+        <extracomment>%@ is what the next question is about, such as &quot;your settings&quot;; %n how many questions follow it</extracomment>
         <translation>
             <numerusform>Siguiente: %@ y %n más.</numerusform>
             <numerusform>Siguiente: %@ y %n más.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/ConflictView.cpp" line="+98"/>
+        <location filename="../OrvalinGlance/Sync/ConflictView.cpp" line="+99"/>
         <source>%lld of %lld</source>
         <comment>Sync questions, which question this is</comment>
+        <extracomment>The first %lld is the question shown, the second how many there are</extracomment>
         <translation>%lld de %lld</translation>
     </message>
     <message>
@@ -2088,20 +2096,23 @@
         <translation>Después tus prompts se sincronizan solos, cifrados en cada dispositivo antes de salir de él.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Read the full guide on %@</source>
         <comment>Sync steps link</comment>
+        <extracomment>%@ is a web site&apos;s host name</extracomment>
         <translation>Lee la guía completa en %@</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%lld</source>
+        <extracomment>A step&apos;s number in a list of steps</extracomment>
         <translation>%lld</translation>
     </message>
     <message numerus="yes">
-        <location filename="../OrvalinGlance/Sync/TwinList.cpp" line="+35"/>
+        <location filename="../OrvalinGlance/Sync/TwinList.cpp" line="+36"/>
         <source>%n copies</source>
         <comment>How many times a vanel is on the flower</comment>
+        <extracomment>%n is how many times the vanel is on the flower, always 2 or more</extracomment>
         <translation>
             <numerusform>%n copia</numerusform>
             <numerusform>%n copias</numerusform>
@@ -2154,7 +2165,7 @@
         <translation>la app en la que estás</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Vuelve a tus acciones</translation>
@@ -2172,9 +2183,10 @@
         <translation>Abre tus acciones</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+294"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
+        <extracomment>%@ is a vanel&apos;s name</extracomment>
         <translation>Editar %@...</translation>
     </message>
     <message>
@@ -2184,63 +2196,73 @@
         <translation>Duplicar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Hide %@</source>
         <comment>Context menu item on a vanel</comment>
+        <extracomment>%@ is a vanel&apos;s name</extracomment>
         <translation>Ocultar %@</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
+        <extracomment>%@ is the group&apos;s name</extracomment>
         <translation>Abre %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Inserts the %@ instruction</source>
         <comment>Accessibility hint of a vanel</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>Inserta la instrucción %@</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/VanelPreviewView.cpp" line="+26"/>
+        <location filename="../OrvalinUI/Ring/VanelPreviewView.cpp" line="+27"/>
         <source>What is inside %@</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the group&apos;s name</extracomment>
         <translation>Qué hay dentro de %@</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>What %@ types over your selection</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>Qué escribe %@ sobre tu selección</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>What %@ copies</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>Qué copia %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The link %@ opens</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>El enlace que abre %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The app %@ opens</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>La app que abre %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The Shortcut %@ runs</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>El atajo que ejecuta %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>What %@ types</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>Qué escribe %@</translation>
     </message>
     <message>
@@ -2250,15 +2272,17 @@
         <translation>Aún nada. Edita un prompt y elige %@ en Grupo.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>From %@</source>
         <comment>Vanel preview document</comment>
+        <extracomment>%@ is the linked document&apos;s file name</extracomment>
         <translation>De %@</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Flower/InnerRings.cpp" line="+27"/>
+        <location filename="../OrvalinAppKit/Flower/InnerRings.cpp" line="+28"/>
         <source>Nothing is in %@ yet. Add prompts to it in Settings.</source>
         <comment>Error message</comment>
+        <extracomment>%@ is the group&apos;s name</extracomment>
         <translation>Aún no hay nada en %@. Agrégale prompts en Configuración.</translation>
     </message>
     <message>
@@ -2274,9 +2298,10 @@
         <translation>Orvalin</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/VanelRowButton.cpp" line="+18"/>
+        <location filename="../OrvalinWidget/VanelRowButton.cpp" line="+19"/>
         <source>Copy %@</source>
         <comment>Desktop widget, a vanel&apos;s button</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>Copiar %@</translation>
     </message>
 </context>
@@ -2337,41 +2362,46 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>Aún no hay ninguna tecla que abra la flor: en la configuración de atajos de teclado del escritorio, asigna una tecla a &quot;Abrir la flor&quot; de Orvalin.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>%1 ya lo usa otro programa. Elige otro atajo en la configuración.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is not on this keyboard. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>%1 no está en este teclado. Elige otro atajo en la configuración.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>This desktop binds shortcuts itself: in its keyboard settings, bind %1 to the command &quot;orvalin --summon&quot;.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space; keep &quot;orvalin --summon&quot; as it is</extracomment>
         <translation>Este escritorio gestiona los atajos por su cuenta: en su configuración de teclado, asigna %1 al comando &quot;orvalin --summon&quot;.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>This desktop binds shortcuts itself: add this line to its settings to open the flower with %1:
 %2</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space; %2 is a line of the desktop&apos;s configuration file, kept as it is</extracomment>
         <translation>Este escritorio gestiona los atajos por su cuenta: agrega esta línea a su configuración para abrir la flor con %1:
 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Shortcuts need an X11 session; %1 cannot open the flower here.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>Los atajos necesitan una sesión X11; %1 no puede abrir la flor aquí.</translation>
     </message>
 </context>
@@ -2520,7 +2550,7 @@
 <context>
     <name>Keychain</name>
     <message>
-        <location filename="../Platform/SecretServiceKeychain.cpp" line="+133"/>
+        <location filename="../Platform/SecretServiceKeychain.cpp" line="+135"/>
         <source>No keyring is running on this computer, so nothing was saved. Start your desktop&apos;s keyring and try again.</source>
         <translation>No hay ningún llavero en marcha en esta computadora, así que no se guardó nada. Inicia el llavero de tu escritorio y vuelve a intentarlo.</translation>
     </message>
@@ -2530,13 +2560,15 @@
         <translation>El llavero está bloqueado y no se desbloqueó, así que no se guardó nada. Desbloquéalo y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The keyring did not answer within %1 seconds, so it may not have been saved. If it asks for its password, unlock it and try again.</source>
+        <extracomment>%1 is a whole number of seconds</extracomment>
         <translation>El llavero no respondió en %1 segundos, así que puede que no se haya guardado. Si te pide su contraseña, desbloquéalo y vuelve a intentarlo.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The keyring did not save it: %1</source>
+        <extracomment>%1 is the keyring&apos;s own reason, often in English</extracomment>
         <translation>El llavero no lo guardó: %1</translation>
     </message>
 </context>
@@ -2680,7 +2712,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+101"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+102"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Esta parte de Orvalin no está disponible en esta versión.</translation>
     </message>
@@ -2691,19 +2723,19 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+410"/>
-        <location line="+50"/>
+        <location line="+415"/>
+        <location line="+51"/>
         <location line="+32"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+81"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+94"/>
-        <location line="+79"/>
-        <location line="+118"/>
+        <location line="+80"/>
+        <location line="+120"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-404"/>
         <source>add a prompt</source>
         <translation>agregar un prompt</translation>
     </message>
@@ -2719,13 +2751,15 @@
         <translation>Tienes los prompts más recientes.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Remove %1?</source>
+        <extracomment>Alert title; %1 is a prompt pack&apos;s name</extracomment>
         <translation>¿Quitar %1?</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
+        <extracomment>%n is how many prompts the pack added, %1 the pack&apos;s name</extracomment>
         <translation>
             <numerusform>El prompt de %1 también se va. Los prompts que escribiste tú se quedan donde están. Puedes volver a agregar %1 más tarde.</numerusform>
             <numerusform>Los %n prompts de %1 también se van. Los prompts que escribiste tú se quedan donde están. Puedes volver a agregar %1 más tarde.</numerusform>
@@ -2742,8 +2776,9 @@
         <translation>Conservar</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Delete the account for %1?</source>
+        <extracomment>%1 is the account&apos;s e-mail address</extracomment>
         <translation>¿Eliminar la cuenta de %1?</translation>
     </message>
     <message>
@@ -2753,20 +2788,20 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+230"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-147"/>
+        <location line="+233"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+120"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-149"/>
         <location line="+62"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-160"/>
         <source>open Orvalin settings</source>
         <translation>abrir la configuración de Orvalin</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>The language was not changed</source>
         <translation>No se cambió el idioma</translation>
     </message>
@@ -2776,8 +2811,9 @@
         <translation>editar tus prompts</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 belongs to a pack</source>
+        <extracomment>Alert title; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 pertenece a un paquete</translation>
     </message>
     <message>
@@ -2814,6 +2850,7 @@
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="-16"/>
         <source>The MCP server comes with the download from %1.</source>
+        <extracomment>%1 is the web site&apos;s host name, such as orvalin.app</extracomment>
         <translation>El servidor MCP viene con la descarga de %1.</translation>
     </message>
     <message>
@@ -2842,18 +2879,21 @@
         <translation>El archivo de configuración de Claude Desktop tiene una estructura que Orvalin no toca. Usa Copiar configuración para otras apps en su lugar.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Could not change Claude Desktop&apos;s settings: %1</source>
+        <extracomment>%1 is the system&apos;s reason, often in English</extracomment>
         <translation>No se pudo cambiar la configuración de Claude Desktop: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1 is not installed on this computer. Install it, then press this again.</source>
+        <extracomment>%1 is a code editor&apos;s name: Cursor or VS Code</extracomment>
         <translation>%1 no está instalado en esta computadora. Instálalo y vuelve a presionar aquí.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 is asking to add Orvalin. Say yes there.</source>
+        <extracomment>%1 is a code editor&apos;s name: Cursor or VS Code</extracomment>
         <translation>%1 te pide permiso para agregar Orvalin. Acéptalo allí.</translation>
     </message>
     <message>
@@ -2872,23 +2912,27 @@
         <translation>Agrega Orvalin a tus servidores MCP para que puedas usar mis prompts. Esta es la configuración:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Your %1 key could not be saved in the keyring: %2</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic; %2 the keyring&apos;s reason, often in English</extracomment>
         <translation>No se pudo guardar tu clave de %1 en el llavero: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Your %1 key is saved in this computer&apos;s keyring.</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic</extracomment>
         <translation>Tu clave de %1 está guardada en el llavero de esta computadora.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Your %1 key is removed.</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic</extracomment>
         <translation>Se eliminó tu clave de %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%1 did not accept that key. Check it and save it again.</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic</extracomment>
         <translation>%1 no aceptó esa clave. Revísala y vuelve a guardarla.</translation>
     </message>
     <message>
@@ -2911,16 +2955,16 @@
     <message numerus="yes">
         <location line="+3"/>
         <source>The %n vanels on it go too, for good.</source>
-        <extracomment>Alert body</extracomment>
+        <extracomment>Alert body; %n is how many vanels the app&apos;s set holds</extracomment>
         <translation>
-            <numerusform>El %n vanel que tiene también se elimina para siempre.</numerusform>
-            <numerusform>Los %n vaneles que tiene también se eliminan para siempre.</numerusform>
+            <numerusform>Su vanel también se elimina para siempre.</numerusform>
+            <numerusform>Sus %n vaneles también se eliminan para siempre.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete %1?</source>
-        <extracomment>Alert title, one line, no full stop</extracomment>
+        <extracomment>Alert title, one line, no full stop; %1 is the name of an app&apos;s set of vanels</extracomment>
         <translation>¿Eliminar %1?</translation>
     </message>
     <message>
@@ -2941,7 +2985,7 @@
         <translation>agregar un vanel</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-177"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-178"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
         <translation>Markdown (*.md)</translation>
@@ -2981,9 +3025,10 @@
         <translation>No pudimos guardar ese respaldo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
+        <extracomment>%1 is a sentence that says why the backup could not be saved</extracomment>
         <translation>Tus vaneles siguen intactos. %1</translation>
     </message>
     <message>
@@ -3136,7 +3181,7 @@
         <translation>1 prompt agregado</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Added %n prompts</source>
         <translation>
             <numerusform>%n prompt agregado</numerusform>
@@ -3149,8 +3194,9 @@
         <translation>En 1 grupo.</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>In %n groups.</source>
+        <extracomment>%n is how many groups the added prompts are in</extracomment>
         <translation>
             <numerusform>En %n grupo.</numerusform>
             <numerusform>En %n grupos.</numerusform>
@@ -3188,16 +3234,17 @@
         <translation>Buscar actualizaciones…</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Menus/MainMenu.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Menus/MainMenu.cpp" line="+87"/>
         <location line="+1"/>
         <source>About Orvalin</source>
         <comment>Menu bar of the app&apos;s windows</comment>
         <translation>Acerca de Orvalin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvalin %1</source>
         <comment>About box; %1 is the version</comment>
+        <extracomment>%1 is a version, such as 2.4</extracomment>
         <translation>Orvalin %1</translation>
     </message>
     <message>
@@ -3300,7 +3347,7 @@
 <context>
     <name>OnboardingView</name>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/HeardPage.cpp" line="+83"/>
+        <location filename="../OrvalinUI/OnboardingView/HeardPage.cpp" line="+86"/>
         <source>How did you hear about Orvalin?</source>
         <comment>Walkthrough window</comment>
         <translation>¿Cómo conociste Orvalin?</translation>
@@ -3339,7 +3386,7 @@
         <translation>Orvalin pide %1 antes de abrir la flor, antes de abrir Orvalin o antes de cambiar tus prompts.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+171"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Hazlo tuyo</translation>
@@ -3423,7 +3470,7 @@
         <translation>Haz clic en un vanel. Su prompt se une a la nota y la respuesta aparece debajo.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/WelcomePage.cpp" line="+18"/>
+        <location filename="../OrvalinUI/OnboardingView/WelcomePage.cpp" line="+19"/>
         <source>Welcome to Orvalin</source>
         <comment>Walkthrough window</comment>
         <translation>Te damos la bienvenida a Orvalin</translation>
@@ -3435,13 +3482,14 @@
         <translation>Cada vanel guarda un prompt que usas a menudo. Haz clic en la flor, elige un vanel y el prompt aparecerá justo donde estás escribiendo.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Or press %1 in any app to open your vanels.</source>
         <comment>Walkthrough window</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>O presiona %1 en cualquier app para abrir tus vaneles.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/WidgetsPage.cpp" line="+27"/>
+        <location filename="../OrvalinUI/OnboardingView/WidgetsPage.cpp" line="+28"/>
         <source>On your desktop</source>
         <comment>Walkthrough window</comment>
         <translation>En tu escritorio</translation>
@@ -3453,9 +3501,10 @@
         <translation>Tus vaneles están en un widget. Haz clic en uno para copiar su prompt.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Open %1 from your applications menu, or run %2.</source>
         <comment>Walkthrough window</comment>
+        <extracomment>%1 is the desktop widget&apos;s name in the applications menu; %2 the command that starts it, kept as it is</extracomment>
         <translation>Abre %1 desde el menú de aplicaciones o ejecuta %2.</translation>
     </message>
 </context>
@@ -3526,16 +3575,17 @@
         <translation>Permitir</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Orvalin is trying to %1.</source>
         <comment>The reason completes the sentence</comment>
+        <extracomment>%1 is the reason, a phrase that completes the sentence, such as &quot;open the flower&quot;</extracomment>
         <translation>Orvalin intenta %1.</translation>
     </message>
 </context>
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+144"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>Llegaron nuevos prompts a %1.</translation>
@@ -3544,9 +3594,9 @@
 <context>
     <name>PackService</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCatalogue.cpp" line="+10"/>
+        <location filename="../OrvalinServices/Packs/PackCatalogue.cpp" line="+12"/>
         <source>We could not reach %1.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>No pudimos conectar con %1.</translation>
     </message>
     <message>
@@ -3565,9 +3615,9 @@
 <context>
     <name>PackStatus</name>
     <message>
-        <location filename="../OrvalinCore/Models/Packs/PackStatus.cpp" line="+13"/>
+        <location filename="../OrvalinCore/Models/Packs/PackStatus.cpp" line="+14"/>
         <source>We could not get the latest update. %1</source>
-        <extracomment>Pack status line</extracomment>
+        <extracomment>Pack status line; %1 is a sentence that says why</extracomment>
         <translation>No pudimos obtener la última actualización. %1</translation>
     </message>
     <message>
@@ -3586,7 +3636,7 @@
 <context>
     <name>PacksTab</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Packs/PacksTab.cpp" line="+66"/>
+        <location filename="../OrvalinUI/Settings/Packs/PacksTab.cpp" line="+67"/>
         <source>Prompt packs</source>
         <extracomment>Section title of the Packs page, shown upper-case</extracomment>
         <translation>Paquetes de prompts</translation>
@@ -3602,8 +3652,9 @@
         <translation>1 prompt</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%n prompts</source>
+        <extracomment>%n is how many prompts the pack holds</extracomment>
         <translation>
             <numerusform>%n prompt</numerusform>
             <numerusform>%n prompts</numerusform>
@@ -3665,9 +3716,10 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
         <translation>%1 no ofrece el portal de escritorio remoto: no se puede escribir ni pegar texto en otras apps.</translation>
     </message>
 </context>
@@ -3731,7 +3783,7 @@
 <context>
     <name>PreferencesView</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Shell/PreferencesView.cpp" line="+278"/>
+        <location filename="../OrvalinUI/Settings/Shell/PreferencesView.cpp" line="+286"/>
         <source>Two ways to use Orvalin</source>
         <translation>Dos formas de usar Orvalin</translation>
     </message>
@@ -3762,8 +3814,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>A workflow opens a link, opens an app or runs a Shortcut when you click its vanel. It sits on your flower with your prompts.</source>
-        <translation>Un flujo de trabajo abre un enlace, abre una app o ejecuta un atajo al hacer clic en su vanel. Está en tu flor junto a tus prompts.</translation>
+        <source>A workflow opens a link or an app when you click its vanel. It sits on your flower with your prompts.</source>
+        <translation>Un flujo de trabajo abre un enlace o una app al hacer clic en su vanel. Está en tu flor junto a tus prompts.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3799,9 +3851,10 @@
 <context>
     <name>Presence</name>
     <message>
-        <location filename="../OrvalinCore/Models/Settings/Presence.cpp" line="+16"/>
+        <location filename="../OrvalinCore/Models/Settings/Presence.cpp" line="+17"/>
         <source>Turn %1 on before you turn off %2. Orvalin needs one of them to open.</source>
         <comment>Refusal when the last way to open Orvalin would be switched off</comment>
+        <extracomment>%1 and %2 are ways to open the app: &quot;the panel icon&quot; and &quot;the button&quot;, translated as such</extracomment>
         <translation>Activa %1 antes de desactivar %2. Orvalin necesita uno de los dos para abrirse.</translation>
     </message>
 </context>
@@ -4078,15 +4131,17 @@
         <translation>Desde tu computadora, %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1% left</source>
         <comment>AI usage under a flower, what is left of a limit</comment>
+        <extracomment>%1 is a whole number from 0 to 100</extracomment>
         <translation>Queda un %1%</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1% used</source>
         <comment>AI usage under a flower, what is used of a limit</comment>
+        <extracomment>%1 is a whole number from 0 to 100</extracomment>
         <translation>Usado un %1%</translation>
     </message>
 </context>
@@ -4114,7 +4169,7 @@
 <context>
     <name>StatusMenu</name>
     <message>
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+186"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+187"/>
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
@@ -4127,15 +4182,17 @@
         <translation>Orvalin está listo</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Version %1 (build %2)</source>
         <comment>Menu item</comment>
+        <extracomment>%1 is the version, such as 2.4.1; %2 the number of this build of it</extracomment>
         <translation>Versión %1 (compilación %2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Signed in as %1</source>
         <comment>Menu item</comment>
+        <extracomment>%1 is the user&apos;s e-mail address</extracomment>
         <translation>Sesión iniciada como %1</translation>
     </message>
     <message>
@@ -4394,9 +4451,9 @@
 <context>
     <name>SyncRunner</name>
     <message>
-        <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+48"/>
+        <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+49"/>
         <source>Install Orvalin from %1 or your software store to carry your prompts through your sync folder.</source>
-        <extracomment>Shown to the customer, why sync is off</extracomment>
+        <extracomment>Shown to the customer, why sync is off; %1 is the web site&apos;s host name, such as orvalin.app</extracomment>
         <translation>Instala Orvalin desde %1 o desde tu tienda de software para llevar tus prompts a través de tu carpeta sincronizada.</translation>
     </message>
     <message>
@@ -4406,7 +4463,7 @@
         <translation>Elige tu carpeta sincronizada en Configuración para llevar tus prompts entre tus computadoras.</translation>
     </message>
     <message>
-        <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+39"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+41"/>
         <location line="+18"/>
         <source>Deleted</source>
         <extracomment>Sync conflict screen, what happened to this prompt
@@ -4428,7 +4485,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+10"/>
         <source>%1 in %2.</source>
-        <extracomment>Sync conflict screen, settings summary: flower shape and color</extracomment>
+        <extracomment>Sync conflict screen, settings summary: flower shape and color; %1 is a flower&apos;s name, %2 a colour&apos;s name, both as the design tab shows them</extracomment>
         <translation>%1 en %2.</translation>
     </message>
     <message>
@@ -4445,7 +4502,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>When nothing is selected: %1.</source>
-        <extracomment>Sync conflict screen, settings summary: what happens with nothing selected</extracomment>
+        <extracomment>Sync conflict screen, settings summary: what happens with nothing selected; %1 is the choice for when nothing is selected, as the settings show it</extracomment>
         <translation>Cuando no hay nada seleccionado: %1.</translation>
     </message>
     <message>
@@ -4462,12 +4519,12 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>Also copy what a vanel inserts: %1.</source>
-        <extracomment>Sync conflict screen, settings summary: whether a vanel also copies what it inserts</extracomment>
+        <extracomment>Sync conflict screen, settings summary: whether a vanel also copies what it inserts; %1 is the word on or off, as translated here</extracomment>
         <translation>Copiar también lo que inserta un vanel: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+59"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>Tu configuración</translation>
@@ -4515,13 +4572,13 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>AI usage: %1, %2.</source>
-        <extracomment>Sync conflict screen, settings summary: how AI usage shows</extracomment>
+        <extracomment>Sync conflict screen, settings summary: how AI usage shows; %1 is how the usage shows, %2 whether it counts down or up, both as the AI tab shows them</extracomment>
         <translation>Uso de la IA: %1, %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
-        <extracomment>Sync conflict screen, one AI&apos;s usage flower and color</extracomment>
+        <extracomment>Sync conflict screen, one AI&apos;s usage flower and color; %1 is an AI service&apos;s name, %2 a flower&apos;s name, %3 a colour&apos;s name</extracomment>
         <translation>%1: %2 en %3.</translation>
     </message>
     <message>
@@ -4533,7 +4590,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+8"/>
         <source>We could not reach %1.</source>
-        <extracomment>Fallback error message</extracomment>
+        <extracomment>Fallback error message; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>No pudimos conectar con %1.</translation>
     </message>
     <message>
@@ -4557,7 +4614,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+38"/>
         <source>“%1”</source>
-        <extracomment>Status line, the name of a record that could not be read</extracomment>
+        <extracomment>Status line, the name of a record that could not be read; %1 is the name of a vanel or a set of vanels</extracomment>
         <translation>“%1”</translation>
     </message>
     <message>
@@ -4614,7 +4671,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n synced records are still set aside.</source>
-        <extracomment>Status line: synced records named earlier are still kept aside</extracomment>
+        <extracomment>Status line: synced records named earlier are still kept aside; %n is how many, always 2 or more</extracomment>
         <translation>
             <numerusform>%n registro sincronizado sigue apartado.</numerusform>
             <numerusform>%n registros sincronizados siguen apartados.</numerusform>
@@ -4633,9 +4690,9 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncServerFailure</name>
     <message>
-        <location filename="../OrvalinServices/Sync/SyncServerFailure.cpp" line="+13"/>
+        <location filename="../OrvalinServices/Sync/SyncServerFailure.cpp" line="+14"/>
         <source>We could not reach %1.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>No pudimos conectar con %1.</translation>
     </message>
     <message>
@@ -4789,9 +4846,10 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>TransferError</name>
     <message>
-        <location filename="../OrvalinCore/ImportExport/TransferError.cpp" line="+9"/>
+        <location filename="../OrvalinCore/ImportExport/TransferError.cpp" line="+10"/>
         <source>That export came from a newer version of Orvalin (format %lld). Update and try again.</source>
         <comment>Refusal when an export file is from a future version</comment>
+        <extracomment>%lld is the file&apos;s format number</extracomment>
         <translation>Esa exportación procede de una versión más reciente de Orvalin (formato %lld). Actualiza e inténtalo de nuevo.</translation>
     </message>
 </context>
@@ -4813,22 +4871,24 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>UsageBarCard</name>
     <message>
-        <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
+        <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+88"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>Se restablece %1, por encima del ritmo</translation>
+        <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
+        <translation>Se restablece: %1; el uso va por encima del ritmo</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>Se restablece %1</translation>
+        <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
+        <translation>Se restablece: %1</translation>
     </message>
 </context>
 <context>
     <name>UsageCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Usage/UsageCoordinator.cpp" line="+172"/>
+        <location filename="../OrvalinAppKit/Usage/UsageCoordinator.cpp" line="+173"/>
         <source>Apple Intelligence is on.</source>
         <extracomment>AI usage, the Siri flower</extracomment>
         <translation>Apple Intelligence está activado.</translation>
@@ -4841,7 +4901,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+4"/>
         <source>%1 reports status only.</source>
-        <extracomment>AI usage, a service with no usage number</extracomment>
+        <extracomment>AI usage, a service with no usage number; %1 is an AI service&apos;s name, such as Gemini</extracomment>
         <translation>%1 solo informa del estado.</translation>
     </message>
     <message>
@@ -4863,14 +4923,14 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+22"/>
         <source>%1% used</source>
-        <extracomment>AI usage</extracomment>
+        <extracomment>AI usage; %1 is a whole number from 0 to 100</extracomment>
         <translation>Usado un %1%</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
-        <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>Usado un %1%, se restablece %2</translation>
+        <extracomment>AI usage, with when the limit resets; %1 is a whole number from 0 to 100; %2 when the limit resets: a time of day (15:45), or a weekday and a time (Monday 15:45)</extracomment>
+        <translation>Usado un %1%; se restablece: %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5269,7 +5329,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Aún no has elegido ninguna app</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
         <source>Documents</source>
         <translation>Documentos</translation>
     </message>
@@ -5308,9 +5368,10 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Edit %1</source>
         <comment>Title</comment>
+        <extracomment>Window title; %1 is the vanel&apos;s name</extracomment>
         <translation>Editar %1</translation>
     </message>
     <message>
@@ -5327,21 +5388,22 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+86"/>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
         <translation>No se guardó tu vanel</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>Prompt</source>
         <comment>Vanel kind</comment>
         <translation>Prompt</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 improved</source>
         <comment>Name of a vanel saved from Improve</comment>
+        <extracomment>Becomes the name of a new vanel; %1 is the name of the vanel it was made from</extracomment>
         <translation>%1 mejorado</translation>
     </message>
     <message>
@@ -5362,8 +5424,8 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>No se eliminó tu vanel</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <location line="+31"/>
+        <location line="-39"/>
+        <location line="+32"/>
         <source>OK</source>
         <comment>Alert button</comment>
         <translation>Aceptar</translation>
@@ -5393,7 +5455,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VanelList</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Vanels/VanelList.cpp" line="+127"/>
+        <location filename="../OrvalinUI/Settings/Vanels/VanelList.cpp" line="+128"/>
         <source>Copied to your clipboard</source>
         <translation>Copiado en tu portapapeles</translation>
     </message>
@@ -5403,8 +5465,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Compartir</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Share %1</source>
+        <extracomment>Button&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>Compartir %1</translation>
     </message>
     <message>
@@ -5413,8 +5476,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Mostrar el portapapeles en tu flor</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Edit this vanel</source>
+        <extracomment>Button&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>Editar este vanel</translation>
     </message>
     <message>
@@ -5423,8 +5487,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Editar %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Show %1 on your flower</source>
+        <extracomment>Switch&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>Mostrar %1 en tu flor</translation>
     </message>
 </context>
@@ -5457,6 +5522,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="-5"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
+        <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
         <translation>Ningún prompt se llama &quot;%1&quot;; orvalin --list-prompts muestra sus nombres.</translation>
     </message>
 </context>
@@ -5473,8 +5539,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Orvalin está bloqueado: no se ingresó tu contraseña.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Orvalin could not read %1 in %2, so it cannot tell which prompts there are.</source>
+        <extracomment>%1 is one or more file names, %2 the folder that holds them</extracomment>
         <translation>Orvalin no pudo leer %1 en %2, así que no puede saber qué prompts hay.</translation>
     </message>
 </context>
@@ -5589,15 +5656,16 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+76"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>Este compositor</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is the compositor&apos;s name, such as sway</extracomment>
         <translation>%1 no responde: la escritura, el portapapeles y la app en primer plano no funcionan.</translation>
     </message>
     <message>
@@ -5620,13 +5688,14 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WhatsNewView</name>
     <message>
-        <location filename="../OrvalinUI/WhatsNewView/WhatsNewView.cpp" line="+118"/>
+        <location filename="../OrvalinUI/WhatsNewView/WhatsNewView.cpp" line="+119"/>
         <source>What&apos;s New</source>
         <translation>Novedades</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvalin %1</source>
+        <extracomment>%1 is a version, such as 2.4</extracomment>
         <translation>Orvalin %1</translation>
     </message>
     <message>

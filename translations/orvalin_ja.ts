@@ -24,7 +24,7 @@
 <context>
     <name>AITab</name>
     <message>
-        <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+42"/>
+        <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+43"/>
         <source>On your %1</source>
         <comment>AI page: this AI&apos;s usage shows on the app&apos;s own flower. The value is a flower name.</comment>
         <translation>%1 に表示</translation>
@@ -35,7 +35,7 @@
         <translation>使用量</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+32"/>
         <source>Sign Out</source>
         <translation>サインアウト</translation>
     </message>
@@ -57,8 +57,9 @@
     <message>
         <location line="+13"/>
         <location line="+3"/>
-        <source>Show in menu bar</source>
-        <translation>メニューバーに表示</translation>
+        <source>Show in the panel</source>
+        <comment>AI page: switch that puts this AI&apos;s usage flower in the desktop&apos;s panel</comment>
+        <translation>パネルに表示</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -96,17 +97,17 @@
         <translation>Claude Desktop でプロンプトを使う</translation>
     </message>
     <message>
-        <location line="+3"/>
         <location line="+4"/>
-        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="+293"/>
-        <location line="+2"/>
+        <location line="+5"/>
+        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="+296"/>
+        <location line="+3"/>
         <source>Added</source>
         <translation>追加済み</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-2"/>
-        <location line="+2"/>
+        <location line="-5"/>
+        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-3"/>
+        <location line="+3"/>
         <source>Add</source>
         <translation>追加</translation>
     </message>
@@ -121,28 +122,13 @@
         <translation>コマンドをコピー</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Improve any vanel</source>
-        <translation>どのバネルも改善</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>On</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Open System Settings</source>
-        <translation>システム設定を開く</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-197"/>
+        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-202"/>
         <source>%1 shows usage for</source>
         <comment>AI tab: which AI the app&apos;s own flower drains for. The value is a flower name.</comment>
         <translation>%1 に表示する使用量</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+82"/>
         <source>AI</source>
         <comment>Settings tab</comment>
         <translation>AI</translation>
@@ -163,19 +149,20 @@
         <translation>使用する AI</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Your menu bar</source>
-        <translation>メニューバー</translation>
+        <location line="+15"/>
+        <source>Your panel</source>
+        <comment>AI tab: caption over the flowers as the desktop&apos;s panel shows them</comment>
+        <translation>パネル</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>Down, what&apos;s left</source>
-        <translation>減っていく (残り)</translation>
+        <translation>減っていく（残り）</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Up, what&apos;s used</source>
-        <translation>増えていく (使用済み)</translation>
+        <translation>増えていく（使用済み）</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -188,34 +175,28 @@
         <translation>すべてのデバイスで同じ設定にする</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Ask your AI to add Orvalin</source>
         <comment>AI tab row</comment>
         <translation>AI に Orvalin の追加を頼む</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Copied</source>
         <translation>コピーしました</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Copy Request</source>
         <translation>依頼文をコピー</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+27"/>
         <source>Set up</source>
         <translation>設定</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Settings/AI/AITabState.cpp" line="+46"/>
-        <source>Apple Intelligence</source>
-        <comment>AI tab row</comment>
-        <translation>Apple Intelligence</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../OrvalinUI/Settings/AI/AITabState.cpp" line="+48"/>
         <source>Usage</source>
         <comment>AI tab row part</comment>
         <translation>使用量</translation>
@@ -235,13 +216,7 @@
         <translation>AI に質問</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Improve any vanel</source>
-        <comment>AI tab row part</comment>
-        <translation>どのバネルも改善</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/Settings/AI/AskAISection.cpp" line="+34"/>
+        <location filename="../OrvalinUI/Settings/AI/AskAISection.cpp" line="+35"/>
         <source>Ask AI</source>
         <translation>AI に質問</translation>
     </message>
@@ -257,7 +232,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Key</source>
         <translation>キー</translation>
     </message>
@@ -265,6 +240,7 @@
         <location line="-14"/>
         <source>Paste your %1 key</source>
         <comment>Secure field placeholder</comment>
+        <extracomment>Placeholder of the key field; %1 is the AI provider&apos;s name, such as Anthropic or OpenAI</extracomment>
         <translation>%1 のキーを貼り付け</translation>
     </message>
     <message>
@@ -283,11 +259,17 @@
         <source>Model</source>
         <translation>モデル</translation>
     </message>
+    <message>
+        <location filename="../OrvalinUI/Settings/AI/AITabBlocks.cpp" line="+173"/>
+        <source>Its entry starts %1, which no longer runs. Set it up again.</source>
+        <comment>AI tab, under an AI app whose entry for Orvalin names a program that was moved or removed; %1 is that program&apos;s path</comment>
+        <translation>この項目が起動する %1 は、もう実行できません。もう一度設定してください。</translation>
+    </message>
 </context>
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+74"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>このサインインは保存できませんでした。Orvalin を終了するまでのみ有効で、次回は再度サインインする必要があります。%1</translation>
@@ -307,7 +289,7 @@
     <message>
         <location line="+19"/>
         <source>We could not reach %1. Try again in a minute.</source>
-        <extracomment>Shown when a sign in could not start</extracomment>
+        <extracomment>Shown when a sign in could not start; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>%1 に接続できませんでした。1 分後にもう一度お試しください。</translation>
     </message>
     <message>
@@ -392,7 +374,7 @@
 <context>
     <name>AccountService</name>
     <message>
-        <location filename="../OrvalinServices/Account/AccountFailure.cpp" line="+15"/>
+        <location filename="../OrvalinServices/Account/AccountFailure.cpp" line="+17"/>
         <source>That code is not right.</source>
         <translation>コードが正しくありません。</translation>
     </message>
@@ -402,8 +384,9 @@
         <translation>コードが正しくありません。あと 1 回試せます。</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>That code is not right. %n more tries.</source>
+        <extracomment>Sign-in by e-mail code; %n is how many tries are left</extracomment>
         <translation>
             <numerusform>コードが正しくありません。あと %n 回試せます。</numerusform>
         </translation>
@@ -414,8 +397,9 @@
         <translation>このアドレスでの試行回数が多すぎます。1 分後にもう一度お試しください。</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Too many tries with this address. Try again in %n minutes.</source>
+        <extracomment>Sign-in by e-mail code; %n is a number of minutes</extracomment>
         <translation>
             <numerusform>このアドレスでの試行回数が多すぎます。%n 分後にもう一度お試しください。</numerusform>
         </translation>
@@ -426,21 +410,24 @@
         <translation>パスコードが正しくありません。あと 1 回間違えると消去されます。</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>That passcode is not right. %n more tries before it is erased.</source>
+        <extracomment>Unlocking synced prompts; %n is how many tries are left</extracomment>
         <translation>
             <numerusform>パスコードが正しくありません。あと %n 回間違えると消去されます。</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>We could not reach %1.</source>
+        <extracomment>%1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>%1 に接続できませんでした。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>An email address needs an @ and a dot, like %1.</source>
-        <translation>メールアドレスには @ とドットが必要です (例: %1)。</translation>
+        <extracomment>%1 is an example address, name@example.com</extracomment>
+        <translation>メールアドレスには @ とドットが必要です（例：%1）。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -523,13 +510,14 @@
         <translation>QR コードでサインイン</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>We sent a code to %1.</source>
+        <extracomment>%1 is the user&apos;s e-mail address</extracomment>
         <translation>%1 にコードを送信しました。</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="+159"/>
+        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="+161"/>
         <source>Checking</source>
         <translation>確認中</translation>
     </message>
@@ -551,7 +539,7 @@
     <message>
         <location line="+13"/>
         <source>How should your other devices unlock your prompts?</source>
-        <translation>ほかのデバイスでプロンプトのロックをどう解除しますか?</translation>
+        <translation>ほかのデバイスでプロンプトのロックをどう解除しますか？</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -661,8 +649,9 @@
         <translation>書き留めました</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-122"/>
+        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-123"/>
         <source>Signed in as %1.</source>
+        <extracomment>%1 is the user&apos;s e-mail address</extracomment>
         <translation>%1 としてサインイン中。</translation>
     </message>
     <message>
@@ -681,8 +670,9 @@
         <translation>サインアウトしてもプロンプトはこのデバイスに残ります。「アカウントを削除」を選ぶと、アカウントと同期されたプロンプトのコピーが削除されます。</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Syncing %1%</source>
+        <extracomment>%1 is a whole number from 0 to 100</extracomment>
         <translation>同期中 %1%</translation>
     </message>
     <message>
@@ -780,23 +770,24 @@
         <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="+19"/>
         <source>Orvalin is not running, or did not answer (%1).</source>
         <comment>Command line; %1 is the system&apos;s own error message</comment>
-        <translation>Orvalin が起動していないか、応答しませんでした (%1)。</translation>
+        <translation>Orvalin が起動していないか、応答しませんでした（%1）。</translation>
     </message>
 </context>
 <context>
     <name>AppCommand</name>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>orvalin: cannot start the app&apos;s program %1: %2</source>
         <comment>Printed by the orvalin command when the program it starts is missing or refused; %1 is its path, %2 the system&apos;s reason</comment>
-        <translation>orvalin: アプリのプログラム %1 を起動できません: %2</translation>
+        <translation>orvalin: アプリのプログラム %1 を起動できません：%2</translation>
     </message>
 </context>
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+131"/>
         <source>Your vanels could not be read from %1.</source>
+        <extracomment>Shown on the flower; %1 is one or more file names, such as vanels.json</extracomment>
         <translation>%1 からバネルを読み込めませんでした。</translation>
     </message>
     <message>
@@ -806,7 +797,7 @@
         <translation>Orvalin のショートカットが機能しません</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+118"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>サインインは保存されませんでした</translation>
@@ -841,7 +832,7 @@
         <translation>修復するか置き換えるまで、その中身は表示されません。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>A new “%1” has been written in its place.</source>
         <translation>代わりに新しい「%1」を作成しました。</translation>
     </message>
@@ -851,8 +842,9 @@
         <translation>保存ファイルを読み込めませんでした</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvalin could not read “%1” in %2 and kept a copy of it as “%3”. Nothing in the copy was changed.</source>
+        <extracomment>%1 is a file name, %2 the folder that holds it, %3 the name of the copy kept aside</extracomment>
         <translation>Orvalin は %2 の「%1」を読み込めなかったため、「%3」としてコピーを保存しました。コピーの内容は変更されていません。</translation>
     </message>
 </context>
@@ -874,7 +866,7 @@
         <translation>名前</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Settings/Apps/AppsTab.cpp" line="+50"/>
+        <location filename="../OrvalinUI/Settings/Apps/AppsTab.cpp" line="+51"/>
         <source>Add to my vanels</source>
         <translation>いつものバネルに追加</translation>
     </message>
@@ -915,17 +907,19 @@
         <translation>これらのバネルはすべてのアプリでフラワーに表示されます。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>In %1, your flower shows only these vanels.</source>
+        <extracomment>%1 is an app&apos;s name, such as Firefox</extracomment>
         <translation>%1 では、フラワーにこれらのバネルだけが表示されます。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>In %1, these vanels join your usual ones.</source>
+        <extracomment>%1 is an app&apos;s name, such as Firefox</extracomment>
         <translation>%1 では、いつものバネルにこれらのバネルが加わります。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Delete %1</source>
         <translation>%1 を削除</translation>
     </message>
@@ -935,8 +929,9 @@
         <translation>アプリを選択…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>For %1</source>
+        <extracomment>%1 is an app&apos;s name, such as Firefox</extracomment>
         <translation>%1 用</translation>
     </message>
     <message>
@@ -961,8 +956,9 @@
         <translation>バネルを追加</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Edit %1</source>
+        <extracomment>Button&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 を編集</translation>
     </message>
     <message>
@@ -1084,9 +1080,9 @@
 <context>
     <name>ClipboardTab</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Clipboard/ClipboardTab.cpp" line="+65"/>
+        <location filename="../OrvalinUI/Settings/Clipboard/ClipboardTab.cpp" line="+66"/>
         <source>Your vanels show the newest %1. All %2 are listed here.</source>
-        <extracomment>Shown in the interface</extracomment>
+        <extracomment>Clipboard history; %1 and %2 are numbers of copies (%1 the few shown on the flower, %2 all that are kept)</extracomment>
         <translation>バネルには最新の %1 件が表示されます。ここには %2 件すべてが並びます。</translation>
     </message>
     <message>
@@ -1131,8 +1127,9 @@
         <translation>履歴から削除</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Remove %1</source>
+        <extracomment>Button&apos;s spoken name; %1 is the start of a copied text</extracomment>
         <translation>%1 を削除</translation>
     </message>
     <message>
@@ -1177,7 +1174,7 @@
         <location filename="../OrvalinUI/CrashReportView/CrashReportMode.cpp" line="+17"/>
         <source>Send a Report?</source>
         <comment>Window title</comment>
-        <translation>レポートを送信しますか?</translation>
+        <translation>レポートを送信しますか？</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1195,7 +1192,7 @@
         <location line="+9"/>
         <source>Send a report?</source>
         <comment>Heading</comment>
-        <translation>レポートを送信しますか?</translation>
+        <translation>レポートを送信しますか？</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1231,19 +1228,19 @@
         <location line="+10"/>
         <source>What were you doing? (optional)</source>
         <comment>Text box label</comment>
-        <translation>何をしていましたか? (任意)</translation>
+        <translation>何をしていましたか？（任意）</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What happened?</source>
         <comment>Text box label</comment>
-        <translation>何が起きましたか?</translation>
+        <translation>何が起きましたか？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>What should Orvalin do?</source>
         <comment>Text box label</comment>
-        <translation>Orvalin にどうしてほしいですか?</translation>
+        <translation>Orvalin にどうしてほしいですか？</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1387,29 +1384,33 @@
         <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
         <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
         <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
-        <translation>%1: デスクトップが見つかりません: X サーバー (DISPLAY) も Wayland コンポジター (WAYLAND_DISPLAY) も応答しませんでした。</translation>
+        <translation>%1: デスクトップが見つかりません：X サーバー（DISPLAY）も Wayland コンポジター（WAYLAND_DISPLAY）も応答しませんでした。</translation>
     </message>
 </context>
 <context>
     <name>DocumentReader</name>
     <message>
-        <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+19"/>
+        <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+21"/>
         <source>“%1” was linked on another computer. Link it again on this computer to use it here.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>「%1」は別のコンピューターでリンクされました。このコンピューターで使うには、ここでもう一度リンクしてください。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>“%1” is not a regular file, so Orvalin does not read it.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>「%1」は通常のファイルではないため、Orvalin は読み込みません。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>“%1” is larger than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is a document&apos;s file name, %2 a whole number of megabytes</extracomment>
         <translation>「%1」は %2 MB を超えているため、Orvalin は読み込みません。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>“%1” holds more than %2 MB of text, so Orvalin does not read it.</source>
+        <extracomment>%1 is a document&apos;s file name, %2 a whole number of megabytes</extracomment>
         <translation>「%1」には %2 MB を超えるテキストが含まれているため、Orvalin は読み込みません。</translation>
     </message>
     <message>
@@ -1425,32 +1426,36 @@
         <translation>「%1」はごくわずかなテキストのほかはほとんどが書式のため、Orvalin は読み込みません。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>「%1」は Orvalin が読み込める種類の文書ではありません。Markdown、プレーンテキスト、Word、OpenDocument、リッチテキストを使ってください。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>“%1” is in the older Word format, which Orvalin cannot read. Save it as .docx and link it again.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>「%1」は古い Word 形式のため、Orvalin では読み込めません。.docx で保存してから、もう一度リンクしてください。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>“%1” could not be read.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>「%1」を読み込めませんでした。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>“%1” holds no text.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>「%1」にはテキストがありません。</translation>
     </message>
 </context>
 <context>
     <name>ExecutionCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Execution/ExecutionCoordinator.cpp" line="+35"/>
+        <location filename="../OrvalinServices/Execution/ExecutionCoordinator.cpp" line="+36"/>
         <source>%1 has an invalid template. Edit it to fix.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 のテンプレートが正しくありません。編集して修正してください。</translation>
     </message>
     <message>
@@ -1462,7 +1467,7 @@
     <message>
         <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 は、このバージョンではまだ実行できない種類のアクションを使っています。</translation>
     </message>
     <message>
@@ -1474,7 +1479,7 @@
     <message>
         <location line="+77"/>
         <source>Choose an AI service and add your key in Settings, AI, to use %1.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 を使うには、設定の「AI」で AI サービスを選んでキーを追加してください。</translation>
     </message>
     <message>
@@ -1486,43 +1491,43 @@
     <message>
         <location line="+19"/>
         <source>%1 needs the name of a Shortcut. Edit it to add one.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 にはショートカットの名前が必要です。編集して追加してください。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 runs a Shortcut, and Shortcuts are not available on this computer.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 はショートカットを実行しますが、このコンピューターではショートカットを使えません。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 opens an app that is not on this computer.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 が開くアプリはこのコンピューターにありません。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open that app.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 はそのアプリを開けませんでした。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 has a link that does not look right. Edit it to fix.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 のリンクが正しくないようです。編集して修正してください。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open its link.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 はリンクを開けませんでした。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 uses an action this version can&apos;t run yet.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 は、このバージョンではまだ実行できないアクションを使っています。</translation>
     </message>
 </context>
@@ -1532,13 +1537,13 @@
         <location filename="../OrvalinAppKit/Windows/FeedbackQuestion.cpp" line="+29"/>
         <source>Enjoying Orvalin?</source>
         <comment>Alert title, one line, no full stop</comment>
-        <translation>Orvalin を気に入っていただけましたか?</translation>
+        <translation>Orvalin を気に入っていただけましたか？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Would you share Orvalin with a friend? Tell us anything that needs fixing and we will fix it right away.</source>
         <comment>Alert body</comment>
-        <translation>Orvalin を友だちに紹介してみませんか? 直してほしい点があれば教えてください。すぐに修正します。</translation>
+        <translation>Orvalin を友だちに紹介してみませんか？直してほしい点があれば教えてください。すぐに修正します。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1984,23 +1989,26 @@
         </translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>Next: %@.</source>
         <comment>Sync questions, what is next</comment>
-        <translation>次: %@。</translation>
+        <extracomment>%@ is what the next question is about, such as &quot;your settings&quot;</extracomment>
+        <translation>次：%@。</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Next: %@, then %n more.</source>
         <comment>Sync questions, what is next</comment>
+        <extracomment>%@ is what the next question is about, such as &quot;your settings&quot;; %n how many questions follow it</extracomment>
         <translation>
-            <numerusform>次: %@、ほか %n 件。</numerusform>
+            <numerusform>次：%@、ほか %n 件。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/ConflictView.cpp" line="+98"/>
+        <location filename="../OrvalinGlance/Sync/ConflictView.cpp" line="+99"/>
         <source>%lld of %lld</source>
         <comment>Sync questions, which question this is</comment>
+        <extracomment>The first %lld is the question shown, the second how many there are</extracomment>
         <translation>%lld / %lld</translation>
     </message>
     <message>
@@ -2080,20 +2088,23 @@
         <translation>あとはプロンプトが自動で同期されます。各デバイスから送信される前に暗号化されます。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Read the full guide on %@</source>
         <comment>Sync steps link</comment>
+        <extracomment>%@ is a web site&apos;s host name</extracomment>
         <translation>%@ で詳しいガイドを読む</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%lld</source>
+        <extracomment>A step&apos;s number in a list of steps</extracomment>
         <translation>%lld</translation>
     </message>
     <message numerus="yes">
-        <location filename="../OrvalinGlance/Sync/TwinList.cpp" line="+35"/>
+        <location filename="../OrvalinGlance/Sync/TwinList.cpp" line="+36"/>
         <source>%n copies</source>
         <comment>How many times a vanel is on the flower</comment>
+        <extracomment>%n is how many times the vanel is on the flower, always 2 or more</extracomment>
         <translation>
             <numerusform>%n 個</numerusform>
         </translation>
@@ -2145,7 +2156,7 @@
         <translation>使用中のアプリ</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>アクションに戻ります</translation>
@@ -2163,9 +2174,10 @@
         <translation>アクションを開きます</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+294"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
+        <extracomment>%@ is a vanel&apos;s name</extracomment>
         <translation>%@ を編集…</translation>
     </message>
     <message>
@@ -2175,63 +2187,73 @@
         <translation>複製</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Hide %@</source>
         <comment>Context menu item on a vanel</comment>
+        <extracomment>%@ is a vanel&apos;s name</extracomment>
         <translation>%@ を隠す</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
+        <extracomment>%@ is the group&apos;s name</extracomment>
         <translation>%@ を開きます</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Inserts the %@ instruction</source>
         <comment>Accessibility hint of a vanel</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>%@ の指示を挿入します</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/VanelPreviewView.cpp" line="+26"/>
+        <location filename="../OrvalinUI/Ring/VanelPreviewView.cpp" line="+27"/>
         <source>What is inside %@</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the group&apos;s name</extracomment>
         <translation>%@ の中身</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>What %@ types over your selection</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>%@ が選択範囲を置き換える内容</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>What %@ copies</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>%@ がコピーする内容</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The link %@ opens</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>%@ が開くリンク</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The app %@ opens</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>%@ が開くアプリ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The Shortcut %@ runs</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>%@ が実行するショートカット</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>What %@ types</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>%@ が入力する内容</translation>
     </message>
     <message>
@@ -2241,15 +2263,17 @@
         <translation>まだ何もありません。プロンプトを編集し、「グループ」で %@ を選んでください。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>From %@</source>
         <comment>Vanel preview document</comment>
+        <extracomment>%@ is the linked document&apos;s file name</extracomment>
         <translation>%@ から</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Flower/InnerRings.cpp" line="+27"/>
+        <location filename="../OrvalinAppKit/Flower/InnerRings.cpp" line="+28"/>
         <source>Nothing is in %@ yet. Add prompts to it in Settings.</source>
         <comment>Error message</comment>
+        <extracomment>%@ is the group&apos;s name</extracomment>
         <translation>%@ にはまだ何もありません。設定でプロンプトを追加してください。</translation>
     </message>
     <message>
@@ -2265,9 +2289,10 @@
         <translation>Orvalin</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/VanelRowButton.cpp" line="+18"/>
+        <location filename="../OrvalinWidget/VanelRowButton.cpp" line="+19"/>
         <source>Copy %@</source>
         <comment>Desktop widget, a vanel&apos;s button</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>%@ をコピー</translation>
     </message>
 </context>
@@ -2328,41 +2353,46 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>フラワーを開くキーがまだありません。デスクトップのキーボードショートカット設定で、Orvalin の「フラワーを開く」にキーを割り当ててください。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>%1 はほかのプログラムが使用しています。設定で別のショートカットを選んでください。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is not on this keyboard. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>%1 はこのキーボードにありません。設定で別のショートカットを選んでください。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>This desktop binds shortcuts itself: in its keyboard settings, bind %1 to the command &quot;orvalin --summon&quot;.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space; keep &quot;orvalin --summon&quot; as it is</extracomment>
         <translation>このデスクトップではショートカットをデスクトップ側で割り当てます。キーボード設定で、%1 をコマンド &quot;orvalin --summon&quot; に割り当ててください。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>This desktop binds shortcuts itself: add this line to its settings to open the flower with %1:
 %2</source>
         <comment>Shown to the customer</comment>
-        <translation>このデスクトップではショートカットをデスクトップ側で割り当てます。%1 でフラワーを開くには、設定に次の行を追加してください:
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space; %2 is a line of the desktop&apos;s configuration file, kept as it is</extracomment>
+        <translation>このデスクトップではショートカットをデスクトップ側で割り当てます。%1 でフラワーを開くには、設定に次の行を追加してください：
 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Shortcuts need an X11 session; %1 cannot open the flower here.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>ショートカットには X11 セッションが必要です。ここでは %1 でフラワーを開けません。</translation>
     </message>
 </context>
@@ -2511,7 +2541,7 @@
 <context>
     <name>Keychain</name>
     <message>
-        <location filename="../Platform/SecretServiceKeychain.cpp" line="+133"/>
+        <location filename="../Platform/SecretServiceKeychain.cpp" line="+135"/>
         <source>No keyring is running on this computer, so nothing was saved. Start your desktop&apos;s keyring and try again.</source>
         <translation>このコンピューターではキーリングが動作していないため、何も保存されませんでした。デスクトップのキーリングを起動して、もう一度お試しください。</translation>
     </message>
@@ -2521,14 +2551,16 @@
         <translation>キーリングがロックされたままのため、何も保存されませんでした。ロックを解除して、もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The keyring did not answer within %1 seconds, so it may not have been saved. If it asks for its password, unlock it and try again.</source>
+        <extracomment>%1 is a whole number of seconds</extracomment>
         <translation>キーリングが %1 秒以内に応答しなかったため、保存されていない可能性があります。パスワードを求められたらロックを解除して、もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The keyring did not save it: %1</source>
-        <translation>キーリングに保存できませんでした: %1</translation>
+        <extracomment>%1 is the keyring&apos;s own reason, often in English</extracomment>
+        <translation>キーリングに保存できませんでした：%1</translation>
     </message>
 </context>
 <context>
@@ -2671,7 +2703,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+101"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+102"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Orvalin のこの機能は、このビルドでは使えません。</translation>
     </message>
@@ -2682,19 +2714,19 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+410"/>
-        <location line="+50"/>
+        <location line="+415"/>
+        <location line="+51"/>
         <location line="+32"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+81"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+94"/>
-        <location line="+79"/>
-        <location line="+118"/>
+        <location line="+80"/>
+        <location line="+120"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-404"/>
         <source>add a prompt</source>
         <translation>プロンプトを追加</translation>
     </message>
@@ -2710,13 +2742,15 @@
         <translation>プロンプトは最新です。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Remove %1?</source>
-        <translation>%1 を削除しますか?</translation>
+        <extracomment>Alert title; %1 is a prompt pack&apos;s name</extracomment>
+        <translation>%1 を削除しますか？</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
+        <extracomment>%n is how many prompts the pack added, %1 the pack&apos;s name</extracomment>
         <translation>
             <numerusform>%1 の %n 個のプロンプトも削除されます。自分で書いたプロンプトはそのまま残ります。%1 はあとでもう一度追加できます。</numerusform>
         </translation>
@@ -2732,9 +2766,10 @@
         <translation>残す</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Delete the account for %1?</source>
-        <translation>%1 のアカウントを削除しますか?</translation>
+        <extracomment>%1 is the account&apos;s e-mail address</extracomment>
+        <translation>%1 のアカウントを削除しますか？</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2743,20 +2778,20 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+230"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-147"/>
+        <location line="+233"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+120"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-149"/>
         <location line="+62"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-160"/>
         <source>open Orvalin settings</source>
         <translation>Orvalin の設定を開く</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>The language was not changed</source>
         <translation>言語は変更されませんでした</translation>
     </message>
@@ -2766,8 +2801,9 @@
         <translation>プロンプトを編集</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 belongs to a pack</source>
+        <extracomment>Alert title; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 はパックの一部です</translation>
     </message>
     <message>
@@ -2804,12 +2840,13 @@
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="-16"/>
         <source>The MCP server comes with the download from %1.</source>
+        <extracomment>%1 is the web site&apos;s host name, such as orvalin.app</extracomment>
         <translation>MCP サーバーは %1 からのダウンロードに含まれています。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add Orvalin to Claude Desktop?</source>
-        <translation>Claude Desktop に Orvalin を追加しますか?</translation>
+        <translation>Claude Desktop に Orvalin を追加しますか？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2832,18 +2869,21 @@
         <translation>Claude Desktop の設定ファイルは Orvalin が変更しない形式です。代わりに「ほかのアプリ用の設定をコピー」を使ってください。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Could not change Claude Desktop&apos;s settings: %1</source>
-        <translation>Claude Desktop の設定を変更できませんでした: %1</translation>
+        <extracomment>%1 is the system&apos;s reason, often in English</extracomment>
+        <translation>Claude Desktop の設定を変更できませんでした：%1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1 is not installed on this computer. Install it, then press this again.</source>
+        <extracomment>%1 is a code editor&apos;s name: Cursor or VS Code</extracomment>
         <translation>%1 はこのコンピューターにインストールされていません。インストールしてから、もう一度押してください。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 is asking to add Orvalin. Say yes there.</source>
+        <extracomment>%1 is a code editor&apos;s name: Cursor or VS Code</extracomment>
         <translation>%1 が Orvalin の追加を確認しています。そちらで許可してください。</translation>
     </message>
     <message>
@@ -2859,26 +2899,30 @@
     <message>
         <location line="+3"/>
         <source>Add Orvalin to your MCP servers so you can use my prompts. Here is the setup:</source>
-        <translation>私のプロンプトを使えるように、Orvalin を MCP サーバーに追加してください。設定は次のとおりです:</translation>
+        <translation>私のプロンプトを使えるように、Orvalin を MCP サーバーに追加してください。設定は次のとおりです：</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Your %1 key could not be saved in the keyring: %2</source>
-        <translation>%1 のキーをキーリングに保存できませんでした: %2</translation>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic; %2 the keyring&apos;s reason, often in English</extracomment>
+        <translation>%1 のキーをキーリングに保存できませんでした：%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Your %1 key is saved in this computer&apos;s keyring.</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic</extracomment>
         <translation>%1 のキーをこのコンピューターのキーリングに保存しました。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Your %1 key is removed.</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic</extracomment>
         <translation>%1 のキーを削除しました。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%1 did not accept that key. Check it and save it again.</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic</extracomment>
         <translation>%1 がそのキーを受け付けませんでした。確認してもう一度保存してください。</translation>
     </message>
     <message>
@@ -2901,7 +2945,7 @@
     <message numerus="yes">
         <location line="+3"/>
         <source>The %n vanels on it go too, for good.</source>
-        <extracomment>Alert body</extracomment>
+        <extracomment>Alert body; %n is how many vanels the app&apos;s set holds</extracomment>
         <translation>
             <numerusform>このアプリのバネル %n 個も完全に削除されます。</numerusform>
         </translation>
@@ -2909,8 +2953,8 @@
     <message>
         <location line="+4"/>
         <source>Delete %1?</source>
-        <extracomment>Alert title, one line, no full stop</extracomment>
-        <translation>%1 を削除しますか?</translation>
+        <extracomment>Alert title, one line, no full stop; %1 is the name of an app&apos;s set of vanels</extracomment>
+        <translation>%1 を削除しますか？</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2930,7 +2974,7 @@
         <translation>バネルを追加</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-177"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-178"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
         <translation>Markdown (*.md)</translation>
@@ -2970,9 +3014,10 @@
         <translation>バックアップを保存できませんでした</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
+        <extracomment>%1 is a sentence that says why the backup could not be saved</extracomment>
         <translation>バネルは変更されていません。%1</translation>
     </message>
     <message>
@@ -2989,7 +3034,7 @@
     <message>
         <location line="+10"/>
         <source>What should happen to what you have now?</source>
-        <translation>今あるデータをどうしますか?</translation>
+        <translation>今あるデータをどうしますか？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3125,7 +3170,7 @@
         <translation>1 個のプロンプトを追加しました</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Added %n prompts</source>
         <translation>
             <numerusform>%n 個のプロンプトを追加しました</numerusform>
@@ -3137,8 +3182,9 @@
         <translation>1 個のグループ。</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>In %n groups.</source>
+        <extracomment>%n is how many groups the added prompts are in</extracomment>
         <translation>
             <numerusform>%n 個のグループ。</numerusform>
         </translation>
@@ -3175,16 +3221,17 @@
         <translation>アップデートを確認…</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Menus/MainMenu.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Menus/MainMenu.cpp" line="+87"/>
         <location line="+1"/>
         <source>About Orvalin</source>
         <comment>Menu bar of the app&apos;s windows</comment>
         <translation>Orvalin について</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvalin %1</source>
         <comment>About box; %1 is the version</comment>
+        <extracomment>%1 is a version, such as 2.4</extracomment>
         <translation>Orvalin %1</translation>
     </message>
     <message>
@@ -3287,10 +3334,10 @@
 <context>
     <name>OnboardingView</name>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/HeardPage.cpp" line="+83"/>
+        <location filename="../OrvalinUI/OnboardingView/HeardPage.cpp" line="+86"/>
         <source>How did you hear about Orvalin?</source>
         <comment>Walkthrough window</comment>
-        <translation>Orvalin を何で知りましたか?</translation>
+        <translation>Orvalin を何で知りましたか？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3326,7 +3373,7 @@
         <translation>フラワーを開く前、Orvalin を開く前、プロンプトを変更する前に、Orvalin が %1 を求めます。</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+171"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>自分好みに</translation>
@@ -3410,7 +3457,7 @@
         <translation>バネルをクリックしてください。プロンプトがメモに加わり、答えが下に表示されます。</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/WelcomePage.cpp" line="+18"/>
+        <location filename="../OrvalinUI/OnboardingView/WelcomePage.cpp" line="+19"/>
         <source>Welcome to Orvalin</source>
         <comment>Walkthrough window</comment>
         <translation>Orvalin へようこそ</translation>
@@ -3422,13 +3469,14 @@
         <translation>各バネルには、よく使うプロンプトが入っています。フラワーをクリックしてバネルを選ぶと、入力中の場所にプロンプトが入ります。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Or press %1 in any app to open your vanels.</source>
         <comment>Walkthrough window</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>または、どのアプリでも %1 を押すとバネルが開きます。</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/WidgetsPage.cpp" line="+27"/>
+        <location filename="../OrvalinUI/OnboardingView/WidgetsPage.cpp" line="+28"/>
         <source>On your desktop</source>
         <comment>Walkthrough window</comment>
         <translation>デスクトップで</translation>
@@ -3440,9 +3488,10 @@
         <translation>バネルはウィジェットに表示されます。クリックするとプロンプトをコピーできます。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Open %1 from your applications menu, or run %2.</source>
         <comment>Walkthrough window</comment>
+        <extracomment>%1 is the desktop widget&apos;s name in the applications menu; %2 the command that starts it, kept as it is</extracomment>
         <translation>アプリケーションメニューから %1 を開くか、%2 を実行してください。</translation>
     </message>
 </context>
@@ -3513,16 +3562,17 @@
         <translation>許可</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Orvalin is trying to %1.</source>
         <comment>The reason completes the sentence</comment>
-        <translation>Orvalin が次の操作をしようとしています: %1。</translation>
+        <extracomment>%1 is the reason, a phrase that completes the sentence, such as &quot;open the flower&quot;</extracomment>
+        <translation>Orvalin が次の操作をしようとしています：%1。</translation>
     </message>
 </context>
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+144"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>%1 に新しいプロンプトが届きました。</translation>
@@ -3531,9 +3581,9 @@
 <context>
     <name>PackService</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCatalogue.cpp" line="+10"/>
+        <location filename="../OrvalinServices/Packs/PackCatalogue.cpp" line="+12"/>
         <source>We could not reach %1.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>%1 に接続できませんでした。</translation>
     </message>
     <message>
@@ -3552,9 +3602,9 @@
 <context>
     <name>PackStatus</name>
     <message>
-        <location filename="../OrvalinCore/Models/Packs/PackStatus.cpp" line="+13"/>
+        <location filename="../OrvalinCore/Models/Packs/PackStatus.cpp" line="+14"/>
         <source>We could not get the latest update. %1</source>
-        <extracomment>Pack status line</extracomment>
+        <extracomment>Pack status line; %1 is a sentence that says why</extracomment>
         <translation>最新のアップデートを取得できませんでした。%1</translation>
     </message>
     <message>
@@ -3573,7 +3623,7 @@
 <context>
     <name>PacksTab</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Packs/PacksTab.cpp" line="+66"/>
+        <location filename="../OrvalinUI/Settings/Packs/PacksTab.cpp" line="+67"/>
         <source>Prompt packs</source>
         <extracomment>Section title of the Packs page, shown upper-case</extracomment>
         <translation>プロンプトパック</translation>
@@ -3589,8 +3639,9 @@
         <translation>1 個のプロンプト</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%n prompts</source>
+        <extracomment>%n is how many prompts the pack holds</extracomment>
         <translation>
             <numerusform>%n 個のプロンプト</numerusform>
         </translation>
@@ -3651,9 +3702,10 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
         <translation>%1 にはリモートデスクトップポータルがありません。ほかのアプリに文字を入力したり貼り付けたりできません。</translation>
     </message>
 </context>
@@ -3717,7 +3769,7 @@
 <context>
     <name>PreferencesView</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Shell/PreferencesView.cpp" line="+278"/>
+        <location filename="../OrvalinUI/Settings/Shell/PreferencesView.cpp" line="+286"/>
         <source>Two ways to use Orvalin</source>
         <translation>Orvalin の 2 つの使い方</translation>
     </message>
@@ -3748,8 +3800,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>A workflow opens a link, opens an app or runs a Shortcut when you click its vanel. It sits on your flower with your prompts.</source>
-        <translation>ワークフローは、バネルをクリックしたときにリンクを開いたり、アプリを開いたり、ショートカットを実行したりします。プロンプトと一緒にフラワーに並びます。</translation>
+        <source>A workflow opens a link or an app when you click its vanel. It sits on your flower with your prompts.</source>
+        <translation>ワークフローは、バネルをクリックしたときにリンクやアプリを開きます。プロンプトと一緒にフラワーに並びます。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3785,9 +3837,10 @@
 <context>
     <name>Presence</name>
     <message>
-        <location filename="../OrvalinCore/Models/Settings/Presence.cpp" line="+16"/>
+        <location filename="../OrvalinCore/Models/Settings/Presence.cpp" line="+17"/>
         <source>Turn %1 on before you turn off %2. Orvalin needs one of them to open.</source>
         <comment>Refusal when the last way to open Orvalin would be switched off</comment>
+        <extracomment>%1 and %2 are ways to open the app: &quot;the panel icon&quot; and &quot;the button&quot;, translated as such</extracomment>
         <translation>%2 をオフにする前に %1 をオンにしてください。Orvalin を開くにはどちらかが必要です。</translation>
     </message>
 </context>
@@ -3968,13 +4021,13 @@
         <location filename="../OrvalinAppKit/Menus/RateAndShareActions.cpp" line="+27"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on iPhone, iPad and Linux:</source>
         <comment>Share Orvalin in a software-store copy, the words before the link</comment>
-        <translation>同じ AI への指示を何度も打ち直すのはもう終わり。Orvalin は、お気に入りのプロンプトをどのアプリでも小さなフラワーに用意します。バネルを選べば、入力中の場所にプロンプトが入ります。iPhone、iPad、Linux で無料:</translation>
+        <translation>同じ AI への指示を何度も打ち直すのはもう終わり。Orvalin は、お気に入りのプロンプトをどのアプリでも小さなフラワーに用意します。バネルを選べば、入力中の場所にプロンプトが入ります。iPhone、iPad、Linux で無料：</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on Mac, Windows, Linux, iPhone, iPad and Android:</source>
         <comment>Share Orvalin, the words before the link</comment>
-        <translation>同じ AI への指示を何度も打ち直すのはもう終わり。Orvalin は、お気に入りのプロンプトをどのアプリでも小さなフラワーに用意します。バネルを選べば、入力中の場所にプロンプトが入ります。Mac、Windows、Linux、iPhone、iPad、Android で無料:</translation>
+        <translation>同じ AI への指示を何度も打ち直すのはもう終わり。Orvalin は、お気に入りのプロンプトをどのアプリでも小さなフラワーに用意します。バネルを選べば、入力中の場所にプロンプトが入ります。Mac、Windows、Linux、iPhone、iPad、Android で無料：</translation>
     </message>
 </context>
 <context>
@@ -4003,19 +4056,19 @@
         <location line="+7"/>
         <source>Clicking its vanel opens this link:</source>
         <comment>Shared prompt window, above the link</comment>
-        <translation>バネルをクリックすると、このリンクが開きます:</translation>
+        <translation>バネルをクリックすると、このリンクが開きます：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clicking its vanel opens this app:</source>
         <comment>Shared prompt window, above the app</comment>
-        <translation>バネルをクリックすると、このアプリが開きます:</translation>
+        <translation>バネルをクリックすると、このアプリが開きます：</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clicking its vanel runs this Shortcut:</source>
         <comment>Shared prompt window, above the Shortcut</comment>
-        <translation>バネルをクリックすると、このショートカットが実行されます:</translation>
+        <translation>バネルをクリックすると、このショートカットが実行されます：</translation>
     </message>
     <message>
         <location line="+80"/>
@@ -4064,15 +4117,17 @@
         <translation>コンピューターから、%1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1% left</source>
         <comment>AI usage under a flower, what is left of a limit</comment>
+        <extracomment>%1 is a whole number from 0 to 100</extracomment>
         <translation>残り %1%</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1% used</source>
         <comment>AI usage under a flower, what is used of a limit</comment>
+        <extracomment>%1 is a whole number from 0 to 100</extracomment>
         <translation>%1% 使用</translation>
     </message>
 </context>
@@ -4100,7 +4155,7 @@
 <context>
     <name>StatusMenu</name>
     <message>
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+186"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+187"/>
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
@@ -4113,15 +4168,17 @@
         <translation>Orvalin の準備ができました</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Version %1 (build %2)</source>
         <comment>Menu item</comment>
-        <translation>バージョン %1 (ビルド %2)</translation>
+        <extracomment>%1 is the version, such as 2.4.1; %2 the number of this build of it</extracomment>
+        <translation>バージョン %1（ビルド %2）</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Signed in as %1</source>
         <comment>Menu item</comment>
+        <extracomment>%1 is the user&apos;s e-mail address</extracomment>
         <translation>%1 としてサインイン中</translation>
     </message>
     <message>
@@ -4379,9 +4436,9 @@
 <context>
     <name>SyncRunner</name>
     <message>
-        <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+48"/>
+        <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+49"/>
         <source>Install Orvalin from %1 or your software store to carry your prompts through your sync folder.</source>
-        <extracomment>Shown to the customer, why sync is off</extracomment>
+        <extracomment>Shown to the customer, why sync is off; %1 is the web site&apos;s host name, such as orvalin.app</extracomment>
         <translation>同期フォルダー経由でプロンプトを共有するには、%1 またはソフトウェアストアから Orvalin をインストールしてください。</translation>
     </message>
     <message>
@@ -4391,7 +4448,7 @@
         <translation>コンピューター間でプロンプトを共有するには、設定で同期フォルダーを選んでください。</translation>
     </message>
     <message>
-        <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+39"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+41"/>
         <location line="+18"/>
         <source>Deleted</source>
         <extracomment>Sync conflict screen, what happened to this prompt
@@ -4413,7 +4470,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+10"/>
         <source>%1 in %2.</source>
-        <extracomment>Sync conflict screen, settings summary: flower shape and color</extracomment>
+        <extracomment>Sync conflict screen, settings summary: flower shape and color; %1 is a flower&apos;s name, %2 a colour&apos;s name, both as the design tab shows them</extracomment>
         <translation>%2の%1。</translation>
     </message>
     <message>
@@ -4430,8 +4487,8 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>When nothing is selected: %1.</source>
-        <extracomment>Sync conflict screen, settings summary: what happens with nothing selected</extracomment>
-        <translation>何も選択されていないとき: %1。</translation>
+        <extracomment>Sync conflict screen, settings summary: what happens with nothing selected; %1 is the choice for when nothing is selected, as the settings show it</extracomment>
+        <translation>何も選択されていないとき：%1。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4447,12 +4504,12 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>Also copy what a vanel inserts: %1.</source>
-        <extracomment>Sync conflict screen, settings summary: whether a vanel also copies what it inserts</extracomment>
-        <translation>バネルが挿入したものもコピー: %1。</translation>
+        <extracomment>Sync conflict screen, settings summary: whether a vanel also copies what it inserts; %1 is the word on or off, as translated here</extracomment>
+        <translation>バネルが挿入したものもコピー：%1。</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+59"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>設定</translation>
@@ -4500,13 +4557,13 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>AI usage: %1, %2.</source>
-        <extracomment>Sync conflict screen, settings summary: how AI usage shows</extracomment>
-        <translation>AI 使用量: %1、%2。</translation>
+        <extracomment>Sync conflict screen, settings summary: how AI usage shows; %1 is how the usage shows, %2 whether it counts down or up, both as the AI tab shows them</extracomment>
+        <translation>AI 使用量：%1、%2。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
-        <extracomment>Sync conflict screen, one AI&apos;s usage flower and color</extracomment>
+        <extracomment>Sync conflict screen, one AI&apos;s usage flower and color; %1 is an AI service&apos;s name, %2 a flower&apos;s name, %3 a colour&apos;s name</extracomment>
         <translation>%1: %3の%2。</translation>
     </message>
     <message>
@@ -4518,7 +4575,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+8"/>
         <source>We could not reach %1.</source>
-        <extracomment>Fallback error message</extracomment>
+        <extracomment>Fallback error message; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>%1 に接続できませんでした。</translation>
     </message>
     <message>
@@ -4542,7 +4599,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+38"/>
         <source>“%1”</source>
-        <extracomment>Status line, the name of a record that could not be read</extracomment>
+        <extracomment>Status line, the name of a record that could not be read; %1 is the name of a vanel or a set of vanels</extracomment>
         <translation>「%1」</translation>
     </message>
     <message>
@@ -4577,14 +4634,14 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+5"/>
         <source>One synced record could not be read and was set aside: %1.</source>
         <extracomment>Status line: a synced record that could not be read is kept aside; %1 names it</extracomment>
-        <translation>同期したレコード 1 件を読み込めなかったため、別に保管しました: %1。</translation>
+        <translation>同期したレコード 1 件を読み込めなかったため、別に保管しました：%1。</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n synced records could not be read and were set aside: %1.</source>
         <extracomment>Status line: synced records that could not be read are kept aside; %1 names them</extracomment>
         <translation>
-            <numerusform>同期したレコード %n 件を読み込めなかったため、別に保管しました: %1。</numerusform>
+            <numerusform>同期したレコード %n 件を読み込めなかったため、別に保管しました：%1。</numerusform>
         </translation>
     </message>
     <message>
@@ -4596,7 +4653,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n synced records are still set aside.</source>
-        <extracomment>Status line: synced records named earlier are still kept aside</extracomment>
+        <extracomment>Status line: synced records named earlier are still kept aside; %n is how many, always 2 or more</extracomment>
         <translation>
             <numerusform>同期したレコード %n 件がまだ別に保管されています。</numerusform>
         </translation>
@@ -4614,9 +4671,9 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncServerFailure</name>
     <message>
-        <location filename="../OrvalinServices/Sync/SyncServerFailure.cpp" line="+13"/>
+        <location filename="../OrvalinServices/Sync/SyncServerFailure.cpp" line="+14"/>
         <source>We could not reach %1.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>%1 に接続できませんでした。</translation>
     </message>
     <message>
@@ -4770,10 +4827,11 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>TransferError</name>
     <message>
-        <location filename="../OrvalinCore/ImportExport/TransferError.cpp" line="+9"/>
+        <location filename="../OrvalinCore/ImportExport/TransferError.cpp" line="+10"/>
         <source>That export came from a newer version of Orvalin (format %lld). Update and try again.</source>
         <comment>Refusal when an export file is from a future version</comment>
-        <translation>この書き出しファイルは新しいバージョンの Orvalin で作成されました (形式 %lld)。アップデートしてから、もう一度お試しください。</translation>
+        <extracomment>%lld is the file&apos;s format number</extracomment>
+        <translation>この書き出しファイルは新しいバージョンの Orvalin で作成されました（形式 %lld）。アップデートしてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -4794,22 +4852,24 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>UsageBarCard</name>
     <message>
-        <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
+        <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+88"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>%1 にリセット (ペースより速い)</translation>
+        <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
+        <translation>%1 にリセット（ペースより速い）</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
+        <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
         <translation>%1 にリセット</translation>
     </message>
 </context>
 <context>
     <name>UsageCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Usage/UsageCoordinator.cpp" line="+172"/>
+        <location filename="../OrvalinAppKit/Usage/UsageCoordinator.cpp" line="+173"/>
         <source>Apple Intelligence is on.</source>
         <extracomment>AI usage, the Siri flower</extracomment>
         <translation>Apple Intelligence はオンです。</translation>
@@ -4822,7 +4882,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+4"/>
         <source>%1 reports status only.</source>
-        <extracomment>AI usage, a service with no usage number</extracomment>
+        <extracomment>AI usage, a service with no usage number; %1 is an AI service&apos;s name, such as Gemini</extracomment>
         <translation>%1 はステータスのみを報告します。</translation>
     </message>
     <message>
@@ -4844,13 +4904,13 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+22"/>
         <source>%1% used</source>
-        <extracomment>AI usage</extracomment>
+        <extracomment>AI usage; %1 is a whole number from 0 to 100</extracomment>
         <translation>%1% 使用</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
-        <extracomment>AI usage, with when the limit resets</extracomment>
+        <extracomment>AI usage, with when the limit resets; %1 is a whole number from 0 to 100; %2 when the limit resets: a time of day (15:45), or a weekday and a time (Monday 15:45)</extracomment>
         <translation>%1% 使用、%2 にリセット</translation>
     </message>
     <message>
@@ -5249,7 +5309,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>アプリはまだ選択されていません</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
         <source>Documents</source>
         <translation>文書</translation>
     </message>
@@ -5262,7 +5322,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
-        <translation>Orvalin を終了する前に、このバネルの変更を保存しますか?</translation>
+        <translation>Orvalin を終了する前に、このバネルの変更を保存しますか？</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5288,9 +5348,10 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Edit %1</source>
         <comment>Title</comment>
+        <extracomment>Window title; %1 is the vanel&apos;s name</extracomment>
         <translation>%1 を編集</translation>
     </message>
     <message>
@@ -5307,22 +5368,23 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+86"/>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
         <translation>バネルは保存されませんでした</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>Prompt</source>
         <comment>Vanel kind</comment>
         <translation>プロンプト</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 improved</source>
         <comment>Name of a vanel saved from Improve</comment>
-        <translation>%1 (改善版)</translation>
+        <extracomment>Becomes the name of a new vanel; %1 is the name of the vanel it was made from</extracomment>
+        <translation>%1（改善版）</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5342,8 +5404,8 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>バネルは削除されませんでした</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <location line="+31"/>
+        <location line="-39"/>
+        <location line="+32"/>
         <source>OK</source>
         <comment>Alert button</comment>
         <translation>OK</translation>
@@ -5373,7 +5435,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VanelList</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Vanels/VanelList.cpp" line="+127"/>
+        <location filename="../OrvalinUI/Settings/Vanels/VanelList.cpp" line="+128"/>
         <source>Copied to your clipboard</source>
         <translation>クリップボードにコピーしました</translation>
     </message>
@@ -5383,8 +5445,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>共有</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Share %1</source>
+        <extracomment>Button&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 を共有</translation>
     </message>
     <message>
@@ -5393,8 +5456,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>フラワーにクリップボードを表示</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Edit this vanel</source>
+        <extracomment>Button&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>このバネルを編集</translation>
     </message>
     <message>
@@ -5403,8 +5467,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>%1 を編集</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Show %1 on your flower</source>
+        <extracomment>Switch&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>フラワーに %1 を表示</translation>
     </message>
 </context>
@@ -5437,6 +5502,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="-5"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
+        <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
         <translation>&quot;%1&quot; という名前のプロンプトはありません。名前は orvalin --list-prompts で確認できます。</translation>
     </message>
 </context>
@@ -5450,11 +5516,12 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+5"/>
         <source>Orvalin is locked: your password was not given.</source>
-        <translation>Orvalin はロックされています: パスワードが入力されませんでした。</translation>
+        <translation>Orvalin はロックされています：パスワードが入力されませんでした。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Orvalin could not read %1 in %2, so it cannot tell which prompts there are.</source>
+        <extracomment>%1 is one or more file names, %2 the folder that holds them</extracomment>
         <translation>Orvalin は %2 の %1 を読み込めなかったため、どのプロンプトがあるかわかりません。</translation>
     </message>
 </context>
@@ -5512,7 +5579,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+1"/>
         <source>Hi everyone! Quick update: we are launching Thursday now. One more review and a last look at the store pictures, and we are there. Thanks for wrapping up by Wednesday at noon!</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation>皆さん、こんにちは! 簡単なお知らせです。公開は木曜日になりました。あとはレビューをもう 1 回と、ストア用画像の最終チェックだけです。水曜日の正午までに仕上げてもらえると助かります!</translation>
+        <translation>皆さん、こんにちは！簡単なお知らせです。公開は木曜日になりました。あとはレビューをもう 1 回と、ストア用画像の最終チェックだけです。水曜日の正午までに仕上げてもらえると助かります！</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5569,16 +5636,17 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+76"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>このコンポジター</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
-        <translation>%1 に接続できませんでした: 入力、クリップボード、前面のアプリの検出が機能しません。</translation>
+        <extracomment>%1 is the compositor&apos;s name, such as sway</extracomment>
+        <translation>%1 に接続できませんでした：入力、クリップボード、前面のアプリの検出が機能しません。</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -5600,13 +5668,14 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WhatsNewView</name>
     <message>
-        <location filename="../OrvalinUI/WhatsNewView/WhatsNewView.cpp" line="+118"/>
+        <location filename="../OrvalinUI/WhatsNewView/WhatsNewView.cpp" line="+119"/>
         <source>What&apos;s New</source>
         <translation>新機能</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvalin %1</source>
+        <extracomment>%1 is a version, such as 2.4</extracomment>
         <translation>Orvalin %1</translation>
     </message>
     <message>

@@ -24,7 +24,7 @@
 <context>
     <name>AITab</name>
     <message>
-        <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+42"/>
+        <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+43"/>
         <source>On your %1</source>
         <comment>AI page: this AI&apos;s usage shows on the app&apos;s own flower. The value is a flower name.</comment>
         <translation>Na kwiatku: %1</translation>
@@ -35,7 +35,7 @@
         <translation>Użycie</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+32"/>
         <source>Sign Out</source>
         <translation>Wyloguj się</translation>
     </message>
@@ -57,8 +57,9 @@
     <message>
         <location line="+13"/>
         <location line="+3"/>
-        <source>Show in menu bar</source>
-        <translation>Pokazuj na pasku menu</translation>
+        <source>Show in the panel</source>
+        <comment>AI page: switch that puts this AI&apos;s usage flower in the desktop&apos;s panel</comment>
+        <translation>Pokazuj w panelu</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -96,17 +97,17 @@
         <translation>Twoje prompty w Claude Desktop</translation>
     </message>
     <message>
-        <location line="+3"/>
         <location line="+4"/>
-        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="+293"/>
-        <location line="+2"/>
+        <location line="+5"/>
+        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="+296"/>
+        <location line="+3"/>
         <source>Added</source>
         <translation>Dodano</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-2"/>
-        <location line="+2"/>
+        <location line="-5"/>
+        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-3"/>
+        <location line="+3"/>
         <source>Add</source>
         <translation>Dodaj</translation>
     </message>
@@ -121,28 +122,13 @@
         <translation>Kopiuj polecenie</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Improve any vanel</source>
-        <translation>Ulepsz dowolny vanel</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>On</source>
-        <translation>Włączone</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Open System Settings</source>
-        <translation>Otwórz ustawienia systemu</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-197"/>
+        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-202"/>
         <source>%1 shows usage for</source>
         <comment>AI tab: which AI the app&apos;s own flower drains for. The value is a flower name.</comment>
         <translation>%1 pokazuje użycie dla</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+82"/>
         <source>AI</source>
         <comment>Settings tab</comment>
         <translation>AI</translation>
@@ -163,12 +149,13 @@
         <translation>Twoje AI</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Your menu bar</source>
-        <translation>Twój pasek menu</translation>
+        <location line="+15"/>
+        <source>Your panel</source>
+        <comment>AI tab: caption over the flowers as the desktop&apos;s panel shows them</comment>
+        <translation>Twój panel</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>Down, what&apos;s left</source>
         <translation>W dół, ile zostało</translation>
     </message>
@@ -188,34 +175,28 @@
         <translation>Tak samo na wszystkich moich urządzeniach</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Ask your AI to add Orvalin</source>
         <comment>AI tab row</comment>
         <translation>Poproś swoje AI o dodanie Orvalin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Copied</source>
         <translation>Skopiowano</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Copy Request</source>
         <translation>Kopiuj prośbę</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+27"/>
         <source>Set up</source>
         <translation>Skonfiguruj</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Settings/AI/AITabState.cpp" line="+46"/>
-        <source>Apple Intelligence</source>
-        <comment>AI tab row</comment>
-        <translation>Apple Intelligence</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../OrvalinUI/Settings/AI/AITabState.cpp" line="+48"/>
         <source>Usage</source>
         <comment>AI tab row part</comment>
         <translation>Użycie</translation>
@@ -235,13 +216,7 @@
         <translation>Zapytaj AI</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Improve any vanel</source>
-        <comment>AI tab row part</comment>
-        <translation>Ulepsz dowolny vanel</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/Settings/AI/AskAISection.cpp" line="+34"/>
+        <location filename="../OrvalinUI/Settings/AI/AskAISection.cpp" line="+35"/>
         <source>Ask AI</source>
         <translation>Zapytaj AI</translation>
     </message>
@@ -257,7 +232,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Key</source>
         <translation>Klucz</translation>
     </message>
@@ -265,6 +240,7 @@
         <location line="-14"/>
         <source>Paste your %1 key</source>
         <comment>Secure field placeholder</comment>
+        <extracomment>Placeholder of the key field; %1 is the AI provider&apos;s name, such as Anthropic or OpenAI</extracomment>
         <translation>Wklej swój klucz %1</translation>
     </message>
     <message>
@@ -283,11 +259,17 @@
         <source>Model</source>
         <translation>Model</translation>
     </message>
+    <message>
+        <location filename="../OrvalinUI/Settings/AI/AITabBlocks.cpp" line="+173"/>
+        <source>Its entry starts %1, which no longer runs. Set it up again.</source>
+        <comment>AI tab, under an AI app whose entry for Orvalin names a program that was moved or removed; %1 is that program&apos;s path</comment>
+        <translation>Jego wpis uruchamia %1, który już nie działa. Skonfiguruj go ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+74"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>Nie udało się zapisać tego logowania, więc obowiązuje tylko do zamknięcia Orvalin i następnym razem trzeba będzie zalogować się ponownie. %1</translation>
@@ -307,7 +289,7 @@
     <message>
         <location line="+19"/>
         <source>We could not reach %1. Try again in a minute.</source>
-        <extracomment>Shown when a sign in could not start</extracomment>
+        <extracomment>Shown when a sign in could not start; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>Nie udało się połączyć z %1. Spróbuj ponownie za minutę.</translation>
     </message>
     <message>
@@ -392,7 +374,7 @@
 <context>
     <name>AccountService</name>
     <message>
-        <location filename="../OrvalinServices/Account/AccountFailure.cpp" line="+15"/>
+        <location filename="../OrvalinServices/Account/AccountFailure.cpp" line="+17"/>
         <source>That code is not right.</source>
         <translation>Ten kod jest nieprawidłowy.</translation>
     </message>
@@ -402,8 +384,9 @@
         <translation>Ten kod jest nieprawidłowy. Została 1 próba.</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>That code is not right. %n more tries.</source>
+        <extracomment>Sign-in by e-mail code; %n is how many tries are left</extracomment>
         <translation>
             <numerusform>Ten kod jest nieprawidłowy. Została %n próba.</numerusform>
             <numerusform>Ten kod jest nieprawidłowy. Zostały %n próby.</numerusform>
@@ -416,8 +399,9 @@
         <translation>Zbyt wiele prób z tym adresem. Spróbuj ponownie za minutę.</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Too many tries with this address. Try again in %n minutes.</source>
+        <extracomment>Sign-in by e-mail code; %n is a number of minutes</extracomment>
         <translation>
             <numerusform>Zbyt wiele prób z tym adresem. Spróbuj ponownie za %n minutę.</numerusform>
             <numerusform>Zbyt wiele prób z tym adresem. Spróbuj ponownie za %n minuty.</numerusform>
@@ -430,8 +414,9 @@
         <translation>Ten kod dostępu jest nieprawidłowy. Została 1 próba, zanim zostanie usunięty.</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>That passcode is not right. %n more tries before it is erased.</source>
+        <extracomment>Unlocking synced prompts; %n is how many tries are left</extracomment>
         <translation>
             <numerusform>Ten kod dostępu jest nieprawidłowy. Została %n próba, zanim zostanie usunięty.</numerusform>
             <numerusform>Ten kod dostępu jest nieprawidłowy. Zostały %n próby, zanim zostanie usunięty.</numerusform>
@@ -439,13 +424,15 @@
         </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>We could not reach %1.</source>
+        <extracomment>%1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>Nie udało się połączyć z %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>An email address needs an @ and a dot, like %1.</source>
+        <extracomment>%1 is an example address, name@example.com</extracomment>
         <translation>Adres e-mail musi zawierać @ i kropkę, np. %1.</translation>
     </message>
     <message>
@@ -529,13 +516,14 @@
         <translation>Zaloguj się kodem QR</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>We sent a code to %1.</source>
+        <extracomment>%1 is the user&apos;s e-mail address</extracomment>
         <translation>Wysłaliśmy kod na adres %1.</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="+159"/>
+        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="+161"/>
         <source>Checking</source>
         <translation>Sprawdzanie</translation>
     </message>
@@ -667,8 +655,9 @@
         <translation>Mam to zapisane</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-122"/>
+        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-123"/>
         <source>Signed in as %1.</source>
+        <extracomment>%1 is the user&apos;s e-mail address</extracomment>
         <translation>Zalogowano jako %1.</translation>
     </message>
     <message>
@@ -687,8 +676,9 @@
         <translation>Wylogowanie zachowuje Twoje prompty na tym urządzeniu. „Usuń moje konto” usuwa konto i zsynchronizowaną kopię Twoich promptów.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Syncing %1%</source>
+        <extracomment>%1 is a whole number from 0 to 100</extracomment>
         <translation>Synchronizacja %1%</translation>
     </message>
     <message>
@@ -792,7 +782,7 @@
 <context>
     <name>AppCommand</name>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>orvalin: cannot start the app&apos;s program %1: %2</source>
         <comment>Printed by the orvalin command when the program it starts is missing or refused; %1 is its path, %2 the system&apos;s reason</comment>
         <translation>orvalin: nie można uruchomić programu aplikacji %1: %2</translation>
@@ -801,8 +791,9 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+131"/>
         <source>Your vanels could not be read from %1.</source>
+        <extracomment>Shown on the flower; %1 is one or more file names, such as vanels.json</extracomment>
         <translation>Nie udało się odczytać vaneli z %1.</translation>
     </message>
     <message>
@@ -812,7 +803,7 @@
         <translation>Skrót Orvalin nie działa</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+118"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>Twoje logowanie nie zostało zapisane</translation>
@@ -847,7 +838,7 @@
         <translation>Dopóki nie zostanie naprawiony lub zastąpiony, jego zawartość nie jest wyświetlana.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>A new “%1” has been written in its place.</source>
         <translation>W jego miejscu zapisano nowy plik „%1”.</translation>
     </message>
@@ -857,8 +848,9 @@
         <translation>Nie udało się odczytać pliku danych</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvalin could not read “%1” in %2 and kept a copy of it as “%3”. Nothing in the copy was changed.</source>
+        <extracomment>%1 is a file name, %2 the folder that holds it, %3 the name of the copy kept aside</extracomment>
         <translation>Orvalin nie mógł odczytać pliku „%1” w %2 i zachował jego kopię jako „%3”. W kopii niczego nie zmieniono.</translation>
     </message>
 </context>
@@ -880,7 +872,7 @@
         <translation>Nazwa</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Settings/Apps/AppsTab.cpp" line="+50"/>
+        <location filename="../OrvalinUI/Settings/Apps/AppsTab.cpp" line="+51"/>
         <source>Add to my vanels</source>
         <translation>Dodaj do moich vaneli</translation>
     </message>
@@ -921,17 +913,19 @@
         <translation>Te vanele są na Twoim kwiatku w każdej aplikacji.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>In %1, your flower shows only these vanels.</source>
+        <extracomment>%1 is an app&apos;s name, such as Firefox</extracomment>
         <translation>W %1 Twój kwiatek pokazuje tylko te vanele.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>In %1, these vanels join your usual ones.</source>
+        <extracomment>%1 is an app&apos;s name, such as Firefox</extracomment>
         <translation>W %1 te vanele dołączają do zwykłych.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Delete %1</source>
         <translation>Usuń %1</translation>
     </message>
@@ -941,8 +935,9 @@
         <translation>Wybierz aplikację…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>For %1</source>
+        <extracomment>%1 is an app&apos;s name, such as Firefox</extracomment>
         <translation>Dla %1</translation>
     </message>
     <message>
@@ -967,8 +962,9 @@
         <translation>Dodaj vanel</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Edit %1</source>
+        <extracomment>Button&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>Edytuj %1</translation>
     </message>
     <message>
@@ -1090,9 +1086,9 @@
 <context>
     <name>ClipboardTab</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Clipboard/ClipboardTab.cpp" line="+65"/>
+        <location filename="../OrvalinUI/Settings/Clipboard/ClipboardTab.cpp" line="+66"/>
         <source>Your vanels show the newest %1. All %2 are listed here.</source>
-        <extracomment>Shown in the interface</extracomment>
+        <extracomment>Clipboard history; %1 and %2 are numbers of copies (%1 the few shown on the flower, %2 all that are kept)</extracomment>
         <translation>Twoje vanele pokazują najnowsze (%1). Tutaj są wszystkie (%2).</translation>
     </message>
     <message>
@@ -1137,8 +1133,9 @@
         <translation>Usuń z historii</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Remove %1</source>
+        <extracomment>Button&apos;s spoken name; %1 is the start of a copied text</extracomment>
         <translation>Usuń %1</translation>
     </message>
     <message>
@@ -1399,23 +1396,27 @@
 <context>
     <name>DocumentReader</name>
     <message>
-        <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+19"/>
+        <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+21"/>
         <source>“%1” was linked on another computer. Link it again on this computer to use it here.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>Plik „%1” został połączony na innym komputerze. Połącz go ponownie na tym komputerze, aby go tu używać.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>“%1” is not a regular file, so Orvalin does not read it.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>„%1” nie jest zwykłym plikiem, więc Orvalin go nie odczytuje.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>“%1” is larger than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is a document&apos;s file name, %2 a whole number of megabytes</extracomment>
         <translation>Plik „%1” jest większy niż %2 MB, więc Orvalin go nie odczytuje.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>“%1” holds more than %2 MB of text, so Orvalin does not read it.</source>
+        <extracomment>%1 is a document&apos;s file name, %2 a whole number of megabytes</extracomment>
         <translation>Plik „%1” zawiera ponad %2 MB tekstu, więc Orvalin go nie odczytuje.</translation>
     </message>
     <message>
@@ -1431,32 +1432,36 @@
         <translation>Plik „%1” to niemal samo formatowanie wokół bardzo małej ilości tekstu, więc Orvalin go nie odczytuje.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>Plik „%1” nie jest dokumentem, który Orvalin odczytuje. Użyj formatu Markdown, zwykłego tekstu, Word, OpenDocument lub RTF.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>“%1” is in the older Word format, which Orvalin cannot read. Save it as .docx and link it again.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>Plik „%1” jest w starszym formacie Word, którego Orvalin nie potrafi odczytać. Zapisz go jako .docx i połącz ponownie.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>“%1” could not be read.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>Nie udało się odczytać pliku „%1”.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>“%1” holds no text.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>Plik „%1” nie zawiera tekstu.</translation>
     </message>
 </context>
 <context>
     <name>ExecutionCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Execution/ExecutionCoordinator.cpp" line="+35"/>
+        <location filename="../OrvalinServices/Execution/ExecutionCoordinator.cpp" line="+36"/>
         <source>%1 has an invalid template. Edit it to fix.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 ma nieprawidłowy szablon. Edytuj go, aby to poprawić.</translation>
     </message>
     <message>
@@ -1468,7 +1473,7 @@
     <message>
         <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 używa typu akcji, którego ta wersja jeszcze nie obsługuje.</translation>
     </message>
     <message>
@@ -1480,7 +1485,7 @@
     <message>
         <location line="+77"/>
         <source>Choose an AI service and add your key in Settings, AI, to use %1.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>Wybierz usługę AI i dodaj swój klucz w Ustawieniach › AI, aby używać %1.</translation>
     </message>
     <message>
@@ -1492,43 +1497,43 @@
     <message>
         <location line="+19"/>
         <source>%1 needs the name of a Shortcut. Edit it to add one.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 potrzebuje nazwy skrótu. Edytuj go, aby ją dodać.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 runs a Shortcut, and Shortcuts are not available on this computer.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 uruchamia skrót, a Skróty nie są dostępne na tym komputerze.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 opens an app that is not on this computer.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 otwiera aplikację, której nie ma na tym komputerze.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open that app.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 nie może otworzyć tej aplikacji.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 has a link that does not look right. Edit it to fix.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 ma link, który wygląda nieprawidłowo. Edytuj go, aby to poprawić.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open its link.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 nie może otworzyć swojego linku.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 uses an action this version can&apos;t run yet.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 używa akcji, której ta wersja jeszcze nie obsługuje.</translation>
     </message>
 </context>
@@ -1998,15 +2003,17 @@
         </translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>Next: %@.</source>
         <comment>Sync questions, what is next</comment>
+        <extracomment>%@ is what the next question is about, such as &quot;your settings&quot;</extracomment>
         <translation>Dalej: %@.</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Next: %@, then %n more.</source>
         <comment>Sync questions, what is next</comment>
+        <extracomment>%@ is what the next question is about, such as &quot;your settings&quot;; %n how many questions follow it</extracomment>
         <translation>
             <numerusform>Dalej: %@, a potem jeszcze %n.</numerusform>
             <numerusform>Dalej: %@, a potem jeszcze %n.</numerusform>
@@ -2014,9 +2021,10 @@
         </translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/ConflictView.cpp" line="+98"/>
+        <location filename="../OrvalinGlance/Sync/ConflictView.cpp" line="+99"/>
         <source>%lld of %lld</source>
         <comment>Sync questions, which question this is</comment>
+        <extracomment>The first %lld is the question shown, the second how many there are</extracomment>
         <translation>%lld z %lld</translation>
     </message>
     <message>
@@ -2096,20 +2104,23 @@
         <translation>Potem prompty synchronizują się same, szyfrowane na każdym urządzeniu, zanim je opuszczą.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Read the full guide on %@</source>
         <comment>Sync steps link</comment>
+        <extracomment>%@ is a web site&apos;s host name</extracomment>
         <translation>Przeczytaj pełny przewodnik na %@</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%lld</source>
+        <extracomment>A step&apos;s number in a list of steps</extracomment>
         <translation>%lld</translation>
     </message>
     <message numerus="yes">
-        <location filename="../OrvalinGlance/Sync/TwinList.cpp" line="+35"/>
+        <location filename="../OrvalinGlance/Sync/TwinList.cpp" line="+36"/>
         <source>%n copies</source>
         <comment>How many times a vanel is on the flower</comment>
+        <extracomment>%n is how many times the vanel is on the flower, always 2 or more</extracomment>
         <translation>
             <numerusform>%n kopia</numerusform>
             <numerusform>%n kopie</numerusform>
@@ -2163,7 +2174,7 @@
         <translation>aplikacja, w której jesteś</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Wraca do Twoich akcji</translation>
@@ -2181,9 +2192,10 @@
         <translation>Otwiera Twoje akcje</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+294"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
+        <extracomment>%@ is a vanel&apos;s name</extracomment>
         <translation>Edytuj %@...</translation>
     </message>
     <message>
@@ -2193,63 +2205,73 @@
         <translation>Duplikuj</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Hide %@</source>
         <comment>Context menu item on a vanel</comment>
+        <extracomment>%@ is a vanel&apos;s name</extracomment>
         <translation>Ukryj %@</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
+        <extracomment>%@ is the group&apos;s name</extracomment>
         <translation>Otwiera %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Inserts the %@ instruction</source>
         <comment>Accessibility hint of a vanel</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>Wstawia polecenie %@</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/VanelPreviewView.cpp" line="+26"/>
+        <location filename="../OrvalinUI/Ring/VanelPreviewView.cpp" line="+27"/>
         <source>What is inside %@</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the group&apos;s name</extracomment>
         <translation>Co zawiera %@</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>What %@ types over your selection</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>Co %@ wpisuje w miejsce zaznaczenia</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>What %@ copies</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>Co kopiuje %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The link %@ opens</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>Link, który otwiera %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The app %@ opens</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>Aplikacja, którą otwiera %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The Shortcut %@ runs</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>Skrót, który uruchamia %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>What %@ types</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>Co wpisuje %@</translation>
     </message>
     <message>
@@ -2259,15 +2281,17 @@
         <translation>Jeszcze nic. Edytuj prompt i wybierz %@ w polu Grupa.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>From %@</source>
         <comment>Vanel preview document</comment>
+        <extracomment>%@ is the linked document&apos;s file name</extracomment>
         <translation>Z %@</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Flower/InnerRings.cpp" line="+27"/>
+        <location filename="../OrvalinAppKit/Flower/InnerRings.cpp" line="+28"/>
         <source>Nothing is in %@ yet. Add prompts to it in Settings.</source>
         <comment>Error message</comment>
+        <extracomment>%@ is the group&apos;s name</extracomment>
         <translation>W %@ jeszcze nic nie ma. Dodaj do niej prompty w Ustawieniach.</translation>
     </message>
     <message>
@@ -2283,9 +2307,10 @@
         <translation>Orvalin</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/VanelRowButton.cpp" line="+18"/>
+        <location filename="../OrvalinWidget/VanelRowButton.cpp" line="+19"/>
         <source>Copy %@</source>
         <comment>Desktop widget, a vanel&apos;s button</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>Kopiuj %@</translation>
     </message>
 </context>
@@ -2346,41 +2371,46 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>Żaden klawisz nie otwiera jeszcze kwiatka: w ustawieniach skrótów klawiszowych środowiska przypisz klawisz do „Otwórz kwiatek” w Orvalin.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>Skrót %1 jest zajęty przez inny program. Wybierz inny skrót w ustawieniach.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is not on this keyboard. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>Klawisza %1 nie ma na tej klawiaturze. Wybierz inny skrót w ustawieniach.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>This desktop binds shortcuts itself: in its keyboard settings, bind %1 to the command &quot;orvalin --summon&quot;.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space; keep &quot;orvalin --summon&quot; as it is</extracomment>
         <translation>To środowisko samo obsługuje skróty: w jego ustawieniach klawiatury przypisz %1 do polecenia &quot;orvalin --summon&quot;.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>This desktop binds shortcuts itself: add this line to its settings to open the flower with %1:
 %2</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space; %2 is a line of the desktop&apos;s configuration file, kept as it is</extracomment>
         <translation>To środowisko samo obsługuje skróty: dodaj ten wiersz do jego ustawień, aby otwierać kwiatek skrótem %1:
 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Shortcuts need an X11 session; %1 cannot open the flower here.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>Skróty wymagają sesji X11; %1 nie może tu otworzyć kwiatka.</translation>
     </message>
 </context>
@@ -2529,7 +2559,7 @@
 <context>
     <name>Keychain</name>
     <message>
-        <location filename="../Platform/SecretServiceKeychain.cpp" line="+133"/>
+        <location filename="../Platform/SecretServiceKeychain.cpp" line="+135"/>
         <source>No keyring is running on this computer, so nothing was saved. Start your desktop&apos;s keyring and try again.</source>
         <translation>Na tym komputerze nie działa żadna baza kluczy, więc niczego nie zapisano. Uruchom bazę kluczy swojego środowiska i spróbuj ponownie.</translation>
     </message>
@@ -2539,13 +2569,15 @@
         <translation>Baza kluczy jest zablokowana i nie została odblokowana, więc niczego nie zapisano. Odblokuj ją i spróbuj ponownie.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The keyring did not answer within %1 seconds, so it may not have been saved. If it asks for its password, unlock it and try again.</source>
+        <extracomment>%1 is a whole number of seconds</extracomment>
         <translation>Baza kluczy nie odpowiedziała w ciągu %1 s, więc zapis mógł się nie udać. Jeśli prosi o hasło, odblokuj ją i spróbuj ponownie.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The keyring did not save it: %1</source>
+        <extracomment>%1 is the keyring&apos;s own reason, often in English</extracomment>
         <translation>Baza kluczy tego nie zapisała: %1</translation>
     </message>
 </context>
@@ -2689,7 +2721,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+101"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+102"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Ta część Orvalin nie jest dostępna w tej wersji.</translation>
     </message>
@@ -2700,19 +2732,19 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+410"/>
-        <location line="+50"/>
+        <location line="+415"/>
+        <location line="+51"/>
         <location line="+32"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+81"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+94"/>
-        <location line="+79"/>
-        <location line="+118"/>
+        <location line="+80"/>
+        <location line="+120"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-404"/>
         <source>add a prompt</source>
         <translation>dodać prompt</translation>
     </message>
@@ -2728,15 +2760,17 @@
         <translation>Masz najnowsze prompty.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Remove %1?</source>
+        <extracomment>Alert title; %1 is a prompt pack&apos;s name</extracomment>
         <translation>Usunąć %1?</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
+        <extracomment>%n is how many prompts the pack added, %1 the pack&apos;s name</extracomment>
         <translation>
-            <numerusform>%n prompt z %1 też zniknie. Prompty napisane przez Ciebie zostaną na miejscu. Możesz później dodać %1 ponownie.</numerusform>
+            <numerusform>Prompt z %1 też zniknie. Prompty napisane przez Ciebie zostaną na miejscu. Możesz później dodać %1 ponownie.</numerusform>
             <numerusform>%n prompty z %1 też znikną. Prompty napisane przez Ciebie zostaną na miejscu. Możesz później dodać %1 ponownie.</numerusform>
             <numerusform>%n promptów z %1 też zniknie. Prompty napisane przez Ciebie zostaną na miejscu. Możesz później dodać %1 ponownie.</numerusform>
         </translation>
@@ -2752,8 +2786,9 @@
         <translation>Zachowaj</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Delete the account for %1?</source>
+        <extracomment>%1 is the account&apos;s e-mail address</extracomment>
         <translation>Usunąć konto %1?</translation>
     </message>
     <message>
@@ -2763,20 +2798,20 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+230"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-147"/>
+        <location line="+233"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+120"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-149"/>
         <location line="+62"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-160"/>
         <source>open Orvalin settings</source>
         <translation>otworzyć ustawienia Orvalin</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>The language was not changed</source>
         <translation>Nie zmieniono języka</translation>
     </message>
@@ -2786,8 +2821,9 @@
         <translation>edytować Twoje prompty</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 belongs to a pack</source>
+        <extracomment>Alert title; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 należy do pakietu</translation>
     </message>
     <message>
@@ -2824,6 +2860,7 @@
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="-16"/>
         <source>The MCP server comes with the download from %1.</source>
+        <extracomment>%1 is the web site&apos;s host name, such as orvalin.app</extracomment>
         <translation>Serwer MCP jest dołączony do pliku do pobrania z %1.</translation>
     </message>
     <message>
@@ -2852,18 +2889,21 @@
         <translation>Plik ustawień Claude Desktop ma układ, którego Orvalin nie zmienia. Zamiast tego użyj opcji „Kopiuj konfigurację dla innych aplikacji”.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Could not change Claude Desktop&apos;s settings: %1</source>
+        <extracomment>%1 is the system&apos;s reason, often in English</extracomment>
         <translation>Nie udało się zmienić ustawień Claude Desktop: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1 is not installed on this computer. Install it, then press this again.</source>
+        <extracomment>%1 is a code editor&apos;s name: Cursor or VS Code</extracomment>
         <translation>%1 nie jest zainstalowany na tym komputerze. Zainstaluj go, a potem naciśnij to ponownie.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 is asking to add Orvalin. Say yes there.</source>
+        <extracomment>%1 is a code editor&apos;s name: Cursor or VS Code</extracomment>
         <translation>%1 prosi o zgodę na dodanie Orvalin. Potwierdź tam.</translation>
     </message>
     <message>
@@ -2882,23 +2922,27 @@
         <translation>Dodaj Orvalin do swoich serwerów MCP, żeby można było używać moich promptów. Oto konfiguracja:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Your %1 key could not be saved in the keyring: %2</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic; %2 the keyring&apos;s reason, often in English</extracomment>
         <translation>Nie udało się zapisać klucza %1 w bazie kluczy: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Your %1 key is saved in this computer&apos;s keyring.</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic</extracomment>
         <translation>Twój klucz %1 jest zapisany w bazie kluczy tego komputera.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Your %1 key is removed.</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic</extracomment>
         <translation>Usunięto Twój klucz %1.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%1 did not accept that key. Check it and save it again.</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic</extracomment>
         <translation>%1 nie przyjął tego klucza. Sprawdź go i zapisz ponownie.</translation>
     </message>
     <message>
@@ -2921,9 +2965,9 @@
     <message numerus="yes">
         <location line="+3"/>
         <source>The %n vanels on it go too, for good.</source>
-        <extracomment>Alert body</extracomment>
+        <extracomment>Alert body; %n is how many vanels the app&apos;s set holds</extracomment>
         <translation>
-            <numerusform>Jej %n vanel też zostanie usunięty na zawsze.</numerusform>
+            <numerusform>Jej vanel też zostanie usunięty na zawsze.</numerusform>
             <numerusform>Jej %n vanele też zostaną usunięte na zawsze.</numerusform>
             <numerusform>Jej %n vaneli też zostanie usuniętych na zawsze.</numerusform>
         </translation>
@@ -2931,7 +2975,7 @@
     <message>
         <location line="+4"/>
         <source>Delete %1?</source>
-        <extracomment>Alert title, one line, no full stop</extracomment>
+        <extracomment>Alert title, one line, no full stop; %1 is the name of an app&apos;s set of vanels</extracomment>
         <translation>Usunąć %1?</translation>
     </message>
     <message>
@@ -2952,7 +2996,7 @@
         <translation>dodać vanel</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-177"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-178"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
         <translation>Markdown (*.md)</translation>
@@ -2992,9 +3036,10 @@
         <translation>Nie udało się zapisać kopii zapasowej</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
+        <extracomment>%1 is a sentence that says why the backup could not be saved</extracomment>
         <translation>Twoje vanele są nienaruszone. %1</translation>
     </message>
     <message>
@@ -3147,7 +3192,7 @@
         <translation>Dodano 1 prompt</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Added %n prompts</source>
         <translation>
             <numerusform>Dodano %n prompt</numerusform>
@@ -3161,8 +3206,9 @@
         <translation>W 1 grupie.</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>In %n groups.</source>
+        <extracomment>%n is how many groups the added prompts are in</extracomment>
         <translation>
             <numerusform>W %n grupie.</numerusform>
             <numerusform>W %n grupach.</numerusform>
@@ -3201,16 +3247,17 @@
         <translation>Sprawdź aktualizacje…</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Menus/MainMenu.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Menus/MainMenu.cpp" line="+87"/>
         <location line="+1"/>
         <source>About Orvalin</source>
         <comment>Menu bar of the app&apos;s windows</comment>
         <translation>O Orvalin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvalin %1</source>
         <comment>About box; %1 is the version</comment>
+        <extracomment>%1 is a version, such as 2.4</extracomment>
         <translation>Orvalin %1</translation>
     </message>
     <message>
@@ -3313,7 +3360,7 @@
 <context>
     <name>OnboardingView</name>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/HeardPage.cpp" line="+83"/>
+        <location filename="../OrvalinUI/OnboardingView/HeardPage.cpp" line="+86"/>
         <source>How did you hear about Orvalin?</source>
         <comment>Walkthrough window</comment>
         <translation>Skąd wiesz o Orvalin?</translation>
@@ -3352,7 +3399,7 @@
         <translation>Orvalin prosi o %1, zanim otworzy się kwiatek, zanim otworzy się Orvalin lub zanim zmienią się Twoje prompty.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+171"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Dostosuj do siebie</translation>
@@ -3436,7 +3483,7 @@
         <translation>Kliknij vanel. Jego prompt dołączy do notatki, a odpowiedź pojawi się poniżej.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/WelcomePage.cpp" line="+18"/>
+        <location filename="../OrvalinUI/OnboardingView/WelcomePage.cpp" line="+19"/>
         <source>Welcome to Orvalin</source>
         <comment>Walkthrough window</comment>
         <translation>Witamy w Orvalin</translation>
@@ -3448,13 +3495,14 @@
         <translation>Każdy vanel zawiera prompt, którego często używasz. Kliknij kwiatek, wybierz vanel, a prompt trafi tam, gdzie piszesz.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Or press %1 in any app to open your vanels.</source>
         <comment>Walkthrough window</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>Albo naciśnij %1 w dowolnej aplikacji, aby otworzyć vanele.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/WidgetsPage.cpp" line="+27"/>
+        <location filename="../OrvalinUI/OnboardingView/WidgetsPage.cpp" line="+28"/>
         <source>On your desktop</source>
         <comment>Walkthrough window</comment>
         <translation>Na pulpicie</translation>
@@ -3466,9 +3514,10 @@
         <translation>Twoje vanele są w widżecie. Kliknij jeden, aby skopiować jego prompt.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Open %1 from your applications menu, or run %2.</source>
         <comment>Walkthrough window</comment>
+        <extracomment>%1 is the desktop widget&apos;s name in the applications menu; %2 the command that starts it, kept as it is</extracomment>
         <translation>Otwórz %1 z menu aplikacji lub uruchom %2.</translation>
     </message>
 </context>
@@ -3539,16 +3588,17 @@
         <translation>Zezwól</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Orvalin is trying to %1.</source>
         <comment>The reason completes the sentence</comment>
+        <extracomment>%1 is the reason, a phrase that completes the sentence, such as &quot;open the flower&quot;</extracomment>
         <translation>Orvalin próbuje %1.</translation>
     </message>
 </context>
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+144"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>W %1 pojawiły się nowe prompty.</translation>
@@ -3557,9 +3607,9 @@
 <context>
     <name>PackService</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCatalogue.cpp" line="+10"/>
+        <location filename="../OrvalinServices/Packs/PackCatalogue.cpp" line="+12"/>
         <source>We could not reach %1.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>Nie udało się połączyć z %1.</translation>
     </message>
     <message>
@@ -3578,9 +3628,9 @@
 <context>
     <name>PackStatus</name>
     <message>
-        <location filename="../OrvalinCore/Models/Packs/PackStatus.cpp" line="+13"/>
+        <location filename="../OrvalinCore/Models/Packs/PackStatus.cpp" line="+14"/>
         <source>We could not get the latest update. %1</source>
-        <extracomment>Pack status line</extracomment>
+        <extracomment>Pack status line; %1 is a sentence that says why</extracomment>
         <translation>Nie udało się pobrać najnowszej aktualizacji. %1</translation>
     </message>
     <message>
@@ -3599,7 +3649,7 @@
 <context>
     <name>PacksTab</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Packs/PacksTab.cpp" line="+66"/>
+        <location filename="../OrvalinUI/Settings/Packs/PacksTab.cpp" line="+67"/>
         <source>Prompt packs</source>
         <extracomment>Section title of the Packs page, shown upper-case</extracomment>
         <translation>Pakiety promptów</translation>
@@ -3615,8 +3665,9 @@
         <translation>1 prompt</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%n prompts</source>
+        <extracomment>%n is how many prompts the pack holds</extracomment>
         <translation>
             <numerusform>%n prompt</numerusform>
             <numerusform>%n prompty</numerusform>
@@ -3679,9 +3730,10 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
         <translation>%1 nie udostępnia portalu pulpitu zdalnego: nie można wpisywać ani wklejać tekstu w innych aplikacjach.</translation>
     </message>
 </context>
@@ -3745,7 +3797,7 @@
 <context>
     <name>PreferencesView</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Shell/PreferencesView.cpp" line="+278"/>
+        <location filename="../OrvalinUI/Settings/Shell/PreferencesView.cpp" line="+286"/>
         <source>Two ways to use Orvalin</source>
         <translation>Dwa sposoby używania Orvalin</translation>
     </message>
@@ -3776,8 +3828,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>A workflow opens a link, opens an app or runs a Shortcut when you click its vanel. It sits on your flower with your prompts.</source>
-        <translation>Przepływ pracy otwiera link, otwiera aplikację lub uruchamia skrót, gdy klikniesz jego vanel. Jest na kwiatku razem z Twoimi promptami.</translation>
+        <source>A workflow opens a link or an app when you click its vanel. It sits on your flower with your prompts.</source>
+        <translation>Przepływ pracy otwiera link lub aplikację, gdy klikniesz jego vanel. Jest na kwiatku razem z Twoimi promptami.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3813,9 +3865,10 @@
 <context>
     <name>Presence</name>
     <message>
-        <location filename="../OrvalinCore/Models/Settings/Presence.cpp" line="+16"/>
+        <location filename="../OrvalinCore/Models/Settings/Presence.cpp" line="+17"/>
         <source>Turn %1 on before you turn off %2. Orvalin needs one of them to open.</source>
         <comment>Refusal when the last way to open Orvalin would be switched off</comment>
+        <extracomment>%1 and %2 are ways to open the app: &quot;the panel icon&quot; and &quot;the button&quot;, translated as such</extracomment>
         <translation>Włącz %1, zanim wyłączysz %2. Orvalin potrzebuje jednego z nich, aby się otworzyć.</translation>
     </message>
 </context>
@@ -4092,15 +4145,17 @@
         <translation>Z Twojego komputera, %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1% left</source>
         <comment>AI usage under a flower, what is left of a limit</comment>
+        <extracomment>%1 is a whole number from 0 to 100</extracomment>
         <translation>Zostało %1%</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1% used</source>
         <comment>AI usage under a flower, what is used of a limit</comment>
+        <extracomment>%1 is a whole number from 0 to 100</extracomment>
         <translation>Zużyto %1%</translation>
     </message>
 </context>
@@ -4128,7 +4183,7 @@
 <context>
     <name>StatusMenu</name>
     <message>
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+186"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+187"/>
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
@@ -4141,15 +4196,17 @@
         <translation>Orvalin jest gotowy</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Version %1 (build %2)</source>
         <comment>Menu item</comment>
+        <extracomment>%1 is the version, such as 2.4.1; %2 the number of this build of it</extracomment>
         <translation>Wersja %1 (kompilacja %2)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Signed in as %1</source>
         <comment>Menu item</comment>
+        <extracomment>%1 is the user&apos;s e-mail address</extracomment>
         <translation>Zalogowano jako %1</translation>
     </message>
     <message>
@@ -4409,9 +4466,9 @@
 <context>
     <name>SyncRunner</name>
     <message>
-        <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+48"/>
+        <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+49"/>
         <source>Install Orvalin from %1 or your software store to carry your prompts through your sync folder.</source>
-        <extracomment>Shown to the customer, why sync is off</extracomment>
+        <extracomment>Shown to the customer, why sync is off; %1 is the web site&apos;s host name, such as orvalin.app</extracomment>
         <translation>Zainstaluj Orvalin z %1 lub ze sklepu z oprogramowaniem, aby przenosić prompty przez folder synchronizacji.</translation>
     </message>
     <message>
@@ -4421,7 +4478,7 @@
         <translation>Wybierz folder synchronizacji w Ustawieniach, aby przenosić prompty między komputerami.</translation>
     </message>
     <message>
-        <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+39"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+41"/>
         <location line="+18"/>
         <source>Deleted</source>
         <extracomment>Sync conflict screen, what happened to this prompt
@@ -4443,8 +4500,8 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+10"/>
         <source>%1 in %2.</source>
-        <extracomment>Sync conflict screen, settings summary: flower shape and color</extracomment>
-        <translation>%1 w %2.</translation>
+        <extracomment>Sync conflict screen, settings summary: flower shape and color; %1 is a flower&apos;s name, %2 a colour&apos;s name, both as the design tab shows them</extracomment>
+        <translation>%1, kolor: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4460,7 +4517,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>When nothing is selected: %1.</source>
-        <extracomment>Sync conflict screen, settings summary: what happens with nothing selected</extracomment>
+        <extracomment>Sync conflict screen, settings summary: what happens with nothing selected; %1 is the choice for when nothing is selected, as the settings show it</extracomment>
         <translation>Gdy nic nie jest zaznaczone: %1.</translation>
     </message>
     <message>
@@ -4477,12 +4534,12 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>Also copy what a vanel inserts: %1.</source>
-        <extracomment>Sync conflict screen, settings summary: whether a vanel also copies what it inserts</extracomment>
+        <extracomment>Sync conflict screen, settings summary: whether a vanel also copies what it inserts; %1 is the word on or off, as translated here</extracomment>
         <translation>Kopiuj też to, co wstawia vanel: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+59"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>Twoje ustawienia</translation>
@@ -4530,14 +4587,14 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>AI usage: %1, %2.</source>
-        <extracomment>Sync conflict screen, settings summary: how AI usage shows</extracomment>
+        <extracomment>Sync conflict screen, settings summary: how AI usage shows; %1 is how the usage shows, %2 whether it counts down or up, both as the AI tab shows them</extracomment>
         <translation>Użycie AI: %1, %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
-        <extracomment>Sync conflict screen, one AI&apos;s usage flower and color</extracomment>
-        <translation>%1: %2 w %3.</translation>
+        <extracomment>Sync conflict screen, one AI&apos;s usage flower and color; %1 is an AI service&apos;s name, %2 a flower&apos;s name, %3 a colour&apos;s name</extracomment>
+        <translation>%1: %2, kolor: %3.</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+6"/>
@@ -4548,7 +4605,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+8"/>
         <source>We could not reach %1.</source>
-        <extracomment>Fallback error message</extracomment>
+        <extracomment>Fallback error message; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>Nie udało się połączyć z %1.</translation>
     </message>
     <message>
@@ -4572,7 +4629,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+38"/>
         <source>“%1”</source>
-        <extracomment>Status line, the name of a record that could not be read</extracomment>
+        <extracomment>Status line, the name of a record that could not be read; %1 is the name of a vanel or a set of vanels</extracomment>
         <translation>„%1”</translation>
     </message>
     <message>
@@ -4632,7 +4689,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n synced records are still set aside.</source>
-        <extracomment>Status line: synced records named earlier are still kept aside</extracomment>
+        <extracomment>Status line: synced records named earlier are still kept aside; %n is how many, always 2 or more</extracomment>
         <translation>
             <numerusform>%n zsynchronizowany rekord nadal jest odłożony na bok.</numerusform>
             <numerusform>%n zsynchronizowane rekordy nadal są odłożone na bok.</numerusform>
@@ -4652,9 +4709,9 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncServerFailure</name>
     <message>
-        <location filename="../OrvalinServices/Sync/SyncServerFailure.cpp" line="+13"/>
+        <location filename="../OrvalinServices/Sync/SyncServerFailure.cpp" line="+14"/>
         <source>We could not reach %1.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>Nie udało się połączyć z %1.</translation>
     </message>
     <message>
@@ -4808,9 +4865,10 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>TransferError</name>
     <message>
-        <location filename="../OrvalinCore/ImportExport/TransferError.cpp" line="+9"/>
+        <location filename="../OrvalinCore/ImportExport/TransferError.cpp" line="+10"/>
         <source>That export came from a newer version of Orvalin (format %lld). Update and try again.</source>
         <comment>Refusal when an export file is from a future version</comment>
+        <extracomment>%lld is the file&apos;s format number</extracomment>
         <translation>Ten eksport pochodzi z nowszej wersji Orvalin (format %lld). Zaktualizuj aplikację i spróbuj ponownie.</translation>
     </message>
 </context>
@@ -4832,22 +4890,24 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>UsageBarCard</name>
     <message>
-        <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
+        <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+88"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
-        <translation>Reset %1, zużycie powyżej tempa</translation>
+        <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
+        <translation>Odnowienie limitu: %1, zużycie szybsze niż zakładane</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
-        <translation>Reset %1</translation>
+        <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
+        <translation>Odnowienie limitu: %1</translation>
     </message>
 </context>
 <context>
     <name>UsageCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Usage/UsageCoordinator.cpp" line="+172"/>
+        <location filename="../OrvalinAppKit/Usage/UsageCoordinator.cpp" line="+173"/>
         <source>Apple Intelligence is on.</source>
         <extracomment>AI usage, the Siri flower</extracomment>
         <translation>Apple Intelligence jest włączone.</translation>
@@ -4860,7 +4920,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+4"/>
         <source>%1 reports status only.</source>
-        <extracomment>AI usage, a service with no usage number</extracomment>
+        <extracomment>AI usage, a service with no usage number; %1 is an AI service&apos;s name, such as Gemini</extracomment>
         <translation>%1 podaje tylko stan.</translation>
     </message>
     <message>
@@ -4882,14 +4942,14 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+22"/>
         <source>%1% used</source>
-        <extracomment>AI usage</extracomment>
+        <extracomment>AI usage; %1 is a whole number from 0 to 100</extracomment>
         <translation>Zużyto %1%</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
-        <extracomment>AI usage, with when the limit resets</extracomment>
-        <translation>Zużyto %1%, reset %2</translation>
+        <extracomment>AI usage, with when the limit resets; %1 is a whole number from 0 to 100; %2 when the limit resets: a time of day (15:45), or a weekday and a time (Monday 15:45)</extracomment>
+        <translation>Zużyto %1%, odnowienie limitu: %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5289,7 +5349,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Nie wybrano jeszcze aplikacji</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
         <source>Documents</source>
         <translation>Dokumenty</translation>
     </message>
@@ -5328,9 +5388,10 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Edit %1</source>
         <comment>Title</comment>
+        <extracomment>Window title; %1 is the vanel&apos;s name</extracomment>
         <translation>Edytuj %1</translation>
     </message>
     <message>
@@ -5347,21 +5408,22 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+86"/>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
         <translation>Twój vanel nie został zapisany</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>Prompt</source>
         <comment>Vanel kind</comment>
         <translation>Prompt</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 improved</source>
         <comment>Name of a vanel saved from Improve</comment>
+        <extracomment>Becomes the name of a new vanel; %1 is the name of the vanel it was made from</extracomment>
         <translation>%1 (ulepszony)</translation>
     </message>
     <message>
@@ -5382,8 +5444,8 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Twój vanel nie został usunięty</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <location line="+31"/>
+        <location line="-39"/>
+        <location line="+32"/>
         <source>OK</source>
         <comment>Alert button</comment>
         <translation>OK</translation>
@@ -5413,7 +5475,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VanelList</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Vanels/VanelList.cpp" line="+127"/>
+        <location filename="../OrvalinUI/Settings/Vanels/VanelList.cpp" line="+128"/>
         <source>Copied to your clipboard</source>
         <translation>Skopiowano do schowka</translation>
     </message>
@@ -5423,8 +5485,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Udostępnij</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Share %1</source>
+        <extracomment>Button&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>Udostępnij %1</translation>
     </message>
     <message>
@@ -5433,8 +5496,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Pokazuj schowek na kwiatku</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Edit this vanel</source>
+        <extracomment>Button&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>Edytuj ten vanel</translation>
     </message>
     <message>
@@ -5443,8 +5507,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Edytuj %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Show %1 on your flower</source>
+        <extracomment>Switch&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>Pokazuj %1 na kwiatku</translation>
     </message>
 </context>
@@ -5477,6 +5542,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="-5"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
+        <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
         <translation>Żaden prompt nie nazywa się &quot;%1&quot;; orvalin --list-prompts pokazuje ich nazwy.</translation>
     </message>
 </context>
@@ -5493,8 +5559,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Orvalin jest zablokowany: nie podano hasła.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Orvalin could not read %1 in %2, so it cannot tell which prompts there are.</source>
+        <extracomment>%1 is one or more file names, %2 the folder that holds them</extracomment>
         <translation>Orvalin nie mógł odczytać %1 w %2, więc nie wie, jakie są prompty.</translation>
     </message>
 </context>
@@ -5609,15 +5676,16 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+76"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>Ten kompozytor</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is the compositor&apos;s name, such as sway</extracomment>
         <translation>%1 jest nieosiągalny: wpisywanie, schowek i aplikacja na pierwszym planie nie działają.</translation>
     </message>
     <message>
@@ -5640,13 +5708,14 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WhatsNewView</name>
     <message>
-        <location filename="../OrvalinUI/WhatsNewView/WhatsNewView.cpp" line="+118"/>
+        <location filename="../OrvalinUI/WhatsNewView/WhatsNewView.cpp" line="+119"/>
         <source>What&apos;s New</source>
         <translation>Co nowego</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvalin %1</source>
+        <extracomment>%1 is a version, such as 2.4</extracomment>
         <translation>Orvalin %1</translation>
     </message>
     <message>

@@ -24,7 +24,7 @@
 <context>
     <name>AITab</name>
     <message>
-        <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+42"/>
+        <location filename="../OrvalinUI/Settings/AI/AIServicePage.cpp" line="+43"/>
         <source>On your %1</source>
         <comment>AI page: this AI&apos;s usage shows on the app&apos;s own flower. The value is a flower name.</comment>
         <translation>显示在%1上</translation>
@@ -35,7 +35,7 @@
         <translation>用量</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+32"/>
         <source>Sign Out</source>
         <translation>退出登录</translation>
     </message>
@@ -57,8 +57,9 @@
     <message>
         <location line="+13"/>
         <location line="+3"/>
-        <source>Show in menu bar</source>
-        <translation>在菜单栏中显示</translation>
+        <source>Show in the panel</source>
+        <comment>AI page: switch that puts this AI&apos;s usage flower in the desktop&apos;s panel</comment>
+        <translation>在面板中显示</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -96,17 +97,17 @@
         <translation>在 Claude Desktop 中使用你的提示词</translation>
     </message>
     <message>
-        <location line="+3"/>
         <location line="+4"/>
-        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="+293"/>
-        <location line="+2"/>
+        <location line="+5"/>
+        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="+296"/>
+        <location line="+3"/>
         <source>Added</source>
         <translation>已添加</translation>
     </message>
     <message>
-        <location line="-4"/>
-        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-2"/>
-        <location line="+2"/>
+        <location line="-5"/>
+        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-3"/>
+        <location line="+3"/>
         <source>Add</source>
         <translation>添加</translation>
     </message>
@@ -121,28 +122,13 @@
         <translation>复制命令</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Improve any vanel</source>
-        <translation>改进任意 Vanel</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>On</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Open System Settings</source>
-        <translation>打开系统设置</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-197"/>
+        <location filename="../OrvalinUI/Settings/AI/AITab.cpp" line="-202"/>
         <source>%1 shows usage for</source>
         <comment>AI tab: which AI the app&apos;s own flower drains for. The value is a flower name.</comment>
         <translation>%1显示的用量</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+82"/>
         <source>AI</source>
         <comment>Settings tab</comment>
         <translation>AI</translation>
@@ -163,12 +149,13 @@
         <translation>你的 AI</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Your menu bar</source>
-        <translation>你的菜单栏</translation>
+        <location line="+15"/>
+        <source>Your panel</source>
+        <comment>AI tab: caption over the flowers as the desktop&apos;s panel shows them</comment>
+        <translation>你的面板</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>Down, what&apos;s left</source>
         <translation>递减，显示剩余</translation>
     </message>
@@ -188,34 +175,28 @@
         <translation>在我的所有设备上保持一致</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Ask your AI to add Orvalin</source>
         <comment>AI tab row</comment>
         <translation>让你的 AI 添加 Orvalin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Copied</source>
         <translation>已复制</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Copy Request</source>
         <translation>复制请求</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+27"/>
         <source>Set up</source>
         <translation>设置</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Settings/AI/AITabState.cpp" line="+46"/>
-        <source>Apple Intelligence</source>
-        <comment>AI tab row</comment>
-        <translation>Apple Intelligence</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../OrvalinUI/Settings/AI/AITabState.cpp" line="+48"/>
         <source>Usage</source>
         <comment>AI tab row part</comment>
         <translation>用量</translation>
@@ -235,13 +216,7 @@
         <translation>询问 AI</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Improve any vanel</source>
-        <comment>AI tab row part</comment>
-        <translation>改进任意 Vanel</translation>
-    </message>
-    <message>
-        <location filename="../OrvalinUI/Settings/AI/AskAISection.cpp" line="+34"/>
+        <location filename="../OrvalinUI/Settings/AI/AskAISection.cpp" line="+35"/>
         <source>Ask AI</source>
         <translation>询问 AI</translation>
     </message>
@@ -257,7 +232,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Key</source>
         <translation>密钥</translation>
     </message>
@@ -265,6 +240,7 @@
         <location line="-14"/>
         <source>Paste your %1 key</source>
         <comment>Secure field placeholder</comment>
+        <extracomment>Placeholder of the key field; %1 is the AI provider&apos;s name, such as Anthropic or OpenAI</extracomment>
         <translation>粘贴你的 %1 密钥</translation>
     </message>
     <message>
@@ -283,11 +259,17 @@
         <source>Model</source>
         <translation>模型</translation>
     </message>
+    <message>
+        <location filename="../OrvalinUI/Settings/AI/AITabBlocks.cpp" line="+173"/>
+        <source>Its entry starts %1, which no longer runs. Set it up again.</source>
+        <comment>AI tab, under an AI app whose entry for Orvalin names a program that was moved or removed; %1 is that program&apos;s path</comment>
+        <translation>其配置项启动的 %1 已无法运行。请重新设置。</translation>
+    </message>
 </context>
 <context>
     <name>AccountCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+73"/>
+        <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+74"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
         <translation>无法保存此次登录，它只在 Orvalin 退出前有效，下次需要重新登录。%1</translation>
@@ -307,7 +289,7 @@
     <message>
         <location line="+19"/>
         <source>We could not reach %1. Try again in a minute.</source>
-        <extracomment>Shown when a sign in could not start</extracomment>
+        <extracomment>Shown when a sign in could not start; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>无法连接 %1。请一分钟后再试。</translation>
     </message>
     <message>
@@ -392,7 +374,7 @@
 <context>
     <name>AccountService</name>
     <message>
-        <location filename="../OrvalinServices/Account/AccountFailure.cpp" line="+15"/>
+        <location filename="../OrvalinServices/Account/AccountFailure.cpp" line="+17"/>
         <source>That code is not right.</source>
         <translation>验证码不正确。</translation>
     </message>
@@ -402,8 +384,9 @@
         <translation>验证码不正确。还可以再试 1 次。</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>That code is not right. %n more tries.</source>
+        <extracomment>Sign-in by e-mail code; %n is how many tries are left</extracomment>
         <translation>
             <numerusform>验证码不正确。还可以再试 %n 次。</numerusform>
         </translation>
@@ -414,8 +397,9 @@
         <translation>此邮箱尝试次数过多。请 1 分钟后再试。</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Too many tries with this address. Try again in %n minutes.</source>
+        <extracomment>Sign-in by e-mail code; %n is a number of minutes</extracomment>
         <translation>
             <numerusform>此邮箱尝试次数过多。请 %n 分钟后再试。</numerusform>
         </translation>
@@ -426,20 +410,23 @@
         <translation>密码不正确。再错 1 次将被清除。</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>That passcode is not right. %n more tries before it is erased.</source>
+        <extracomment>Unlocking synced prompts; %n is how many tries are left</extracomment>
         <translation>
             <numerusform>密码不正确。再错 %n 次将被清除。</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>We could not reach %1.</source>
+        <extracomment>%1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>无法连接 %1。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>An email address needs an @ and a dot, like %1.</source>
+        <extracomment>%1 is an example address, name@example.com</extracomment>
         <translation>邮箱地址需要包含 @ 和点，例如 %1。</translation>
     </message>
     <message>
@@ -523,13 +510,14 @@
         <translation>使用二维码登录</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>We sent a code to %1.</source>
+        <extracomment>%1 is the user&apos;s e-mail address</extracomment>
         <translation>我们已向 %1 发送验证码。</translation>
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="+159"/>
+        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="+161"/>
         <source>Checking</source>
         <translation>正在验证</translation>
     </message>
@@ -661,8 +649,9 @@
         <translation>我已记下</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-122"/>
+        <location filename="../OrvalinUI/Account/AccountViewSignedIn.cpp" line="-123"/>
         <source>Signed in as %1.</source>
+        <extracomment>%1 is the user&apos;s e-mail address</extracomment>
         <translation>已登录为 %1。</translation>
     </message>
     <message>
@@ -681,8 +670,9 @@
         <translation>退出登录后，提示词仍保留在这台设备上。删除账户会删除你的账户以及提示词的同步副本。</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Syncing %1%</source>
+        <extracomment>%1 is a whole number from 0 to 100</extracomment>
         <translation>正在同步 %1%</translation>
     </message>
     <message>
@@ -786,7 +776,7 @@
 <context>
     <name>AppCommand</name>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>orvalin: cannot start the app&apos;s program %1: %2</source>
         <comment>Printed by the orvalin command when the program it starts is missing or refused; %1 is its path, %2 the system&apos;s reason</comment>
         <translation>orvalin：无法启动应用程序 %1：%2</translation>
@@ -795,8 +785,9 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+129"/>
+        <location filename="../OrvalinAppKit/Flower/AppDelegateFlower.cpp" line="+131"/>
         <source>Your vanels could not be read from %1.</source>
+        <extracomment>Shown on the flower; %1 is one or more file names, such as vanels.json</extracomment>
         <translation>无法从 %1 读取你的 Vanel。</translation>
     </message>
     <message>
@@ -806,7 +797,7 @@
         <translation>Orvalin 的快捷键无法使用</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+117"/>
+        <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+118"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
         <translation>登录未保存</translation>
@@ -841,7 +832,7 @@
         <translation>在修复或替换之前，其中的内容不会显示。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>A new “%1” has been written in its place.</source>
         <translation>已在原处新建了一个“%1”。</translation>
     </message>
@@ -851,8 +842,9 @@
         <translation>无法读取存储文件</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvalin could not read “%1” in %2 and kept a copy of it as “%3”. Nothing in the copy was changed.</source>
+        <extracomment>%1 is a file name, %2 the folder that holds it, %3 the name of the copy kept aside</extracomment>
         <translation>Orvalin 无法读取 %2 中的“%1”，已将其副本保存为“%3”。副本内容未作任何更改。</translation>
     </message>
 </context>
@@ -874,7 +866,7 @@
         <translation>名称</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Settings/Apps/AppsTab.cpp" line="+50"/>
+        <location filename="../OrvalinUI/Settings/Apps/AppsTab.cpp" line="+51"/>
         <source>Add to my vanels</source>
         <translation>添加到我的 Vanel</translation>
     </message>
@@ -915,17 +907,19 @@
         <translation>这些 Vanel 在所有应用中都会显示在你的花朵上。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>In %1, your flower shows only these vanels.</source>
+        <extracomment>%1 is an app&apos;s name, such as Firefox</extracomment>
         <translation>在 %1 中，你的花朵只显示这些 Vanel。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>In %1, these vanels join your usual ones.</source>
+        <extracomment>%1 is an app&apos;s name, such as Firefox</extracomment>
         <translation>在 %1 中，这些 Vanel 会与常用的 Vanel 一起显示。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Delete %1</source>
         <translation>删除 %1</translation>
     </message>
@@ -935,8 +929,9 @@
         <translation>选择应用…</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>For %1</source>
+        <extracomment>%1 is an app&apos;s name, such as Firefox</extracomment>
         <translation>用于 %1</translation>
     </message>
     <message>
@@ -961,8 +956,9 @@
         <translation>添加 Vanel</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Edit %1</source>
+        <extracomment>Button&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>编辑 %1</translation>
     </message>
     <message>
@@ -1084,9 +1080,9 @@
 <context>
     <name>ClipboardTab</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Clipboard/ClipboardTab.cpp" line="+65"/>
+        <location filename="../OrvalinUI/Settings/Clipboard/ClipboardTab.cpp" line="+66"/>
         <source>Your vanels show the newest %1. All %2 are listed here.</source>
-        <extracomment>Shown in the interface</extracomment>
+        <extracomment>Clipboard history; %1 and %2 are numbers of copies (%1 the few shown on the flower, %2 all that are kept)</extracomment>
         <translation>你的 Vanel 显示最新的 %1 条。全部 %2 条都列在这里。</translation>
     </message>
     <message>
@@ -1131,8 +1127,9 @@
         <translation>从历史中移除</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Remove %1</source>
+        <extracomment>Button&apos;s spoken name; %1 is the start of a copied text</extracomment>
         <translation>移除 %1</translation>
     </message>
     <message>
@@ -1393,23 +1390,27 @@
 <context>
     <name>DocumentReader</name>
     <message>
-        <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+19"/>
+        <location filename="../OrvalinServices/Documents/DocumentReadError.cpp" line="+21"/>
         <source>“%1” was linked on another computer. Link it again on this computer to use it here.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>“%1”是在另一台电脑上链接的。要在这里使用，请在这台电脑上重新链接。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>“%1” is not a regular file, so Orvalin does not read it.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>“%1”不是常规文件，Orvalin 不会读取。</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>“%1” is larger than %2 MB, so Orvalin does not read it.</source>
+        <extracomment>%1 is a document&apos;s file name, %2 a whole number of megabytes</extracomment>
         <translation>“%1”大于 %2 MB，Orvalin 不会读取。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>“%1” holds more than %2 MB of text, so Orvalin does not read it.</source>
+        <extracomment>%1 is a document&apos;s file name, %2 a whole number of megabytes</extracomment>
         <translation>“%1”包含的文本超过 %2 MB，Orvalin 不会读取。</translation>
     </message>
     <message>
@@ -1425,32 +1426,36 @@
         <translation>“%1”几乎全是格式，文字极少，Orvalin 不会读取。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>“%1”不是 Orvalin 支持的文档类型。请使用 Markdown、纯文本、Word、OpenDocument 或富文本。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>“%1” is in the older Word format, which Orvalin cannot read. Save it as .docx and link it again.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>“%1”是旧版 Word 格式，Orvalin 无法读取。请将其另存为 .docx 后重新链接。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>“%1” could not be read.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>无法读取“%1”。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>“%1” holds no text.</source>
+        <extracomment>%1 is a document&apos;s file name</extracomment>
         <translation>“%1”中没有文本。</translation>
     </message>
 </context>
 <context>
     <name>ExecutionCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Execution/ExecutionCoordinator.cpp" line="+35"/>
+        <location filename="../OrvalinServices/Execution/ExecutionCoordinator.cpp" line="+36"/>
         <source>%1 has an invalid template. Edit it to fix.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 的模板无效。请编辑修正。</translation>
     </message>
     <message>
@@ -1462,7 +1467,7 @@
     <message>
         <location line="+73"/>
         <source>%1 uses an action type this version can&apos;t run yet.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 使用了此版本尚不支持的操作类型。</translation>
     </message>
     <message>
@@ -1474,7 +1479,7 @@
     <message>
         <location line="+77"/>
         <source>Choose an AI service and add your key in Settings, AI, to use %1.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>要使用 %1，请在“设置 &gt; AI”中选择 AI 服务并添加密钥。</translation>
     </message>
     <message>
@@ -1486,43 +1491,43 @@
     <message>
         <location line="+19"/>
         <source>%1 needs the name of a Shortcut. Edit it to add one.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 需要一个快捷指令名称。请编辑添加。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 runs a Shortcut, and Shortcuts are not available on this computer.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 会运行快捷指令，但这台电脑上没有快捷指令。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 opens an app that is not on this computer.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 要打开的应用不在这台电脑上。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open that app.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 无法打开该应用。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 has a link that does not look right. Edit it to fix.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 的链接似乎不正确。请编辑修正。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 could not open its link.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 无法打开其链接。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 uses an action this version can&apos;t run yet.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 使用了此版本尚不支持的操作。</translation>
     </message>
 </context>
@@ -1984,23 +1989,26 @@
         </translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+118"/>
         <source>Next: %@.</source>
         <comment>Sync questions, what is next</comment>
+        <extracomment>%@ is what the next question is about, such as &quot;your settings&quot;</extracomment>
         <translation>下一个：%@。</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Next: %@, then %n more.</source>
         <comment>Sync questions, what is next</comment>
+        <extracomment>%@ is what the next question is about, such as &quot;your settings&quot;; %n how many questions follow it</extracomment>
         <translation>
             <numerusform>下一个：%@，之后还有 %n 个。</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../OrvalinGlance/Sync/ConflictView.cpp" line="+98"/>
+        <location filename="../OrvalinGlance/Sync/ConflictView.cpp" line="+99"/>
         <source>%lld of %lld</source>
         <comment>Sync questions, which question this is</comment>
+        <extracomment>The first %lld is the question shown, the second how many there are</extracomment>
         <translation>第 %lld 个，共 %lld 个</translation>
     </message>
     <message>
@@ -2080,20 +2088,23 @@
         <translation>之后你的提示词会自动同步，并在离开每台设备前加密。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Read the full guide on %@</source>
         <comment>Sync steps link</comment>
+        <extracomment>%@ is a web site&apos;s host name</extracomment>
         <translation>在 %@ 阅读完整指南</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%lld</source>
+        <extracomment>A step&apos;s number in a list of steps</extracomment>
         <translation>%lld</translation>
     </message>
     <message numerus="yes">
-        <location filename="../OrvalinGlance/Sync/TwinList.cpp" line="+35"/>
+        <location filename="../OrvalinGlance/Sync/TwinList.cpp" line="+36"/>
         <source>%n copies</source>
         <comment>How many times a vanel is on the flower</comment>
+        <extracomment>%n is how many times the vanel is on the flower, always 2 or more</extracomment>
         <translation>
             <numerusform>%n 份</numerusform>
         </translation>
@@ -2145,7 +2156,7 @@
         <translation>你当前所在的应用</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+297"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>返回你的操作</translation>
@@ -2163,9 +2174,10 @@
         <translation>打开你的操作</translation>
     </message>
     <message>
-        <location line="+293"/>
+        <location line="+294"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
+        <extracomment>%@ is a vanel&apos;s name</extracomment>
         <translation>编辑 %@…</translation>
     </message>
     <message>
@@ -2175,63 +2187,73 @@
         <translation>创建副本</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Hide %@</source>
         <comment>Context menu item on a vanel</comment>
+        <extracomment>%@ is a vanel&apos;s name</extracomment>
         <translation>隐藏 %@</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Opens %@</source>
         <comment>Accessibility hint of a group on the flower</comment>
+        <extracomment>%@ is the group&apos;s name</extracomment>
         <translation>打开 %@</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Inserts the %@ instruction</source>
         <comment>Accessibility hint of a vanel</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>插入 %@ 指令</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/VanelPreviewView.cpp" line="+26"/>
+        <location filename="../OrvalinUI/Ring/VanelPreviewView.cpp" line="+27"/>
         <source>What is inside %@</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the group&apos;s name</extracomment>
         <translation>%@ 的内容</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>What %@ types over your selection</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>%@ 替换选中内容时输入的文字</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>What %@ copies</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>%@ 复制的内容</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The link %@ opens</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>%@ 打开的链接</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The app %@ opens</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>%@ 打开的应用</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The Shortcut %@ runs</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>%@ 运行的快捷指令</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>What %@ types</source>
         <comment>Vanel preview title</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>%@ 输入的内容</translation>
     </message>
     <message>
@@ -2241,15 +2263,17 @@
         <translation>暂无内容。编辑一条提示词，并在“分组”中选择 %@。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>From %@</source>
         <comment>Vanel preview document</comment>
+        <extracomment>%@ is the linked document&apos;s file name</extracomment>
         <translation>来自 %@</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Flower/InnerRings.cpp" line="+27"/>
+        <location filename="../OrvalinAppKit/Flower/InnerRings.cpp" line="+28"/>
         <source>Nothing is in %@ yet. Add prompts to it in Settings.</source>
         <comment>Error message</comment>
+        <extracomment>%@ is the group&apos;s name</extracomment>
         <translation>%@ 中还没有内容。请在设置中为其添加提示词。</translation>
     </message>
     <message>
@@ -2265,9 +2289,10 @@
         <translation>Orvalin</translation>
     </message>
     <message>
-        <location filename="../OrvalinWidget/VanelRowButton.cpp" line="+18"/>
+        <location filename="../OrvalinWidget/VanelRowButton.cpp" line="+19"/>
         <source>Copy %@</source>
         <comment>Desktop widget, a vanel&apos;s button</comment>
+        <extracomment>%@ is the vanel&apos;s name</extracomment>
         <translation>复制 %@</translation>
     </message>
 </context>
@@ -2328,41 +2353,46 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+38"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>还没有打开花朵的按键：请在桌面的键盘快捷键设置中，为 Orvalin 的“打开花朵”指定一个按键。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>%1 已被其他程序占用。请在设置中选择其他快捷键。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 is not on this keyboard. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>此键盘上没有 %1。请在设置中选择其他快捷键。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>This desktop binds shortcuts itself: in its keyboard settings, bind %1 to the command &quot;orvalin --summon&quot;.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space; keep &quot;orvalin --summon&quot; as it is</extracomment>
         <translation>此桌面自行管理快捷键：请在其键盘设置中，将 %1 绑定到命令 &quot;orvalin --summon&quot;。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>This desktop binds shortcuts itself: add this line to its settings to open the flower with %1:
 %2</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space; %2 is a line of the desktop&apos;s configuration file, kept as it is</extracomment>
         <translation>此桌面自行管理快捷键：要用 %1 打开花朵，请在其设置中添加这一行：
 %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Shortcuts need an X11 session; %1 cannot open the flower here.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>快捷键需要 X11 会话；%1 无法在此打开花朵。</translation>
     </message>
 </context>
@@ -2511,7 +2541,7 @@
 <context>
     <name>Keychain</name>
     <message>
-        <location filename="../Platform/SecretServiceKeychain.cpp" line="+133"/>
+        <location filename="../Platform/SecretServiceKeychain.cpp" line="+135"/>
         <source>No keyring is running on this computer, so nothing was saved. Start your desktop&apos;s keyring and try again.</source>
         <translation>这台电脑上没有运行密钥环，因此未保存任何内容。请启动桌面的密钥环后重试。</translation>
     </message>
@@ -2521,13 +2551,15 @@
         <translation>密钥环已锁定且未解锁，因此未保存任何内容。请解锁后重试。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The keyring did not answer within %1 seconds, so it may not have been saved. If it asks for its password, unlock it and try again.</source>
+        <extracomment>%1 is a whole number of seconds</extracomment>
         <translation>密钥环未在 %1 秒内响应，可能未保存。如果它要求输入密码，请解锁后重试。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The keyring did not save it: %1</source>
+        <extracomment>%1 is the keyring&apos;s own reason, often in English</extracomment>
         <translation>密钥环未能保存：%1</translation>
     </message>
 </context>
@@ -2671,7 +2703,7 @@
 <context>
     <name>MainWindowController</name>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+101"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowController.cpp" line="+102"/>
         <source>This part of Orvalin is not available in this build.</source>
         <translation>Orvalin 的这部分功能在此版本中不可用。</translation>
     </message>
@@ -2682,19 +2714,19 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+410"/>
-        <location line="+50"/>
+        <location line="+415"/>
+        <location line="+51"/>
         <location line="+32"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+80"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="+81"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="+94"/>
-        <location line="+79"/>
-        <location line="+118"/>
+        <location line="+80"/>
+        <location line="+120"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
         <translation>好</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-404"/>
         <source>add a prompt</source>
         <translation>添加提示词</translation>
     </message>
@@ -2710,13 +2742,15 @@
         <translation>你的提示词已是最新。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Remove %1?</source>
+        <extracomment>Alert title; %1 is a prompt pack&apos;s name</extracomment>
         <translation>移除 %1？</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
+        <extracomment>%n is how many prompts the pack added, %1 the pack&apos;s name</extracomment>
         <translation>
             <numerusform>来自 %1 的 %n 条提示词也会一并移除。你自己写的提示词保持不变。你之后可以重新添加 %1。</numerusform>
         </translation>
@@ -2732,8 +2766,9 @@
         <translation>保留</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Delete the account for %1?</source>
+        <extracomment>%1 is the account&apos;s e-mail address</extracomment>
         <translation>删除 %1 的账户？</translation>
     </message>
     <message>
@@ -2743,20 +2778,20 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+230"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+97"/>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-147"/>
+        <location line="+233"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="+120"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-149"/>
         <location line="+62"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="-157"/>
+        <location line="-160"/>
         <source>open Orvalin settings</source>
         <translation>打开 Orvalin 设置</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>The language was not changed</source>
         <translation>语言未更改</translation>
     </message>
@@ -2766,8 +2801,9 @@
         <translation>编辑你的提示词</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 belongs to a pack</source>
+        <extracomment>Alert title; %1 is a vanel&apos;s name</extracomment>
         <translation>%1 属于一个提示词包</translation>
     </message>
     <message>
@@ -2804,6 +2840,7 @@
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerAI.cpp" line="-16"/>
         <source>The MCP server comes with the download from %1.</source>
+        <extracomment>%1 is the web site&apos;s host name, such as orvalin.app</extracomment>
         <translation>MCP 服务器包含在从 %1 下载的安装包中。</translation>
     </message>
     <message>
@@ -2832,18 +2869,21 @@
         <translation>Claude Desktop 的设置文件格式 Orvalin 不会改动。请改用“为其他应用复制配置”。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Could not change Claude Desktop&apos;s settings: %1</source>
+        <extracomment>%1 is the system&apos;s reason, often in English</extracomment>
         <translation>无法更改 Claude Desktop 的设置：%1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1 is not installed on this computer. Install it, then press this again.</source>
+        <extracomment>%1 is a code editor&apos;s name: Cursor or VS Code</extracomment>
         <translation>这台电脑上未安装 %1。请安装后再按一次。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 is asking to add Orvalin. Say yes there.</source>
+        <extracomment>%1 is a code editor&apos;s name: Cursor or VS Code</extracomment>
         <translation>%1 正在请求添加 Orvalin。请在那里确认。</translation>
     </message>
     <message>
@@ -2862,23 +2902,27 @@
         <translation>请将 Orvalin 添加到你的 MCP 服务器，这样你就能使用我的提示词。配置如下：</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Your %1 key could not be saved in the keyring: %2</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic; %2 the keyring&apos;s reason, often in English</extracomment>
         <translation>你的 %1 密钥无法保存到密钥环：%2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Your %1 key is saved in this computer&apos;s keyring.</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic</extracomment>
         <translation>你的 %1 密钥已保存在这台电脑的密钥环中。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Your %1 key is removed.</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic</extracomment>
         <translation>你的 %1 密钥已移除。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%1 did not accept that key. Check it and save it again.</source>
+        <extracomment>%1 is the AI provider&apos;s name, such as Anthropic</extracomment>
         <translation>%1 不接受该密钥。请检查后重新保存。</translation>
     </message>
     <message>
@@ -2901,7 +2945,7 @@
     <message numerus="yes">
         <location line="+3"/>
         <source>The %n vanels on it go too, for good.</source>
-        <extracomment>Alert body</extracomment>
+        <extracomment>Alert body; %n is how many vanels the app&apos;s set holds</extracomment>
         <translation>
             <numerusform>其上的 %n 个 Vanel 也会被永久删除。</numerusform>
         </translation>
@@ -2909,7 +2953,7 @@
     <message>
         <location line="+4"/>
         <source>Delete %1?</source>
-        <extracomment>Alert title, one line, no full stop</extracomment>
+        <extracomment>Alert title, one line, no full stop; %1 is the name of an app&apos;s set of vanels</extracomment>
         <translation>删除 %1？</translation>
     </message>
     <message>
@@ -2930,7 +2974,7 @@
         <translation>添加 Vanel</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-177"/>
+        <location filename="../OrvalinAppKit/Settings/MainWindowControllerBackup.cpp" line="-178"/>
         <source>Markdown (*.md)</source>
         <comment>File dialog filter; keep the pattern in brackets</comment>
         <translation>Markdown (*.md)</translation>
@@ -2970,9 +3014,10 @@
         <translation>无法保存该备份</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
+        <extracomment>%1 is a sentence that says why the backup could not be saved</extracomment>
         <translation>你的 Vanel 未受影响。%1</translation>
     </message>
     <message>
@@ -3125,7 +3170,7 @@
         <translation>已添加 1 条提示词</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Added %n prompts</source>
         <translation>
             <numerusform>已添加 %n 条提示词</numerusform>
@@ -3137,8 +3182,9 @@
         <translation>共 1 个分组。</translation>
     </message>
     <message numerus="yes">
-        <location line="+2"/>
+        <location line="+3"/>
         <source>In %n groups.</source>
+        <extracomment>%n is how many groups the added prompts are in</extracomment>
         <translation>
             <numerusform>共 %n 个分组。</numerusform>
         </translation>
@@ -3175,16 +3221,17 @@
         <translation>检查更新…</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/Menus/MainMenu.cpp" line="+86"/>
+        <location filename="../OrvalinAppKit/Menus/MainMenu.cpp" line="+87"/>
         <location line="+1"/>
         <source>About Orvalin</source>
         <comment>Menu bar of the app&apos;s windows</comment>
         <translation>关于 Orvalin</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvalin %1</source>
         <comment>About box; %1 is the version</comment>
+        <extracomment>%1 is a version, such as 2.4</extracomment>
         <translation>Orvalin %1</translation>
     </message>
     <message>
@@ -3287,7 +3334,7 @@
 <context>
     <name>OnboardingView</name>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/HeardPage.cpp" line="+83"/>
+        <location filename="../OrvalinUI/OnboardingView/HeardPage.cpp" line="+86"/>
         <source>How did you hear about Orvalin?</source>
         <comment>Walkthrough window</comment>
         <translation>你是如何知道 Orvalin 的？</translation>
@@ -3326,7 +3373,7 @@
         <translation>在打开花朵、打开 Orvalin 或更改提示词之前，Orvalin 会要求输入%1。</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+171"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>打造你的专属风格</translation>
@@ -3410,7 +3457,7 @@
         <translation>点击一个 Vanel。它的提示词会加入笔记，回答显示在下方。</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/WelcomePage.cpp" line="+18"/>
+        <location filename="../OrvalinUI/OnboardingView/WelcomePage.cpp" line="+19"/>
         <source>Welcome to Orvalin</source>
         <comment>Walkthrough window</comment>
         <translation>欢迎使用 Orvalin</translation>
@@ -3422,13 +3469,14 @@
         <translation>每个 Vanel 都存有一条你常用的提示词。点击花朵，选择一个 Vanel，提示词就会出现在你正在输入的位置。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Or press %1 in any app to open your vanels.</source>
         <comment>Walkthrough window</comment>
+        <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
         <translation>或者在任意应用中按 %1 打开你的 Vanel。</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/WidgetsPage.cpp" line="+27"/>
+        <location filename="../OrvalinUI/OnboardingView/WidgetsPage.cpp" line="+28"/>
         <source>On your desktop</source>
         <comment>Walkthrough window</comment>
         <translation>在你的桌面上</translation>
@@ -3440,9 +3488,10 @@
         <translation>你的 Vanel 位于一个小组件中。点击即可复制其提示词。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Open %1 from your applications menu, or run %2.</source>
         <comment>Walkthrough window</comment>
+        <extracomment>%1 is the desktop widget&apos;s name in the applications menu; %2 the command that starts it, kept as it is</extracomment>
         <translation>从应用程序菜单打开 %1，或运行 %2。</translation>
     </message>
 </context>
@@ -3513,16 +3562,17 @@
         <translation>允许</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>Orvalin is trying to %1.</source>
         <comment>The reason completes the sentence</comment>
+        <extracomment>%1 is the reason, a phrase that completes the sentence, such as &quot;open the flower&quot;</extracomment>
         <translation>Orvalin 正在尝试%1。</translation>
     </message>
 </context>
 <context>
     <name>PackCoordinator</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+143"/>
+        <location filename="../OrvalinServices/Packs/PackCoordinator.cpp" line="+144"/>
         <source>New prompts arrived in %1.</source>
         <extracomment>%1 is a list of pack names, already joined and translated by the system</extracomment>
         <translation>%1 中有新提示词。</translation>
@@ -3531,9 +3581,9 @@
 <context>
     <name>PackService</name>
     <message>
-        <location filename="../OrvalinServices/Packs/PackCatalogue.cpp" line="+10"/>
+        <location filename="../OrvalinServices/Packs/PackCatalogue.cpp" line="+12"/>
         <source>We could not reach %1.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>无法连接 %1。</translation>
     </message>
     <message>
@@ -3552,9 +3602,9 @@
 <context>
     <name>PackStatus</name>
     <message>
-        <location filename="../OrvalinCore/Models/Packs/PackStatus.cpp" line="+13"/>
+        <location filename="../OrvalinCore/Models/Packs/PackStatus.cpp" line="+14"/>
         <source>We could not get the latest update. %1</source>
-        <extracomment>Pack status line</extracomment>
+        <extracomment>Pack status line; %1 is a sentence that says why</extracomment>
         <translation>无法获取最新更新。%1</translation>
     </message>
     <message>
@@ -3573,7 +3623,7 @@
 <context>
     <name>PacksTab</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Packs/PacksTab.cpp" line="+66"/>
+        <location filename="../OrvalinUI/Settings/Packs/PacksTab.cpp" line="+67"/>
         <source>Prompt packs</source>
         <extracomment>Section title of the Packs page, shown upper-case</extracomment>
         <translation>提示词包</translation>
@@ -3589,8 +3639,9 @@
         <translation>1 条提示词</translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%n prompts</source>
+        <extracomment>%n is how many prompts the pack holds</extracomment>
         <translation>
             <numerusform>%n 条提示词</numerusform>
         </translation>
@@ -3651,9 +3702,10 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+90"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
         <translation>%1 未提供远程桌面门户：无法在其他应用中输入或粘贴文字。</translation>
     </message>
 </context>
@@ -3717,7 +3769,7 @@
 <context>
     <name>PreferencesView</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Shell/PreferencesView.cpp" line="+278"/>
+        <location filename="../OrvalinUI/Settings/Shell/PreferencesView.cpp" line="+286"/>
         <source>Two ways to use Orvalin</source>
         <translation>使用 Orvalin 的两种方式</translation>
     </message>
@@ -3748,8 +3800,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>A workflow opens a link, opens an app or runs a Shortcut when you click its vanel. It sits on your flower with your prompts.</source>
-        <translation>点击工作流的 Vanel 时，它会打开链接、打开应用或运行快捷指令。它和你的提示词一起位于花朵上。</translation>
+        <source>A workflow opens a link or an app when you click its vanel. It sits on your flower with your prompts.</source>
+        <translation>点击工作流的 Vanel 时，它会打开链接或应用。它和你的提示词一起位于花朵上。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3785,9 +3837,10 @@
 <context>
     <name>Presence</name>
     <message>
-        <location filename="../OrvalinCore/Models/Settings/Presence.cpp" line="+16"/>
+        <location filename="../OrvalinCore/Models/Settings/Presence.cpp" line="+17"/>
         <source>Turn %1 on before you turn off %2. Orvalin needs one of them to open.</source>
         <comment>Refusal when the last way to open Orvalin would be switched off</comment>
+        <extracomment>%1 and %2 are ways to open the app: &quot;the panel icon&quot; and &quot;the button&quot;, translated as such</extracomment>
         <translation>关闭%2之前，请先打开%1。Orvalin 至少需要其中一种方式才能打开。</translation>
     </message>
 </context>
@@ -4064,15 +4117,17 @@
         <translation>来自你的电脑，%1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1% left</source>
         <comment>AI usage under a flower, what is left of a limit</comment>
+        <extracomment>%1 is a whole number from 0 to 100</extracomment>
         <translation>剩余 %1%</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1% used</source>
         <comment>AI usage under a flower, what is used of a limit</comment>
+        <extracomment>%1 is a whole number from 0 to 100</extracomment>
         <translation>已用 %1%</translation>
     </message>
 </context>
@@ -4100,7 +4155,7 @@
 <context>
     <name>StatusMenu</name>
     <message>
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+186"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+187"/>
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
@@ -4113,15 +4168,17 @@
         <translation>Orvalin 已就绪</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Version %1 (build %2)</source>
         <comment>Menu item</comment>
+        <extracomment>%1 is the version, such as 2.4.1; %2 the number of this build of it</extracomment>
         <translation>版本 %1（构建 %2）</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Signed in as %1</source>
         <comment>Menu item</comment>
+        <extracomment>%1 is the user&apos;s e-mail address</extracomment>
         <translation>已登录为 %1</translation>
     </message>
     <message>
@@ -4379,9 +4436,9 @@
 <context>
     <name>SyncRunner</name>
     <message>
-        <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+48"/>
+        <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+49"/>
         <source>Install Orvalin from %1 or your software store to carry your prompts through your sync folder.</source>
-        <extracomment>Shown to the customer, why sync is off</extracomment>
+        <extracomment>Shown to the customer, why sync is off; %1 is the web site&apos;s host name, such as orvalin.app</extracomment>
         <translation>请从 %1 或你的软件商店安装 Orvalin，以便通过同步文件夹同步你的提示词。</translation>
     </message>
     <message>
@@ -4391,7 +4448,7 @@
         <translation>请在设置中选择你的同步文件夹，以便在电脑之间同步你的提示词。</translation>
     </message>
     <message>
-        <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+39"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+41"/>
         <location line="+18"/>
         <source>Deleted</source>
         <extracomment>Sync conflict screen, what happened to this prompt
@@ -4413,7 +4470,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+10"/>
         <source>%1 in %2.</source>
-        <extracomment>Sync conflict screen, settings summary: flower shape and color</extracomment>
+        <extracomment>Sync conflict screen, settings summary: flower shape and color; %1 is a flower&apos;s name, %2 a colour&apos;s name, both as the design tab shows them</extracomment>
         <translation>%2%1。</translation>
     </message>
     <message>
@@ -4430,7 +4487,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>When nothing is selected: %1.</source>
-        <extracomment>Sync conflict screen, settings summary: what happens with nothing selected</extracomment>
+        <extracomment>Sync conflict screen, settings summary: what happens with nothing selected; %1 is the choice for when nothing is selected, as the settings show it</extracomment>
         <translation>未选中任何内容时：%1。</translation>
     </message>
     <message>
@@ -4447,12 +4504,12 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>Also copy what a vanel inserts: %1.</source>
-        <extracomment>Sync conflict screen, settings summary: whether a vanel also copies what it inserts</extracomment>
+        <extracomment>Sync conflict screen, settings summary: whether a vanel also copies what it inserts; %1 is the word on or off, as translated here</extracomment>
         <translation>同时复制 Vanel 插入的内容：%1。</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+58"/>
+        <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+59"/>
         <source>Your settings</source>
         <extracomment>Sync conflict screen, name of the settings record</extracomment>
         <translation>你的设置</translation>
@@ -4500,13 +4557,13 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>AI usage: %1, %2.</source>
-        <extracomment>Sync conflict screen, settings summary: how AI usage shows</extracomment>
+        <extracomment>Sync conflict screen, settings summary: how AI usage shows; %1 is how the usage shows, %2 whether it counts down or up, both as the AI tab shows them</extracomment>
         <translation>AI 用量：%1，%2。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
-        <extracomment>Sync conflict screen, one AI&apos;s usage flower and color</extracomment>
+        <extracomment>Sync conflict screen, one AI&apos;s usage flower and color; %1 is an AI service&apos;s name, %2 a flower&apos;s name, %3 a colour&apos;s name</extracomment>
         <translation>%1：%3%2。</translation>
     </message>
     <message>
@@ -4518,7 +4575,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+8"/>
         <source>We could not reach %1.</source>
-        <extracomment>Fallback error message</extracomment>
+        <extracomment>Fallback error message; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>无法连接 %1。</translation>
     </message>
     <message>
@@ -4542,7 +4599,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+38"/>
         <source>“%1”</source>
-        <extracomment>Status line, the name of a record that could not be read</extracomment>
+        <extracomment>Status line, the name of a record that could not be read; %1 is the name of a vanel or a set of vanels</extracomment>
         <translation>“%1”</translation>
     </message>
     <message>
@@ -4596,7 +4653,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n synced records are still set aside.</source>
-        <extracomment>Status line: synced records named earlier are still kept aside</extracomment>
+        <extracomment>Status line: synced records named earlier are still kept aside; %n is how many, always 2 or more</extracomment>
         <translation>
             <numerusform>有 %n 条同步记录仍被搁置。</numerusform>
         </translation>
@@ -4614,9 +4671,9 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>SyncServerFailure</name>
     <message>
-        <location filename="../OrvalinServices/Sync/SyncServerFailure.cpp" line="+13"/>
+        <location filename="../OrvalinServices/Sync/SyncServerFailure.cpp" line="+14"/>
         <source>We could not reach %1.</source>
-        <extracomment>Shown to the customer</extracomment>
+        <extracomment>Shown to the customer; %1 is the server&apos;s host name, such as orvalin.app</extracomment>
         <translation>无法连接 %1。</translation>
     </message>
     <message>
@@ -4770,9 +4827,10 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>TransferError</name>
     <message>
-        <location filename="../OrvalinCore/ImportExport/TransferError.cpp" line="+9"/>
+        <location filename="../OrvalinCore/ImportExport/TransferError.cpp" line="+10"/>
         <source>That export came from a newer version of Orvalin (format %lld). Update and try again.</source>
         <comment>Refusal when an export file is from a future version</comment>
+        <extracomment>%lld is the file&apos;s format number</extracomment>
         <translation>该导出文件来自较新版本的 Orvalin（格式 %lld）。请更新后重试。</translation>
     </message>
 </context>
@@ -4794,22 +4852,24 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>UsageBarCard</name>
     <message>
-        <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+87"/>
+        <location filename="../OrvalinGlance/Usage/UsageBarCard.cpp" line="+88"/>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
+        <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
         <translation>%1重置，超出平均进度</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
+        <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
         <translation>%1重置</translation>
     </message>
 </context>
 <context>
     <name>UsageCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Usage/UsageCoordinator.cpp" line="+172"/>
+        <location filename="../OrvalinAppKit/Usage/UsageCoordinator.cpp" line="+173"/>
         <source>Apple Intelligence is on.</source>
         <extracomment>AI usage, the Siri flower</extracomment>
         <translation>Apple Intelligence 已开启。</translation>
@@ -4822,7 +4882,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+4"/>
         <source>%1 reports status only.</source>
-        <extracomment>AI usage, a service with no usage number</extracomment>
+        <extracomment>AI usage, a service with no usage number; %1 is an AI service&apos;s name, such as Gemini</extracomment>
         <translation>%1 仅报告状态。</translation>
     </message>
     <message>
@@ -4844,13 +4904,13 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+22"/>
         <source>%1% used</source>
-        <extracomment>AI usage</extracomment>
+        <extracomment>AI usage; %1 is a whole number from 0 to 100</extracomment>
         <translation>已用 %1%</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
-        <extracomment>AI usage, with when the limit resets</extracomment>
+        <extracomment>AI usage, with when the limit resets; %1 is a whole number from 0 to 100; %2 when the limit resets: a time of day (15:45), or a weekday and a time (Monday 15:45)</extracomment>
         <translation>已用 %1%，%2重置</translation>
     </message>
     <message>
@@ -5249,7 +5309,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>尚未选择应用</translation>
     </message>
     <message>
-        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+35"/>
+        <location filename="../OrvalinAppKit/VanelEditor/VanelEditorWindowController.cpp" line="+36"/>
         <source>Documents</source>
         <translation>文档</translation>
     </message>
@@ -5288,9 +5348,10 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Edit %1</source>
         <comment>Title</comment>
+        <extracomment>Window title; %1 is the vanel&apos;s name</extracomment>
         <translation>编辑 %1</translation>
     </message>
     <message>
@@ -5307,21 +5368,22 @@ Sync conflict screen, what happened to this board</extracomment>
     </message>
     <message>
         <location line="+86"/>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
         <translation>Vanel 未保存</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>Prompt</source>
         <comment>Vanel kind</comment>
         <translation>提示词</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 improved</source>
         <comment>Name of a vanel saved from Improve</comment>
+        <extracomment>Becomes the name of a new vanel; %1 is the name of the vanel it was made from</extracomment>
         <translation>%1（改进版）</translation>
     </message>
     <message>
@@ -5342,8 +5404,8 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Vanel 未删除</translation>
     </message>
     <message>
-        <location line="-38"/>
-        <location line="+31"/>
+        <location line="-39"/>
+        <location line="+32"/>
         <source>OK</source>
         <comment>Alert button</comment>
         <translation>好</translation>
@@ -5373,7 +5435,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>VanelList</name>
     <message>
-        <location filename="../OrvalinUI/Settings/Vanels/VanelList.cpp" line="+127"/>
+        <location filename="../OrvalinUI/Settings/Vanels/VanelList.cpp" line="+128"/>
         <source>Copied to your clipboard</source>
         <translation>已复制到剪贴板</translation>
     </message>
@@ -5383,8 +5445,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>分享</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Share %1</source>
+        <extracomment>Button&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>分享 %1</translation>
     </message>
     <message>
@@ -5393,8 +5456,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>在花朵上显示剪贴板</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Edit this vanel</source>
+        <extracomment>Button&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>编辑此 Vanel</translation>
     </message>
     <message>
@@ -5403,8 +5467,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>编辑 %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Show %1 on your flower</source>
+        <extracomment>Switch&apos;s spoken name; %1 is a vanel&apos;s name</extracomment>
         <translation>在花朵上显示 %1</translation>
     </message>
 </context>
@@ -5437,6 +5502,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../OrvalinCommand/Bus/CommandText.cpp" line="-5"/>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
+        <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
         <translation>没有名为“%1”的提示词；运行 orvalin --list-prompts 可查看所有名称。</translation>
     </message>
 </context>
@@ -5453,8 +5519,9 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Orvalin 已锁定：未提供你的密码。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Orvalin could not read %1 in %2, so it cannot tell which prompts there are.</source>
+        <extracomment>%1 is one or more file names, %2 the folder that holds them</extracomment>
         <translation>Orvalin 无法读取 %2 中的 %1，因此无法确定有哪些提示词。</translation>
     </message>
 </context>
@@ -5569,15 +5636,16 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+75"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+76"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>此合成器</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
+        <extracomment>%1 is the compositor&apos;s name, such as sway</extracomment>
         <translation>无法连接 %1：输入、剪贴板和前台应用识别均无法使用。</translation>
     </message>
     <message>
@@ -5600,13 +5668,14 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WhatsNewView</name>
     <message>
-        <location filename="../OrvalinUI/WhatsNewView/WhatsNewView.cpp" line="+118"/>
+        <location filename="../OrvalinUI/WhatsNewView/WhatsNewView.cpp" line="+119"/>
         <source>What&apos;s New</source>
         <translation>新功能</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvalin %1</source>
+        <extracomment>%1 is a version, such as 2.4</extracomment>
         <translation>Orvalin %1</translation>
     </message>
     <message>

@@ -3,6 +3,7 @@
 #include "OrvalinCore/Models/Account/RecoveryCode.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/Scheduler.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinServices/Account/RecoveryCodeStore.h"
 #include "OrvalinServices/Sync/AccountSyncing.h"
 
@@ -72,7 +73,7 @@ QString AccountCoordinator::notKeptMessage(const QString& reason)
     //: Shown when the sign-in could not be saved on this computer; %1 says why
     return tr("This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign "
               "in again next time. %1")
-        .arg(reason);
+        .arg(UnicodeText::isolated(reason));
 }
 
 // The keyring answers later: its refusal may reach the screen after the next step is shown.
@@ -243,8 +244,8 @@ void AccountCoordinator::signInWithSheet(int run)
 
 QString AccountCoordinator::unreachableServerMessage() const
 {
-    //: Shown when a sign in could not start
-    return tr("We could not reach %1. Try again in a minute.").arg(m_service.base().host());
+    //: Shown when a sign in could not start; %1 is the server's host name, such as orvalin.app
+    return tr("We could not reach %1. Try again in a minute.").arg(UnicodeText::isolated(m_service.base().host()));
 }
 
 void AccountCoordinator::signInInBrowser(SignInProvider provider, int run)

@@ -54,6 +54,7 @@ PromptEntities VoiceRequests::voicePrompts() const
 
 QString VoiceRequests::unreadableDialog() const
 {
+    //: %1 is one or more file names, %2 the folder that holds them
     return QCoreApplication::translate("VoiceRequests",
                                        "Orvalin could not read %1 in %2, so it cannot tell which prompts there are.")
         .arg(m_repository.unreadableFiles().join(QStringLiteral(", ")), m_repository.storeDirectory());

@@ -15,6 +15,7 @@
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/StoreWatcher.h"
 #include "OrvalinCore/Support/Log.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinServices/Execution/ExecutionCoordinator.h"
 #include "OrvalinServices/Execution/RecentStore.h"
 #include "OrvalinServices/Text/Capabilities.h"
@@ -126,8 +127,9 @@ void AppDelegate::connectFlower()
         auto alive = self.lock();
         if (!alive || !*alive || !(*alive)->m_repository->vanelsUnreadable())
             return std::nullopt;
+        //: Shown on the flower; %1 is one or more file names, such as vanels.json
         return QCoreApplication::translate("AppDelegate", "Your vanels could not be read from %1.")
-            .arg((*alive)->m_repository->unreadableFiles().join(QStringLiteral(", ")));
+            .arg(UnicodeText::isolated((*alive)->m_repository->unreadableFiles().join(QStringLiteral(", "))));
     };
 }
 

@@ -1,6 +1,7 @@
 #include "OrvalinAppKit/Flower/HotkeyCoordinator.h"
 
 #include "OrvalinCore/Support/Log.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinServices/Hotkeys/HotkeyModifier.h"
 #include "OrvalinServices/Text/KeyCode.h"
 #include "OrvalinUI/Text/SummonKeysText.h"
@@ -64,31 +65,36 @@ QString HotkeyCoordinator::refusalMessage(SummonShortcut shortcut, HotKeys::Refu
 {
     switch (refusal) {
     case HotKeys::Refusal::heldByAnotherProgram:
+        //: %1 is a key combination, such as Ctrl+Alt+Space
         return QCoreApplication::translate(
                    "HotkeyCoordinator", "%1 is taken by another program. Choose another shortcut in the settings.",
                    "Shown to the customer")
-            .arg(SummonKeysText::shown(shortcut));
+            .arg(UnicodeText::isolated(SummonKeysText::shown(shortcut)));
     case HotKeys::Refusal::keyNotOnKeyboard:
+        //: %1 is a key combination, such as Ctrl+Alt+Space
         return QCoreApplication::translate("HotkeyCoordinator",
                                            "%1 is not on this keyboard. Choose another shortcut in the settings.",
                                            "Shown to the customer")
-            .arg(SummonKeysText::shown(shortcut));
+            .arg(UnicodeText::isolated(SummonKeysText::shown(shortcut)));
     case HotKeys::Refusal::boundByTheDesktop:
         if (binding.isEmpty())
+            //: %1 is a key combination, such as Ctrl+Alt+Space; keep "orvalin --summon" as it is
             return QCoreApplication::translate("HotkeyCoordinator",
                                                "This desktop binds shortcuts itself: in its keyboard settings, bind "
                                                "%1 to the command \"orvalin --summon\".",
                                                "Shown to the customer")
-                .arg(SummonKeysText::shown(shortcut));
+                .arg(UnicodeText::isolated(SummonKeysText::shown(shortcut)));
+        //: %1 is a key combination, such as Ctrl+Alt+Space; %2 is a line of the desktop's configuration file, kept as it is
         return QCoreApplication::translate("HotkeyCoordinator",
                                            "This desktop binds shortcuts itself: add this line to its settings to "
                                            "open the flower with %1:\n%2",
                                            "Shown to the customer")
-            .arg(SummonKeysText::shown(shortcut), binding);
+            .arg(UnicodeText::isolated(SummonKeysText::shown(shortcut)), binding);
     case HotKeys::Refusal::noDisplay:
+        //: %1 is a key combination, such as Ctrl+Alt+Space
         return QCoreApplication::translate("HotkeyCoordinator",
                                            "Shortcuts need an X11 session; %1 cannot open the flower here.", "Shown to the customer")
-            .arg(SummonKeysText::shown(shortcut));
+            .arg(UnicodeText::isolated(SummonKeysText::shown(shortcut)));
     }
     return {};
 }

@@ -24,6 +24,7 @@ InnerRings::~InnerRings() = default;
 QString InnerRings::emptyGroupMessage(const Vanel& group)
 {
     return GlanceText::filled(
+        //: %@ is the group's name
         GlanceText::tr("Nothing is in %@ yet. Add prompts to it in Settings.", "Error message"), {group.name});
 }
 

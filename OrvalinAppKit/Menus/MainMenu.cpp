@@ -3,6 +3,7 @@
 #include "OrvalinAppKit/Menus/CheckForUpdatesAction.h"
 #include "OrvalinAppKit/Menus/QuitKey.h"
 #include "OrvalinCore/Models/Reports/SiteLink.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "Platform/LinkOpener.h"
 
 #include <QAction>
@@ -85,7 +86,8 @@ QMenuBar* MainMenu::makeMenuBar(QWidget& window) const
     QMenu* app = bar->addMenu(QStringLiteral("Orvalin"));
     addKeyedItem(*app, QCoreApplication::translate("Menu", "About Orvalin", "Menu bar of the app's windows"), {}, [target] {
         QMessageBox::about(target, QCoreApplication::translate("Menu", "About Orvalin", "Menu bar of the app's windows"),
-                           QCoreApplication::translate("Menu", "Orvalin %1", "About box; %1 is the version").arg(QCoreApplication::applicationVersion()));
+                           //: %1 is a version, such as 2.4
+                           QCoreApplication::translate("Menu", "Orvalin %1", "About box; %1 is the version").arg(UnicodeText::isolated(QCoreApplication::applicationVersion())));
     });
     if (QAction* check = CheckForUpdatesAction::make(m_updates, app))
         app->addAction(check);

@@ -13,6 +13,7 @@
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/EnumTraits.h"
 #include "OrvalinCore/Support/Localized.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinServices/Desktop/PermissionsManager.h"
 #include "OrvalinServices/Execution/RecentStore.h"
@@ -188,10 +189,12 @@ void StatusMenu::addStatusSection(QMenu& menu) const
         addInformation(menu, trusted ? StatusMenuText::tr("Orvalin is ready", "Menu item") : StatusMenuText::tr("Orvalin cannot type yet", "Menu item"));
     }
     const auto shown = [](const QString& text) { return text.isEmpty() ? QStringLiteral("?") : text; };
-    addInformation(menu, StatusMenuText::tr("Version %1 (build %2)", "Menu item").arg(shown(m_sources.version), shown(m_sources.build)));
+    //: %1 is the version, such as 2.4.1; %2 the number of this build of it
+    addInformation(menu, StatusMenuText::tr("Version %1 (build %2)", "Menu item").arg(UnicodeText::isolated(shown(m_sources.version)), UnicodeText::isolated(shown(m_sources.build))));
 
     if (const std::optional<Account> account = m_sources.repository.account()) {
-        QAction* signedIn = addItem(menu, StatusMenuText::tr("Signed in as %1", "Menu item").arg(account->email), nullptr);
+        //: %1 is the user's e-mail address
+        QAction* signedIn = addItem(menu, StatusMenuText::tr("Signed in as %1", "Menu item").arg(UnicodeText::isolated(account->email)), nullptr);
         signedIn->setEnabled(true);
         auto* submenu = new QMenu(&menu);
         addItem(*submenu, StatusMenuText::tr("Account Settings…", "Menu item"), opener(m_actions.hooks.openAccount));
@@ -278,7 +281,7 @@ void StatusMenu::addHiddenVanels(QMenu& menu) const
                           //: Menu item that shows the one hidden vanel again while names are locked
                           : namesAreLocked() ? StatusMenuText::tr("Show 1 Hidden Vanel", "Menu item")
                                              //: Menu item that shows the hidden vanel %1 again
-                                             : StatusMenuText::tr("Show %1", "Menu item").arg(hidden.front().name);
+                                             : StatusMenuText::tr("Show %1", "Menu item").arg(UnicodeText::isolated(hidden.front().name));
     addItem(menu, title, [&actions = m_actions] { actions.restoreHiddenVanels(); });
 }
 

@@ -9,6 +9,7 @@
 #include "OrvalinAppKit/Windows/CrashReportWindowController.h"
 #include "OrvalinCore/ImportExport/PromptLink.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinCore/Support/WhileAlive.h"
 #include "OrvalinServices/AI/AISessionStore.h"
 #include "OrvalinServices/Desktop/PermissionsManager.h"
@@ -311,11 +312,13 @@ void MainWindowController::checkForNewPrompts()
 SettingsQuestion MainWindowController::removalQuestion(const PackSummary& pack)
 {
     return {false,
-            MainWindowControllerText::tr("Remove %1?").arg(pack.name),
+            //: Alert title; %1 is a prompt pack's name
+            MainWindowControllerText::tr("Remove %1?").arg(UnicodeText::isolated(pack.name)),
+            //: %n is how many prompts the pack added, %1 the pack's name
             MainWindowControllerText::tr(
                 "The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.",
                 nullptr, static_cast<int>(pack.count))
-                .arg(pack.name),
+                .arg(UnicodeText::isolated(pack.name)),
             {MainWindowControllerText::tr("Remove"), MainWindowControllerText::tr("Keep")}};
 }
 
@@ -346,7 +349,8 @@ void MainWindowController::listenToAccounts()
         = weakly([](MainWindowController& c, const QString& email, const std::function<void()>& proceed) {
               const SettingsQuestion question{
                   true,
-                  MainWindowControllerText::tr("Delete the account for %1?").arg(email),
+                  //: %1 is the account's e-mail address
+                  MainWindowControllerText::tr("Delete the account for %1?").arg(UnicodeText::isolated(email)),
                   deletionWarning(ThisDevice::mac),
                   {MainWindowControllerText::tr("Delete"), MainWindowControllerText::tr("Cancel")}};
               if (c.ask(question) == 0 && proceed)
@@ -474,7 +478,9 @@ void MainWindowController::fitWidthToTextSize()
 {
     const double factor = TextScale::factor(m_window);
     const double screenWidth = screenFrame().width();
-    m_window->setMinimumWidth(int(std::lround(std::min(minimumWidth * factor, screenWidth))));
+    // The tab titles of a long language may need more, even at their smallest.
+    const double narrowest = std::max(minimumWidth * factor, double(m_window->minimumSizeHint().width()));
+    m_window->setMinimumWidth(int(std::lround(std::min(narrowest, screenWidth))));
     m_window->resizeOurselves(QSize(int(std::lround(std::min(contentWidth * factor, screenWidth))), m_window->height()));
 }
 
@@ -574,7 +580,8 @@ void MainWindowController::offerCopy(const Vanel& vanel)
 {
     const SettingsQuestion question{
         false,
-        MainWindowControllerText::tr("%1 belongs to a pack").arg(vanel.name),
+        //: Alert title; %1 is a vanel's name
+        MainWindowControllerText::tr("%1 belongs to a pack").arg(UnicodeText::isolated(vanel.name)),
         MainWindowControllerText::tr(
             "Pack prompts refresh whenever we improve them. Make a copy of your own and you can change it however "
             "you like."),
@@ -654,5 +661,5 @@ std::optional<QString> MainWindowController::newPromptsMenuTitle() const
     if (names.isEmpty())
         return std::nullopt;
     //: Menu item. %1 is a list of pack names, already joined and translated by the system
-    return MainWindowControllerText::tr("New Prompts in %1…").arg(QLocale().createSeparatedList(names));
+    return MainWindowControllerText::tr("New Prompts in %1…").arg(QLocale().createSeparatedList(UnicodeText::isolatedEach(names)));
 }

@@ -205,9 +205,11 @@ private:
     void setPackActions();
     void setAIActions();
     void setMCPActions();
-    // The installed MCP server; absent after saying where to get it.
-    std::optional<MCPSetup> mcpSetup();
+    // The installed MCP server; absent after saying where to get it, on the
+    // AI tab's page that asked (none for the tab's main list).
+    std::optional<MCPSetup> mcpSetup(const std::optional<QString>& page);
     void addToClaude();
+    // Cursor's and VS Code's links, whose rows are on the AI tab's main list.
     void openInstallLink(const QString& url, const QString& app);
     void copyCodexCommand();
     void copyMCPSetup();

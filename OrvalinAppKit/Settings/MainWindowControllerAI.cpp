@@ -1,5 +1,6 @@
 #include "OrvalinAppKit/Settings/MainWindowController.h"
 
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "Platform/LinkOpener.h"
 
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
@@ -10,6 +11,7 @@
 #include "OrvalinCore/Support/WhileAlive.h"
 #include "OrvalinServices/AI/AIKeyStore.h"
 #include "OrvalinServices/Network/HttpClient.h"
+#include "OrvalinUI/Settings/AI/AITabState.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "Platform/Clipboard.h"
 
@@ -24,6 +26,26 @@ struct MainWindowControllerAIText {
 ClipboardItem plainText(const QString& text)
 {
     return {{QStringLiteral("text/plain"), text.toUtf8()}};
+}
+
+// The AI tab's pages: a service's raw value, none for the main list.
+const std::optional<QString> mainList;
+const std::optional<QString> claudePage = rawValue(AIService::claude);
+const std::optional<QString> chatGPTPage = rawValue(AIService::chatgpt);
+
+// The page that holds a provider's key.
+std::optional<QString> pageHoldingKey(AIProvider provider)
+{
+    for (const AIService service : AITabState::services()) {
+        if (AITabState::provider(service) == provider)
+            return rawValue(service);
+    }
+    return std::nullopt;
+}
+
+void showOnAIPage(PreferencesModel& model, const std::optional<QString>& page, const QString& text)
+{
+    model.setAiStatus(PreferencesModel::AIStatus{page, text});
 }
 
 } // namespace
@@ -63,29 +85,30 @@ void MainWindowController::setMCPActions()
     PreferencesModel& model = *m_model;
     model.onAddToClaude = whileAlive(m_self, [](MainWindowController& c) { c.addToClaude(); });
     model.onAddToCursor = whileAlive(m_self, [](MainWindowController& c) {
-        if (const std::optional<MCPSetup> setup = c.mcpSetup())
+        if (const std::optional<MCPSetup> setup = c.mcpSetup(mainList))
             c.openInstallLink(setup->cursorInstallURL(), QStringLiteral("Cursor"));
     });
     model.onAddToVSCode = whileAlive(m_self, [](MainWindowController& c) {
-        if (const std::optional<MCPSetup> setup = c.mcpSetup())
+        if (const std::optional<MCPSetup> setup = c.mcpSetup(mainList))
             c.openInstallLink(setup->vsCodeInstallURL(), QStringLiteral("VS Code"));
     });
     model.onCopyCodexCommand = whileAlive(m_self, [](MainWindowController& c) { c.copyCodexCommand(); });
     model.onCopyMCPSetup = whileAlive(m_self, [](MainWindowController& c) { c.copyMCPSetup(); });
 }
 
-std::optional<MCPSetup> MainWindowController::mcpSetup()
+std::optional<MCPSetup> MainWindowController::mcpSetup(const std::optional<QString>& page)
 {
     if (std::optional<MCPSetup> setup = MCPSetup::installed(mcpProgramFolder))
         return setup;
-    m_model->setMcpStatus(MainWindowControllerAIText::tr("The MCP server comes with the download from %1.")
-                              .arg(QUrl(SiteLink::base()).host()));
+    //: %1 is the web site's host name, such as orvalin.app
+    showOnAIPage(*m_model, page, MainWindowControllerAIText::tr("The MCP server comes with the download from %1.")
+                              .arg(UnicodeText::isolated(QUrl(SiteLink::base()).host())));
     return std::nullopt;
 }
 
 void MainWindowController::addToClaude()
 {
-    const std::optional<MCPSetup> setup = mcpSetup();
+    const std::optional<MCPSetup> setup = mcpSetup(claudePage);
     if (!setup)
         return;
     const SettingsQuestion question{
@@ -101,18 +124,19 @@ void MainWindowController::addToClaude()
     const ClaudeDesktopConfigFile::Result result = file.add(*setup);
     switch (result.outcome) {
     case ClaudeDesktopConfigFile::Outcome::added:
-        m_model->setMcpStatus(MainWindowControllerAIText::tr(
+        showOnAIPage(*m_model, claudePage, MainWindowControllerAIText::tr(
             "Added. Quit and reopen Claude Desktop, then your prompts are in its prompt list."));
         m_copy->refreshAIKeys();
         return;
     case ClaudeDesktopConfigFile::Outcome::layoutLeftAlone:
-        m_model->setMcpStatus(MainWindowControllerAIText::tr(
+        showOnAIPage(*m_model, claudePage, MainWindowControllerAIText::tr(
             "Claude Desktop's settings file has a layout Orvalin leaves alone. Use Copy Setup "
             "for Other Apps instead."));
         return;
     case ClaudeDesktopConfigFile::Outcome::failed:
-        m_model->setMcpStatus(
-            MainWindowControllerAIText::tr("Could not change Claude Desktop's settings: %1").arg(result.error));
+        showOnAIPage(*m_model, claudePage,
+            //: %1 is the system's reason, often in English
+            MainWindowControllerAIText::tr("Could not change Claude Desktop's settings: %1").arg(UnicodeText::isolated(result.error)));
         return;
     }
 }
@@ -120,39 +144,41 @@ void MainWindowController::addToClaude()
 void MainWindowController::openInstallLink(const QString& url, const QString& app)
 {
     if (!links) {
-        m_model->setMcpStatus(unavailableText());
+        showOnAIPage(*m_model, mainList, unavailableText());
         return;
     }
     // Without an editor for the link's scheme the desktop would only bring up
     // the web browser, and nothing would ask the user.
     const QUrl link(url);
     if (!links->canOpen(link) || !links->open(link)) {
-        m_model->setMcpStatus(
+        showOnAIPage(*m_model, mainList,
+            //: %1 is a code editor's name: Cursor or VS Code
             MainWindowControllerAIText::tr("%1 is not installed on this computer. Install it, then press this again.")
-                .arg(app));
+                .arg(UnicodeText::isolated(app)));
         return;
     }
-    m_model->setMcpStatus(MainWindowControllerAIText::tr("%1 is asking to add Orvalin. Say yes there.").arg(app));
+    //: %1 is a code editor's name: Cursor or VS Code
+    showOnAIPage(*m_model, mainList, MainWindowControllerAIText::tr("%1 is asking to add Orvalin. Say yes there.").arg(UnicodeText::isolated(app)));
 }
 
 void MainWindowController::copyCodexCommand()
 {
-    const std::optional<MCPSetup> setup = mcpSetup();
+    const std::optional<MCPSetup> setup = mcpSetup(chatGPTPage);
     if (!setup)
         return;
     m_services.clipboard.replace({plainText(setup->codexCommand(false))});
-    m_model->setMcpStatus(MainWindowControllerAIText::tr("Copied. Paste it into a terminal, then start Codex."));
+    showOnAIPage(*m_model, chatGPTPage, MainWindowControllerAIText::tr("Copied. Paste it into a terminal, then start Codex."));
 }
 
 void MainWindowController::copyMCPSetup()
 {
     const QString copied = MainWindowControllerAIText::tr("Paste it into your AI's chat and send it.");
-    if (const std::optional<MCPSetup> setup = mcpSetup()) {
+    if (const std::optional<MCPSetup> setup = mcpSetup(mainList)) {
         m_services.clipboard.replace(
             {plainText(MainWindowControllerAIText::tr(
                            "Add Orvalin to your MCP servers so you can use my prompts. Here is the setup:")
                        + QStringLiteral("\n\n") + setup->otherAppsJSON())});
-        m_model->setMcpStatus(copied);
+        showOnAIPage(*m_model, mainList, copied);
     }
     std::set<QString> added = m_model->mcpAdded();
     added.insert(QStringLiteral("copied"));
@@ -166,13 +192,15 @@ void MainWindowController::saveKey(AIProvider provider, const QString& typed)
         typed.trimmed(), provider, whileAlive(m_self, [provider](MainWindowController& c, std::optional<QString> error) {
             c.m_copy->refreshAIKeys();
             if (error) {
-                c.m_model->setAiStatus(
+                showOnAIPage(*c.m_model, pageHoldingKey(provider),
+                    //: %1 is the AI provider's name, such as Anthropic; %2 the keyring's reason, often in English
                     MainWindowControllerAIText::tr("Your %1 key could not be saved in the keyring: %2")
-                        .arg(title(provider), *error));
+                        .arg(UnicodeText::isolated(title(provider)), UnicodeText::isolated(*error)));
                 return;
             }
-            c.m_model->setAiStatus(MainWindowControllerAIText::tr("Your %1 key is saved in this computer's keyring.")
-                                       .arg(title(provider)));
+            //: %1 is the AI provider's name, such as Anthropic
+            showOnAIPage(*c.m_model, pageHoldingKey(provider), MainWindowControllerAIText::tr("Your %1 key is saved in this computer's keyring.")
+                                       .arg(UnicodeText::isolated(title(provider))));
             c.loadModels(provider);
         }));
 }
@@ -184,7 +212,8 @@ void MainWindowController::removeKey(AIProvider provider)
         lists.erase(rawValue(provider));
         c.m_model->setAiModelLists(std::move(lists));
         c.m_copy->refreshAIKeys();
-        c.m_model->setAiStatus(MainWindowControllerAIText::tr("Your %1 key is removed.").arg(title(provider)));
+        //: %1 is the AI provider's name, such as Anthropic
+        showOnAIPage(*c.m_model, pageHoldingKey(provider), MainWindowControllerAIText::tr("Your %1 key is removed.").arg(UnicodeText::isolated(title(provider))));
     }));
 }
 
@@ -198,10 +227,11 @@ void MainWindowController::loadModels(AIProvider provider)
                          whileAlive(c.m_self, [provider](MainWindowController& owner, const HttpResult& result) {
                              const auto* reply = std::get_if<HttpReply>(&result);
                              if (!reply || reply->status != 200) {
-                                 owner.m_model->setAiStatus(
+                                 showOnAIPage(*owner.m_model, pageHoldingKey(provider),
+                                     //: %1 is the AI provider's name, such as Anthropic
                                      MainWindowControllerAIText::tr(
                                          "%1 did not accept that key. Check it and save it again.")
-                                         .arg(title(provider)));
+                                         .arg(UnicodeText::isolated(title(provider))));
                                  return;
                              }
                              std::map<QString, std::vector<AIModelInfo>> lists = owner.m_model->aiModelLists();
@@ -224,7 +254,7 @@ void MainWindowController::beginAISignIn(AIService service)
     if (m_aiSignInOpen || !m_window)
         return;
     if (!showAISignIn) {
-        m_model->setAiStatus(unavailableText());
+        showOnAIPage(*m_model, rawValue(service), unavailableText());
         return;
     }
     m_aiSignInOpen = true;

@@ -4,6 +4,7 @@
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 #include "OrvalinAppKit/VanelEditor/VanelEditorWindowController.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinCore/Support/WhileAlive.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "OrvalinUI/VanelEditor/ApplicationChooser.h"
@@ -129,12 +130,12 @@ SettingsQuestion MainWindowController::deletionQuestion(const Board& board, qint
         //: Alert body
         body = MainWindowControllerAppsText::tr("The 1 vanel on it goes too, for good.");
     } else {
-        //: Alert body
+        //: Alert body; %n is how many vanels the app's set holds
         body = MainWindowControllerAppsText::tr("The %n vanels on it go too, for good.", nullptr, static_cast<int>(vanels));
     }
-    //: Alert title, one line, no full stop
+    //: Alert title, one line, no full stop; %1 is the name of an app's set of vanels
     return {true,
-            MainWindowControllerAppsText::tr("Delete %1?").arg(board.name),
+            MainWindowControllerAppsText::tr("Delete %1?").arg(UnicodeText::isolated(board.name)),
             body,
             {MainWindowControllerAppsText::tr("Delete", "Alert button"),
              MainWindowControllerAppsText::tr("Keep", "Alert button")}};

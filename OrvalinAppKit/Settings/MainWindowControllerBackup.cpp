@@ -117,6 +117,7 @@ void MainWindowController::exportVanels()
     // suffix would be hidden there.
     if (const auto failure = writeAtomically(panel.completed(*path), m_services.settings.repository.exportArchive()))
         warn(MainWindowControllerBackupText::tr("We could not save that backup"),
+             //: %1 is a sentence that says why the backup could not be saved
              MainWindowControllerBackupText::tr("Your vanels are untouched. %1").arg(*failure));
 }
 
@@ -282,11 +283,13 @@ void MainWindowController::finishImport(const std::vector<PromptImport::Item>& i
 SettingsQuestion MainWindowController::importReport(int vanels, int groups)
 {
     const QString title = vanels == 1 ? MainWindowControllerBackupText::tr("Added 1 prompt")
+                                      //: %n is how many prompts an import added
                                       : MainWindowControllerBackupText::tr("Added %n prompts", nullptr, vanels);
     QString body;
     if (groups == 1)
         body = MainWindowControllerBackupText::tr("In 1 group.");
     else if (groups > 1)
+        //: %n is how many groups the added prompts are in
         body = MainWindowControllerBackupText::tr("In %n groups.", nullptr, groups);
     return {false, title, body, {MainWindowControllerBackupText::tr("OK")}};
 }

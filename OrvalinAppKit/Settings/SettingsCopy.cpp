@@ -296,6 +296,7 @@ void SettingsCopy::refreshAIKeys()
             copy.m_model.setAiKeySaved(chosen && saved.count(rawValue(*chosen)) > 0);
         });
     m_model.setMcpAdded(m_services.mcpAppFiles.appsListingTheServer());
+    m_model.setMcpGone(m_services.mcpAppFiles.entriesThatNoLongerRun());
 }
 
 void SettingsCopy::refreshSignedIn()

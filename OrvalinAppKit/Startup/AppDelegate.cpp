@@ -32,6 +32,7 @@
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Storage/StoreWatcher.h"
 #include "OrvalinCore/Support/Log.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinServices/AI/AIKeyStore.h"
 #include "OrvalinServices/AI/AISessionStore.h"
 #include "OrvalinServices/Account/KeychainText.h"
@@ -369,12 +370,14 @@ void AppDelegate::tellAboutKeptAsideCopies()
         const QString file = copy.section(QStringLiteral(".unreadable-"), 0, 0) + QStringLiteral(".json");
         const QString outcome = unreadable.contains(file)
             ? QCoreApplication::translate("AppDelegate", "Until it is mended or replaced, what it holds is not shown.")
-            : QCoreApplication::translate("AppDelegate", "A new \u201C%1\u201D has been written in its place.").arg(file);
+            //: %1 is a file name, such as vanels.json
+            : QCoreApplication::translate("AppDelegate", "A new \u201C%1\u201D has been written in its place.").arg(UnicodeText::isolated(file));
         showNotice(QCoreApplication::translate("AppDelegate", "A store file could not be read"),
+                   //: %1 is a file name, %2 the folder that holds it, %3 the name of the copy kept aside
                    QCoreApplication::translate("AppDelegate",
                                                "Orvalin could not read \u201C%1\u201D in %2 and kept a copy of it "
                                                "as \u201C%3\u201D. Nothing in the copy was changed.")
-                           .arg(file, folder, copy)
+                           .arg(UnicodeText::isolated(file), UnicodeText::isolated(folder), UnicodeText::isolated(copy))
                        + u' ' + outcome);
         ++m_keptAsideTold;
     }

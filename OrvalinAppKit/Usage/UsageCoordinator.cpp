@@ -1,5 +1,6 @@
 #include "OrvalinAppKit/Usage/UsageCoordinator.h"
 
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "Platform/OnDeviceModel.h"
 
 #include "OrvalinGlance/Usage/UsageDateText.h"
@@ -174,8 +175,8 @@ QString UsageCoordinator::line(AIService service) const
                                      : UsageCoordinatorText::tr("Turn on Apple Intelligence in System Settings.");
     }
     if (!reportsUsage(service))
-        //: AI usage, a service with no usage number
-        return UsageCoordinatorText::tr("%1 reports status only.").arg(title(service));
+        //: AI usage, a service with no usage number; %1 is an AI service's name, such as Gemini
+        return UsageCoordinatorText::tr("%1 reports status only.").arg(UnicodeText::isolated(title(service)));
     const auto kept = entry(m_readings, service);
     if (!kept)
         return {};
@@ -209,9 +210,9 @@ QString UsageCoordinator::reading(const UsageWindow& window) const
 {
     const QString percent = QString::number(UsageText::rounded(window.percentUsed));
     if (!window.resetsAt)
-        //: AI usage
+        //: AI usage; %1 is a whole number from 0 to 100
         return UsageCoordinatorText::tr("%1% used").arg(percent);
-    //: AI usage, with when the limit resets
+    //: AI usage, with when the limit resets; %1 is a whole number from 0 to 100; %2 when the limit resets: a time of day (15:45), or a weekday and a time (Monday 15:45)
     return UsageCoordinatorText::tr("%1% used, resets %2")
         .arg(percent, UsageDateText::resetTime(*window.resetsAt, window.span, QLocale(), m_zone));
 }
@@ -317,7 +318,7 @@ std::optional<UsageCoordinator::Image> UsageCoordinator::mainFlowerImage(const B
     if (!image)
         return std::nullopt;
     return Image{*image, UsageCoordinatorText::tr("Orvalin. %1. %2", "Spoken description of the usage icon; %1 is the AI service, %2 its usage line")
-                             .arg(title(service), line(service))};
+                             .arg(UnicodeText::isolated(title(service)), line(service))};
 }
 
 std::optional<UsageCoordinator::Image> UsageCoordinator::menuBarImage(AIService service) const

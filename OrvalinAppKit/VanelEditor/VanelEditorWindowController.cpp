@@ -2,6 +2,7 @@
 
 #include "OrvalinAppKit/Windows/WindowCentring.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinServices/AI/AIKeyStore.h"
 #include "OrvalinServices/AI/BuiltInAI.h"
@@ -140,7 +141,8 @@ void VanelEditorWindowController::edit(const std::optional<Vanel>& vanel,
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
-    window->setWindowTitle(vanel ? VanelEditorText::tr("Edit %1", "Title").arg(vanel->name)
+    //: Window title; %1 is the vanel's name
+    window->setWindowTitle(vanel ? VanelEditorText::tr("Edit %1", "Title").arg(UnicodeText::isolated(vanel->name))
                                  : VanelEditorText::tr("New Vanel", "Title"));
     window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     FollowsTextSize::apply(*window);
@@ -316,6 +318,7 @@ void VanelEditorWindowController::saveAsNew(VanelEditorModel& model, const Openi
     const QString base = model.trimmedName().isEmpty() ? VanelEditorText::tr("Prompt", "Vanel kind")
                                                        : model.trimmedName();
     Vanel vanel = freshVanel(opening.boardID);
+    //: Becomes the name of a new vanel; %1 is the name of the vanel it was made from
     vanel.name = VanelEditorText::tr("%1 improved", "Name of a vanel saved from Improve").arg(base);
     vanel.iconSystemName = model.icon();
     vanel.actionType = ActionType::insertTemplate;

@@ -19,6 +19,7 @@ TranslatableText sourceOf(CommandText::Message message)
         return QT_TRANSLATE_NOOP3("AppBusCall", "Orvalin is not running, or did not answer (%1).",
                                   "Command line; %1 is the system's own error message");
     case Message::noSuchPrompt:
+        //: Command line; %1 is the name the user typed; keep "orvalin --list-prompts" as it is
         return QT_TRANSLATE_NOOP3("VoiceCommandLine",
                                   "No prompt is called \"%1\"; orvalin --list-prompts shows their names.",
                                   "Command line; keep \"orvalin --list-prompts\" as it is");

@@ -6,6 +6,7 @@ QString TransferError::message() const
 {
     switch (kind) {
     case Kind::tooNew:
+        //: %lld is the file's format number
         return QCoreApplication::translate(
                    "TransferError",
                    "That export came from a newer version of Orvalin (format %lld). Update and try again.",

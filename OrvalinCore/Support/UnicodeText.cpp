@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Support/CodeUnitBlock.h"
 #include "OrvalinCore/Support/ExactTextScope.h"
+#include "OrvalinCore/Support/InterfaceLanguage.h"
 #include "OrvalinCore/Support/TextRules.h"
 
 #include <QTextBoundaryFinder>
@@ -190,4 +191,20 @@ bool UnicodeText::isWellFormed(QStringView text)
         ++i;
     }
     return true;
+}
+
+QString UnicodeText::isolated(const QString& text)
+{
+    if (!InterfaceLanguage::rightToLeft() || text.isEmpty())
+        return text;
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+QStringList UnicodeText::isolatedEach(const QStringList& texts)
+{
+    QStringList result;
+    result.reserve(texts.size());
+    for (const QString& text : texts)
+        result << isolated(text);
+    return result;
 }

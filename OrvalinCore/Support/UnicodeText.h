@@ -29,4 +29,12 @@ public:
     static QStringList characters(const QString& text);
     // No surrogate stands without its pair.
     static bool isWellFormed(QStringView text);
+    // A name or key to be put into one of the interface's sentences. In a
+    // right-to-left interface it is set apart from the sentence (a first-strong
+    // isolate), so that a left-to-right name keeps its own order and leaves
+    // the sentence's alone, and embeddings it leaves open end with it; in a
+    // left-to-right one, and when empty, it is the text itself.
+    static QString isolated(const QString& text);
+    // Each text isolated, for a list of names joined into a sentence.
+    static QStringList isolatedEach(const QStringList& texts);
 };

@@ -1,6 +1,7 @@
 #include "OrvalinGlance/Language/TextDirection.h"
 
 #include "OrvalinCore/Models/Settings/AppLanguage.h"
+#include "OrvalinCore/Support/InterfaceLanguage.h"
 
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -26,5 +27,12 @@ void TextDirection::applyForLaunchLanguage(const QString& code)
 {
     // Set either way: left to Qt, the direction would follow whichever of its
     // own tables is loaded, and a later language change would flip it.
-    QGuiApplication::setLayoutDirection(AppLanguage::isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
+    const bool rightToLeft = AppLanguage::isRightToLeft(code);
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    InterfaceLanguage::set(code, rightToLeft);
+}
+
+Qt::Alignment TextDirection::leadingEdge(Qt::LayoutDirection layout)
+{
+    return (layout == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute;
 }

@@ -15,7 +15,13 @@ public:
     // launches in: the first one the app is translated into, else English.
     static QString launchLanguage(const QStringList& preferred);
     static bool isRightToLeft(const QStringList& preferred);
-    // Sets the application's layout direction for this run from the app
-    // language it shows; nothing is stored.
+    // Sets the application's layout direction and the interface language
+    // (InterfaceLanguage) for this run from the app language it shows;
+    // nothing is stored.
     static void applyForLaunchLanguage(const QString& code);
+    // The horizontal alignment that puts any text, whatever its own direction,
+    // at the start edge of a layout running in `layout`: Qt otherwise aligns a
+    // label by its text, so a left-to-right name in a right-to-left row would
+    // sit across the row from its icon.
+    static Qt::Alignment leadingEdge(Qt::LayoutDirection layout);
 };

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 
 #include <cmath>
 
@@ -41,7 +42,9 @@ void FittedLabel::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setPen(m_colour);
     const QString shown = QFontMetrics(font).elidedText(m_text, Qt::ElideRight, width());
-    painter.drawText(rect(), int(m_alignment | Qt::AlignVCenter), shown);
+    // Left and right mean the start and the end, as in a QLabel: a painter
+    // would keep a Latin name at the left of a right-to-left row.
+    painter.drawText(rect(), int(QStyle::visualAlignment(layoutDirection(), m_alignment) | Qt::AlignVCenter), shown);
 }
 
 void FittedLabel::setColour(const QColor& colour)

@@ -1,5 +1,7 @@
 #include "OrvalinGlance/Style/GlanceText.h"
 
+#include "OrvalinCore/Support/UnicodeText.h"
+
 #include <QCoreApplication>
 
 QString GlanceText::tr(const char* english, const char* comment, int n)
@@ -23,7 +25,8 @@ QString GlanceText::filled(const QString& format, const QStringList& arguments)
             continue;
         }
         result += text.mid(from, at - from);
-        result += arguments[next++];
+        // A name keeps its own direction inside a sentence of the other.
+        result += length == 2 ? UnicodeText::isolated(arguments[next++]) : arguments[next++];
         at += length;
         from = at;
     }

@@ -9,6 +9,7 @@ class GlanceText {
 public:
     static QString tr(const char* english, const char* comment = nullptr, int n = -1);
     // Puts the arguments, in order, in place of the format's "%lld" and "%@"
-    // placeholders; placeholders left over stay as they are.
+    // placeholders, each "%@" argument isolated from the sentence's direction;
+    // placeholders left over stay as they are.
     static QString filled(const QString& format, const QStringList& arguments);
 };

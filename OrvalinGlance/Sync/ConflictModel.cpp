@@ -167,9 +167,13 @@ std::optional<QString> ConflictModel::nextLine() const
     if (taken == 0)
         return std::nullopt;
     const auto first = m_items.end() - static_cast<std::ptrdiff_t>(taken);
-    if (taken == 1)
-        return GlanceText::filled(GlanceText::tr("Next: %@.", "Sync questions, what is next"), {phrase(first->kind)});
+    if (taken == 1) {
+        return GlanceText::filled(
+            //: %@ is what the next question is about, such as "your settings"
+            GlanceText::tr("Next: %@.", "Sync questions, what is next"), {phrase(first->kind)});
+    }
     return GlanceText::filled(
+        //: %@ is what the next question is about, such as "your settings"; %n how many questions follow it
         GlanceText::tr("Next: %@, then %n more.", "Sync questions, what is next", static_cast<int>(taken - 1)),
         {phrase(first->kind)});
 }

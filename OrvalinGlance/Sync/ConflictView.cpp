@@ -95,6 +95,7 @@ QString ConflictView::counterText(const ConflictModel& model)
 {
     if (model.pageCount() < 2)
         return {};
+    //: The first %lld is the question shown, the second how many there are
     return GlanceText::filled(GlanceText::tr("%lld of %lld", "Sync questions, which question this is"),
                               {QString::number(model.page() + 1), QString::number(model.pageCount())});
 }

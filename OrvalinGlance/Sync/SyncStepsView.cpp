@@ -114,6 +114,7 @@ QStringList SyncStepsView::steps()
 QString SyncStepsView::linkLabel()
 {
     const QString host = QUrl(SiteLink::base()).host();
+    //: %@ is a web site's host name
     return GlanceText::filled(GlanceText::tr("Read the full guide on %@", "Sync steps link"), {host});
 }
 
@@ -123,6 +124,7 @@ QWidget* SyncStepsView::stepRow(int number, const QString& text)
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(11);
+    //: A step's number in a list of steps
     auto* bubble = new NumberBubble(GlanceText::filled(GlanceText::tr("%lld"), {QString::number(number)}),
                                     orange(), row);
     layout->addWidget(bubble, 0, Qt::AlignTop);

@@ -32,6 +32,7 @@ TwinList::TwinList(const ConflictModel::Twins& twins, QWidget* parent)
 
 QString TwinList::copiesText(qint64 copies)
 {
+    //: %n is how many times the vanel is on the flower, always 2 or more
     return GlanceText::tr("%n copies", "How many times a vanel is on the flower", static_cast<int>(copies));
 }
 

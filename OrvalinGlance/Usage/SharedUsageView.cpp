@@ -133,9 +133,11 @@ QString SharedUsageView::amount(const UsageWindow& window, bool down)
 {
     const QString number = QString::number(UsageText::rounded(UsageText::shownValue(window, down)));
     if (down)
+        //: %1 is a whole number from 0 to 100
         return QCoreApplication::translate("SharedUsageView", "%1% left",
                                            "AI usage under a flower, what is left of a limit")
             .arg(number);
+    //: %1 is a whole number from 0 to 100
     return QCoreApplication::translate("SharedUsageView", "%1% used", "AI usage under a flower, what is used of a limit")
         .arg(number);
 }

@@ -84,9 +84,11 @@ QString UsageBarCard::caption(const UsageWindow& window, const QDateTime& now)
         return QString();
     const QString time = UsageDateText::resetTime(*window.resetsAt, window.span);
     if (window.isOverPace(now))
+        //: %1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one
         return QCoreApplication::translate("UsageBarCard", "Resets %1, ahead of pace",
                                            "AI usage bar, used faster than even use")
             .arg(time);
+    //: %1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one
     return QCoreApplication::translate("UsageBarCard", "Resets %1", "AI usage bar, when the limit resets").arg(time);
 }
 

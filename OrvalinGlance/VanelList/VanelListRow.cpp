@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 namespace {
 QFont iconFont() { return GlanceStyle::font(12); }
@@ -100,11 +101,19 @@ QRect VanelListRow::firstLineRect() const
             QFontMetrics(firstLineFont()).height()};
 }
 
+// The rectangles are worked out left to right and mirrored in a right-to-left
+// layout, where the icon leads at the right and the name follows it.
+QRect VanelListRow::visual(const QRect& leftToRight) const
+{
+    return QStyle::visualRect(layoutDirection(), rect(), leftToRight);
+}
+
 void VanelListRow::resizeEvent(QResizeEvent*)
 {
     const QRect line = lineRect();
     const int indent = iconColumn + lineSpacing;
-    m_name->setGeometry(line.left() + indent, line.top(), std::max(0, line.width() - indent), line.height());
+    m_name->setGeometry(
+        visual(QRect(line.left() + indent, line.top(), std::max(0, line.width() - indent), line.height())));
 }
 
 void VanelListRow::paintEvent(QPaintEvent*)
@@ -120,13 +129,14 @@ void VanelListRow::paintEvent(QPaintEvent*)
         painter.fillPath(tile, fill);
     }
     const QRect line = lineRect();
+    const QRect icon = visual(QRect(line.left(), line.top(), iconColumn, line.height()));
     const int iconSize = QFontMetrics(iconFont()).ascent();
-    painter.drawPixmap(QPointF(line.left() + (iconColumn - iconSize) / 2.0,
+    painter.drawPixmap(QPointF(icon.left() + (iconColumn - iconSize) / 2.0,
                                line.center().y() - iconSize / 2.0 + 0.5),
                        SymbolIcon::tinted(m_vanel.iconSystemName, iconSize, foreground, devicePixelRatioF()));
     if (m_look != Look::detailed)
         return;
-    const QRect below = firstLineRect();
+    const QRect below = visual(firstLineRect());
     painter.setFont(firstLineFont());
     painter.setPen(foreground);
     painter.drawText(below, Qt::AlignLeft | Qt::AlignVCenter,

@@ -45,6 +45,7 @@ private:
     // The icon-and-name line, and for the detailed look the first line under it.
     QRect lineRect() const;
     QRect firstLineRect() const;
+    QRect visual(const QRect& leftToRight) const;
 
     Vanel m_vanel;
     Look m_look;

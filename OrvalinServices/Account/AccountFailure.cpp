@@ -1,5 +1,7 @@
 #include "OrvalinServices/Account/AccountFailure.h"
 
+#include "OrvalinCore/Support/UnicodeText.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -15,6 +17,7 @@ QString wrongCodeMessage(int attemptsLeft)
         return AccountFailureText::tr("That code is not right.");
     if (attemptsLeft == 1)
         return AccountFailureText::tr("That code is not right. 1 more try.");
+    //: Sign-in by e-mail code; %n is how many tries are left
     return AccountFailureText::tr("That code is not right. %n more tries.", nullptr, attemptsLeft);
 }
 
@@ -22,6 +25,7 @@ QString tooManyTriesMessage(int minutes)
 {
     if (minutes == 1)
         return AccountFailureText::tr("Too many tries with this address. Try again in 1 minute.");
+    //: Sign-in by e-mail code; %n is a number of minutes
     return AccountFailureText::tr("Too many tries with this address. Try again in %n minutes.", nullptr, minutes);
 }
 
@@ -29,6 +33,7 @@ QString wrongPasscodeMessage(int attemptsLeft)
 {
     if (attemptsLeft == 1)
         return AccountFailureText::tr("That passcode is not right. 1 more try before it is erased.");
+    //: Unlocking synced prompts; %n is how many tries are left
     return AccountFailureText::tr("That passcode is not right. %n more tries before it is erased.", nullptr,
                                   attemptsLeft);
 }
@@ -45,10 +50,12 @@ QString AccountFailure::message() const
     case Kind::wrongPasscode:
         return wrongPasscodeMessage(m_number);
     case Kind::offline:
-        return AccountFailureText::tr("We could not reach %1.").arg(m_host);
+        //: %1 is the server's host name, such as orvalin.app
+        return AccountFailureText::tr("We could not reach %1.").arg(UnicodeText::isolated(m_host));
     case Kind::badEmail:
+        //: %1 is an example address, name@example.com
         return AccountFailureText::tr("An email address needs an @ and a dot, like %1.")
-            .arg(QStringLiteral("name@example.com"));
+            .arg(UnicodeText::isolated(QStringLiteral("name@example.com")));
     case Kind::codeExpired:
         return AccountFailureText::tr("That code no longer works. Tap Resend code for a new one.");
     case Kind::signedOut:

@@ -6,6 +6,7 @@
 #include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Support/Localized.h"
 #include "OrvalinCore/Support/TextRules.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinCore/Templating/WorkflowLink.h"
 #include "OrvalinServices/AI/AIClient.h"
 #include "OrvalinServices/AI/AIKeyStore.h"
@@ -26,12 +27,12 @@ struct ExecutionCoordinatorText {
 // A sentence about a vanel: its name, then the rest.
 QString aboutVanel(const Vanel& vanel, const char* rest)
 {
-    return ExecutionCoordinatorText::tr(rest).arg(vanel.name);
+    return ExecutionCoordinatorText::tr(rest).arg(UnicodeText::isolated(vanel.name));
 }
 
 QString invalidTemplate(const Vanel& vanel)
 {
-    //: Shown to the customer
+    //: Shown to the customer; %1 is a vanel's name
     return aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 has an invalid template. Edit it to fix."));
 }
 
@@ -148,7 +149,7 @@ void ExecutionCoordinator::execute(const Vanel& vanel, Done done)
     if (!target)
         return done(message(InsertionError::noTarget));
     if (!vanel.actionType.isImplementedInV1())
-        //: Shown to the customer
+        //: Shown to the customer; %1 is a vanel's name
         return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 uses an action type this version can't run yet.")));
     if (!vanel.linkedDocument)
         return deliverText(vanel, *target, std::move(done));
@@ -300,7 +301,7 @@ void ExecutionCoordinator::askAI(const Vanel& vanel, Done done)
     // The answer goes into an app; a text-service request does not stand in.
     if (!m_frozenTarget)
         return done(message(InsertionError::noTarget));
-    //: Shown to the customer
+    //: Shown to the customer; %1 is a vanel's name
     const QString noService =
         aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "Choose an AI service and add your key in Settings, AI, to use %1."));
     const auto provider = m_services.repository.settings().aiProvider;
@@ -356,9 +357,9 @@ void ExecutionCoordinator::runWorkflow(const Vanel& vanel, Done done)
     switch (vanel.actionType.value()) {
     case ActionType::runShortcut:
         if (!WorkflowLink::shortcut(vanel.templateText, input))
-            //: Shown to the customer
+            //: Shown to the customer; %1 is a vanel's name
             return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 needs the name of a Shortcut. Edit it to add one.")));
-        //: Shown to the customer
+        //: Shown to the customer; %1 is a vanel's name
         return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 runs a Shortcut, and Shortcuts are not available on this computer.")));
     case ActionType::launchApp: {
         const QString desktopID = TextRules::trimmed(vanel.templateText, TextRules::isAnySpace);
@@ -367,10 +368,10 @@ void ExecutionCoordinator::runWorkflow(const Vanel& vanel, Done done)
             case Workspace::Launch::started:
                 return done(std::nullopt);
             case Workspace::Launch::notInstalled:
-                //: Shown to the customer
+                //: Shown to the customer; %1 is a vanel's name
                 return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 opens an app that is not on this computer.")));
             case Workspace::Launch::failed:
-                //: Shown to the customer
+                //: Shown to the customer; %1 is a vanel's name
                 return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 could not open that app.")));
             }
         }));
@@ -380,15 +381,15 @@ void ExecutionCoordinator::runWorkflow(const Vanel& vanel, Done done)
         const auto url = WorkflowLink::url(vanel.templateText, input, m_services.selection.currentClipboard(),
                                            m_services.clock, m_engine);
         if (!url)
-            //: Shown to the customer
+            //: Shown to the customer; %1 is a vanel's name
             return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 has a link that does not look right. Edit it to fix.")));
         if (!m_services.workspace.openUrl(*url))
-            //: Shown to the customer
+            //: Shown to the customer; %1 is a vanel's name
             return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 could not open its link.")));
         return done(std::nullopt);
     }
     default:
-        //: Shown to the customer
+        //: Shown to the customer; %1 is a vanel's name
         return done(aboutVanel(vanel, QT_TRANSLATE_NOOP("ExecutionCoordinator", "%1 uses an action this version can't run yet.")));
     }
 }

@@ -4,6 +4,7 @@
 #include "OrvalinCore/Storage/StoreFileError.h"
 #include "OrvalinCore/Support/Log.h"
 #include "OrvalinCore/Support/Scheduler.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinCore/Support/WhileAlive.h"
 
 #include <QCoreApplication>
@@ -141,5 +142,5 @@ std::optional<QString> PackCoordinator::arrivedNotice() const
         return std::nullopt;
     //: %1 is a list of pack names, already joined and translated by the system
     return QCoreApplication::translate("PackCoordinator", "New prompts arrived in %1.")
-        .arg(QLocale().createSeparatedList(m_arrived));
+        .arg(QLocale().createSeparatedList(UnicodeText::isolatedEach(m_arrived)));
 }

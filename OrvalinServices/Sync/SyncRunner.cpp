@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Models/Reports/SiteLink.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinCore/Sync/OpenBox.h"
 #include "OrvalinCore/Sync/SyncBox.h"
 #include "OrvalinServices/Sync/HTTPSyncTransport.h"
@@ -44,11 +45,11 @@ std::optional<QString> SyncRunner::iCloudProblem() const
     if (m_cloud->isAvailable())
         return std::nullopt;
     if (!m_cloud->hasEntitlement()) {
-        //: Shown to the customer, why sync is off
+        //: Shown to the customer, why sync is off; %1 is the web site's host name, such as orvalin.app
         return QCoreApplication::translate(
                    "SyncRunner", "Install Orvalin from %1 or your software store to carry your prompts "
                                  "through your sync folder.")
-            .arg(QUrl(SiteLink::base()).host());
+            .arg(UnicodeText::isolated(QUrl(SiteLink::base()).host()));
     }
     //: Shown to the customer, why sync is off
     return QCoreApplication::translate(

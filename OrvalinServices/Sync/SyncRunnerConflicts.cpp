@@ -7,6 +7,8 @@
 #include "OrvalinCore/Models/Vanels/Board.h"
 #include "OrvalinCore/Models/Vanels/Vanel.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
+#include "OrvalinCore/Support/InterfaceLanguage.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinCore/Sync/OpenBox.h"
 #include "OrvalinCore/Sync/SyncCoder.h"
 #include "OrvalinCore/Sync/SyncEngine.h"
@@ -30,7 +32,7 @@ QString flowerName(const QString& raw)
 QString tintName(const QString& raw)
 {
     const auto tint = FlowerTint::fromRawValue(raw);
-    return tint ? tint->displayName().toLower() : raw;
+    return tint ? InterfaceLanguage::nameInSentence(tint->displayName()) : raw;
 }
 
 QString deleted()
@@ -67,16 +69,16 @@ std::optional<SyncRunner::Version> describeSettings(const QByteArray& bytes)
     if (!settings)
         return std::nullopt;
     QStringList lines;
-    //: Sync conflict screen, settings summary: flower shape and color
+    //: Sync conflict screen, settings summary: flower shape and color; %1 is a flower's name, %2 a colour's name, both as the design tab shows them
     lines << QCoreApplication::translate("SyncRunner", "%1 in %2.").arg(flowerName(settings->flower), tintName(settings->tint));
     //: Sync conflict screen, what happens when nothing is selected
     const QString fallback = settings->selectionFallback == u"useClipboard" ? QCoreApplication::translate("SyncRunner", "use whatever is on the clipboard")
                                                                              : QCoreApplication::translate("SyncRunner", "insert the instruction on its own");
-    //: Sync conflict screen, settings summary: what happens with nothing selected
+    //: Sync conflict screen, settings summary: what happens with nothing selected; %1 is the choice for when nothing is selected, as the settings show it
     lines << QCoreApplication::translate("SyncRunner", "When nothing is selected: %1.").arg(fallback);
     //: Sync conflict screen, a setting is switched on / off
     const QString copies = settings->alsoCopyWhenInserting ? QCoreApplication::translate("SyncRunner", "on") : QCoreApplication::translate("SyncRunner", "off");
-    //: Sync conflict screen, settings summary: whether a vanel also copies what it inserts
+    //: Sync conflict screen, settings summary: whether a vanel also copies what it inserts; %1 is the word on or off, as translated here
     lines << QCoreApplication::translate("SyncRunner", "Also copy what a vanel inserts: %1.").arg(copies);
     if (settings->usage)
         lines << SyncRunner::usageSummary(*settings->usage);
@@ -234,14 +236,14 @@ QString SyncRunner::usageSummary(const QString& text)
     settings.applyUsageSyncText(text);
     //: Sync conflict screen, usage counts what is left / what is used
     const QString direction = settings.usageCountsDown ? QCoreApplication::translate("SyncRunner", "counting down") : QCoreApplication::translate("SyncRunner", "counting up");
-    //: Sync conflict screen, settings summary: how AI usage shows
+    //: Sync conflict screen, settings summary: how AI usage shows; %1 is how the usage shows, %2 whether it counts down or up, both as the AI tab shows them
     QStringList sentences{QCoreApplication::translate("SyncRunner", "AI usage: %1, %2.").arg(lookOf(settings.usageStyle), direction)};
     for (AIService service : {AIService::claude, AIService::chatgpt}) {
         const UsageFlower flower = settings.usageFlower(service);
-        //: Sync conflict screen, one AI's usage flower and color
+        //: Sync conflict screen, one AI's usage flower and color; %1 is an AI service's name, %2 a flower's name, %3 a colour's name
         sentences << QCoreApplication::translate("SyncRunner", "%1: %2 in %3.")
-                         .arg(title(service), flower.kind.displayName().toLower(),
-                              flower.tint.displayName().toLower());
+                         .arg(UnicodeText::isolated(title(service)), InterfaceLanguage::nameInSentence(flower.kind.displayName()),
+                              InterfaceLanguage::nameInSentence(flower.tint.displayName()));
     }
     return sentences.join(u' ');
 }

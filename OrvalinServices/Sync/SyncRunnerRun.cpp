@@ -6,6 +6,7 @@
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Storage/StoreFileError.h"
 #include "OrvalinCore/Support/JsonValue.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinCore/Sync/SyncCursor.h"
 #include "OrvalinCore/Sync/SyncEngine.h"
 #include "OrvalinCore/Sync/SyncPass.h"
@@ -68,8 +69,8 @@ QString wrongCodeMessage()
 
 QString SyncRunner::unreachableMessage()
 {
-    //: Fallback error message
-    return QCoreApplication::translate("SyncRunner", "We could not reach %1.").arg(QUrl(Server::root()).host());
+    //: Fallback error message; %1 is the server's host name, such as orvalin.app
+    return QCoreApplication::translate("SyncRunner", "We could not reach %1.").arg(UnicodeText::isolated(QUrl(Server::root()).host()));
 }
 
 std::optional<QString> SyncRunner::accountID() const
@@ -467,8 +468,8 @@ QString SyncRunner::setAsideSentence(const std::vector<SyncSetAside>& records) c
     int fromElsewhere = 0;
     for (const SyncSetAside& record : records) {
         if (const auto name = knownName(record))
-            //: Status line, the name of a record that could not be read
-            names << QCoreApplication::translate("SyncRunner", "“%1”").arg(*name);
+            //: Status line, the name of a record that could not be read; %1 is the name of a vanel or a set of vanels
+            names << QCoreApplication::translate("SyncRunner", "“%1”").arg(UnicodeText::isolated(*name));
         else
             ++fromElsewhere;
     }
@@ -508,7 +509,7 @@ QString SyncRunner::stillAsideSentence(std::size_t count)
         //: Status line: a synced record named earlier is still kept aside
         return QCoreApplication::translate("SyncRunner", "One synced record is still set aside.");
     }
-    //: Status line: synced records named earlier are still kept aside
+    //: Status line: synced records named earlier are still kept aside; %n is how many, always 2 or more
     return QCoreApplication::translate("SyncRunner", "%n synced records are still set aside.", nullptr, int(count));
 }
 

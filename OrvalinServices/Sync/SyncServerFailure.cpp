@@ -1,6 +1,7 @@
 #include "OrvalinServices/Sync/SyncServerFailure.h"
 
 #include "OrvalinCore/Models/Account/Server.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -9,9 +10,9 @@ QString message(SyncServerFailure failure)
 {
     switch (failure) {
     case SyncServerFailure::offline:
-        //: Shown to the customer
+        //: Shown to the customer; %1 is the server's host name, such as orvalin.app
         return QCoreApplication::translate("SyncServerFailure", "We could not reach %1.")
-            .arg(QUrl(Server::root()).host());
+            .arg(UnicodeText::isolated(QUrl(Server::root()).host()));
     case SyncServerFailure::signedOut:
         //: Shown to the customer
         return QCoreApplication::translate("SyncServerFailure",

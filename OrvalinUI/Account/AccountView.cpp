@@ -305,7 +305,8 @@ QWidget* AccountView::codeStep(const QString& sentTo)
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("codeStep"));
     QVBoxLayout* column = stack(*page, 10);
-    column->addWidget(words(AccountViewText::tr("We sent a code to %1.").arg(sentTo), Words::lead, "sentToLine"));
+    //: %1 is the user's e-mail address
+    column->addWidget(words(AccountViewText::tr("We sent a code to %1.").arg(UnicodeText::isolated(sentTo)), Words::lead, "sentToLine"));
 
     // The links move to a line of their own when the width runs short.
     auto* controls = new QWidget;

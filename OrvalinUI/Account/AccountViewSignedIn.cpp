@@ -26,7 +26,8 @@ QWidget* AccountView::signedInStep()
     QVBoxLayout* column = stack(*page, 10);
     if (const std::optional<QString>& address = m_model.signedInAs())
         column->addWidget(
-            words(AccountViewSignedInText::tr("Signed in as %1.").arg(*address), Words::lead, "signedInLine"));
+            //: %1 is the user's e-mail address
+            words(AccountViewSignedInText::tr("Signed in as %1.").arg(UnicodeText::isolated(*address)), Words::lead, "signedInLine"));
     addSyncRow(*column);
 
     auto* divider = new QFrame;
@@ -79,6 +80,7 @@ void AccountView::addUnlockedSyncRow(QVBoxLayout& stackOfStep)
         bar->setFixedWidth(90);
         follow([this, syncing, bar] {
             const int percent = m_model.syncProgress().value_or(0);
+            //: %1 is a whole number from 0 to 100
             syncing->setText(AccountViewSignedInText::tr("Syncing %1%").arg(percent));
             bar->setValue(std::clamp(percent, 0, 100));
         });

@@ -49,6 +49,7 @@ OwnerPasswordDialog::~OwnerPasswordDialog()
 
 QString OwnerPasswordDialog::message(const QString& reason)
 {
+    //: %1 is the reason, a phrase that completes the sentence, such as "open the flower"
     return tr("Orvalin is trying to %1.", "The reason completes the sentence").arg(reason);
 }
 

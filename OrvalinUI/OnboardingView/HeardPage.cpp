@@ -1,6 +1,7 @@
 #include "OrvalinUI/OnboardingView/HeardPage.h"
 
 #include "OrvalinGlance/Flower/FlowerColors.h"
+#include "OrvalinGlance/Language/TextDirection.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
 #include "OrvalinUI/OnboardingView/OnboardingSymbol.h"
@@ -37,6 +38,8 @@ public:
         title->setFont(TextScale::systemFont(14, selected ? QFont::DemiBold : QFont::Normal));
         title->setPalette(OnboardingStyle::lightPalette());
         title->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // "YouTube" starts where the translated answers start.
+        title->setAlignment(TextDirection::leadingEdge(layoutDirection()) | Qt::AlignVCenter);
         row->addWidget(title, 1);
         auto* mark = selected ? new OnboardingSymbol(QStringLiteral("checkmark.circle.fill"), 16,
                                                      FlowerColors::vanelOrange())

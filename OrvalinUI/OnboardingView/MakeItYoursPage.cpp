@@ -25,7 +25,9 @@ namespace {
 constexpr int gridColumns = 5;
 constexpr int tileWidth = 66;
 
-// The widest piece of a text that a line cannot break inside.
+// The widest word of a name: a name breaks between its words and after a
+// hyphen only, not between any two of its characters as Japanese, Chinese
+// and Korean text may, which cut "ワスレナグサ" in two.
 int widestUnbreakable(const QString& text, const QFont& font)
 {
     const QFontMetrics metrics(font);
@@ -33,8 +35,12 @@ int widestUnbreakable(const QString& text, const QFont& font)
     int widest = 0;
     qsizetype start = 0;
     while (breaks.toNextBoundary() != -1) {
-        widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, breaks.position() - start).trimmed()));
-        start = breaks.position();
+        const qsizetype at = breaks.position();
+        const QChar before = text[at - 1];
+        if (at < text.size() && !before.isSpace() && before.category() != QChar::Punctuation_Dash)
+            continue;
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, at - start).trimmed()));
+        start = at;
     }
     return widest;
 }

@@ -22,7 +22,7 @@ void ProgressDots::setDots(int count, int current)
     update();
 }
 
-std::vector<QRectF> ProgressDots::layout(int count, int current)
+std::vector<QRectF> ProgressDots::layout(int count, int current, Qt::LayoutDirection direction)
 {
     std::vector<QRectF> dots;
     double x = 0;
@@ -31,12 +31,17 @@ std::vector<QRectF> ProgressDots::layout(int count, int current)
         dots.emplace_back(x, 0, width, height);
         x += width + spacing;
     }
+    if (direction == Qt::RightToLeft && !dots.empty()) {
+        const double total = dots.back().right();
+        for (QRectF& dot : dots)
+            dot.moveLeft(total - dot.right());
+    }
     return dots;
 }
 
 QSize ProgressDots::sizeHint() const
 {
-    const std::vector<QRectF> dots = layout(m_count, m_current);
+    const std::vector<QRectF> dots = layout(m_count, m_current, layoutDirection());
     const double width = dots.empty() ? 0 : dots.back().right();
     return {int(std::ceil(width)), int(height)};
 }
@@ -46,7 +51,7 @@ void ProgressDots::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const std::vector<QRectF> dots = layout(m_count, m_current);
+    const std::vector<QRectF> dots = layout(m_count, m_current, layoutDirection());
     for (int i = 0; i < int(dots.size()); ++i) {
         painter.setBrush(i == m_current ? FlowerColors::vanelOrange() : OnboardingStyle::primary(0.15));
         painter.drawRoundedRect(dots[size_t(i)], height / 2, height / 2);

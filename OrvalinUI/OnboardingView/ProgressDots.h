@@ -21,8 +21,9 @@ public:
     int count() const { return m_count; }
     int current() const { return m_current; }
 
-    // The dots' rectangles, left to right, starting at x 0.
-    static std::vector<QRectF> layout(int count, int current);
+    // The dots' rectangles in page order, from x 0: the first page's dot at
+    // the left, or at the right in a right-to-left layout.
+    static std::vector<QRectF> layout(int count, int current, Qt::LayoutDirection direction);
 
     QSize sizeHint() const override;
 

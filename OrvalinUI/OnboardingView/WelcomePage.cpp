@@ -1,5 +1,6 @@
 #include "OrvalinUI/OnboardingView/WelcomePage.h"
 
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinUI/AppIcon/AppIconMark.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
 #include "OrvalinUI/OnboardingView/OnboardingStyle.h"
@@ -21,7 +22,8 @@ WelcomePage::WelcomePage(const OnboardingModel& model, QWidget* parent)
     // The key that works here, or why none does: a key the desktop keeps for
     // itself would send a new user to its window menu instead.
     if (const auto& key = model.summonKey())
-        column->addWidget(note(QCoreApplication::translate("OnboardingView", "Or press %1 in any app to open your vanels.", "Walkthrough window").arg(*key)));
+        //: %1 is a key combination, such as Ctrl+Alt+Space
+        column->addWidget(note(QCoreApplication::translate("OnboardingView", "Or press %1 in any app to open your vanels.", "Walkthrough window").arg(UnicodeText::isolated(*key))));
     else if (const auto& problem = model.summonProblem())
         column->addWidget(note(*problem));
 }

@@ -1,5 +1,6 @@
 #include "OrvalinUI/OnboardingView/WidgetsPage.h"
 
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinGlance/VanelList/VanelListRow.h"
 #include "OrvalinUI/OnboardingView/OnboardingCard.h"
 #include "OrvalinUI/OnboardingView/OnboardingModel.h"
@@ -45,8 +46,9 @@ WidgetsPage::WidgetsPage(OnboardingModel& model, QWidget* parent)
 // The widget is a program of its own here, started from its desktop entry.
 QString WidgetsPage::startingNote()
 {
+    //: %1 is the desktop widget's name in the applications menu; %2 the command that starts it, kept as it is
     return QCoreApplication::translate("OnboardingView", "Open %1 from your applications menu, or run %2.", "Walkthrough window")
-        .arg(QLatin1String(widgetEntryName), QLatin1String(widgetProgram));
+        .arg(UnicodeText::isolated(QLatin1String(widgetEntryName)), UnicodeText::isolated(QLatin1String(widgetProgram)));
 }
 
 int WidgetsPage::rowCount(int vanelCount, int columns)

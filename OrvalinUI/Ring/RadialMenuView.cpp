@@ -711,6 +711,7 @@ QString RadialMenuView::previewText(const Vanel& vanel) const
 
 QString RadialMenuView::editTitle(const Vanel& vanel)
 {
+    //: %@ is a vanel's name
     return GlanceText::filled(GlanceText::tr("Edit %@...", "Context menu item on a vanel"), {vanel.name});
 }
 
@@ -721,12 +722,15 @@ QString RadialMenuView::duplicateTitle()
 
 QString RadialMenuView::hideTitle(const Vanel& vanel)
 {
+    //: %@ is a vanel's name
     return GlanceText::filled(GlanceText::tr("Hide %@", "Context menu item on a vanel"), {vanel.name});
 }
 
 RadialMenuView::HintFormats RadialMenuView::hintFormats()
 {
+    //: %@ is the group's name
     return {GlanceText::tr("Opens %@", "Accessibility hint of a group on the flower"),
+            //: %@ is the vanel's name
             GlanceText::tr("Inserts the %@ instruction", "Accessibility hint of a vanel")};
 }
 

@@ -23,13 +23,20 @@ using Part = TemplatePreview::Part;
 QString previewTitle(const Vanel& vanel)
 {
     if (vanel.isGroup())
+        //: %@ is the group's name
         return GlanceText::tr("What is inside %@", "Vanel preview title");
     switch (vanel.actionType.value()) {
+    //: %@ is the vanel's name
     case ActionType::replaceSelection: return GlanceText::tr("What %@ types over your selection", "Vanel preview title");
+    //: %@ is the vanel's name
     case ActionType::copyToClipboard: return GlanceText::tr("What %@ copies", "Vanel preview title");
+    //: %@ is the vanel's name
     case ActionType::openURL: return GlanceText::tr("The link %@ opens", "Vanel preview title");
+    //: %@ is the vanel's name
     case ActionType::launchApp: return GlanceText::tr("The app %@ opens", "Vanel preview title");
+    //: %@ is the vanel's name
     case ActionType::runShortcut: return GlanceText::tr("The Shortcut %@ runs", "Vanel preview title");
+    //: %@ is the vanel's name
     default: return GlanceText::tr("What %@ types", "Vanel preview title");
     }
 }
@@ -74,6 +81,7 @@ QWidget* sourceRow(const LinkedDocument& document, MiddleElidedLabel*& label, QW
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     label = new MiddleElidedLabel(
+        //: %@ is the linked document's file name
         GlanceText::filled(GlanceText::tr("From %@", "Vanel preview document"), {document.fileName()}), row);
     ScaledFont::apply(*label, {VanelPreviewView::sourceSize});
     auto* symbol = new QLabel(row);

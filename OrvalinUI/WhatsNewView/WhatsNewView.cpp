@@ -1,5 +1,6 @@
 #include "OrvalinUI/WhatsNewView/WhatsNewView.h"
 
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/AppIcon/AppIconMark.h"
@@ -116,7 +117,8 @@ QWidget* entryBlock(const WhatsNew::Entry& entry)
     titles->setSpacing(2);
     titles->addWidget(
         noteLabel(WhatsNewViewText::tr("What's New"), {20, QFont::Bold}, OnboardingStyle::primary(), "whatsNewTitle"));
-    titles->addWidget(noteLabel(WhatsNewViewText::tr("Orvalin %1").arg(entry.version), {13, QFont::Medium},
+    //: %1 is a version, such as 2.4
+    titles->addWidget(noteLabel(WhatsNewViewText::tr("Orvalin %1").arg(UnicodeText::isolated(entry.version)), {13, QFont::Medium},
                                 FlowerColors::vanelOrange(), "whatsNewVersion"));
     heading->addLayout(titles);
     heading->addStretch(1);

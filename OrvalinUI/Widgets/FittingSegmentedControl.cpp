@@ -1,5 +1,7 @@
 #include "OrvalinUI/Widgets/FittingSegmentedControl.h"
 
+#include "OrvalinUI/Text/TextScale.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -45,34 +47,55 @@ QStringList FittingSegmentedControl::labels() const
     return result;
 }
 
-double FittingSegmentedControl::standardSize()
+// The control sets a font of its own once fitted, so it asks its parent for
+// the one it would have had.
+QFont FittingSegmentedControl::inheritedFont() const
 {
-    return QApplication::font().pointSizeF();
+    return parentWidget() ? parentWidget()->font() : QApplication::font();
+}
+
+double FittingSegmentedControl::standardSize() const
+{
+    return TextScale::designPoints(inheritedFont());
+}
+
+double FittingSegmentedControl::smallestSize() const
+{
+    return floorSize * standardSize() / TextScale::standardRootSize;
+}
+
+double FittingSegmentedControl::textWidth(const QStringList& labels, double size) const
+{
+    const QFontMetricsF metrics(TextScale::resized(inheritedFont(), size));
+    double sum = 0;
+    for (const QString& label : labels)
+        sum += metrics.horizontalAdvance(label);
+    return sum;
+}
+
+double FittingSegmentedControl::chrome() const
+{
+    return std::max(0.0, sizeHint().width() - textWidth(labels(), TextScale::designPoints(font())));
+}
+
+double FittingSegmentedControl::widthAtSmallestSize() const
+{
+    return chrome() + textWidth(labels(), smallestSize());
 }
 
 double FittingSegmentedControl::fittingFontSize(const QStringList& labels, double width) const
 {
-    auto textWidth = [&labels](double size) {
-        QFont font = QApplication::font();
-        font.setPointSizeF(size);
-        const QFontMetricsF metrics(font);
-        double sum = 0;
-        for (const QString& label : labels)
-            sum += metrics.horizontalAdvance(label);
-        return sum;
-    };
-    const double current = font().pointSizeF() > 0 ? font().pointSizeF() : standardSize();
-    // What of the control is not text: segment padding and dividers.
-    const double chrome = std::max(0.0, sizeHint().width() - textWidth(current));
+    const double padding = chrome();
+    const double floor = smallestSize();
     double candidate = standardSize();
-    if (candidate <= floorSize)
+    if (candidate <= floor)
         return candidate;
     while (true) {
-        if (chrome + textWidth(candidate) <= width)
+        if (padding + textWidth(labels, candidate) <= width)
             return candidate;
         candidate -= step;
-        if (candidate <= floorSize)
-            return floorSize;
+        if (candidate <= floor)
+            return floor;
     }
 }
 
@@ -80,16 +103,16 @@ void FittingSegmentedControl::fitFont()
 {
     const QStringList current = labels();
     const double width = this->width();
-    if (width <= 0 || (width == m_fittedWidth && current == m_fittedLabels))
+    const double standard = standardSize();
+    if (width <= 0 || (width == m_fittedWidth && current == m_fittedLabels && standard == m_fittedStandard))
         return;
     m_fittedWidth = width;
     m_fittedLabels = current;
+    m_fittedStandard = standard;
     const double size = fittingFontSize(current, width);
-    if (font().pointSizeF() == size)
+    if (std::abs(TextScale::designPoints(font()) - size) < 0.001 && font().family() == inheritedFont().family())
         return;
-    QFont fitted = QApplication::font();
-    fitted.setPointSizeF(size);
-    setFont(fitted);
+    setFont(TextScale::resized(inheritedFont(), size));
 }
 
 void FittingSegmentedControl::resizeEvent(QResizeEvent* event)

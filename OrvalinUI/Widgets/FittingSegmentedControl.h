@@ -4,9 +4,12 @@
 #include <QTabBar>
 
 // A row of tab segments whose font shrinks, half a point at a time, until
-// every label fits the width it is given, down to 10.5 pt: tab titles in long
-// languages shrink instead of being cut. A pass at the width and labels it
-// last fitted measures nothing.
+// every label fits the width it is given, down to the floor: tab titles in
+// long languages shrink instead of being cut. Sizes are the design's points
+// (TextScale): the control starts at the size of the font it would inherit
+// from its window, which follows the app's text size, and may shrink to the
+// floor's share of it, 10.5 of 13 at the standard text size. A pass at the
+// width, labels and starting size it last fitted measures nothing.
 class FittingSegmentedControl : public QTabBar {
     Q_OBJECT
 public:
@@ -19,13 +22,18 @@ public:
     double fittedWidth() const { return m_fittedWidth; }
     const QStringList& fittedLabels() const { return m_fittedLabels; }
 
-    // The layout pass: refits the font when the width or the labels changed.
+    // The layout pass: refits the font when the width, the labels or the
+    // starting size changed.
     void fitFont();
-    // The point size at which the labels fit a width, between the standard
-    // size and the floor.
+    // The size, in design points, at which the labels fit a width, between
+    // the standard size and the floor.
     double fittingFontSize(const QStringList& labels, double width) const;
-    // The system's standard font size, in points.
-    static double standardSize();
+    // The size of the font the control inherits, in design points.
+    double standardSize() const;
+    // The smallest size the labels take: the floor's share of the standard size.
+    double smallestSize() const;
+    // The width the labels need whole at the smallest size.
+    double widthAtSmallestSize() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -35,7 +43,12 @@ protected:
 
 private:
     void markCurrent();
+    QFont inheritedFont() const;
+    double textWidth(const QStringList& labels, double size) const;
+    // The part of the control that is not text: segment padding and dividers.
+    double chrome() const;
 
     double m_fittedWidth = -1;
     QStringList m_fittedLabels;
+    double m_fittedStandard = -1;
 };

@@ -2,8 +2,11 @@
 
 #include "OrvalinUI/Widgets/FittingSegmentedControl.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QTabBar>
+
+#include <cmath>
 
 TabSegments::TabSegments(const QStringList& titles, int selection, std::function<void(int)> onSelect,
                          QWidget* parent)
@@ -46,7 +49,17 @@ QSize TabSegments::sizeHint() const
     return {m_control->sizeHint().width(), probe.sizeHint().height()};
 }
 
+// Narrower than the titles at the floor size, a title would be cut.
 QSize TabSegments::minimumSizeHint() const
 {
-    return {0, sizeHint().height()};
+    return {int(std::ceil(m_control->widthAtSmallestSize())), sizeHint().height()};
+}
+
+void TabSegments::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_control->fitFont();
+        updateGeometry();
+    }
 }

@@ -26,7 +26,13 @@ public:
 
     // As tall as a plain one-segment control; as wide as proposed, else natural.
     QSize sizeHint() const override;
+    // As wide as the titles whole at the smallest size they shrink to.
     QSize minimumSizeHint() const override;
+
+protected:
+    // A new text size reaches the control's font through here: the control
+    // keeps a fitted font of its own.
+    void changeEvent(QEvent* event) override;
 
 private:
     FittingSegmentedControl* m_control;

@@ -1,5 +1,7 @@
 #include "Platform/Portal/PortalDesktop.h"
 
+#include "OrvalinCore/Support/UnicodeText.h"
+
 #include <QCoreApplication>
 #include <QStandardPaths>
 
@@ -87,10 +89,11 @@ QStringList PortalDesktop::problems() const
     // A portal that has not answered yet may still be there: the menu shows
     // these at start, and would say so for the whole session.
     if (keyboard.state() == RemoteDesktopKeyboard::State::missing && !keyboard.awaitsPortal())
+        //: %1 is the desktop's name, such as GNOME
         problems << QCoreApplication::translate("PortalDesktop",
                                                 "%1 offers no remote desktop portal: text cannot be typed or pasted "
                                                 "into other apps.",
                                                 "Shown to the customer")
-                        .arg(name);
+                        .arg(UnicodeText::isolated(name));
     return problems;
 }

@@ -1,6 +1,7 @@
 #include "Platform/Wayland/WaylandDesktop.h"
 
 #include "OrvalinCore/Support/Log.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "Platform/FloatingPanelMaker.h"
 #include "Platform/Wayland/LayerShellPanel.h"
 
@@ -84,11 +85,12 @@ QStringList WaylandDesktop::problems() const
 QStringList WaylandDesktop::problemsFor(const QString& compositor, bool connected, const QStringList& missing)
 {
     if (!connected)
+        //: %1 is the compositor's name, such as sway
         return {QCoreApplication::translate("WaylandDesktop",
                                             "%1 could not be reached: typing, the clipboard and the app in front "
                                             "do not work.",
                                             "Shown to the customer")
-                    .arg(compositor)};
+                    .arg(UnicodeText::isolated(compositor))};
     QStringList problems;
     for (const QString& lacking : missing) {
         for (const WaylandConnection::Protocol& protocol : WaylandConnection::protocolsNeeded()) {
@@ -98,7 +100,8 @@ QStringList WaylandDesktop::problemsFor(const QString& compositor, bool connecte
             //: The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop's
             //: name (GNOME, sway); %2: what does not work there.
             problems << QCoreApplication::translate("WaylandDesktop", "%1: %2.", "Shown to the customer")
-                            .arg(compositor, QCoreApplication::translate("WaylandConnection", protocol.purpose));
+                            .arg(UnicodeText::isolated(compositor),
+                                 QCoreApplication::translate("WaylandConnection", protocol.purpose));
         }
     }
     return problems;

@@ -13,6 +13,7 @@ std::optional<Presence> Presence::setting(std::optional<bool> newMenuBar,
 
 QString Presence::refusal(const QString& turningOff, const QString& leaving)
 {
+    //: %1 and %2 are ways to open the app: "the panel icon" and "the button", translated as such
     return QCoreApplication::translate("Presence",
                                        "Turn %1 on before you turn off %2. Orvalin needs one of them to open.",
                                        "Refusal when the last way to open Orvalin would be switched off")

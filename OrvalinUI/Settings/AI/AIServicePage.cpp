@@ -1,6 +1,7 @@
 #include "OrvalinUI/Settings/AI/AIServicePage.h"
 
 #include "OrvalinCore/Support/EnumTraits.h"
+#include "OrvalinCore/Support/InterfaceLanguage.h"
 #include "OrvalinGlance/Usage/UsageBloomView.h"
 #include "OrvalinUI/Settings/AI/AITabBlocks.h"
 #include "OrvalinUI/Settings/AI/AITabState.h"
@@ -59,7 +60,6 @@ AIServicePage::AIServicePage(AITabState& state, AIService service, QWidget* pare
     if (const std::optional<AIProvider> provider = AITabState::provider(service))
         layout->addWidget(new AskAISection(state, *provider));
     addDesktopApp();
-    addOnDeviceModel();
 }
 
 QWidget* AIServicePage::header()
@@ -69,17 +69,11 @@ QWidget* AIServicePage::header()
     auto* layout = new QHBoxLayout(made);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    if (m_service == AIService::siri) {
-        QLabel* stars = AITabBlocks::symbol(QStringLiteral("sparkles"), 22, 26);
-        stars->setObjectName(QStringLiteral("serviceSymbol"));
-        layout->addWidget(stars, 0, Qt::AlignVCenter);
-    } else {
-        auto* preview = new UsageBloomView(m_state.flower(m_service).bloom(), 0, UsageBloomView::Dot::none, true);
-        preview->setObjectName(QStringLiteral("serviceFlower"));
-        preview->setFixedSize(30, 30);
-        layout->addWidget(preview, 0, Qt::AlignVCenter);
-    }
-    layout->addWidget(AITabBlocks::text(AITabState::name(m_service), {20, QFont::DemiBold}, "serviceName"), 0,
+    auto* preview = new UsageBloomView(m_state.flower(m_service).bloom(), 0, UsageBloomView::Dot::none, true);
+    preview->setObjectName(QStringLiteral("serviceFlower"));
+    preview->setFixedSize(30, 30);
+    layout->addWidget(preview, 0, Qt::AlignVCenter);
+    layout->addWidget(AITabBlocks::text(title(m_service), {20, QFont::DemiBold}, "serviceName"), 0,
                       Qt::AlignVCenter);
     layout->addStretch(1);
     if (reportsUsage(m_service) && m_state.model().usageMeterAvailable())
@@ -112,11 +106,11 @@ QWidget* AIServicePage::usageCard()
     const AIService service = m_service;
     QList<QWidget*> rows;
     if (state.main() == service) {
-        const QString shownFlower = state.model().bloom().showcase().kind.displayName().toLower();
-        rows << AITabBlocks::row(AIServicePageText::tr("Show in menu bar"),
+        const QString shownFlower = InterfaceLanguage::nameInSentence(state.model().bloom().showcase().kind.displayName());
+        rows << AITabBlocks::row(AIServicePageText::tr("Show in the panel", "AI page: switch that puts this AI's usage flower in the desktop's panel"),
                                  AITabBlocks::text(onYourFlower(shownFlower), {13}, "onYourFlower"));
     } else {
-        rows << flowerSwitch(AIServicePageText::tr("Show in menu bar"), &UsageFlower::on, "showInMenuBar");
+        rows << flowerSwitch(AIServicePageText::tr("Show in the panel", "AI page: switch that puts this AI's usage flower in the desktop's panel"), &UsageFlower::on, "showInPanel");
     }
     rows << AITabBlocks::row(AIServicePageText::tr("Flower"), flowerPickers());
     if (reportsUsage(service)) {
@@ -181,33 +175,15 @@ void AIServicePage::addDesktopApp()
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     if (m_service == AIService::claude) {
         layout->addWidget(AITabBlocks::heading(AIServicePageText::tr("Your prompts in Claude Desktop")));
+        const QString claude = QStringLiteral("claude");
         layout->addWidget(AITabBlocks::card({AITabBlocks::appRow(
-            QStringLiteral("Claude Desktop"), model.mcpAdded().count(QStringLiteral("claude")) > 0,
+            QStringLiteral("Claude Desktop"), model.mcpAdded().count(claude) > 0, model.mcpGoneProgram(claude),
             AIServicePageText::tr("Added"), AIServicePageText::tr("Add"), [&model] { model.onAddToClaude(); })}));
     } else if (m_service == AIService::chatgpt) {
         layout->addWidget(AITabBlocks::heading(AIServicePageText::tr("Your prompts in Codex")));
         layout->addWidget(AITabBlocks::card(
-            {AITabBlocks::appRow(QStringLiteral("Codex"), false, AIServicePageText::tr("Added"),
-                                 AIServicePageText::tr("Copy Command"), [&model] { model.onCopyCodexCommand(); })}));
+            {AITabBlocks::appRow(QStringLiteral("Codex"), false, model.mcpGoneProgram(QStringLiteral("codex")),
+                                 AIServicePageText::tr("Added"), AIServicePageText::tr("Copy Command"),
+                                 [&model] { model.onCopyCodexCommand(); })}));
     }
-}
-
-// This desktop has no settings pane for an on-device model to link to, so
-// the button that would open it stays disabled.
-void AIServicePage::addOnDeviceModel()
-{
-    if (m_service != AIService::siri)
-        return;
-    auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    layout->addWidget(AITabBlocks::heading(AIServicePageText::tr("Improve any vanel")));
-    QWidget* content = nullptr;
-    if (m_state.model().builtInAIReady()) {
-        content = AITabBlocks::doneLabel(AIServicePageText::tr("On"), "onDeviceReady");
-    } else {
-        auto* open = new QPushButton(AIServicePageText::tr("Open System Settings"));
-        open->setObjectName(QStringLiteral("openSystemSettings"));
-        open->setEnabled(false);
-        content = open;
-    }
-    layout->addWidget(AITabBlocks::card({AITabBlocks::row(AITabState::name(AIService::siri), content)}));
 }

@@ -8,9 +8,8 @@
 class AITabState;
 
 // One AI service's page of the AI tab: its header with the web sign-in, its
-// usage flower, its Ask AI section, the desktop AI app that can list the
-// user's prompts and, for the on-device model, whether it can be used.
-// Flower choices go into the tab's working copy; sign-in and the app buttons
+// usage flower, its Ask AI section and the desktop AI app that can list the
+// user's prompts. Flower choices go into the tab's working copy; sign-in and the app buttons
 // go to the model's closures at once.
 class AIServicePage final : public QWidget {
     Q_OBJECT
@@ -19,7 +18,7 @@ public:
 
     AIServicePage(AITabState& state, AIService service, QWidget* parent = nullptr);
 
-    // The text shown in place of the menu-bar switch when the app's own
+    // The text shown in place of the panel switch when the app's own
     // flower shows this service.
     static QString onYourFlower(const QString& flowerName);
 
@@ -31,7 +30,6 @@ private:
     QWidget* flowerSwitch(const QString& title, bool UsageFlower::*field, const char* name);
     QWidget* flowerPickers();
     void addDesktopApp();
-    void addOnDeviceModel();
 
     AITabState& m_state;
     AIService m_service;

@@ -12,17 +12,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -145,7 +144,11 @@ void AITab::rebuild()
 
     const PreferencesModel& model = m_state.model();
     const std::optional<QString> page = model.aiPage();
-    const std::optional<AIService> service = page ? enumFromRaw<AIService>(*page) : std::nullopt;
+    std::optional<AIService> service = page ? enumFromRaw<AIService>(*page) : std::nullopt;
+    // A page of a service the tab does not list shows the list.
+    const std::vector<AIService>& listed = AITabState::services();
+    if (service && std::find(listed.begin(), listed.end(), *service) == listed.end())
+        service.reset();
     m_state.pageShown(service ? page : std::nullopt);
     if (service) {
         column->addWidget(headerRow());
@@ -158,7 +161,7 @@ void AITab::rebuild()
         column->addWidget(top);
         column->addWidget(list());
     }
-    if (QWidget* status = statusLine())
+    if (QWidget* status = statusLine(service ? page : std::nullopt))
         column->addWidget(status);
     auto* bottom = new QWidget;
     QHBoxLayout* layout = tabLine(bottom, 8);
@@ -212,7 +215,7 @@ QWidget* AITab::list()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(listSpacing);
     if (m_state.model().usageMeterAvailable()) {
-        layout->addWidget(menuBarPreview());
+        layout->addWidget(panelPreview());
         layout->addWidget(meterCard());
     }
     layout->addWidget(AITabBlocks::heading(AITabText::tr("Your AI")));
@@ -220,18 +223,20 @@ QWidget* AITab::list()
     return made;
 }
 
-QWidget* AITab::menuBarPreview()
+// The flowers as the panel shows them: the app's own icon, then one icon per
+// service that is on.
+QWidget* AITab::panelPreview()
 {
     const PreferencesModel& model = m_state.model();
     auto* made = new QWidget;
-    made->setObjectName(QStringLiteral("menuBarPreview"));
+    made->setObjectName(QStringLiteral("panelPreview"));
     auto* layout = new QVBoxLayout(made);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(AITabBlocks::text(AITabText::tr("Your menu bar"), {12.5}, "menuBarCaption"));
+    layout->addWidget(AITabBlocks::text(AITabText::tr("Your panel", "AI tab: caption over the flowers as the desktop's panel shows them"), {12.5}, "panelCaption"));
 
     QWidget* bar = AITabBlocks::filledShape(8, 0.08);
-    bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setObjectName(QStringLiteral("panel"));
     QHBoxLayout* flowers = tabLine(bar, 12);
     flowers->setContentsMargins(12, 6, 12, 6);
     flowers->addStretch(1);
@@ -247,10 +252,6 @@ QWidget* AITab::menuBarPreview()
         shown->setProperty("service", rawValue(service));
         flowers->addWidget(shown);
     }
-    const QLocale locale;
-    const QString clock =
-        locale.toString(QDateTime::currentDateTime(), QStringLiteral("ddd ") + locale.timeFormat(QLocale::ShortFormat));
-    flowers->addWidget(AITabBlocks::text(clock, {13}, "menuBarClock"));
     layout->addWidget(bar);
     return made;
 }
@@ -289,13 +290,18 @@ QWidget* AITab::servicesCard()
     QList<QWidget*> rows;
     for (const AIService service : AITabState::services())
         rows << aiRow(service);
-    rows << AITabBlocks::appRow(QStringLiteral("Cursor"), model.mcpAdded().count(QStringLiteral("cursor")) > 0,
-                                AITabText::tr("Added"), AITabText::tr("Add"), [&model] { model.onAddToCursor(); });
-    rows << AITabBlocks::appRow(QStringLiteral("VS Code"), model.mcpAdded().count(QStringLiteral("vscode")) > 0,
-                                AITabText::tr("Added"), AITabText::tr("Add"), [&model] { model.onAddToVSCode(); });
+    const QString cursor = QStringLiteral("cursor");
+    const QString vsCode = QStringLiteral("vscode");
+    rows << AITabBlocks::appRow(QStringLiteral("Cursor"), model.mcpAdded().count(cursor) > 0,
+                                model.mcpGoneProgram(cursor), AITabText::tr("Added"), AITabText::tr("Add"),
+                                [&model] { model.onAddToCursor(); });
+    rows << AITabBlocks::appRow(QStringLiteral("VS Code"), model.mcpAdded().count(vsCode) > 0,
+                                model.mcpGoneProgram(vsCode), AITabText::tr("Added"), AITabText::tr("Add"),
+                                [&model] { model.onAddToVSCode(); });
     rows << AITabBlocks::appRow(AITabText::tr("Ask your AI to add Orvalin", "AI tab row"),
-                                model.mcpAdded().count(QStringLiteral("copied")) > 0, AITabText::tr("Copied"),
-                                AITabText::tr("Copy Request"), [&model] { model.onCopyMCPSetup(); });
+                                model.mcpAdded().count(QStringLiteral("copied")) > 0, std::nullopt,
+                                AITabText::tr("Copied"), AITabText::tr("Copy Request"),
+                                [&model] { model.onCopyMCPSetup(); });
     return AITabBlocks::card(rows, "servicesCard");
 }
 
@@ -305,19 +311,14 @@ QWidget* AITab::aiRow(AIService service)
     auto* made = new ClickableRow([&state, service] { state.open(service); });
     made->setObjectName(QStringLiteral("serviceRow"));
     made->setProperty("service", rawValue(service));
-    made->setAccessibleName(AITabState::name(service));
+    made->setAccessibleName(title(service));
     QHBoxLayout* layout = tabLine(made, 10);
     layout->setContentsMargins(0, 8, 0, 8);
-    if (service == AIService::siri) {
-        layout->addWidget(AITabBlocks::symbol(QStringLiteral("sparkles"), 18, 22), 0, Qt::AlignVCenter);
-    } else {
-        layout->addWidget(smallFlower(state.flower(service).bloom(), 0, UsageBloomView::Dot::none, true, 22,
-                                      "rowFlower"),
-                          0, Qt::AlignVCenter);
-    }
+    layout->addWidget(smallFlower(state.flower(service).bloom(), 0, UsageBloomView::Dot::none, true, 22, "rowFlower"),
+                      0, Qt::AlignVCenter);
     auto* names = new QVBoxLayout;
     names->setSpacing(1);
-    names->addWidget(AITabBlocks::text(AITabState::name(service), {14}, "serviceName"));
+    names->addWidget(AITabBlocks::text(title(service), {14}, "serviceName"));
     names->addWidget(AITabBlocks::text(AITabState::parts(service, state.model().usageMeterAvailable()), {11.5},
                                        "serviceDetail"));
     layout->addLayout(names, 1);
@@ -332,13 +333,12 @@ QWidget* AITab::aiRow(AIService service)
     return made;
 }
 
-QWidget* AITab::statusLine()
+QWidget* AITab::statusLine(const std::optional<QString>& page)
 {
-    const PreferencesModel& model = m_state.model();
-    const std::optional<QString> shown = model.aiStatus() ? model.aiStatus() : model.mcpStatus();
-    if (!shown)
+    const std::optional<PreferencesModel::AIStatus>& shown = m_state.model().aiStatus();
+    if (!shown || shown->page != page)
         return nullptr;
-    QLabel* status = AITabBlocks::text(*shown, {13}, "aiStatusLine");
+    QLabel* status = AITabBlocks::text(shown->text, {13}, "aiStatusLine");
     status->setWordWrap(true);
     return status;
 }

@@ -8,8 +8,8 @@
 class AITabState;
 class QVBoxLayout;
 
-// The settings window's AI page: how the usage meter will look in the menu
-// bar with its choices, the AI services with their set-up marks, and the
+// The settings window's AI page: how the usage meter will look in the panel
+// with its choices, the AI services with their set-up marks, and the
 // apps that can list the user's prompts through the MCP server; or, while
 // the model names a service page, that page. Its controls edit the tab's
 // working copy, which Save writes to the settings and Cancel drops. It
@@ -29,7 +29,7 @@ public:
     // one working copy for the window's life.
     static PreferencesView::PageMaker maker();
 
-    // The services whose flowers the menu-bar preview shows after the app's own.
+    // The services whose flowers the panel preview shows after the app's own.
     static std::vector<AIService> previewedServices(const AITabState& state);
     // The row title of the app's own flower's service picker.
     static QString showsUsageFor(const QString& flowerName);
@@ -40,11 +40,12 @@ private:
     QWidget* headerRow();
     QWidget* saveButtons();
     QWidget* list();
-    QWidget* menuBarPreview();
+    QWidget* panelPreview();
     QWidget* meterCard();
     QWidget* servicesCard();
     QWidget* aiRow(AIService service);
-    QWidget* statusLine();
+    // The result line when it answers an action on the page shown.
+    QWidget* statusLine(const std::optional<QString>& page);
 
     AITabState& m_state;
     QVBoxLayout* m_items;

@@ -1,10 +1,14 @@
 #include "OrvalinUI/Settings/AI/AITabBlocks.h"
 
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinGlance/Flower/FlowerColors.h"
+#include "OrvalinGlance/Language/TextDirection.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
+#include "OrvalinUI/Text/HeadingText.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -108,6 +112,9 @@ QLabel* AITabBlocks::text(const QString& shown, ScaledFont::Style style, const c
 {
     auto* made = new QLabel(shown);
     made->setTextFormat(Qt::PlainText);
+    // A service's or an app's name reads left to right in every language,
+    // yet starts at the row's start edge, beside its icon.
+    made->setAlignment(TextDirection::leadingEdge(made->layoutDirection()) | Qt::AlignVCenter);
     if (name)
         made->setObjectName(QString::fromLatin1(name));
     ScaledFont::apply(*made, style);
@@ -116,7 +123,7 @@ QLabel* AITabBlocks::text(const QString& shown, ScaledFont::Style style, const c
 
 QLabel* AITabBlocks::heading(const QString& title)
 {
-    QLabel* made = text(title.toUpper(), {12.5, QFont::DemiBold}, "aiHeading");
+    QLabel* made = text(HeadingText::shown(title), {12.5, QFont::DemiBold}, "aiHeading");
     QFont tracked = made->font();
     tracked.setLetterSpacing(QFont::AbsoluteSpacing, 0.7);
     made->setFont(tracked);
@@ -151,17 +158,32 @@ QWidget* AITabBlocks::doneLabel(const QString& label, const char* name)
     return made;
 }
 
-QWidget* AITabBlocks::appRow(const QString& name, bool added, const QString& addedLabel, const QString& button,
-                             std::function<void()> action)
+QWidget* AITabBlocks::appRow(const QString& name, bool added, const std::optional<QString>& gone,
+                             const QString& addedLabel, const QString& button, std::function<void()> action)
 {
     auto* made = new QWidget;
     made->setObjectName(QStringLiteral("aiAppRow"));
     made->setProperty("title", name);
     QHBoxLayout* layout = blockLine(made, 10, 8);
     layout->addWidget(symbol(QStringLiteral("square.dashed"), 16, 22), 0, Qt::AlignVCenter);
-    layout->addWidget(text(name, {14}, "aiAppName"), 0, Qt::AlignVCenter);
-    layout->addStretch(1);
-    if (added) {
+    auto* names = new QVBoxLayout;
+    names->setSpacing(1);
+    names->addWidget(text(name, {14}, "aiAppName"));
+    if (gone) {
+        QLabel* note = text(QCoreApplication::translate(
+                                "AITab", "Its entry starts %1, which no longer runs. Set it up again.",
+                                "AI tab, under an AI app whose entry for Orvalin names a program that was moved or "
+                                "removed; %1 is that program's path")
+                                .arg(UnicodeText::isolated(*gone)),
+                            {12}, "aiAppGone");
+        note->setWordWrap(true);
+        QPalette palette = note->palette();
+        palette.setColor(QPalette::WindowText, QColor(0xff, 0x95, 0x00));
+        note->setPalette(palette);
+        names->addWidget(note);
+    }
+    layout->addLayout(names, 1);
+    if (added && !gone) {
         layout->addWidget(doneLabel(addedLabel, "aiAppAdded"), 0, Qt::AlignVCenter);
         return made;
     }

@@ -25,9 +25,10 @@ public:
     // The title at the left, the control at the right.
     static QWidget* row(const QString& title, QWidget* content);
     // One AI app that can list the user's prompts: a green mark once added,
-    // else a button that adds them.
-    static QWidget* appRow(const QString& name, bool added, const QString& addedLabel, const QString& button,
-                           std::function<void()> action);
+    // else a button that adds them. An entry whose program no longer runs
+    // (`gone` names it) counts as not added and says so under the name.
+    static QWidget* appRow(const QString& name, bool added, const std::optional<QString>& gone,
+                           const QString& addedLabel, const QString& button, std::function<void()> action);
     // The rows on a faintly filled rounded shape, a divider between each two.
     static QWidget* card(const QList<QWidget*>& rows, const char* name = nullptr);
     // A symbol in the text's colour, or in the colour given.

@@ -23,8 +23,9 @@ AITabState::AITabState(PreferencesModel& model, QObject* parent) : QObject(paren
 
 const std::vector<AIService>& AITabState::services()
 {
+    // No model is built into a Linux desktop, so the on-device service has no row.
     static const std::vector<AIService> listed{AIService::claude, AIService::chatgpt, AIService::gemini,
-                                               AIService::copilot, AIService::siri};
+                                               AIService::copilot};
     return listed;
 }
 
@@ -40,13 +41,6 @@ std::optional<AIProvider> AITabState::provider(AIService service)
     return std::nullopt;
 }
 
-QString AITabState::name(AIService service)
-{
-    if (service == AIService::siri)
-        return QCoreApplication::translate("AITab", "Apple Intelligence", "AI tab row");
-    return title(service);
-}
-
 QString AITabState::parts(AIService service, bool usage)
 {
     QStringList shown;
@@ -57,7 +51,7 @@ QString AITabState::parts(AIService service, bool usage)
     case AIService::chatgpt: shown << QCoreApplication::translate("AITab", "Ask AI", "AI tab row part") << QStringLiteral("Codex"); break;
     case AIService::gemini: shown << QCoreApplication::translate("AITab", "Ask AI", "AI tab row part"); break;
     case AIService::copilot: break;
-    case AIService::siri: shown << QCoreApplication::translate("AITab", "Improve any vanel", "AI tab row part"); break;
+    case AIService::siri: break;
     }
     return shown.join(QStringLiteral(" \u00B7 "));
 }
@@ -104,11 +98,10 @@ double AITabState::percent(AIService service, double sample) const
 bool AITabState::isSetUp(AIService service) const
 {
     const QString key = rawValue(service);
-    if (service == AIService::siri)
-        return m_model.builtInAIReady();
     if (const auto own = provider(service); own && m_model.aiKeysSaved().count(rawValue(*own)))
         return true;
-    if (service == AIService::claude && m_model.mcpAdded().count(QStringLiteral("claude")))
+    const QString claudeDesktop = QStringLiteral("claude");
+    if (service == AIService::claude && m_model.mcpAdded().count(claudeDesktop) && !m_model.mcpGoneProgram(claudeDesktop))
         return true;
     if (reportsUsage(service)) {
         if (m_model.aiSignedIn().count(key))

@@ -33,8 +33,6 @@ public:
     static std::optional<AIProvider> provider(AIService service);
     // The detail line under a service's name.
     static QString parts(AIService service, bool usage);
-    // The service's name as shown; only the on-device model's is translated.
-    static QString name(AIService service);
 
     const std::map<QString, UsageFlower>& flowers() const { return m_flowers; }
     AIService main() const { return m_main; }

@@ -1,6 +1,7 @@
 #include "OrvalinUI/Settings/AI/AskAISection.h"
 
 #include "OrvalinCore/Support/EnumTraits.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinUI/Settings/AI/AITabBlocks.h"
 #include "OrvalinUI/Settings/AI/AITabState.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
@@ -68,7 +69,8 @@ QWidget* AskAISection::keyRow(bool saved)
     field->setEchoMode(QLineEdit::Password);
     field->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     field->setPlaceholderText(
-        AskAISectionText::tr("Paste your %1 key", "Secure field placeholder").arg(title(m_provider)));
+        //: Placeholder of the key field; %1 is the AI provider's name, such as Anthropic or OpenAI
+        AskAISectionText::tr("Paste your %1 key", "Secure field placeholder").arg(UnicodeText::isolated(title(m_provider))));
     field->setMaximumWidth(keyFieldWidth);
     field->setMinimumWidth(keyFieldWidth * 2 / 3);
     m_saveKey = new QPushButton(AskAISectionText::tr("Save Key"));

@@ -1,6 +1,7 @@
 #include "OrvalinUI/Settings/Apps/AppsTab.h"
 
 #include "OrvalinCore/Models/Vanels/StarterText.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/Settings/Apps/AppNameField.h"
@@ -158,11 +159,13 @@ QString AppsTab::reachExplanation(AppReach reach, const QString& appName)
     case AppReach::everywhere:
         return AppsTabText::tr("These vanels are on your flower in every app.");
     case AppReach::only:
-        return AppsTabText::tr("In %1, your flower shows only these vanels.").arg(appName);
+        //: %1 is an app's name, such as Firefox
+        return AppsTabText::tr("In %1, your flower shows only these vanels.").arg(UnicodeText::isolated(appName));
     case AppReach::joins:
         break;
     }
-    return AppsTabText::tr("In %1, these vanels join your usual ones.").arg(appName);
+    //: %1 is an app's name, such as Firefox
+    return AppsTabText::tr("In %1, these vanels join your usual ones.").arg(UnicodeText::isolated(appName));
 }
 
 QWidget* AppsTab::makeCard(const Board& board)
@@ -197,7 +200,8 @@ QWidget* AppsTab::makeHeader(const Board& board, QWidget* card)
     layout->addWidget(name, 1, Qt::AlignVCenter);
     layout->addStretch(0);
     QToolButton* remove
-        = symbolButton(QStringLiteral("trash"), 13, AppsTabText::tr("Delete %1").arg(board.name), "deleteApp", header);
+        //: Button's spoken name; %1 is the name of an app's set of vanels
+        = symbolButton(QStringLiteral("trash"), 13, AppsTabText::tr("Delete %1").arg(UnicodeText::isolated(board.name)), "deleteApp", header);
     connect(remove, &QToolButton::clicked, this, [model, board] { model->onDeleteBoard(board); });
     layout->addWidget(remove, 0, Qt::AlignVCenter);
     return header;
@@ -217,7 +221,8 @@ QWidget* AppsTab::makeAppLine(const Board& board, const std::optional<AppMapping
         layout->addStretch(1);
         return line;
     }
-    QLabel* forApp = label(AppsTabText::tr("For %1").arg(mapping->applicationName), {14}, "appFor", line);
+    //: %1 is an app's name, such as Firefox
+    QLabel* forApp = label(AppsTabText::tr("For %1").arg(UnicodeText::isolated(mapping->applicationName)), {14}, "appFor", line);
     forApp->setWordWrap(false);
     layout->addWidget(forApp, 0, Qt::AlignVCenter);
     auto* change = new QToolButton(line);
@@ -287,7 +292,8 @@ QWidget* AppsTab::makeVanelRow(const Vanel& vanel, QWidget* list)
     name->setToolTip(PlainToolTip::of(StarterText::name(vanel)));
     ScaledFont::apply(*name, {15});
     layout->addWidget(name, 1);
-    QToolButton* edit = symbolButton(QStringLiteral("pencil"), 13, AppsTabText::tr("Edit %1").arg(vanel.name),
+    //: Button's spoken name; %1 is a vanel's name
+    QToolButton* edit = symbolButton(QStringLiteral("pencil"), 13, AppsTabText::tr("Edit %1").arg(UnicodeText::isolated(vanel.name)),
                                      "editAppVanel", vanelRow);
     connect(edit, &QToolButton::clicked, this, [model = &m_model, vanel] { model->onEditVanel(vanel); });
     layout->addWidget(edit);

@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/Models/Settings/ClipboardHistory.h"
 #include "OrvalinCore/Support/Scheduler.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/Settings/Shell/FilledPanel.h"
@@ -61,7 +62,7 @@ std::optional<QString> ClipboardTab::newestNote(qint64 limit)
 {
     if (limit <= ClipboardHistory::ringLimit)
         return std::nullopt;
-    //: Shown in the interface
+    //: Clipboard history; %1 and %2 are numbers of copies (%1 the few shown on the flower, %2 all that are kept)
     return ClipboardTabText::tr("Your vanels show the newest %1. All %2 are listed here.")
         .arg(ClipboardHistory::ringLimit)
         .arg(limit);
@@ -183,7 +184,8 @@ QWidget* ClipboardTab::makeEntry(const QString& entry, QWidget* list)
     remove->setIcon(QIcon(SymbolIcon::tinted(QStringLiteral("xmark"), 12, ink, devicePixelRatioF())));
     remove->setToolTip(ClipboardTabText::tr("Remove from the history"));
     remove->setAccessibleName(
-        ClipboardTabText::tr("Remove %1").arg(ClipboardHistory::label(entry, accessibleLabelWidth)));
+        //: Button's spoken name; %1 is the start of a copied text
+        ClipboardTabText::tr("Remove %1").arg(UnicodeText::isolated(ClipboardHistory::label(entry, accessibleLabelWidth))));
     connect(remove, &QToolButton::clicked, this, [model = &m_model, entry] { model->onRemoveClipboardItem(entry); });
     layout->addWidget(remove);
     showCopied();

@@ -4,6 +4,7 @@
 #include "OrvalinGlance/Flower/FlowerColors.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
+#include "OrvalinUI/Text/HeadingText.h"
 #include "OrvalinUI/Text/ScaledFont.h"
 #include "OrvalinUI/Widgets/RetireLater.h"
 
@@ -63,7 +64,7 @@ PacksTab::PacksTab(PreferencesModel& model, QWidget* parent)
     m_items->setContentsMargins(0, 0, 0, 0);
     m_items->setSpacing(itemSpacing);
     //: Section title of the Packs page, shown upper-case
-    m_items->addWidget(packsLabel(PacksTabText::tr("Prompt packs").toUpper(), 11, QFont::DemiBold, "packsTitle"));
+    m_items->addWidget(packsLabel(HeadingText::shown(PacksTabText::tr("Prompt packs")), 11, QFont::DemiBold, "packsTitle"));
     QLabel* note
         = packsLabel(PacksTabText::tr("Sets of prompts we keep sharpening. Subscribe once and yours stay current."), 12,
                      QFont::Normal, "packsNote");
@@ -78,6 +79,7 @@ QString PacksTab::promptCount(qint64 count)
 {
     if (count == 1)
         return PacksTabText::tr("1 prompt");
+    //: %n is how many prompts the pack holds
     return PacksTabText::tr("%n prompts", nullptr, static_cast<int>(count));
 }
 

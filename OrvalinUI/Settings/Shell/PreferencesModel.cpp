@@ -95,7 +95,6 @@ void PreferencesModel::setFloatingButton(bool value) { publish(m_floatingButton,
 void PreferencesModel::setPresenceRefusal(std::optional<QString> value) { publish(m_presenceRefusal, std::move(value)); }
 void PreferencesModel::setAlsoCopyWhenInserting(bool value) { publish(m_alsoCopyWhenInserting, std::move(value)); }
 void PreferencesModel::setScrollTarget(std::optional<QString> value) { publish(m_scrollTarget, std::move(value)); }
-void PreferencesModel::setMcpStatus(std::optional<QString> value) { publish(m_mcpStatus, std::move(value)); }
 void PreferencesModel::setAiProvider(std::optional<AIProvider> value) { publish(m_aiProvider, std::move(value)); }
 void PreferencesModel::setAiModel(QString value) { publish(m_aiModel, std::move(value)); }
 void PreferencesModel::setAiKeySaved(bool value) { publish(m_aiKeySaved, std::move(value)); }
@@ -103,8 +102,21 @@ void PreferencesModel::setAiKeysSaved(std::set<QString> value) { publish(m_aiKey
 void PreferencesModel::setAiModelLists(std::map<QString, std::vector<AIModelInfo>> value) { publish(m_aiModelLists, std::move(value)); }
 void PreferencesModel::setAiModels(std::map<QString, QString> value) { publish(m_aiModels, std::move(value)); }
 void PreferencesModel::setMcpAdded(std::set<QString> value) { publish(m_mcpAdded, std::move(value)); }
-void PreferencesModel::setAiPage(std::optional<QString> value) { publish(m_aiPage, std::move(value)); }
-void PreferencesModel::setAiStatus(std::optional<QString> value) { publish(m_aiStatus, std::move(value)); }
+
+void PreferencesModel::setMcpGone(std::map<QString, QString> value) { publish(m_mcpGone, std::move(value)); }
+
+std::optional<QString> PreferencesModel::mcpGoneProgram(const QString& app) const
+{
+    const auto found = m_mcpGone.find(app);
+    return found != m_mcpGone.end() ? std::optional(found->second) : std::nullopt;
+}
+void PreferencesModel::setAiPage(std::optional<QString> value)
+{
+    if (value != m_aiPage && m_aiStatus)
+        m_aiStatus.reset();
+    publish(m_aiPage, std::move(value));
+}
+void PreferencesModel::setAiStatus(std::optional<AIStatus> value) { publish(m_aiStatus, std::move(value)); }
 void PreferencesModel::setSendsRightAway(bool value) { publish(m_sendsRightAway, std::move(value)); }
 void PreferencesModel::setClipboardItems(QStringList value) { publish(m_clipboardItems, std::move(value)); }
 void PreferencesModel::setClipboardLimit(qint64 value) { publish(m_clipboardLimit, std::move(value)); }

@@ -67,6 +67,16 @@ public:
         bool operator==(const UsageRow&) const = default;
     };
 
+    // The AI tab's result line and the page whose action it answers (a
+    // service's raw value, none for the tab's main list): it shows on that
+    // page alone.
+    struct AIStatus {
+        std::optional<QString> page;
+        QString text;
+
+        bool operator==(const AIStatus&) const = default;
+    };
+
     PreferencesModel(double buttonDiameter, double opacity, SelectionFallback fallback, bool launchAtLogin,
                      std::vector<Vanel> vanels, bool isAccessibilityTrusted, QObject* parent = nullptr);
 
@@ -133,8 +143,6 @@ public:
     void setAlsoCopyWhenInserting(bool value);
     const std::optional<QString>& scrollTarget() const { return m_scrollTarget; }
     void setScrollTarget(std::optional<QString> value);
-    const std::optional<QString>& mcpStatus() const { return m_mcpStatus; }
-    void setMcpStatus(std::optional<QString> value);
     const std::optional<AIProvider>& aiProvider() const { return m_aiProvider; }
     void setAiProvider(std::optional<AIProvider> value);
     const QString& aiModel() const { return m_aiModel; }
@@ -149,10 +157,16 @@ public:
     void setAiModels(std::map<QString, QString> value);
     const std::set<QString>& mcpAdded() const { return m_mcpAdded; }
     void setMcpAdded(std::set<QString> value);
+    // The program each AI app's entry starts ("claude", "cursor", "vscode",
+    // "codex"), for the entries whose program no longer runs.
+    const std::map<QString, QString>& mcpGone() const { return m_mcpGone; }
+    void setMcpGone(std::map<QString, QString> value);
+    std::optional<QString> mcpGoneProgram(const QString& app) const;
     const std::optional<QString>& aiPage() const { return m_aiPage; }
+    // A change of page drops the result line of the page left.
     void setAiPage(std::optional<QString> value);
-    const std::optional<QString>& aiStatus() const { return m_aiStatus; }
-    void setAiStatus(std::optional<QString> value);
+    const std::optional<AIStatus>& aiStatus() const { return m_aiStatus; }
+    void setAiStatus(std::optional<AIStatus> value);
     bool sendsRightAway() const { return m_sendsRightAway; }
     void setSendsRightAway(bool value);
     const QStringList& clipboardItems() const { return m_clipboardItems; }
@@ -310,7 +324,6 @@ private:
     std::optional<QString> m_presenceRefusal; // why the last way to open the app cannot be turned off
     bool m_alsoCopyWhenInserting = false; // inserted text also goes to the clipboard
     std::optional<QString> m_scrollTarget; // id of a section to scroll to once
-    std::optional<QString> m_mcpStatus; // result line of the last MCP set-up action
     std::optional<AIProvider> m_aiProvider; // provider of the user's own API key
     QString m_aiModel; // model id for that provider
     bool m_aiKeySaved = false; // a key is saved for aiProvider
@@ -318,8 +331,9 @@ private:
     std::map<QString, std::vector<AIModelInfo>> m_aiModelLists; // model lists fetched, by provider raw value
     std::map<QString, QString> m_aiModels; // chosen model id, by provider raw value
     std::set<QString> m_mcpAdded; // AI apps the MCP server was added to, and "copied"
+    std::map<QString, QString> m_mcpGone; // AI apps whose entry starts a program that no longer runs
     std::optional<QString> m_aiPage; // the service key whose page the AI tab shows
-    std::optional<QString> m_aiStatus; // result line of the last AI key or model action
+    std::optional<AIStatus> m_aiStatus; // result line of the last action on the AI tab
     bool m_sendsRightAway = false; // Return is pressed after a vanel inserts
     QStringList m_clipboardItems; // the clipboard history, in its order
     qint64 m_clipboardLimit = 5; // how many copies the history keeps

@@ -11,6 +11,7 @@
 #include "OrvalinUI/Settings/Shell/PreferencesMetrics.h"
 #include "OrvalinUI/Settings/Vanels/ArrangeSheet.h"
 #include "OrvalinUI/Settings/Vanels/VanelList.h"
+#include "OrvalinUI/Text/HeadingText.h"
 #include "OrvalinUI/Text/ScaledFont.h"
 #include "OrvalinUI/Widgets/TabSegments.h"
 #include "OrvalinUI/Widgets/TopColumnLayout.h"
@@ -144,7 +145,7 @@ PreferencesView::PreferencesView(PreferencesModel& model, QWidget* parent, Sched
     }
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
-    setMinimumSize(580, int(PreferencesMetrics::minimumContentHeight));
+    setMinimumHeight(int(PreferencesMetrics::minimumContentHeight));
     auto* layout = topColumn(this, 0);
     layout->addWidget(makeHeader());
 
@@ -184,6 +185,13 @@ PreferencesView::PreferencesView(PreferencesModel& model, QWidget* parent, Sched
     });
 }
 
+// Wider than the design's narrowest where the tab titles need it at their
+// smallest size, as in the longer languages.
+QSize PreferencesView::minimumSizeHint() const
+{
+    return QWidget::minimumSizeHint().expandedTo(QSize(int(narrowest), int(PreferencesMetrics::minimumContentHeight)));
+}
+
 PreferencesView::~PreferencesView()
 {
     *m_self = nullptr;
@@ -200,7 +208,7 @@ QWidget* PreferencesView::section(const QString& title, const std::optional<QStr
 {
     auto* block = new QWidget;
     auto* layout = topColumn(block, 9);
-    QLabel* heading = text(title.toUpper(), {12.5, QFont::DemiBold}, block);
+    QLabel* heading = text(HeadingText::shown(title), {12.5, QFont::DemiBold}, block);
     heading->setObjectName(QStringLiteral("sectionTitle"));
     QFont tracked = heading->font();
     tracked.setLetterSpacing(QFont::AbsoluteSpacing, 0.7);
@@ -314,8 +322,8 @@ QWidget* PreferencesView::makePage()
         return section(tr("Your vanels"), std::nullopt, {vanelsSection()});
     case Tab::workflows:
         return section(tr("Your workflows"),
-                       tr("A workflow opens a link, opens an app or runs a Shortcut when you click its vanel. It "
-                          "sits on your flower with your prompts."),
+                       tr("A workflow opens a link or an app when you click its vanel. It sits on your flower "
+                          "with your prompts."),
                        {workflowsSection()});
     default:
         return missingPage();

@@ -33,6 +33,9 @@ public:
     using PageMaker = std::function<QWidget*(PreferencesModel& model, PreferencesView& view)>;
 
     static constexpr double inset = 24;
+    // The narrowest the view is, at the standard text size, in a language
+    // whose tab titles fit it.
+    static constexpr double narrowest = 580;
     static constexpr double pageSpacing = 24;
     static constexpr double minimumScrollHeight = 160;
     static constexpr auto previewDelay = std::chrono::milliseconds(450);
@@ -85,6 +88,7 @@ public:
     QWidget* card() const { return m_card; }
     QScrollArea* scrollArea() const { return m_scroll; }
     TabSegments* tabBar() const { return m_tabs; }
+    QSize minimumSizeHint() const override;
     // Builds the page now rather than on the next turn of the event loop.
     void rebuildNow();
     // Measures the page and the visible height and reports a change.

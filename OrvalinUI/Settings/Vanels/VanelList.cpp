@@ -2,6 +2,7 @@
 
 #include "OrvalinCore/ImportExport/PromptLink.h"
 #include "OrvalinCore/Models/Vanels/StarterText.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinGlance/Style/SymbolIcon.h"
 #include "OrvalinUI/Settings/Shell/PreferencesView.h"
@@ -125,7 +126,8 @@ QWidget* VanelList::makeRow(const VanelRows::Listed& listed, PreferencesView& vi
     if (PromptLink::shareText(vanel)) {
         const bool copied = model.sharedVanelID() == vanel.id;
         auto* share = plainButton(copied ? tr("Copied to your clipboard") : tr("Share"), tr("Share"),
-                                  tr("Share %1").arg(vanel.name), row);
+                                  //: Button's spoken name; %1 is a vanel's name
+                                  tr("Share %1").arg(UnicodeText::isolated(vanel.name)), row);
         share->setObjectName(QStringLiteral("share"));
         ScaledFont::apply(*share, {12.5, QFont::Medium});
         if (copied) {
@@ -148,14 +150,16 @@ QWidget* VanelList::makeRow(const VanelRows::Listed& listed, PreferencesView& vi
         return row;
     }
 
-    auto* edit = plainButton(QString(), tr("Edit this vanel"), tr("Edit %1").arg(vanel.name), row);
+    //: Button's spoken name; %1 is a vanel's name
+    auto* edit = plainButton(QString(), tr("Edit this vanel"), tr("Edit %1").arg(UnicodeText::isolated(vanel.name)), row);
     edit->setObjectName(QStringLiteral("edit"));
     edit->setIcon(QIcon(SymbolIcon::tinted(QStringLiteral("pencil"), 13, palette().color(QPalette::WindowText),
                                            devicePixelRatioF())));
     connect(edit, &QToolButton::clicked, row, [&model, vanel] { model.onEditVanel(vanel); });
     layout->addWidget(edit);
 
-    auto* toggle = miniSwitch(vanel.isEnabled, tr("Show %1 on your flower").arg(vanel.name), row);
+    //: Switch's spoken name; %1 is a vanel's name
+    auto* toggle = miniSwitch(vanel.isEnabled, tr("Show %1 on your flower").arg(UnicodeText::isolated(vanel.name)), row);
     toggle->setObjectName(QStringLiteral("vanelSwitch"));
     // The controller flips the stored vanel; the new value is not passed on.
     connect(toggle, &QCheckBox::toggled, row, [&model, vanel] { model.onToggleVanel(vanel); });

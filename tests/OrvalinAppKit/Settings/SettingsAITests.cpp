@@ -21,6 +21,12 @@
 
 namespace {
 
+using AIStatusLine = PreferencesModel::AIStatus;
+// The AI tab's pages: the main list and two services' pages.
+const std::optional<QString> aiMainList;
+const std::optional<QString> aiClaudePage = QStringLiteral("claude");
+const std::optional<QString> aiChatGPTPage = QStringLiteral("chatgpt");
+
 const QByteArray anthropicModelsPath = "/v1/models?limit=100";
 
 // The controller's AI actions over fakes of the desktop: the AI apps' files
@@ -116,8 +122,9 @@ TEST_F(SettingsAITest, AddingToClaudeDesktopAsksThenMergesTheServerKeepingOtherS
     EXPECT_TRUE(merged.contains("/usr/bin/files-mcp"));
     EXPECT_TRUE(merged.contains("\"theme\""));
     EXPECT_TRUE(merged.contains(serverPath().toUtf8()));
-    EXPECT_EQ(model().mcpStatus(),
-              QStringLiteral("Added. Quit and reopen Claude Desktop, then your prompts are in its prompt list."));
+    EXPECT_EQ(model().aiStatus(),
+              (AIStatusLine{aiClaudePage,
+                      QStringLiteral("Added. Quit and reopen Claude Desktop, then your prompts are in its prompt list.")}));
     EXPECT_EQ(model().mcpAdded().count(QStringLiteral("claude")), 1u);
 }
 
@@ -127,24 +134,29 @@ TEST_F(SettingsAITest, ClaudeDesktopIsLeftAloneWhenCancelledOrOfAnotherLayout)
     write(claudeFile(), "[1, 2]");
     answers = {1};
     model().onAddToClaude();
-    EXPECT_EQ(model().mcpStatus(), std::nullopt);
+    EXPECT_EQ(model().aiStatus(), std::nullopt);
     answers = {0};
     model().onAddToClaude();
     EXPECT_EQ(read(claudeFile()), QByteArray("[1, 2]"));
-    EXPECT_EQ(model().mcpStatus(), QStringLiteral("Claude Desktop's settings file has a layout Orvalin leaves alone. "
-                                                  "Use Copy Setup for Other Apps instead."));
+    EXPECT_EQ(model().aiStatus(), (AIStatusLine{aiClaudePage, QStringLiteral("Claude Desktop's settings file has a layout "
+                                                                     "Orvalin leaves alone. Use Copy Setup for Other "
+                                                                     "Apps instead.")}));
 }
 
 TEST_F(SettingsAITest, WithoutTheServerEveryMCPActionSaysWhereToGetIt)
 {
     clipboard.copyFromAnotherProgram({{{QStringLiteral("text/plain"), QByteArray("mine")}}});
-    const std::function<void()> actions[] = {model().onAddToClaude, model().onAddToCursor, model().onAddToVSCode,
-                                             model().onCopyCodexCommand, model().onCopyMCPSetup};
-    for (const auto& action : actions) {
-        model().setMcpStatus(std::nullopt);
+    // Each on the page of its button.
+    const std::pair<std::function<void()>, std::optional<QString>> actions[] = {
+        {model().onAddToClaude, aiClaudePage},       {model().onAddToCursor, aiMainList},
+        {model().onAddToVSCode, aiMainList},         {model().onCopyCodexCommand, aiChatGPTPage},
+        {model().onCopyMCPSetup, aiMainList}};
+    for (const auto& [action, page] : actions) {
+        model().setAiStatus(std::nullopt);
         action();
-        ASSERT_TRUE(model().mcpStatus());
-        EXPECT_TRUE(model().mcpStatus()->startsWith(QStringLiteral("The MCP server comes with the download from ")));
+        ASSERT_TRUE(model().aiStatus());
+        EXPECT_EQ(model().aiStatus()->page, page);
+        EXPECT_TRUE(model().aiStatus()->text.startsWith(QStringLiteral("The MCP server comes with the download from ")));
     }
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(opened.empty());
@@ -158,14 +170,14 @@ TEST_F(SettingsAITest, TheCopiedSetUpsNameTheInstalledServer)
     installServer();
     model().onCopyCodexCommand();
     EXPECT_EQ(clipboard.plainText(), QStringLiteral("codex mcp add orvalin -- '") + serverPath() + u'\'');
-    EXPECT_EQ(model().mcpStatus(), QStringLiteral("Copied. Paste it into a terminal, then start Codex."));
+    EXPECT_EQ(model().aiStatus(), (AIStatusLine{aiChatGPTPage, QStringLiteral("Copied. Paste it into a terminal, then start Codex.")}));
 
     model().onCopyMCPSetup();
     const QString request = clipboard.plainText().value_or(QString());
     EXPECT_TRUE(request.startsWith(
         QStringLiteral("Add Orvalin to your MCP servers so you can use my prompts. Here is the setup:\n\n{")));
     EXPECT_TRUE(request.contains(serverPath()));
-    EXPECT_EQ(model().mcpStatus(), QStringLiteral("Paste it into your AI's chat and send it."));
+    EXPECT_EQ(model().aiStatus(), (AIStatusLine{aiMainList, QStringLiteral("Paste it into your AI's chat and send it.")}));
     EXPECT_EQ(model().mcpAdded().count(QStringLiteral("copied")), 1u);
 }
 
@@ -175,13 +187,13 @@ TEST_F(SettingsAITest, InstallLinksOpenTheEditorOrSayItIsMissing)
     model().onAddToCursor();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].scheme(), QStringLiteral("cursor"));
-    EXPECT_EQ(model().mcpStatus(), QStringLiteral("Cursor is asking to add Orvalin. Say yes there."));
+    EXPECT_EQ(model().aiStatus(), (AIStatusLine{aiMainList, QStringLiteral("Cursor is asking to add Orvalin. Say yes there.")}));
     links.accepts = false;
     model().onAddToVSCode();
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1].scheme(), QStringLiteral("vscode"));
-    EXPECT_EQ(model().mcpStatus(),
-              QStringLiteral("VS Code is not installed on this computer. Install it, then press this again."));
+    EXPECT_EQ(model().aiStatus(),
+              (AIStatusLine{aiMainList, QStringLiteral("VS Code is not installed on this computer. Install it, then press this again.")}));
 
     // Without an editor for the scheme nothing is opened: the desktop would
     // only bring up the web browser.
@@ -189,14 +201,14 @@ TEST_F(SettingsAITest, InstallLinksOpenTheEditorOrSayItIsMissing)
     links.schemesWithoutHandler = {QStringLiteral("cursor")};
     model().onAddToCursor();
     EXPECT_EQ(opened.size(), 2u);
-    EXPECT_EQ(model().mcpStatus(),
-              QStringLiteral("Cursor is not installed on this computer. Install it, then press this again."));
+    EXPECT_EQ(model().aiStatus(),
+              (AIStatusLine{aiMainList, QStringLiteral("Cursor is not installed on this computer. Install it, then press this again.")}));
     model().onAddToVSCode();
     EXPECT_EQ(opened.size(), 3u);
-    EXPECT_EQ(model().mcpStatus(), QStringLiteral("VS Code is asking to add Orvalin. Say yes there."));
+    EXPECT_EQ(model().aiStatus(), (AIStatusLine{aiMainList, QStringLiteral("VS Code is asking to add Orvalin. Say yes there.")}));
     controller->links = nullptr;
     model().onAddToCursor();
-    EXPECT_EQ(model().mcpStatus(), MainWindowController::unavailableText());
+    EXPECT_EQ(model().aiStatus(), (AIStatusLine{aiMainList, MainWindowController::unavailableText()}));
 }
 
 TEST_F(SettingsAITest, ASavedKeyIsTrimmedKeptInTheKeyringAndUnlocksTheModelList)
@@ -208,11 +220,11 @@ TEST_F(SettingsAITest, ASavedKeyIsTrimmedKeptInTheKeyringAndUnlocksTheModelList)
     ASSERT_TRUE(waitFor([&] { return model().aiModelLists().count(QStringLiteral("anthropic")) > 0; }));
     EXPECT_EQ(keychain.items.at({AIKeyStore::service, QStringLiteral("anthropic")}), QByteArray("sk-ant-1"));
     EXPECT_EQ(model().aiKeysSaved(), std::set<QString>{QStringLiteral("anthropic")});
-    EXPECT_EQ(model().aiStatus(), QStringLiteral("Your Claude key is saved in this computer's keyring."));
+    EXPECT_EQ(model().aiStatus(), (AIStatusLine{aiClaudePage, QStringLiteral("Your Claude key is saved in this computer's keyring.")}));
     ASSERT_EQ(server.requests.size(), 1u);
     EXPECT_EQ(server.requests[0].header("x-api-key"), QByteArray("sk-ant-1"));
     EXPECT_EQ(model().aiModelLists().at(QStringLiteral("anthropic")).at(0).id, QStringLiteral("claude-sonnet-4-5"));
-    EXPECT_FALSE(model().aiStatus()->contains(QStringLiteral("sk-ant")));
+    EXPECT_FALSE(model().aiStatus()->text.contains(QStringLiteral("sk-ant")));
 }
 
 TEST_F(SettingsAITest, AKeyTheKeyringCannotTakeSaysWhyAndAsksNoModels)
@@ -220,8 +232,9 @@ TEST_F(SettingsAITest, AKeyTheKeyringCannotTakeSaysWhyAndAsksNoModels)
     keychain.writeError = QStringLiteral("No keyring is running on this computer, so nothing was saved.");
     model().onSaveKey(AIProvider::openai, QStringLiteral("sk-open"));
     ASSERT_TRUE(waitFor([&] { return model().aiStatus().has_value(); }));
-    EXPECT_EQ(model().aiStatus(), QStringLiteral("Your OpenAI key could not be saved in the keyring: No keyring is "
-                                                 "running on this computer, so nothing was saved."));
+    EXPECT_EQ(model().aiStatus(), (AIStatusLine{aiChatGPTPage, QStringLiteral("Your OpenAI key could not be saved in the "
+                                                                      "keyring: No keyring is running on this "
+                                                                      "computer, so nothing was saved.")}));
     EXPECT_TRUE(model().aiKeysSaved().empty());
     settle();
     EXPECT_TRUE(server.requests.empty());
@@ -234,7 +247,8 @@ TEST_F(SettingsAITest, AKeyTheProviderRefusesSaysSoAndKeepsTheList)
     server.route(anthropicModelsPath, {401, {}, R"({"error":{"type":"authentication_error"}})"});
     model().onSaveKey(AIProvider::anthropic, QStringLiteral("sk-wrong"));
     ASSERT_TRUE(waitFor([&] {
-        return model().aiStatus() == QStringLiteral("Claude did not accept that key. Check it and save it again.");
+        return model().aiStatus()
+            == AIStatusLine{aiClaudePage, QStringLiteral("Claude did not accept that key. Check it and save it again.")};
     }));
     EXPECT_EQ(model().aiModelLists().at(QStringLiteral("anthropic")), earlier);
 }
@@ -245,7 +259,9 @@ TEST_F(SettingsAITest, RemovingAKeyDropsItsModelList)
     model().setAiModelLists({{QStringLiteral("openai"), {{QStringLiteral("gpt-5"), QStringLiteral("GPT-5"), 1}}},
                              {QStringLiteral("gemini"), {{QStringLiteral("gemini-2.5-pro"), QStringLiteral("Pro"), 1}}}});
     model().onRemoveKey(AIProvider::openai);
-    ASSERT_TRUE(waitFor([&] { return model().aiStatus() == QStringLiteral("Your OpenAI key is removed."); }));
+    ASSERT_TRUE(waitFor([&] {
+        return model().aiStatus() == AIStatusLine{aiChatGPTPage, QStringLiteral("Your OpenAI key is removed.")};
+    }));
     EXPECT_EQ(keychain.items.count({AIKeyStore::service, QStringLiteral("openai")}), 0u);
     EXPECT_EQ(model().aiModelLists().count(QStringLiteral("openai")), 0u);
     EXPECT_EQ(model().aiModelLists().count(QStringLiteral("gemini")), 1u);
@@ -313,7 +329,7 @@ TEST_F(SettingsAITest, WithoutASignInSheetSigningInSaysItIsUnavailable)
 {
     model().onSignInAI(AIService::chatgpt);
     settle();
-    EXPECT_EQ(model().aiStatus(), MainWindowController::unavailableText());
+    EXPECT_EQ(model().aiStatus(), (AIStatusLine{aiChatGPTPage, MainWindowController::unavailableText()}));
 }
 
 } // namespace

@@ -209,6 +209,22 @@ TEST_F(SettingsCopyTest, AnAppCountsAsSetUpWhenItsFileNamesTheServer)
     }
 }
 
+// The AI tab is told which entries start a program that is no longer there,
+// each time it reads the apps' files.
+TEST_F(SettingsCopyTest, AnEntryWhoseProgramMovedIsToldToTheAITab)
+{
+    const QString moved = home.filePath(QStringLiteral("old-build/bin/orvalin-mcp"));
+    write(QStringLiteral("claude.json"),
+          QStringLiteral(R"({"mcpServers": {"orvalin": {"command": "%1"}}})").arg(moved).toUtf8());
+    copy->refreshAIKeys();
+    EXPECT_EQ(model.mcpAdded(), std::set<QString>{QStringLiteral("claude")});
+    EXPECT_EQ(model.mcpGone(), (std::map<QString, QString>{{QStringLiteral("claude"), moved}}));
+
+    write(QStringLiteral("claude.json"), R"({"mcpServers": {"orvalin": {"command": "sh"}}})");
+    copy->refreshAIKeys();
+    EXPECT_TRUE(model.mcpGone().empty());
+}
+
 TEST_F(SettingsCopyTest, TheModelNameIsStoredWithoutSpacesAroundIt)
 {
     const struct {

@@ -1,10 +1,18 @@
 #include "OrvalinAppKit/Settings/SettingsWindow.h"
 
+#include "OrvalinAppKit/Settings/MainWindowController.h"
+#include "OrvalinCore/Models/Settings/AppLanguage.h"
+#include "OrvalinCore/Support/EnumTraits.h"
+#include "OrvalinUI/Text/TextScale.h"
+#include "OrvalinUI/Widgets/FittingSegmentedControl.h"
+#include "OrvalinUI/Widgets/TabSegments.h"
+
 #include "OrvalinUI/Settings/Apps/AppsTab.h"
 #include "OrvalinUI/Settings/Clipboard/ClipboardTab.h"
 #include "OrvalinUI/Settings/Packs/PacksTab.h"
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "OrvalinUI/Settings/Shell/PreferencesView.h"
+#include "tests/Support/ShownLanguage.h"
 #include "tests/Support/ViewRender.h"
 
 #include <QApplication>
@@ -61,6 +69,34 @@ TEST(SettingsWindowTest, TheAppsAndClipboardTabsShowTheirPages)
     model.setTab(PreferencesModel::Tab::clipboard);
     window.view().rebuildNow();
     EXPECT_NE(qobject_cast<ClipboardTab*>(window.view().page()), nullptr);
+}
+
+// The tab bar at the window's narrowest, in every language and at every text
+// size: each title shows whole, in a font no smaller than the floor's share of
+// the window's own; where the titles need more even then, the window is wider.
+TEST(SettingsWindowTest, EveryTabTitleShowsWholeInEveryLanguageAtEveryTextSize)
+{
+    for (const QString& code : AppLanguage::supported()) {
+        ShownLanguage language(code);
+        for (const auto& [size, raw] : EnumTraits<TextSize>::cases) {
+            TextScale::shared().setSize(size);
+            PreferencesModel model{46, 0.96, SelectionFallback::insertBare, false, {}, true};
+            SettingsWindow window(model);
+            const double factor = scale(size);
+            const QSize designed(int(std::lround(MainWindowController::minimumWidth * factor)), 640);
+            const QSize narrowest = designed.expandedTo(window.minimumSizeHint());
+            const QImage image = ViewRender::widget(window, narrowest);
+            const std::string what = code.toStdString() + ' ' + raw;
+            FittingSegmentedControl* tabs = window.view().tabBar()->control();
+            EXPECT_LE(tabs->sizeHint().width(), tabs->width()) << what << ": " << tabs->labels().join(u'|').toStdString();
+            EXPECT_GE(TextScale::designPoints(tabs->font()), FittingSegmentedControl::floorSize * factor - 0.01) << what;
+            if (size == TextSize::standard && (code == u"de" || code == u"ar" || code == u"he" || code == u"pt-BR"))
+                ViewRender::savePng(image, QStringLiteral("settings-tabs-%1").arg(code));
+            if (size == TextSize::larger && (code == u"de" || code == u"ar"))
+                ViewRender::savePng(image, QStringLiteral("settings-tabs-%1-larger").arg(code));
+        }
+    }
+    TextScale::shared().setSize(TextSize::standard);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "OrvalinCore/Models/Settings/AppLanguage.h"
+#include "OrvalinCore/Support/InterfaceLanguage.h"
+#include "OrvalinCore/Support/UnicodeText.h"
 #include "OrvalinGlance/Language/TextDirection.h"
 #include "tests/Support/QStringPrinter.h"
 
@@ -42,9 +44,16 @@ TEST(TextDirectionTest, OnlyHebrewAndArabicTurnTheApplicationRightToLeft)
             const bool rightToLeft = code == u"he" || code == u"ar";
             EXPECT_EQ(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
                 << code.toStdString();
+            // The interface language follows, and names put into its
+            // sentences are set apart from them in a right-to-left one only.
+            EXPECT_EQ(InterfaceLanguage::code(), code);
+            const QString name = QStringLiteral("Claude");
+            EXPECT_EQ(UnicodeText::isolated(name), rightToLeft ? QStringLiteral("\u2068Claude\u2069") : name)
+                << code.toStdString();
         }
     }
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    TextDirection::applyForLaunchLanguage(QStringLiteral("en"));
+    EXPECT_EQ(UnicodeText::isolated(QString()), QString());
 }
 
 } // namespace

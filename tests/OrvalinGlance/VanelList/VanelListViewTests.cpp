@@ -224,6 +224,32 @@ TEST(VanelListRowTest, ANameShrinksToSeventyPercentBeforeItIsCut)
     EXPECT_EQ(QFontInfo(name->fittedFont(name->width())).pixelSize(), full * 7 / 10);
 }
 
+// In Arabic and Hebrew a row starts at the right: the icon there, the name
+// beside it, its Latin letters too, which would otherwise sit across the row.
+TEST(VanelListRowTest, TheNameStartsBesideTheIconInEitherDirection)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const bool rightToLeft = direction == Qt::RightToLeft;
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        VanelListRow row(vanelNamed(QStringLiteral("Summarise")), VanelListRow::Look::plain);
+        row.setLayoutDirection(direction);
+        const QSize size(260, row.sizeHint().height());
+        const QRect ink = ViewRender::coveredBounds(ViewRender::widget(row, size));
+        const FittedLabel* name = row.nameLabel();
+        ASSERT_TRUE(name);
+        const QRect nameInk = ViewRender::coveredBounds(ViewRender::widget(*const_cast<FittedLabel*>(name), name->size()))
+                                  .translated(name->pos());
+        const int gap = VanelListRow::tilePadding + VanelListRow::iconColumn + VanelListRow::lineSpacing + 3;
+        if (rightToLeft) {
+            EXPECT_GT(ink.right(), nameInk.right()) << "the icon is right of the name";
+            EXPECT_GE(nameInk.right(), size.width() - gap) << "the name ends beside the icon";
+        } else {
+            EXPECT_LT(ink.left(), nameInk.left()) << "the icon is left of the name";
+            EXPECT_LE(nameInk.left(), gap) << "the name starts beside the icon";
+        }
+    }
+}
+
 TEST(VanelCopiedBannerTest, ShowsItsMessageUnchanged)
 {
     const InstalledBracketTranslator translator;

@@ -84,15 +84,22 @@ TEST(OnboardingViewTest, TheFooterCountsThePagesAndNamesTheNextMove)
     }
 }
 
-TEST(OnboardingViewTest, TheCurrentDotIsTheOneLongDot)
+// The dots run in reading order: the first page's at the left, or at the
+// right in Arabic and Hebrew.
+TEST(OnboardingViewTest, TheCurrentDotIsTheOneLongDotAndTheDotsRunInReadingOrder)
 {
-    const std::vector<QRectF> dots = ProgressDots::layout(4, 1);
-    ASSERT_EQ(dots.size(), 4u);
-    EXPECT_EQ(dots[0], QRectF(0, 0, 6, 6));
-    EXPECT_EQ(dots[1], QRectF(12, 0, 16, 6));
-    EXPECT_EQ(dots[2], QRectF(34, 0, 6, 6));
-    EXPECT_EQ(dots[3], QRectF(46, 0, 6, 6));
-    EXPECT_TRUE(ProgressDots::layout(0, 0).empty());
+    struct Case {
+        Qt::LayoutDirection direction;
+        std::vector<QRectF> dots;
+    };
+    const Case cases[]{
+        {Qt::LeftToRight, {QRectF(0, 0, 6, 6), QRectF(12, 0, 16, 6), QRectF(34, 0, 6, 6), QRectF(46, 0, 6, 6)}},
+        {Qt::RightToLeft, {QRectF(46, 0, 6, 6), QRectF(24, 0, 16, 6), QRectF(12, 0, 6, 6), QRectF(0, 0, 6, 6)}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ProgressDots::layout(4, 1, c.direction), c.dots) << int(c.direction);
+        EXPECT_TRUE(ProgressDots::layout(0, 0, c.direction).empty());
+    }
 }
 
 TEST(OnboardingViewTest, ReturnMovesOnOnlyWhileTheButtonIsEnabled)

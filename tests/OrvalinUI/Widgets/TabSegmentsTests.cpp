@@ -1,6 +1,8 @@
+#include "OrvalinUI/Text/TextScale.h"
 #include "OrvalinUI/Widgets/FittingSegmentedControl.h"
 #include "OrvalinUI/Widgets/TabSegments.h"
 #include "tests/Support/QStringPrinter.h"
+#include "tests/Support/ViewRender.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -11,43 +13,35 @@
 
 namespace {
 
-// The suite's standard font is 13 pt while a test runs, as on a desktop
-// whose standard size leaves room to shrink.
+// The window a tab bar sits in hands down 13 design points, as the settings
+// window does at the standard text size: room to shrink to 10.5.
 class TabSegmentsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_saved = QApplication::font();
-        QFont standard = m_saved;
-        standard.setPointSizeF(13);
-        QApplication::setFont(standard);
-    }
-    void TearDown() override { QApplication::setFont(m_saved); }
+    TabSegmentsTest() { window.setFont(TextScale::systemFont(TextScale::standardRootSize)); }
 
     static double textWidth(const QStringList& labels, double size)
     {
-        QFont font = QApplication::font();
-        font.setPointSizeF(size);
+        const QFontMetricsF metrics(TextScale::systemFont(size));
         double sum = 0;
         for (const QString& label : labels)
-            sum += QFontMetricsF(font).horizontalAdvance(label);
+            sum += metrics.horizontalAdvance(label);
         return sum;
     }
 
+    QWidget window;
     const QStringList titles{QStringLiteral("Vanels"), QStringLiteral("Workflows"), QStringLiteral("Packs"),
                              QStringLiteral("Apps"), QStringLiteral("Clipboard"), QStringLiteral("Design"),
                              QStringLiteral("General")};
-
-private:
-    QFont m_saved;
 };
 
 TEST_F(TabSegmentsTest, ShrinksHalfAPointAtATimeDownToTheFloor)
 {
-    FittingSegmentedControl control;
+    auto* control = new FittingSegmentedControl(&window);
+    // No width yet: the tabs are measured at the window's size, unfitted.
+    control->resize(0, 30);
     for (const QString& title : titles)
-        control.addTab(title);
-    const double natural = control.sizeHint().width();
+        control->addTab(title);
+    const double natural = control->sizeHint().width();
     const double chrome = natural - textWidth(titles, 13);
     struct Case {
         const char* name;
@@ -57,46 +51,72 @@ TEST_F(TabSegmentsTest, ShrinksHalfAPointAtATimeDownToTheFloor)
     const Case cases[]{
         {"room to spare", natural + 50, 13},
         {"exactly natural", natural, 13},
-        {"fits at 11.5 but not at 12", chrome + textWidth(titles, 11.5), 11.5},
+        // Whole design points: the font engine may round half a pixel away.
+        {"fits at 12 but not at 13", chrome + textWidth(titles, 12), 12},
         {"not even at 11", chrome + textWidth(titles, 11) - 1, 10.5},
         {"far too narrow", 40, 10.5},
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(control.fittingFontSize(titles, c.width), c.expected) << c.name;
+        EXPECT_DOUBLE_EQ(control->fittingFontSize(titles, c.width), c.expected) << c.name;
+}
+
+// Qt's own default font on a desktop without a theme is 9 pt, 12 design
+// points: the shrinking starts from the window's size, whatever the
+// application's font, and follows the window to a larger text size, floor and all.
+TEST_F(TabSegmentsTest, StartsFromTheWindowsSizeAndShrinksByTheFloorsShareOfIt)
+{
+    QFont small = QApplication::font();
+    small.setPointSizeF(9);
+    const QFont saved = QApplication::font();
+    QApplication::setFont(small);
+    TabSegments segments(titles, 0, [](int) {}, &window);
+    FittingSegmentedControl* control = segments.control();
+    struct Case {
+        double windowSize;
+        double floor;
+    };
+    for (const Case c : {Case{13, 10.5}, Case{13 * 20.0 / 14, 15}}) {
+        window.setFont(TextScale::systemFont(c.windowSize));
+        EXPECT_NEAR(control->standardSize(), c.windowSize, 0.01);
+        EXPECT_NEAR(control->smallestSize(), c.floor, 0.01);
+        ViewRender::widget(segments, QSize(40, segments.sizeHint().height()));
+        EXPECT_NEAR(TextScale::designPoints(control->font()), c.floor, 0.01) << c.windowSize;
+        ViewRender::widget(segments, QSize(int(control->widthAtSmallestSize()) + 400, segments.sizeHint().height()));
+        EXPECT_NEAR(TextScale::designPoints(control->font()), c.windowSize, 0.01) << c.windowSize;
+    }
+    QApplication::setFont(saved);
 }
 
 TEST_F(TabSegmentsTest, FitsOnlyWhenTheWidthOrTheLabelsChange)
 {
-    QWidget holder;
+    QWidget& holder = window;
     auto* control = new FittingSegmentedControl(&holder);
     control->resize(0, 30);
     for (const QString& title : titles)
         control->addTab(title);
     control->fitFont();
     EXPECT_EQ(control->fittedWidth(), -1);
-    EXPECT_DOUBLE_EQ(control->font().pointSizeF(), 13);
+    EXPECT_NEAR(TextScale::designPoints(control->font()), 13, 0.01);
 
     const int narrow = int(control->sizeHint().width() * 0.8);
     control->resize(narrow, 30);
     control->fitFont();
     EXPECT_EQ(control->fittedWidth(), narrow);
     EXPECT_EQ(control->fittedLabels(), titles);
-    const double fitted = control->font().pointSizeF();
+    const double fitted = TextScale::designPoints(control->font());
     EXPECT_LT(fitted, 13);
     EXPECT_GE(fitted, 10.5);
 
     // Same width, same labels: no new fit, even when the font was changed.
-    QFont other = control->font();
-    other.setPointSizeF(20);
-    control->setFont(other);
+    control->setFont(TextScale::systemFont(20));
     control->fitFont();
-    EXPECT_DOUBLE_EQ(control->font().pointSizeF(), 20);
+    EXPECT_NEAR(TextScale::designPoints(control->font()), 20, 0.01);
 
     // A renamed title is fitted again at the same width.
     control->setTabText(1, QStringLiteral("Flows"));
     control->fitFont();
     EXPECT_EQ(control->fittedLabels()[1], QStringLiteral("Flows"));
-    EXPECT_LT(control->font().pointSizeF(), 20);
+    EXPECT_LT(TextScale::designPoints(control->font()), 20);
 }
 
 TEST_F(TabSegmentsTest, KeepsSegmentsAndSelectionInStepWithTheOwner)
@@ -160,7 +180,9 @@ TEST_F(TabSegmentsTest, IsAsTallAsAOneSegmentControl)
     QTabBar probe;
     probe.addTab(QStringLiteral("Ag"));
     EXPECT_EQ(segments.sizeHint().height(), probe.sizeHint().height());
-    EXPECT_EQ(segments.minimumSizeHint().width(), 0);
+    // No narrower than the titles whole at the floor.
+    EXPECT_EQ(segments.minimumSizeHint().width(), int(std::ceil(segments.control()->widthAtSmallestSize())));
+    EXPECT_GT(segments.minimumSizeHint().width(), 0);
 }
 
 } // namespace

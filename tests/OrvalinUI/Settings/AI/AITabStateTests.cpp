@@ -28,10 +28,8 @@ TEST_F(AITabStateTest, DetailLinesNameWhatEachServiceOffers)
         {AIService::chatgpt, true, QStringLiteral("Usage") + dot + QStringLiteral("Ask AI") + dot + QStringLiteral("Codex")},
         {AIService::gemini, true, QStringLiteral("Status") + dot + QStringLiteral("Ask AI")},
         {AIService::copilot, true, QStringLiteral("Status")},
-        {AIService::siri, true, QStringLiteral("Status") + dot + QStringLiteral("Improve any vanel")},
         {AIService::claude, false, QStringLiteral("Ask AI") + dot + QStringLiteral("Claude Desktop")},
         {AIService::copilot, false, QString()},
-        {AIService::siri, false, QStringLiteral("Improve any vanel")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AITabState::parts(c.service, c.usage), c.expected) << rawValue(c.service).toStdString();

@@ -9,6 +9,7 @@
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "OrvalinUI/Settings/Shell/PreferencesView.h"
 #include "tests/Support/AppearancePalette.h"
+#include "tests/Support/ShownLanguage.h"
 #include "tests/Support/QStringPrinter.h"
 #include "tests/Support/ViewRender.h"
 
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -100,7 +102,7 @@ struct AITabTest : ::testing::Test {
     PreferencesView view{model};
 };
 
-TEST_F(AITabTest, TheMenuBarPreviewShowsTheAppsFlowerAndTheFlowersThatAreOn)
+TEST_F(AITabTest, ThePanelPreviewShowsTheAppsFlowerAndTheFlowersThatAreOn)
 {
     showTab();
     UsageBloomView* app = one<UsageBloomView>("appFlower");
@@ -112,7 +114,8 @@ TEST_F(AITabTest, TheMenuBarPreviewShowsTheAppsFlowerAndTheFlowersThatAreOn)
         services << flower->property("service").toString();
         EXPECT_EQ(flower->percentUsed(), 24);
     }
-    EXPECT_EQ(services, (QStringList{QStringLiteral("chatgpt"), QStringLiteral("siri")}));
+    EXPECT_EQ(services, QStringList{QStringLiteral("chatgpt")});
+    EXPECT_EQ(labels("panelCaption"), QStringList{QStringLiteral("Your panel")});
     EXPECT_EQ(rowTitles(), (QStringList{AITab::showsUsageFor(QStringLiteral("Cherry blossom")),
                                         QStringLiteral("Count"), QStringLiteral("Same on all my devices")}));
 }
@@ -122,10 +125,10 @@ TEST_F(AITabTest, WithoutTheMeterThereIsNoPreviewNorUsageInTheDetailLines)
     showTab();
     model.setUsageMeterAvailable(false);
     settle();
-    EXPECT_TRUE(shown("menuBarPreview").isEmpty());
+    EXPECT_TRUE(shown("panelPreview").isEmpty());
     EXPECT_TRUE(shown("meterCard").isEmpty());
     const QStringList details = labels("serviceDetail");
-    ASSERT_EQ(details.size(), 5);
+    ASSERT_EQ(details.size(), 4);
     EXPECT_EQ(details[3], QString());
     for (const QString& detail : details)
         EXPECT_FALSE(detail.contains(QStringLiteral("Usage")) || detail.contains(QStringLiteral("Status")));
@@ -136,7 +139,7 @@ TEST_F(AITabTest, AServiceRowOpensItsPageAndShowsTheSetUpMark)
     model.setMcpAdded({QStringLiteral("claude")});
     showTab();
     const QList<QWidget*> rows = shown("serviceRow");
-    ASSERT_EQ(rows.size(), 5);
+    ASSERT_EQ(rows.size(), 4);
     EXPECT_TRUE(rows[0]->findChild<QLabel*>(QStringLiteral("setUpMark")));
     EXPECT_FALSE(rows[1]->findChild<QLabel*>(QStringLiteral("setUpMark")));
     QTest::mouseClick(rows[2], Qt::LeftButton, {}, QPoint(rows[2]->width() - 30, rows[2]->height() / 2));
@@ -182,9 +185,9 @@ TEST_F(AITabTest, EachServicePageHoldsWhatTheServiceOffers)
         QStringList apps;
         QStringList headings;
     };
-    const QStringList flowerRows{QStringLiteral("Show in menu bar"), QStringLiteral("Flower"),
+    const QStringList flowerRows{QStringLiteral("Show in the panel"), QStringLiteral("Flower"),
                                  QStringLiteral("Status dot")};
-    const QStringList withLimit{QStringLiteral("Show in menu bar"), QStringLiteral("Flower"), QStringLiteral("Limit"),
+    const QStringList withLimit{QStringLiteral("Show in the panel"), QStringLiteral("Flower"), QStringLiteral("Limit"),
                                 QStringLiteral("Status dot")};
     const QStringList keyOnly{QStringLiteral("Key")};
     const Case cases[] = {
@@ -194,8 +197,6 @@ TEST_F(AITabTest, EachServicePageHoldsWhatTheServiceOffers)
          {QStringLiteral("USAGE"), QStringLiteral("ASK AI"), QStringLiteral("YOUR PROMPTS IN CODEX")}},
         {AIService::gemini, true, false, flowerRows + keyOnly, true, {}, {QStringLiteral("USAGE"), QStringLiteral("ASK AI")}},
         {AIService::copilot, true, false, flowerRows, false, {}, {QStringLiteral("USAGE")}},
-        {AIService::siri, true, false, flowerRows + QStringList{QStringLiteral("Apple Intelligence")}, false, {},
-         {QStringLiteral("USAGE"), QStringLiteral("IMPROVE ANY VANEL")}},
         {AIService::claude, false, false, keyOnly, true, {QStringLiteral("Claude Desktop")},
          {QStringLiteral("ASK AI"), QStringLiteral("YOUR PROMPTS IN CLAUDE DESKTOP")}},
         {AIService::copilot, false, false, {}, false, {}, {}},
@@ -205,13 +206,12 @@ TEST_F(AITabTest, EachServicePageHoldsWhatTheServiceOffers)
         model.setAiPage(rawValue(c.service));
         settle();
         const std::string what = rawValue(c.service).toStdString() + (c.meter ? " with meter" : " without");
-        EXPECT_EQ(labels("serviceName"), QStringList{AITabState::name(c.service)}) << what;
+        EXPECT_EQ(labels("serviceName"), QStringList{title(c.service)}) << what;
         EXPECT_EQ(shown("signIn").size(), c.signIn ? 1 : 0) << what;
         EXPECT_EQ(rowTitles(), c.rows) << what;
         EXPECT_EQ(shown("askAISection").size(), c.askAI ? 1 : 0) << what;
         EXPECT_EQ(rowTitles("aiAppRow"), c.apps) << what;
         EXPECT_EQ(labels("aiHeading"), c.headings) << what;
-        EXPECT_EQ(shown("serviceSymbol").size(), c.service == AIService::siri ? 1 : 0) << what;
     }
 }
 
@@ -242,13 +242,13 @@ TEST_F(AITabTest, TheMainServiceNamesTheAppsFlowerInsteadOfASwitch)
 {
     open(AIService::claude);
     EXPECT_EQ(labels("onYourFlower"), QStringList{AIServicePage::onYourFlower(QStringLiteral("cherry blossom"))});
-    EXPECT_TRUE(shown("showInMenuBar").isEmpty());
+    EXPECT_TRUE(shown("showInPanel").isEmpty());
     model.setBloom({FlowerKind::sunflower, FlowerTint::yellow});
     settle();
     EXPECT_EQ(labels("onYourFlower"), QStringList{AIServicePage::onYourFlower(QStringLiteral("sunflower"))});
     open(AIService::chatgpt);
     EXPECT_TRUE(labels("onYourFlower").isEmpty());
-    EXPECT_EQ(shown("showInMenuBar").size(), 1);
+    EXPECT_EQ(shown("showInPanel").size(), 1);
 }
 
 TEST_F(AITabTest, FlowerEditsOnAPageAreSavedFromTheMainPage)
@@ -297,7 +297,7 @@ TEST_F(AITabTest, TheKeyFieldSavesOnlyWithTheButtonAndForgetsTheTextOnceSaved)
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_TRUE(saved.empty());
     // A change of the model rebuilds the page; the typed text stays.
-    model.setAiStatus(QStringLiteral("Something else happened."));
+    model.setAiStatus(PreferencesModel::AIStatus{QStringLiteral("gemini"), QStringLiteral("Something else happened.")});
     settle();
     ASSERT_TRUE(one<QLineEdit>("keyField"));
     EXPECT_EQ(one<QLineEdit>("keyField")->text(), QStringLiteral(" \t AIza-1 "));
@@ -305,7 +305,7 @@ TEST_F(AITabTest, TheKeyFieldSavesOnlyWithTheButtonAndForgetsTheTextOnceSaved)
     EXPECT_EQ(saved, std::vector<QString>{QStringLiteral(" \t AIza-1 ")});
     // Without a keyring the save fails: the key stays, beside the reason.
     const QString reason = QStringLiteral("Your Gemini key could not be saved in the keyring: no keyring runs.");
-    model.setAiStatus(reason);
+    model.setAiStatus(PreferencesModel::AIStatus{QStringLiteral("gemini"), reason});
     settle();
     ASSERT_TRUE(one<QLineEdit>("keyField"));
     EXPECT_EQ(one<QLineEdit>("keyField")->text(), QStringLiteral(" \t AIza-1 "));
@@ -335,7 +335,7 @@ TEST_F(AITabTest, ASavedKeyShowsBulletsTheSwitchAndTheModel)
     EXPECT_EQ(asked, std::vector<AIProvider>{AIProvider::anthropic});
 
     // Another change of the model builds the page again without asking again.
-    model.setAiStatus(QStringLiteral("Your Claude key is saved."));
+    model.setAiStatus(PreferencesModel::AIStatus{QStringLiteral("claude"), QStringLiteral("Your Claude key is saved.")});
     settle();
     EXPECT_EQ(asked.size(), 1u);
 
@@ -362,15 +362,105 @@ TEST_F(AITabTest, ASavedKeyShowsBulletsTheSwitchAndTheModel)
     EXPECT_EQ(removed, std::vector<AIProvider>{AIProvider::anthropic});
 }
 
-TEST_F(AITabTest, TheStatusLinePrefersTheKeyOutcome)
+// A result line answers the action of one page and shows on that page alone;
+// leaving the page drops it.
+TEST_F(AITabTest, TheStatusLineShowsOnlyOnThePageWhoseActionItAnswers)
+{
+    const QString claude = rawValue(AIService::claude);
+    const QString cursor = QStringLiteral("Cursor is not installed on this computer. Install it, then press this again.");
+    const struct {
+        const char* name;
+        std::optional<QString> statusPage;
+        std::optional<QString> shownPage;
+        bool shows;
+    } cases[] = {
+        {"list's line on the list", std::nullopt, std::nullopt, true},
+        {"list's line on Claude's page", std::nullopt, claude, false},
+        {"Claude's line on Claude's page", claude, claude, true},
+        {"Claude's line on the list", claude, std::nullopt, false},
+        {"Claude's line on ChatGPT's page", claude, rawValue(AIService::chatgpt), false},
+    };
+    for (const auto& c : cases) {
+        if (model.tab() != Tab::ai)
+            showTab();
+        model.setAiPage(c.shownPage);
+        model.setAiStatus(PreferencesModel::AIStatus{c.statusPage, cursor});
+        settle();
+        EXPECT_EQ(labels("aiStatusLine"), c.shows ? QStringList{cursor} : QStringList()) << c.name;
+    }
+
+    model.setAiPage(std::nullopt);
+    model.setAiStatus(PreferencesModel::AIStatus{std::nullopt, cursor});
+    model.setAiPage(claude);
+    model.setAiPage(std::nullopt);
+    settle();
+    EXPECT_EQ(model.aiStatus(), std::nullopt);
+    EXPECT_TRUE(labels("aiStatusLine").isEmpty());
+}
+
+// No model is built into a Linux desktop: the tab lists no such service, and
+// a page asked for it (from another computer's settings) shows the list.
+TEST_F(AITabTest, TheOnDeviceServiceHasNeitherARowNorAPage)
 {
     showTab();
-    model.setMcpStatus(QStringLiteral("Added."));
+    QStringList listed;
+    for (QWidget* row : shown("serviceRow"))
+        listed << row->property("service").toString();
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("claude"), QStringLiteral("chatgpt"), QStringLiteral("gemini"),
+                                   QStringLiteral("copilot")}));
+    model.setAiPage(rawValue(AIService::siri));
     settle();
-    EXPECT_EQ(labels("aiStatusLine"), QStringList{QStringLiteral("Added.")});
-    model.setAiStatus(QStringLiteral("Your Claude key is removed."));
+    EXPECT_FALSE(one("aiServicePage"));
+    EXPECT_TRUE(one("aiList"));
+}
+
+// An entry an AI app keeps for Orvalin whose program was moved or removed is
+// no longer "Added": the row says which program is gone and offers its button
+// again.
+TEST_F(AITabTest, AnEntryWhoseProgramIsGoneSaysSoAndOffersItsButtonAgain)
+{
+    const QString old = QStringLiteral("/home/ana/build-old/bin/orvalin-mcp");
+    model.setMcpAdded({QStringLiteral("claude"), QStringLiteral("cursor"), QStringLiteral("vscode")});
+    model.setMcpGone({{QStringLiteral("claude"), old}, {QStringLiteral("vscode"), old}, {QStringLiteral("codex"), old}});
+    const auto rowOf = [this](const QString& app) -> QWidget* {
+        for (QWidget* row : shown("aiAppRow")) {
+            if (row->property("title") == app)
+                return row;
+        }
+        return nullptr;
+    };
+    const struct {
+        std::optional<AIService> page;
+        const char* app;
+        bool gone;
+        const char* button;
+    } cases[] = {
+        {std::nullopt, "Cursor", false, nullptr},
+        {std::nullopt, "VS Code", true, "Add"},
+        {AIService::claude, "Claude Desktop", true, "Add"},
+        {AIService::chatgpt, "Codex", true, "Copy Command"},
+    };
+    showTab();
+    for (const auto& c : cases) {
+        model.setAiPage(c.page ? std::optional(rawValue(*c.page)) : std::nullopt);
+        settle();
+        QWidget* row = rowOf(QString::fromLatin1(c.app));
+        ASSERT_TRUE(row) << c.app;
+        const auto* note = row->findChild<QLabel*>(QStringLiteral("aiAppGone"));
+        EXPECT_EQ(note != nullptr, c.gone) << c.app;
+        if (note) {
+            EXPECT_EQ(note->text(), QStringLiteral("Its entry starts %1, which no longer runs. Set it up again.")
+                                        .arg(old))
+                << c.app;
+        }
+        const auto* button = row->findChild<QPushButton*>(QStringLiteral("aiAppButton"));
+        EXPECT_EQ(button ? button->text() : QString(), c.button ? QString::fromLatin1(c.button) : QString()) << c.app;
+        EXPECT_EQ(row->findChild<QWidget*>(QStringLiteral("aiAppAdded")) != nullptr, !c.button) << c.app;
+    }
+    model.setAiPage(std::nullopt);
     settle();
-    EXPECT_EQ(labels("aiStatusLine"), QStringList{QStringLiteral("Your Claude key is removed.")});
+    EXPECT_FALSE(shown("serviceRow").front()->findChild<QLabel*>(QStringLiteral("setUpMark")))
+        << "Claude is not set up through an entry that no longer runs";
 }
 
 QPalette appearance(bool dark)
@@ -389,15 +479,18 @@ TEST_F(AITabTest, RendersInLightAndDark)
     model.setAiSignedIn({QStringLiteral("claude")});
     model.setUsageWindows({{QStringLiteral("claude"), {UsageWindow(UsageWindow::Span::session, 62)}}});
     model.setMcpAdded({QStringLiteral("cursor")});
-    model.setAiStatus(QStringLiteral("Ihr Claude-Schlüssel ist im Schlüsselbund dieses Computers gespeichert. "
-                                     "あなたの Claude キーはこのコンピュータのキーリングに保存されました。"));
+    model.setMcpGone({{QStringLiteral("vscode"), QStringLiteral("/home/ana/build-old/bin/orvalin-mcp")}});
+    const QString status = QStringLiteral("Ihr Claude-Schlüssel ist im Schlüsselbund dieses Computers gespeichert. "
+                                          "あなたの Claude キーはこのコンピュータのキーリングに保存されました。");
     showTab();
     const std::pair<std::optional<AIService>, const char*> pages[] = {
-        {std::nullopt, "ai-tab"}, {AIService::claude, "ai-claude"}, {AIService::siri, "ai-siri"}};
+        {std::nullopt, "ai-tab"}, {AIService::claude, "ai-claude"}};
     for (const bool dark : {false, true}) {
         view.setPalette(appearance(dark));
         for (const auto& [service, name] : pages) {
-            model.setAiPage(service ? std::optional(rawValue(*service)) : std::nullopt);
+            const std::optional<QString> shownPage = service ? std::optional(rawValue(*service)) : std::nullopt;
+            model.setAiPage(shownPage);
+            model.setAiStatus(PreferencesModel::AIStatus{shownPage, status});
             settle();
             QWidget* page = view.page();
             page->setPalette(appearance(dark));
@@ -408,6 +501,44 @@ TEST_F(AITabTest, RendersInLightAndDark)
             EXPECT_FALSE(ViewRender::savePng(image, file).isEmpty());
             EXPECT_GT(ViewRender::coveredPixels(image), 592 * 300) << file.toStdString();
         }
+    }
+}
+
+// In Arabic and Hebrew the rows run from the right: a service's or an app's
+// name, which reads left to right, starts beside its icon at the right.
+TEST(AITabLanguageTest, InArabicAndHebrewEachNameSitsBesideItsIcon)
+{
+    for (const char* code : {"ar", "he"}) {
+        SCOPED_TRACE(code);
+        ShownLanguage language(QString::fromLatin1(code));
+        ASSERT_TRUE(language.ownTable());
+        PreferencesModel model{46, 0.96, SelectionFallback::insertBare, false, {}, false};
+        PreferencesView view{model};
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.resize(640, 900);
+        view.setPage(Tab::ai, AITab::maker());
+        view.show();
+        model.setTab(Tab::ai);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        QWidget* page = view.page();
+        ASSERT_TRUE(page);
+        EXPECT_FALSE(ViewRender::savePng(ViewRender::widget(*page, page->size()),
+                                         QStringLiteral("ai-tab-%1").arg(QString::fromLatin1(code)))
+                         .isEmpty());
+        int names = 0;
+        for (QLabel* name : page->findChildren<QLabel*>()) {
+            if (name->objectName() != u"serviceName" && name->objectName() != u"aiAppName")
+                continue;
+            ++names;
+            const QRect ink = ViewRender::coveredBounds(ViewRender::widget(*name, name->size()));
+            EXPECT_GE(ink.right(), name->width() - 3) << name->text().toStdString();
+            // The row's first item is its icon.
+            const QWidget* icon = name->parentWidget()->layout()->itemAt(0)->widget();
+            ASSERT_TRUE(icon);
+            EXPECT_GE(icon->x(), name->x() + name->width()) << name->text().toStdString();
+        }
+        EXPECT_EQ(names, 7) << "four services and three apps";
     }
 }
 

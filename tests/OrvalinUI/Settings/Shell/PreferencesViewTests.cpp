@@ -149,8 +149,7 @@ TEST_F(PreferencesViewTest, TheTabBarAndTheModelChooseThePageTogether)
     settle();
     EXPECT_TRUE(labelsInPage().contains(QStringLiteral("YOUR WORKFLOWS")));
     EXPECT_TRUE(labelsInPage().contains(QStringLiteral(
-        "A workflow opens a link, opens an app or runs a Shortcut when you click its vanel. It sits on your flower "
-        "with your prompts.")));
+        "A workflow opens a link or an app when you click its vanel. It sits on your flower with your prompts.")));
 
     model.setTab(Tab::vanels);
     settle();
