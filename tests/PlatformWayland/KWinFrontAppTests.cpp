@@ -92,13 +92,17 @@ private:
     QString m_script;
 };
 
-// Calls from one connection arrive in order: once a ping from `from` is
-// answered, whatever it sent before was handled.
+// Calls from one connection arrive in order, and those to one object are
+// handled in its thread in that order: once a call to the app's object from
+// `from` is answered, whatever it sent there before was handled. (A ping is
+// answered by the bus thread alone, before the object saw anything.)
 void roundTrip(QDBusConnection& from, const QString& to)
 {
-    from.call(QDBusMessage::createMethodCall(to, QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.Peer"),
-                                             QStringLiteral("Ping")),
-              QDBus::BlockWithGui);
+    const QDBusMessage reply = from.call(
+        QDBusMessage::createMethodCall(to, KWinFrontApp::objectPath, QStringLiteral("org.freedesktop.DBus.Introspectable"),
+                                       QStringLiteral("Introspect")),
+        QDBus::BlockWithGui);
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << qPrintable(reply.errorMessage());
 }
 
 QDBusConnection namedConnection(const PrivateSessionBus& bus, const QString& role)
