@@ -20,6 +20,7 @@
 #include "tests/Support/TemporaryFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -145,7 +146,17 @@ TEST_P(KdeStackRoadTest, ALaterKeyboardSessionStartsWithoutTheQuestion)
         waitUntil([&] { return keyboard.state() != RemoteDesktopKeyboard::State::asking; }, 20s);
         return keyboard.state();
     };
-    ASSERT_EQ(startedKeyboard(), RemoteDesktopKeyboard::State::started);
+    // Debian 12's KDE portal refuses a session while it has not yet seen
+    // KWin's screen, as it may just after the desktop started (its log says
+    // "no screen to select"): the first session waits for it.
+    RemoteDesktopKeyboard::State first = startedKeyboard();
+    for (int tries = 1; first == RemoteDesktopKeyboard::State::refused && !restorable && tries < 10; ++tries) {
+        QElapsedTimer pause;
+        pause.start();
+        waitUntil([&] { return pause.elapsed() >= 500; }, 2s);
+        first = startedKeyboard();
+    }
+    ASSERT_EQ(first, RemoteDesktopKeyboard::State::started);
     EXPECT_EQ(state.contains(RemoteDesktopKeyboard::restoreTokenKey), restorable);
     if (restorable) {
         ASSERT_TRUE(stack.kwin().withdrawRemoteDesktop(QString())) << qPrintable(stack.kwin().error());
