@@ -2223,7 +2223,7 @@
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
-        <translation>تحرير %@...</translation>
+        <translation>تحرير %@…</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -1438,7 +1438,7 @@
         <location line="+6"/>
         <source>“%1” is in the older Word format, which Orvalin cannot read. Save it as .docx and link it again.</source>
         <extracomment>%1 is a document&apos;s file name</extracomment>
-        <translation>‏&quot;%1&quot; שמור בפורמט Word הישן, ש-Orvalin לא יכול לקרוא. יש לשמור אותו כ-docx. ולקשר אותו שוב.</translation>
+        <translation>‏&quot;%1&quot; שמור בפורמט Word הישן, ש-Orvalin לא יכול לקרוא. יש לשמור אותו כקובץ ‎.docx‎ ולקשר אותו שוב.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2187,7 +2187,7 @@
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
-        <translation>עריכת %@...</translation>
+        <translation>עריכת %@…</translation>
     </message>
     <message>
         <location line="+5"/>

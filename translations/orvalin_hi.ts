@@ -2187,7 +2187,7 @@
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
-        <translation>%@ एडिट करें...</translation>
+        <translation>%@ एडिट करें…</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -4135,7 +4135,7 @@
         <source>%1% left</source>
         <comment>AI usage under a flower, what is left of a limit</comment>
         <extracomment>%1 is a whole number from 0 to 100</extracomment>
-        <translation>%1% rimasto</translation>
+        <translation>%1% rimanente</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -3186,7 +3186,7 @@
         <source>In %n groups.</source>
         <extracomment>%n is how many groups the added prompts are in</extracomment>
         <translation>
-            <numerusform>%n 個のグループ。</numerusform>
+            <numerusform>%n 個のグループに入っています。</numerusform>
         </translation>
     </message>
     <message>
@@ -4564,7 +4564,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
         <extracomment>Sync conflict screen, one AI&apos;s usage flower and color; %1 is an AI service&apos;s name, %2 a flower&apos;s name, %3 a colour&apos;s name</extracomment>
-        <translation>%1: %3の%2。</translation>
+        <translation>%1：%3の%2。</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+6"/>
@@ -5653,7 +5653,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
         <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
-        <translation>%1: %2。</translation>
+        <translation>%1：%2。</translation>
     </message>
 </context>
 <context>

@@ -3186,7 +3186,7 @@
         <source>In %n groups.</source>
         <extracomment>%n is how many groups the added prompts are in</extracomment>
         <translation>
-            <numerusform>그룹 %n개.</numerusform>
+            <numerusform>%n개 그룹에 들어 있습니다.</numerusform>
         </translation>
     </message>
     <message>

@@ -2196,7 +2196,7 @@
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
-        <translation>Edytuj %@...</translation>
+        <translation>Edytuj %@…</translation>
     </message>
     <message>
         <location line="+5"/>

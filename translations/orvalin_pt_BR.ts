@@ -2187,7 +2187,7 @@
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
-        <translation>Editar %@...</translation>
+        <translation>Editar %@…</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -2178,7 +2178,7 @@
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
-        <translation>แก้ไข %@...</translation>
+        <translation>แก้ไข %@…</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -2178,7 +2178,7 @@
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
-        <translation>%@ öğesini düzenle...</translation>
+        <translation>%@ öğesini düzenle…</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3370,7 +3370,7 @@
         <source>Orvalin asks for %1 before the flower opens, before Orvalin opens, or before your prompts change.</source>
         <comment>Walkthrough window</comment>
         <extracomment>Walkthrough&apos;s lock page; %1 is &quot;your password&quot; or the name of the check</extracomment>
-        <translation>Orvalin; çiçek açılmadan, Orvalin açılmadan veya istemleriniz değişmeden önce %1 ister.</translation>
+        <translation>Orvalin, çiçek açılmadan, Orvalin açılmadan veya istemleriniz değişmeden önce %1 ister.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>

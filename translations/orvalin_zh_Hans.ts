@@ -4856,14 +4856,14 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
         <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
-        <translation>%1重置，超出平均进度</translation>
+        <translation>将于 %1 重置，用量快于平均进度</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
         <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
-        <translation>%1重置</translation>
+        <translation>将于 %1 重置</translation>
     </message>
 </context>
 <context>
@@ -4911,7 +4911,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets; %1 is a whole number from 0 to 100; %2 when the limit resets: a time of day (15:45), or a weekday and a time (Monday 15:45)</extracomment>
-        <translation>已用 %1%，%2重置</translation>
+        <translation>已用 %1%，将于 %2 重置</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -4856,14 +4856,14 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
         <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
-        <translation>%1重設，超出平均進度</translation>
+        <translation>將於 %1 重設，用量快於平均進度</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
         <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
-        <translation>%1重設</translation>
+        <translation>將於 %1 重設</translation>
     </message>
 </context>
 <context>
@@ -4911,7 +4911,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets; %1 is a whole number from 0 to 100; %2 when the limit resets: a time of day (15:45), or a weekday and a time (Monday 15:45)</extracomment>
-        <translation>已使用 %1%，%2重設</translation>
+        <translation>已使用 %1%，將於 %2 重設</translation>
     </message>
     <message>
         <location line="+10"/>
