@@ -943,7 +943,7 @@
         <location line="+18"/>
         <source>VANELS FOR THIS APP</source>
         <extracomment>Heading above the vanels of one app on the Apps page</extracomment>
-        <translation>此应用的 VANEL</translation>
+        <translation>此应用的 Vanel</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1633,7 +1633,7 @@
         <location filename="../OrvalinUI/Settings/Design/FlowerLookSection.cpp" line="+176"/>
         <source>VANEL TYPE</source>
         <extracomment>Caption above the flower kinds on the Design page</extracomment>
-        <translation>VANEL 类型</translation>
+        <translation>Vanel 类型</translation>
     </message>
     <message>
         <location line="+2"/>
