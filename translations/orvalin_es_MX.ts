@@ -1303,7 +1303,7 @@
         <location line="+11"/>
         <source>Screenshot added</source>
         <comment>Label beside the picked screenshot</comment>
-        <translation>Captura añadida</translation>
+        <translation>Captura agregada</translation>
     </message>
     <message>
         <location line="+3"/>
