@@ -2455,7 +2455,7 @@
     <message>
         <location filename="../OrvalinCore/AI/ImprovePrompt.cpp" line="+85"/>
         <source>Improve uses your own AI key, so the better prompt comes from the model you chose.</source>
-        <translation>«Migliora» usa la tua chiave IA, quindi il prompt migliore arriva dal modello che hai scelto.</translation>
+        <translation>«Migliora» usa la tua chiave IA, quindi il prompt migliorato arriva dal modello che hai scelto.</translation>
     </message>
     <message>
         <location line="+7"/>
