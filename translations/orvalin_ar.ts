@@ -5085,12 +5085,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>فتح تطبيق</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>تشغيل اختصار</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>تشغيل اختصار (على حواسيبك الأخرى فقط)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>سؤال الذكاء الاصطناعي، ووضع إجابته حيث أكتب</translation>
     </message>

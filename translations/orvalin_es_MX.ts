@@ -5009,12 +5009,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Abrir una app</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>Ejecutar un atajo</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>Ejecutar un atajo (solo en tus otras computadoras)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>Preguntar a la IA y poner su respuesta donde estoy escribiendo</translation>
     </message>

@@ -5009,12 +5009,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ऐप खोलें</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>शॉर्टकट चलाएँ</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>शॉर्टकट चलाएँ (सिर्फ़ आपके दूसरे कंप्यूटरों पर)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>AI से पूछें, और जवाब वहाँ डालें जहाँ मैं टाइप कर रहा हूँ</translation>
     </message>

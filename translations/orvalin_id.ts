@@ -4990,12 +4990,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Buka aplikasi</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>Jalankan Shortcut</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>Jalankan Shortcut (hanya di komputer Anda yang lain)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>Tanya AI, dan taruh jawabannya di tempat saya mengetik</translation>
     </message>

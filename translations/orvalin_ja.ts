@@ -3179,7 +3179,7 @@
     <message>
         <location line="+3"/>
         <source>In 1 group.</source>
-        <translation>1 個のグループ。</translation>
+        <translation>1 個のグループに入っています。</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -4990,12 +4990,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>アプリを開く</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>ショートカットを実行</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>ショートカットを実行（ほかのコンピューターのみ）</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>AI に質問し、答えを入力中の場所に挿入</translation>
     </message>

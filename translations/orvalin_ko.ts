@@ -3179,7 +3179,7 @@
     <message>
         <location line="+3"/>
         <source>In 1 group.</source>
-        <translation>그룹 1개.</translation>
+        <translation>1개 그룹에 들어 있습니다.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -4990,12 +4990,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>앱 열기</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>단축어 실행</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>단축어 실행(다른 컴퓨터에서만)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>AI에게 묻고 답변을 입력 중인 위치에 넣기</translation>
     </message>

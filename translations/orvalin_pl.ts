@@ -5028,12 +5028,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Otwórz aplikację</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>Uruchom skrót</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>Uruchom skrót (tylko na innych Twoich komputerach)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>Zapytaj AI i wstaw odpowiedź tam, gdzie piszę</translation>
     </message>

@@ -5009,12 +5009,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Abrir um app</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>Executar um atalho</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>Executar um atalho (só nos seus outros computadores)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>Perguntar à IA e colocar a resposta onde estou digitando</translation>
     </message>

@@ -1603,7 +1603,7 @@
         <location line="+1"/>
         <source>Cherry blossom</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation>Körsbärsblom</translation>
+        <translation>Körsbärsblomma</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5009,12 +5009,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Öppna en app</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>Kör en genväg</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>Kör en genväg (bara på dina andra datorer)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>Fråga AI och lägg svaret där jag skriver</translation>
     </message>

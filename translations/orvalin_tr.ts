@@ -2306,7 +2306,7 @@
     <message>
         <location line="+4"/>
         <source>Rate Orvalin</source>
-        <translation>Orvalin&apos;i Değerlendirin</translation>
+        <translation>Orvalin&apos;i Değerlendir</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4340,7 +4340,7 @@
         <location line="+9"/>
         <source>Rate Orvalin</source>
         <comment>Menu item</comment>
-        <translation>Orvalin&apos;i Değerlendirin</translation>
+        <translation>Orvalin&apos;i Değerlendir</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4990,12 +4990,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Bir uygulama aç</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>Bir Kestirme çalıştır</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>Bir Kestirme çalıştır (yalnızca diğer bilgisayarlarınızda)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>Yapay zekâya sor ve yanıtını yazdığım yere koy</translation>
     </message>

@@ -4990,12 +4990,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Mở ứng dụng</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>Chạy Shortcut</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>Chạy Shortcut (chỉ trên các máy tính khác của bạn)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>Hỏi AI và đặt câu trả lời vào nơi tôi đang gõ</translation>
     </message>

@@ -4990,12 +4990,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>打开应用</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>运行快捷指令</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>运行快捷指令（仅限你的其他电脑）</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>询问 AI，并把回答放到我正在输入的位置</translation>
     </message>
