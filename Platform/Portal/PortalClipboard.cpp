@@ -31,6 +31,24 @@ QVariant option(const QVariantMap& options, const QString& name)
     return value.isValid() ? value : options.value(QString(name).replace(u'_', u'-'));
 }
 
+// GNOME sends the types as a list within a structure, as the portal's
+// interface describes them; a bare list is taken too.
+QStringList typesIn(const QVariant& value)
+{
+    if (value.userType() != qMetaTypeId<QDBusArgument>())
+        return value.toStringList();
+    const auto argument = value.value<QDBusArgument>();
+    QStringList types;
+    if (argument.currentType() == QDBusArgument::StructureType) {
+        argument.beginStructure();
+        argument >> types;
+        argument.endStructure();
+    } else if (argument.currentType() == QDBusArgument::ArrayType) {
+        argument >> types;
+    }
+    return types;
+}
+
 } // namespace
 
 PortalClipboard::PortalClipboard(QDBusConnection bus, const RemoteDesktopKeyboard& session, Clipboard& withoutPortal)
@@ -62,7 +80,7 @@ void PortalClipboard::ownerChanged(const QDBusMessage& signal)
     if (!ours(session) || m_beforeOwnWrite || option(options, QStringLiteral("session_is_owner")).toBool())
         return;
     m_offered.reset();
-    m_othersTypes = option(options, QStringLiteral("mime_types")).toStringList();
+    m_othersTypes = typesIn(option(options, QStringLiteral("mime_types")));
     ++m_changes;
 }
 

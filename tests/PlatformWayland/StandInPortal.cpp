@@ -29,6 +29,16 @@ QVariantMap optionsIn(const QVariant& argument)
     return qdbus_cast<QVariantMap>(argument);
 }
 
+// A clipboard's types as GNOME sends them: a list within a structure.
+QVariant offeredTypes(const QStringList& types)
+{
+    QDBusArgument argument;
+    argument.beginStructure();
+    argument << types;
+    argument.endStructure();
+    return QVariant::fromValue(argument);
+}
+
 QVariant listed(const std::map<QString, QString>& shortcuts)
 {
     QList<PortalShortcut> list;
@@ -333,7 +343,7 @@ void StandInPortal::setSelection(const QString& session, const QStringList& type
         m_sessionOffer = types;
         m_othersContents.clear();
         m_kept.reset();
-        ownerChanged(session, {{QStringLiteral("mime_types"), types}, {QStringLiteral("session_is_owner"), true}});
+        ownerChanged(session, {{QStringLiteral("mime_types"), offeredTypes(types)}, {QStringLiteral("session_is_owner"), true}});
         for (const QString& keptType : {QStringLiteral("text/plain;charset=utf-8"), QStringLiteral("text/plain")}) {
             if (!types.contains(keptType))
                 continue;
@@ -355,7 +365,7 @@ void StandInPortal::setSelection(const QString& session, const QStringList& type
     if (!m_kept || m_kept->second.isEmpty())
         return;
     m_othersContents = {{m_kept->first, m_kept->second}};
-    ownerChanged(session, {{QStringLiteral("mime_types"), QStringList{m_kept->first}},
+    ownerChanged(session, {{QStringLiteral("mime_types"), offeredTypes({m_kept->first})},
                            {QStringLiteral("session_is_owner"), false}});
 }
 
@@ -385,7 +395,7 @@ void StandInPortal::otherProgramCopies(const std::map<QString, QByteArray>& cont
         QDBusMessage signal =
             QDBusMessage::createSignal(portalPath, clipboardInterface, QStringLiteral("SelectionOwnerChanged"));
         signal << QVariant::fromValue(QDBusObjectPath(session))
-               << QVariantMap{{QStringLiteral("mime_types"), types}, {QStringLiteral("session_is_owner"), false}};
+               << QVariantMap{{QStringLiteral("mime_types"), offeredTypes(types)}, {QStringLiteral("session_is_owner"), false}};
         m_bus.send(signal);
     }
 }
