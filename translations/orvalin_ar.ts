@@ -1102,6 +1102,12 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
+        <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
+        <translation>لا يُطلع سطح المكتب Orvalin على الحافظة إلا ما دامت إحدى نوافذه نشطة: ما تنسخه في التطبيقات الأخرى لا يصل إلى السجل.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
         <translation>لم يُنسخ شيء بعد. انسخ شيئًا وسيظهر هنا.</translation>
     </message>
@@ -3772,7 +3778,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+95"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>

@@ -1087,6 +1087,12 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
+        <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
+        <translation>사용 중인 데스크톱은 Orvalin 창이 활성화되어 있을 때만 클립보드를 보여 줍니다. 다른 앱에서 복사한 내용은 기록에 남지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
         <translation>아직 복사한 항목이 없습니다. 무언가를 복사하면 여기에 표시됩니다.</translation>
     </message>
@@ -3702,7 +3708,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+95"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>

@@ -1093,6 +1093,12 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
+        <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
+        <translation>Twój pulpit pokazuje Orvalinowi schowek tylko wtedy, gdy jedno z jego okien jest aktywne: to, co kopiujesz w innych aplikacjach, nie trafia do historii.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
         <translation>Nic jeszcze nie skopiowano. Skopiuj coś, a pojawi się tutaj.</translation>
     </message>
@@ -3730,7 +3736,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+95"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>

@@ -1087,6 +1087,12 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
+        <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
+        <translation>你的桌面只在 Orvalin 的某个窗口处于活动状态时才向它显示剪贴板：你在其他应用中复制的内容不会进入历史记录。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
         <translation>还没有复制任何内容。复制后就会显示在这里。</translation>
     </message>
@@ -3702,7 +3708,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+95"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
