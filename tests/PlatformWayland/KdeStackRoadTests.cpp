@@ -259,10 +259,10 @@ protected:
         return openedRing(10s);
     }
 
-    // The ring once it is open and KWin has given it the keyboard, within
-    // `bound`. The app asks for the keyboard as the ring opens; on a busy
-    // machine KWin hands it over, and takes in the ring's new shape, a while
-    // later, as a user's eyes would see it.
+    // The ring once it is open and KWin shows it, at its size and with the
+    // keyboard, within `bound`. The app asks for both as the ring opens; on a
+    // busy machine KWin takes them in a while later, and a press before that
+    // reaches the window below, as a user's would.
     std::optional<RuntimeSnapshot> openedRing(std::chrono::milliseconds bound)
     {
         std::optional<RuntimeSnapshot> snapshot;
@@ -274,13 +274,17 @@ protected:
         }, bound);
         if (!open)
             return std::nullopt;
-        const QString appProcess = QString::number(app.processId());
-        const bool keyboardTaken = waitUntil([&] {
-            return stack.kwin().run(QStringLiteral(
-                       "const a = workspace.activeWindow || workspace.activeClient; report(a ? a.pid : '');"))
-                   == appProcess;
+        const bool takenIn = waitUntil([&] {
+            const QStringList active =
+                stack.kwin()
+                    .run(QStringLiteral("const a = workspace.activeWindow || workspace.activeClient;"
+                                        "report(a ? a.pid + ' ' + a.frameGeometry.width : '');"))
+                    .value_or(QString())
+                    .split(u' ');
+            return active.size() == 2 && active[0].toLongLong() == app.processId()
+                   && active[1].toDouble() >= 2 * snapshot->radius;
         }, bound);
-        return keyboardTaken ? snapshot : std::nullopt;
+        return takenIn ? snapshot : std::nullopt;
     }
 
     // The test's own keyboard: a session of the same portal.
@@ -305,6 +309,23 @@ protected:
             return snapshot && snapshot->radius > 0 && snapshot->count == count;
         }, 10s);
         return snapshot && snapshot->count == count ? snapshot : std::nullopt;
+    }
+
+    // The history is polled, on a busy machine late: a ring opened before
+    // the copy was seen has no clipboard vanel, one opened once it was has.
+    std::optional<RuntimeSnapshot> ringWithTheClipboardVanel(int starters)
+    {
+        for (int opening = 0; opening < 5; ++opening) {
+            const std::optional<RuntimeSnapshot> ring = openRing();
+            if (!ring || ring->count == starters + 1)
+                return ring;
+            if (keyboard().state() != RemoteDesktopKeyboard::State::started)
+                return std::nullopt;
+            keyboard().pressKey(XK_Escape, KeySender::Modifier::none);
+            if (!ringCloses())
+                return std::nullopt;
+        }
+        return std::nullopt;
     }
 
     bool ringCloses()
@@ -480,12 +501,9 @@ TEST_P(KdeAppRoadTest, ACopyChosenOnTheInnerRingIsPastedIntoTheWindowBehind)
     ASSERT_TRUE(wlCopy.waitForFinished(10000));
     ASSERT_EQ(wlCopy.exitCode(), 0);
     const int starters = int(DefaultVanels::starters().size());
-    // The history is polled twice a second.
-    waitUntil([] { return false; }, 700ms);
     field.select(QStringLiteral("before "), 7, 7);
 
-    ASSERT_TRUE(openRing()) << qPrintable(appLog());
-    ASSERT_TRUE(ringOf(starters + 1)) << qPrintable(appLog());
+    ASSERT_TRUE(ringWithTheClipboardVanel(starters)) << qPrintable(appLog());
     ASSERT_EQ(keyboard().state(), RemoteDesktopKeyboard::State::started);
     keyboard().typeCharacter(QString::number(starters + 1));
     ASSERT_TRUE(ringOf(1)) << qPrintable(appLog());
