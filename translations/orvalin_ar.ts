@@ -2207,7 +2207,7 @@
         <translation>التطبيق الذي تستخدمه</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>العودة إلى إجراءاتك</translation>

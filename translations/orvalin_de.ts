@@ -2171,7 +2171,7 @@
         <translation>die App, in der Sie sind</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Zurück zu Ihren Aktionen</translation>

@@ -2162,7 +2162,7 @@
         <translation>aplikasi yang sedang Anda gunakan</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Kembali ke tindakan Anda</translation>

@@ -2180,7 +2180,7 @@
         <translation>aplikacja, w której jesteś</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Wraca do Twoich akcji</translation>

@@ -2162,7 +2162,7 @@
         <translation>แอปที่คุณใช้อยู่</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>กลับไปที่การทำงานของคุณ</translation>

@@ -2162,7 +2162,7 @@
         <translation>您目前所在的應用程式</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>返回您的動作</translation>
