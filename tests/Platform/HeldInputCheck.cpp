@@ -1,8 +1,11 @@
 #include "tests/Platform/HeldInputCheck.h"
 
-#include "tests/Platform/EventLoopWait.h"
-
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QStringList>
+#include <QThread>
+
+#include <chrono>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -28,8 +31,17 @@ void HeldInputCheck::OnTestEnd(const ::testing::TestInfo&)
 {
     if (!m_display)
         return;
+    // Paced: each look tries two grabs, and the window in front is told of each.
+    QElapsedTimer waited;
+    waited.start();
     Leftovers seen;
-    if (waitUntil([&] { return (seen = leftovers()).none(); }, settling))
+    while (!(seen = leftovers()).none()) {
+        if (waited.elapsed() > settling.count())
+            break;
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    if (seen.none())
         return;
     ADD_FAILURE() << "The test left on the X server: " << describe(seen).toStdString();
     release(seen);
