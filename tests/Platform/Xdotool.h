@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 // Presses keys and buttons the way a person would, through the X server's
@@ -22,19 +23,20 @@ inline void xdotool(const QStringList& arguments)
 // down for the tests after it.
 class XdotoolHeld {
 public:
-    // `down` and `up` are xdotool's commands ("keydown" and "keyup"), `what`
-    // its keys or button.
-    XdotoolHeld(QString down, QString up, QString what) : m_up(std::move(up)), m_what(std::move(what))
-    {
-        xdotool({down, m_what});
-    }
+    // In xdotool's words ("ctrl+alt+space"). The key is let go before its
+    // modifiers: held past the repeat delay it repeats, and a repeat after
+    // Ctrl is up is Alt+Space, on which openbox opens its window menu and
+    // keeps the keyboard.
     static XdotoolHeld keys(const QString& keys)
     {
-        return {QStringLiteral("keydown"), QStringLiteral("keyup"), keys};
+        QStringList keysUp = keys.split(u'+');
+        std::reverse(keysUp.begin(), keysUp.end());
+        return {{QStringLiteral("keydown"), keys}, {QStringLiteral("keyup"), keysUp.join(u'+')}};
     }
     static XdotoolHeld button(int button)
     {
-        return {QStringLiteral("mousedown"), QStringLiteral("mouseup"), QString::number(button)};
+        return {{QStringLiteral("mousedown"), QString::number(button)},
+                {QStringLiteral("mouseup"), QString::number(button)}};
     }
     ~XdotoolHeld() { letGo(); }
     XdotoolHeld(const XdotoolHeld&) = delete;
@@ -43,11 +45,12 @@ public:
     void letGo()
     {
         if (std::exchange(m_held, false))
-            xdotool({m_up, m_what});
+            xdotool(m_up);
     }
 
 private:
-    QString m_up;
-    QString m_what;
+    XdotoolHeld(const QStringList& down, QStringList up) : m_up(std::move(up)) { xdotool(down); }
+
+    QStringList m_up;
     bool m_held = true;
 };
