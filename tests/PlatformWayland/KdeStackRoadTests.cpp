@@ -259,10 +259,9 @@ protected:
         return openedRing(10s);
     }
 
-    // The ring once it is open and KWin shows it, at its size and with the
-    // keyboard, within `bound`. The app asks for both as the ring opens; on a
-    // busy machine KWin takes them in a while later, and a press before that
-    // reaches the window below, as a user's would.
+    // The ring once it is open and has the keyboard, within `bound`. The app
+    // counts it open once KWin shows it at its size, so that a press right
+    // then lands on it; KWin hands it the keyboard a moment after it asks.
     std::optional<RuntimeSnapshot> openedRing(std::chrono::milliseconds bound)
     {
         std::optional<RuntimeSnapshot> snapshot;
@@ -275,14 +274,12 @@ protected:
         if (!open)
             return std::nullopt;
         const bool takenIn = waitUntil([&] {
-            const QStringList active =
+            const QString active =
                 stack.kwin()
                     .run(QStringLiteral("const a = workspace.activeWindow || workspace.activeClient;"
-                                        "report(a ? a.pid + ' ' + a.frameGeometry.width : '');"))
-                    .value_or(QString())
-                    .split(u' ');
-            return active.size() == 2 && active[0].toLongLong() == app.processId()
-                   && active[1].toDouble() >= 2 * snapshot->radius;
+                                        "report(a ? '' + a.pid : '');"))
+                    .value_or(QString());
+            return active.toLongLong() == app.processId();
         }, bound);
         return takenIn ? snapshot : std::nullopt;
     }
