@@ -1707,7 +1707,7 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+101"/>
         <source>Appearance</source>
-        <translation>Weergave</translation>
+        <translation>Uiterlijk</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4306,7 +4306,7 @@
         <location line="+2"/>
         <source>Appearance</source>
         <comment>Menu item</comment>
-        <translation>Weergave</translation>
+        <translation>Uiterlijk</translation>
     </message>
     <message>
         <location line="+6"/>
