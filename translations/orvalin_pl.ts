@@ -1710,7 +1710,7 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+101"/>
         <source>Appearance</source>
-        <translation>Wygląd</translation>
+        <translation>Motyw</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4321,7 +4321,7 @@
         <location line="+2"/>
         <source>Appearance</source>
         <comment>Menu item</comment>
-        <translation>Wygląd</translation>
+        <translation>Motyw</translation>
     </message>
     <message>
         <location line="+6"/>
