@@ -821,7 +821,7 @@
         <location line="+1"/>
         <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
         <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Sie fragt bei jedem Start von Orvalin: Sie kann sich Ihre Antwort nicht merken. Erlauben Sie es, und Orvalin tippt die gewählten Prompts in Ihre Apps.</translation>
+        <translation>Die Arbeitsumgebung fragt bei jedem Start von Orvalin, denn sie kann sich Ihre Antwort nicht merken. Erlauben Sie es, und Orvalin tippt die gewählten Prompts in Ihre Apps.</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -3449,7 +3449,7 @@
         <location line="+6"/>
         <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
         <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Ihre Arbeitsumgebung fragt bei jedem Start von Orvalin erneut: Sie kann sich Ihre Antwort nicht merken.</translation>
+        <translation>Ihre Arbeitsumgebung fragt bei jedem Start von Orvalin erneut, denn sie kann sich Ihre Antwort nicht merken.</translation>
     </message>
     <message>
         <location line="+8"/>
