@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 void RingSlivers::show(std::shared_ptr<const std::vector<RingModel::Placed>> ring, std::vector<std::size_t> indices,
@@ -35,7 +36,8 @@ VanelView::Look RingSlivers::lookAt(std::size_t index) const
 }
 
 std::vector<RingSlivers::Prepared> RingSlivers::prepare(const QRegion& region, double devicePixelRatio,
-                                                       std::size_t& next, std::size_t limit) const
+                                                       std::size_t& next, std::size_t limit,
+                                                       qsizetype& room) const
 {
     std::vector<Prepared> prepared;
     if (!m_ring)
@@ -50,7 +52,12 @@ std::vector<RingSlivers::Prepared> RingSlivers::prepare(const QRegion& region, d
         const double d = look.diameter;
         VanelView::Drawing drawing = VanelView::drawing(look, QRectF(-d / 2, -d / 2, d, d));
         QImage icon = VanelView::icon(look, devicePixelRatio);
-        prepared.push_back({std::move(look), std::move(drawing), std::move(icon), record.point, geometry});
+        const qsizetype bytes = qsizetype(std::ceil(geometry.width() * devicePixelRatio))
+                                * qsizetype(std::ceil(geometry.height() * devicePixelRatio)) * 4;
+        const bool alone = bytes <= room;
+        if (alone)
+            room -= bytes;
+        prepared.push_back({std::move(look), std::move(drawing), std::move(icon), record.point, geometry, alone});
     }
     return prepared;
 }
@@ -65,13 +72,21 @@ void RingSlivers::paint(QPainter& painter, const QRect& band, const std::vector<
     for (const Prepared& sliver : prepared) {
         if (!band.intersects(sliver.geometry))
             continue;
+        if (!sliver.alone) {
+            RingVanelItem::paintAtRest(painter, sliver.look, sliver.centre, sliver.geometry, sliver.drawing,
+                                       sliver.icon);
+            continue;
+        }
         const QSize pixels(int(std::ceil(sliver.geometry.width() * ratio)),
                            int(std::ceil(sliver.geometry.height() * ratio)));
         if (alone.width() < pixels.width() || alone.height() < pixels.height()) {
             alone = QImage(pixels.expandedTo(alone.size()), QImage::Format_ARGB32_Premultiplied);
             alone.setDevicePixelRatio(ratio);
         }
-        alone.fill(Qt::transparent);
+        // Only the rows and columns this one takes are cleared: a wide
+        // image left by a turned sliver would cost its whole area each time.
+        for (int y = 0; y < pixels.height(); ++y)
+            std::memset(alone.scanLine(y), 0, std::size_t(pixels.width()) * 4);
         {
             QPainter own(&alone);
             own.translate(-QPointF(sliver.geometry.topLeft()));

@@ -32,6 +32,10 @@ public:
         QImage icon;
         QPointF centre;
         QRect geometry;
+        // Painted on its own and laid over those beneath, as an item from
+        // its image; otherwise straight onto them, as an item beyond the
+        // images' room.
+        bool alone = false;
     };
 
     // The records at `indices` of the ring (in its order, bottom up).
@@ -46,9 +50,11 @@ public:
     // The next slivers from `next` on that meet the region, at most
     // `limit`, made for a frame; `next` moves past those looked at. Made in
     // runs rather than all at once: a frame of a large ring holds only a
-    // run's drawings at a time.
+    // run's drawings at a time. Those whose whole areas fit in `room`
+    // (bytes, lessened by each) are painted alone, as items within the
+    // room of their kept images are.
     std::vector<Prepared> prepare(const QRegion& region, double devicePixelRatio, std::size_t& next,
-                                  std::size_t limit) const;
+                                  std::size_t limit, qsizetype& room) const;
     // Paints prepared slivers that meet a band of rows, bottom up; on any
     // thread.
     static void paint(QPainter& painter, const QRect& band, const std::vector<Prepared>& prepared);

@@ -275,8 +275,10 @@ void RingVanelLayer::paintSlivers(QPainter& painter, const QRegion& region)
     // drawings of tens of thousands at once would hold as many megabytes.
     constexpr std::size_t run = 512;
     std::size_t next = 0;
+    // As for the items: the room of their kept images.
+    qsizetype room = VanelSprites::byteLimit;
     while (next < m_slivers->indices().size()) {
-        const std::vector<RingSlivers::Prepared> prepared = m_slivers->prepare(region, ratio, next, run);
+        const std::vector<RingSlivers::Prepared> prepared = m_slivers->prepare(region, ratio, next, run, room);
         const auto paintRun = [&](QPainter& target, const QRect& band) { RingSlivers::paint(target, band, prepared); };
         if (prepared.empty() || paintInto(canvas, region, bands, paintRun))
             continue;
