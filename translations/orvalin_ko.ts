@@ -3684,7 +3684,7 @@
         <location filename="../OrvalinUI/OnboardingView/PermissionCopy.cpp" line="+8"/>
         <source>Accessibility access needed</source>
         <comment>Onboarding / Settings heading</comment>
-        <translation>손쉬운 사용 권한 필요</translation>
+        <translation>접근성 권한 필요</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4553,12 +4553,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
-        <translation>카운트다운</translation>
+        <translation>감소</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>counting up</source>
-        <translation>카운트업</translation>
+        <translation>증가</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5523,7 +5523,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+5"/>
         <source>Orvalin is locked: your password was not given.</source>
-        <translation>Orvalin이 잠겨 있습니다: 암호가 입력되지 않았습니다.</translation>
+        <translation>Orvalin이 잠겨 있습니다. 암호가 입력되지 않았습니다.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5637,7 +5637,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation>앞에 있는 앱을 알 수 없어 모든 앱에서 기본 보드를 사용합니다</translation>
+        <translation>앞에 있는 앱을 알 수 없어 모든 앱에서 기본 바넬 세트를 사용합니다</translation>
     </message>
 </context>
 <context>
@@ -5653,7 +5653,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the compositor&apos;s name, such as sway</extracomment>
-        <translation>%1에 연결할 수 없습니다: 입력, 클립보드, 앞에 있는 앱 감지가 작동하지 않습니다.</translation>
+        <translation>%1에 연결할 수 없습니다. 입력, 클립보드, 앞에 있는 앱 감지가 작동하지 않습니다.</translation>
     </message>
     <message>
         <location line="+13"/>
