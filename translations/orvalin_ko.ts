@@ -2362,7 +2362,7 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>아직 꽃을 여는 키가 없습니다. 데스크톱의 키보드 단축키 설정에서 Orvalin의 &quot;꽃 열기&quot;에 키를 지정하세요.</translation>
+        <translation>아직 꽃을 여는 키가 없습니다. 데스크톱의 키보드 단축키 설정에서 Orvalin의 &apos;꽃 열기&apos;에 키를 지정하세요.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -5510,7 +5510,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
-        <translation>&quot;%1&quot;(이)라는 프롬프트가 없습니다. 이름은 orvalin --list-prompts로 확인할 수 있습니다.</translation>
+        <translation>&apos;%1&apos;(이)라는 프롬프트가 없습니다. 이름은 orvalin --list-prompts로 확인할 수 있습니다.</translation>
     </message>
 </context>
 <context>
