@@ -2362,7 +2362,7 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>Henüz çiçeği açan bir tuş yok: masaüstünün klavye kısayolu ayarlarında Orvalin&apos;in &quot;Çiçeği aç&quot; kısayoluna bir tuş atayın.</translation>
+        <translation>Henüz çiçeği açan bir tuş yok: masaüstünün klavye kısayolu ayarlarında Orvalin&apos;in “Çiçeği aç” kısayoluna bir tuş atayın.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -5510,7 +5510,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
-        <translation>&quot;%1&quot; adında bir istem yok; adları orvalin --list-prompts gösterir.</translation>
+        <translation>“%1” adında bir istem yok; adları orvalin --list-prompts gösterir.</translation>
     </message>
 </context>
 <context>
