@@ -2362,7 +2362,7 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>Belum ada tombol yang membuka bunga: di pengaturan pintasan keyboard desktop, tetapkan tombol untuk &quot;Buka bunga&quot; dari Orvalin.</translation>
+        <translation>Belum ada tombol yang membuka bunga: di pengaturan pintasan keyboard desktop, tetapkan tombol untuk “Buka bunga” dari Orvalin.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -5510,7 +5510,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
-        <translation>Tidak ada prompt bernama &quot;%1&quot;; orvalin --list-prompts menampilkan nama-namanya.</translation>
+        <translation>Tidak ada prompt bernama “%1”; orvalin --list-prompts menampilkan nama-namanya.</translation>
     </message>
 </context>
 <context>
