@@ -2362,7 +2362,7 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>Chưa có phím nào mở bông hoa: trong cài đặt phím tắt bàn phím của desktop, hãy gán một phím cho &quot;Mở bông hoa&quot; của Orvalin.</translation>
+        <translation>Chưa có phím nào mở bông hoa: trong cài đặt phím tắt bàn phím của desktop, hãy gán một phím cho “Mở bông hoa” của Orvalin.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -5510,7 +5510,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
-        <translation>Không có prompt nào tên &quot;%1&quot;; lệnh orvalin --list-prompts sẽ hiện tên của chúng.</translation>
+        <translation>Không có prompt nào tên “%1”; lệnh orvalin --list-prompts sẽ hiện tên của chúng.</translation>
     </message>
 </context>
 <context>
