@@ -272,7 +272,7 @@
         <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+74"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
-        <translation>यह साइन-इन सहेजा नहीं जा सका, इसलिए यह केवल Orvalin बंद होने तक रहेगा और अगली बार आपको फिर से साइन इन करना होगा। %1</translation>
+        <translation>यह साइन-इन सेव नहीं हो सका, इसलिए यह केवल Orvalin बंद होने तक रहेगा और अगली बार आपको फिर से साइन इन करना होगा। %1</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -803,13 +803,13 @@
         <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+118"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
-        <translation>आपका साइन-इन सहेजा नहीं गया</translation>
+        <translation>आपका साइन-इन सेव नहीं हुआ</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
-        <translation>आपका बदलाव सहेजा नहीं गया</translation>
+        <translation>आपका बदलाव सेव नहीं हुआ</translation>
     </message>
     <message>
         <location line="+145"/>
@@ -1092,7 +1092,7 @@
         <location line="+14"/>
         <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
         <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
-        <translation>आपका डेस्कटॉप Orvalin को क्लिपबोर्ड तभी दिखाता है जब उसकी कोई विंडो सक्रिय हो: दूसरे ऐप्स में आप जो कॉपी करते हैं, वह इतिहास में नहीं आता।</translation>
+        <translation>आपका डेस्कटॉप Orvalin को क्लिपबोर्ड तभी दिखाता है जब उसकी कोई विंडो सक्रिय हो: दूसरे ऐप्स में आप जो कॉपी करते हैं, वह हिस्ट्री में नहीं आता।</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1150,7 +1150,7 @@
         <location line="+8"/>
         <source>Leaves it one paste away if it lands in the wrong window. It replaces whatever you had copied.</source>
         <extracomment>Shown in the interface</extracomment>
-        <translation>अगर यह गलत विंडो में पहुँच जाए, तो बस एक पेस्ट दूर रहता है। यह आपकी पहले से कॉपी की गई चीज़ की जगह ले लेता है।</translation>
+        <translation>अगर यह गलत विंडो में चला जाए, तो आप इसे बस पेस्ट करके सही जगह डाल सकते हैं। यह आपकी पहले से कॉपी की गई चीज़ की जगह ले लेता है।</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1841,7 +1841,7 @@
     <message>
         <location line="+31"/>
         <source>Carry my prompts through your sync folder</source>
-        <translation>मेरे प्रॉम्प्ट आपके सिंक फ़ोल्डर के ज़रिए ले जाएँ</translation>
+        <translation>मेरे प्रॉम्प्ट मेरे सिंक फ़ोल्डर के ज़रिए ले जाएँ</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2754,7 +2754,7 @@
         <location line="+61"/>
         <source>You have the latest prompts.</source>
         <extracomment>Notice on the Packs tab after a check that found nothing new</extracomment>
-        <translation>आपके पास नए से नए प्रॉम्प्ट हैं।</translation>
+        <translation>आपके पास सबसे नए प्रॉम्प्ट हैं।</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -5398,7 +5398,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+32"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
-        <translation>आपका वैनल सहेजा नहीं गया</translation>
+        <translation>आपका वैनल सेव नहीं हुआ</translation>
     </message>
     <message>
         <location line="-11"/>
@@ -5657,7 +5657,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation>सामने वाला ऐप पता नहीं है, इसलिए हर ऐप को डिफ़ॉल्ट बोर्ड मिलता है</translation>
+        <translation>सामने वाला ऐप पता नहीं है, इसलिए हर ऐप को डिफ़ॉल्ट वैनल सेट मिलता है</translation>
     </message>
 </context>
 <context>

@@ -1630,7 +1630,7 @@
         <location line="+1"/>
         <source>Pansy</source>
         <comment>Flower shape, in the flower and color picker</comment>
-        <translation>Banci</translation>
+        <translation>Pansy</translation>
     </message>
 </context>
 <context>
@@ -1838,7 +1838,7 @@
     <message>
         <location line="+31"/>
         <source>Carry my prompts through your sync folder</source>
-        <translation>Bawa prompt saya lewat folder sinkronisasi Anda</translation>
+        <translation>Sinkronkan prompt saya lewat folder sinkronisasi saya</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2362,7 +2362,7 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>Belum ada tombol yang membuka bunga: di pengaturan pintasan keyboard desktop, tetapkan tombol untuk &quot;Buka bunga&quot; dari Orvalin.</translation>
+        <translation>Belum ada tombol yang membuka bunga: di pengaturan pintasan keyboard desktop, tetapkan tombol untuk “Buka bunga” dari Orvalin.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -2505,7 +2505,7 @@
         <location line="+6"/>
         <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
-        <translation>Jendela Orvalin menahan papan ketik, jadi prompt ada di papan klip. Klik di aplikasi Anda lalu tekan Ctrl V untuk menempelnya.</translation>
+        <translation>Jendela Orvalin menahan keyboard, jadi prompt ada di papan klip. Klik di aplikasi Anda lalu tekan Ctrl V untuk menempelnya.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3040,7 +3040,7 @@
     <message>
         <location line="+10"/>
         <source>What should happen to what you have now?</source>
-        <translation>Apa yang harus terjadi pada yang Anda miliki sekarang?</translation>
+        <translation>Apa yang dilakukan dengan yang Anda miliki sekarang?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4445,13 +4445,13 @@
         <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+49"/>
         <source>Install Orvalin from %1 or your software store to carry your prompts through your sync folder.</source>
         <extracomment>Shown to the customer, why sync is off; %1 is the web site&apos;s host name, such as orvalin.app</extracomment>
-        <translation>Pasang Orvalin dari %1 atau toko perangkat lunak Anda untuk membawa prompt lewat folder sinkronisasi.</translation>
+        <translation>Pasang Orvalin dari %1 atau toko perangkat lunak Anda untuk menyinkronkan prompt lewat folder sinkronisasi.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose your sync folder in Settings to carry your prompts between your computers.</source>
         <extracomment>Shown to the customer, why sync is off</extracomment>
-        <translation>Pilih folder sinkronisasi Anda di Pengaturan untuk membawa prompt di antara komputer Anda.</translation>
+        <translation>Pilih folder sinkronisasi Anda di Pengaturan untuk menyinkronkan prompt antarkomputer Anda.</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+41"/>
@@ -4553,12 +4553,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
-        <translation>menghitung mundur</translation>
+        <translation>turun</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>counting up</source>
-        <translation>menghitung naik</translation>
+        <translation>naik</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4862,7 +4862,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
         <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
-        <translation>Direset: %1, pemakaian lebih cepat dari laju</translation>
+        <translation>Direset: %1, pemakaian lebih cepat dari seharusnya</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5510,7 +5510,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
-        <translation>Tidak ada prompt bernama &quot;%1&quot;; orvalin --list-prompts menampilkan nama-namanya.</translation>
+        <translation>Tidak ada prompt bernama “%1”; orvalin --list-prompts menampilkan nama-namanya.</translation>
     </message>
 </context>
 <context>
@@ -5586,7 +5586,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+1"/>
         <source>Hi everyone! Quick update: we are launching Thursday now. One more review and a last look at the store pictures, and we are there. Thanks for wrapping up by Wednesday at noon!</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation>Hai semuanya! Kabar singkat: kita meluncur hari Kamis sekarang. Satu tinjauan lagi dan pemeriksaan terakhir gambar toko, lalu beres. Terima kasih sudah menyelesaikannya paling lambat Rabu pukul 12.00!</translation>
+        <translation>Hai semuanya! Kabar singkat: peluncuran kita sekarang hari Kamis. Satu tinjauan lagi dan pemeriksaan terakhir gambar toko, lalu beres. Terima kasih sudah menyelesaikannya paling lambat Rabu pukul 12.00!</translation>
     </message>
     <message>
         <location line="+3"/>

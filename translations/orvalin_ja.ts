@@ -4553,12 +4553,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
-        <translation>カウントダウン</translation>
+        <translation>減っていく</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>counting up</source>
-        <translation>カウントアップ</translation>
+        <translation>増えていく</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5510,7 +5510,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
-        <translation>&quot;%1&quot; という名前のプロンプトはありません。名前は orvalin --list-prompts で確認できます。</translation>
+        <translation>「%1」という名前のプロンプトはありません。名前は orvalin --list-prompts で確認できます。</translation>
     </message>
 </context>
 <context>
@@ -5523,7 +5523,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+5"/>
         <source>Orvalin is locked: your password was not given.</source>
-        <translation>Orvalin はロックされています：パスワードが入力されませんでした。</translation>
+        <translation>Orvalin はロックされています。パスワードが入力されませんでした。</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5637,7 +5637,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation>前面のアプリがわからないため、すべてのアプリで既定のボードが使われます</translation>
+        <translation>前面のアプリがわからないため、すべてのアプリで既定のバネルセットが使われます</translation>
     </message>
 </context>
 <context>
@@ -5653,7 +5653,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the compositor&apos;s name, such as sway</extracomment>
-        <translation>%1 に接続できませんでした：入力、クリップボード、前面のアプリの検出が機能しません。</translation>
+        <translation>%1 に接続できませんでした。入力、クリップボード、前面のアプリの検出が機能しません。</translation>
     </message>
     <message>
         <location line="+13"/>

@@ -2362,7 +2362,7 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>아직 꽃을 여는 키가 없습니다. 데스크톱의 키보드 단축키 설정에서 Orvalin의 &quot;꽃 열기&quot;에 키를 지정하세요.</translation>
+        <translation>아직 꽃을 여는 키가 없습니다. 데스크톱의 키보드 단축키 설정에서 Orvalin의 &apos;꽃 열기&apos;에 키를 지정하세요.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -3684,7 +3684,7 @@
         <location filename="../OrvalinUI/OnboardingView/PermissionCopy.cpp" line="+8"/>
         <source>Accessibility access needed</source>
         <comment>Onboarding / Settings heading</comment>
-        <translation>손쉬운 사용 권한 필요</translation>
+        <translation>접근성 권한 필요</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4553,12 +4553,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
-        <translation>카운트다운</translation>
+        <translation>감소</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>counting up</source>
-        <translation>카운트업</translation>
+        <translation>증가</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5510,7 +5510,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
-        <translation>&quot;%1&quot;(이)라는 프롬프트가 없습니다. 이름은 orvalin --list-prompts로 확인할 수 있습니다.</translation>
+        <translation>&apos;%1&apos;(이)라는 프롬프트가 없습니다. 이름은 orvalin --list-prompts로 확인할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -5523,7 +5523,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+5"/>
         <source>Orvalin is locked: your password was not given.</source>
-        <translation>Orvalin이 잠겨 있습니다: 암호가 입력되지 않았습니다.</translation>
+        <translation>Orvalin이 잠겨 있습니다. 암호가 입력되지 않았습니다.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5637,7 +5637,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation>앞에 있는 앱을 알 수 없어 모든 앱에서 기본 보드를 사용합니다</translation>
+        <translation>앞에 있는 앱을 알 수 없어 모든 앱에서 기본 바넬 세트를 사용합니다</translation>
     </message>
 </context>
 <context>
@@ -5653,7 +5653,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>%1 could not be reached: typing, the clipboard and the app in front do not work.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the compositor&apos;s name, such as sway</extracomment>
-        <translation>%1에 연결할 수 없습니다: 입력, 클립보드, 앞에 있는 앱 감지가 작동하지 않습니다.</translation>
+        <translation>%1에 연결할 수 없습니다. 입력, 클립보드, 앞에 있는 앱 감지가 작동하지 않습니다.</translation>
     </message>
     <message>
         <location line="+13"/>

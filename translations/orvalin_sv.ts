@@ -167,7 +167,7 @@
     <message>
         <location line="+5"/>
         <source>Count</source>
-        <translation>Räkna</translation>
+        <translation>Räkning</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -821,7 +821,7 @@
         <location line="+1"/>
         <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
         <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Det frågar varje gång Orvalin startar: det kan inte spara ditt svar. Tillåt det, så skriver Orvalin de prompter du väljer i dina appar.</translation>
+        <translation>Det frågar varje gång Orvalin startar: det kan inte spara ditt svar. Tillåt det, så skriver Orvalin de promptar du väljer i dina appar.</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -1841,7 +1841,7 @@
     <message>
         <location line="+31"/>
         <source>Carry my prompts through your sync folder</source>
-        <translation>Flytta mina promptar via din synkmapp</translation>
+        <translation>Synka mina promptar via min synkmapp</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3341,7 +3341,7 @@
         <location line="+3"/>
         <source>Orvalin Help</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation>Orvalin Hjälp</translation>
+        <translation>Hjälp för Orvalin</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3395,7 +3395,7 @@
         <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
-        <translation>Gör den till din</translation>
+        <translation>Gör den till din egen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4294,7 +4294,7 @@
         <location line="+2"/>
         <source>Peek Before Inserting</source>
         <comment>Menu item</comment>
-        <translation>Titta innan infogning</translation>
+        <translation>Titta före infogning</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4460,13 +4460,13 @@
         <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+49"/>
         <source>Install Orvalin from %1 or your software store to carry your prompts through your sync folder.</source>
         <extracomment>Shown to the customer, why sync is off; %1 is the web site&apos;s host name, such as orvalin.app</extracomment>
-        <translation>Installera Orvalin från %1 eller din programbutik för att flytta dina promptar via din synkmapp.</translation>
+        <translation>Installera Orvalin från %1 eller din programbutik för att synka dina promptar via din synkmapp.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose your sync folder in Settings to carry your prompts between your computers.</source>
         <extracomment>Shown to the customer, why sync is off</extracomment>
-        <translation>Välj din synkmapp i Inställningar för att flytta dina promptar mellan dina datorer.</translation>
+        <translation>Välj din synkmapp i Inställningar för att synka dina promptar mellan dina datorer.</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+41"/>
@@ -4568,12 +4568,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
-        <translation>räknar ner</translation>
+        <translation>nedåt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>counting up</source>
-        <translation>räknar upp</translation>
+        <translation>uppåt</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5530,7 +5530,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
-        <translation>Ingen prompt heter &quot;%1&quot;; orvalin --list-prompts visar deras namn.</translation>
+        <translation>Ingen prompt heter ”%1”; orvalin --list-prompts visar deras namn.</translation>
     </message>
 </context>
 <context>
@@ -5657,7 +5657,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation>appen i förgrunden är okänd, så alla appar får standardsetet</translation>
+        <translation>appen i förgrunden är okänd, så alla appar får standardvanelsetet</translation>
     </message>
 </context>
 <context>

@@ -824,7 +824,7 @@
         <location line="+55"/>
         <source>The language was not changed</source>
         <comment>Notice title</comment>
-        <translation>ภาษาไม่ได้เปลี่ยน</translation>
+        <translation>ไม่ได้เปลี่ยนภาษา</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1838,7 +1838,7 @@
     <message>
         <location line="+31"/>
         <source>Carry my prompts through your sync folder</source>
-        <translation>ส่งพรอมต์ของฉันผ่านโฟลเดอร์ซิงค์</translation>
+        <translation>ซิงค์พรอมต์ของฉันผ่านโฟลเดอร์ซิงค์ของฉัน</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2799,7 +2799,7 @@
     <message>
         <location line="+125"/>
         <source>The language was not changed</source>
-        <translation>ภาษาไม่ได้เปลี่ยน</translation>
+        <translation>ไม่ได้เปลี่ยนภาษา</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2835,7 +2835,7 @@
     <message>
         <location line="+19"/>
         <source>The vanel was not changed</source>
-        <translation>วาเนลไม่ได้เปลี่ยน</translation>
+        <translation>ไม่ได้เปลี่ยนวาเนล</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2934,7 +2934,7 @@
     <message>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerApps.cpp" line="-2"/>
         <source>Your apps were not changed</source>
-        <translation>แอปของคุณไม่ได้เปลี่ยน</translation>
+        <translation>ไม่ได้เปลี่ยนแอปของคุณ</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -3349,7 +3349,7 @@
         <location line="+1"/>
         <source>Pick one. It helps us find more people like you.</source>
         <comment>Walkthrough window</comment>
-        <translation>เลือกหนึ่งข้อ ช่วยให้เราพบคนอื่นๆ ที่เหมือนคุณ</translation>
+        <translation>เลือกหนึ่งข้อ ข้อมูลนี้ช่วยให้เราพบคนที่เหมือนคุณได้มากขึ้น</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/LockPage.cpp" line="+25"/>
@@ -4445,13 +4445,13 @@
         <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+49"/>
         <source>Install Orvalin from %1 or your software store to carry your prompts through your sync folder.</source>
         <extracomment>Shown to the customer, why sync is off; %1 is the web site&apos;s host name, such as orvalin.app</extracomment>
-        <translation>ติดตั้ง Orvalin จาก %1 หรือจากสโตร์ซอฟต์แวร์ของคุณ เพื่อส่งพรอมต์ผ่านโฟลเดอร์ซิงค์</translation>
+        <translation>ติดตั้ง Orvalin จาก %1 หรือจากสโตร์ซอฟต์แวร์ของคุณ เพื่อซิงค์พรอมต์ผ่านโฟลเดอร์ซิงค์</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose your sync folder in Settings to carry your prompts between your computers.</source>
         <extracomment>Shown to the customer, why sync is off</extracomment>
-        <translation>เลือกโฟลเดอร์ซิงค์ในการตั้งค่า เพื่อส่งพรอมต์ระหว่างคอมพิวเตอร์ของคุณ</translation>
+        <translation>เลือกโฟลเดอร์ซิงค์ในการตั้งค่า เพื่อซิงค์พรอมต์ระหว่างคอมพิวเตอร์ของคุณ</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+41"/>
@@ -4553,7 +4553,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
-        <translation>นับถอยหลัง</translation>
+        <translation>นับลง</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5637,7 +5637,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation>ไม่ทราบว่าแอปใดอยู่ด้านหน้า ทุกแอปจึงได้บอร์ดเริ่มต้น</translation>
+        <translation>ไม่ทราบว่าแอปใดอยู่ด้านหน้า ทุกแอปจึงได้ชุดวาเนลเริ่มต้น</translation>
     </message>
 </context>
 <context>

@@ -1089,7 +1089,7 @@
         <location line="+14"/>
         <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
         <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
-        <translation>Masaüstünüz panoyu Orvalin’e yalnızca pencerelerinden biri etkinken gösteriyor: Başka uygulamalarda kopyaladıklarınız geçmişe ulaşmaz.</translation>
+        <translation>Masaüstünüz panoyu Orvalin&apos;e yalnızca pencerelerinden biri etkinken gösteriyor: başka uygulamalarda kopyaladıklarınız geçmişe ulaşmaz.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1147,7 +1147,7 @@
         <location line="+8"/>
         <source>Leaves it one paste away if it lands in the wrong window. It replaces whatever you had copied.</source>
         <extracomment>Shown in the interface</extracomment>
-        <translation>Yanlış pencereye giderse tek bir yapıştırma uzağınızda olur. Kopyaladığınız şeyin yerini alır.</translation>
+        <translation>Yanlış pencereye giderse tek bir yapıştırmayla doğru yere koyabilirsiniz. Daha önce kopyaladığınızın yerini alır.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1838,7 +1838,7 @@
     <message>
         <location line="+31"/>
         <source>Carry my prompts through your sync folder</source>
-        <translation>İstemlerimi eşitleme klasörünüz üzerinden taşı</translation>
+        <translation>İstemlerimi eşitleme klasörüm üzerinden taşı</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2362,7 +2362,7 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>Henüz çiçeği açan bir tuş yok: masaüstünün klavye kısayolu ayarlarında Orvalin&apos;in &quot;Çiçeği aç&quot; kısayoluna bir tuş atayın.</translation>
+        <translation>Henüz çiçeği açan bir tuş yok: masaüstünün klavye kısayolu ayarlarında Orvalin&apos;in “Çiçeği aç” kısayoluna bir tuş atayın.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -2758,7 +2758,7 @@
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <extracomment>%n is how many prompts the pack added, %1 the pack&apos;s name</extracomment>
         <translation>
-            <numerusform>%1 kaynaklı %n istem de gider. Kendi yazdığınız istemler yerinde kalır. %1 paketini daha sonra yeniden ekleyebilirsiniz.</numerusform>
+            <numerusform>%1 paketinden gelen %n istem de kaldırılır. Kendi yazdığınız istemler yerinde kalır. %1 paketini daha sonra yeniden ekleyebilirsiniz.</numerusform>
         </translation>
     </message>
     <message>
@@ -2946,14 +2946,14 @@
         <location line="+3"/>
         <source>The 1 vanel on it goes too, for good.</source>
         <extracomment>Alert body</extracomment>
-        <translation>Üzerindeki 1 vanel de kalıcı olarak gider.</translation>
+        <translation>Üzerindeki 1 vanel de kalıcı olarak silinir.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>The %n vanels on it go too, for good.</source>
         <extracomment>Alert body; %n is how many vanels the app&apos;s set holds</extracomment>
         <translation>
-            <numerusform>Üzerindeki %n vanel de kalıcı olarak gider.</numerusform>
+            <numerusform>Üzerindeki %n vanel de kalıcı olarak silinir.</numerusform>
         </translation>
     </message>
     <message>
@@ -4203,7 +4203,7 @@
         <location line="+5"/>
         <source>Allow Orvalin to Type for You…</source>
         <comment>Menu item</comment>
-        <translation>Orvalin&apos;in Sizin Yerinize Yazmasına İzin Verin…</translation>
+        <translation>Orvalin&apos;in Sizin Yerinize Yazmasına İzin Ver…</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4553,12 +4553,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
-        <translation>geri sayım</translation>
+        <translation>azalan</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>counting up</source>
-        <translation>ileri sayım</translation>
+        <translation>artan</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5510,7 +5510,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
-        <translation>&quot;%1&quot; adında bir istem yok; adları orvalin --list-prompts gösterir.</translation>
+        <translation>“%1” adında bir istem yok; adları orvalin --list-prompts gösterir.</translation>
     </message>
 </context>
 <context>
@@ -5646,7 +5646,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+76"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
-        <translation>Bu bileşik yöneticisi</translation>
+        <translation>Bu birleştirici</translation>
     </message>
     <message>
         <location line="+13"/>

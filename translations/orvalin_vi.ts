@@ -812,13 +812,13 @@
         <location line="+145"/>
         <source>Your desktop asks whether Orvalin may type</source>
         <comment>Notification title</comment>
-        <translation>Màn hình nền đang hỏi có cho Orvalin gõ hay không</translation>
+        <translation>Desktop đang hỏi có cho Orvalin gõ hay không</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
         <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Màn hình nền hỏi mỗi lần Orvalin khởi động: nó không thể ghi nhớ câu trả lời của bạn. Hãy cho phép, và Orvalin sẽ gõ các prompt bạn chọn vào ứng dụng.</translation>
+        <translation>Desktop hỏi mỗi lần Orvalin khởi động: nó không thể ghi nhớ câu trả lời của bạn. Hãy cho phép, và Orvalin sẽ gõ các prompt bạn chọn vào ứng dụng.</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -1056,7 +1056,7 @@
     <message>
         <location line="+14"/>
         <source>Opacity</source>
-        <translation>Độ mờ</translation>
+        <translation>Độ đục</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1089,7 +1089,7 @@
         <location line="+14"/>
         <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
         <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
-        <translation>Màn hình nền của bạn chỉ cho Orvalin thấy bảng nhớ tạm khi một cửa sổ của nó đang hoạt động: những gì bạn sao chép trong ứng dụng khác sẽ không vào lịch sử.</translation>
+        <translation>Desktop của bạn chỉ cho Orvalin thấy bộ nhớ tạm khi một cửa sổ của nó đang hoạt động: những gì bạn sao chép trong ứng dụng khác sẽ không vào lịch sử.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1390,7 +1390,7 @@
         <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
         <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
         <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
-        <translation>%1: không tìm thấy màn hình nền: không có máy chủ X (DISPLAY) hay trình tổng hợp Wayland (WAYLAND_DISPLAY) nào phản hồi.</translation>
+        <translation>%1: không tìm thấy desktop: không có máy chủ X (DISPLAY) hay trình tổng hợp Wayland (WAYLAND_DISPLAY) nào phản hồi.</translation>
     </message>
 </context>
 <context>
@@ -1838,7 +1838,7 @@
     <message>
         <location line="+31"/>
         <source>Carry my prompts through your sync folder</source>
-        <translation>Mang prompt qua thư mục đồng bộ của bạn</translation>
+        <translation>Đồng bộ prompt của tôi qua thư mục đồng bộ của tôi</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2362,7 +2362,7 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>Chưa có phím nào mở bông hoa: trong cài đặt phím tắt bàn phím của desktop, hãy gán một phím cho &quot;Mở bông hoa&quot; của Orvalin.</translation>
+        <translation>Chưa có phím nào mở bông hoa: trong cài đặt phím tắt bàn phím của desktop, hãy gán một phím cho “Mở bông hoa” của Orvalin.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -3436,13 +3436,13 @@
         <location line="+6"/>
         <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
         <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Màn hình nền sẽ hỏi lại mỗi lần Orvalin khởi động: nó không thể ghi nhớ câu trả lời của bạn.</translation>
+        <translation>Desktop sẽ hỏi lại mỗi lần Orvalin khởi động: nó không thể ghi nhớ câu trả lời của bạn.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
         <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Màn hình nền đang hỏi: hãy trả lời câu hỏi đó để Orvalin có thể gõ.</translation>
+        <translation>Desktop đang hỏi: hãy trả lời câu hỏi đó để Orvalin có thể gõ.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3623,7 +3623,7 @@
         <location line="+3"/>
         <source>Up to date.</source>
         <extracomment>Pack status line</extracomment>
-        <translation>Đã cập nhật.</translation>
+        <translation>Đã là bản mới nhất.</translation>
     </message>
 </context>
 <context>
@@ -4445,13 +4445,13 @@
         <location filename="../OrvalinServices/Sync/SyncRunner.cpp" line="+49"/>
         <source>Install Orvalin from %1 or your software store to carry your prompts through your sync folder.</source>
         <extracomment>Shown to the customer, why sync is off; %1 is the web site&apos;s host name, such as orvalin.app</extracomment>
-        <translation>Hãy cài Orvalin từ %1 hoặc cửa hàng phần mềm để mang prompt qua thư mục đồng bộ.</translation>
+        <translation>Hãy cài Orvalin từ %1 hoặc cửa hàng phần mềm để đồng bộ prompt qua thư mục đồng bộ.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose your sync folder in Settings to carry your prompts between your computers.</source>
         <extracomment>Shown to the customer, why sync is off</extracomment>
-        <translation>Hãy chọn thư mục đồng bộ trong Cài đặt để mang prompt giữa các máy tính.</translation>
+        <translation>Hãy chọn thư mục đồng bộ trong Cài đặt để đồng bộ prompt giữa các máy tính.</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerConflicts.cpp" line="+41"/>
@@ -4553,12 +4553,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
-        <translation>đếm ngược</translation>
+        <translation>giảm dần</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>counting up</source>
-        <translation>đếm lên</translation>
+        <translation>tăng dần</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4594,7 +4594,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+3"/>
         <source>Up to date.</source>
         <extracomment>Status line</extracomment>
-        <translation>Đã cập nhật.</translation>
+        <translation>Mọi thứ đã mới nhất.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5510,7 +5510,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
-        <translation>Không có prompt nào tên &quot;%1&quot;; lệnh orvalin --list-prompts sẽ hiện tên của chúng.</translation>
+        <translation>Không có prompt nào tên “%1”; lệnh orvalin --list-prompts sẽ hiện tên của chúng.</translation>
     </message>
 </context>
 <context>

@@ -2505,7 +2505,7 @@
         <location line="+6"/>
         <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
-        <translation>Orvalin 的窗口没有交还键盘，提示词已放在剪贴板中。点按你的应用，然后按 Ctrl+V 粘贴。</translation>
+        <translation>Orvalin 的窗口没有交还键盘，提示词已放在剪贴板中。点击你的应用，然后按 Ctrl+V 粘贴。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2729,7 +2729,7 @@
         <location line="+120"/>
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerHelp.cpp" line="+49"/>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location line="-404"/>
@@ -3334,7 +3334,7 @@
         <location line="+2"/>
         <source>Write to Us</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation>给我们写信</translation>
+        <translation>联系我们</translation>
     </message>
 </context>
 <context>
@@ -4051,7 +4051,7 @@
     <message>
         <location line="+6"/>
         <source>Clicking this workflow&apos;s vanel opens a link, an app or a Shortcut. Keep the workflow if you trust whoever sent it.</source>
-        <translation>点击此工作流的 Vanel 会打开一个链接、一个应用或一个快捷指令。如果你信任发送者，再保留此工作流。</translation>
+        <translation>点击此工作流的 Vanel 会打开一个链接、一个应用或一个快捷指令。只有在你信任发送者时才保留此工作流。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4553,12 +4553,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
-        <translation>倒数</translation>
+        <translation>递减</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>counting up</source>
-        <translation>正数</translation>
+        <translation>递增</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5415,7 +5415,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+32"/>
         <source>OK</source>
         <comment>Alert button</comment>
-        <translation>好</translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -5637,7 +5637,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation>无法识别前台应用，因此所有应用都使用默认面板</translation>
+        <translation>无法识别前台应用，因此所有应用都使用默认 Vanel 组</translation>
     </message>
 </context>
 <context>

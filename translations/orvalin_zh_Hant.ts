@@ -1089,7 +1089,7 @@
         <location line="+14"/>
         <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
         <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
-        <translation>你的桌面只在 Orvalin 的某個視窗處於作用中時才向它顯示剪貼簿：你在其他 App 中拷貝的內容不會進入記錄。</translation>
+        <translation>您的桌面只在 Orvalin 的某個視窗處於作用中時才向它顯示剪貼簿：您在其他應用程式中複製的內容不會進入記錄。</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1709,7 +1709,7 @@
     <message>
         <location line="+2"/>
         <source>App icon</source>
-        <translation>應用程式圖像</translation>
+        <translation>應用程式圖示</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3334,7 +3334,7 @@
         <location line="+2"/>
         <source>Write to Us</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation>寫信給我們</translation>
+        <translation>聯絡我們</translation>
     </message>
 </context>
 <context>
@@ -3684,7 +3684,7 @@
         <location filename="../OrvalinUI/OnboardingView/PermissionCopy.cpp" line="+8"/>
         <source>Accessibility access needed</source>
         <comment>Onboarding / Settings heading</comment>
-        <translation>需要輔助使用權限</translation>
+        <translation>需要無障礙權限</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3712,7 +3712,7 @@
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
-        <translation>%1 未提供遠端桌面入口：無法在其他 App 中輸入或貼上文字。</translation>
+        <translation>%1 未提供遠端桌面入口：無法在其他應用程式中輸入或貼上文字。</translation>
     </message>
 </context>
 <context>
@@ -4051,7 +4051,7 @@
     <message>
         <location line="+6"/>
         <source>Clicking this workflow&apos;s vanel opens a link, an app or a Shortcut. Keep the workflow if you trust whoever sent it.</source>
-        <translation>按一下這個工作流程的 Vanel 會開啟連結、應用程式或捷徑。如果您信任傳送者，再保留這個工作流程。</translation>
+        <translation>按一下這個工作流程的 Vanel 會開啟連結、應用程式或捷徑。請只在您信任傳送者時保留這個工作流程。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4553,12 +4553,12 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
-        <translation>倒數</translation>
+        <translation>遞減</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>counting up</source>
-        <translation>正數</translation>
+        <translation>遞增</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5637,7 +5637,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation>無法得知最前方的應用程式，因此所有應用程式都使用預設面板</translation>
+        <translation>無法得知最前方的應用程式，因此所有應用程式都使用預設的 Vanel 組</translation>
     </message>
 </context>
 <context>
