@@ -100,6 +100,11 @@ void VanelPanel::readyForFrame(const QSizeF& size)
     m_window->readyForFrame(size);
 }
 
+PopupHost* VanelPanel::popupHost()
+{
+    return m_window->popupHost();
+}
+
 bool VanelPanel::takesPressAt(const QPointF& screenPoint) const
 {
     return m_window->takesPressAt(screenPoint);

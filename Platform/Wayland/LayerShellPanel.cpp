@@ -15,12 +15,6 @@
 
 namespace {
 
-wl_surface* surfaceOf(QWindow& window)
-{
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    return native ? static_cast<wl_surface*>(native->nativeResourceForWindow("surface", &window)) : nullptr;
-}
-
 wl_output* outputOf(QScreen* screen)
 {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
@@ -29,7 +23,8 @@ wl_output* outputOf(QScreen* screen)
 
 } // namespace
 
-LayerShellPanel::LayerShellPanel(QWindow& window, LayerShell& shell) : m_window(window), m_shell(shell)
+LayerShellPanel::LayerShellPanel(QWindow& window, LayerShell& shell, PopupHost* popups)
+    : m_window(window), m_shell(shell), m_popups(popups)
 {
     m_window.setFlags(windowFlags());
     m_shell.add(this);
@@ -54,7 +49,7 @@ void LayerShellPanel::setFrame(const QRectF& frame)
     m_window.setGeometry(desktop);
     applyPlace();
     if (m_layer)
-        wl_surface_commit(surfaceOf(m_window));
+        wl_surface_commit(LayerShell::surfaceOf(m_window));
 }
 
 QRectF LayerShellPanel::frame() const
@@ -68,7 +63,7 @@ void LayerShellPanel::orderFront()
         return;
     // Qt makes a fresh surface for every showing; the layer shell's role goes
     // on it before Qt's first buffer.
-    if (m_window.handle() && !surfaceOf(m_window))
+    if (m_window.handle() && !LayerShell::surfaceOf(m_window))
         m_window.destroy();
     m_window.create();
     if (!makeLayerSurface()) {
@@ -101,7 +96,7 @@ quint64 LayerShellPanel::windowID() const
 
 bool LayerShellPanel::makeLayerSurface()
 {
-    wl_surface* surface = surfaceOf(m_window);
+    wl_surface* surface = LayerShell::surfaceOf(m_window);
     if (!m_shell.isAvailable() || !surface)
         return false;
     static const zwlr_layer_surface_v1_listener listener = {&LayerShellPanel::configure, &LayerShellPanel::closed};
@@ -167,7 +162,7 @@ void LayerShellPanel::applyKeyboard()
 
 void LayerShellPanel::commitAndWait()
 {
-    if (wl_surface* surface = surfaceOf(m_window))
+    if (wl_surface* surface = LayerShell::surfaceOf(m_window))
         wl_surface_commit(surface);
     wl_display_roundtrip(m_shell.display());
 }
