@@ -1,5 +1,7 @@
 #include "OrvalinServices/Network/HttpClient.h"
 
+#include "OrvalinServices/Network/NetworkThreadReadAhead.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
@@ -183,11 +185,16 @@ void start(const std::shared_ptr<Transfer>& transfer)
     const HttpRequest& request = transfer->request;
     QNetworkReply* reply =
         transfer->network->sendCustomRequest(networkRequest(request), request.method, request.body);
-    // A request with a body starts from the event loop, and a read-ahead set
-    // before that start never reaches the network thread, which then reads the
-    // whole reply as fast as it comes. Started now, the bound applies from
-    // the reply's first byte.
-    QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
+    // A request starts from the event loop, and a read-ahead set before that
+    // start never reaches the network thread, which then reads the whole
+    // reply as fast as it comes. Started now, the bound applies from the
+    // reply's first byte.
+    {
+        const NetworkThreadReadAhead fromTheStart(readAhead);
+        QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
+    }
+    // This side's own count of what is buffered, which lets the network
+    // thread read on as the reply is taken.
     reply->setReadBufferSize(readAhead);
     // Qt ends a request it cannot send (a scheme it has no way to fetch) in
     // that start, so its signals have come and gone: it is answered on the
