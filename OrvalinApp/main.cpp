@@ -6,6 +6,7 @@
 #include "OrvalinCore/Storage/JSONFileStore.h"
 #include "OrvalinCore/Support/CommandLineOptions.h"
 #include "OrvalinCore/Support/InterfaceTranslations.h"
+#include "OrvalinCore/Support/JsonDocument.h"
 #include "OrvalinCore/Support/KeptHeap.h"
 #include "OrvalinCore/Support/Log.h"
 #include "OrvalinGlance/Desktop/DesktopPresence.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv)
     DesktopRoadChoice::prepare(wantedRoad);
     SharedMemoryImages::turnOffUnlessChosen();
     KeptHeap::keepFreedMemory();
+    // The app reads its files at start and after a change, seldom enough
+    // that a parser made afresh costs less than one kept idle.
+    JsonDocument::keepParsers(false);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Orvalin"));
     QApplication::setApplicationName(QStringLiteral("Orvalin"));

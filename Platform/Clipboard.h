@@ -42,6 +42,10 @@ public:
     virtual bool lastReplaceTook() const = 0;
     // How many contents this object has written (replaced or offered exactly).
     virtual quint64 writeCount() const = 0;
+    // Whether other programs' copies can be read while none of our windows
+    // has the keyboard: a Wayland desktop shows the clipboard only to the
+    // program in front, unless it gives another way to it.
+    virtual bool readsCopiesFromBehind() const { return true; }
 
     // The contents type for type as their owner offers them, with its bytes;
     // absent where the desktop cannot give them so, and items() is the copy

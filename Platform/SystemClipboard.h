@@ -68,6 +68,7 @@ public:
     bool isOwnedByTheFrontApp() const override;
     bool lastReplaceTook() const override;
     quint64 writeCount() const override { return m_writes; }
+    bool readsCopiesFromBehind() const override { return !m_onWayland; }
     std::optional<ExactContents> exactContents() override;
     bool offerExactly(const ClipboardTargets& targets) override;
 

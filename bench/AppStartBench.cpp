@@ -53,6 +53,22 @@ double peerIdlePssMiB(const QProcessEnvironment& environment)
     return pss;
 }
 
+// The app's share once it has long finished what it prepares while idle (its
+// rings' names and unseen openings, which on a busy machine outlast the two
+// seconds above): ten seconds after its start-up; 0 when it did not start.
+double settledPssMiB(const QProcessEnvironment& environment)
+{
+    QProcess app;
+    app.setProcessEnvironment(environment);
+    if (!startUntilStartedLine(app).contains("[orvalin] started "))
+        return 0;
+    QThread::sleep(10);
+    const double pss = memoryMiB(app.processId(), "smaps_rollup", "Pss:");
+    app.terminate();
+    app.waitForFinished(5000);
+    return pss;
+}
+
 // The milliseconds of each stage the app's "started" line names.
 std::map<QString, double> stagesOf(const QByteArray& log)
 {
@@ -76,7 +92,7 @@ std::map<QString, double> stagesOf(const QByteArray& log)
 // desktop. Counters: the mean milliseconds of each stage the app reports
 // ("before_main" is the rest: loading the program and its libraries) and,
 // after the last start, its resident memory and its share of it once it has
-// idled for two seconds, beside CopyQ's share.
+// idled for two seconds, beside CopyQ's share, and its share once settled.
 void appStartUp(benchmark::State& state)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -128,6 +144,7 @@ void appStartUp(benchmark::State& state)
         state.counters[stage.toStdString() + "_ms"] = total / double(state.iterations());
     state.counters["idle_resident_MiB"] = idle;
     state.counters["idle_pss_MiB"] = idlePss;
+    state.counters["settled_pss_MiB"] = settledPssMiB(environment);
     state.counters["copyq_idle_pss_MiB"] = peerIdlePssMiB(environment);
 }
 

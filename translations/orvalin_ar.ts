@@ -1102,6 +1102,12 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
+        <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
+        <translation>لا يُطلع سطح المكتب Orvalin على الحافظة إلا ما دامت إحدى نوافذه نشطة: ما تنسخه في التطبيقات الأخرى لا يصل إلى السجل.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
         <translation>لم يُنسخ شيء بعد. انسخ شيئًا وسيظهر هنا.</translation>
     </message>
@@ -2201,7 +2207,7 @@
         <translation>التطبيق الذي تستخدمه</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>العودة إلى إجراءاتك</translation>
@@ -2223,7 +2229,7 @@
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
-        <translation>تحرير %@...</translation>
+        <translation>تحرير %@…</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3772,7 +3778,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+95"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -5085,12 +5091,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>فتح تطبيق</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>تشغيل اختصار</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>تشغيل اختصار (على حواسيبك الأخرى فقط)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>سؤال الذكاء الاصطناعي، ووضع إجابته حيث أكتب</translation>
     </message>

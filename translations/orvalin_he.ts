@@ -1090,6 +1090,12 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
+        <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
+        <translation>שולחן העבודה שלך מראה ל־Orvalin את הלוח רק כשאחד מחלונותיו פעיל: מה שמעתיקים ביישומים אחרים לא מגיע להיסטוריה.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
         <translation>עדיין לא הועתק דבר. מה שיועתק יופיע כאן.</translation>
     </message>
@@ -1438,7 +1444,7 @@
         <location line="+6"/>
         <source>“%1” is in the older Word format, which Orvalin cannot read. Save it as .docx and link it again.</source>
         <extracomment>%1 is a document&apos;s file name</extracomment>
-        <translation>‏&quot;%1&quot; שמור בפורמט Word הישן, ש-Orvalin לא יכול לקרוא. יש לשמור אותו כ-docx. ולקשר אותו שוב.</translation>
+        <translation>‏&quot;%1&quot; שמור בפורמט Word הישן, ש-Orvalin לא יכול לקרוא. יש לשמור אותו כקובץ ‎.docx‎ ולקשר אותו שוב.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2165,7 +2171,7 @@
         <translation>האפליקציה הפעילה</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>חזרה לפעולות שלך</translation>
@@ -2187,7 +2193,7 @@
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
-        <translation>עריכת %@...</translation>
+        <translation>עריכת %@…</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3716,7 +3722,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+95"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -5009,12 +5015,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>לפתוח אפליקציה</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>להריץ קיצור דרך</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>להריץ קיצור דרך (רק במחשבים האחרים שלך)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>לשאול את ה-AI ולהכניס את התשובה במקום שבו מקלידים</translation>
     </message>

@@ -1090,6 +1090,12 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
+        <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
+        <translation>आपका डेस्कटॉप Orvalin को क्लिपबोर्ड तभी दिखाता है जब उसकी कोई विंडो सक्रिय हो: दूसरे ऐप्स में आप जो कॉपी करते हैं, वह इतिहास में नहीं आता।</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
         <translation>अभी तक कुछ कॉपी नहीं किया गया। कुछ कॉपी करें, वह यहाँ दिखेगा।</translation>
     </message>
@@ -2165,7 +2171,7 @@
         <translation>वह ऐप जिसमें आप हैं</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>आपके ऐक्शन पर वापस जाता है</translation>
@@ -2187,7 +2193,7 @@
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
-        <translation>%@ एडिट करें...</translation>
+        <translation>%@ एडिट करें…</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3716,7 +3722,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+95"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -5009,12 +5015,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>ऐप खोलें</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>शॉर्टकट चलाएँ</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>शॉर्टकट चलाएँ (सिर्फ़ आपके दूसरे कंप्यूटरों पर)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>AI से पूछें, और जवाब वहाँ डालें जहाँ मैं टाइप कर रहा हूँ</translation>
     </message>

@@ -1090,6 +1090,12 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
+        <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
+        <translation>Il tuo desktop mostra gli appunti a Orvalin solo mentre una delle sue finestre è attiva: ciò che copi in altre app non arriva nella cronologia.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
         <translation>Non hai ancora copiato niente. Copia qualcosa e comparirà qui.</translation>
     </message>
@@ -2165,7 +2171,7 @@
         <translation>l’app in cui ti trovi</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Torna alle tue azioni</translation>
@@ -2455,7 +2461,7 @@
     <message>
         <location filename="../OrvalinCore/AI/ImprovePrompt.cpp" line="+85"/>
         <source>Improve uses your own AI key, so the better prompt comes from the model you chose.</source>
-        <translation>«Migliora» usa la tua chiave IA, quindi il prompt migliore arriva dal modello che hai scelto.</translation>
+        <translation>«Migliora» usa la tua chiave IA, quindi il prompt migliorato arriva dal modello che hai scelto.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3716,7 +3722,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+95"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -4135,7 +4141,7 @@
         <source>%1% left</source>
         <comment>AI usage under a flower, what is left of a limit</comment>
         <extracomment>%1 is a whole number from 0 to 100</extracomment>
-        <translation>%1% rimasto</translation>
+        <translation>%1% rimanente</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5009,12 +5015,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Apri un’app</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>Esegui un comando rapido</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>Esegui un comando rapido (solo sugli altri tuoi computer)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>Chiedi all’IA e metti la risposta dove sto scrivendo</translation>
     </message>

@@ -1087,6 +1087,12 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
+        <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
+        <translation>お使いのデスクトップは、Orvalin のウインドウがアクティブなときにしかクリップボードを見せません。ほかのアプリでコピーしたものは履歴に入りません。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
         <translation>まだ何もコピーされていません。何かをコピーするとここに表示されます。</translation>
     </message>
@@ -2156,7 +2162,7 @@
         <translation>使用中のアプリ</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>アクションに戻ります</translation>
@@ -3179,14 +3185,14 @@
     <message>
         <location line="+3"/>
         <source>In 1 group.</source>
-        <translation>1 個のグループ。</translation>
+        <translation>1 個のグループに入っています。</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>In %n groups.</source>
         <extracomment>%n is how many groups the added prompts are in</extracomment>
         <translation>
-            <numerusform>%n 個のグループ。</numerusform>
+            <numerusform>%n 個のグループに入っています。</numerusform>
         </translation>
     </message>
     <message>
@@ -3702,7 +3708,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+95"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -4564,7 +4570,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+4"/>
         <source>%1: %2 in %3.</source>
         <extracomment>Sync conflict screen, one AI&apos;s usage flower and color; %1 is an AI service&apos;s name, %2 a flower&apos;s name, %3 a colour&apos;s name</extracomment>
-        <translation>%1: %3の%2。</translation>
+        <translation>%1：%3の%2。</translation>
     </message>
     <message>
         <location filename="../OrvalinServices/Sync/SyncRunnerRun.cpp" line="+6"/>
@@ -4990,12 +4996,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>アプリを開く</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>ショートカットを実行</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>ショートカットを実行（ほかのコンピューターのみ）</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>AI に質問し、答えを入力中の場所に挿入</translation>
     </message>
@@ -5653,7 +5660,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
         <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
-        <translation>%1: %2。</translation>
+        <translation>%1：%2。</translation>
     </message>
 </context>
 <context>

@@ -1087,6 +1087,12 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
+        <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
+        <translation>사용 중인 데스크톱은 Orvalin 창이 활성화되어 있을 때만 클립보드를 보여 줍니다. 다른 앱에서 복사한 내용은 기록에 남지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
         <translation>아직 복사한 항목이 없습니다. 무언가를 복사하면 여기에 표시됩니다.</translation>
     </message>
@@ -2156,7 +2162,7 @@
         <translation>현재 사용 중인 앱</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>동작으로 돌아갑니다</translation>
@@ -3179,14 +3185,14 @@
     <message>
         <location line="+3"/>
         <source>In 1 group.</source>
-        <translation>그룹 1개.</translation>
+        <translation>1개 그룹에 들어 있습니다.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>In %n groups.</source>
         <extracomment>%n is how many groups the added prompts are in</extracomment>
         <translation>
-            <numerusform>그룹 %n개.</numerusform>
+            <numerusform>%n개 그룹에 들어 있습니다.</numerusform>
         </translation>
     </message>
     <message>
@@ -3702,7 +3708,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+95"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -4990,12 +4996,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>앱 열기</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>단축어 실행</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>단축어 실행(다른 컴퓨터에서만)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>AI에게 묻고 답변을 입력 중인 위치에 넣기</translation>
     </message>

@@ -1093,6 +1093,12 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
+        <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
+        <translation>Twój pulpit pokazuje Orvalinowi schowek tylko wtedy, gdy jedno z jego okien jest aktywne: to, co kopiujesz w innych aplikacjach, nie trafia do historii.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
         <translation>Nic jeszcze nie skopiowano. Skopiuj coś, a pojawi się tutaj.</translation>
     </message>
@@ -2174,7 +2180,7 @@
         <translation>aplikacja, w której jesteś</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Wraca do Twoich akcji</translation>
@@ -2196,7 +2202,7 @@
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
-        <translation>Edytuj %@...</translation>
+        <translation>Edytuj %@…</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3730,7 +3736,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+95"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -5028,12 +5034,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Otwórz aplikację</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>Uruchom skrót</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>Uruchom skrót (tylko na innych Twoich komputerach)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>Zapytaj AI i wstaw odpowiedź tam, gdzie piszę</translation>
     </message>

@@ -1087,6 +1087,12 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
+        <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
+        <translation>Masaüstünüz panoyu Orvalin’e yalnızca pencerelerinden biri etkinken gösteriyor: Başka uygulamalarda kopyaladıklarınız geçmişe ulaşmaz.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
         <translation>Henüz bir şey kopyalanmadı. Bir şey kopyaladığınızda burada görünür.</translation>
     </message>
@@ -2156,7 +2162,7 @@
         <translation>içinde bulunduğunuz uygulama</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Eylemlerinize geri döner</translation>
@@ -2178,7 +2184,7 @@
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
-        <translation>%@ öğesini düzenle...</translation>
+        <translation>%@ öğesini düzenle…</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2306,7 +2312,7 @@
     <message>
         <location line="+4"/>
         <source>Rate Orvalin</source>
-        <translation>Orvalin&apos;i Değerlendirin</translation>
+        <translation>Orvalin&apos;i Değerlendir</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3370,7 +3376,7 @@
         <source>Orvalin asks for %1 before the flower opens, before Orvalin opens, or before your prompts change.</source>
         <comment>Walkthrough window</comment>
         <extracomment>Walkthrough&apos;s lock page; %1 is &quot;your password&quot; or the name of the check</extracomment>
-        <translation>Orvalin; çiçek açılmadan, Orvalin açılmadan veya istemleriniz değişmeden önce %1 ister.</translation>
+        <translation>Orvalin, çiçek açılmadan, Orvalin açılmadan veya istemleriniz değişmeden önce %1 ister.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
@@ -3702,7 +3708,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+95"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -4340,7 +4346,7 @@
         <location line="+9"/>
         <source>Rate Orvalin</source>
         <comment>Menu item</comment>
-        <translation>Orvalin&apos;i Değerlendirin</translation>
+        <translation>Orvalin&apos;i Değerlendir</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4990,12 +4996,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Bir uygulama aç</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>Bir Kestirme çalıştır</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>Bir Kestirme çalıştır (yalnızca diğer bilgisayarlarınızda)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>Yapay zekâya sor ve yanıtını yazdığım yere koy</translation>
     </message>

@@ -1087,6 +1087,12 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
+        <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
+        <translation>Màn hình nền của bạn chỉ cho Orvalin thấy bảng nhớ tạm khi một cửa sổ của nó đang hoạt động: những gì bạn sao chép trong ứng dụng khác sẽ không vào lịch sử.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
         <translation>Chưa sao chép gì. Hãy sao chép nội dung nào đó và nó sẽ hiện ở đây.</translation>
     </message>
@@ -2156,7 +2162,7 @@
         <translation>ứng dụng bạn đang dùng</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Quay lại thao tác của bạn</translation>
@@ -2178,7 +2184,7 @@
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
-        <translation>Sửa %@...</translation>
+        <translation>Sửa %@…</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3702,7 +3708,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+95"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -4990,12 +4996,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>Mở ứng dụng</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>Chạy Shortcut</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>Chạy Shortcut (chỉ trên các máy tính khác của bạn)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>Hỏi AI và đặt câu trả lời vào nơi tôi đang gõ</translation>
     </message>

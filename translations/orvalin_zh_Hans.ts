@@ -943,7 +943,7 @@
         <location line="+18"/>
         <source>VANELS FOR THIS APP</source>
         <extracomment>Heading above the vanels of one app on the Apps page</extracomment>
-        <translation>此应用的 VANEL</translation>
+        <translation>此应用的 Vanel</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1087,6 +1087,12 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
+        <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
+        <translation>你的桌面只在 Orvalin 的某个窗口处于活动状态时才向它显示剪贴板：你在其他应用中复制的内容不会进入历史记录。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
         <translation>还没有复制任何内容。复制后就会显示在这里。</translation>
     </message>
@@ -1633,7 +1639,7 @@
         <location filename="../OrvalinUI/Settings/Design/FlowerLookSection.cpp" line="+176"/>
         <source>VANEL TYPE</source>
         <extracomment>Caption above the flower kinds on the Design page</extracomment>
-        <translation>VANEL 类型</translation>
+        <translation>Vanel 类型</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2156,7 +2162,7 @@
         <translation>你当前所在的应用</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>返回你的操作</translation>
@@ -3702,7 +3708,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+95"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -4856,14 +4862,14 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
         <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
-        <translation>%1重置，超出平均进度</translation>
+        <translation>将于 %1 重置，用量快于平均进度</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
         <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
-        <translation>%1重置</translation>
+        <translation>将于 %1 重置</translation>
     </message>
 </context>
 <context>
@@ -4911,7 +4917,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets; %1 is a whole number from 0 to 100; %2 when the limit resets: a time of day (15:45), or a weekday and a time (Monday 15:45)</extracomment>
-        <translation>已用 %1%，%2重置</translation>
+        <translation>已用 %1%，将于 %2 重置</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -4990,12 +4996,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>打开应用</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>运行快捷指令</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>运行快捷指令（仅限你的其他电脑）</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>询问 AI，并把回答放到我正在输入的位置</translation>
     </message>

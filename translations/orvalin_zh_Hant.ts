@@ -943,7 +943,7 @@
         <location line="+18"/>
         <source>VANELS FOR THIS APP</source>
         <extracomment>Heading above the vanels of one app on the Apps page</extracomment>
-        <translation>此應用程式的 VANEL</translation>
+        <translation>此應用程式的 Vanel</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1087,6 +1087,12 @@
     </message>
     <message>
         <location line="+14"/>
+        <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
+        <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
+        <translation>你的桌面只在 Orvalin 的某個視窗處於作用中時才向它顯示剪貼簿：你在其他 App 中拷貝的內容不會進入記錄。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Nothing copied yet. Copy something and it shows up here.</source>
         <translation>尚未複製任何內容。複製內容後就會顯示在這裡。</translation>
     </message>
@@ -1633,7 +1639,7 @@
         <location filename="../OrvalinUI/Settings/Design/FlowerLookSection.cpp" line="+176"/>
         <source>VANEL TYPE</source>
         <extracomment>Caption above the flower kinds on the Design page</extracomment>
-        <translation>VANEL 類型</translation>
+        <translation>Vanel 類型</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2156,7 +2162,7 @@
         <translation>您目前所在的應用程式</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+416"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>返回您的動作</translation>
@@ -3702,7 +3708,7 @@
 <context>
     <name>PortalDesktop</name>
     <message>
-        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+93"/>
+        <location filename="../Platform/Portal/PortalDesktop.cpp" line="+95"/>
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
@@ -4856,14 +4862,14 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
         <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
-        <translation>%1重設，超出平均進度</translation>
+        <translation>將於 %1 重設，用量快於平均進度</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Resets %1</source>
         <comment>AI usage bar, when the limit resets</comment>
         <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
-        <translation>%1重設</translation>
+        <translation>將於 %1 重設</translation>
     </message>
 </context>
 <context>
@@ -4911,7 +4917,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets; %1 is a whole number from 0 to 100; %2 when the limit resets: a time of day (15:45), or a weekday and a time (Monday 15:45)</extracomment>
-        <translation>已使用 %1%，%2重設</translation>
+        <translation>已使用 %1%，將於 %2 重設</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -4990,12 +4996,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <translation>開啟應用程式</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Run a Shortcut</source>
-        <translation>執行捷徑</translation>
+        <location line="+6"/>
+        <source>Run a Shortcut (on your other computers only)</source>
+        <extracomment>Editor&apos;s action choice, shown only for a vanel made on another computer whose action runs a Shortcut there; nothing runs it on Linux</extracomment>
+        <translation>執行捷徑（僅限您的其他電腦）</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Ask AI, and put its answer where I am typing</source>
         <translation>詢問 AI，並將回答放到我正在輸入的位置</translation>
     </message>

@@ -179,7 +179,9 @@ void VanelHostingView::rehearseRing()
     rehearsal.start();
     RingRehearsal::firstFrame(ring, m_menu->findsDrawnArea());
     ++m_rehearsals;
-    if (std::exchange(m_rehearsalDue, false) && onRingRehearsed)
+    // After the last: the window is readied once what every rehearsal made
+    // and dropped can be given back.
+    if (m_unseen.empty() && std::exchange(m_rehearsalDue, false) && onRingRehearsed)
         onRingRehearsed(m_largestFrame);
     // One ring per turn of the event loop: a summon that came meanwhile is
     // served before the next. Rings prepared again meanwhile are the same

@@ -48,7 +48,7 @@ public:
     bool isPreparingRing() const { return !m_preparing.empty() || !m_unseen.empty(); }
     // Rings opened unseen so far.
     int rehearsals() const { return m_rehearsals; }
-    // After the unseen opening: the largest frame, in points, that the
+    // After the last unseen opening: the largest frame, in points, that the
     // prepared rings open in, for the window to be readied for it.
     std::function<void(const QSizeF& frame)> onRingRehearsed;
     void setOpen(bool open, double seconds) override;

@@ -173,7 +173,9 @@ StatusMenu& AppDelegate::statusMenu()
                                 return m_settingsWindow ? m_settingsWindow->newPromptsMenuTitle() : std::nullopt;
                             },
                             m_usageMenu.get(), [this] { return m_hotkeys->summonProblem(); },
-                            [this] { return m_platform.desktopProblems; },
+                            [this] {
+                                return m_platform.desktopProblems ? m_platform.desktopProblems() : QStringList();
+                            },
                             [this] { return m_hotkeys->summonTrigger(); }},
         *m_menuActions);
     return *m_statusMenu;

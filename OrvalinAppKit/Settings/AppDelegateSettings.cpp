@@ -120,6 +120,7 @@ void AppDelegate::showAISignIn(AIService service, QWidget* window, std::function
 void AppDelegate::openSettings(const std::optional<QString>& tab, const std::optional<QString>& scrollTarget)
 {
     PreferencesModel& model = m_settingsWindow->model();
+    model.setClipboardSeenOnlyInFront(!m_platform.clipboard.readsCopiesFromBehind());
     if (tab) {
         for (const auto& [value, raw] : EnumTraits<PreferencesModel::Tab>::cases) {
             if (*tab == QLatin1String(raw))

@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class QFileDialog;
 
 // A modal save, open or folder panel of the settings window: what it says,
 // what it offers and where it starts.
@@ -27,6 +30,9 @@ struct FilePanelRequest {
     // as the file dialog itself adds it; a desktop's own panel may not.
     QString completed(const QString& chosen) const;
 
+    // The request as a file dialog, not yet shown. Qt's own dialog shows the
+    // message above its folders; a desktop's native one has no place for it.
+    static std::unique_ptr<QFileDialog> dialog(const FilePanelRequest& request);
     // Shows the request as a file dialog; the chosen path, absent when
     // cancelled.
     static std::optional<QString> showDialog(const FilePanelRequest& request);

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class AccessibilityTrust;
 class Accessibility;
 class AppActivator;
@@ -69,8 +71,9 @@ struct AppPlatform {
     // own changes to it.
     PointerButtons& pointer;
     // What the desktop keeps from working, in words for the status menu (a
-    // Wayland compositor without one of the protocols the app needs).
-    QStringList desktopProblems = {};
+    // Wayland compositor without one of the protocols the app needs), as it
+    // is now: a portal may give later what the compositor lacks.
+    std::function<QStringList()> desktopProblems = {};
     // Whether the primary selection is where the front app's selection is read
     // first (no accessibility interface reaches the fields).
     bool selectionInPrimary = false;

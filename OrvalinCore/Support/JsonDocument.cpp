@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -49,7 +50,19 @@ struct JsonDocument::Impl {
 namespace {
 // A parser that grew past this for one huge text is let go rather than kept.
 constexpr std::size_t keptCapacity = std::size_t(64) << 20;
+
+std::atomic<bool> keepsParsers = true;
+
+bool keeps(std::size_t capacity)
+{
+    return keepsParsers.load(std::memory_order_relaxed) && capacity <= keptCapacity;
+}
 } // namespace
+
+void JsonDocument::keepParsers(bool keep)
+{
+    keepsParsers = keep;
+}
 
 // One parser a thread is kept for the next document: a new one allocates and
 // first touches buffers larger than the text, which costs many times the
@@ -66,7 +79,7 @@ JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 
 JsonDocument::~JsonDocument()
 {
-    if (m_impl && m_impl->parser.capacity() <= keptCapacity)
+    if (m_impl && keeps(m_impl->parser.capacity()))
         spareParser() = std::move(m_impl);
 }
 
@@ -139,7 +152,7 @@ std::optional<std::vector<JsonDocument::Span>> JsonDocument::arrayItems(const QB
         if (spans && document.current_location().error() != simdjson::OUT_OF_BOUNDS)
             spans.reset();
     }
-    if (parser->capacity() <= keptCapacity && buffer.size() <= keptCapacity) {
+    if (keeps(parser->capacity()) && keeps(buffer.size())) {
         keptParser = std::move(parser);
         keptBuffer = std::move(buffer);
     }

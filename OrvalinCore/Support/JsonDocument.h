@@ -16,6 +16,10 @@ public:
     static constexpr std::size_t maximumDepth = 1024;
 
     static std::optional<JsonDocument> parse(const QByteArray& text, QString* error = nullptr);
+    // Whether each thread keeps its parsers, and their buffers, for the next
+    // text (at first it does). A program that reads its files once in a
+    // while does better to let them go: at 1,000 vanels they hold 9 MB.
+    static void keepParsers(bool keeps);
 
     // Where one value's text lies in a larger text.
     struct Span {

@@ -15,3 +15,10 @@ void KeptHeap::keepFreedMemory()
     mallopt(M_TRIM_THRESHOLD, keptBytes);
 #endif
 }
+
+void KeptHeap::giveBackFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}

@@ -12,4 +12,8 @@ class KeptHeap {
 public:
     // Once, before the application (or anything large) is made.
     static void keepFreedMemory();
+    // Gives back to the system every whole page the heap holds freed, in
+    // every thread's arena: what the app made and dropped while preparing
+    // would otherwise stay with it for its life, idle.
+    static void giveBackFreedMemory();
 };

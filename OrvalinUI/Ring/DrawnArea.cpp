@@ -123,6 +123,15 @@ void DrawnArea::fill(const QRect& part)
     const size_t count = layersFor(m_shapes.size());
     if (m_layers.size() < count)
         m_layers.resize(count);
+    // Made here, not on the helpers: a block a short-lived thread makes stays
+    // with that thread's arena, and the heap cannot give it back once freed.
+    const int stride = wordsFor(part.width());
+    for (size_t i = 0; i < count; ++i) {
+        QImage& mask = m_layers[i].mask;
+        if (mask.width() < part.width() || mask.height() < part.height())
+            mask = QImage(part.size().expandedTo(mask.size()), QImage::Format_ARGB32_Premultiplied);
+        m_layers[i].bits.assign(size_t(stride) * size_t(part.height()), 0);
+    }
     std::vector<std::thread> helpers;
     for (size_t i = 1; i < count; ++i) {
         const auto fillOne = [this, part, i, count] { fillLayer(m_layers[i], part, i, count); };
@@ -136,19 +145,18 @@ void DrawnArea::fill(const QRect& part)
     for (std::thread& helper : helpers)
         helper.join();
 
-    m_stride = wordsFor(part.width());
+    m_stride = stride;
     std::swap(m_filled, m_layers.front().bits);
     for (size_t i = 1; i < count; ++i)
         std::transform(m_filled.begin(), m_filled.end(), m_layers[i].bits.begin(), m_filled.begin(),
                        std::bit_or<>());
 }
 
-// Fills the `index`th of `count` even shares of the shapes into the layer.
+// Fills the `index`th of `count` even shares of the shapes into the layer,
+// whose mask covers the part and whose bits are clear.
 void DrawnArea::fillLayer(Layer& layer, const QRect& part, size_t index, size_t count) const
 {
     QImage& mask = layer.mask;
-    if (mask.width() < part.width() || mask.height() < part.height())
-        mask = QImage(part.size().expandedTo(mask.size()), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&mask);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(QRect(QPoint(0, 0), part.size()), Qt::transparent);
@@ -173,7 +181,6 @@ void DrawnArea::fillLayer(Layer& layer, const QRect& part, size_t index, size_t 
 
     const int width = part.width();
     const int stride = wordsFor(width);
-    layer.bits.assign(size_t(stride) * size_t(part.height()), 0);
     for (int y = 0; y < part.height(); ++y) {
         const auto* line = reinterpret_cast<const uint32_t*>(mask.constScanLine(y));
         uint64_t* row = layer.bits.data() + size_t(y) * size_t(stride);

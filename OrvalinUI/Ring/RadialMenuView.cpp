@@ -270,15 +270,18 @@ void RadialMenuView::refreshVanels()
         }
     }
     const QSet<const RingVanelItem*> stays(kept.begin(), kept.end());
+    // Each leaving vanel waits as its place in the ring says; looked up in
+    // one table, not by a search of the ring per vanel.
+    QHash<QUuid, int> indexOf;
     for (const QPointer<RingVanelItem>& item : m_items) {
-        if (!item || item->isLeaving())
+        if (!item || item->isLeaving() || stays.contains(item))
             continue;
-        if (!stays.contains(item)) {
-            const auto index = std::find_if(placed.begin(), placed.end(),
-                                             [&item](const RingModel::Placed& p) { return p.id == item->id(); });
-            const int i = index == placed.end() ? 0 : int(index - placed.begin());
-            item->leave(entry, m_model.delay(i, count));
+        if (indexOf.isEmpty() && count > 0) {
+            indexOf.reserve(count);
+            for (int i = count - 1; i >= 0; --i)
+                indexOf.insert(placed[size_t(i)].id, i);
         }
+        item->leave(entry, m_model.delay(indexOf.value(item->id(), 0), count));
     }
     listUnplacedNames(std::move(unplaced));
     // Leaving items stay listed until they are gone, under the live ones.

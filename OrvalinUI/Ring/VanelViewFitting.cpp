@@ -326,7 +326,16 @@ double VanelView::fittedRoom(const QString& name, FlowerKind kind, int siblings,
     if (hasLineFeed)
         return room(2);
     const double oneLine = room(1);
-    if (!hasSpace || oneLine >= smallestNameScale * nameWidth(name, textScale))
+    if (!hasSpace)
+        return oneLine;
+    // A sliver of a ring of thousands has room for no line: its name need
+    // not be measured to know it gets none.
+    if (oneLine <= 0) {
+        const double twoLines = room(2);
+        if (twoLines <= 0)
+            return twoLines;
+    }
+    if (oneLine >= smallestNameScale * nameWidth(name, textScale))
         return oneLine;
     return room(2);
 }

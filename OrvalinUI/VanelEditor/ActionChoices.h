@@ -11,5 +11,8 @@ class ActionChoices {
 public:
     using Choice = std::pair<const char*, ActionType::Case>;
 
-    static const std::vector<Choice>& all();
+    // What a vanel whose action is `current` is offered. Running a Shortcut
+    // exists only on other computers: it is offered to a vanel that already
+    // does it, so that its choice shows and stays, and to no other.
+    static std::vector<Choice> offered(const ActionType& current);
 };

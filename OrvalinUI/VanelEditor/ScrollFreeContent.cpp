@@ -169,7 +169,7 @@ QWidget* ScrollFreeContent::actionPicker()
     auto* holder = new QWidget(this);
     auto* column = TightLayout::column(holder, 4);
     m_actions = new QButtonGroup(holder);
-    for (const auto& [label, action] : ActionChoices::all()) {
+    for (const auto& [label, action] : ActionChoices::offered(m_model.actionType())) {
         auto* radio = new QRadioButton(VanelEditorText::tr(label), holder);
         radio->setObjectName(ActionType(action).rawValue());
         ScaledFont::apply(*radio, {14});

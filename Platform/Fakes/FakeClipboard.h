@@ -26,6 +26,8 @@ public:
     // A desktop that ignores our writes (a Wayland compositor while none of
     // our windows has the keyboard): each is recorded, the contents stay.
     bool ignoresWrites = false;
+    // A desktop that shows other programs' copies only to the program in front.
+    bool readsFromBehind = true;
 
     QList<ClipboardItem> items() const override { return contents; }
     void replace(const QList<ClipboardItem>& items) override
@@ -70,6 +72,7 @@ public:
     bool isOwnedByTheFrontApp() const override { return ownedByFrontApp; }
     bool lastReplaceTook() const override { return replaceHolds; }
     quint64 writeCount() const override { return writes.size(); }
+    bool readsCopiesFromBehind() const override { return readsFromBehind; }
     std::optional<ExactContents> exactContents() override
     {
         if (readsWhole)

@@ -4,10 +4,12 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QSaveFile>
+#include <QTimer>
 
 namespace {
 
@@ -49,8 +51,10 @@ KWinFrontApp::KWinFrontApp(QDBusConnection bus, const QString& scriptFolder, Fro
 
 KWinFrontApp::~KWinFrontApp()
 {
-    if (m_loaded)
+    if (m_loaded) {
         kwinCall(m_bus, QStringLiteral("unloadScript"), {pluginName});
+        kwinCall(m_bus, QStringLiteral("unloadScript"), {activationPlugin});
+    }
     m_bus.unregisterObject(objectPath);
 }
 
@@ -105,13 +109,13 @@ bool KWinFrontApp::activate(quint64 window)
     file.write(activationScript(internalID).toUtf8());
     if (!file.commit())
         return false;
-    // Started, it runs once; unloaded, the next one can take its name.
+    // Started, it runs once. KWin reads a started script's file in a thread
+    // of its own, and one unloaded meanwhile never runs: the last one stays
+    // loaded until the next takes its name, or we end.
     kwinCall(m_bus, QStringLiteral("unloadScript"), {activationPlugin});
     QVariant id;
-    const bool ran = kwinCall(m_bus, QStringLiteral("loadScript"), {file.fileName(), activationPlugin}, &id)
-                     && id.toInt() >= 0 && kwinCall(m_bus, QStringLiteral("start"), {});
-    kwinCall(m_bus, QStringLiteral("unloadScript"), {activationPlugin});
-    return ran;
+    return kwinCall(m_bus, QStringLiteral("loadScript"), {file.fileName(), activationPlugin}, &id)
+           && id.toInt() >= 0 && kwinCall(m_bus, QStringLiteral("start"), {});
 }
 
 void KWinFrontApp::flowerTakesKeyboard()
@@ -122,8 +126,24 @@ void KWinFrontApp::flowerTakesKeyboard()
 
 void KWinFrontApp::flowerGaveKeyboardBack()
 {
-    if (m_lent && !m_front)
-        activate(m_lent->app.window);
+    // KWin may tell us that the flower took the active state only after
+    // this: the window it was lent from is brought back whatever we heard.
+    if (!m_lent || !activate(m_lent->app.window))
+        return;
+    // KWin runs the script a while later: keys sent right after this (a copy
+    // of the selection, a paste) must find the window active again, not
+    // reach no window at all.
+    const quint64 window = m_lent->app.window;
+    QEventLoop waiting;
+    m_windowBack = [&] {
+        if (m_front && m_front->window == window && !m_flowerActive)
+            waiting.quit();
+    };
+    QTimer::singleShot(keyboardBackBound, &waiting, &QEventLoop::quit);
+    m_windowBack();
+    if (!m_front || m_front->window != window || m_flowerActive)
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    m_windowBack = nullptr;
 }
 
 bool KWinFrontApp::load(const QString& scriptFolder)
@@ -147,12 +167,26 @@ bool KWinFrontApp::load(const QString& scriptFolder)
 
 std::optional<RunningApp> KWinFrontApp::current()
 {
+    // Keys sent now would reach the flower, or no window, not the text's.
+    if (flowerHasKeyboard()) {
+        RunningApp own;
+        own.appID = m_own.ownAppID();
+        own.pid = qint32(QCoreApplication::applicationPid());
+        return own;
+    }
     return m_front;
+}
+
+bool KWinFrontApp::flowerHasKeyboard() const
+{
+    // Once the flower lets go, KWin gives the keyboard to no window until the
+    // one it was lent from is active again.
+    return m_flowerActive || (m_lent && !m_front);
 }
 
 std::optional<qint64> KWinFrontApp::activeSince() const
 {
-    if (m_front)
+    if (m_front && !flowerHasKeyboard())
         return m_frontSince;
     // While the flower has the keyboard, what the window it took it from
     // selected is still that window's.
@@ -169,8 +203,15 @@ void KWinFrontApp::windowActivated(const QString& desktopFileName, const QString
     const QString sender = calledFromDBus() ? message().service() : QString();
     if (sender.isEmpty() || sender != m_bus.interface()->serviceOwner(kwinService).value())
         return;
-    if (pid == QCoreApplication::applicationPid())
+    if (pid == QCoreApplication::applicationPid()) {
+        // The window it took the active state from is the one the text is
+        // for, and what it selected is still its own.
+        if (m_front && !m_lent)
+            m_lent = Lent{*m_front, m_frontSince};
+        m_flowerActive = true;
         return;
+    }
+    m_flowerActive = false;
     if (desktopFileName.isEmpty() && resourceClass.isEmpty()) {
         if (m_front)
             m_leftForNone = Lent{*m_front, m_frontSince};
@@ -196,6 +237,8 @@ void KWinFrontApp::windowActivated(const QString& desktopFileName, const QString
     m_lent.reset();
     m_leftForNone.reset();
     m_front = app;
+    if (m_windowBack)
+        m_windowBack();
 }
 
 quint64 KWinFrontApp::windowNumber(const QString& internalID)

@@ -9,10 +9,14 @@
 #include <QHash>
 #include <QObject>
 
+#include <chrono>
+#include <functional>
+
 // The app in front on KDE Plasma, whose KWin tells no other program which
 // window is active: a small KWin script of ours, loaded over the session bus,
-// calls us at each activation. Only calls from KWin itself are taken, and
-// our own windows (the flower) are not the app the text is for.
+// calls us at each activation. Only calls from KWin itself are taken. While
+// our own window (the flower) is active, the app in front is ours, which no
+// text is for; the window it took the active state from is kept.
 //
 // KWin takes the active state from the window in front while the flower has
 // the keyboard, and gives it to no window when the flower lets go: that
@@ -26,6 +30,9 @@ public:
     static inline const QString objectPath = QStringLiteral("/com/orvalin/KWinWindows");
     static inline const QString interface = QStringLiteral("com.orvalin.KWinWindows");
     static inline const QString pluginName = QStringLiteral("orvalin-front-app");
+    // How long the flower, letting go of the keyboard, waits for KWin to make
+    // the window it took it from active again.
+    static constexpr std::chrono::milliseconds keyboardBackBound{1500};
 
     // Writes the script into `scriptFolder` and loads it where KWin runs on
     // the bus; `own` names our own app.
@@ -41,7 +48,9 @@ public:
     std::optional<qint64> activeSince() const;
     void setClock(const QElapsedTimer* clock) { m_clock = clock; }
 
-    // Our flower is about to take the keyboard, or has given it back.
+    // Our flower is about to take the keyboard, or has given it back; then
+    // the window it took it from is made active again, and this returns once
+    // it is, or after keyboardBackBound.
     void flowerTakesKeyboard();
     void flowerGaveKeyboardBack();
     // Asks KWin to activate one of the windows we were told of.
@@ -62,6 +71,9 @@ private:
     // Ours for KWin's id of a window, the same each time it is activated;
     // a new one each time where KWin gives no id.
     quint64 windowNumber(const QString& internalID);
+    // The flower has the active state, or has just given it back and KWin
+    // has not yet made the window it took it from active again.
+    bool flowerHasKeyboard() const;
 
     struct Lent {
         RunningApp app;
@@ -77,6 +89,10 @@ private:
     const QElapsedTimer* m_clock = nullptr;
     qint64 m_frontSince = 0;
     std::optional<Lent> m_lent;
+    // KWin says one of our windows is active: the flower has the keyboard.
+    bool m_flowerActive = false;
+    // Told of each window KWin makes active while the flower waits for one.
+    std::function<void()> m_windowBack;
     // The window in front before KWin said none is.
     std::optional<Lent> m_leftForNone;
     QHash<QString, quint64> m_windows;

@@ -5,6 +5,7 @@
 #include "Platform/Portal/PortalRequest.h"
 #include "Platform/Portal/RemoteDesktopKeyboard.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusUnixFileDescriptor>
@@ -18,12 +19,34 @@ namespace {
 const QStringList plainTextTypes{QStringLiteral("text/plain;charset=utf-8"), QStringLiteral("UTF8_STRING"),
                                  QStringLiteral("text/plain")};
 
+// Offered for a moment before the clipboard is emptied: it holds no text, so
+// the desktop keeps no copy of it.
+const QString passingType = QStringLiteral("org.nspasteboard.TransientType");
+
 // The desktop's own backend names its keys with dashes, the portal with
 // underscores.
 QVariant option(const QVariantMap& options, const QString& name)
 {
     const QVariant value = options.value(name);
     return value.isValid() ? value : options.value(QString(name).replace(u'_', u'-'));
+}
+
+// GNOME sends the types as a list within a structure, as the portal's
+// interface describes them; a bare list is taken too.
+QStringList typesIn(const QVariant& value)
+{
+    if (value.userType() != qMetaTypeId<QDBusArgument>())
+        return value.toStringList();
+    const auto argument = value.value<QDBusArgument>();
+    QStringList types;
+    if (argument.currentType() == QDBusArgument::StructureType) {
+        argument.beginStructure();
+        argument >> types;
+        argument.endStructure();
+    } else if (argument.currentType() == QDBusArgument::ArrayType) {
+        argument >> types;
+    }
+    return types;
 }
 
 } // namespace
@@ -52,13 +75,12 @@ void PortalClipboard::ownerChanged(const QDBusMessage& signal)
     const QList<QVariant> arguments = signal.arguments();
     const auto session = arguments.value(0).value<QDBusObjectPath>();
     const auto options = qdbus_cast<QVariantMap>(arguments.value(1));
-    if (!ours(session))
-        return;
-    // Our own offer taking its place is no change of someone else's.
-    if (option(options, QStringLiteral("session_is_owner")).toBool())
+    // Our own offer taking its place is no change of someone else's, and a
+    // change from before our write is undone by it.
+    if (!ours(session) || m_beforeOwnWrite || option(options, QStringLiteral("session_is_owner")).toBool())
         return;
     m_offered.reset();
-    m_othersTypes = option(options, QStringLiteral("mime_types")).toStringList();
+    m_othersTypes = typesIn(option(options, QStringLiteral("mime_types")));
     ++m_changes;
 }
 
@@ -73,7 +95,9 @@ void PortalClipboard::transfer(const QDBusMessage& signal)
     const auto found = m_offered ? m_offered->find(type) : ClipboardItem::const_iterator();
     const bool offered = m_offered && found != m_offered->end();
     const bool written = offered && serve(serial, found->second);
-    if (written && ClipboardFormats::isText(type))
+    // The desktop reads each new offer at once to keep a copy of it (GNOME);
+    // that is no paste.
+    if (written && ClipboardFormats::isText(type) && !m_beforeOwnWrite)
         ++m_textFetches;
     QDBusMessage done = QDBusMessage::createMethodCall(PortalRequest::service, PortalRequest::path, interface,
                                                        QStringLiteral("SelectionWriteDone"));
@@ -188,13 +212,9 @@ void PortalClipboard::replace(const QList<ClipboardItem>& items)
     QStringList types;
     for (const auto& [type, data] : merged)
         types << type;
-    QVariantMap options;
-    if (!types.isEmpty())
-        options.insert(QStringLiteral("mime_types"), types);
-    QDBusMessage set = QDBusMessage::createMethodCall(PortalRequest::service, PortalRequest::path, interface,
-                                                      QStringLiteral("SetSelection"));
-    set << QVariant::fromValue(QDBusObjectPath(m_session.sessionHandle())) << options;
-    m_took = m_bus.call(set, QDBus::Block, int(readBound.count())).type() == QDBusMessage::ReplyMessage;
+    // Our own offer withdrawn, the desktop would put back the copy it kept
+    // of it (GNOME): the text a paste just borrowed the clipboard for.
+    m_took = types.isEmpty() ? setSelection({passingType}) && setSelection({}) : setSelection(types);
     ++m_writes;
     ++m_changes;
     m_textFetches = 0;
@@ -203,6 +223,31 @@ void PortalClipboard::replace(const QList<ClipboardItem>& items)
     else
         m_offered.reset();
     m_othersTypes = m_took ? std::optional<QStringList>(QStringList()) : std::nullopt;
+    if (m_took)
+        takeInWhatCameBeforeTheWrite();
+}
+
+// No types withdraw our offer.
+bool PortalClipboard::setSelection(const QStringList& types)
+{
+    QVariantMap options;
+    if (!types.isEmpty())
+        options.insert(QStringLiteral("mime_types"), types);
+    QDBusMessage set = QDBusMessage::createMethodCall(PortalRequest::service, PortalRequest::path, interface,
+                                                      QStringLiteral("SetSelection"));
+    set << QVariant::fromValue(QDBusObjectPath(m_session.sessionHandle())) << options;
+    return m_bus.call(set, QDBus::Block, int(readBound.count())).type() == QDBusMessage::ReplyMessage;
+}
+
+// The desktop's signals come in order with its answer, so those that came
+// before it are waiting already: another program's copy made before our write
+// is not taken for a newer one, and the desktop's own read of our offer is
+// not taken for a paste.
+void PortalClipboard::takeInWhatCameBeforeTheWrite()
+{
+    m_beforeOwnWrite = true;
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    m_beforeOwnWrite = false;
 }
 
 quint64 PortalClipboard::changeCount() const
@@ -248,6 +293,11 @@ bool PortalClipboard::isOwnedByTheFrontApp() const
 bool PortalClipboard::lastReplaceTook() const
 {
     return throughPortal() ? m_took : m_withoutPortal.lastReplaceTook();
+}
+
+bool PortalClipboard::readsCopiesFromBehind() const
+{
+    return throughPortal() || m_withoutPortal.readsCopiesFromBehind();
 }
 
 quint64 PortalClipboard::writeCount() const

@@ -43,6 +43,7 @@ public:
     bool isOwnedByTheFrontApp() const override;
     bool lastReplaceTook() const override;
     quint64 writeCount() const override;
+    bool readsCopiesFromBehind() const override;
     std::optional<ExactContents> exactContents() override;
     bool offerExactly(const ClipboardTargets& targets) override;
 
@@ -57,6 +58,8 @@ private:
     QStringList typesOnOffer() const;
     ExactContents readAll() const;
     bool serve(uint serial, const QByteArray& data);
+    bool setSelection(const QStringList& types);
+    void takeInWhatCameBeforeTheWrite();
 
     QDBusConnection m_bus;
     const RemoteDesktopKeyboard& m_session;
@@ -70,4 +73,6 @@ private:
     quint64 m_changes = 0;
     quint64 m_writes = 0;
     int m_textFetches = 0;
+    // While what the desktop sent before it answered our write is handled.
+    bool m_beforeOwnWrite = false;
 };

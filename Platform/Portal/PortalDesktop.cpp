@@ -66,8 +66,10 @@ QString PortalDesktop::desktopName(const QString& currentDesktop)
 }
 
 QStringList PortalDesktop::problemsFor(const QString& desktop, bool connected, QStringList missing, bool windowsOnX11,
-                                       bool frontAppNamed)
+                                       bool frontAppNamed, bool clipboardThroughPortal)
 {
+    if (clipboardThroughPortal)
+        missing.removeAll(QStringLiteral("zwlr_data_control_manager_v1"));
     // The portal types in its place, and KWin's script tells the app in front.
     missing.removeAll(QStringLiteral("zwp_virtual_keyboard_manager_v1"));
     if (frontAppNamed)
@@ -85,7 +87,7 @@ QStringList PortalDesktop::problems() const
 {
     const QString name = desktopName(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
     QStringList problems = problemsFor(name, wayland.connection.isConnected(), wayland.connection.missingProtocols(),
-                                       m_windowsOnX11, kwinFront.isLoaded());
+                                       m_windowsOnX11, kwinFront.isLoaded(), keyboard.clipboardEnabled());
     // A portal that has not answered yet may still be there: the menu shows
     // these at start, and would say so for the whole session.
     if (keyboard.state() == RemoteDesktopKeyboard::State::missing && !keyboard.awaitsPortal())

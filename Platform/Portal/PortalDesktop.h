@@ -39,8 +39,10 @@ public:
     static QString defaultScriptFolder();
 
     QStringList problems() const;
+    // `clipboardThroughPortal`: the remote desktop session gives the
+    // clipboard (GNOME 48), in place of data-control.
     static QStringList problemsFor(const QString& desktop, bool connected, QStringList missing, bool windowsOnX11,
-                                   bool frontAppNamed);
+                                   bool frontAppNamed, bool clipboardThroughPortal);
     // The desktop's name for the status menu, from XDG_CURRENT_DESKTOP.
     static QString desktopName(const QString& currentDesktop);
 

@@ -1,5 +1,6 @@
 #include "Platform/X11/X11FrameReadying.h"
 
+#include "OrvalinCore/Support/KeptHeap.h"
 #include "Platform/X11/XcbLink.h"
 
 #include <algorithm>
@@ -75,6 +76,7 @@ bool readyServer(xcb_connection_t* connection, std::uint32_t window, const QSize
 
 void readyHeap(std::size_t bytes)
 {
+    KeptHeap::giveBackFreedMemory();
     const std::size_t total = bytes + heapMargin;
     auto* block = static_cast<volatile char*>(std::malloc(total));
     if (!block)

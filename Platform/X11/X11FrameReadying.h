@@ -20,9 +20,10 @@ namespace X11FrameReadying {
 // take it in; false when it did not (the window is gone, say).
 bool readyServer(xcb_connection_t* connection, std::uint32_t window, const QSize& pixels);
 
-// Writes each page of a heap block of `bytes`, and of a margin that the small
-// blocks made in the meantime may take, then frees it: with the freed memory
-// kept (KeptHeap), the next block of that size is served from those pages.
+// Gives back what the heap holds freed, then writes each page of a heap block
+// of `bytes`, and of a margin that the small blocks made in the meantime may
+// take, and frees it: with the freed memory kept (KeptHeap), the next block of
+// that size is served from those pages, and the idle app keeps no more.
 void readyHeap(std::size_t bytes);
 
 } // namespace X11FrameReadying

@@ -3,6 +3,7 @@
 
 Usage: drive.py NAME=COMMAND... [--sizes 1000,10000] [--requests 50]
 Each COMMAND is run through the shell with ORVALIN_STORE set to a generated store.
+Besides the medians it prints each server's peak resident memory over its run.
 """
 import json
 import os
@@ -50,7 +51,8 @@ class Server:
         env = dict(os.environ, ORVALIN_STORE=store)
         # A reply of megabytes read through the default 8 KB buffer costs the
         # client more than some servers take to write it.
-        self.process = subprocess.Popen(command, shell=True, env=env, stdin=subprocess.PIPE,
+        # Exec'd, so that the process is the server itself and its memory is the server's.
+        self.process = subprocess.Popen("exec " + command, shell=True, env=env, stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, bufsize=1 << 20)
         self.next_id = 0
 
@@ -79,6 +81,14 @@ class Server:
         if "error" in reply and method != "prompts/get":
             raise RuntimeError(f"{method}: {reply['error']}")
         return reply
+
+    def peak_mib(self):
+        """The most memory the server has held resident so far (VmHWM), in MiB."""
+        with open(f"/proc/{self.process.pid}/status", encoding="ascii") as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) / 1024
+        raise RuntimeError("no VmHWM for the server")
 
     def close(self):
         self.process.stdin.close()
@@ -123,6 +133,7 @@ def main(argv):
     print("|---|---|" + "---|" * len(commands))
     for size in sizes:
         results = {}
+        peaks = {}
         labels = []
         for name, command in commands:
             # A store of its own for each server: one's writes never weigh on the next.
@@ -161,10 +172,13 @@ def main(argv):
                 server.send("notifications/initialized", notification=True)
                 for label, method, params, *before in cases:
                     results[(name, label)] = measure(server, method, params, requests, *before)
+                peaks[name] = server.peak_mib()
                 server.close()
         for label in labels:
             row = " | ".join(f"{results[(name, label)]:.2f}" for name, _ in commands)
             print(f"| {size} | {label} | {row} |", flush=True)
+        row = " | ".join(f"{peaks[name]:.1f} MiB" for name, _ in commands)
+        print(f"| {size} | peak resident memory | {row} |", flush=True)
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -83,12 +84,12 @@ protected:
     {
         environment = appEnvironment(platform);
         QFile settings(home.filePath(QStringLiteral("store/settings.json")));
-        if (environment.isEmpty() || !settings.open(QIODevice::WriteOnly)
-            // A template's missing selection stays empty: what the user
-            // copied may then reach the field only by a paste.
-            || settings.write(R"({"hasCompletedOnboarding": true, "walkthroughVersion": 4,
-                                  "selectionFallback": "insertBare"})")
-                   < 0)
+        // A template's missing selection stays empty: what the user copied
+        // may then reach the field only by a paste.
+        const QByteArray chosen = QByteArrayLiteral(R"({"hasCompletedOnboarding": true, "walkthroughVersion": 4,
+                                                        "selectionFallback": "insertBare", "clipboardHistoryEnabled": )")
+                                  + (keepsCopies ? "true}" : "false}");
+        if (environment.isEmpty() || !settings.open(QIODevice::WriteOnly) || settings.write(chosen) < 0)
             return false;
         settings.close();
         app.setProcessEnvironment(environment);
@@ -184,6 +185,22 @@ protected:
         });
     }
 
+    // The user copies what they select: Ctrl+C in the field that has the
+    // keyboard.
+    void userCopiesIn(TextFieldWindow& field, const QString& text)
+    {
+        field.select(text);
+        ASSERT_TRUE(shell().pressKeys({XK_Control_L, XK_c})) << qPrintable(shell().error());
+        ASSERT_TRUE(waitUntil([&] {
+            const ClipboardItem seen = field.clipboard();
+            return std::any_of(seen.begin(), seen.end(), [&](const ClipboardItem::value_type& type) {
+                return type.first.startsWith(QLatin1String("text/plain")) && type.second == text.toUtf8();
+            });
+        })) << "the field did not copy " << qPrintable(text) << ": " << ::testing::PrintToString(field.clipboard());
+    }
+
+    // "Keep what I copy" on.
+    bool keepsCopies = false;
     TemporaryFolder home;
     EnvironmentOverride fieldEnvironment;
     QProcessEnvironment environment;
@@ -276,6 +293,63 @@ TEST_P(GnomeRoadTest, InsertNeverPastesAClipboardOrvalinCouldNotWrite)
         EXPECT_EQ(clipboard(), usersClipboard);
         const bool pastes = platform.isEmpty() || GetParam() == Kind::gnome48;
         EXPECT_EQ(log().contains(QStringLiteral("insert.paste")), pastes) << qPrintable(log());
+        TearDown();
+        m_log.clear();
+    }
+}
+
+// With "Keep what I copy" on, texts copied in other apps reach the clipboard
+// history while they have the keyboard: the ring gains its clipboard vanel,
+// whose inner ring holds one vanel for each. A native Wayland client reads
+// the clipboard through the remote desktop session where GNOME gives one
+// (48); GNOME 43 hands it the clipboard only while it has the keyboard.
+TEST_P(GnomeRoadTest, CopiesMadeInOtherAppsReachTheClipboardHistory)
+{
+    keepsCopies = true;
+    const QString copies[] = {QStringLiteral("copied in Qt"), QStringLiteral("copied in GTK ✓")};
+    for (const QString& platform : {QString(), QStringLiteral("wayland")}) {
+        SCOPED_TRACE(platform.isEmpty() ? "the app's own road" : "a native Wayland client");
+        environment = appEnvironment(platform);
+        // A blank clipboard, which the history leaves out, so that it holds
+        // nothing from before.
+        ASSERT_TRUE(userCopies(QString()));
+        ASSERT_TRUE(startApp(platform)) << qPrintable(log()) << qPrintable(shell().error());
+        std::optional<DesktopWindow> button;
+        ASSERT_TRUE(waitUntil([&] { return (button = flower()).has_value(); })) << qPrintable(log());
+        {
+            TextFieldWindow qt(TextFieldWindow::Toolkit::qt);
+            ASSERT_TRUE(qt.isReady());
+            ASSERT_TRUE(fieldHasTheKeyboard(qt));
+            ASSERT_NO_FATAL_FAILURE(userCopiesIn(qt, copies[0]));
+            // The history is read twice a second: each copy is seen on its own.
+            waitUntil([] { return false; }, 1500ms);
+            TextFieldWindow gtk(TextFieldWindow::Toolkit::gtk);
+            ASSERT_TRUE(gtk.isReady());
+            ASSERT_TRUE(fieldHasTheKeyboard(gtk));
+            ASSERT_NO_FATAL_FAILURE(userCopiesIn(gtk, copies[1]));
+            waitUntil([] { return false; }, 1500ms);
+        }
+        // With the fields gone nothing covers the flower; the ring's
+        // clipboard vanel comes last and opens the copies' ring.
+        QFile::remove(home.filePath(QStringLiteral("state/Orvalin/runtime.json")));
+        ASSERT_TRUE(shell().click(button->frame.center()));
+        std::optional<Ring> open;
+        ASSERT_TRUE(waitUntil([&] { return (open = ring()) && open->petals.size() >= 5; })) << qPrintable(log());
+        const bool seesCopies = platform.isEmpty() || GetParam() == Kind::gnome48;
+        std::size_t kept = 0;
+        if (open->petals.size() == 6 || seesCopies) {
+            ASSERT_EQ(open->petals.size(), 6u) << "no clipboard vanel on the ring: " << qPrintable(log());
+            QFile::remove(home.filePath(QStringLiteral("state/Orvalin/runtime.json")));
+            ASSERT_TRUE(shell().pressKeys({XK_6}));
+            waitUntil([&] { return (open = ring()) && open->petals.size() == 2; }, 5s);
+            kept = open ? open->petals.size() : 0;
+        }
+        if (seesCopies)
+            EXPECT_EQ(kept, 2u) << qPrintable(log());
+        else
+            // Given the keyboard, the ring may see the last copy; never the
+            // one before it.
+            EXPECT_LE(kept, 1u) << qPrintable(log());
         TearDown();
         m_log.clear();
     }

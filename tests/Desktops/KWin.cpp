@@ -64,7 +64,7 @@ std::optional<QByteArray> readToEnd(int fd, std::chrono::milliseconds bound)
 KWin::KWin(QDBusConnection bus, QString scriptFolder, QString waylandSocket, QString applicationsFolder)
     : m_bus(std::move(bus))
     , m_folder(std::move(scriptFolder))
-    , m_pointer(std::make_unique<KWinFakeInput>(std::move(waylandSocket), std::move(applicationsFolder)))
+    , m_fakeInput(std::make_unique<KWinFakeInput>(std::move(waylandSocket), std::move(applicationsFolder)))
 {
     m_registered = m_bus.registerObject(reportPath, this, QDBusConnection::ExportScriptableSlots);
 }
@@ -197,16 +197,24 @@ bool KWin::screenshot(const QString& pngFile)
 
 bool KWin::movePointer(QPointF position)
 {
-    if (m_pointer->moveTo(position))
+    if (m_fakeInput->moveTo(position))
         return true;
-    m_error = m_pointer->error();
+    m_error = m_fakeInput->error();
     return false;
 }
 
 bool KWin::click(QPointF position, Qt::MouseButton button)
 {
-    if (movePointer(position) && m_pointer->press(button) && m_pointer->release(button))
+    if (movePointer(position) && m_fakeInput->press(button) && m_fakeInput->release(button))
         return true;
-    m_error = m_pointer->error();
+    m_error = m_fakeInput->error();
+    return false;
+}
+
+bool KWin::pressKeys(const std::vector<quint32>& keyCodes)
+{
+    if (m_fakeInput->pressKeys(keyCodes))
+        return true;
+    m_error = m_fakeInput->error();
     return false;
 }

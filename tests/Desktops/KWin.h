@@ -15,8 +15,8 @@ class KWinFakeInput;
 
 // KWin and KDE's portal as a test drives them: KWin scripts loaded over the
 // bus, which report back to this object, KWin's own screenshots, a pointer
-// through KWin's fake input, and the permission store the KDE portal consults
-// before it asks the user.
+// and keys through KWin's fake input, and the permission store the KDE portal
+// consults before it asks the user.
 class KWin : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.orvalin.tests.KWinScriptReport")
@@ -49,6 +49,9 @@ public:
     bool movePointer(QPointF position);
     // Moves there, presses and releases.
     bool click(QPointF position, Qt::MouseButton button = Qt::LeftButton);
+    // Holds the keys down in turn and lets them go, by Linux input codes
+    // (linux/input-event-codes.h).
+    bool pressKeys(const std::vector<quint32>& keyCodes);
 
 public Q_SLOTS:
     Q_SCRIPTABLE void report(const QString& text);
@@ -60,7 +63,7 @@ private:
     QString m_folder;
     QString m_error;
     std::optional<QString> m_reported;
-    std::unique_ptr<KWinFakeInput> m_pointer;
+    std::unique_ptr<KWinFakeInput> m_fakeInput;
     int m_runs = 0;
     bool m_registered = false;
 };

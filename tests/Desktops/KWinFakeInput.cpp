@@ -136,3 +136,24 @@ bool KWinFakeInput::button(Qt::MouseButton which, bool pressed)
     org_kde_kwin_fake_input_button(m_input, code, pressed ? 1 : 0);
     return sent();
 }
+
+bool KWinFakeInput::key(quint32 keyCode, bool pressed)
+{
+    org_kde_kwin_fake_input_keyboard_key(m_input, keyCode, pressed ? 1 : 0);
+    return sent();
+}
+
+bool KWinFakeInput::pressKeys(const std::vector<quint32>& keyCodes)
+{
+    if (!connect())
+        return false;
+    for (const quint32 code : keyCodes) {
+        if (!key(code, true))
+            return false;
+    }
+    for (auto code = keyCodes.rbegin(); code != keyCodes.rend(); ++code) {
+        if (!key(*code, false))
+            return false;
+    }
+    return true;
+}

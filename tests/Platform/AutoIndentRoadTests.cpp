@@ -64,7 +64,9 @@ protected:
 
     // The title names the file before every editor takes keys (gedit loads
     // the file after showing it, and a key before that is lost): a key
-    // pressed again until one is saved, then the file emptied again.
+    // pressed again until one is saved, then the file emptied again. gedit
+    // writes the file before its save ends and takes no key until it has
+    // ended, when the title's mark of unsaved changes goes.
     bool takesKeys()
     {
         const bool saves = waitUntil([&] {
@@ -72,7 +74,12 @@ protected:
             return waitUntil([&] { return !saved().isEmpty(); }, 500ms);
         }, 30s);
         xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace"), QStringLiteral("ctrl+s")});
-        return saves && waitUntil([&] { return saved().isEmpty(); }, 10s);
+        return saves && waitUntil([&] { return saved().isEmpty() && !windowName().startsWith(u'*'); }, 10s);
+    }
+
+    static QString windowName()
+    {
+        return programOutput(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")});
     }
 
     void TearDown() override

@@ -2,6 +2,7 @@
 #include "Platform/X11/X11Display.h"
 #include "Platform/X11/X11FrameReadying.h"
 #include "Platform/X11/XcbLink.h"
+#include "tests/Support/PeakMemory.h"
 
 #include <QRasterWindow>
 #include <QSurfaceFormat>
@@ -106,6 +107,29 @@ TEST(X11FrameReadyingTest, AFrameOfTheReadiedSizeLandsOnPagesAlreadyWritten)
     for (void* block : small)
         std::free(block);
     EXPECT_LT(faults, pages / 10) << "of " << pages << " pages";
+}
+
+// What the app made and dropped before the readying (a rehearsal's images,
+// a parse's buffers) goes back to the system; the frame's own pages stay.
+TEST(X11FrameReadyingTest, WhatTheHeapHeldFreedBeforeTheReadyingGoesBack)
+{
+    if (addressSanitized)
+        GTEST_SKIP() << "the address sanitizer's heap holds freed blocks back on purpose";
+    KeptHeap::keepFreedMemory();
+    constexpr std::size_t droppedBytes = 24 * 1024 * 1024;
+    auto* dropped = static_cast<char*>(std::malloc(droppedBytes));
+    ASSERT_NE(dropped, nullptr);
+    // Holds the dropped block off the heap's top, where it would stay however
+    // the top is trimmed.
+    void* after = std::malloc(64);
+    std::memset(dropped, 1, droppedBytes);
+    std::free(dropped);
+    const qint64 before = PeakMemory::resident();
+
+    X11FrameReadying::readyHeap(772 * 772 * 4);
+    const qint64 given = before - PeakMemory::resident();
+    std::free(after);
+    EXPECT_GT(given, qint64(droppedBytes / 2)) << "of " << droppedBytes << " bytes dropped";
 }
 
 } // namespace

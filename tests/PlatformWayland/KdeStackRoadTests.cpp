@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
+#include <linux/input-event-codes.h>
 
 #include <algorithm>
 #include <functional>
@@ -239,21 +240,51 @@ protected:
                && waitUntil([&] { return appLog().contains(QStringLiteral("[orvalin] started ")); }, 20s);
     }
 
+    // The app's command line, as a desktop shortcut runs it; its exit status.
+    // The test's own clipboard answers the app meanwhile.
+    int command(const QStringList& arguments)
+    {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ORVALIN_APP_PROGRAM), arguments);
+        if (!waitUntil([&] { return program.state() == QProcess::NotRunning; }, 15s))
+            return -1;
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    }
+
     std::optional<RuntimeSnapshot> openRing()
     {
-        QProcess summon;
-        summon.setProcessEnvironment(environment);
-        summon.start(QStringLiteral(ORVALIN_APP_PROGRAM), {QStringLiteral("--summon")});
-        if (!summon.waitForFinished(15000) || summon.exitCode() != 0)
+        if (command({QStringLiteral("--summon")}) != 0)
             return std::nullopt;
+        return openedRing(10s);
+    }
+
+    // The ring once it is open and KWin shows it, at its size and with the
+    // keyboard, within `bound`. The app asks for both as the ring opens; on a
+    // busy machine KWin takes them in a while later, and a press before that
+    // reaches the window below, as a user's would.
+    std::optional<RuntimeSnapshot> openedRing(std::chrono::milliseconds bound)
+    {
         std::optional<RuntimeSnapshot> snapshot;
         const bool open = waitUntil([&] {
             snapshot = JSONFileStore(home.filePath(QStringLiteral("state/Orvalin")))
                            .load<RuntimeSnapshot>(RuntimeSnapshot::fileName);
             return snapshot && snapshot->radius > 0 && snapshot->count > 0
                    && appLog().contains(QStringLiteral("ring_navigation_registered"));
-        }, 10s);
-        return open ? snapshot : std::nullopt;
+        }, bound);
+        if (!open)
+            return std::nullopt;
+        const bool takenIn = waitUntil([&] {
+            const QStringList active =
+                stack.kwin()
+                    .run(QStringLiteral("const a = workspace.activeWindow || workspace.activeClient;"
+                                        "report(a ? a.pid + ' ' + a.frameGeometry.width : '');"))
+                    .value_or(QString())
+                    .split(u' ');
+            return active.size() == 2 && active[0].toLongLong() == app.processId()
+                   && active[1].toDouble() >= 2 * snapshot->radius;
+        }, bound);
+        return takenIn ? snapshot : std::nullopt;
     }
 
     // The test's own keyboard: a session of the same portal.
@@ -280,6 +311,33 @@ protected:
         return snapshot && snapshot->count == count ? snapshot : std::nullopt;
     }
 
+    // The history is polled, on a busy machine late: a ring opened before
+    // the copy was seen has no clipboard vanel, one opened once it was has.
+    std::optional<RuntimeSnapshot> ringWithTheClipboardVanel(int starters)
+    {
+        for (int opening = 0; opening < 5; ++opening) {
+            const std::optional<RuntimeSnapshot> ring = openRing();
+            if (!ring || ring->count == starters + 1)
+                return ring;
+            if (keyboard().state() != RemoteDesktopKeyboard::State::started)
+                return std::nullopt;
+            keyboard().pressKey(XK_Escape, KeySender::Modifier::none);
+            if (!ringCloses())
+                return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    bool ringCloses()
+    {
+        return waitUntil([&] {
+            return JSONFileStore(home.filePath(QStringLiteral("state/Orvalin")))
+                       .load<RuntimeSnapshot>(RuntimeSnapshot::fileName)
+                       .value_or(RuntimeSnapshot{})
+                       .radius == 0;
+        });
+    }
+
     TemporaryFolder home;
     JSONFileStore store{home.filePath(QStringLiteral("store"))};
     Settings settings;
@@ -298,46 +356,60 @@ protected:
 // vanel was chosen by its digit or by the pointer.
 class KdeAppChoiceTest : public KdeAppRoadTest {
 protected:
-    void choosesTheThirdStarter(const std::function<void(const RuntimeSnapshot& ring)>& choose)
+    // The user's window with a selection in front, a clipboard of two types,
+    // the app started with its starter vanels.
+    void openTheUsersWindow()
     {
-        WaylandDesktop hands(stack.waylandSocket());
-        ASSERT_TRUE(hands.selections.isAvailable());
-        TextFieldWindow field(TextFieldWindow::Toolkit::qt);
-        ASSERT_TRUE(field.isReady());
+        hands = std::make_unique<WaylandDesktop>(stack.waylandSocket());
+        ASSERT_TRUE(hands->selections.isAvailable());
+        field = std::make_unique<TextFieldWindow>(TextFieldWindow::Toolkit::qt);
+        ASSERT_TRUE(field->isReady());
         ASSERT_TRUE(startApp()) << qPrintable(appLog());
-        const std::vector<Vanel> starters = [&] {
-            std::vector<Vanel> vanels = store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value();
-            std::erase_if(vanels, [](const Vanel& v) { return !v.isVisible(); });
-            std::stable_sort(vanels.begin(), vanels.end(),
-                             [](const Vanel& a, const Vanel& b) { return a.slot < b.slot; });
-            return vanels;
-        }();
+        starters = store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value();
+        std::erase_if(starters, [](const Vanel& v) { return !v.isVisible(); });
+        std::stable_sort(starters.begin(), starters.end(),
+                         [](const Vanel& a, const Vanel& b) { return a.slot < b.slot; });
         ASSERT_EQ(starters.size(), DefaultVanels::starters().size());
         ASSERT_TRUE(DefaultVanels::isUntouchedStarter(starters[2]));
-        hands.clipboard.offerExactly({{QStringLiteral("text/plain"), QStringLiteral("text/plain"), 8,
-                                       QByteArrayLiteral("the user's own")},
-                                      {QStringLiteral("text/html"), QStringLiteral("text/html"), 8,
-                                       QByteArrayLiteral("<i>the user's own</i>")}});
-        const std::optional<ExactContents> clipboardBefore = hands.clipboard.exactContents();
+        hands->clipboard.offerExactly({{QStringLiteral("text/plain"), QStringLiteral("text/plain"), 8,
+                                        QByteArrayLiteral("the user's own")},
+                                       {QStringLiteral("text/html"), QStringLiteral("text/html"), 8,
+                                        QByteArrayLiteral("<i>the user's own</i>")}});
+        clipboardBefore = hands->clipboard.exactContents();
         ASSERT_TRUE(clipboardBefore && clipboardBefore->whole && clipboardBefore->targets.size() == 2);
-        field.select(QStringLiteral("Please fix teh spelling"), 11, 14);
+        field->select(QStringLiteral("Please fix teh spelling"), 11, 14);
+    }
 
-        const std::optional<RuntimeSnapshot> ring = openRing();
-        ASSERT_TRUE(ring) << qPrintable(appLog());
-        ASSERT_EQ(int(ring->vanelSlots.size()), ring->count);
-        ASSERT_NO_FATAL_FAILURE(choose(*ring));
-
+    // The third starter replaced the selection, and the clipboard is the
+    // user's again.
+    void expectTheThirdStarterInTheField()
+    {
         const QString expected =
             QStringLiteral("Please fix ")
             + QString(starters[2].templateText).replace(QStringLiteral("{{selection}}"), QStringLiteral("teh"))
             + QStringLiteral(" spelling");
-        EXPECT_EQ(field.settledText(expected).toStdString(), expected.toStdString()) << qPrintable(appLog());
-        EXPECT_TRUE(waitUntil([&] { return appLog().contains(QStringLiteral("execution_ok")); }, 10s))
-            << qPrintable(appLog());
+        EXPECT_EQ(field->settledText(expected).toStdString(), expected.toStdString()) << qPrintable(appLog());
         std::optional<ExactContents> clipboardAfter;
-        waitUntil([&] { return (clipboardAfter = hands.clipboard.exactContents()) == clipboardBefore; });
+        waitUntil([&] { return (clipboardAfter = hands->clipboard.exactContents()) == clipboardBefore; });
         EXPECT_EQ(clipboardAfter, clipboardBefore) << qPrintable(appLog());
     }
+
+    void choosesTheThirdStarter(const std::function<void(const RuntimeSnapshot& ring)>& choose)
+    {
+        ASSERT_NO_FATAL_FAILURE(openTheUsersWindow());
+        const std::optional<RuntimeSnapshot> ring = openRing();
+        ASSERT_TRUE(ring) << qPrintable(appLog());
+        ASSERT_EQ(int(ring->vanelSlots.size()), ring->count);
+        ASSERT_NO_FATAL_FAILURE(choose(*ring));
+        expectTheThirdStarterInTheField();
+        EXPECT_TRUE(waitUntil([&] { return appLog().contains(QStringLiteral("execution_ok")); }, 10s))
+            << qPrintable(appLog());
+    }
+
+    std::unique_ptr<WaylandDesktop> hands;
+    std::unique_ptr<TextFieldWindow> field;
+    std::vector<Vanel> starters;
+    std::optional<ExactContents> clipboardBefore;
 };
 
 TEST_P(KdeAppChoiceTest, AVanelChosenByItsDigitReplacesTheSelectionInTheWindowBehind)
@@ -350,14 +422,38 @@ TEST_P(KdeAppChoiceTest, AVanelChosenByItsDigitReplacesTheSelectionInTheWindowBe
 
 TEST_P(KdeAppChoiceTest, AVanelChosenByThePointerReplacesTheSelectionInTheWindowBehind)
 {
-    if (GetParam() == Kind::kwin527)
-        GTEST_SKIP() << "Fails on KWin 5.27: the vanel runs in the field, but without the selection it replaces";
     choosesTheThirdStarter([&](const RuntimeSnapshot& ring) {
         // Screen points count upward from the screen's bottom.
         const RuntimeSnapshot::Slot& slot = ring.vanelSlots[2];
         ASSERT_TRUE(stack.kwin().click(QPointF(slot.x, ring.mainScreenHeight - slot.y)))
             << qPrintable(stack.kwin().error());
     });
+}
+
+// Plasma 6's portal names the app by its desktop entry and binds its summon
+// key, which then opens the ring from KWin's own keyboard; `orvalin --insert`,
+// as a shortcut of the desktop runs it, puts a vanel into the window in front
+// and gives the user's clipboard back.
+class KdePlasma6AppTest : public KdeAppChoiceTest {
+};
+
+TEST_P(KdePlasma6AppTest, TheBoundSummonKeyOpensTheRingAndInsertGoesIntoTheWindowInFront)
+{
+    ASSERT_NO_FATAL_FAILURE(openTheUsersWindow());
+    // Bound a moment after the start: pressed until the ring opens.
+    std::optional<RuntimeSnapshot> ring;
+    for (int press = 0; press < 10 && !ring; ++press) {
+        ASSERT_TRUE(stack.kwin().pressKeys({KEY_LEFTCTRL, KEY_LEFTALT, KEY_SPACE})) << qPrintable(stack.kwin().error());
+        ring = openedRing(3s);
+    }
+    ASSERT_TRUE(ring) << qPrintable(appLog());
+    EXPECT_FALSE(appLog().contains(QStringLiteral("summon_refused"))) << qPrintable(appLog());
+    ASSERT_EQ(keyboard().state(), RemoteDesktopKeyboard::State::started);
+    keyboard().pressKey(XK_Escape, KeySender::Modifier::none);
+    ASSERT_TRUE(ringCloses()) << qPrintable(appLog());
+
+    EXPECT_EQ(command({QStringLiteral("--insert"), starters[2].name}), 0) << qPrintable(appLog());
+    expectTheThirdStarterInTheField();
 }
 
 // With "Keep what I copy" on, copies other programs make with wl-copy reach
@@ -382,10 +478,7 @@ TEST_P(KdeAppRoadTest, CopiesMadeWithWlCopyReachTheClipboardRing)
         // The history is polled twice a second: each copy is seen on its own.
         waitUntil([] { return false; }, 700ms);
     }
-    ASSERT_TRUE(waitUntil([&] { return JSONFileStore(home.filePath(QStringLiteral("state/Orvalin")))
-                                           .load<RuntimeSnapshot>(RuntimeSnapshot::fileName)
-                                           .value_or(RuntimeSnapshot{})
-                                           .radius == 0; }));
+    ASSERT_TRUE(ringCloses());
     ASSERT_TRUE(openRing()) << qPrintable(appLog());
     ASSERT_TRUE(ringOf(starters + 1)) << qPrintable(appLog());
     keyboard().typeCharacter(QString::number(starters + 1));
@@ -393,10 +486,9 @@ TEST_P(KdeAppRoadTest, CopiesMadeWithWlCopyReachTheClipboardRing)
 }
 
 // A copy chosen on the clipboard vanel's inner ring is pasted into the
-// window behind the ring, and the clipboard still holds it afterwards.
-// Off while it fails on both KWins: the field never asks for the pasted text,
-// KWin ends with the flower active, and the run still counts as done.
-TEST_P(KdeAppRoadTest, DISABLED_ACopyChosenOnTheInnerRingIsPastedIntoTheWindowBehind)
+// window behind the ring, not into the ring, which still has the keyboard as
+// the copy is chosen; the clipboard holds the copy afterwards.
+TEST_P(KdeAppRoadTest, ACopyChosenOnTheInnerRingIsPastedIntoTheWindowBehind)
 {
     settings.clipboardHistoryEnabled = true;
     TextFieldWindow field(TextFieldWindow::Toolkit::qt);
@@ -409,12 +501,9 @@ TEST_P(KdeAppRoadTest, DISABLED_ACopyChosenOnTheInnerRingIsPastedIntoTheWindowBe
     ASSERT_TRUE(wlCopy.waitForFinished(10000));
     ASSERT_EQ(wlCopy.exitCode(), 0);
     const int starters = int(DefaultVanels::starters().size());
-    // The history is polled twice a second.
-    waitUntil([] { return false; }, 700ms);
     field.select(QStringLiteral("before "), 7, 7);
 
-    ASSERT_TRUE(openRing()) << qPrintable(appLog());
-    ASSERT_TRUE(ringOf(starters + 1)) << qPrintable(appLog());
+    ASSERT_TRUE(ringWithTheClipboardVanel(starters)) << qPrintable(appLog());
     ASSERT_EQ(keyboard().state(), RemoteDesktopKeyboard::State::started);
     keyboard().typeCharacter(QString::number(starters + 1));
     ASSERT_TRUE(ringOf(1)) << qPrintable(appLog());
@@ -432,6 +521,7 @@ INSTANTIATE_TEST_SUITE_P(KWin527, KdeStackRoadTest, ::testing::Values(Kind::kwin
 INSTANTIATE_TEST_SUITE_P(KWin63, KdeStackRoadTest, ::testing::Values(Kind::kwin63));
 INSTANTIATE_TEST_SUITE_P(KWin527, KdeAppChoiceTest, ::testing::Values(Kind::kwin527));
 INSTANTIATE_TEST_SUITE_P(KWin63, KdeAppChoiceTest, ::testing::Values(Kind::kwin63));
+INSTANTIATE_TEST_SUITE_P(KWin63, KdePlasma6AppTest, ::testing::Values(Kind::kwin63));
 INSTANTIATE_TEST_SUITE_P(KWin527, KdeAppRoadTest, ::testing::Values(Kind::kwin527));
 INSTANTIATE_TEST_SUITE_P(KWin63, KdeAppRoadTest, ::testing::Values(Kind::kwin63));
 

@@ -87,7 +87,8 @@ TEST_F(PortalClipboardFixture, TheSessionsClipboardTakesAWriteThatAPasteReads)
     EXPECT_TRUE(clipboard->lastReplaceTook());
     EXPECT_GT(clipboard->changeCount(), before);
     EXPECT_EQ(standIn->sessionOffer(), QStringList{QStringLiteral("text/plain")});
-    EXPECT_EQ(clipboard->writtenTextFetches(), 0);
+    ASSERT_TRUE(waitUntil([&] { return standIn->keptCopy().has_value(); }));
+    EXPECT_EQ(clipboard->writtenTextFetches(), 0) << "the desktop's own copy was taken for a paste";
 
     EXPECT_EQ(standIn->paste(QStringLiteral("text/plain")), QByteArrayLiteral("the vanel's text"));
     EXPECT_EQ(clipboard->writtenTextFetches(), 1);
@@ -115,6 +116,47 @@ TEST_F(PortalClipboardFixture, AnotherProgramsCopyIsReadWholeAndGivenBackTypeFor
     ASSERT_TRUE(clipboard->offerExactly(taken->targets));
     EXPECT_EQ(standIn->paste(QStringLiteral("text/html")), QByteArrayLiteral("<b>OLD-CLIPBOARD-42</b>"));
     EXPECT_EQ(standIn->paste(QStringLiteral("text/plain;charset=utf-8")), QByteArrayLiteral("OLD-CLIPBOARD-42"));
+}
+
+// Another program's copy the desktop told of before it answered the app's
+// write is older than the write: the app's offer stands and is handed over.
+TEST_F(PortalClipboardFixture, ACopyMadeBeforeTheAppsWriteDoesNotUndoIt)
+{
+    startOnGnome48();
+    standIn->otherProgramCopies(usersCopy);
+    clipboard->replace({{{QStringLiteral("text/plain"), QByteArrayLiteral("the vanel's text")}}});
+    ASSERT_TRUE(clipboard->lastReplaceTook());
+
+    EXPECT_EQ(standIn->paste(QStringLiteral("text/plain")), QByteArrayLiteral("the vanel's text"));
+    const std::optional<ExactContents> contents = clipboard->exactContents();
+    ASSERT_TRUE(contents);
+    EXPECT_TRUE(contents->whole);
+    ASSERT_EQ(contents->targets.size(), 1u);
+    EXPECT_EQ(contents->targets.front().data, QByteArrayLiteral("the vanel's text"));
+}
+
+// Emptied after the app offered something, the clipboard holds nothing: the
+// desktop puts back the copy it keeps of a withdrawn offer, which would bring
+// back the text a paste borrowed the clipboard for, or pass the user's own
+// copy off as what a Ctrl+C copied.
+TEST_F(PortalClipboardFixture, EmptiedAfterTheAppsOwnOfferTheClipboardHoldsNothing)
+{
+    startOnGnome48();
+    const ClipboardItem offers[] = {{{QStringLiteral("text/plain"), QByteArrayLiteral("the vanel's text")}}, usersCopy};
+    for (const ClipboardItem& offered : offers) {
+        SCOPED_TRACE(offered.begin()->second.constData());
+        clipboard->replace({offered});
+        ASSERT_TRUE(waitUntil([&] { return standIn->keptCopy().has_value(); }));
+
+        const quint64 before = clipboard->changeCount();
+        clipboard->replace({});
+        EXPECT_TRUE(clipboard->lastReplaceTook());
+        waitUntil([&] { return clipboard->changeCount() > before + 1; }, std::chrono::milliseconds(300));
+        for (const ClipboardItem::value_type& type : offered)
+            EXPECT_EQ(standIn->paste(type.first), std::nullopt) << qPrintable(type.first);
+        EXPECT_EQ(clipboard->plainText(), std::nullopt);
+        EXPECT_TRUE(clipboard->exactContents()->targets.empty());
+    }
 }
 
 // Contents that may not be all there are never called whole: borrowed, the

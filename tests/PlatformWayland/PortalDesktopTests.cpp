@@ -101,6 +101,28 @@ TEST(PortalDesktopTest, WhereNoWindowIsNamedTheTextStillGoesToTheOneInFront)
     EXPECT_TRUE(waitUntil([&] { return active.isStillFrontmost(*target); }));
 }
 
+// GNOME offers no data-control: the status menu says the clipboard history
+// and the rest cannot work, unless Xwayland's clipboard or the remote desktop
+// session's gives the clipboard instead.
+TEST(PortalDesktopTest, TheClipboardIsSaidMissingOnlyWhereNothingGivesIt)
+{
+    const QString missing = QStringLiteral("GNOME: the clipboard history, the selection and giving back your "
+                                           "clipboard after a paste do not work.");
+    struct Case {
+        bool windowsOnX11;
+        bool clipboardThroughPortal;
+        bool said;
+    };
+    const Case cases[] = {{false, false, true}, {false, true, false}, {true, false, false}};
+    for (const Case& c : cases) {
+        const QStringList problems =
+            PortalDesktop::problemsFor(QStringLiteral("GNOME"), true, {QStringLiteral("zwlr_data_control_manager_v1")},
+                                       c.windowsOnX11, false, c.clipboardThroughPortal);
+        EXPECT_EQ(problems.contains(missing), c.said) << c.windowsOnX11 << c.clipboardThroughPortal << ": "
+                                                      << qPrintable(problems.join(u'\n'));
+    }
+}
+
 TEST(PortalDesktopTest, TheDesktopIsNamedAsItsSessionSays)
 {
     const std::pair<const char*, const char*> cases[] = {

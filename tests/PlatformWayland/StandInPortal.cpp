@@ -29,6 +29,16 @@ QVariantMap optionsIn(const QVariant& argument)
     return qdbus_cast<QVariantMap>(argument);
 }
 
+// A clipboard's types as GNOME sends them: a list within a structure.
+QVariant offeredTypes(const QStringList& types)
+{
+    QDBusArgument argument;
+    argument.beginStructure();
+    argument << types;
+    argument.endStructure();
+    return QVariant::fromValue(argument);
+}
+
 QVariant listed(const std::map<QString, QString>& shortcuts)
 {
     QList<PortalShortcut> list;
@@ -280,9 +290,7 @@ void StandInPortal::clipboard(const QDBusMessage& message, const QDBusConnection
     if (!m_clipboardSessions.count(session))
         return refuse(QStringLiteral("Clipboard not enabled"));
     if (message.member() == QLatin1String("SetSelection")) {
-        const QStringList types = optionsIn(arguments.value(1)).value(QStringLiteral("mime_types")).toStringList();
-        m_sessionOffer = types.isEmpty() ? std::nullopt : std::optional(types);
-        m_othersContents.clear();
+        setSelection(session, optionsIn(arguments.value(1)).value(QStringLiteral("mime_types")).toStringList());
         connection.send(message.createReply());
         return;
     }
@@ -311,11 +319,62 @@ void StandInPortal::clipboard(const QDBusMessage& message, const QDBusConnection
         return;
     }
     if (message.member() == QLatin1String("SelectionWriteDone")) {
-        m_transfersDone[arguments.value(1).toUInt()] = arguments.value(2).toBool();
+        const uint serial = arguments.value(1).toUInt();
+        m_transfersDone[serial] = arguments.value(2).toBool();
+        if (serial == m_keepingSerial && m_transfersDone[serial] && m_transferPipes.count(serial)) {
+            const int pipe = m_transferPipes[serial];
+            if (std::optional<QByteArray> data = PipeData::readToEnd(pipe, QDeadlineTimer(2000), 1 << 20))
+                m_kept->second = *data;
+            ::close(pipe);
+            m_transferPipes.erase(serial);
+        }
         connection.send(message.createReply());
         return;
     }
     connection.send(message.createErrorReply(QDBusError::UnknownMethod, message.member()));
+}
+
+// Said before the call is answered, as GNOME does: its signals and its
+// answer come in that order.
+void StandInPortal::setSelection(const QString& session, const QStringList& types)
+{
+    m_keepingSerial.reset();
+    if (!types.isEmpty()) {
+        m_sessionOffer = types;
+        m_othersContents.clear();
+        m_kept.reset();
+        ownerChanged(session, {{QStringLiteral("mime_types"), offeredTypes(types)}, {QStringLiteral("session_is_owner"), true}});
+        for (const QString& keptType : {QStringLiteral("text/plain;charset=utf-8"), QStringLiteral("text/plain")}) {
+            if (!types.contains(keptType))
+                continue;
+            m_kept = std::pair(keptType, QByteArray());
+            m_keepingSerial = m_nextSerial++;
+            QDBusMessage read =
+                QDBusMessage::createSignal(portalPath, clipboardInterface, QStringLiteral("SelectionTransfer"));
+            read << QVariant::fromValue(QDBusObjectPath(session)) << keptType << *m_keepingSerial;
+            m_bus.send(read);
+            break;
+        }
+        return;
+    }
+    // Another program's copy stays; the session withdraws only its own.
+    if (!m_sessionOffer)
+        return;
+    m_sessionOffer.reset();
+    ownerChanged(session, {});
+    if (!m_kept || m_kept->second.isEmpty())
+        return;
+    m_othersContents = {{m_kept->first, m_kept->second}};
+    ownerChanged(session, {{QStringLiteral("mime_types"), offeredTypes({m_kept->first})},
+                           {QStringLiteral("session_is_owner"), false}});
+}
+
+void StandInPortal::ownerChanged(const QString& session, const QVariantMap& options)
+{
+    QDBusMessage signal =
+        QDBusMessage::createSignal(portalPath, clipboardInterface, QStringLiteral("SelectionOwnerChanged"));
+    signal << QVariant::fromValue(QDBusObjectPath(session)) << options;
+    m_bus.send(signal);
 }
 
 void StandInPortal::otherProgramCopies(const std::map<QString, QByteArray>& contents, bool told)
@@ -326,6 +385,7 @@ void StandInPortal::otherProgramCopies(const std::map<QString, QByteArray>& cont
         const std::lock_guard lock(m_clipboardLock);
         m_othersContents = contents;
         m_sessionOffer.reset();
+        m_kept.reset();
         if (told)
             sessions = m_clipboardSessions;
     }
@@ -335,7 +395,7 @@ void StandInPortal::otherProgramCopies(const std::map<QString, QByteArray>& cont
         QDBusMessage signal =
             QDBusMessage::createSignal(portalPath, clipboardInterface, QStringLiteral("SelectionOwnerChanged"));
         signal << QVariant::fromValue(QDBusObjectPath(session))
-               << QVariantMap{{QStringLiteral("mime_types"), types}, {QStringLiteral("session_is_owner"), false}};
+               << QVariantMap{{QStringLiteral("mime_types"), offeredTypes(types)}, {QStringLiteral("session_is_owner"), false}};
         m_bus.send(signal);
     }
 }
@@ -352,7 +412,12 @@ std::optional<QByteArray> StandInPortal::paste(const QString& type)
     uint serial = 0;
     {
         const std::lock_guard lock(m_clipboardLock);
-        if (!m_sessionOffer || m_clipboardSessions.empty())
+        if (!m_sessionOffer) {
+            const auto found = m_othersContents.find(type);
+            return found == m_othersContents.end() || m_withheld.count(type) ? std::nullopt
+                                                                             : std::optional(found->second);
+        }
+        if (m_clipboardSessions.empty())
             return std::nullopt;
         owner = *m_clipboardSessions.rbegin();
         serial = m_nextSerial++;
@@ -372,6 +437,12 @@ std::optional<QByteArray> StandInPortal::paste(const QString& type)
     ::close(pipe->second);
     m_transferPipes.erase(pipe);
     return data;
+}
+
+std::optional<QByteArray> StandInPortal::keptCopy() const
+{
+    const std::lock_guard lock(m_clipboardLock);
+    return m_kept && !m_kept->second.isEmpty() ? std::optional(m_kept->second) : std::nullopt;
 }
 
 std::optional<QStringList> StandInPortal::sessionOffer() const

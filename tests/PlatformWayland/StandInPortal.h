@@ -69,8 +69,13 @@ public:
     // The other program lists the type but never hands it over.
     void withhold(const QString& type);
     // A program pastes the type: the desktop asks the session that holds
-    // the clipboard for it. Absent when the session did not hand it over.
+    // the clipboard for it, or hands over another program's copy. Absent
+    // when the type is not on offer or was not handed over.
     std::optional<QByteArray> paste(const QString& type);
+    // As GNOME does, the desktop reads the text of each new offer at once
+    // and keeps it; when the offer is withdrawn, the kept copy takes its
+    // place. What it has kept of a session's offer, once read.
+    std::optional<QByteArray> keptCopy() const;
     // The types the session offers; absent while another program's are on
     // the clipboard.
     std::optional<QStringList> sessionOffer() const;
@@ -110,6 +115,8 @@ private:
     // Answered on the stand-in's own thread, not the test's: the app waits
     // for these answers, so a test moves the stand-in to a thread of its own.
     void clipboard(const QDBusMessage& message, const QDBusConnection& connection);
+    void setSelection(const QString& session, const QStringList& types);
+    void ownerChanged(const QString& session, const QVariantMap& options);
 
     // Lives on the test's thread; what it runs ends with the portal.
     QObject m_context;
@@ -133,4 +140,7 @@ private:
     // was handed the other; whether the session said it wrote it all.
     std::map<uint, int> m_transferPipes;
     std::map<uint, bool> m_transfersDone;
+    // The desktop's own read of the session's offer, and what it kept.
+    std::optional<uint> m_keepingSerial;
+    std::optional<std::pair<QString, QByteArray>> m_kept;
 };

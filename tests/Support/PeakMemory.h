@@ -21,6 +21,8 @@ public:
     // False where the kernel lets no mark be set.
     bool isMeasured() const { return m_measured && m_atMark > 0; }
     qint64 growth() const { return statusBytes("VmHWM:").value_or(0) - m_atMark; }
+    // What the process holds resident now.
+    static qint64 resident() { return statusBytes("VmRSS:").value_or(0); }
 
 private:
     static std::optional<qint64> statusBytes(const QByteArray& key)

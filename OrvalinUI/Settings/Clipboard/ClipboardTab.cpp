@@ -75,6 +75,13 @@ QWidget* ClipboardTab::makeHistorySection()
     content << makeLimitRow(holder);
     if (const std::optional<QString> note = newestNote(m_model.clipboardLimit()))
         content << clipboardLabel(*note, 13, "clipboardNewestNote", holder);
+    if (m_model.clipboardHistory() && m_model.clipboardSeenOnlyInFront()) {
+        //: Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front
+        content << clipboardLabel(ClipboardTabText::tr("Your desktop shows Orvalin the clipboard only while one of its "
+                                                       "windows is active: what you copy in other apps does not reach "
+                                                       "the history."),
+                                  13, "clipboardSeenOnlyInFront", holder);
+    }
     if (m_model.clipboardHistory()) {
         if (m_model.clipboardItems().isEmpty()) {
             content << clipboardLabel(ClipboardTabText::tr("Nothing copied yet. Copy something and it shows up here."),

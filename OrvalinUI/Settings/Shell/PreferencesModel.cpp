@@ -120,6 +120,7 @@ void PreferencesModel::setAiStatus(std::optional<AIStatus> value) { publish(m_ai
 void PreferencesModel::setSendsRightAway(bool value) { publish(m_sendsRightAway, std::move(value)); }
 void PreferencesModel::setClipboardItems(QStringList value) { publish(m_clipboardItems, std::move(value)); }
 void PreferencesModel::setClipboardLimit(qint64 value) { publish(m_clipboardLimit, std::move(value)); }
+void PreferencesModel::setClipboardSeenOnlyInFront(bool value) { publish(m_clipboardSeenOnlyInFront, std::move(value)); }
 void PreferencesModel::setAppearance(AppAppearance value) { publish(m_appearance, std::move(value)); }
 void PreferencesModel::setAppIcon(AppIconChoice value) { publish(m_appIcon, std::move(value)); }
 void PreferencesModel::setTextSize(TextSize value) { publish(m_textSize, std::move(value)); }

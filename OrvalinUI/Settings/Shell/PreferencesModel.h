@@ -172,6 +172,10 @@ public:
     const QStringList& clipboardItems() const { return m_clipboardItems; }
     void setClipboardItems(QStringList value);
     qint64 clipboardLimit() const { return m_clipboardLimit; }
+    // Whether the desktop shows the app other programs' copies only while one
+    // of its windows has the keyboard, so that they miss the history.
+    bool clipboardSeenOnlyInFront() const { return m_clipboardSeenOnlyInFront; }
+    void setClipboardSeenOnlyInFront(bool value);
     void setClipboardLimit(qint64 value);
     AppAppearance appearance() const { return m_appearance; }
     void setAppearance(AppAppearance value);
@@ -337,6 +341,7 @@ private:
     bool m_sendsRightAway = false; // Return is pressed after a vanel inserts
     QStringList m_clipboardItems; // the clipboard history, in its order
     qint64 m_clipboardLimit = 5; // how many copies the history keeps
+    bool m_clipboardSeenOnlyInFront = false;
     AppAppearance m_appearance = AppAppearance::system; // light, dark or the system's
     AppIconChoice m_appIcon = AppIconChoice::standard; // the app icon
     TextSize m_textSize = TextSize::standard; // the app's text size

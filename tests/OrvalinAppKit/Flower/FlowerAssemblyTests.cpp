@@ -30,6 +30,9 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 
@@ -89,6 +92,18 @@ struct FlowerAssemblyTest : ::testing::Test {
         while (flower.isPreparingRing() && !deadline.hasExpired())
             QCoreApplication::processEvents();
         ASSERT_FALSE(flower.isPreparingRing());
+    }
+    // The ring opened with the settings as stored, once every name is
+    // placed; none when it did not open with that many vanels.
+    RadialMenuView* openWithNamesPlaced(int count)
+    {
+        flower.reloadSettings();
+        flower.open();
+        RadialMenuView& view = flower.view().menuView();
+        view.refresh();
+        if (!QTest::qWaitFor([&view] { return !view.isPlacingNames(); }, 5000) || int(model().placed().size()) != count)
+            return nullptr;
+        return &view;
     }
     bool navigationKeysLive() const { return hotKeys.idOf(KeyCode::arrowUp) != 0; }
     void press(quint32 keysym, quint32 modifiers = 0)
@@ -496,20 +511,16 @@ TEST_F(FlowerAssemblyTest, TheOpenPanelHoldsEveryVanelsWholeDrawing)
             Settings s = desk.repository.settings();
             s.bloom.kind = kind;
             desk.repository.update(s);
-            flower.reloadSettings();
-            flower.open();
-            RadialMenuView& view = flower.view().menuView();
-            view.refresh();
             // Every name in its place, where it may reach furthest.
-            ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.isPlacingNames(); }, 5000));
-            ASSERT_EQ(int(model().placed().size()), count);
+            RadialMenuView* view = openWithNamesPlaced(count);
+            ASSERT_NE(view, nullptr);
             for (const RingModel::Placed& p : model().placed()) {
-                RingVanelItem* item = view.item(p.vanel.id);
+                RingVanelItem* item = view->item(p.vanel.id);
                 ASSERT_NE(item, nullptr);
                 VanelView::Look look = item->look();
                 look.isExecuting = true;
                 item->place(look, p.point);
-                EXPECT_TRUE(view.rect().contains(item->geometry())) << p.vanel.name.toStdString();
+                EXPECT_TRUE(view->rect().contains(item->geometry())) << p.vanel.name.toStdString();
             }
             flower.controller().close();
             text.scheduler.runAll();
@@ -518,3 +529,97 @@ TEST_F(FlowerAssemblyTest, TheOpenPanelHoldsEveryVanelsWholeDrawing)
 }
 
 } // namespace
+
+namespace {
+
+// The surface pixels the letters of a vanel's name cover, where it stands.
+std::vector<QPoint> nameInk(const RingVanelItem& item)
+{
+    const VanelView::Look& look = item.look();
+    const QRectF square(-look.diameter / 2, -look.diameter / 2, look.diameter, look.diameter);
+    const double scale = VanelView::displayScale(look);
+    const QRect area = item.geometry();
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(item.centre() - QPointF(area.topLeft()));
+    painter.scale(scale, scale);
+    VanelView::paintName(painter, look, square, VanelView::drawing(look, square), Qt::black);
+    painter.end();
+    std::vector<QPoint> ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 128)
+                ink.push_back(area.topLeft() + QPoint(x, y));
+    return ink;
+}
+
+int inside(const std::vector<QPoint>& ink, const QPainterPath& outline)
+{
+    return int(std::count_if(ink.begin(), ink.end(),
+                             [&outline](const QPoint& p) { return outline.contains(QPointF(p) + QPointF(0.5, 0.5)); }));
+}
+
+} // namespace
+
+// A sixth and a seventh vanel go onto a second ring, between and partly
+// beneath the first ring's vanels: every name stays readable, clear of the
+// other names and of every outline drawn over it, and no name of the first
+// ring reaches out over a vanel of the second.
+TEST_F(FlowerAssemblyTest, VanelsOfASecondRingLeaveEveryNameClear)
+{
+    motion.reduces = true;
+    Settings s = desk.repository.settings();
+    s.bloom = Bloom{FlowerKind::daisy, FlowerTint::graphite};
+    desk.repository.update(s);
+    const Board board = desk.repository.defaultBoard();
+    const Vanel sample = desk.repository.ringVanels(board).front();
+    const QStringList added{QStringLiteral("Translate"), QStringLiteral("Reply politely")};
+    for (const int count : {5, 6, 7}) {
+        SCOPED_TRACE(count);
+        for (int shown = int(desk.repository.ringVanels(board).size()); shown < count; ++shown) {
+            Vanel more = sample;
+            more.id = QUuid::createUuid();
+            more.name = added[shown - 5];
+            more.slot = desk.repository.nextFreeSlotIn(board.id);
+            desk.repository.upsert(more, true);
+        }
+        RadialMenuView* view = openWithNamesPlaced(count);
+        ASSERT_NE(view, nullptr);
+        ViewRender::savePng(ViewRender::widget(*view, view->size()),
+                            QStringLiteral("flower-daisy-%1-vanels").arg(count));
+
+        std::vector<const RingVanelItem*> items;
+        std::vector<std::vector<QPoint>> inks;
+        for (const RingModel::Placed& p : model().placed()) {
+            const RingVanelItem* item = view->item(p.vanel.id);
+            ASSERT_NE(item, nullptr);
+            items.push_back(item);
+            inks.push_back(nameInk(*item));
+            ASSERT_FALSE(inks.back().empty()) << p.vanel.name.toStdString() << " shows no name";
+        }
+        for (size_t a = 0; a < items.size(); ++a) {
+            std::vector<QPoint> outside;
+            std::copy_if(inks[a].begin(), inks[a].end(), std::back_inserter(outside), [&](const QPoint& p) {
+                return !items[a]->outline().contains(QPointF(p) + QPointF(0.5, 0.5));
+            });
+            const QSet<QPoint> letters(inks[a].begin(), inks[a].end());
+            for (size_t b = 0; b < items.size(); ++b) {
+                if (a == b)
+                    continue;
+                const std::string pair =
+                    items[a]->look().vanel.name.toStdString() + " / " + items[b]->look().vanel.name.toStdString();
+                EXPECT_FALSE(std::any_of(inks[b].begin(), inks[b].end(),
+                                         [&letters](const QPoint& p) { return letters.contains(p); }))
+                    << pair << ": two names share pixels";
+                EXPECT_EQ(inside(outside, items[b]->outline()), 0) << pair << ": a name reaches over another vanel";
+                if (items[b]->ring() < items[a]->ring()) {
+                    EXPECT_EQ(inside(inks[a], items[b]->outline()), 0) << pair << ": a name lies beneath a vanel above it";
+                }
+            }
+        }
+        flower.controller().close();
+        text.scheduler.runAll();
+    }
+}

@@ -4,9 +4,13 @@
 #include "OrvalinUI/Settings/Shell/PreferencesModel.h"
 #include "tests/OrvalinAppKit/Settings/MainWindowControllerTest.h"
 #include "tests/Support/QStringPrinter.h"
+#include "tests/Support/ShownLanguage.h"
 #include "tests/Support/ViewRender.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <gtest/gtest.h>
@@ -52,6 +56,16 @@ struct SettingsBackupTest : MainWindowControllerTest {
         for (const SettingsQuestion& question : questions)
             asked << question.message;
         return asked;
+    }
+    // Opens the four panels of backups and prompt files, answered as cancelled.
+    void openBackupPanels()
+    {
+        panels.clear();
+        model().onExport();
+        model().onImport();
+        model().onExportMarkdown();
+        answers = {0};
+        model().onImportPrompts();
     }
     void copy(const QString& text)
     {
@@ -269,17 +283,44 @@ TEST_F(SettingsBackupTest, TheImportsReportIsNoQuestionAndEachPanelHasAShortTitl
     EXPECT_EQ(report->text(), QStringLiteral("Added 2 prompts"));
     EXPECT_FALSE(ViewRender::savePng(report->grab().toImage(), QStringLiteral("settings-import-report")).isEmpty());
 
-    panels.clear();
-    model().onExport();
-    model().onImport();
-    model().onExportMarkdown();
-    answers = {0};
-    model().onImportPrompts();
+    openBackupPanels();
     QStringList titles;
     for (const FilePanelRequest& panel : panels)
         titles << panel.title;
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Back Up"), QStringLiteral("Open a Backup"),
                                    QStringLiteral("Export as Markdown"), QStringLiteral("Import Prompts")}));
+}
+
+// A panel's title is a few words; the sentence that says what to choose
+// stands above the folders of Qt's own dialog, in the user's language.
+TEST_F(SettingsBackupTest, EachPanelShowsItsSentenceAboveTheFolders)
+{
+    for (const char* language : {"en", "de", "ar"}) {
+        SCOPED_TRACE(language);
+        ShownLanguage shown(QString::fromLatin1(language));
+        openBackupPanels();
+        model().onChooseSyncFolder();
+        ASSERT_EQ(panels.size(), 5u);
+        for (const FilePanelRequest& panel : panels) {
+            SCOPED_TRACE(panel.title.toStdString());
+            ASSERT_FALSE(panel.message.isEmpty());
+            const std::unique_ptr<QFileDialog> dialog = FilePanelRequest::dialog(panel);
+            dialog->setAttribute(Qt::WA_DontShowOnScreen);
+            dialog->show();
+            QApplication::processEvents();
+            EXPECT_EQ(dialog->windowTitle(), panel.title);
+            auto* message = dialog->findChild<QLabel*>(QStringLiteral("panelMessage"));
+            ASSERT_NE(message, nullptr);
+            EXPECT_EQ(message->text(), panel.message);
+            EXPECT_TRUE(message->isVisible());
+            auto* folders = dialog->findChild<QWidget*>(QStringLiteral("sidebar"));
+            ASSERT_NE(folders, nullptr);
+            EXPECT_LE(message->mapTo(dialog.get(), QPoint(0, message->height())).y(),
+                      folders->mapTo(dialog.get(), QPoint(0, 0)).y());
+            if (&panel == &panels.front())
+                ViewRender::savePng(dialog->grab().toImage(), QStringLiteral("backup-panel-") + QString::fromLatin1(language));
+        }
+    }
 }
 
 TEST_F(SettingsBackupTest, NothingUsableToImportIsSaidAndNothingIsStored)

@@ -2,8 +2,15 @@
 #include "OrvalinCore/Support/JsonRecord.h"
 #include "OrvalinCore/Support/JsonValue.h"
 #include "OrvalinCore/Support/JsonWriter.h"
+#include "tests/Support/PeakMemory.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -82,6 +89,45 @@ TEST(JsonDocumentTest, RejectsWhatIsNotOneJsonValue)
         EXPECT_FALSE(JsonDocument::parse(QByteArray(text), &error));
         EXPECT_FALSE(error.isEmpty());
     }
+}
+
+// A thread's parser is kept for its next text only while parsers are kept: a
+// program that lets them go holds nothing of a large text once it is read.
+TEST(JsonDocumentTest, AParserIsKeptOnlyWhileParsersAreKept)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's heap holds freed blocks back on purpose";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer's heap holds freed blocks back on purpose";
+#endif
+#endif
+#if defined(__GLIBC__)
+    // Large blocks straight from the system and back, so that what is held
+    // shows as resident memory.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+    QByteArray text = "[";
+    for (int i = 0; i < 100'000; ++i)
+        text += R"({"name":"vanel","slot":1},)";
+    text += R"({"name":"vanel","slot":1}])";
+    const struct {
+        bool keeps;
+        bool holdsMegabytes;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases) {
+        qint64 held = 0;
+        // Each on a thread of its own, whose kept parser goes with it.
+        std::thread reader([&] {
+            JsonDocument::keepParsers(c.keeps);
+            const qint64 before = PeakMemory::resident();
+            ASSERT_TRUE(JsonDocument::parse(text));
+            held = PeakMemory::resident() - before;
+        });
+        reader.join();
+        EXPECT_EQ(held > 4 * 1024 * 1024, c.holdsMegabytes) << "keeps " << c.keeps << ", held " << held;
+    }
+    JsonDocument::keepParsers(true);
 }
 
 TEST(JsonValueTest, ParsesAndWritesBackKeepingIntegersExact)

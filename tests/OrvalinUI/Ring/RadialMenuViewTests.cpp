@@ -521,6 +521,18 @@ TEST(RadialMenuViewTest, VanelsOpenOneAfterAnotherUnlessMotionIsReduced)
             EXPECT_DOUBLE_EQ(shown.view->item(vanels[6].id)->appearance(), 1);
         }
         shown.model->setIsOpen(false);
+        shown.view->takeInNow();
+        if (!reduced) {
+            // They leave in the ring's order, with the same waits.
+            std::map<QUuid, double> waits;
+            for (QObject* drawn : shown.view->drawingOrder())
+                if (auto* item = qobject_cast<RingVanelItem*>(drawn); item && item->isLeaving())
+                    waits[item->id()] = item->startDelay();
+            ASSERT_EQ(waits.size(), vanels.size());
+            const double delays[]{0, 0.012, 0.024, 0.036, 0.048, 0.06, 0.06};
+            for (size_t i = 0; i < vanels.size(); ++i)
+                EXPECT_NEAR(waits[vanels[i].id], delays[i], 1e-9) << i;
+        }
         shown.settle();
         EXPECT_TRUE(shown.view->shownVanels().empty());
     }

@@ -10,6 +10,7 @@
 #include "tests/OrvalinUI/Ring/AccentPixels.h"
 #include "tests/OrvalinUI/Ring/StoredVanel.h"
 #include "tests/Support/QStringPrinter.h"
+#include "tests/Support/ShownLanguage.h"
 #include "tests/Support/ViewRender.h"
 
 #include <QAbstractButton>
@@ -310,6 +311,38 @@ TEST(VanelEditorView, ChainAndUnknownActionsShowNoChoiceAndNoTargetField)
             EXPECT_FALSE(radio->isChecked()) << radio->objectName().toStdString();
         EXPECT_EQ(editor.view->form().shownSections(), (QStringList{"Name", "Icon", "What happens"}));
         EXPECT_EQ(editor.model.actionType().rawValue(), raw);
+    }
+}
+
+// Nothing on Linux runs a Shortcut: a new vanel is not offered one, and a
+// vanel made elsewhere keeps its choice, named for where it works.
+TEST(VanelEditorView, OnlyAVanelThatRunsAShortcutIsOfferedThatAction)
+{
+    const auto offered = [](const std::optional<Vanel>& vanel) {
+        ShownEditor editor(vanel);
+        QStringList names;
+        for (QRadioButton* radio : editor.view->findChildren<QRadioButton*>())
+            names << radio->objectName();
+        return names;
+    };
+    EXPECT_FALSE(offered(std::nullopt).contains(QStringLiteral("run_shortcut")));
+    EXPECT_FALSE(offered(storedVanel(QStringLiteral("Docs"), QStringLiteral("https://example.org"), ActionType::openURL))
+                     .contains(QStringLiteral("run_shortcut")));
+
+    ShownEditor editor(storedVanel(QStringLiteral("Morning"), QStringLiteral("Start my day"), ActionType::runShortcut));
+    auto& choice = editor.find<QRadioButton>(QStringLiteral("run_shortcut"));
+    EXPECT_TRUE(choice.isChecked());
+    EXPECT_EQ(choice.text(), QStringLiteral("Run a Shortcut (on your other computers only)"));
+    editor.click(QStringLiteral("open_url"));
+    editor.click(QStringLiteral("run_shortcut"));
+    EXPECT_EQ(editor.model.actionType().rawValue(), QStringLiteral("run_shortcut"));
+    EXPECT_FALSE(editor.render(QStringLiteral("vanel-editor-shortcut")).isEmpty());
+
+    for (const char* language : {"de", "ar"}) {
+        ShownLanguage shown(QString::fromLatin1(language));
+        ShownEditor translated(storedVanel(QStringLiteral("Morning"), QStringLiteral("Start my day"), ActionType::runShortcut));
+        EXPECT_NE(translated.find<QRadioButton>(QStringLiteral("run_shortcut")).text(), choice.text()) << language;
+        EXPECT_FALSE(translated.render(QStringLiteral("vanel-editor-shortcut-") + QString::fromLatin1(language)).isEmpty());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tests/Support/ManualScheduler.h"
 #include "tests/Support/OutsideText.h"
 #include "tests/Support/QStringPrinter.h"
+#include "tests/Support/ShownLanguage.h"
 #include "tests/Support/ViewRender.h"
 
 #include <QApplication>
@@ -193,6 +194,56 @@ TEST_F(ClipboardTabTest, TheSwitchesAndThePickerWriteTheModelAndReportEachChange
     one<QCheckBox>("clipboardAlsoCopy")->click();
     EXPECT_TRUE(model.alsoCopyWhenInserting());
     EXPECT_EQ(changes, 3);
+}
+
+// Where the desktop shows other apps' copies only to the app in front, the
+// history says so while it is on.
+TEST_F(ClipboardTabTest, TheHistorySaysWhenTheDesktopHidesOtherAppsCopies)
+{
+    struct Case {
+        bool on;
+        bool seenOnlyInFront;
+        bool said;
+    };
+    const Case cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "history " << c.on << ", seen only in front " << c.seenOnlyInFront);
+        model.setClipboardSeenOnlyInFront(c.seenOnlyInFront);
+        history(c.on, 5, {QStringLiteral("copied while Orvalin was active")});
+        EXPECT_EQ(named("clipboardSeenOnlyInFront").size(), c.said ? 1 : 0);
+    }
+}
+
+// The note in a long language and a right-to-left one stays inside the page.
+TEST(ClipboardTabLanguageTest, TheNoteOnOtherAppsCopiesWrapsInsideThePage)
+{
+    for (const char* code : {"de", "ar"}) {
+        SCOPED_TRACE(code);
+        ShownLanguage language(QString::fromLatin1(code));
+        ASSERT_TRUE(language.ownTable());
+        PreferencesModel model{46, 0.96, SelectionFallback::insertBare, false, {}, true};
+        PreferencesView view{model};
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.resize(600, 800);
+        view.setPage(Tab::clipboard, [](PreferencesModel&, PreferencesView& shown) { return new ClipboardTab(shown); });
+        model.setTab(Tab::clipboard);
+        model.setClipboardHistory(true);
+        model.setClipboardSeenOnlyInFront(true);
+        view.show();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        const auto* note = view.page()->findChild<QLabel*>(QStringLiteral("clipboardSeenOnlyInFront"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_NE(note->text(), QStringLiteral("Your desktop shows Orvalin the clipboard only while one of its windows "
+                                               "is active: what you copy in other apps does not reach the history."))
+            << "not translated";
+        const QRect area(note->mapTo(&view, QPoint()), note->size());
+        EXPECT_GE(area.left(), 0);
+        EXPECT_LE(area.right(), view.width());
+        EXPECT_FALSE(ViewRender::savePng(ViewRender::widget(view, view.size()),
+                                         QStringLiteral("clipboard-tab-front-only-%1").arg(QString::fromLatin1(code)))
+                         .isEmpty());
+    }
 }
 
 // A long multi-line copy and non-Latin ones, light and dark, for a person to look at.
