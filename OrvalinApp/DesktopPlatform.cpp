@@ -228,7 +228,7 @@ AppPlatform DesktopPlatform::view()
                        s.ownerCheck,   s.workspace,       s.links,        s.loginItem,     r.screens(),
                        r.screenWindows(), r.clicks(),     s.scheduler,    Clock::system(), m_defaults,
                        m_sessionBus.isConnected() ? &m_sessionBus : nullptr, s.motion, s.hiddenBrowser,
-                       s.signInBrowser, s.notifications, s.pointer,       [&r] { return r.problems(); }, r.selectionInPrimary(),
+                       s.signInBrowser, s.notifications, s.pointer,       [road = &r] { return road->problems(); }, r.selectionInPrimary(),
                        &r.windowPing()};
 }
 

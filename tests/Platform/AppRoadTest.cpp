@@ -112,13 +112,13 @@ std::optional<RuntimeSnapshot> AppRoadTest::flowerSnapshot()
 std::optional<RuntimeSnapshot> AppRoadTest::openRing(const QString& key)
 {
     runtimeStore().remove(RuntimeSnapshot::fileName);
-    xdotool({QStringLiteral("keydown"), key});
+    XdotoolHeld held = XdotoolHeld::keys(key);
     std::optional<RuntimeSnapshot> snapshot;
     waitUntil([&] {
         snapshot = flowerSnapshot();
         return snapshot && snapshot->radius > 0 && snapshot->count > 0;
     }, 5s);
-    xdotool({QStringLiteral("keyup"), key});
+    held.letGo();
     if (!snapshot || snapshot->radius <= 0)
         return std::nullopt;
     return snapshot;

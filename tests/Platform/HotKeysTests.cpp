@@ -166,14 +166,14 @@ TEST_F(HotKeysTest, AHeldKeyOfOursIsNotAnotherProgramsKeyboardGrab)
     std::optional<bool> secureWhenSummoned;
     coordinator.onSummon = [&] { secureWhenSummoned = secureInput.isActive(); };
 
-    xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+space")});
+    XdotoolHeld held = XdotoolHeld::keys(QStringLiteral("ctrl+alt+space"));
     ASSERT_TRUE(waitUntil([&] { return secureWhenSummoned.has_value(); }, std::chrono::seconds(5)));
     EXPECT_FALSE(*secureWhenSummoned);
     EXPECT_TRUE(platform.holdsKeyboard());
     // The grab is there all the same: a probe that knows nothing of ours meets it.
     EXPECT_TRUE(blind.isActive());
 
-    xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+space")});
+    held.letGo();
     EXPECT_TRUE(waitUntil([&] { return !platform.holdsKeyboard(); }, std::chrono::seconds(5)));
     EXPECT_FALSE(blind.isActive());
 }
@@ -192,11 +192,11 @@ TEST_F(HotKeysTest, AKeyHeldDownCountsAsOnePress)
     coordinator.registerSummon(SummonShortcut::controlOptionSpace);
     ASSERT_FALSE(coordinator.summonProblem());
 
-    xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+space")});
+    XdotoolHeld held = XdotoolHeld::keys(QStringLiteral("ctrl+alt+space"));
     ASSERT_TRUE(callsBecome({QStringLiteral("summon")}));
     // Past the delay and several repeats.
     EXPECT_FALSE(waitUntil([&] { return calls.size() > 1; }, std::chrono::milliseconds(1500)));
-    xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+space")});
+    held.letGo();
 
     xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+space")});
     EXPECT_TRUE(callsBecome({QStringLiteral("summon"), QStringLiteral("summon")}));
@@ -222,7 +222,7 @@ TEST_F(HotKeysTest, AKeyHeldAsTheRingHidesIsLetGoAtItsRelease)
 {
     coordinator.beginRingNavigation();
     const HotkeyService::Token up = coordinator.navigationTokens().front();
-    xdotool({QStringLiteral("keydown"), QStringLiteral("Up")});
+    XdotoolHeld held = XdotoolHeld::keys(QStringLiteral("Up"));
     ASSERT_TRUE(callsBecome({QStringLiteral("direction 0 1")}));
     EXPECT_TRUE(platform.isKeyDown(KeyCode::arrowUp));
 
@@ -231,7 +231,7 @@ TEST_F(HotKeysTest, AKeyHeldAsTheRingHidesIsLetGoAtItsRelease)
     const HotkeyService::Token down{up.id + 1};
     EXPECT_FALSE(coordinator.hotkeys().isRegistered(down));
 
-    xdotool({QStringLiteral("keyup"), QStringLiteral("Up")});
+    held.letGo();
     EXPECT_TRUE(waitUntil([&] { return !coordinator.hotkeys().isRegistered(up); }, std::chrono::seconds(5)));
     EXPECT_FALSE(platform.isKeyDown(KeyCode::arrowUp));
 }
@@ -244,7 +244,7 @@ TEST_F(HotKeysTest, TextSentWhileReturnIsStillHeldReachesTheFocusedField)
     coordinator.beginRingNavigation();
 
     // Return picks the vanel; while it is down its grab holds the keyboard.
-    xdotool({QStringLiteral("keydown"), QStringLiteral("Return")});
+    XdotoolHeld held = XdotoolHeld::keys(QStringLiteral("Return"));
     ASSERT_TRUE(callsBecome({QStringLiteral("activate")}));
     coordinator.endRingNavigation();
 
@@ -253,7 +253,7 @@ TEST_F(HotKeysTest, TextSentWhileReturnIsStillHeldReachesTheFocusedField)
     for (const QChar character : QStringLiteral("ok"))
         keys.typeCharacter(character);
     EXPECT_EQ(window.settledText(QStringLiteral("ok")), QStringLiteral("ok"));
-    xdotool({QStringLiteral("keyup"), QStringLiteral("Return")});
+    held.letGo();
     keys.pressKey(KeyCode::returnKey, KeySender::Modifier::none);
 
     EXPECT_EQ(window.settledText(QStringLiteral("ok\n")), QStringLiteral("ok\n"));

@@ -83,11 +83,11 @@ TEST_F(SettingsWindowSizeTest, DraggingTheFramesBottomEdgeIsRememberedAndStopsTh
     // The grip at the right end of the frame's bottom edge.
     const QString x = QString::number(frame.right() - 2);
     xdotool({QStringLiteral("mousemove"), x, QString::number(frame.bottom() - 1)});
-    xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    XdotoolHeld press = XdotoolHeld::button(1);
     for (const int up : {10, 40, 80})
         xdotool({QStringLiteral("mousemove"), x, QString::number(frame.bottom() - 1 - up)});
     ASSERT_TRUE(waitUntil([&] { return window.height() < before - 40; })) << "openbox resized it";
-    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    press.letGo();
     settle();
     EXPECT_TRUE(controller->sizedByHand());
     EXPECT_EQ(defaults.value(MainWindowController::heightKey).toInt(), window.height());

@@ -1,5 +1,6 @@
 #include "Platform/X11/X11Display.h"
 #include "tests/Platform/EventLoopWait.h"
+#include "tests/Platform/HeldInputCheck.h"
 #include "tests/Support/TestEnvironment.h"
 
 #include <QFile>
@@ -43,5 +44,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "The X server has no window manager.\n");
         return 2;
     }
+    auto* heldInput = new HeldInputCheck;
+    // A suite killed part way (a timeout) cannot let go of what it held.
+    if (const HeldInputCheck::Leftovers before = heldInput->leftovers(); !before.none()) {
+        std::fprintf(stderr, "Released what an earlier suite left on the X server: %s\n",
+                     qPrintable(heldInput->describe(before)));
+        heldInput->release(before);
+    }
+    ::testing::UnitTest::GetInstance()->listeners().Append(heldInput);
     return RUN_ALL_TESTS();
 }

@@ -46,13 +46,17 @@ Started startHeldUp(QNetworkAccessManager& network, const FloodingHttpServer& se
     return started;
 }
 
-TEST(NetworkThreadReadAheadTest, HoldsAFastPeerFromTheFirstByteWhenTheAppsThreadIsLate)
-{
-    FloodingHttpServer server;
-    ASSERT_TRUE(server.isListening());
-    QNetworkAccessManager network;
-    network.setProxy(QNetworkProxy::NoProxy);
+class NetworkThreadReadAheadTest : public ::testing::Test {
+protected:
+    NetworkThreadReadAheadTest() { network.setProxy(QNetworkProxy::NoProxy); }
 
+    FloodingHttpServer server;
+    QNetworkAccessManager network;
+};
+
+TEST_F(NetworkThreadReadAheadTest, HoldsAFastPeerFromTheFirstByteWhenTheAppsThreadIsLate)
+{
+    ASSERT_TRUE(server.isListening());
     const Started started = startHeldUp(network, server, true);
     // What the loopback's kernel buffers take beyond the read-ahead.
     EXPECT_LT(started.sentBeforeTheAppCaughtUp, 64 * mebibyte)
@@ -68,13 +72,9 @@ TEST(NetworkThreadReadAheadTest, HoldsAFastPeerFromTheFirstByteWhenTheAppsThread
 
 // Without the watch, the same hold-up lets the network thread read the reply
 // unbounded: the case the watch exists for, shown to be reachable here.
-TEST(NetworkThreadReadAheadTest, WithoutItTheSameHoldUpLetsTheReplyRunAhead)
+TEST_F(NetworkThreadReadAheadTest, WithoutItTheSameHoldUpLetsTheReplyRunAhead)
 {
-    FloodingHttpServer server;
     ASSERT_TRUE(server.isListening());
-    QNetworkAccessManager network;
-    network.setProxy(QNetworkProxy::NoProxy);
-
     const Started started = startHeldUp(network, server, false);
     EXPECT_GT(started.sentBeforeTheAppCaughtUp, 64 * mebibyte)
         << started.sentBeforeTheAppCaughtUp / mebibyte << " MiB sent";

@@ -503,13 +503,16 @@ TEST(RadialMenuViewTest, VanelsOpenOneAfterAnotherUnlessMotionIsReduced)
         shown.model->setAnimationDuration(0.16);
         shown.model->setReduceMotion([reduced] { return reduced; });
         shown.model->setIsOpen(true);
-        shown.settle();
+        // Seen as the ring opens, before the event loop runs: placing the
+        // names runs it, on a busy machine long enough for the motion to end.
+        shown.view->takeInNow();
         for (const Vanel& vanel : vanels) {
             RingVanelItem* item = shown.view->item(vanel.id);
             ASSERT_TRUE(item);
             EXPECT_EQ(item->isAnimating(), !reduced) << reduced;
             EXPECT_DOUBLE_EQ(item->appearance(), reduced ? 1.0 : 0.0) << reduced;
         }
+        shown.settle();
         if (!reduced) {
             // 12 ms apart, and from the sixth on all wait 60 ms.
             const double delays[]{0, 0.012, 0.024, 0.036, 0.048, 0.06, 0.06};
