@@ -176,7 +176,8 @@ StatusMenu& AppDelegate::statusMenu()
                             [this] {
                                 return m_platform.desktopProblems ? m_platform.desktopProblems() : QStringList();
                             },
-                            [this] { return m_hotkeys->summonTrigger(); }},
+                            [this] { return m_hotkeys->summonTrigger(); },
+                            [this] { return m_hotkeys->summonBinding(); }},
         *m_menuActions);
     return *m_statusMenu;
 }

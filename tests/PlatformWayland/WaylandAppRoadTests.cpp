@@ -579,7 +579,10 @@ TEST_F(WaylandAppRoadTest, TheFlowersMenuIsAPopupBesideTheFlowerThatTakesNoTile)
         const QRegularExpression logged(QStringLiteral("menu_popup height=(\\d+)\\S* width=(\\d+)"));
         QSize size;
         waitUntil([&] {
-            const QRegularExpressionMatch match = logged.match(appLog());
+            // The size this opening logged, not an earlier one's.
+            QRegularExpressionMatch match;
+            for (QRegularExpressionMatchIterator all = logged.globalMatch(appLog()); all.hasNext();)
+                match = all.next();
             if (appLog().count(QStringLiteral("menu_popup ")) <= opened || !match.hasMatch())
                 return false;
             size = QSize(match.captured(2).toInt(), match.captured(1).toInt());
@@ -610,8 +613,24 @@ TEST_F(WaylandAppRoadTest, TheFlowersMenuIsAPopupBesideTheFlowerThatTakesNoTile)
     EXPECT_TRUE(menuClosed()) << qPrintable(appLog());
     EXPECT_EQ(swayWindows(), windows);
 
+    // It opens again after that, and its items work. The line that binds the
+    // key names the program's path, which would make the menu as wide as the
+    // screen: the menu's second line copies it.
+    const QRect reopened = openMenu(QStringLiteral("flower-menu-again"));
+    ASSERT_FALSE(reopened.isEmpty());
+    EXPECT_LT(reopened.width(), layout.width() / 2);
+    ASSERT_TRUE(pointer.moveTo(QPoint(reopened.center().x(), reopened.top() + 37)));
+    ASSERT_TRUE(pointer.click(Qt::LeftButton));
+    std::optional<QString> copied;
+    EXPECT_TRUE(waitUntil([&] {
+        copied = hands.clipboard.plainText();
+        return copied && copied->startsWith(QStringLiteral("bindsym Mod1+space exec /"))
+               && copied->endsWith(QStringLiteral(" --summon"));
+    }, 10s)) << qPrintable(copied.value_or(QStringLiteral("(nothing)")));
+    EXPECT_TRUE(menuClosed()) << qPrintable(appLog());
+
     // Escape closes it, and the keys go back to the user's window.
-    ASSERT_FALSE(openMenu(QStringLiteral("flower-menu-again")).isEmpty());
+    ASSERT_FALSE(openMenu(QStringLiteral("flower-menu-escape")).isEmpty());
     hands.keys.pressKey(XK_Escape, KeySender::Modifier::none);
     EXPECT_TRUE(menuClosed()) << qPrintable(appLog());
     for (const QChar character : QStringLiteral("back"))
