@@ -7,11 +7,15 @@
 #include "Platform/X11/X11SelectionReader.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -19,7 +23,10 @@ namespace {
 // means another program asked for it (once per request).
 class WatchedMimeData final : public QMimeData {
 public:
-    explicit WatchedMimeData(std::shared_ptr<int> textFetches) : m_textFetches(std::move(textFetches)) {}
+    WatchedMimeData(std::shared_ptr<SystemClipboard::TextFetches> fetches, std::shared_ptr<const unsigned long> requestor)
+        : m_fetches(std::move(fetches)), m_requestor(std::move(requestor))
+    {
+    }
 
     // Our own look at the text, which no other program asked for.
     QString unwatchedText() const
@@ -31,15 +38,76 @@ protected:
     QVariant retrieveData(const QString& mimeType, QMetaType type) const override
     {
         if (mimeType.startsWith(u"text/plain"))
-            ++*m_textFetches;
+            m_fetches->count(*m_requestor);
         return QMimeData::retrieveData(mimeType, type);
     }
 
 private:
-    std::shared_ptr<int> m_textFetches;
+    std::shared_ptr<SystemClipboard::TextFetches> m_fetches;
+    std::shared_ptr<const unsigned long> m_requestor;
 };
 
+// The window manager's name on its check window, as EWMH has it.
+QString windowManagerName(unsigned long checkWindow)
+{
+    xcb_connection_t* connection = X11Display::qtConnection();
+    if (!connection)
+        return {};
+    const X11Display& x = X11Display::shared();
+    // A name: 1024 bytes are plenty.
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, false, xcb_window_t(checkWindow), xcb_atom_t(x.atom("_NET_WM_NAME")),
+                         xcb_atom_t(x.atom("UTF8_STRING")), 0, 256),
+        nullptr);
+    QString name;
+    if (reply && reply->format == 8)
+        name = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
+                                 xcb_get_property_value_length(reply));
+    std::free(reply);
+    return name;
+}
+
+// GNOME's window manager names itself so.
+bool keepsCopies(const QString& windowManager)
+{
+    return windowManager == u"GNOME Shell" || windowManager.startsWith(u"Mutter");
+}
+
 } // namespace
+
+void SystemClipboard::TextFetches::count(unsigned long requestor)
+{
+    if (keeper && X11Display::shared().sameClient(requestor, *keeper)) {
+        keeper.reset();
+        return;
+    }
+    ++fetches;
+}
+
+// Notes who asks before Qt answers: Qt hands the request to our contents
+// without saying.
+bool SystemClipboard::RequestorWatch::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
+{
+    if (type != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST)
+        *requestor = reinterpret_cast<const xcb_selection_request_event_t*>(event)->requestor;
+    return false;
+}
+
+// It keeps copies of the clipboard, not of the PRIMARY selection.
+std::optional<unsigned long> SystemClipboard::copyKeeper()
+{
+    if (!m_onX11 || m_mode != QClipboard::Clipboard)
+        return std::nullopt;
+    const X11Display& x = X11Display::shared();
+    const auto check = x.windowProperty(x.root(), "_NET_SUPPORTING_WM_CHECK");
+    if (!check || !keepsCopies(windowManagerName(*check)))
+        return std::nullopt;
+    return check;
+}
 
 // Qt learns of another program's copy from the X server's selection events
 // and reports it, as it reports our own writes, through `changed`.
@@ -57,6 +125,8 @@ SystemClipboard::SystemClipboard(Selection selection, QString keeperProgram)
 {
     // Never shown: a window of Qt's whose property notices carry the time.
     m_clockWindow->create();
+    if (m_onX11)
+        QCoreApplication::instance()->installNativeEventFilter(&m_requestorWatch);
     m_retry.setSingleShot(true);
     m_retry.setInterval(claimRetry);
     QObject::connect(&m_retry, &QTimer::timeout, [this] {
@@ -67,6 +137,8 @@ SystemClipboard::SystemClipboard(Selection selection, QString keeperProgram)
 
 SystemClipboard::~SystemClipboard()
 {
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(&m_requestorWatch);
     QObject::disconnect(m_counting);
 }
 
@@ -162,7 +234,7 @@ bool SystemClipboard::offerExactly(const ClipboardTargets& targets)
     ++m_writes;
     m_retry.stop();
     m_claimed.clear();
-    m_textFetches = std::make_shared<int>(0);
+    m_textFetches = std::make_shared<TextFetches>();
     m_kept = m_keeper && m_keeper->keep(targets);
     m_offeredExactly = m_kept || m_exactOwner->offer(targets);
     return m_offeredExactly;
@@ -189,8 +261,8 @@ void SystemClipboard::replace(const QList<ClipboardItem>& items)
     ++m_writes;
     m_offeredExactly = false;
     m_kept = false;
-    // A fresh flag, so that a late read of earlier contents is not counted.
-    m_textFetches = std::make_shared<int>(0);
+    // A fresh count, so that a late read of earlier contents is not counted.
+    m_textFetches = std::make_shared<TextFetches>(TextFetches{0, copyKeeper()});
     m_claimed = items;
     m_claimSeen = false;
     m_attemptsLeft = claimAttempts;
@@ -211,7 +283,7 @@ void SystemClipboard::claim()
     if (m_claimed.isEmpty()) {
         clipboard->clear(mode);
     } else {
-        auto* data = new WatchedMimeData(m_textFetches);
+        auto* data = new WatchedMimeData(m_textFetches, m_requestorWatch.requestor);
         for (const ClipboardItem& item : m_claimed) {
             for (const auto& [format, bytes] : item) {
                 if (!data->hasFormat(format))

@@ -2,6 +2,7 @@
 
 #include "Platform/Clipboard.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QMetaObject>
 #include <QMimeData>
 #include <QPointer>
@@ -37,6 +38,11 @@ class X11SelectionReader;
 // PRIMARY a moment ago on a busy desktop). So on X11 another program's text
 // is read on a connection of our own, with the server's current time.
 //
+// GNOME's window manager reads the text of every new clipboard owner at once
+// to keep a copy of it, through the same X11 connection that hands our text to
+// a Wayland program's paste: the first read of each write by that connection
+// is its copy, no paste.
+//
 // Contents put back after the app borrowed the clipboard are offered on a
 // connection of our own, type for type as their owner offered them, since Qt
 // would add conversions of its own. Given a keeper program, a process of its
@@ -44,6 +50,15 @@ class X11SelectionReader;
 class SystemClipboard final : public Clipboard {
 public:
     enum class Selection { clipboard, primary };
+
+    // The fetches of our text since the last write.
+    struct TextFetches {
+        int fetches = 0;
+        // A window of the window manager that keeps a copy of each new owner,
+        // until its read of this write came.
+        std::optional<unsigned long> keeper;
+        void count(unsigned long requestor);
+    };
 
     static constexpr int claimAttempts = 10;
     static constexpr std::chrono::milliseconds claimRetry{30};
@@ -60,7 +75,7 @@ public:
 
     QList<ClipboardItem> items() const override;
     void replace(const QList<ClipboardItem>& items) override;
-    int writtenTextFetches() const override { return *m_textFetches; }
+    int writtenTextFetches() const override { return m_textFetches->fetches; }
     // Qt counts a fetch as it is asked for and hands the text over then;
     // on X11 the requestor's property holds it whoever owns the clipboard
     // next. No fetch is under way uncounted.
@@ -73,7 +88,15 @@ public:
     bool offerExactly(const ClipboardTargets& targets) override;
 
 private:
+    // The window of the program whose request for a selection Qt is
+    // answering.
+    struct RequestorWatch final : QAbstractNativeEventFilter {
+        bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+        std::shared_ptr<unsigned long> requestor = std::make_shared<unsigned long>(0);
+    };
+
     void claim();
+    std::optional<unsigned long> copyKeeper();
     bool claimTook() const;
     const char* selectionName() const;
     bool canBeExact() const;
@@ -104,5 +127,6 @@ private:
     QMetaObject::Connection m_counting;
     quint64 m_changes = 0;
     quint64 m_writes = 0;
-    std::shared_ptr<int> m_textFetches = std::make_shared<int>(0);
+    std::shared_ptr<TextFetches> m_textFetches = std::make_shared<TextFetches>();
+    RequestorWatch m_requestorWatch;
 };

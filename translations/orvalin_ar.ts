@@ -827,7 +827,7 @@
         <location line="+145"/>
         <source>Your desktop asks whether Orvalin may type</source>
         <comment>Notification title</comment>
-        <translation>سطح المكتب يسأل هل يمكن لـ Orvalin أن يكتب</translation>
+        <translation>سطح المكتب يسأل إن كان بإمكان Orvalin الكتابة</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1483,7 +1483,7 @@
         <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
-        <translation>تُرك تحديدك جانبًا: التطبيق الذي يحمل الحافظة لم يستجب.</translation>
+        <translation>لم يُضمَّن النص المحدد: التطبيق الذي يحتفظ بالحافظة لم يستجب.</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -1564,7 +1564,7 @@
         <location line="+2"/>
         <source>Would you share Orvalin with a friend? Tell us anything that needs fixing and we will fix it right away.</source>
         <comment>Alert body</comment>
-        <translation>هل تشارك Orvalin مع صديق؟ أخبرنا بأي شيء يحتاج إلى إصلاح وسنصلحه فورًا.</translation>
+        <translation>هل تودّ مشاركة Orvalin مع صديق؟ أخبرنا بأي شيء يحتاج إلى إصلاح وسنصلحه فورًا.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2067,7 +2067,7 @@
         <location line="+6"/>
         <source>Pick the one to keep. The other is discarded on every device, so take a moment over it.</source>
         <comment>Sync conflict screen, instruction</comment>
-        <translation>اختر ما تريد الاحتفاظ به. سيُتجاهَل الآخر على كل الأجهزة، فتمهّل في الاختيار.</translation>
+        <translation>اختر ما تريد الاحتفاظ به. سيُحذف الآخر من كل الأجهزة، فتمهّل في الاختيار.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2210,7 +2210,7 @@
         <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
-        <translation>العودة إلى إجراءاتك</translation>
+        <translation>يعود إلى إجراءاتك</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2357,7 +2357,7 @@
     <message>
         <location line="+4"/>
         <source>Rate Orvalin</source>
-        <translation>قيّم Orvalin</translation>
+        <translation>تقييم Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2407,7 +2407,7 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+49"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>لا يوجد مفتاح يفتح الزهرة بعد: في إعدادات اختصارات لوحة المفاتيح لسطح المكتب، عيّن مفتاحًا لـ&quot;فتح الزهرة&quot; في Orvalin.</translation>
+        <translation>لا يوجد مفتاح يفتح الزهرة بعد: في إعدادات اختصارات لوحة المفاتيح لسطح المكتب، عيّن مفتاحًا لـ«فتح الزهرة» في Orvalin.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -3105,7 +3105,7 @@
     <message>
         <location line="+3"/>
         <source>Add Alongside</source>
-        <translation>الإضافة بجانبها</translation>
+        <translation>الإضافة إلى ما لديك</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3208,7 +3208,7 @@
     <message>
         <location line="+4"/>
         <source>Pasted prompts</source>
-        <translation>موجّهات ملصقة</translation>
+        <translation>موجّهات ملصوقة</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3556,7 +3556,7 @@
         <location line="+1"/>
         <source>Your vanels sit in a widget. Click one to copy its prompt.</source>
         <comment>Walkthrough window</comment>
-        <translation>تجلس فانيلاتك في أداة على سطح المكتب. انقر أحدها لنسخ موجّهه.</translation>
+        <translation>توجد فانيلاتك في أداة على سطح المكتب. انقر أحدها لنسخ موجّهه.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -3754,7 +3754,7 @@
         <location filename="../OrvalinUI/OnboardingView/PermissionCopy.cpp" line="+8"/>
         <source>Accessibility access needed</source>
         <comment>Onboarding / Settings heading</comment>
-        <translation>يلزم إذن الوصول لذوي الاحتياجات الخاصة</translation>
+        <translation>يلزم إذن إمكانية الوصول</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4045,7 +4045,7 @@
         <location line="+1"/>
         <source>Off</source>
         <comment>Lock row value</comment>
-        <translation>متوقف</translation>
+        <translation>معطّل</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4213,19 +4213,19 @@
         <location filename="../OrvalinAppKit/Entry/SingleInstance.cpp" line="+220"/>
         <source>The running Orvalin did not answer.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
-        <translation>لم يستجب Orvalin العامل.</translation>
+        <translation>لم تستجب نسخة Orvalin العاملة.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The running Orvalin belongs to another user.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
-        <translation>‏Orvalin العامل يخص مستخدمًا آخر.</translation>
+        <translation>نسخة Orvalin العاملة تخص مستخدمًا آخر.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The running Orvalin did not take the arguments.</source>
         <comment>Command line, when orvalin hands its arguments to the copy already running</comment>
-        <translation>لم يقبل Orvalin العامل الوسائط.</translation>
+        <translation>لم تقبل نسخة Orvalin العاملة الوسائط.</translation>
     </message>
 </context>
 <context>
@@ -4434,7 +4434,7 @@
         <location line="+9"/>
         <source>Rate Orvalin</source>
         <comment>Menu item</comment>
-        <translation>قيّم Orvalin</translation>
+        <translation>تقييم Orvalin</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4593,7 +4593,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+0"/>
         <source>off</source>
-        <translation>متوقف</translation>
+        <translation>معطّل</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5515,7 +5515,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+3"/>
         <source>Your flower needs a vanel on it to click.</source>
-        <translation>تحتاج زهرتك إلى فانيل عليها للنقر عليه.</translation>
+        <translation>يجب أن يبقى على زهرتك فانيل واحد على الأقل لتنقر عليه.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5719,7 +5719,7 @@ Sync conflict screen, what happened to this board</extracomment>
 2. Check the store pictures
 3. Wrap up your tasks by Wednesday noon</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation>1. إنهاء مراجعة البناء
+        <translation>1. إنهاء مراجعة الإصدار
 2. التحقق من صور المتجر
 3. إنهاء مهامكم بحلول ظهر الأربعاء</translation>
     </message>
@@ -5727,7 +5727,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+7"/>
         <source>Hi team, the launch moves to Thursday. The build needs one more review, and the store pictures need a final check. Please finish your tasks by Wednesday at noon.</source>
         <comment>Walkthrough Try it: the sample note a vanel is applied to</comment>
-        <translation>مرحبًا يا فريق، نُقل الإطلاق إلى الخميس. يحتاج البناء إلى مراجعة أخرى، وتحتاج صور المتجر إلى فحص أخير. يُرجى إنهاء مهامكم بحلول ظهر الأربعاء.</translation>
+        <translation>مرحبًا يا فريق، نُقل الإطلاق إلى الخميس. يحتاج الإصدار إلى مراجعة أخرى، وتحتاج صور المتجر إلى فحص أخير. يُرجى إنهاء مهامكم بحلول ظهر الأربعاء.</translation>
     </message>
 </context>
 <context>
@@ -5750,7 +5750,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation>التطبيق في الواجهة غير معروف، لذا يحصل كل تطبيق على اللوحة الافتراضية</translation>
+        <translation>التطبيق في الواجهة غير معروف، لذا يحصل كل تطبيق على مجموعة الفانيلات الافتراضية</translation>
     </message>
 </context>
 <context>

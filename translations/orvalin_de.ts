@@ -676,7 +676,7 @@
         <location line="+28"/>
         <source>Syncing %1%</source>
         <extracomment>%1 is a whole number from 0 to 100</extracomment>
-        <translation>Synchronisiere %1%</translation>
+        <translation>Synchronisierung läuft: %1 %</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -815,13 +815,13 @@
         <location line="+145"/>
         <source>Your desktop asks whether Orvalin may type</source>
         <comment>Notification title</comment>
-        <translation>Ihr Desktop fragt, ob Orvalin tippen darf</translation>
+        <translation>Ihre Arbeitsumgebung fragt, ob Orvalin tippen darf</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
         <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Er fragt bei jedem Start von Orvalin: Er kann sich Ihre Antwort nicht merken. Erlauben Sie es, und Orvalin tippt die gewählten Prompts in Ihre Apps.</translation>
+        <translation>Die Arbeitsumgebung fragt bei jedem Start von Orvalin, denn sie kann sich Ihre Antwort nicht merken. Erlauben Sie es, und Orvalin tippt die gewählten Prompts in Ihre Apps.</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -1092,7 +1092,7 @@
         <location line="+14"/>
         <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
         <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
-        <translation>Ihre Arbeitsumgebung zeigt Orvalin die Zwischenablage nur, solange eines seiner Fenster aktiv ist: Was Sie in anderen Apps kopieren, landet nicht im Verlauf.</translation>
+        <translation>Ihre Arbeitsumgebung zeigt Orvalin die Zwischenablage nur, solange eines der Fenster von Orvalin aktiv ist: Was Sie in anderen Apps kopieren, landet nicht im Verlauf.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1150,7 +1150,7 @@
         <location line="+8"/>
         <source>Leaves it one paste away if it lands in the wrong window. It replaces whatever you had copied.</source>
         <extracomment>Shown in the interface</extracomment>
-        <translation>So ist es nur einen Einfügevorgang entfernt, falls es im falschen Fenster landet. Es ersetzt, was Sie zuvor kopiert hatten.</translation>
+        <translation>Landet der Text im falschen Fenster, können Sie ihn einfach noch einmal einfügen. Er ersetzt, was Sie zuvor kopiert hatten.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1261,7 +1261,7 @@
         <location line="+1"/>
         <source>Thanks. It&apos;s on its way.</source>
         <comment>Sent message</comment>
-        <translation>Danke. Ist unterwegs.</translation>
+        <translation>Danke. Ihre Idee ist unterwegs.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1282,7 +1282,7 @@
         <location filename="../OrvalinServices/Reports/CrashReportService.cpp" line="+13"/>
         <source>That did not send. Check your connection and try again.</source>
         <comment>Crash report window, after sending failed</comment>
-        <translation>Das wurde nicht gesendet. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
+        <translation>Das Senden hat nicht geklappt. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -3229,7 +3229,7 @@
     <message>
         <location line="+1"/>
         <source>A folder your file-sync tool shares between your computers.</source>
-        <translation>Ein Ordner, den Ihr Dateisynchronisierungs-Werkzeug zwischen Ihren Computern teilt.</translation>
+        <translation>Ein Ordner, den Ihr Synchronisierungsprogramm zwischen Ihren Computern abgleicht.</translation>
     </message>
 </context>
 <context>
@@ -3395,7 +3395,7 @@
         <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
-        <translation>Passen Sie es an</translation>
+        <translation>Ganz nach Ihrem Geschmack</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3449,13 +3449,13 @@
         <location line="+6"/>
         <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
         <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Ihr Desktop fragt bei jedem Start von Orvalin erneut: Er kann sich Ihre Antwort nicht merken.</translation>
+        <translation>Ihre Arbeitsumgebung fragt bei jedem Start von Orvalin erneut, denn sie kann sich Ihre Antwort nicht merken.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
         <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Ihr Desktop fragt gerade: Beantworten Sie seine Frage, damit Orvalin tippen kann.</translation>
+        <translation>Ihre Arbeitsumgebung fragt gerade: Beantworten Sie ihre Frage, damit Orvalin tippen kann.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3498,7 +3498,7 @@
         <location filename="../OrvalinUI/OnboardingView/WidgetsPage.cpp" line="+28"/>
         <source>On your desktop</source>
         <comment>Walkthrough window</comment>
-        <translation>Auf Ihrem Schreibtisch</translation>
+        <translation>Auf Ihrem Desktop</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3726,7 +3726,7 @@
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
-        <translation>%1 bietet kein Fernsteuerungsportal: Text kann nicht in andere Apps getippt oder eingefügt werden.</translation>
+        <translation>%1 bietet kein Remote-Desktop-Portal: Text kann nicht in andere Apps getippt oder eingefügt werden.</translation>
     </message>
 </context>
 <context>
@@ -4141,14 +4141,14 @@
         <source>%1% left</source>
         <comment>AI usage under a flower, what is left of a limit</comment>
         <extracomment>%1 is a whole number from 0 to 100</extracomment>
-        <translation>%1% übrig</translation>
+        <translation>%1 % übrig</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1% used</source>
         <comment>AI usage under a flower, what is used of a limit</comment>
         <extracomment>%1 is a whole number from 0 to 100</extracomment>
-        <translation>%1% verbraucht</translation>
+        <translation>%1 % verbraucht</translation>
     </message>
 </context>
 <context>
@@ -4943,13 +4943,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+22"/>
         <source>%1% used</source>
         <extracomment>AI usage; %1 is a whole number from 0 to 100</extracomment>
-        <translation>%1% verbraucht</translation>
+        <translation>%1 % verbraucht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets; %1 is a whole number from 0 to 100; %2 when the limit resets: a time of day (15:45), or a weekday and a time (Monday 15:45)</extracomment>
-        <translation>%1% verbraucht, Zurücksetzung: %2</translation>
+        <translation>%1 % verbraucht, Zurücksetzung: %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5670,7 +5670,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation>die App im Vordergrund ist unbekannt, daher erhält jede App das Standard-Board</translation>
+        <translation>die App im Vordergrund ist unbekannt, daher erhält jede App das Standard-Vanel-Set</translation>
     </message>
 </context>
 <context>

@@ -624,7 +624,7 @@
     <message>
         <location filename="../OrvalinUI/Account/AccountViewRecovery.cpp" line="-42"/>
         <source>Write this down before you close this.</source>
-        <translation>Anótalo antes de cerrar esto.</translation>
+        <translation>Anótalo antes de cerrar esta ventana.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1261,7 +1261,7 @@
         <location line="+1"/>
         <source>Thanks. It&apos;s on its way.</source>
         <comment>Sent message</comment>
-        <translation>Gracias. Está en camino.</translation>
+        <translation>Gracias. Tu idea está en camino.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1393,7 +1393,7 @@
         <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
         <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
         <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
-        <translation>%1: no se encontró ningún escritorio: no respondió ningún servidor X (DISPLAY) ni compositor de Wayland (WAYLAND_DISPLAY).</translation>
+        <translation>%1: no se ha encontrado ningún escritorio: no ha respondido ningún servidor X (DISPLAY) ni ningún compositor de Wayland (WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>
@@ -1471,7 +1471,7 @@
         <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
-        <translation>Se ha omitido tu selección: la app que tiene tu portapapeles no respondió.</translation>
+        <translation>Se ha omitido tu selección: la app que tiene tu portapapeles no ha respondido.</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -2767,8 +2767,8 @@
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <extracomment>%n is how many prompts the pack added, %1 the pack&apos;s name</extracomment>
         <translation>
-            <numerusform>El prompt de %1 también se va. Los prompts que escribiste tú se quedan donde están. Puedes volver a añadir %1 más tarde.</numerusform>
-            <numerusform>Los %n prompts de %1 también se van. Los prompts que escribiste tú se quedan donde están. Puedes volver a añadir %1 más tarde.</numerusform>
+            <numerusform>El prompt de %1 también se quitará. Los prompts que escribiste tú se quedan donde están. Puedes volver a añadir %1 más tarde.</numerusform>
+            <numerusform>Los %n prompts de %1 también se quitarán. Los prompts que escribiste tú se quedan donde están. Puedes volver a añadir %1 más tarde.</numerusform>
         </translation>
     </message>
     <message>
@@ -3389,7 +3389,7 @@
         <source>Orvalin asks for %1 before the flower opens, before Orvalin opens, or before your prompts change.</source>
         <comment>Walkthrough window</comment>
         <extracomment>Walkthrough&apos;s lock page; %1 is &quot;your password&quot; or the name of the check</extracomment>
-        <translation>Orvalin pide %1 antes de abrir la flor, antes de abrir Orvalin o antes de cambiar tus prompts.</translation>
+        <translation>Orvalin pide %1 antes de que se abra la flor, antes de que se abra Orvalin o antes de que cambien tus prompts.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
@@ -3698,7 +3698,7 @@
         <location filename="../OrvalinUI/OnboardingView/PermissionCopy.cpp" line="+8"/>
         <source>Accessibility access needed</source>
         <comment>Onboarding / Settings heading</comment>
-        <translation>Se necesita acceso de accesibilidad</translation>
+        <translation>Se necesita permiso de accesibilidad</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4148,7 +4148,7 @@
         <source>%1% used</source>
         <comment>AI usage under a flower, what is used of a limit</comment>
         <extracomment>%1 is a whole number from 0 to 100</extracomment>
-        <translation>Usado un %1%</translation>
+        <translation>%1% usado</translation>
     </message>
 </context>
 <context>
@@ -4894,7 +4894,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
         <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
-        <translation>Se restablece: %1; el uso va por encima del ritmo</translation>
+        <translation>Se restablece: %1; consumo más rápido de lo previsto</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4943,13 +4943,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+22"/>
         <source>%1% used</source>
         <extracomment>AI usage; %1 is a whole number from 0 to 100</extracomment>
-        <translation>Usado un %1%</translation>
+        <translation>%1% usado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets; %1 is a whole number from 0 to 100; %2 when the limit resets: a time of day (15:45), or a weekday and a time (Monday 15:45)</extracomment>
-        <translation>Usado un %1%; se restablece: %2</translation>
+        <translation>%1% usado; se restablece: %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5583,7 +5583,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+1"/>
         <source>The launch is now Thursday, so finish the review and the store pictures by Wednesday at noon.</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation>El lanzamiento pasa al jueves, así que termina la revisión y las imágenes de la tienda antes del miércoles a mediodía.</translation>
+        <translation>El lanzamiento pasa al jueves, así que terminad la revisión y las imágenes de la tienda antes del miércoles a mediodía.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5619,7 +5619,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+1"/>
         <source>Hi everyone! Quick update: we are launching Thursday now. One more review and a last look at the store pictures, and we are there. Thanks for wrapping up by Wednesday at noon!</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation>¡Hola a todos! Una actualización rápida: ahora lanzamos el jueves. Una revisión más y un último vistazo a las imágenes de la tienda, y lo tenemos. ¡Gracias por terminarlo todo antes del miércoles a mediodía!</translation>
+        <translation>¡Hola a todos! Una actualización rápida: ahora lanzamos el jueves. Una revisión más y un último vistazo a las imágenes de la tienda, y listo. ¡Gracias por terminarlo todo antes del miércoles a mediodía!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5641,7 +5641,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <comment>Walkthrough Try it sample answer</comment>
         <translation>1. Terminar la revisión de la compilación
 2. Revisar las imágenes de la tienda
-3. Cerrar tus tareas antes del miércoles a mediodía</translation>
+3. Cerrar vuestras tareas antes del miércoles a mediodía</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -5670,7 +5670,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation>la app en primer plano es desconocida, así que todas las apps reciben el tablero predeterminado</translation>
+        <translation>la app en primer plano es desconocida, así que todas las apps reciben el conjunto de vaneles predeterminado</translation>
     </message>
 </context>
 <context>

@@ -624,7 +624,7 @@
     <message>
         <location filename="../OrvalinUI/Account/AccountViewRecovery.cpp" line="-42"/>
         <source>Write this down before you close this.</source>
-        <translation>Anótalo antes de cerrar esto.</translation>
+        <translation>Anótalo antes de cerrar esta ventana.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1189,7 +1189,7 @@
         <location line="+2"/>
         <source>Report a Bug</source>
         <comment>Window title</comment>
-        <translation>Informar de un error</translation>
+        <translation>Reportar un error</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1207,7 +1207,7 @@
         <location line="+2"/>
         <source>Report a Bug</source>
         <comment>Heading</comment>
-        <translation>Informar de un error</translation>
+        <translation>Reportar un error</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1261,7 +1261,7 @@
         <location line="+1"/>
         <source>Thanks. It&apos;s on its way.</source>
         <comment>Sent message</comment>
-        <translation>Gracias. Está en camino.</translation>
+        <translation>Gracias. Tu idea está en camino.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2346,7 +2346,7 @@
     <message>
         <location line="+2"/>
         <source>Report a Bug…</source>
-        <translation>Informar de un error…</translation>
+        <translation>Reportar un error…</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -2371,7 +2371,7 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+49"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>Aún no hay ninguna tecla que abra la flor: en la configuración de atajos de teclado del escritorio, asigna una tecla a &quot;Abrir la flor&quot; de Orvalin.</translation>
+        <translation>Aún no hay ninguna tecla que abra la flor: en la configuración de atajos de teclado del escritorio, asigna una tecla a “Abrir la flor” de Orvalin.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2767,8 +2767,8 @@
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <extracomment>%n is how many prompts the pack added, %1 the pack&apos;s name</extracomment>
         <translation>
-            <numerusform>El prompt de %1 también se va. Los prompts que escribiste tú se quedan donde están. Puedes volver a agregar %1 más tarde.</numerusform>
-            <numerusform>Los %n prompts de %1 también se van. Los prompts que escribiste tú se quedan donde están. Puedes volver a agregar %1 más tarde.</numerusform>
+            <numerusform>El prompt de %1 también se quitará. Los prompts que escribiste tú se quedan donde están. Puedes volver a agregar %1 más tarde.</numerusform>
+            <numerusform>Los %n prompts de %1 también se quitarán. Los prompts que escribiste tú se quedan donde están. Puedes volver a agregar %1 más tarde.</numerusform>
         </translation>
     </message>
     <message>
@@ -3389,7 +3389,7 @@
         <source>Orvalin asks for %1 before the flower opens, before Orvalin opens, or before your prompts change.</source>
         <comment>Walkthrough window</comment>
         <extracomment>Walkthrough&apos;s lock page; %1 is &quot;your password&quot; or the name of the check</extracomment>
-        <translation>Orvalin pide %1 antes de abrir la flor, antes de abrir Orvalin o antes de cambiar tus prompts.</translation>
+        <translation>Orvalin pide %1 antes de que se abra la flor, antes de que se abra Orvalin o antes de que cambien tus prompts.</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
@@ -3698,7 +3698,7 @@
         <location filename="../OrvalinUI/OnboardingView/PermissionCopy.cpp" line="+8"/>
         <source>Accessibility access needed</source>
         <comment>Onboarding / Settings heading</comment>
-        <translation>Se necesita acceso de accesibilidad</translation>
+        <translation>Se necesita permiso de accesibilidad</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4148,7 +4148,7 @@
         <source>%1% used</source>
         <comment>AI usage under a flower, what is used of a limit</comment>
         <extracomment>%1 is a whole number from 0 to 100</extracomment>
-        <translation>Usado un %1%</translation>
+        <translation>%1% usado</translation>
     </message>
 </context>
 <context>
@@ -4404,7 +4404,7 @@
         <location line="+2"/>
         <source>Report a Bug…</source>
         <comment>Menu item</comment>
-        <translation>Informar de un error…</translation>
+        <translation>Reportar un error…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4581,7 +4581,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+128"/>
         <source>counting down</source>
         <extracomment>Sync conflict screen, usage counts what is left / what is used</extracomment>
-        <translation>en cuenta atrás</translation>
+        <translation>en cuenta regresiva</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4894,7 +4894,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
         <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
-        <translation>Se restablece: %1; el uso va por encima del ritmo</translation>
+        <translation>Se restablece: %1; consumo más rápido de lo previsto</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4943,13 +4943,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+22"/>
         <source>%1% used</source>
         <extracomment>AI usage; %1 is a whole number from 0 to 100</extracomment>
-        <translation>Usado un %1%</translation>
+        <translation>%1% usado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1% used, resets %2</source>
         <extracomment>AI usage, with when the limit resets; %1 is a whole number from 0 to 100; %2 when the limit resets: a time of day (15:45), or a weekday and a time (Monday 15:45)</extracomment>
-        <translation>Usado un %1%; se restablece: %2</translation>
+        <translation>%1% usado; se restablece: %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5543,7 +5543,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
-        <translation>Ningún prompt se llama &quot;%1&quot;; orvalin --list-prompts muestra sus nombres.</translation>
+        <translation>Ningún prompt se llama “%1”; orvalin --list-prompts muestra sus nombres.</translation>
     </message>
 </context>
 <context>
@@ -5583,7 +5583,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+1"/>
         <source>The launch is now Thursday, so finish the review and the store pictures by Wednesday at noon.</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation>El lanzamiento pasa al jueves, así que termina la revisión y las imágenes de la tienda antes del miércoles a mediodía.</translation>
+        <translation>El lanzamiento pasa al jueves, así que terminen la revisión y las imágenes de la tienda antes del miércoles a mediodía.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5619,7 +5619,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+1"/>
         <source>Hi everyone! Quick update: we are launching Thursday now. One more review and a last look at the store pictures, and we are there. Thanks for wrapping up by Wednesday at noon!</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation>¡Hola a todos! Una actualización rápida: ahora lanzamos el jueves. Una revisión más y un último vistazo a las imágenes de la tienda, y lo tenemos. ¡Gracias por terminarlo todo antes del miércoles a mediodía!</translation>
+        <translation>¡Hola a todos! Una actualización rápida: ahora lanzamos el jueves. Una revisión más y un último vistazo a las imágenes de la tienda, y listo. ¡Gracias por terminarlo todo antes del miércoles a mediodía!</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5641,7 +5641,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <comment>Walkthrough Try it sample answer</comment>
         <translation>1. Terminar la revisión de la compilación
 2. Revisar las imágenes de la tienda
-3. Cerrar tus tareas antes del miércoles a mediodía</translation>
+3. Cerrar sus tareas antes del miércoles a mediodía</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -5670,7 +5670,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation>la app en primer plano es desconocida, así que todas las apps reciben el tablero predeterminado</translation>
+        <translation>la app en primer plano es desconocida, así que todas las apps reciben el conjunto de vaneles predeterminado</translation>
     </message>
 </context>
 <context>

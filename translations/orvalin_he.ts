@@ -1092,7 +1092,7 @@
         <location line="+14"/>
         <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
         <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
-        <translation>שולחן העבודה שלך מראה ל־Orvalin את הלוח רק כשאחד מחלונותיו פעיל: מה שמעתיקים ביישומים אחרים לא מגיע להיסטוריה.</translation>
+        <translation>שולחן העבודה שלך מראה ל־Orvalin את הלוח רק כשאחד מחלונותיו פעיל: מה שמעתיקים באפליקציות אחרות לא מגיע להיסטוריה.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1225,13 +1225,13 @@
         <location line="+3"/>
         <source>Tell us what happened. Your report comes straight to us.</source>
         <comment>Subtitle</comment>
-        <translation>ספרו לנו מה קרה. הדוח מגיע ישירות אלינו.</translation>
+        <translation>אפשר לספר לנו מה קרה. הדוח מגיע ישירות אלינו.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tell us what you would like to see. Your idea comes straight to us.</source>
         <comment>Subtitle</comment>
-        <translation>ספרו לנו מה הייתם רוצים לראות. הרעיון מגיע ישירות אלינו.</translation>
+        <translation>אפשר לספר לנו מה היית רוצה לראות. הרעיון מגיע ישירות אלינו.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1393,7 +1393,7 @@
         <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
         <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
         <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
-        <translation>%1: לא נמצא שולחן עבודה: לא ענה אף שרת X ‏(DISPLAY) ואף מרכיב Wayland ‏(WAYLAND_DISPLAY).</translation>
+        <translation>%1: לא נמצא שולחן עבודה: לא ענה אף שרת X ‏(DISPLAY) ואף מנהל תצוגה של Wayland ‏(WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>
@@ -1552,7 +1552,7 @@
         <location line="+2"/>
         <source>Would you share Orvalin with a friend? Tell us anything that needs fixing and we will fix it right away.</source>
         <comment>Alert body</comment>
-        <translation>אולי תשתפו את Orvalin עם חבר? ספרו לנו על כל דבר שצריך תיקון ונתקן אותו מיד.</translation>
+        <translation>אולי לשתף את Orvalin עם חבר? אפשר לספר לנו על כל דבר שצריך תיקון, ונתקן אותו מיד.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1564,7 +1564,7 @@
         <location line="+2"/>
         <source>Let us know</source>
         <comment>Alert button</comment>
-        <translation>ספרו לנו</translation>
+        <translation>לספר לנו</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2371,7 +2371,7 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+49"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>עדיין אין מקש שפותח את הפרח: בהגדרות קיצורי המקלדת של שולחן העבודה, יש להקצות מקש ל„פתיחת הפרח” של Orvalin.</translation>
+        <translation>עדיין אין מקש שפותח את הפרח: בהגדרות קיצורי המקלדת של שולחן העבודה, יש להקצות מקש ל&quot;פתיחת הפרח&quot; של Orvalin.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -3347,7 +3347,7 @@
         <location line="+2"/>
         <source>Write to Us</source>
         <comment>Menu bar of the app&apos;s windows</comment>
-        <translation>כתבו לנו</translation>
+        <translation>פנייה אלינו</translation>
     </message>
 </context>
 <context>
@@ -4894,7 +4894,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>Resets %1, ahead of pace</source>
         <comment>AI usage bar, used faster than even use</comment>
         <extracomment>%1 is when the limit resets: a time of day (15:45) for the five-hour limit, or a weekday and a time (Monday 15:45) for the weekly one</extracomment>
-        <translation>איפוס: %1, הניצול מהיר מהקצב</translation>
+        <translation>איפוס: %1, קצב הניצול מהיר מהצפוי</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5435,7 +5435,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+3"/>
         <source>Your flower needs a vanel on it to click.</source>
-        <translation>הפרח שלך צריך ונל אחד לפחות כדי שתהיה לחיצה.</translation>
+        <translation>על הפרח צריך להיות לפחות ונל אחד שאפשר ללחוץ עליו.</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -624,7 +624,7 @@
     <message>
         <location filename="../OrvalinUI/Account/AccountViewRecovery.cpp" line="-42"/>
         <source>Write this down before you close this.</source>
-        <translation>Annotalo prima di chiudere.</translation>
+        <translation>Annotalo prima di chiudere questa finestra.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1003,7 +1003,7 @@
         <location filename="../OrvalinServices/Lock/BiometricLock.cpp" line="+9"/>
         <source>This device has no biometrics or passcode set up.</source>
         <comment>Shown to the customer</comment>
-        <translation>Su questo dispositivo non sono configurati né dati biometrici né un codice.</translation>
+        <translation>Su questo dispositivo non sono configurati né dati biometrici né un PIN.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1150,7 +1150,7 @@
         <location line="+8"/>
         <source>Leaves it one paste away if it lands in the wrong window. It replaces whatever you had copied.</source>
         <extracomment>Shown in the interface</extracomment>
-        <translation>Così resta a portata di incolla se finisce nella finestra sbagliata. Sostituisce quello che avevi copiato.</translation>
+        <translation>Se finisce nella finestra sbagliata, ti basta incollarlo. Sostituisce quello che avevi copiato.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1261,7 +1261,7 @@
         <location line="+1"/>
         <source>Thanks. It&apos;s on its way.</source>
         <comment>Sent message</comment>
-        <translation>Grazie. È in viaggio.</translation>
+        <translation>Grazie. La tua idea è in viaggio.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2006,7 +2006,7 @@
         <source>Next: %@.</source>
         <comment>Sync questions, what is next</comment>
         <extracomment>%@ is what the next question is about, such as &quot;your settings&quot;</extracomment>
-        <translation>Prossimo: %@.</translation>
+        <translation>A seguire: %@.</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
@@ -2014,8 +2014,8 @@
         <comment>Sync questions, what is next</comment>
         <extracomment>%@ is what the next question is about, such as &quot;your settings&quot;; %n how many questions follow it</extracomment>
         <translation>
-            <numerusform>Prossimo: %@, poi ancora %n.</numerusform>
-            <numerusform>Prossimo: %@, poi altri %n.</numerusform>
+            <numerusform>A seguire: %@, poi ancora %n.</numerusform>
+            <numerusform>A seguire: %@, poi altri %n.</numerusform>
         </translation>
     </message>
     <message>
@@ -2371,7 +2371,7 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+49"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>Nessun tasto apre ancora il fiore: nelle impostazioni delle scorciatoie da tastiera del desktop, assegna un tasto a &quot;Apri il fiore&quot; di Orvalin.</translation>
+        <translation>Nessun tasto apre ancora il fiore: nelle impostazioni delle scorciatoie da tastiera del desktop, assegna un tasto a «Apri il fiore» di Orvalin.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2514,7 +2514,7 @@
         <location line="+6"/>
         <source>Orvalin&apos;s window kept the keyboard, so the prompt is on your clipboard. Click into your app and press Ctrl V to paste it.</source>
         <extracomment>Shown to the customer, when the keyboard stayed with Orvalin&apos;s own window after a vanel was chosen, so nothing was typed into the user&apos;s app.</extracomment>
-        <translation>La finestra di Orvalin ha tenuto la tastiera, quindi il prompt è negli appunti. Fai clic nella tua app e premi Ctrl+V per incollarlo.</translation>
+        <translation>La finestra di Orvalin ha tenuto la tastiera, quindi il prompt è negli appunti. Clicca nella tua app e premi Ctrl+V per incollarlo.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2544,7 +2544,7 @@
         <location line="+2"/>
         <source>Half</source>
         <comment>Keyboard layout choice: half a flower</comment>
-        <translation>Metà</translation>
+        <translation>Mezzo fiore</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3061,7 +3061,7 @@
     <message>
         <location line="+3"/>
         <source>Add Alongside</source>
-        <translation>Aggiungi accanto</translation>
+        <translation>Aggiungi a quelli attuali</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3224,7 +3224,7 @@
         <location filename="../OrvalinAppKit/Settings/MainWindowControllerSyncFolder.cpp" line="+18"/>
         <source>Choose Your Sync Folder</source>
         <comment>Title</comment>
-        <translation>Scegli la cartella di sincronizzazione</translation>
+        <translation>Scegli la cartella sincronizzata</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3395,7 +3395,7 @@
         <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
-        <translation>Rendilo tuo</translation>
+        <translation>Personalizzalo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3498,7 +3498,7 @@
         <location filename="../OrvalinUI/OnboardingView/WidgetsPage.cpp" line="+28"/>
         <source>On your desktop</source>
         <comment>Walkthrough window</comment>
-        <translation>Sulla tua scrivania</translation>
+        <translation>Sul tuo desktop</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3698,7 +3698,7 @@
         <location filename="../OrvalinUI/OnboardingView/PermissionCopy.cpp" line="+8"/>
         <source>Accessibility access needed</source>
         <comment>Onboarding / Settings heading</comment>
-        <translation>Serve l’accesso di accessibilità</translation>
+        <translation>Serve il permesso di accessibilità</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4616,7 +4616,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+355"/>
         <source>Waiting on you.</source>
         <extracomment>Status line</extracomment>
-        <translation>In attesa di te.</translation>
+        <translation>In attesa di una tua risposta.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5543,7 +5543,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
-        <translation>Nessun prompt si chiama &quot;%1&quot;; orvalin --list-prompts mostra i loro nomi.</translation>
+        <translation>Nessun prompt si chiama «%1»; orvalin --list-prompts mostra i loro nomi.</translation>
     </message>
 </context>
 <context>
@@ -5619,7 +5619,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+1"/>
         <source>Hi everyone! Quick update: we are launching Thursday now. One more review and a last look at the store pictures, and we are there. Thanks for wrapping up by Wednesday at noon!</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation>Ciao a tutti! Un breve aggiornamento: ora lanciamo giovedì. Ancora una revisione e un ultimo sguardo alle immagini per lo store, e ci siamo. Grazie per chiudere tutto entro mercoledì a mezzogiorno!</translation>
+        <translation>Ciao a tutti! Un breve aggiornamento: ora lanciamo giovedì. Ancora una revisione e un ultimo sguardo alle immagini per lo store, e ci siamo. Grazie se riuscite a chiudere tutto entro mercoledì a mezzogiorno!</translation>
     </message>
     <message>
         <location line="+3"/>

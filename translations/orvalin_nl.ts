@@ -272,7 +272,7 @@
         <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+74"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
-        <translation>Deze aanmelding kon niet worden bewaard. Ze geldt alleen tot je Orvalin afsluit en de volgende keer moet je je opnieuw aanmelden. %1</translation>
+        <translation>Deze login kon niet worden opgeslagen. Hij geldt alleen tot je Orvalin afsluit en de volgende keer moet je opnieuw inloggen. %1</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -803,13 +803,13 @@
         <location filename="../OrvalinAppKit/Startup/AppDelegate.cpp" line="+118"/>
         <source>Your sign-in was not saved</source>
         <extracomment>Title of the notice shown when the sign-in could not be kept</extracomment>
-        <translation>Je aanmelding is niet bewaard</translation>
+        <translation>Je login is niet opgeslagen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Your change was not saved</source>
         <extracomment>Title of the notice shown when a change made from the flower or the tray menu could not be written</extracomment>
-        <translation>Je wijziging is niet bewaard</translation>
+        <translation>Je wijziging is niet opgeslagen</translation>
     </message>
     <message>
         <location line="+145"/>
@@ -1003,7 +1003,7 @@
         <location filename="../OrvalinServices/Lock/BiometricLock.cpp" line="+9"/>
         <source>This device has no biometrics or passcode set up.</source>
         <comment>Shown to the customer</comment>
-        <translation>Op dit apparaat zijn geen biometrie of toegangscode ingesteld.</translation>
+        <translation>Op dit apparaat zijn geen biometrie of pincode ingesteld.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1150,7 +1150,7 @@
         <location line="+8"/>
         <source>Leaves it one paste away if it lands in the wrong window. It replaces whatever you had copied.</source>
         <extracomment>Shown in the interface</extracomment>
-        <translation>Dan is het maar één keer plakken verwijderd als het in het verkeerde venster belandt. Het vervangt wat je had gekopieerd.</translation>
+        <translation>Belandt het in het verkeerde venster, dan hoef je het alleen nog te plakken. Het vervangt wat je had gekopieerd.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1261,7 +1261,7 @@
         <location line="+1"/>
         <source>Thanks. It&apos;s on its way.</source>
         <comment>Sent message</comment>
-        <translation>Bedankt. Het is onderweg.</translation>
+        <translation>Bedankt. Je idee is onderweg.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1282,7 +1282,7 @@
         <location filename="../OrvalinServices/Reports/CrashReportService.cpp" line="+13"/>
         <source>That did not send. Check your connection and try again.</source>
         <comment>Crash report window, after sending failed</comment>
-        <translation>Dat is niet verstuurd. Controleer je verbinding en probeer het opnieuw.</translation>
+        <translation>Versturen is mislukt. Controleer je verbinding en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1707,7 +1707,7 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+101"/>
         <source>Appearance</source>
-        <translation>Weergave</translation>
+        <translation>Uiterlijk</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2371,7 +2371,7 @@
         <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+49"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>Nog geen toets opent de bloem: geef in de sneltoetsinstellingen van de desktop &quot;De bloem openen&quot; van Orvalin een toets.</translation>
+        <translation>Nog geen toets opent de bloem: geef in de sneltoetsinstellingen van het bureaublad ‘De bloem openen’ van Orvalin een toets.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2392,7 +2392,7 @@
         <source>This desktop binds shortcuts itself: in its keyboard settings, bind %1 to the command &quot;orvalin --summon&quot;.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is a key combination, such as Ctrl+Alt+Space; keep &quot;orvalin --summon&quot; as it is</extracomment>
-        <translation>Deze desktop stelt sneltoetsen zelf in: koppel in de toetsenbordinstellingen %1 aan het commando &quot;orvalin --summon&quot;.</translation>
+        <translation>Dit bureaublad stelt sneltoetsen zelf in: koppel in de toetsenbordinstellingen %1 aan het commando &quot;orvalin --summon&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2400,7 +2400,7 @@
 %2</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is a key combination, such as Ctrl+Alt+Space; %2 is a line of the desktop&apos;s configuration file, kept as it is</extracomment>
-        <translation>Deze desktop stelt sneltoetsen zelf in: voeg deze regel toe aan de instellingen om de bloem te openen met %1:
+        <translation>Dit bureaublad stelt sneltoetsen zelf in: voeg deze regel toe aan de instellingen om de bloem te openen met %1:
 %2</translation>
     </message>
     <message>
@@ -2490,7 +2490,7 @@
         <location filename="../OrvalinServices/Text/InsertionError.cpp" line="+10"/>
         <source>No app to insert into. Click into an app, then try again.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation>Geen app om in in te voegen. Klik in een app en probeer het opnieuw.</translation>
+        <translation>Geen app gevonden om in te voegen. Klik in een app en probeer het opnieuw.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2544,7 +2544,7 @@
         <location line="+2"/>
         <source>Half</source>
         <comment>Keyboard layout choice: half a flower</comment>
-        <translation>Half</translation>
+        <translation>Halve bloem</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2558,7 +2558,7 @@
     <message>
         <location filename="../Platform/SecretServiceKeychain.cpp" line="+135"/>
         <source>No keyring is running on this computer, so nothing was saved. Start your desktop&apos;s keyring and try again.</source>
-        <translation>Er draait geen sleutelbos op deze computer, dus er is niets opgeslagen. Start de sleutelbos van je desktop en probeer het opnieuw.</translation>
+        <translation>Er draait geen sleutelbos op deze computer, dus er is niets opgeslagen. Start de sleutelbos van je bureaublad en probeer het opnieuw.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2767,8 +2767,8 @@
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <extracomment>%n is how many prompts the pack added, %1 the pack&apos;s name</extracomment>
         <translation>
-            <numerusform>De prompt uit %1 gaat ook weg. Prompts die je zelf hebt geschreven blijven staan. Je kunt %1 later weer toevoegen.</numerusform>
-            <numerusform>De %n prompts uit %1 gaan ook weg. Prompts die je zelf hebt geschreven blijven staan. Je kunt %1 later weer toevoegen.</numerusform>
+            <numerusform>De prompt uit %1 wordt ook verwijderd. Prompts die je zelf hebt geschreven blijven staan. Je kunt %1 later weer toevoegen.</numerusform>
+            <numerusform>De %n prompts uit %1 worden ook verwijderd. Prompts die je zelf hebt geschreven blijven staan. Je kunt %1 later weer toevoegen.</numerusform>
         </translation>
     </message>
     <message>
@@ -3229,7 +3229,7 @@
     <message>
         <location line="+1"/>
         <source>A folder your file-sync tool shares between your computers.</source>
-        <translation>Een map die je bestandssynchronisatie deelt tussen je computers.</translation>
+        <translation>Een map die je synchronisatieprogramma deelt tussen je computers.</translation>
     </message>
 </context>
 <context>
@@ -3395,7 +3395,7 @@
         <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
-        <translation>Maak hem van jou</translation>
+        <translation>Maak het persoonlijk</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3419,13 +3419,13 @@
         <location filename="../OrvalinUI/OnboardingView/PermissionPage.cpp" line="+30"/>
         <source>Orvalin works through two plain desktop features: the Services menu and the clipboard.</source>
         <comment>Walkthrough window</comment>
-        <translation>Orvalin werkt via twee eenvoudige desktopfuncties: het menu Diensten en het klembord.</translation>
+        <translation>Orvalin werkt via twee eenvoudige bureaubladfuncties: het menu Diensten en het klembord.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Give Open in Orvalin its own shortcut in your desktop&apos;s keyboard settings, to open your vanels from the keyboard.</source>
         <comment>Walkthrough window</comment>
-        <translation>Geef ‘Openen in Orvalin’ een eigen sneltoets in de toetsenbordinstellingen van je desktop, om je vanels met het toetsenbord te openen.</translation>
+        <translation>Geef ‘Openen in Orvalin’ een eigen sneltoets in de toetsenbordinstellingen van je bureaublad, om je vanels met het toetsenbord te openen.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -3698,7 +3698,7 @@
         <location filename="../OrvalinUI/OnboardingView/PermissionCopy.cpp" line="+8"/>
         <source>Accessibility access needed</source>
         <comment>Onboarding / Settings heading</comment>
-        <translation>Toegang voor toegankelijkheid nodig</translation>
+        <translation>Toestemming voor toegankelijkheid nodig</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3710,7 +3710,7 @@
         <location line="+2"/>
         <source>Your desktop keeps this behind a switch. Turn it on and Orvalin can read what you have selected and type into whatever app you are in.</source>
         <comment>Onboarding / Settings body</comment>
-        <translation>Je desktop houdt dit achter een schakelaar. Zet hem aan, dan kan Orvalin lezen wat je hebt geselecteerd en typen in elke app waarin je bent.</translation>
+        <translation>Je bureaublad houdt dit achter een schakelaar. Zet hem aan, dan kan Orvalin lezen wat je hebt geselecteerd en typen in elke app waarin je bent.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4027,7 +4027,7 @@
     <message>
         <location line="+2"/>
         <source>Ask before</source>
-        <translation>Vragen voor</translation>
+        <translation>Vragen vóór</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -4319,7 +4319,7 @@
         <location line="+2"/>
         <source>Appearance</source>
         <comment>Menu item</comment>
-        <translation>Weergave</translation>
+        <translation>Uiterlijk</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5411,7 +5411,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+32"/>
         <source>Your vanel was not saved</source>
         <comment>Title of the alert shown when the store could not write the vanel</comment>
-        <translation>Je vanel is niet bewaard</translation>
+        <translation>Je vanel is niet opgeslagen</translation>
     </message>
     <message>
         <location line="-11"/>
@@ -5430,7 +5430,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+14"/>
         <location line="+1"/>
         <source>Keep at least one vanel</source>
-        <translation>Houd minstens één vanel</translation>
+        <translation>Houd minstens één vanel over</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5543,7 +5543,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
-        <translation>Geen prompt heet &quot;%1&quot;; orvalin --list-prompts toont hun namen.</translation>
+        <translation>Geen prompt heet ‘%1’; orvalin --list-prompts toont hun namen.</translation>
     </message>
 </context>
 <context>
@@ -5562,7 +5562,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+14"/>
         <source>Orvalin could not read %1 in %2, so it cannot tell which prompts there are.</source>
         <extracomment>%1 is one or more file names, %2 the folder that holds them</extracomment>
-        <translation>Orvalin kon %1 in %2 niet lezen, dus kan niet zien welke prompts er zijn.</translation>
+        <translation>Orvalin kon %1 in %2 niet lezen en kan dus niet zien welke prompts er zijn.</translation>
     </message>
 </context>
 <context>
@@ -5641,13 +5641,13 @@ Sync conflict screen, what happened to this board</extracomment>
         <comment>Walkthrough Try it sample answer</comment>
         <translation>1. De review van de build afronden
 2. De winkelafbeeldingen controleren
-3. Je taken afronden vóór woensdag 12.00 uur</translation>
+3. Jullie taken afronden vóór woensdag 12.00 uur</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Hi team, the launch moves to Thursday. The build needs one more review, and the store pictures need a final check. Please finish your tasks by Wednesday at noon.</source>
         <comment>Walkthrough Try it: the sample note a vanel is applied to</comment>
-        <translation>Hoi team, de lancering schuift op naar donderdag. De build heeft nog één review nodig, en de winkelafbeeldingen een laatste controle. Rond je taken graag af vóór woensdag 12.00 uur.</translation>
+        <translation>Hoi team, de lancering schuift op naar donderdag. De build heeft nog één review nodig, en de winkelafbeeldingen een laatste controle. Rond jullie taken graag af vóór woensdag 12.00 uur.</translation>
     </message>
 </context>
 <context>

@@ -818,7 +818,7 @@
         <location line="+145"/>
         <source>Your desktop asks whether Orvalin may type</source>
         <comment>Notification title</comment>
-        <translation>Pulpit pyta, czy Orvalin może pisać</translation>
+        <translation>Środowisko pulpitu pyta, czy Orvalin może pisać</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1095,7 +1095,7 @@
         <location line="+14"/>
         <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
         <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
-        <translation>Twój pulpit pokazuje Orvalinowi schowek tylko wtedy, gdy jedno z jego okien jest aktywne: to, co kopiujesz w innych aplikacjach, nie trafia do historii.</translation>
+        <translation>Twoje środowisko pokazuje schowek programowi Orvalin tylko wtedy, gdy jedno z jego okien jest aktywne: to, co kopiujesz w innych aplikacjach, nie trafia do historii.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1126,12 +1126,12 @@
         <location line="+7"/>
         <location line="+5"/>
         <source>Keep the last</source>
-        <translation>Zachowuj ostatnie</translation>
+        <translation>Zachowuj ostatnich</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>copies</source>
-        <translation>kopie</translation>
+        <translation>kopii</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -1264,7 +1264,7 @@
         <location line="+1"/>
         <source>Thanks. It&apos;s on its way.</source>
         <comment>Sent message</comment>
-        <translation>Dziękujemy. Już w drodze.</translation>
+        <translation>Dziękujemy. Twój pomysł jest już w drodze.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1396,7 +1396,7 @@
         <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
         <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
         <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
-        <translation>%1: nie znaleziono pulpitu: nie odpowiedział ani serwer X (DISPLAY), ani kompozytor Wayland (WAYLAND_DISPLAY).</translation>
+        <translation>%1: nie znaleziono środowiska graficznego: nie odpowiedział ani serwer X (DISPLAY), ani kompozytor Wayland (WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>
@@ -1710,7 +1710,7 @@
     <message>
         <location filename="../OrvalinUI/Settings/General/GeneralChoices.cpp" line="+101"/>
         <source>Appearance</source>
-        <translation>Wygląd</translation>
+        <translation>Motyw</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2401,7 +2401,7 @@
         <source>This desktop binds shortcuts itself: in its keyboard settings, bind %1 to the command &quot;orvalin --summon&quot;.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is a key combination, such as Ctrl+Alt+Space; keep &quot;orvalin --summon&quot; as it is</extracomment>
-        <translation>To środowisko samo obsługuje skróty: w jego ustawieniach klawiatury przypisz %1 do polecenia &quot;orvalin --summon&quot;.</translation>
+        <translation>To środowisko samo obsługuje skróty: w jego ustawieniach klawiatury przypisz %1 do polecenia „orvalin --summon”.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2511,7 +2511,7 @@
         <location line="+3"/>
         <source>Paused while a password field is active.</source>
         <extracomment>Shown to the customer</extracomment>
-        <translation>Wstrzymano, gdy aktywne jest pole hasła.</translation>
+        <translation>Wstrzymano, dopóki aktywne jest pole hasła.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2553,7 +2553,7 @@
         <location line="+2"/>
         <source>Half</source>
         <comment>Keyboard layout choice: half a flower</comment>
-        <translation>Połowa</translation>
+        <translation>Pół kwiatka</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2904,7 +2904,7 @@
         <location line="+17"/>
         <source>%1 is not installed on this computer. Install it, then press this again.</source>
         <extracomment>%1 is a code editor&apos;s name: Cursor or VS Code</extracomment>
-        <translation>%1 nie jest zainstalowany na tym komputerze. Zainstaluj go, a potem naciśnij to ponownie.</translation>
+        <translation>%1 nie jest zainstalowany na tym komputerze. Zainstaluj go, a potem naciśnij ten przycisk ponownie.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3072,7 +3072,7 @@
     <message>
         <location line="+3"/>
         <source>Add Alongside</source>
-        <translation>Dodaj obok</translation>
+        <translation>Dodaj do obecnych</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3150,7 +3150,7 @@
     <message>
         <location line="+2"/>
         <source>Prompts in Markdown, text, Word, RTF, Excel, CSV or JSON.</source>
-        <translation>Prompty w formacie Markdown, tekst, Word, RTF, Excel, CSV lub JSON.</translation>
+        <translation>Prompty w plikach Markdown, tekstowych, Word, RTF, Excel, CSV lub JSON.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -3432,7 +3432,7 @@
         <location filename="../OrvalinUI/OnboardingView/PermissionPage.cpp" line="+30"/>
         <source>Orvalin works through two plain desktop features: the Services menu and the clipboard.</source>
         <comment>Walkthrough window</comment>
-        <translation>Orvalin działa dzięki dwóm prostym funkcjom pulpitu: menu Usługi i schowkowi.</translation>
+        <translation>Orvalin działa dzięki dwóm prostym funkcjom środowiska: menu Usługi i schowkowi.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3462,13 +3462,13 @@
         <location line="+6"/>
         <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
         <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Pulpit pyta ponownie przy każdym uruchomieniu Orvalin: nie potrafi zapamiętać Twojej odpowiedzi.</translation>
+        <translation>Środowisko pyta ponownie przy każdym uruchomieniu Orvalin: nie potrafi zapamiętać Twojej odpowiedzi.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
         <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Pulpit właśnie pyta: odpowiedz na jego pytanie, aby Orvalin mógł pisać.</translation>
+        <translation>Środowisko właśnie pyta: odpowiedz na jego pytanie, aby Orvalin mógł pisać.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3724,7 +3724,7 @@
         <location line="+2"/>
         <source>Your desktop keeps this behind a switch. Turn it on and Orvalin can read what you have selected and type into whatever app you are in.</source>
         <comment>Onboarding / Settings body</comment>
-        <translation>Twoje środowisko ukrywa to za przełącznikiem. Włącz go, a Orvalin będzie mógł odczytywać zaznaczenie i pisać w aplikacji, w której jesteś.</translation>
+        <translation>Twoje środowisko chroni to przełącznikiem. Włącz go, a Orvalin będzie mógł odczytywać zaznaczenie i pisać w aplikacji, w której jesteś.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4055,13 +4055,13 @@
         <location filename="../OrvalinAppKit/Menus/RateAndShareActions.cpp" line="+27"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on iPhone, iPad and Linux:</source>
         <comment>Share Orvalin in a software-store copy, the words before the link</comment>
-        <translation>Przestań w kółko wpisywać te same polecenia dla AI. Orvalin trzyma Twoje najlepsze prompty na małym kwiatku w każdej aplikacji: wybierz vanel, a prompt trafi tam, gdzie piszesz. Za darmo na iPhone, iPad i Linux:</translation>
+        <translation>Przestań w kółko wpisywać te same polecenia dla AI. Orvalin trzyma Twoje najlepsze prompty na małym kwiatku w każdej aplikacji: wybierz vanel, a prompt trafi tam, gdzie piszesz. Za darmo na iPhonie, iPadzie i Linuksie:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Stop retyping the same AI instructions. Orvalin keeps your best prompts on a small flower in every app: pick a vanel and the prompt lands where you type. Free on Mac, Windows, Linux, iPhone, iPad and Android:</source>
         <comment>Share Orvalin, the words before the link</comment>
-        <translation>Przestań w kółko wpisywać te same polecenia dla AI. Orvalin trzyma Twoje najlepsze prompty na małym kwiatku w każdej aplikacji: wybierz vanel, a prompt trafi tam, gdzie piszesz. Za darmo na Mac, Windows, Linux, iPhone, iPad i Android:</translation>
+        <translation>Przestań w kółko wpisywać te same polecenia dla AI. Orvalin trzyma Twoje najlepsze prompty na małym kwiatku w każdej aplikacji: wybierz vanel, a prompt trafi tam, gdzie piszesz. Za darmo na Macu, Windowsie, Linuksie, iPhonie, iPadzie i Androidzie:</translation>
     </message>
 </context>
 <context>
@@ -4334,7 +4334,7 @@
         <location line="+2"/>
         <source>Appearance</source>
         <comment>Menu item</comment>
-        <translation>Wygląd</translation>
+        <translation>Motyw</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5563,7 +5563,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
-        <translation>Żaden prompt nie nazywa się &quot;%1&quot;; orvalin --list-prompts pokazuje ich nazwy.</translation>
+        <translation>Żaden prompt nie nazywa się „%1”; orvalin --list-prompts pokazuje ich nazwy.</translation>
     </message>
 </context>
 <context>
@@ -5582,7 +5582,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+14"/>
         <source>Orvalin could not read %1 in %2, so it cannot tell which prompts there are.</source>
         <extracomment>%1 is one or more file names, %2 the folder that holds them</extracomment>
-        <translation>Orvalin nie mógł odczytać %1 w %2, więc nie wie, jakie są prompty.</translation>
+        <translation>Orvalin nie mógł odczytać %1 w %2, więc nie wie, jakie prompty istnieją.</translation>
     </message>
 </context>
 <context>
@@ -5603,7 +5603,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+1"/>
         <source>The launch is now Thursday, so finish the review and the store pictures by Wednesday at noon.</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation>Premiera jest teraz w czwartek, więc dokończ przegląd i zdjęcia do sklepu do środy do południa.</translation>
+        <translation>Premiera jest teraz w czwartek, więc dokończcie przegląd i zdjęcia do sklepu do środy do południa.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5690,7 +5690,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation>aplikacja na pierwszym planie jest nieznana, więc każda aplikacja dostaje domyślną tablicę</translation>
+        <translation>aplikacja na pierwszym planie jest nieznana, więc każda aplikacja dostaje domyślny zestaw vaneli</translation>
     </message>
 </context>
 <context>

@@ -624,7 +624,7 @@
     <message>
         <location filename="../OrvalinUI/Account/AccountViewRecovery.cpp" line="-42"/>
         <source>Write this down before you close this.</source>
-        <translation>Anote isto antes de fechar.</translation>
+        <translation>Anote isto antes de fechar esta janela.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -815,13 +815,13 @@
         <location line="+145"/>
         <source>Your desktop asks whether Orvalin may type</source>
         <comment>Notification title</comment>
-        <translation>Sua área de trabalho pergunta se o Orvalin pode digitar</translation>
+        <translation>Seu ambiente de trabalho pergunta se o Orvalin pode digitar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
         <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Ela pergunta a cada início do Orvalin: não consegue guardar sua resposta. Permita, e o Orvalin digitará nos seus apps os prompts que você escolher.</translation>
+        <translation>Ele pergunta a cada início do Orvalin: não consegue guardar sua resposta. Permita, e o Orvalin digitará nos seus apps os prompts que você escolher.</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -1092,7 +1092,7 @@
         <location line="+14"/>
         <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
         <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
-        <translation>Seu desktop só mostra a área de transferência ao Orvalin enquanto uma das janelas dele está ativa: o que você copia em outros apps não chega ao histórico.</translation>
+        <translation>Seu ambiente de trabalho só mostra a área de transferência ao Orvalin enquanto uma das janelas dele está ativa: o que você copia em outros apps não chega ao histórico.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1261,7 +1261,7 @@
         <location line="+1"/>
         <source>Thanks. It&apos;s on its way.</source>
         <comment>Sent message</comment>
-        <translation>Obrigado. Está a caminho.</translation>
+        <translation>Obrigado. Sua ideia está a caminho.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1282,7 +1282,7 @@
         <location filename="../OrvalinServices/Reports/CrashReportService.cpp" line="+13"/>
         <source>That did not send. Check your connection and try again.</source>
         <comment>Crash report window, after sending failed</comment>
-        <translation>Não foi enviado. Verifique sua conexão e tente novamente.</translation>
+        <translation>Não foi possível enviar. Verifique sua conexão e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -1393,7 +1393,7 @@
         <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
         <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
         <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
-        <translation>%1: nenhuma área de trabalho foi encontrada: nenhum servidor X (DISPLAY) nem compositor Wayland (WAYLAND_DISPLAY) respondeu.</translation>
+        <translation>%1: nenhum ambiente de trabalho foi encontrado: nenhum servidor X (DISPLAY) nem compositor Wayland (WAYLAND_DISPLAY) respondeu.</translation>
     </message>
 </context>
 <context>
@@ -1438,7 +1438,7 @@
         <location line="+5"/>
         <source>“%1” is not a kind of document Orvalin reads. Use Markdown, plain text, Word, OpenDocument or rich text.</source>
         <extracomment>%1 is a document&apos;s file name</extracomment>
-        <translation>“%1” não é um tipo de documento que o Orvalin lê. Use Markdown, texto simples, Word, OpenDocument ou rich text.</translation>
+        <translation>“%1” não é um tipo de documento que o Orvalin lê. Use Markdown, texto simples, Word, OpenDocument ou texto formatado.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1552,7 +1552,7 @@
         <location line="+2"/>
         <source>Would you share Orvalin with a friend? Tell us anything that needs fixing and we will fix it right away.</source>
         <comment>Alert body</comment>
-        <translation>Você indicaria o Orvalin para um amigo? Conte pra gente qualquer coisa que precise de ajuste e vamos corrigir logo.</translation>
+        <translation>Você indicaria o Orvalin para um amigo? Conte para a gente qualquer coisa que precise de ajuste e vamos corrigir logo.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2767,8 +2767,8 @@
         <source>The %n prompts from %1 go too. Prompts you wrote stay where they are. You can add %1 back later.</source>
         <extracomment>%n is how many prompts the pack added, %1 the pack&apos;s name</extracomment>
         <translation>
-            <numerusform>O prompt de %1 também sai. Os prompts que você escreveu ficam onde estão. Você pode adicionar %1 de novo depois.</numerusform>
-            <numerusform>Os %n prompts de %1 também saem. Os prompts que você escreveu ficam onde estão. Você pode adicionar %1 de novo depois.</numerusform>
+            <numerusform>O prompt de %1 também será removido. Os prompts que você escreveu ficam onde estão. Você pode adicionar %1 de novo depois.</numerusform>
+            <numerusform>Os %n prompts de %1 também serão removidos. Os prompts que você escreveu ficam onde estão. Você pode adicionar %1 de novo depois.</numerusform>
         </translation>
     </message>
     <message>
@@ -3035,7 +3035,7 @@
         <location line="+71"/>
         <source>Your vanels are untouched. %1</source>
         <extracomment>%1 is a sentence that says why the backup could not be saved</extracomment>
-        <translation>Seus vanels não foram tocados. %1</translation>
+        <translation>Seus vanels continuam intactos. %1</translation>
     </message>
     <message>
         <location line="-63"/>
@@ -3061,7 +3061,7 @@
     <message>
         <location line="+3"/>
         <source>Add Alongside</source>
-        <translation>Adicionar junto</translation>
+        <translation>Adicionar aos atuais</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3449,13 +3449,13 @@
         <location line="+6"/>
         <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
         <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Sua área de trabalho pergunta de novo a cada início do Orvalin: ela não consegue guardar sua resposta.</translation>
+        <translation>Seu ambiente de trabalho pergunta de novo a cada início do Orvalin: ele não consegue guardar sua resposta.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
         <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Sua área de trabalho está perguntando agora: responda à pergunta para o Orvalin poder digitar.</translation>
+        <translation>Seu ambiente de trabalho está perguntando agora: responda à pergunta para o Orvalin poder digitar.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3698,7 +3698,7 @@
         <location filename="../OrvalinUI/OnboardingView/PermissionCopy.cpp" line="+8"/>
         <source>Accessibility access needed</source>
         <comment>Onboarding / Settings heading</comment>
-        <translation>É preciso acesso de acessibilidade</translation>
+        <translation>É preciso permissão de acessibilidade</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3710,7 +3710,7 @@
         <location line="+2"/>
         <source>Your desktop keeps this behind a switch. Turn it on and Orvalin can read what you have selected and type into whatever app you are in.</source>
         <comment>Onboarding / Settings body</comment>
-        <translation>Seu ambiente de trabalho deixa isto atrás de uma chave. Ative-a e o Orvalin poderá ler o que você selecionou e digitar em qualquer app em que você esteja.</translation>
+        <translation>Seu ambiente de trabalho protege isto com uma chave. Ative-a e o Orvalin poderá ler o que você selecionou e digitar em qualquer app em que você esteja.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4685,15 +4685,15 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+9"/>
         <source>One synced record is still set aside.</source>
         <extracomment>Status line: a synced record named earlier is still kept aside</extracomment>
-        <translation>Um registro sincronizado ainda está deixado de lado.</translation>
+        <translation>Um registro sincronizado continua separado.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n synced records are still set aside.</source>
         <extracomment>Status line: synced records named earlier are still kept aside; %n is how many, always 2 or more</extracomment>
         <translation>
-            <numerusform>%n registro sincronizado ainda está deixado de lado.</numerusform>
-            <numerusform>%n registros sincronizados ainda estão deixados de lado.</numerusform>
+            <numerusform>%n registro sincronizado continua separado.</numerusform>
+            <numerusform>%n registros sincronizados continuam separados.</numerusform>
         </translation>
     </message>
 </context>
@@ -5435,7 +5435,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+3"/>
         <source>Your flower needs a vanel on it to click.</source>
-        <translation>Sua flor precisa de um vanel para clicar.</translation>
+        <translation>Sua flor precisa ter pelo menos um vanel para você clicar.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5583,7 +5583,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+1"/>
         <source>The launch is now Thursday, so finish the review and the store pictures by Wednesday at noon.</source>
         <comment>Walkthrough Try it sample answer</comment>
-        <translation>O lançamento agora é na quinta, então termine a revisão e as imagens da loja até quarta ao meio-dia.</translation>
+        <translation>O lançamento agora é na quinta, então terminem a revisão e as imagens da loja até quarta ao meio-dia.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5670,7 +5670,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+2"/>
         <source>the app in front is unknown, so every app gets the default board</source>
-        <translation>o app em primeiro plano é desconhecido, então todos os apps recebem o quadro padrão</translation>
+        <translation>o app em primeiro plano é desconhecido, então todos os apps recebem o conjunto de vanels padrão</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A list of records as a store file holds it: the text it was written as, and
@@ -18,13 +19,16 @@ template <class R>
 class EncodedRecords {
 public:
     // `kept`, when given, is the list as last written.
-    static EncodedRecords write(const std::vector<R>& records, const EncodedRecords* kept = nullptr)
+    static EncodedRecords write(const std::vector<R>& records, const EncodedRecords* kept = nullptr,
+                                QByteArray room = QByteArray())
     {
-        return write(std::make_shared<const std::vector<R>>(records), kept);
+        return write(std::make_shared<const std::vector<R>>(records), kept, std::move(room));
     }
 
-    // Keeps `written` as it is, without a copy.
-    static EncodedRecords write(std::shared_ptr<const std::vector<R>> written, const EncodedRecords* kept = nullptr)
+    // Keeps `written` as it is, without a copy; the text takes over the
+    // memory of `room` (emptied) where that is large enough.
+    static EncodedRecords write(std::shared_ptr<const std::vector<R>> written, const EncodedRecords* kept = nullptr,
+                                QByteArray room = QByteArray())
     {
         const std::vector<R>& records = *written;
         // Canonically equivalent texts are equal records but other text.
@@ -33,8 +37,11 @@ public:
         auto spans = std::make_shared<std::vector<Span>>();
         spans->reserve(records.size());
         QByteArray& out = result.m_text;
-        out.reserve(kept ? kept->m_text.size() + kept->m_text.size() / 8 + 4096
-                         : static_cast<qsizetype>(records.size()) * 1024 + 16);
+        out = std::move(room);
+        // A list written again is about as long as before.
+        if (!kept || out.capacity() < kept->m_text.size() + 64 * 1024)
+            out.reserve(kept ? kept->m_text.size() + kept->m_text.size() / 8 + 4096
+                             : static_cast<qsizetype>(records.size()) * 1024 + 16);
         if (records.empty())
             out.append("[]");
         else

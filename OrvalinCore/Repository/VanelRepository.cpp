@@ -63,7 +63,8 @@ EncodedRecords<R> writtenCollection(DecodedFiles* decoded, const QString& path,
             writtenTextKey(path), *onDisk,
             [](const QByteArray&) { return std::optional<EncodedRecords<R>>(); });
     }
-    auto encoded = EncodedRecords<R>::write(std::move(records), kept ? &*kept : nullptr);
+    auto encoded = EncodedRecords<R>::write(std::move(records), kept ? &*kept : nullptr,
+                                            decoded ? decoded->takeSpareText() : QByteArray());
     Q_ASSERT(encoded.text() == JSONFileStore::encode(*encoded.records()));
     return encoded;
 }
@@ -435,11 +436,23 @@ std::optional<SharedRecords<R>> VanelRepository::loadRecords(const QString& name
     return shared ? std::optional<SharedRecords<R>>(SharedRecords<R>(shared)) : std::nullopt;
 }
 
+// What the file held when this program last read or wrote it: a read that
+// finds the same bytes answers with these rather than a copy.
+const QByteArray* VanelRepository::knownBytes(const QString& name) const
+{
+    if (const QByteArray* seen = m_seen.contents(name))
+        return seen;
+    return m_decoded ? m_decoded->bytes(m_store.filePath(name)) : nullptr;
+}
+
 template <class Loaded>
 Loaded VanelRepository::loadDecoded(const QString& name, const std::function<Loaded(const QByteArray&)>& decode)
 {
     std::optional<StoreFileError> error;
-    const auto bytes = m_store.readBytes(name, &error);
+    QByteArray room = m_decoded ? m_decoded->takeSpareText() : QByteArray();
+    const auto bytes = m_store.readBytes(name, &error, knownBytes(name), &room);
+    if (m_decoded)
+        m_decoded->keepSpareText(std::move(room));
     Loaded value = bytes ? decode(*bytes) : Loaded{};
     if (value)
         m_seen.remember(name, *bytes);
@@ -548,7 +561,8 @@ std::optional<std::vector<R>> VanelRepository::takeInFromDisk(const QString& nam
                                                               const std::vector<R>& records,
                                                               const UnsavedRecords& unsaved)
 {
-    if (const auto bytes = m_store.readBytes(name); bytes && m_seen.isUnchanged(name, *bytes))
+    if (const auto bytes = m_store.readBytes(name, nullptr, m_seen.contents(name));
+        bytes && m_seen.isUnchanged(name, *bytes))
         return records;
     auto onDisk = loadFile<std::vector<R>>(name);
     if (!onDisk)
@@ -568,7 +582,7 @@ VanelRepository::WriteFailure VanelRepository::writeCollection(const QString& na
     m_recordsSource.reset();
     return m_store.whileLocked([&]() -> WriteFailure {
         std::optional<StoreFileError> error;
-        const auto bytes = m_store.readBytes(name, &error);
+        auto bytes = m_store.readBytes(name, &error, m_seen.contents(name));
         if (bytes && !m_seen.isUnchanged(name, *bytes)) {
             if (auto onDisk = Json::decode<std::vector<R>>(*bytes)) {
                 const std::vector<R>& inMemory = records;
@@ -595,6 +609,9 @@ VanelRepository::WriteFailure VanelRepository::writeCollection(const QString& na
             m_decoded->remember(m_store.filePath(name), out, encoded.records());
             m_decoded->remember(writtenTextKey(m_store.filePath(name)), out,
                                 std::make_shared<const EncodedRecords<R>>(encoded));
+            // The replaced text, which nothing kept reads any more.
+            if (bytes)
+                m_decoded->keepSpareText(std::move(*bytes));
         }
         unsaved.clear();
         return std::nullopt;

@@ -311,6 +311,7 @@ private:
     void keepTokenInVault(const Account& account, SessionTokenVault::Saved tokenSaved);
     bool keepAside(const QString& name);
 
+    const QByteArray* knownBytes(const QString& name) const;
     // `Loaded` is an optional or a shared pointer: empty when the file does
     // not decode.
     template <class Loaded>

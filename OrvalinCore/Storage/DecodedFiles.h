@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OrvalinCore/Support/JsonListDecode.h"
+#include "OrvalinCore/Support/TextIdentity.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Store files decoded by earlier repositories of one program, each kept with
@@ -45,7 +47,7 @@ public:
                                           const std::function<std::optional<T>(const QByteArray&)>& decoder)
     {
         Entry& entry = m_entries[path];
-        if (const auto* kept = std::any_cast<Kept<T>>(&entry.value); kept && entry.bytes == bytes)
+        if (const auto* kept = std::any_cast<Kept<T>>(&entry.value); kept && sameBytes(entry.bytes, bytes))
             return *kept;
         return keep(entry, bytes, decoder(bytes));
     }
@@ -59,7 +61,7 @@ public:
         using List = std::vector<R>;
         Entry& entry = m_entries[path];
         const auto* kept = std::any_cast<Kept<List>>(&entry.value);
-        if (kept && entry.bytes == bytes)
+        if (kept && sameBytes(entry.bytes, bytes))
             return *kept;
         std::vector<JsonDocument::Span> items;
         std::optional<List> value;
@@ -86,6 +88,33 @@ public:
         entry.made = false;
         entry.value = Kept<T>(std::move(value));
         entry.version = nextVersion();
+    }
+
+    // The bytes the path's decode was last kept with; null when none was.
+    // A file read again that still holds them can answer with these.
+    const QByteArray* bytes(const QString& path) const
+    {
+        const auto found = m_entries.find(path);
+        return found == m_entries.end() ? nullptr : &found->second.bytes;
+    }
+
+    // The memory of a store file's text that nothing reads any more, for the
+    // next text written to take over: at megabytes, fresh memory costs more
+    // to fault in than the text costs to write.
+    void keepSpareText(QByteArray text)
+    {
+        if (text.capacity() > m_spareText.capacity() || !m_spareText.isDetached())
+            m_spareText = std::move(text);
+    }
+    // That memory, emptied; an empty array when there is none or somebody
+    // still reads it.
+    QByteArray takeSpareText()
+    {
+        QByteArray spare = std::exchange(m_spareText, QByteArray());
+        if (!spare.isDetached())
+            return QByteArray();
+        spare.resize(0);
+        return spare;
     }
 
     // The version of the bytes the path's decode was last kept with; 0 when
@@ -159,7 +188,7 @@ private:
     template <class T>
     Kept<T> keep(Entry& entry, const QByteArray& bytes, std::optional<T> value)
     {
-        entry.bytes = bytes;
+        keepSpareText(std::exchange(entry.bytes, bytes));
         entry.items.clear();
         entry.made = true;
         entry.value = value ? Kept<T>(std::make_shared<T>(std::move(*value))) : Kept<T>();
@@ -170,4 +199,5 @@ private:
     std::map<QString, Entry> m_entries;
     std::map<QString, WorkedOut> m_workedOut;
     Version m_lastVersion = 0;
+    QByteArray m_spareText;
 };

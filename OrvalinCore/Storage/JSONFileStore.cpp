@@ -131,8 +131,8 @@ int JSONFileStore::adoptContents(const JSONFileStore& other, const QStringList& 
     return copied;
 }
 
-std::optional<QByteArray> JSONFileStore::readBytes(const QString& name,
-                                                   std::optional<StoreFileError>* error) const
+std::optional<QByteArray> JSONFileStore::readBytes(const QString& name, std::optional<StoreFileError>* error,
+                                                   const QByteArray* known, QByteArray* room) const
 {
     const auto fail = [error](StoreFileError why) -> std::optional<QByteArray> {
         if (error)
@@ -154,7 +154,10 @@ std::optional<QByteArray> JSONFileStore::readBytes(const QString& name,
         ::close(file);
         return fail(StoreFileError::tooLarge);
     }
-    auto bytes = plain ? readUpTo(file, status.st_size, m_maximumSize) : std::nullopt;
+    std::optional<QByteArray> bytes;
+    if (plain)
+        bytes = known ? readUpTo(file, status.st_size, m_maximumSize, *known, room)
+                      : readUpTo(file, status.st_size, m_maximumSize);
     ::close(file);
     if (!bytes)
         return fail(StoreFileError::unreadable);

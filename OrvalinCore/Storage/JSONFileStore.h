@@ -48,8 +48,11 @@ public:
     int adoptContents(const JSONFileStore& other, const QStringList& names) const;
 
     // A leading UTF-8 byte-order mark, which some editors add, is dropped.
-    std::optional<QByteArray> readBytes(const QString& name,
-                                        std::optional<StoreFileError>* error = nullptr) const;
+    // When the file holds exactly `known`, the answer is `known` itself,
+    // sharing its data; other bytes go into the memory of `room` when it has
+    // some (it is then taken).
+    std::optional<QByteArray> readBytes(const QString& name, std::optional<StoreFileError>* error = nullptr,
+                                        const QByteArray* known = nullptr, QByteArray* room = nullptr) const;
 
     template <class T>
     std::optional<T> load(const QString& name, std::optional<StoreFileError>* error = nullptr) const

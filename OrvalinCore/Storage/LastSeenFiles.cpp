@@ -1,5 +1,7 @@
 #include "OrvalinCore/Storage/LastSeenFiles.h"
 
+#include "OrvalinCore/Support/TextIdentity.h"
+
 void LastSeenFiles::remember(const QString& name, const QByteArray& contents)
 {
     m_contents[name] = contents;
@@ -13,5 +15,11 @@ void LastSeenFiles::forget(const QString& name)
 bool LastSeenFiles::isUnchanged(const QString& name, const QByteArray& contents) const
 {
     const auto found = m_contents.find(name);
-    return found != m_contents.end() && found->second == contents;
+    return found != m_contents.end() && sameBytes(found->second, contents);
+}
+
+const QByteArray* LastSeenFiles::contents(const QString& name) const
+{
+    const auto found = m_contents.find(name);
+    return found == m_contents.end() ? nullptr : &found->second;
 }

@@ -14,6 +14,8 @@ public:
     void remember(const QString& name, const QByteArray& contents);
     void forget(const QString& name);
     bool isUnchanged(const QString& name, const QByteArray& contents) const;
+    // What was last seen of the file; null when nothing is remembered.
+    const QByteArray* contents(const QString& name) const;
 
 private:
     std::map<QString, QByteArray> m_contents;

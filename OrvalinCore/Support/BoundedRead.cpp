@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <utility>
 
 // The buffer follows the file's size. The look for more asks for a small
 // buffer: read() allocates all it asks for, and nearly always nothing follows.
@@ -21,10 +23,12 @@ std::optional<QByteArray> readUpTo(QFile& file, qint64 bound)
     return bytes;
 }
 
-std::optional<QByteArray> readUpTo(int file, qint64 size, qint64 bound)
+namespace {
+
+// Reads on into `bytes`, which holds `length` bytes of the file so far, as far
+// as one byte past `bound`.
+std::optional<QByteArray> readOn(int file, QByteArray bytes, qsizetype length, qint64 bound)
 {
-    QByteArray bytes(std::min(size, bound) + 1, Qt::Uninitialized);
-    qsizetype length = 0;
     while (length <= bound) {
         if (length == bytes.size())
             bytes.resize(std::min<qint64>(bound + 1, length + 64 * 1024));
@@ -39,4 +43,56 @@ std::optional<QByteArray> readUpTo(int file, qint64 size, qint64 bound)
     }
     bytes.truncate(length);
     return bytes;
+}
+
+// Small enough to stay in the cache between the read and the comparison.
+constexpr qsizetype comparedPiece = 256 * 1024;
+
+} // namespace
+
+std::optional<QByteArray> readUpTo(int file, qint64 size, qint64 bound)
+{
+    return readOn(file, QByteArray(std::min(size, bound) + 1, Qt::Uninitialized), 0, bound);
+}
+
+namespace {
+
+// `size` bytes to read into: the memory of `room` where it has some.
+QByteArray bufferOf(qint64 size, QByteArray* room)
+{
+    if (!room || room->capacity() == 0)
+        return QByteArray(size, Qt::Uninitialized);
+    QByteArray bytes = std::exchange(*room, QByteArray());
+    bytes.resize(size);
+    return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> readUpTo(int file, qint64 size, qint64 bound, const QByteArray& known, QByteArray* room)
+{
+    if (size != known.size() || size > bound)
+        return readOn(file, bufferOf(std::min(size, bound) + 1, room), 0, bound);
+    thread_local QByteArray piece(comparedPiece, Qt::Uninitialized);
+    qsizetype same = 0;
+    while (true) {
+        const ssize_t got = ::read(file, piece.data(), static_cast<size_t>(piece.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        if (got > known.size() - same || std::memcmp(piece.constData(), known.constData() + same, size_t(got)) != 0) {
+            // From here the file is other bytes: what matched so far and
+            // this piece are the start of a copy of its own.
+            QByteArray bytes = bufferOf(std::max<qint64>(size, same + got) + 1, room);
+            std::memcpy(bytes.data(), known.constData(), size_t(same));
+            std::memcpy(bytes.data() + same, piece.constData(), size_t(got));
+            return readOn(file, std::move(bytes), same + got, bound);
+        }
+        same += got;
+    }
+    // A file cut short while it was read holds the start of `known`.
+    return same == known.size() ? known : known.first(same);
 }

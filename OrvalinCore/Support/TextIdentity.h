@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Whether `key` is the very text `kept` holds, told without reading it: the
@@ -23,4 +24,12 @@ inline bool keepsSameText(QString& kept, const QString& text)
         return false;
     kept = text;
     return true;
+}
+
+// Whether two byte arrays hold the same bytes; arrays sharing their data are
+// known to without reading them (a file read again unchanged is the kept copy
+// itself, and a store file is megabytes long).
+inline bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
+    return a.isSharedWith(b) || a == b;
 }

@@ -1,5 +1,6 @@
 #include "OrvalinServices/Text/ClipboardWatcher.h"
 
+#include "OrvalinCore/Support/Log.h"
 #include "OrvalinCore/Support/TextRules.h"
 #include "OrvalinServices/Text/PasteboardGuard.h"
 #include "Platform/Clipboard.h"
@@ -85,8 +86,13 @@ void ClipboardWatcher::readIfChanged(bool force)
     // Programs end lines their own way; one text copied from two should be
     // one entry.
     const auto text = m_pasteboard.plainText();
-    if (text && m_history.record(TextRules::unifiedLineEnds(*text)))
-        changed();
+    if (!text || !m_history.record(TextRules::unifiedLineEnds(*text)))
+        return;
+    // Sizes only: what the user copied stays out of the log.
+    Log::event(QStringLiteral("clipboard.recorded"), {{QStringLiteral("characters"), double(text->size())},
+                                                      {QStringLiteral("entries"), double(m_history.items().size())},
+                                                      {QStringLiteral("changeCount"), double(count)}});
+    changed();
 }
 
 bool ClipboardWatcher::isMarkedPrivate() const

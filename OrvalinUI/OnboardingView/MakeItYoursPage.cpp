@@ -45,13 +45,29 @@ int widestUnbreakable(const QString& text, const QFont& font)
     return widest;
 }
 
-// A name with a word longer than the tile ("Vergissmeinnicht") is set smaller
-// until that word fits at the app's text size, rather than cut off.
-void fitLongestWord(QLabel& label, double size, int width)
+// How tall a wrapping label sets a text at a font and width. Qt's text layout
+// rounds each line up, so two lines can take a pixel more than twice the
+// font's line spacing.
+int laidOutHeight(const QString& text, const QFont& font, int width)
+{
+    QLabel probe(text);
+    probe.setTextFormat(Qt::PlainText);
+    probe.setWordWrap(true);
+    probe.setFont(font);
+    return probe.heightForWidth(width);
+}
+
+// A name with a word longer than the tile ("Vergissmeinnicht"), or that
+// wraps to more lines than the tile holds ("Vergeet-mij-nietje" at the larger
+// text size), is set smaller until it fits, rather than cut off.
+void fitName(QLabel& label, double size, int width, int height)
 {
     // The walkthrough follows the text size; the label is not in it yet.
     const double factor = scale(TextScale::shared().size());
-    while (size * factor > 7 && widestUnbreakable(label.text(), ScaledFont::font({size}, factor)) > width)
+    const auto fits = [&](const QFont& font) {
+        return widestUnbreakable(label.text(), font) <= width && laidOutHeight(label.text(), font, width) <= height;
+    };
+    while (size * factor > 7 && !fits(ScaledFont::font({size}, factor)))
         size -= 0.5;
     ScaledFont::apply(label, {size});
 }
@@ -77,13 +93,15 @@ public:
         auto* name = OnboardingStyle::text(bloom.kind.displayName(), 10.5, QFont::Normal, Qt::AlignHCenter);
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
         column->addWidget(name, 1, Qt::AlignTop);
-        // Room for a name of two whole lines, as many languages' flower names take.
+        // Room for a name of two whole lines, as many languages' flower names
+        // take; every tile as tall as two lines at the name's own size, set
+        // smaller or not.
         const QMargins margins = column->contentsMargins();
-        fitLongestWord(*name, 10.5, tileWidth - margins.left() - margins.right());
-        // Every tile as tall as two lines at the name's own size, set smaller or not.
+        const int nameWidth = tileWidth - margins.left() - margins.right();
         const QFont unfitted = ScaledFont::font({10.5}, scale(TextScale::shared().size()));
-        setFixedSize(tileWidth, margins.top() + m_flower->height() + column->spacing()
-                             + 2 * QFontMetrics(unfitted).lineSpacing() + margins.bottom() + 1);
+        const int twoLines = laidOutHeight(QStringLiteral("M\nM"), unfitted, nameWidth);
+        fitName(*name, 10.5, nameWidth, twoLines);
+        setFixedSize(tileWidth, margins.top() + m_flower->height() + column->spacing() + twoLines + margins.bottom());
     }
 
     // Its kind in the shown colour, selected when it is the shown kind.

@@ -34,17 +34,20 @@ int RadialMenuAccessible::indexOfChild(const QAccessibleInterface* child) const
 QAccessibleInterface* RadialMenuAccessible::childAt(int x, int y) const
 {
     // What a press there would land on.
-    const auto* view = static_cast<const RadialMenuView*>(widget());
+    auto* view = static_cast<RadialMenuView*>(widget());
     const QPointF point = view->mapFromGlobal(QPointF(x, y));
     const std::optional<RadialMenuView::Hit> hit = view->hitAt(point);
     if (!hit || hit->layer == RadialMenuView::Layer::catcher) {
         // The outer rings lie under the catcher, yet they are what is seen there.
         RingVanelItem* seen = topVanelAt(point);
+        if (const std::optional<QUuid> sliver = seen ? std::nullopt : view->sliverAt(point))
+            seen = view->reachItem(*sliver);
         return seen ? QAccessible::queryAccessibleInterface(seen) : nullptr;
     }
     QObject* part = nullptr;
     switch (hit->layer) {
-    case RadialMenuView::Layer::vanel: part = view->item(hit->id); break;
+    // A vanel drawn as a sliver is given an item to be asked about.
+    case RadialMenuView::Layer::vanel: part = view->reachItem(hit->id); break;
     case RadialMenuView::Layer::centreButton: part = view->centreButton(); break;
     case RadialMenuView::Layer::peekCard: part = view->peekCard(); break;
     case RadialMenuView::Layer::blockedPill: part = view->blockedPill(); break;

@@ -57,6 +57,7 @@ RadialMenuView::RadialMenuView(RingModel& model, QWidget* parent)
     m_centre->setDragThreshold(centreDragThreshold);
     connect(&m_model, &RingModel::objectWillChange, this, &RadialMenuView::scheduleRefresh);
     connect(m_centre, &CenterButton::drawnShapeChanged, this, &RadialMenuView::scheduleDrawnArea);
+    m_ringLayer->setSlivers(&m_slivers);
     refresh();
 }
 
@@ -160,6 +161,7 @@ void RadialMenuView::updateDrawnArea()
     for (const QPointer<RingVanelItem>& item : m_items)
         if (item && item->geometry().intersects(rect()))
             item->addDrawnArea(drawn);
+    addSliversDrawnArea(drawn);
     if (m_peek)
         drawn.add(m_peek->hitShape().translated(m_peek->pos()));
     for (const MessagePill* pill : {m_blockedPill, m_errorPill})
@@ -232,10 +234,23 @@ void RadialMenuView::refreshVanels()
         if (!item->isLeaving())
             live.insert(item->id(), item);
     std::vector<UnplacedName> unplaced;
+    const bool wereSlivers = !m_slivers.isEmpty();
+    const bool slivers = m_model.isOpen() && count >= m_sliversFrom;
+    std::vector<std::size_t> sliverIndices;
+    if (slivers)
+        sliverIndices.reserve(std::size_t(count));
+    else
+        m_reached.clear();
 
     if (m_model.isOpen()) {
         for (int i = 0; i < count; ++i) {
             const RingModel::Placed& record = placed[size_t(i)];
+            if (slivers && !isReached(record)) {
+                sliverIndices.push_back(std::size_t(i));
+                if (!placementNow(record))
+                    unplaced.push_back({i, nullptr});
+                continue;
+            }
             const bool dragged = m_model.draggingVanelID() == record.id;
             const QString displayName = StarterText::name(record.vanel);
             const std::optional<RingModel::NamePlacement> placement = placementNow(record);
@@ -253,7 +268,9 @@ void RadialMenuView::refreshVanels()
                 // Nothing has seen it yet: no change to announce.
                 item->describe(displayName, hint);
                 item->place(std::move(look), centre);
-                item->appear(entry, delay);
+                // Reached in a ring of slivers, it was shown already.
+                if (!slivers)
+                    item->appear(entry, delay);
             } else {
                 if (dragged)
                     item->place(std::move(look), centre);
@@ -269,6 +286,9 @@ void RadialMenuView::refreshVanels()
             kept.push_back(item);
         }
     }
+    // Slivers go at once: an item leaving beside them would be drawn twice.
+    const double leaving = slivers || wereSlivers ? 0 : entry;
+    showSlivers(std::move(sliverIndices));
     const QSet<const RingVanelItem*> stays(kept.begin(), kept.end());
     // Each leaving vanel waits as its place in the ring says; looked up in
     // one table, not by a search of the ring per vanel.
@@ -281,7 +301,7 @@ void RadialMenuView::refreshVanels()
             for (int i = count - 1; i >= 0; --i)
                 indexOf.insert(placed[size_t(i)].id, i);
         }
-        item->leave(entry, m_model.delay(indexOf.value(item->id(), 0), count));
+        item->leave(leaving, m_model.delay(indexOf.value(item->id(), 0), count));
     }
     listUnplacedNames(std::move(unplaced));
     // Leaving items stay listed until they are gone, under the live ones.
@@ -291,6 +311,124 @@ void RadialMenuView::refreshVanels()
             all.push_back(item);
     all.insert(all.end(), kept.begin(), kept.end());
     m_items = std::move(all);
+}
+
+bool RadialMenuView::isReached(const RingModel::Placed& record) const
+{
+    return m_model.draggingVanelID() == record.id || m_model.highlightedSlot() == record.slot
+           || m_model.executingVanelID() == record.id || m_reached.contains(record.id);
+}
+
+void RadialMenuView::setSliversFrom(int count)
+{
+    m_sliversFrom = count;
+    refresh();
+}
+
+void RadialMenuView::showSlivers(std::vector<std::size_t> indices)
+{
+    if (indices.empty()) {
+        if (!m_slivers.isEmpty())
+            m_ringLayer->update();
+        m_slivers.clear();
+        m_sliversRing.reset();
+        m_sliversLook.reset();
+        return;
+    }
+    // Drawn bottom up as the items are: the outer rings first, each in
+    // the ring's order.
+    const std::vector<RingModel::Placed>& placed = m_model.placed();
+    std::ranges::stable_sort(indices, std::greater<>(), [&placed](std::size_t index) { return placed[index].ring; });
+    const RingLook ring = ringLook();
+    m_slivers.show(m_model.sharedPlaced(), std::move(indices), [this, ring](const RingModel::Placed& record) {
+        const QString displayName = StarterText::name(record.vanel);
+        const std::optional<RingModel::NamePlacement> placement = placementNow(record);
+        return lookOf(record, displayName, placement.value_or(m_model.provisionalNamePlacement(record)), ring);
+    });
+    // A vanel that takes an item or gives one up repaints its own area; a
+    // new ring or look repaints them all.
+    if (m_sliversRing != m_model.sharedPlaced() || m_sliversLook != ring)
+        m_ringLayer->update();
+    m_sliversRing = m_model.sharedPlaced();
+    m_sliversLook = ring;
+}
+
+std::optional<std::size_t> RadialMenuView::sliverIndex(const QUuid& id) const
+{
+    const std::vector<RingModel::Placed>& ring = m_slivers.ring();
+    for (const std::size_t index : m_slivers.indices())
+        if (ring[index].id == id)
+            return index;
+    return std::nullopt;
+}
+
+QRect RadialMenuView::sliverGeometry(const QUuid& id) const
+{
+    const std::optional<std::size_t> index = sliverIndex(id);
+    return index ? RingVanelItem::geometryOf(m_slivers.lookAt(*index), m_slivers.ring()[*index].point) : QRect();
+}
+
+RingVanelItem* RadialMenuView::reachItem(const QUuid& id)
+{
+    if (RingVanelItem* shown = liveItem(id))
+        return shown;
+    if (!sliverIndex(id))
+        return nullptr;
+    m_reached.insert(id);
+    refresh();
+    return liveItem(id);
+}
+
+std::optional<QUuid> RadialMenuView::sliverAt(const QPointF& point) const
+{
+    if (m_slivers.isEmpty())
+        return std::nullopt;
+    const QPointF fromCentre = point - m_model.ringCenter();
+    // Clockwise from straight up, as the vanels' angles.
+    const double angle = std::atan2(fromCentre.x(), -fromCentre.y());
+    const std::vector<RingModel::Placed>& ring = m_slivers.ring();
+    const std::vector<std::size_t>& indices = m_slivers.indices();
+    // Drawn bottom up: the first from the top whose outline holds the point.
+    // Only those near its angle are measured; a turned outline reaches a
+    // little into its neighbours' wedges, never three wedges away.
+    for (auto k = indices.rbegin(); k != indices.rend(); ++k) {
+        const RingModel::Placed& record = ring[*k];
+        const double wedge = 2 * M_PI / std::max(record.siblings, 1);
+        if (std::abs(std::remainder(record.angle - angle, 2 * M_PI)) > 3 * wedge)
+            continue;
+        const VanelView::Look look = m_slivers.lookAt(*k);
+        const double d = look.diameter;
+        if (VanelView::outlineOf(look, QRectF(record.point.x() - d / 2, record.point.y() - d / 2, d, d)).contains(point))
+            return record.id;
+    }
+    return std::nullopt;
+}
+
+void RadialMenuView::addSliversDrawnArea(DrawnArea& drawn) const
+{
+    // One item placed at each sliver in turn finds what that vanel's item
+    // would add, without one kept per vanel.
+    RingVanelItem probe(QUuid(), nullptr);
+    const std::vector<RingModel::Placed>& ring = m_slivers.ring();
+    for (const std::size_t index : m_slivers.indices()) {
+        probe.place(m_slivers.lookAt(index), ring[index].point);
+        if (probe.geometry().intersects(rect()))
+            probe.addDrawnArea(drawn);
+    }
+}
+
+std::optional<Vanel> RadialMenuView::vanelOf(const QUuid& id) const
+{
+    if (const RingVanelItem* shown = liveItem(id))
+        return shown->look().vanel;
+    if (const std::optional<std::size_t> index = sliverIndex(id))
+        return m_slivers.ring()[*index].vanel;
+    return std::nullopt;
+}
+
+QString RadialMenuView::toolTipOf(const Vanel& vanel) const
+{
+    return m_model.showsPreviewOnHover() && !vanel.isGroup() ? previewText(vanel) : QString();
 }
 
 void RadialMenuView::listUnplacedNames(std::vector<UnplacedName> unplaced)
@@ -367,6 +505,10 @@ void RadialMenuView::showPlacedNames(bool all)
             if (const std::optional<RingModel::NamePlacement> placement = m_model.knownNamePlacement(record))
                 item->restyle(lookOf(record, StarterText::name(record.vanel), *placement, ring));
         }
+        // Slivers take their names when they are next drawn; the ring is
+        // drawn again once, when all are placed.
+        if (all && !m_slivers.isEmpty())
+            m_ringLayer->update();
         // The window's cut follows before the frame that shows them.
         if (m_findsDrawnArea)
             updateDrawnArea();
@@ -390,10 +532,7 @@ RingVanelItem* RadialMenuView::newItem(const QUuid& id)
     auto* item = new RingVanelItem(id, nullptr);
     item->setOnDrawnShapeChanged([this] { scheduleDrawnArea(); });
     // Of the vanel the item shows now.
-    item->setToolTip([this, item] {
-        const Vanel& vanel = item->look().vanel;
-        return m_model.showsPreviewOnHover() && !vanel.isGroup() ? previewText(vanel) : QString();
-    });
+    item->setToolTip([this, item] { return toolTipOf(item->look().vanel); });
     item->setOnPress([this, item] {
         if (m_callbacks.onVanelTap)
             m_callbacks.onVanelTap(item->look().vanel);
@@ -588,6 +727,12 @@ RingVanelItem* RadialMenuView::item(const QUuid& id) const
 std::vector<QUuid> RadialMenuView::shownVanels() const
 {
     std::vector<QUuid> ids;
+    // Each vanel of a ring of slivers is either a sliver or a live item.
+    if (!m_slivers.isEmpty()) {
+        for (const RingModel::Placed& record : m_slivers.ring())
+            ids.push_back(record.id);
+        return ids;
+    }
     for (const QPointer<RingVanelItem>& item : m_items)
         if (item && !item->isLeaving())
             ids.push_back(item->id());
@@ -618,11 +763,18 @@ std::optional<RadialMenuView::Hit> RadialMenuView::hitAt(const QPointF& point) c
     for (RingVanelItem* item : items)
         if (item->order() == 0 && vanelHit(item))
             return Hit{Layer::vanel, item->id()};
+    // Slivers lie under the items, the innermost ring's above the catcher.
+    const std::optional<QUuid> sliver = sliverAt(point);
+    const bool sliverInnermost = sliver && m_slivers.ring()[*sliverIndex(*sliver)].ring == 0;
+    if (sliverInnermost)
+        return Hit{Layer::vanel, *sliver};
     if (m_showsCatcher && rect().contains(point.toPoint()))
         return Hit{Layer::catcher, {}};
     for (RingVanelItem* item : items)
         if (item->order() < 0 && vanelHit(item))
             return Hit{Layer::vanel, item->id()};
+    if (sliver)
+        return Hit{Layer::vanel, *sliver};
     return std::nullopt;
 }
 
@@ -646,10 +798,8 @@ void RadialMenuView::mousePressEvent(QMouseEvent* event)
         return;
     }
     Press press{*hit, event->position(), false, {}};
-    if (hit->layer == Layer::vanel) {
-        const RingVanelItem* item = liveItem(hit->id);
-        press.vanel = item->look().vanel;
-    }
+    if (hit->layer == Layer::vanel)
+        press.vanel = *vanelOf(hit->id);
     m_press = press;
     if (hit->layer == Layer::centreButton)
         m_centre->pressChanged(event->globalPosition());
@@ -776,8 +926,7 @@ void RadialMenuView::contextMenuEvent(QContextMenuEvent* event)
         event->ignore();
         return;
     }
-    const RingVanelItem* item = liveItem(hit->id);
-    QMenu* menu = contextMenu(item->look().vanel, this);
+    QMenu* menu = contextMenu(*vanelOf(hit->id), this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     m_menu = menu;
     menu->popup(event->globalPos());
@@ -790,9 +939,12 @@ bool RadialMenuView::event(QEvent* event)
         return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
     const std::optional<Hit> hit = hitAt(help->pos());
-    const RingVanelItem* item = hit && hit->layer == Layer::vanel ? liveItem(hit->id) : nullptr;
-    if (item && !item->toolTip().isEmpty()) {
-        QToolTip::showText(help->globalPos(), PlainToolTip::of(item->toolTip()), this, item->geometry());
+    const std::optional<Vanel> vanel = hit && hit->layer == Layer::vanel ? vanelOf(hit->id) : std::nullopt;
+    const QString text = vanel ? toolTipOf(*vanel) : QString();
+    if (!text.isEmpty()) {
+        const RingVanelItem* item = liveItem(hit->id);
+        const QRect area = item ? item->geometry() : sliverGeometry(hit->id);
+        QToolTip::showText(help->globalPos(), PlainToolTip::of(text), this, area);
     } else {
         QToolTip::hideText();
         event->ignore();

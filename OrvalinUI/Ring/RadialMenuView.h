@@ -3,6 +3,7 @@
 #include "OrvalinCore/Models/Vanels/Vanel.h"
 #include "OrvalinUI/Ring/DrawnArea.h"
 #include "OrvalinUI/Ring/RingModel.h"
+#include "OrvalinUI/Ring/RingSlivers.h"
 #include "OrvalinUI/Ring/VanelView.h"
 
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRegion>
+#include <QSet>
 #include <QUuid>
 #include <QWidget>
 
@@ -74,6 +76,11 @@ public:
     static constexpr double vanelDragDistance = 8;
     // Invisible, but a window system that looks at alpha still sends the press.
     static constexpr int catcherAlpha = 1;
+    // From this many vanels on, the ring makes an item only for the vanels
+    // the pointer, the keyboard or assistive technology reaches (dragged,
+    // highlighted, running, asked about) and draws the others as slivers
+    // from the ring's table; they show and go at once, without motion.
+    static constexpr int sliversFrom = 2000;
 
     explicit RadialMenuView(RingModel& model, QWidget* parent = nullptr);
     ~RadialMenuView() override;
@@ -118,12 +125,20 @@ public:
     void setPlacesNamesLater(bool later) { m_placesNamesLater = later; }
     // Names of the vanels shown are still to be placed.
     bool isPlacingNames() const;
+    // Where the ring is drawn as slivers (at first from sliversFrom).
+    void setSliversFrom(int count);
 
     // The layers shown now.
     bool showsCatcher() const { return m_showsCatcher; }
     // The vanels shown (not leaving), in the model's order.
     std::vector<QUuid> shownVanels() const;
+    // The item of a vanel shown; none for one drawn as a sliver.
     RingVanelItem* item(const QUuid& id) const;
+    // The item of a vanel shown, made for one drawn as a sliver, which keeps
+    // it while the ring is open: what assistive technology asks about.
+    RingVanelItem* reachItem(const QUuid& id);
+    // The sliver a press at a panel point lands on, whatever lies above it.
+    std::optional<QUuid> sliverAt(const QPointF& point) const;
     CenterButton* centreButton() const { return m_centre; }
     PeekCard* peekCard() const { return m_peek; }
     MessagePill* blockedPill() const { return m_blockedPill; }
@@ -183,6 +198,8 @@ private:
         bool showsIcon;
         bool namesInside;
         bool castsShadows;
+
+        bool operator==(const RingLook&) const = default;
     };
     // A vanel shown in the ring but not yet named: its index in the ring
     // as it was taken in, and its item.
@@ -208,6 +225,18 @@ private:
     void scheduleDrawnArea();
     void updateDrawnArea();
     void refreshVanels();
+    // Whether a vanel of a ring drawn as slivers has an item.
+    bool isReached(const RingModel::Placed& record) const;
+    void showSlivers(std::vector<std::size_t> indices);
+    void addSliversDrawnArea(DrawnArea& drawn) const;
+    // The vanel a hit landed on, from its item or its sliver.
+    std::optional<Vanel> vanelOf(const QUuid& id) const;
+    // The ring's index of a vanel drawn as a sliver.
+    std::optional<std::size_t> sliverIndex(const QUuid& id) const;
+    // The area a sliver may paint, as its item's geometry.
+    QRect sliverGeometry(const QUuid& id) const;
+    // What a vanel's hover tooltip shows.
+    QString toolTipOf(const Vanel& vanel) const;
     // The item for a vanel newly shown.
     RingVanelItem* newItem(const QUuid& id);
     void refreshCentreButton();
@@ -229,6 +258,13 @@ private:
     DrawnArea m_drawnAreaFinder;
     bool m_showsCatcher = false;
     std::vector<QPointer<RingVanelItem>> m_items;
+    int m_sliversFrom = sliversFrom;
+    RingSlivers m_slivers;
+    // What the slivers were last drawn with: a change of either repaints them all.
+    std::shared_ptr<const std::vector<RingModel::Placed>> m_sliversRing;
+    std::optional<RingLook> m_sliversLook;
+    // Vanels drawn as slivers that assistive technology asked about.
+    QSet<QUuid> m_reached;
     // The ring's vanels under the button, and a dragged one above everything.
     RingVanelLayer* m_ringLayer;
     RingVanelLayer* m_draggedLayer;

@@ -218,7 +218,13 @@ void RingVanelItem::changed()
 // name is fitted only when the item is painted.
 void RingVanelItem::fitGeometry()
 {
-    m_geometry = VanelView::reach(m_look, paintedSquare()).translated(m_centre).toAlignedRect();
+    m_geometry = geometryOf(m_look, m_centre);
+}
+
+QRect RingVanelItem::geometryOf(const VanelView::Look& look, const QPointF& centre)
+{
+    const double d = look.diameter;
+    return VanelView::reach(look, QRectF(-d / 2, -d / 2, d, d)).translated(centre).toAlignedRect();
 }
 
 void RingVanelItem::repaint(const QRect& area) const
@@ -331,16 +337,29 @@ void RingVanelItem::paintAt(QPainter& painter, double appearance) const
     if (appearance <= 0)
         return;
     prepareToPaint(painter.device() ? painter.device()->devicePixelRatioF() : 1);
-    const VanelView::Drawing& drawn = *m_drawing;
+    paintLook(painter, m_look, m_centre, m_geometry, *m_drawing, m_icon, appearance);
+}
+
+void RingVanelItem::paintAtRest(QPainter& painter, const VanelView::Look& look, const QPointF& centre,
+                                const QRect& geometry, const VanelView::Drawing& drawing, const QImage& icon)
+{
+    paintLook(painter, look, centre, geometry, drawing, icon, 1);
+}
+
+void RingVanelItem::paintLook(QPainter& painter, const VanelView::Look& look, const QPointF& centre,
+                              const QRect& geometry, const VanelView::Drawing& drawing, const QImage& icon,
+                              double appearance)
+{
     painter.save();
     // Nothing reaches beyond its own area, as when each vanel was a widget.
-    painter.setClipRect(m_geometry, Qt::IntersectClip);
+    painter.setClipRect(geometry, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing);
     const double scale = scaleAt(appearance);
     painter.setOpacity(appearance);
-    painter.translate(m_centre);
+    painter.translate(centre);
     painter.scale(scale, scale);
-    VanelView::paint(painter, m_look, paintedSquare(), drawn, m_icon);
+    const double d = look.diameter;
+    VanelView::paint(painter, look, QRectF(-d / 2, -d / 2, d, d), drawing, icon);
     painter.restore();
 }
 

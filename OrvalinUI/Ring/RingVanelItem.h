@@ -86,6 +86,12 @@ public:
     qsizetype spriteBytes(double devicePixelRatio) const;
     // Draws its sprite where it stands, faded and scaled as it comes and goes.
     void paint(QPainter& painter, const QImage& sprite) const;
+    // The area a look centred on a point may paint, as an item's geometry.
+    static QRect geometryOf(const VanelView::Look& look, const QPointF& centre);
+    // Draws a look at rest as an item standing there paints it, from its
+    // drawing and icon made beforehand: on any thread.
+    static void paintAtRest(QPainter& painter, const VanelView::Look& look, const QPointF& centre,
+                            const QRect& geometry, const VanelView::Drawing& drawing, const QImage& icon);
     // Where its motion ends, at its final size: its sprite now is still its
     // sprite at the next frame.
     bool isSettled() const;
@@ -138,6 +144,9 @@ private:
     };
     NameArea nameAreaBeyond(const QPainterPath& shape, double scale) const;
     void paintAt(QPainter& painter, double appearance) const;
+    static void paintLook(QPainter& painter, const VanelView::Look& look, const QPointF& centre,
+                          const QRect& geometry, const VanelView::Drawing& drawing, const QImage& icon,
+                          double appearance);
     // Grown from the entry scale as it comes in.
     static double scaleAt(double appearance);
 

@@ -1,6 +1,7 @@
 #include "OrvalinUI/Ring/RingVanelLayer.h"
 
 #include "OrvalinCore/Support/PoolThread.h"
+#include "OrvalinUI/Ring/RingSlivers.h"
 #include "OrvalinUI/Ring/RingVanelItem.h"
 
 #include <QPaintEvent>
@@ -37,6 +38,12 @@ std::vector<RingVanelItem*> RingVanelLayer::items() const
     return items;
 }
 
+void RingVanelLayer::setSlivers(const RingSlivers* slivers)
+{
+    m_slivers = slivers;
+    update();
+}
+
 void RingVanelLayer::repaintArea(const QRect& area)
 {
     if (m_pending.isEmpty())
@@ -63,7 +70,9 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
     // Only a frame of the whole layer is kept, and only there is one drawn:
     // a part of it repainted has a vanel changed, as a rule.
     const bool whole = QRegion(rect()).subtracted(region).isEmpty();
-    const std::optional<std::vector<Drawn>> atRest = whole ? drawnAtRest(ratio) : std::nullopt;
+    // Slivers are no part of a picture's key: with them, none is kept.
+    const bool hasSlivers = m_slivers && !m_slivers->isEmpty();
+    const std::optional<std::vector<Drawn>> atRest = whole && !hasSlivers ? drawnAtRest(ratio) : std::nullopt;
     QPainter painter(this);
     if (atRest && !pictureFits(m_picture, *atRest, ratio) && m_keepsPicture) {
         const std::vector<Picture>& kept = keptPictures();
@@ -77,6 +86,8 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
         painter.drawImage(QPoint(), m_picture.image);
         return;
     }
+    if (hasSlivers)
+        paintSlivers(painter, region);
     std::vector<const RingVanelItem*> shown;
     for (const QPointer<RingVanelItem>& item : m_items)
         if (item && item->appearance() > 0 && region.intersects(item->geometry()))
@@ -215,17 +226,30 @@ int RingVanelLayer::bandsFor(const QRect& bounds, double devicePixelRatio)
     return std::clamp(std::min(threads, bounds.height() / bandHeight), 1, maximumBands);
 }
 
-QImage RingVanelLayer::paintAside(const QRegion& region, int bands,
-                                  const std::function<void(QPainter&, const QRect&)>& paint) const
+QImage RingVanelLayer::emptyCanvas(const QRect& bounds) const
 {
     const double ratio = devicePixelRatioF();
-    const QRect bounds = region.boundingRect();
     QImage canvas(QSize(int(std::ceil(bounds.width() * ratio)), int(std::ceil(bounds.height() * ratio))),
                   QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::transparent);
+    return canvas;
+}
+
+QImage RingVanelLayer::paintAside(const QRegion& region, int bands,
+                                  const std::function<void(QPainter&, const QRect&)>& paint) const
+{
+    QImage canvas = emptyCanvas(region.boundingRect());
+    return paintInto(canvas, region, bands, paint) ? canvas : QImage();
+}
+
+bool RingVanelLayer::paintInto(QImage& canvas, const QRegion& region, int bands,
+                               const std::function<void(QPainter&, const QRect&)>& paint) const
+{
+    const double ratio = devicePixelRatioF();
+    const QRect bounds = region.boundingRect();
     uchar* const bits = canvas.bits();
-    const bool painted = PoolThread::runEachAndWait(bands, [&](int i) {
+    return PoolThread::runEachAndWait(bands, [&](int i) {
         const int top = bounds.height() * i / bands;
         const QRect band(bounds.left(), bounds.top() + top, bounds.width(), bounds.height() * (i + 1) / bands - top);
         // Each band paints its own rows of the canvas: they share no pixel.
@@ -239,5 +263,32 @@ QImage RingVanelLayer::paintAside(const QRegion& region, int bands,
         aside.setClipRegion(region.intersected(band));
         paint(aside, band);
     });
-    return painted ? canvas : QImage();
+}
+
+void RingVanelLayer::paintSlivers(QPainter& painter, const QRegion& region)
+{
+    const double ratio = devicePixelRatioF();
+    const QRect bounds = region.boundingRect();
+    QImage canvas = emptyCanvas(bounds);
+    const int bands = bandsFor(bounds, ratio);
+    // Made a run at a time on this thread, painted on the pool's: the
+    // drawings of tens of thousands at once would hold as many megabytes.
+    constexpr std::size_t run = 512;
+    std::size_t next = 0;
+    // As for the items: the room of their kept images.
+    qsizetype room = VanelSprites::byteLimit;
+    while (next < m_slivers->indices().size()) {
+        const std::vector<RingSlivers::Prepared> prepared = m_slivers->prepare(region, ratio, next, run, room);
+        const auto paintRun = [&](QPainter& target, const QRect& band) { RingSlivers::paint(target, band, prepared); };
+        if (prepared.empty() || paintInto(canvas, region, bands, paintRun))
+            continue;
+        QPainter here(&canvas);
+        here.translate(-bounds.topLeft());
+        here.setClipRegion(region);
+        paintRun(here, bounds);
+    }
+    painter.save();
+    painter.setClipRegion(region);
+    painter.drawImage(bounds.topLeft(), canvas);
+    painter.restore();
 }

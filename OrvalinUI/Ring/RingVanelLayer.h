@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class RingSlivers;
 class RingVanelItem;
 
 // One surface that paints a stack of the ring's vanels, bottom up, each where
@@ -25,6 +26,9 @@ public:
     // Bottom up; each item is told that this layer paints it.
     void setItems(const std::vector<RingVanelItem*>& items);
     std::vector<RingVanelItem*> items() const;
+    // Painted beneath the items; none at first. The layer repaints when told
+    // (update()): it sees no change of theirs.
+    void setSlivers(const RingSlivers* slivers);
     // Whether the images of its vanels made for a frame are kept for later
     // ones (at first they are); they are made and drawn either way.
     void setKeepsImages(bool keeps) { m_keepsImages = keeps; }
@@ -95,10 +99,17 @@ private:
     // null image, with nothing painted, when no thread of the pool is free.
     QImage paintAside(const QRegion& region, int bands,
                       const std::function<void(QPainter&, const QRect&)>& paint) const;
+    // The same into a canvas of the region's bounds; false, with nothing
+    // painted, when no thread of the pool is free.
+    bool paintInto(QImage& canvas, const QRegion& region, int bands,
+                   const std::function<void(QPainter&, const QRect&)>& paint) const;
+    QImage emptyCanvas(const QRect& bounds) const;
+    void paintSlivers(QPainter& painter, const QRegion& region);
     // How many bands a region's bounds are painted in.
     static int bandsFor(const QRect& bounds, double devicePixelRatio);
 
     std::vector<QPointer<RingVanelItem>> m_items;
+    const RingSlivers* m_slivers = nullptr;
     QRect m_pending;
     bool m_keepsImages = true;
     bool m_keepsPicture = true;

@@ -12,8 +12,14 @@
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto takenInWaitAtMost = 1000ms;
 
 wl_output* outputOf(QScreen* screen)
 {
@@ -28,6 +34,8 @@ LayerShellPanel::LayerShellPanel(QWindow& window, LayerShell& shell, PopupHost* 
 {
     m_window.setFlags(windowFlags());
     m_shell.add(this);
+    m_takenInBound.setSingleShot(true);
+    QObject::connect(&m_takenInBound, &QTimer::timeout, &m_window, [this] { runTakenIn(); });
 }
 
 Qt::WindowFlags LayerShellPanel::windowFlags()
@@ -39,6 +47,7 @@ Qt::WindowFlags LayerShellPanel::windowFlags()
 LayerShellPanel::~LayerShellPanel()
 {
     m_shell.remove(this);
+    dropPresentedFrame();
     dropLayerSurface();
 }
 
@@ -49,7 +58,7 @@ void LayerShellPanel::setFrame(const QRectF& frame)
     m_window.setGeometry(desktop);
     applyPlace();
     if (m_layer)
-        wl_surface_commit(LayerShell::surfaceOf(m_window));
+        commit();
 }
 
 QRectF LayerShellPanel::frame() const
@@ -122,6 +131,11 @@ void LayerShellPanel::dropLayerSurface()
     zwlr_layer_surface_v1_destroy(m_layer);
     m_layer = nullptr;
     m_keyboardTaken = false;
+    // Off the screen there is nothing left to take in.
+    if (!m_whenTakenIn.empty()) {
+        dropPresentedFrame();
+        m_takenInBound.start(0);
+    }
 }
 
 QScreen* LayerShellPanel::screenForFrame() const
@@ -162,9 +176,68 @@ void LayerShellPanel::applyKeyboard()
 
 void LayerShellPanel::commitAndWait()
 {
-    if (wl_surface* surface = LayerShell::surfaceOf(m_window))
-        wl_surface_commit(surface);
+    commit();
     wl_display_roundtrip(m_shell.display());
+}
+
+void LayerShellPanel::commit()
+{
+    wl_surface* surface = LayerShell::surfaceOf(m_window);
+    if (!surface)
+        return;
+    wl_surface_commit(surface);
+    if (m_presented)
+        askForPresentedFrame();
+}
+
+void LayerShellPanel::whenTakenIn(std::function<void()> then)
+{
+    m_whenTakenIn.push_back(std::move(then));
+    if (!m_layer || !m_window.isVisible()) {
+        m_takenInBound.start(0);
+        return;
+    }
+    askForPresentedFrame();
+    m_takenInBound.start(takenInWaitAtMost);
+}
+
+// A frame request goes out with the surface's next commit, whoever makes it;
+// asked after our last one, that is Qt's next frame, drawn at the window's
+// present size.
+void LayerShellPanel::askForPresentedFrame()
+{
+    dropPresentedFrame();
+    wl_surface* surface = LayerShell::surfaceOf(m_window);
+    if (!surface)
+        return;
+    static const wl_callback_listener listener = {&LayerShellPanel::framePresented};
+    m_presented = wl_surface_frame(surface);
+    wl_callback_add_listener(m_presented, &listener, this);
+    // Draws the whole window again, so that the frame comes even when
+    // nothing in it changed.
+    m_window.requestUpdate();
+}
+
+void LayerShellPanel::dropPresentedFrame()
+{
+    if (m_presented)
+        wl_callback_destroy(std::exchange(m_presented, nullptr));
+}
+
+void LayerShellPanel::framePresented(void* data, wl_callback* callback, uint32_t)
+{
+    auto* self = static_cast<LayerShellPanel*>(data);
+    if (callback != self->m_presented)
+        return;
+    self->runTakenIn();
+}
+
+void LayerShellPanel::runTakenIn()
+{
+    m_takenInBound.stop();
+    dropPresentedFrame();
+    for (const std::function<void()>& then : std::exchange(m_whenTakenIn, {}))
+        then();
 }
 
 void LayerShellPanel::configure(void* data, zwlr_layer_surface_v1* surface, uint32_t serial, uint32_t, uint32_t)

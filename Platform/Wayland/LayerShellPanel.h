@@ -2,9 +2,15 @@
 
 #include "Platform/FloatingPanel.h"
 
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
 class LayerShell;
 class QScreen;
 class QWindow;
+struct wl_callback;
 struct zwlr_layer_surface_v1;
 
 // Makes a Qt window the floating panel on a wlroots desktop: a surface of the
@@ -30,6 +36,11 @@ public:
     bool isOnScreen() const override;
     void setAlpha(double alpha) override;
     quint64 windowID() const override;
+    // The compositor takes a new size, and with it where presses land, only
+    // with the first frame drawn at it: this waits for the compositor to
+    // present a frame Qt drew after everything asked so far, for a second at
+    // most, so that a compositor that never answers leaves nothing waiting.
+    void whenTakenIn(std::function<void()> then) override;
 
     // Takes or gives back the keyboard as the layer shell now wants.
     void applyKeyboard();
@@ -47,6 +58,13 @@ private:
     void applyPlace();
     QScreen* screenForFrame() const;
     void commitAndWait();
+    // Every commit of ours goes through here: a frame asked for before it
+    // could be presented with it, before Qt drew what it asked.
+    void commit();
+    void askForPresentedFrame();
+    void dropPresentedFrame();
+    static void framePresented(void* data, wl_callback* callback, uint32_t time);
+    void runTakenIn();
 
     QWindow& m_window;
     LayerShell& m_shell;
@@ -54,4 +72,7 @@ private:
     zwlr_layer_surface_v1* m_layer = nullptr;
     QRectF m_frame;
     bool m_keyboardTaken = false;
+    wl_callback* m_presented = nullptr;
+    std::vector<std::function<void()>> m_whenTakenIn;
+    QTimer m_takenInBound;
 };

@@ -8,7 +8,9 @@
 #include "tests/Support/EnvironmentOverride.h"
 #include "tests/Support/TemporaryFolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -125,16 +127,20 @@ protected:
             return false;
         clipboardOwner.write(text.toUtf8());
         clipboardOwner.closeWriteChannel();
-        return waitUntil([&] { return clipboard() == text; });
+        // A read that fails (no owner yet) is no blank clipboard.
+        return waitUntil([&] { return readClipboard() == text; });
     }
 
-    QString clipboard()
+    QString clipboard() { return readClipboard().value_or(QString()); }
+
+    std::optional<QString> readClipboard()
     {
         QProcess read;
         read.setProcessEnvironment(environment);
         read.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
                                              QStringLiteral("-o")});
-        read.waitForFinished(5000);
+        if (!read.waitForFinished(5000) || read.exitStatus() != QProcess::NormalExit || read.exitCode() != 0)
+            return std::nullopt;
         return QString::fromUtf8(read.readAllStandardOutput());
     }
 
@@ -197,6 +203,18 @@ protected:
                 return type.first.startsWith(QLatin1String("text/plain")) && type.second == text.toUtf8();
             });
         })) << "the field did not copy " << qPrintable(text) << ": " << ::testing::PrintToString(field.clipboard());
+    }
+
+    // A screenshot of the clipboard history's ring, for a failure's message.
+    QString historyShown(const char* road)
+    {
+        const QString png = QDir(QStringLiteral(ORVALIN_RENDER_DIR))
+                                .filePath(QStringLiteral("gnome-%1-clipboard-history-%2.png")
+                                              .arg(QString::fromStdString(RealDesktop::name(GetParam())),
+                                                   QString::fromLatin1(road)));
+        QDir().mkpath(QFileInfo(png).path());
+        return desktop().screenshot(png) ? QStringLiteral("the ring of kept copies: %1\n").arg(png)
+                                         : QStringLiteral("no screenshot: %1\n").arg(desktop().error());
     }
 
     // "Keep what I copy" on.
@@ -344,12 +362,14 @@ TEST_P(GnomeRoadTest, CopiesMadeInOtherAppsReachTheClipboardHistory)
             waitUntil([&] { return (open = ring()) && open->petals.size() == 2; }, 5s);
             kept = open ? open->petals.size() : 0;
         }
+        // The inner ring's petals show what was kept, the log when.
+        const auto shown = [&] { return historyShown(platform.isEmpty() ? "own-road" : "wayland") + log(); };
         if (seesCopies)
-            EXPECT_EQ(kept, 2u) << qPrintable(log());
+            EXPECT_EQ(kept, 2u) << qPrintable(shown());
         else
             // Given the keyboard, the ring may see the last copy; never the
             // one before it.
-            EXPECT_LE(kept, 1u) << qPrintable(log());
+            EXPECT_LE(kept, 1u) << qPrintable(shown());
         TearDown();
         m_log.clear();
     }

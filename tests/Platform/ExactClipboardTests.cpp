@@ -4,6 +4,7 @@
 #include "Platform/X11/X11Display.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/TextFieldWindow.h"
+#include "tests/Platform/WindowManagerReads.h"
 #include "tests/Platform/XclipClipboard.h"
 
 #include <QRandomGenerator>
@@ -120,6 +121,47 @@ TEST_F(ExactClipboardTest, PutsBackEveryTypeOfAToolkitsClipboard)
     const std::map<QString, QByteArray> before = offered();
 
     EXPECT_EQ(borrowAndPutBack(), before);
+}
+
+// GNOME's window manager reads each new clipboard owner's text once to keep
+// a copy: that read is no paste, though its later reads for a Wayland
+// program's paste and another program's own are. Another window manager's
+// read is a paste it hands on.
+TEST(CopyKeepingWindowManagerTest, ItsCopyOfOurTextIsNoPasteButWhatFollowsIs)
+{
+    if (!XclipClipboard::isInstalled())
+        GTEST_SKIP() << "xclip is not installed";
+    const struct {
+        const char* windowManager;
+        bool pasteByAnotherProgram;
+        int fetchesAfterItsFirstRead;
+    } cases[] = {
+        {"GNOME Shell", false, 0},
+        {"GNOME Shell", true, 0},
+        {"Mutter", false, 0},
+        {"Openbox", false, 1},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.windowManager);
+        SCOPED_TRACE(row.pasteByAnotherProgram ? "pasted by another program" : "pasted through the window manager");
+        WindowManagerReads windowManager(row.windowManager);
+        SystemClipboard clipboard;
+        clipboard.replace({{{QStringLiteral("text/plain"), QByteArrayLiteral("the vanel's text")}}});
+        ASSERT_TRUE(waitUntil([&] { return clipboard.lastReplaceTook(); }));
+
+        EXPECT_EQ(windowManager.readClipboard(), QByteArrayLiteral("the vanel's text"));
+        EXPECT_EQ(clipboard.writtenTextFetches(), row.fetchesAfterItsFirstRead);
+        const QByteArray pasted = row.pasteByAnotherProgram ? XclipClipboard::read(QStringLiteral("UTF8_STRING"))
+                                                            : windowManager.readClipboard().value_or(QByteArray());
+        EXPECT_EQ(pasted, QByteArrayLiteral("the vanel's text"));
+        EXPECT_EQ(clipboard.writtenTextFetches(), row.fetchesAfterItsFirstRead + 1);
+
+        // The next write is read again to be kept.
+        clipboard.replace({{{QStringLiteral("text/plain"), QByteArrayLiteral("another vanel's text")}}});
+        ASSERT_TRUE(waitUntil([&] { return clipboard.lastReplaceTook(); }));
+        EXPECT_EQ(windowManager.readClipboard(), QByteArrayLiteral("another vanel's text"));
+        EXPECT_EQ(clipboard.writtenTextFetches(), row.fetchesAfterItsFirstRead);
+    }
 }
 
 } // namespace

@@ -259,11 +259,10 @@ protected:
         return openedRing(10s);
     }
 
-    // The ring once it is open and KWin shows it, at its size and with the
-    // keyboard, within `bound`. The app asks for both as the ring opens; on a
-    // busy machine KWin takes them in a while later, and a press before that
-    // reaches the window below, as a user's would.
-    std::optional<RuntimeSnapshot> openedRing(std::chrono::milliseconds bound)
+    // The ring as soon as the app says it is open, within `bound`. The app
+    // counts it open once KWin shows it at its size, so that a press right
+    // then lands on it.
+    std::optional<RuntimeSnapshot> shownRing(std::chrono::milliseconds bound)
     {
         std::optional<RuntimeSnapshot> snapshot;
         const bool open = waitUntil([&] {
@@ -272,17 +271,23 @@ protected:
             return snapshot && snapshot->radius > 0 && snapshot->count > 0
                    && appLog().contains(QStringLiteral("ring_navigation_registered"));
         }, bound);
-        if (!open)
+        return open ? snapshot : std::nullopt;
+    }
+
+    // The ring once it is open and has the keyboard, within `bound`: KWin
+    // hands it the keyboard a moment after it asks.
+    std::optional<RuntimeSnapshot> openedRing(std::chrono::milliseconds bound)
+    {
+        const std::optional<RuntimeSnapshot> snapshot = shownRing(bound);
+        if (!snapshot)
             return std::nullopt;
         const bool takenIn = waitUntil([&] {
-            const QStringList active =
+            const QString active =
                 stack.kwin()
                     .run(QStringLiteral("const a = workspace.activeWindow || workspace.activeClient;"
-                                        "report(a ? a.pid + ' ' + a.frameGeometry.width : '');"))
-                    .value_or(QString())
-                    .split(u' ');
-            return active.size() == 2 && active[0].toLongLong() == app.processId()
-                   && active[1].toDouble() >= 2 * snapshot->radius;
+                                        "report(a ? '' + a.pid : '');"))
+                    .value_or(QString());
+            return active.toLongLong() == app.processId();
         }, bound);
         return takenIn ? snapshot : std::nullopt;
     }
@@ -394,10 +399,17 @@ protected:
         EXPECT_EQ(clipboardAfter, clipboardBefore) << qPrintable(appLog());
     }
 
-    void choosesTheThirdStarter(const std::function<void(const RuntimeSnapshot& ring)>& choose)
+    enum class Hand { keyboard, pointer };
+
+    // A pointer's press goes in as soon as the app says the ring is open.
+    void choosesTheThirdStarter(Hand hand, const std::function<void(const RuntimeSnapshot& ring)>& choose)
     {
         ASSERT_NO_FATAL_FAILURE(openTheUsersWindow());
-        const std::optional<RuntimeSnapshot> ring = openRing();
+        std::optional<RuntimeSnapshot> ring;
+        if (hand == Hand::keyboard)
+            ring = openRing();
+        else if (command({QStringLiteral("--summon")}) == 0)
+            ring = shownRing(10s);
         ASSERT_TRUE(ring) << qPrintable(appLog());
         ASSERT_EQ(int(ring->vanelSlots.size()), ring->count);
         ASSERT_NO_FATAL_FAILURE(choose(*ring));
@@ -414,7 +426,7 @@ protected:
 
 TEST_P(KdeAppChoiceTest, AVanelChosenByItsDigitReplacesTheSelectionInTheWindowBehind)
 {
-    choosesTheThirdStarter([&](const RuntimeSnapshot&) {
+    choosesTheThirdStarter(Hand::keyboard, [&](const RuntimeSnapshot&) {
         ASSERT_EQ(keyboard().state(), RemoteDesktopKeyboard::State::started);
         keyboard().typeCharacter(QStringLiteral("3"));
     });
@@ -422,7 +434,7 @@ TEST_P(KdeAppChoiceTest, AVanelChosenByItsDigitReplacesTheSelectionInTheWindowBe
 
 TEST_P(KdeAppChoiceTest, AVanelChosenByThePointerReplacesTheSelectionInTheWindowBehind)
 {
-    choosesTheThirdStarter([&](const RuntimeSnapshot& ring) {
+    choosesTheThirdStarter(Hand::pointer, [&](const RuntimeSnapshot& ring) {
         // Screen points count upward from the screen's bottom.
         const RuntimeSnapshot::Slot& slot = ring.vanelSlots[2];
         ASSERT_TRUE(stack.kwin().click(QPointF(slot.x, ring.mainScreenHeight - slot.y)))

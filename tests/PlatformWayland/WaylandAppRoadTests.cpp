@@ -33,6 +33,8 @@ using namespace std::chrono_literals;
 using Toolkit = TextFieldWindow::Toolkit;
 
 const QString fieldText = QStringLiteral("Please fix teh spelling");
+// The output sway-session.sh gives the compositor.
+const QSize swayOutput(1280, 800);
 
 QString afterRun(const Vanel& vanel)
 {
@@ -344,6 +346,48 @@ TEST_P(WaylandAppFieldTest, TheSummonCommandOpensTheRingAndAChosenVanelReplacesT
 
 INSTANTIATE_TEST_SUITE_P(Wayland, WaylandAppFieldTest, ::testing::Values(Toolkit::qt, Toolkit::gtk),
                          TextFieldWindow::toolkitName);
+
+// A press on a petal as soon as the app says the ring is open lands on the
+// ring, not on the window below it: by then the compositor has taken in the
+// ring's size. A user in a hurry does it again and again.
+TEST_F(WaylandAppRoadTest, APetalPressedAsSoonAsTheRingIsOpenRunsItsVanel)
+{
+    // Before the app starts, so that it knows the seat has a pointer.
+    VirtualPointer pointer(swayOutput);
+    ASSERT_TRUE(pointer.isAvailable()) << qPrintable(pointer.error());
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    ASSERT_NO_FATAL_FAILURE(keepOnlyVanel(QStringLiteral("[{{selection}}]"), false));
+    TextFieldWindow field(Toolkit::qt);
+    ASSERT_TRUE(field.isReady());
+    ASSERT_NO_FATAL_FAILURE(openRingOfOne());
+    hands.keys.pressKey(XK_Escape, KeySender::Modifier::none);
+    ASSERT_TRUE(ringClosed());
+
+    // A press that reached the field would have undone its selection too.
+    const QString expected = QStringLiteral("Please fix [teh] spelling");
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE(round);
+        field.select(fieldText, 11, 14);
+        // Over the field, where the ring is not.
+        ASSERT_TRUE(pointer.moveTo(QPoint(swayOutput.width() / 4, swayOutput.height() / 2)));
+        const qsizetype opened = appLog().count(QStringLiteral("ring_open"));
+        ASSERT_EQ(summonCommand(), 0);
+        std::optional<RuntimeSnapshot> ring;
+        ASSERT_TRUE(waitUntil([&] {
+            if (appLog().count(QStringLiteral("ring_open")) <= opened)
+                return false;
+            ring = flowerSnapshot();
+            return ring && ring->radius > 0 && ring->count == 1;
+        }, 10s)) << qPrintable(appLog());
+        const RuntimeSnapshot::Slot& petal = ring->vanelSlots.front();
+        ASSERT_TRUE(pointer.moveTo(QPointF(petal.x, ring->mainScreenHeight - petal.y).toPoint()));
+        ASSERT_TRUE(pointer.click(Qt::LeftButton));
+        ASSERT_TRUE(waitUntil([&] { return appLog().count(QStringLiteral("execution_ok")) == round; }, 10s))
+            << "the press did not reach the ring\n" << qPrintable(appLog());
+        EXPECT_EQ(field.settledText(expected).toStdString(), expected.toStdString()) << qPrintable(appLog());
+        ASSERT_TRUE(ringClosed());
+    }
+}
 
 // What the app gave back after a run stays on the clipboard, type for type,
 // once the app is gone, whether it quit or was killed.

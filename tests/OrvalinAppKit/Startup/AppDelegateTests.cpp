@@ -1935,7 +1935,8 @@ TEST_F(AppDelegateTest, StartedInALanguageEveryWindowShowsItAndLongTextsFitOrWra
     } leftToRightAgain;
     const QDir sources(QStringLiteral(ORVALIN_TRANSLATION_SOURCES));
     // Each script and direction in the dark look, long Slavic texts in the
-    // light one, and the longest texts at the larger size.
+    // light one, and the longest texts and two-line flower names at the larger
+    // size.
     struct Look {
         const char* language;
         AppAppearance appearance;
@@ -1945,7 +1946,9 @@ TEST_F(AppDelegateTest, StartedInALanguageEveryWindowShowsItAndLongTextsFitOrWra
                           {"ja", AppAppearance::dark, TextSize::standard},
                           {"ar", AppAppearance::dark, TextSize::standard},
                           {"pl", AppAppearance::light, TextSize::standard},
-                          {"de", AppAppearance::light, TextSize::larger}};
+                          {"de", AppAppearance::light, TextSize::larger},
+                          {"pt-BR", AppAppearance::light, TextSize::larger},
+                          {"nl", AppAppearance::light, TextSize::larger}};
     for (const auto& [language, appearance, size] : looks) {
         const QString code = QString::fromUtf8(language);
         const QString look = code + u'-' + rawValue(appearance)
@@ -1965,7 +1968,7 @@ TEST_F(AppDelegateTest, StartedInALanguageEveryWindowShowsItAndLongTextsFitOrWra
                                                     {QStringLiteral("en-US")});
         ASSERT_EQ(shown, code);
         // Every language translated has its table built.
-        const bool translated = sources.exists(QStringLiteral("orvalin_%1.ts").arg(code));
+        const bool translated = sources.exists(QStringLiteral("orvalin_%1.ts").arg(QString(code).replace(u'-', u'_')));
         EXPECT_EQ(tables.use(code, {QStringLiteral(ORVALIN_BUILT_TRANSLATIONS)}).own, translated);
         platform.clipboard.copyFromAnotherProgram(
             {ClipboardItem{{QStringLiteral("text/plain"), QByteArray("Notes from Tuesday's meeting")}}});

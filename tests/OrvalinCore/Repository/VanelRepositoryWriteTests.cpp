@@ -1,4 +1,5 @@
 #include "OrvalinCore/Repository/EncodedRecords.h"
+#include "OrvalinCore/Repository/RecordList.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "tests/OrvalinCore/Repository/StoreFixtures.h"
 #include "tests/Support/ManualClock.h"
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +136,26 @@ TEST(EncodedRecordsTest, CopiesUnchangedRecordsAndWritesWhatAWholeEncodeWrites)
     }
 }
 
+// Memory handed over is written into where it is large enough; too small, the
+// text is written as without it. Either way it is what a whole encode gives.
+TEST(EncodedRecordsTest, WritesIntoTheMemoryItIsHanded)
+{
+    std::vector<Vanel> records = variedVanels();
+    const auto kept = EncodedRecords<Vanel>::write(records);
+    records[0].name = QStringLiteral("Renamed");
+    for (const qsizetype room : {kept.text().size() + 128 * 1024, qsizetype(16)}) {
+        SCOPED_TRACE(room);
+        QByteArray handed;
+        handed.reserve(room);
+        const char* memory = handed.constData();
+        const auto written = EncodedRecords<Vanel>::write(records, &kept, std::move(handed));
+        EXPECT_EQ(written.text(), Json::encode(records, JsonWriter::storeFile()));
+        if (room > kept.text().size()) {
+            EXPECT_EQ(written.text().constData(), memory);
+        }
+    }
+}
+
 // With kept decodes (as the MCP server has), each write copies the text of the
 // records it did not change; the file must still be what a whole encode gives.
 TEST(VanelRepositoryWriteTest, KeptTextWritesTheFileAWholeEncodeWrites)
@@ -202,6 +224,87 @@ TEST(VanelRepositoryWriteTest, RecordsSharedWithTheKeptDecodeAreCopiedBeforeAnEd
         ASSERT_FALSE(editor.upsert(vanel("after", idOf("board"), 6), true));
         EXPECT_EQ(later.everyVanel(), written);
         EXPECT_NE(editor.everyVanel(), written);
+    }
+}
+
+// A program that keeps decodes (the MCP server) knows a file read again by its
+// bytes: another program's change that leaves the file just as long must
+// still be seen, whether it came before the repository read the store or
+// between that read and its write, and never be written over.
+TEST(VanelRepositoryWriteTest, AnotherProgramsChangeOfTheSameLengthIsTakenInNotWrittenOver)
+{
+    struct Case {
+        const char* what;
+        const char* changed;
+        bool beforeTheRead;
+    };
+    const Case cases[] = {
+        {"the first record renamed, before the read", "plain", true},
+        {"the last record renamed, before the read", "gone", true},
+        {"the first record renamed, before the write", "plain", false},
+        {"a record in the middle renamed, before the write", "group", false},
+    };
+    ManualClock clock;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryStore t;
+        write(t.store, {board("board", 0, true)}, variedVanels());
+        DecodedFiles decoded;
+        {
+            // The decode kept from an earlier request.
+            const VanelRepository earlier(t.store, clock, &decoded);
+        }
+        const auto otherProgramWrites = [&] {
+            std::vector<Vanel> theirs = vanelsOnDisk(t.store);
+            const QByteArray before = *t.store.readBytes(vanelsName);
+            Vanel& changed = *RecordList::find(theirs, idOf(c.changed));
+            changed.name = QString(changed.name.size(), u'X');
+            const QByteArray after = JSONFileStore::encode(theirs);
+            ASSERT_EQ(after.size(), before.size());
+            ASSERT_NE(after, before);
+            t.folder.write(QStringLiteral("vanels.json"), after);
+        };
+        if (c.beforeTheRead)
+            otherProgramWrites();
+        VanelRepository server(t.store, clock, &decoded);
+        if (c.beforeTheRead) {
+            EXPECT_TRUE(server.vanel(idOf(c.changed))->name.startsWith(u'X'));
+        } else {
+            otherProgramWrites();
+        }
+        const Vanel added = vanel("added", idOf("board"), 5);
+        ASSERT_FALSE(server.upsert(added, true));
+        const std::vector<Vanel> onDisk = vanelsOnDisk(t.store);
+        EXPECT_TRUE(RecordList::find(onDisk, idOf(c.changed))->name.startsWith(u'X'));
+        EXPECT_NE(RecordList::find(onDisk, added.id), onDisk.end());
+    }
+}
+
+// The text a write replaced is handed on for the next text to take over, but
+// only while nothing reads it any more: a repository that still holds the file
+// as it read it must keep reading those bytes.
+TEST(VanelRepositoryWriteTest, TheReplacedTextIsHandedOnOnlyWhenNothingReadsIt)
+{
+    ManualClock clock;
+    for (const bool stillRead : {false, true}) {
+        SCOPED_TRACE(stillRead ? "a reader holds the old text" : "nothing holds the old text");
+        TemporaryStore t;
+        write(t.store, {board("board", 0, true)}, variedVanels());
+        DecodedFiles decoded;
+        std::optional<VanelRepository> reader;
+        reader.emplace(t.store, clock, &decoded);
+        const qsizetype replaced = t.store.readBytes(vanelsName)->size();
+        if (!stillRead)
+            reader.reset();
+        VanelRepository writer(t.store, clock, &decoded);
+        ASSERT_FALSE(writer.upsert(vanel("added", idOf("board"), 5), true));
+        const QByteArray spare = decoded.takeSpareText();
+        EXPECT_TRUE(spare.isEmpty());
+        if (stillRead) {
+            EXPECT_EQ(spare.capacity(), 0);
+        } else {
+            EXPECT_GE(spare.capacity(), replaced);
+        }
     }
 }
 

@@ -131,6 +131,63 @@ TEST(JSONFileStoreTest, SkipsALeadingByteOrderMark)
     }
 }
 
+// A file read again with the bytes last seen of it answers with those very
+// bytes when it still holds them, and with what a plain read gives whenever
+// it holds anything else, wherever the difference lies.
+TEST(JSONFileStoreTest, AFileReadAgainUnchangedIsTheCopyAlreadyKnown)
+{
+    // Longer than the pieces it is compared in, and not a multiple of them.
+    QByteArray known(600'001, Qt::Uninitialized);
+    for (qsizetype i = 0; i < known.size(); ++i)
+        known[i] = char('a' + i % 23);
+    const auto changedAt = [&known](qsizetype at) {
+        QByteArray changed = known;
+        changed[at] = '#';
+        return changed;
+    };
+    struct Case {
+        const char* what;
+        QByteArray onDisk;
+    };
+    const Case cases[] = {
+        {"the same bytes", known},
+        {"the first byte other", changedAt(0)},
+        {"a byte other in a later piece", changedAt(300'000)},
+        {"the last byte other", changedAt(known.size() - 1)},
+        {"a byte more", known + "!"},
+        {"a byte less", known.first(known.size() - 1)},
+        {"a byte-order mark in front", "\xEF\xBB\xBF" + known.first(known.size() - 3)},
+        {"empty", QByteArray()},
+    };
+    const QString name = QStringLiteral("vanels");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryStore t;
+        t.folder.write(QStringLiteral("vanels.json"), c.onDisk);
+        const auto plain = t.store.readBytes(name);
+        ASSERT_TRUE(plain);
+        std::optional<StoreFileError> error = StoreFileError::unreadable;
+        const auto read = t.store.readBytes(name, &error, &known);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(error, std::nullopt);
+        EXPECT_EQ(*read, *plain);
+        EXPECT_EQ(read->isSharedWith(known), c.onDisk == known);
+
+        // Other bytes go into memory handed over for them; the same bytes leave it alone.
+        QByteArray room;
+        room.reserve(known.size() + 64);
+        const char* memory = room.constData();
+        const auto intoRoom = t.store.readBytes(name, nullptr, &known, &room);
+        ASSERT_TRUE(intoRoom);
+        EXPECT_EQ(*intoRoom, *plain);
+        EXPECT_EQ(room.isNull(), c.onDisk != known);
+        // A mark dropped from the front moves where the text begins.
+        if (c.onDisk != known && !c.onDisk.startsWith("\xEF\xBB\xBF")) {
+            EXPECT_EQ(intoRoom->constData(), memory);
+        }
+    }
+}
+
 TEST(JSONFileStoreTest, RefusesToWriteWhatItCouldNotReadBack)
 {
     TemporaryStore t;

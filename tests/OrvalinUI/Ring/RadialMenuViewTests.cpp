@@ -1151,3 +1151,178 @@ TEST(RadialMenuViewTest, TheDrawnAreaHoldsTheLettersOfNamesReachingPastTheirOutl
             ViewRender::savePng(withoutCompositing(image, mask), QStringLiteral("uncomposited-long-name"));
     }
 }
+
+namespace {
+
+// The same ring drawn with an item per vanel and as slivers, at rest.
+struct BothWays {
+    std::vector<Vanel> vanels;
+    Shown items;
+    Shown slivers;
+
+    explicit BothWays(int count)
+        : vanels(sampleVanels(count))
+        , items(restingModel(vanels))
+        , slivers(restingModel(vanels))
+    {
+        // From the ring's own size.
+        slivers.view->setSliversFrom(count);
+        slivers.settle();
+        // The items it had go at once, deleted on the next turn.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static std::unique_ptr<RingModel> restingModel(const std::vector<Vanel>& vanels)
+    {
+        auto model = liveModel(vanels);
+        model->setReduceMotion([] { return true; });
+        return model;
+    }
+};
+
+// Pixels whose colour or alpha differs by more than `by` in a channel.
+int pixelsApart(const QImage& a, const QImage& b, int by)
+{
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            apart += std::abs(qRed(p[x]) - qRed(q[x])) > by || std::abs(qGreen(p[x]) - qGreen(q[x])) > by
+                     || std::abs(qBlue(p[x]) - qBlue(q[x])) > by || std::abs(qAlpha(p[x]) - qAlpha(q[x])) > by;
+    }
+    return apart;
+}
+
+} // namespace
+
+// A large ring keeps no item for the vanels nothing reaches, yet shows and
+// lists every vanel, each where and as its item would draw it.
+TEST(RadialMenuViewTest, ARingOfSliversIsDrawnAsItsItemsAre)
+{
+    for (const int count : {12, 24}) {
+        SCOPED_TRACE(count);
+        BothWays ring(count);
+        EXPECT_EQ(vanelParts(*ring.slivers.view), 0);
+        EXPECT_EQ(vanelParts(*ring.items.view), count);
+        EXPECT_EQ(ring.slivers.view->shownVanels(), ring.items.view->shownVanels());
+        const QImage items = ViewRender::widget(*ring.items.view, ring.items.view->size());
+        const QImage slivers = ViewRender::widget(*ring.slivers.view, ring.slivers.view->size());
+        ViewRender::savePng(slivers, QStringLiteral("ring-of-slivers-%1").arg(count));
+        ViewRender::savePng(items, QStringLiteral("ring-of-items-%1").arg(count));
+        ASSERT_EQ(slivers.size(), items.size());
+        EXPECT_GT(ViewRender::coveredPixels(slivers), ViewRender::coveredPixels(items) * 9 / 10);
+        EXPECT_EQ(pixelsApart(items, slivers, 8), 0);
+        // Where the window is cut to what it draws, it is cut alike.
+        ring.items.view->setFindsDrawnArea(true);
+        ring.slivers.view->setFindsDrawnArea(true);
+        EXPECT_FALSE(ring.slivers.view->drawnArea().isEmpty());
+        EXPECT_EQ(ring.slivers.view->drawnArea(), ring.items.view->drawnArea());
+    }
+}
+
+// Where the pointer lands on the ring, the slivers answer as the items do:
+// a grid over the whole panel, every vanel of inner and outer rings.
+TEST(RadialMenuViewTest, APressLandsOnTheSliverWhoseItemItWouldLandOn)
+{
+    BothWays ring(24);
+    const QSize size = ring.items.view->size();
+    int onVanels = 0;
+    int apart = 0;
+    for (int y = 0; y < size.height(); y += 4) {
+        for (int x = 0; x < size.width(); x += 4) {
+            const QPointF point(x + 0.5, y + 0.5);
+            const std::optional<RadialMenuView::Hit> expected = ring.items.view->hitAt(point);
+            onVanels += expected && expected->layer == Layer::vanel;
+            apart += ring.slivers.view->hitAt(point) != expected;
+        }
+    }
+    EXPECT_GT(onVanels, 1000);
+    EXPECT_EQ(apart, 0);
+}
+
+// Everything done to a vanel drawn as a sliver: a tap, a drag, its menu, its
+// tooltip; the keyboard's highlight and assistive technology (also on an
+// outer ring) give it an item of its own, drawn highlighted and named as the
+// vanel.
+TEST(RadialMenuViewTest, AVanelDrawnAsASliverIsUsedAsItsItemIs)
+{
+    BothWays ring(24);
+    Shown& shown = ring.slivers;
+    const int outer = int(ring.vanels.size()) - 1;
+    ASSERT_GT(shown.placed(outer).ring, 0);
+    // The outer rings lie under the catcher, for slivers as for items.
+    for (const int i : {0, 3}) {
+        SCOPED_TRACE(i);
+        const RingModel::Placed& placed = shown.placed(i);
+        ASSERT_EQ(placed.ring, 0);
+        const std::string name = placed.vanel.name.toStdString();
+        const QPoint at = placed.point.toPoint();
+        shown.recorder.events.clear();
+        shown.click(at);
+        QTest::mousePress(shown.window(), Qt::LeftButton, {}, at);
+        QTest::mouseMove(shown.window(), at + QPoint(12, 0));
+        QTest::mouseRelease(shown.window(), Qt::LeftButton, {}, at + QPoint(12, 0));
+        EXPECT_EQ(shown.recorder.events,
+                  (std::vector<std::string>{"tap " + name, "dragBegan " + name,
+                                            "dragMoved " + Recorder::point(at + QPoint(12, 0)), "dragEnded"}));
+
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, shown.view->mapToGlobal(at));
+        QApplication::sendEvent(shown.view.get(), &menuEvent);
+        ASSERT_TRUE(shown.view->openMenu());
+        EXPECT_EQ(shown.view->openMenu()->actions().first()->text(), QStringLiteral("Edit %1...").arg(placed.vanel.name));
+        shown.view->openMenu()->close();
+
+        QHelpEvent help(QEvent::ToolTip, at, shown.view->mapToGlobal(at));
+        QApplication::sendEvent(shown.view.get(), &help);
+        EXPECT_EQ(QToolTip::text(), PlainToolTip::of(QStringLiteral("Types ") + placed.vanel.name));
+        QToolTip::hideText();
+        EXPECT_EQ(shown.view->item(placed.id), nullptr);
+    }
+
+    // Highlighted, it is drawn over its neighbours; nothing else changes.
+    const QImage resting = ViewRender::widget(*shown.view, shown.view->size());
+    shown.model->setHighlightedSlot(shown.placed(7).slot);
+    shown.settle();
+    EXPECT_EQ(vanelParts(*shown.view), 1);
+    const RingVanelItem* highlighted = shown.view->item(shown.placed(7).id);
+    ASSERT_TRUE(highlighted);
+    EXPECT_TRUE(highlighted->look().isHighlighted);
+    ring.items.model->setHighlightedSlot(shown.placed(7).slot);
+    ring.items.settle();
+    QImage items = ViewRender::widget(*ring.items.view, ring.items.view->size());
+    QImage slivers = ViewRender::widget(*shown.view, shown.view->size());
+    EXPECT_GT(pixelsApart(resting, slivers, 8), 0);
+    for (QImage* image : {&items, &slivers}) {
+        QPainter blank(image);
+        blank.setCompositionMode(QPainter::CompositionMode_Source);
+        blank.fillRect(highlighted->geometry(), Qt::transparent);
+    }
+    EXPECT_EQ(pixelsApart(items, slivers, 8), 0);
+    shown.model->setHighlightedSlot(std::nullopt);
+    shown.settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(vanelParts(*shown.view), 0);
+
+    // Asked what lies at a point, it names what the items' ring names there.
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(shown.view.get());
+    QAccessibleInterface* itemsView = QAccessible::queryAccessibleInterface(ring.items.view.get());
+    ASSERT_TRUE(view);
+    for (const int i : {3, outer}) {
+        SCOPED_TRACE(i);
+        const QPoint at = shown.placed(i).point.toPoint();
+        const QPoint onScreen = shown.view->mapToGlobal(at);
+        const QPoint onItems = ring.items.view->mapToGlobal(at);
+        QAccessibleInterface* button = view->childAt(onScreen.x(), onScreen.y());
+        QAccessibleInterface* expected = itemsView->childAt(onItems.x(), onItems.y());
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(expected);
+        EXPECT_EQ(button->role(), QAccessible::Button);
+        const QString name = expected->text(QAccessible::Name);
+        EXPECT_EQ(button->text(QAccessible::Name), name);
+        EXPECT_EQ(button->text(QAccessible::Description), expected->text(QAccessible::Description));
+        shown.recorder.events.clear();
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(shown.recorder.events, std::vector<std::string>{"tap " + name.toStdString()});
+    }
+}
