@@ -2207,7 +2207,7 @@
         <translation>التطبيق الذي تستخدمه</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+558"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>يعود إلى إجراءاتك</translation>
@@ -2225,7 +2225,7 @@
         <translation>يفتح إجراءاتك</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+305"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -3444,7 +3444,7 @@
         <translation>يطلب Orvalin %1 قبل فتح الزهرة، أو قبل فتح Orvalin، أو قبل تغيير موجّهاتك.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+195"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>اجعله على ذوقك</translation>

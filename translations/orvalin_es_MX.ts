@@ -2171,7 +2171,7 @@
         <translation>la app en la que estás</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+558"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Vuelve a tus acciones</translation>
@@ -2189,7 +2189,7 @@
         <translation>Abre tus acciones</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+305"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -3392,7 +3392,7 @@
         <translation>Orvalin pide %1 antes de que se abra la flor, antes de que se abra Orvalin o antes de que cambien tus prompts.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+195"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Hazlo tuyo</translation>

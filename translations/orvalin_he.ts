@@ -2171,7 +2171,7 @@
         <translation>האפליקציה הפעילה</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+558"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>חזרה לפעולות שלך</translation>
@@ -2189,7 +2189,7 @@
         <translation>פותח את הפעולות שלך</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+305"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -3392,7 +3392,7 @@
         <translation>‏Orvalin יבקש את %1 לפני שהפרח נפתח, לפני ש-Orvalin נפתח, או לפני שהפרומפטים שלך משתנים.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+195"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>להתאים אישית</translation>

@@ -2171,7 +2171,7 @@
         <translation>वह ऐप जिसमें आप हैं</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+558"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>आपके ऐक्शन पर वापस जाता है</translation>
@@ -2189,7 +2189,7 @@
         <translation>आपके ऐक्शन खोलता है</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+305"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -3392,7 +3392,7 @@
         <translation>फूल खुलने से पहले, Orvalin खुलने से पहले, या आपके प्रॉम्प्ट बदलने से पहले Orvalin %1 माँगता है।</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+195"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>इसे अपना बनाएँ</translation>

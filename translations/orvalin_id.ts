@@ -2162,7 +2162,7 @@
         <translation>aplikasi yang sedang Anda gunakan</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+558"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Kembali ke tindakan Anda</translation>
@@ -2180,7 +2180,7 @@
         <translation>Membuka tindakan Anda</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+305"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -3379,7 +3379,7 @@
         <translation>Orvalin meminta %1 sebelum bunga terbuka, sebelum Orvalin terbuka, atau sebelum prompt Anda berubah.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+195"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Jadikan milik Anda</translation>

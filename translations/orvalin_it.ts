@@ -2171,7 +2171,7 @@
         <translation>l’app in cui ti trovi</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+558"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Torna alle tue azioni</translation>
@@ -2189,7 +2189,7 @@
         <translation>Apre le tue azioni</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+305"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -3392,7 +3392,7 @@
         <translation>Orvalin chiede %1 prima che si apra il fiore, prima che si apra Orvalin o prima che cambino i tuoi prompt.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+195"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Personalizzalo</translation>

@@ -2162,7 +2162,7 @@
         <translation>현재 사용 중인 앱</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+558"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>동작으로 돌아갑니다</translation>
@@ -2180,7 +2180,7 @@
         <translation>동작을 엽니다</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+305"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -3379,7 +3379,7 @@
         <translation>꽃을 열기 전, Orvalin을 열기 전, 프롬프트를 변경하기 전에 Orvalin이 %1을(를) 요구합니다.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+195"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>나만의 스타일로</translation>

@@ -2171,7 +2171,7 @@
         <translation>de app waarin je bent</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+558"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Terug naar je acties</translation>
@@ -2189,7 +2189,7 @@
         <translation>Opent je acties</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+305"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -3392,7 +3392,7 @@
         <translation>Orvalin vraagt om %1 voordat de bloem opent, voordat Orvalin opent of voordat je prompts veranderen.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+195"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Maak het persoonlijk</translation>

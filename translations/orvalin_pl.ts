@@ -2180,7 +2180,7 @@
         <translation>aplikacja, w której jesteś</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+558"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Wraca do Twoich akcji</translation>
@@ -2198,7 +2198,7 @@
         <translation>Otwiera Twoje akcje</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+305"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -3405,7 +3405,7 @@
         <translation>Orvalin prosi o %1, zanim otworzy się kwiatek, zanim otworzy się Orvalin lub zanim zmienią się Twoje prompty.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+195"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Dostosuj do siebie</translation>
