@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class PopupHost;
+
 // A small borderless window that floats above every other window, on every
 // desktop, and never takes the keyboard from the app the user is typing in.
 // Frames are in screen points (origin at the lower-left corner of the primary
@@ -46,4 +48,8 @@ public:
     // frame of `size` points, larger than any it showed yet, so that the first
     // such frame lands on memory already held.
     virtual void readyForFrame(const QSizeF&) {}
+    // What shows the panel's menus as popups of it, where the desktop places
+    // a popup only beside a window it knows; none where a menu is shown as
+    // any window is.
+    virtual PopupHost* popupHost() { return nullptr; }
 };

@@ -2207,7 +2207,7 @@
         <translation>التطبيق الذي تستخدمه</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+558"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>يعود إلى إجراءاتك</translation>
@@ -2225,7 +2225,7 @@
         <translation>يفتح إجراءاتك</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+305"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -2404,13 +2404,13 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+49"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>لا يوجد مفتاح يفتح الزهرة بعد: في إعدادات اختصارات لوحة المفاتيح لسطح المكتب، عيّن مفتاحًا لـ«فتح الزهرة» في Orvalin.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
@@ -3444,7 +3444,7 @@
         <translation>يطلب Orvalin %1 قبل فتح الزهرة، أو قبل فتح Orvalin، أو قبل تغيير موجّهاتك.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+195"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>اجعله على ذوقك</translation>
@@ -4231,7 +4231,7 @@
 <context>
     <name>StatusMenu</name>
     <message>
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+187"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+186"/>
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
@@ -4276,7 +4276,20 @@
         <translation>السماح لـ Orvalin بالكتابة نيابةً عنك…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
+        <source>To use %1, bind it in the desktop&apos;s settings</source>
+        <comment>Menu item</comment>
+        <extracomment>%1 is a key combination, such as Alt+Space</extracomment>
+        <translation>لاستخدام %1، اربطه في إعدادات سطح المكتب</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copy the Bind Command</source>
+        <comment>Menu item</comment>
+        <translation>نسخ أمر الربط</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Open Vanels</source>
         <comment>Menu item</comment>
         <translation>فتح الفانيلات</translation>
@@ -5743,7 +5756,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+76"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+79"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>هذا المُركِّب</translation>

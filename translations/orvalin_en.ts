@@ -143,7 +143,7 @@
 <context>
     <name>StatusMenu</name>
     <message numerus="yes">
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+280"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+298"/>
         <source>Show %n Hidden Vanels</source>
         <comment>Menu item</comment>
         <extracomment>Menu item that shows hidden vanels again; %n is how many, always 2 or more</extracomment>

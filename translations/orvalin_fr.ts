@@ -272,7 +272,7 @@
         <location filename="../OrvalinAppKit/Account/AccountCoordinator.cpp" line="+74"/>
         <source>This sign-in could not be saved, so it lasts only until Orvalin quits and you will need to sign in again next time. %1</source>
         <extracomment>Shown when the sign-in could not be saved on this computer; %1 says why</extracomment>
-        <translation>Cette connexion n’a pas pu être enregistrée : elle ne dure que jusqu’à ce que vous quittiez Orvalin et vous devrez vous reconnecter la prochaine fois. %1</translation>
+        <translation>Cette connexion n’a pas pu être enregistrée&#xa0;: elle ne dure que jusqu’à ce que vous quittiez Orvalin et vous devrez vous reconnecter la prochaine fois. %1</translation>
     </message>
     <message>
         <location line="+97"/>
@@ -782,7 +782,7 @@
         <location line="+12"/>
         <source>orvalin: cannot start the app&apos;s program %1: %2</source>
         <comment>Printed by the orvalin command when the program it starts is missing or refused; %1 is its path, %2 the system&apos;s reason</comment>
-        <translation>orvalin : impossible de lancer le programme de l’app %1 : %2</translation>
+        <translation>orvalin&#xa0;: impossible de lancer le programme de l’app %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -821,7 +821,7 @@
         <location line="+1"/>
         <source>It asks at every start of Orvalin: it cannot keep your answer. Allow it, and Orvalin types the prompts you choose into your apps.</source>
         <comment>Notification text, while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Il pose la question à chaque démarrage d’Orvalin : il ne peut pas garder votre réponse. Autorisez-le, et Orvalin écrira les prompts choisis dans vos apps.</translation>
+        <translation>Il pose la question à chaque démarrage d’Orvalin&#xa0;: il ne peut pas garder votre réponse. Autorisez-le, et Orvalin écrira les prompts choisis dans vos apps.</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -1092,7 +1092,7 @@
         <location line="+14"/>
         <source>Your desktop shows Orvalin the clipboard only while one of its windows is active: what you copy in other apps does not reach the history.</source>
         <extracomment>Clipboard history, where the desktop (GNOME without its X11 server, for one) shows the clipboard only to the app in front</extracomment>
-        <translation>Votre bureau ne montre le presse-papiers à Orvalin que lorsqu’une de ses fenêtres est active : ce que vous copiez dans d’autres apps n’arrive pas dans l’historique.</translation>
+        <translation>Votre bureau ne montre le presse-papiers à Orvalin que lorsqu’une de ses fenêtres est active&#xa0;: ce que vous copiez dans d’autres apps n’arrive pas dans l’historique.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1393,7 +1393,7 @@
         <location filename="../OrvalinGlance/Desktop/DesktopPresence.cpp" line="+70"/>
         <source>%1: no desktop was found: no X server (DISPLAY) or Wayland compositor (WAYLAND_DISPLAY) answered.</source>
         <extracomment>Printed in a terminal when the program is started where no desktop runs; %1 is the program&apos;s name. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
-        <translation>%1 : aucun bureau trouvé : ni serveur X (DISPLAY) ni compositeur Wayland (WAYLAND_DISPLAY) n’a répondu.</translation>
+        <translation>%1&#xa0;: aucun bureau trouvé&#xa0;: ni serveur X (DISPLAY) ni compositeur Wayland (WAYLAND_DISPLAY) n’a répondu.</translation>
     </message>
 </context>
 <context>
@@ -1471,7 +1471,7 @@
         <location line="+44"/>
         <source>Your selection was left out: the app holding your clipboard did not answer.</source>
         <comment>Shown after a vanel ran without the selected text, which could not be copied without losing what the clipboard held</comment>
-        <translation>Votre sélection n’a pas été incluse : l’app qui détient votre presse-papiers n’a pas répondu.</translation>
+        <translation>Votre sélection n’a pas été incluse&#xa0;: l’app qui détient votre presse-papiers n’a pas répondu.</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -2171,7 +2171,7 @@
         <translation>l’app dans laquelle vous êtes</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+558"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Revient à vos actions</translation>
@@ -2189,7 +2189,7 @@
         <translation>Ouvre vos actions</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+305"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -2275,7 +2275,7 @@
         <location line="+8"/>
         <source>Nothing yet. Edit a prompt and choose %@ under Group.</source>
         <comment>Preview of an empty group; %@ is the group&apos;s name, Group the editor&apos;s group picker</comment>
-        <translation>Rien pour l’instant. Modifiez un prompt et choisissez %@ sous « Groupe ».</translation>
+        <translation>Rien pour l’instant. Modifiez un prompt et choisissez %@ sous «&#xa0;Groupe&#xa0;».</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -2368,13 +2368,13 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+49"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
-        <translation>Aucune touche n’ouvre encore la fleur : dans les réglages des raccourcis clavier du bureau, attribuez une touche à « Ouvrir la fleur » d’Orvalin.</translation>
+        <translation>Aucune touche n’ouvre encore la fleur&#xa0;: dans les réglages des raccourcis clavier du bureau, attribuez une touche à «&#xa0;Ouvrir la fleur&#xa0;» d’Orvalin.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
@@ -3392,7 +3392,7 @@
         <translation>Orvalin demande %1 avant que la fleur s’ouvre, avant qu’Orvalin s’ouvre ou avant que vos prompts changent.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+195"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>À votre goût</translation>
@@ -3449,13 +3449,13 @@
         <location line="+6"/>
         <source>Your desktop asks again at every start of Orvalin: it cannot keep your answer.</source>
         <comment>Walkthrough window, under the permission; the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Votre bureau repose la question à chaque démarrage d’Orvalin : il ne peut pas garder votre réponse.</translation>
+        <translation>Votre bureau repose la question à chaque démarrage d’Orvalin&#xa0;: il ne peut pas garder votre réponse.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Your desktop is asking now: answer its question to let Orvalin type.</source>
         <comment>Walkthrough window, in place of the button while the desktop&apos;s own window asks whether Orvalin may control the keyboard</comment>
-        <translation>Votre bureau pose la question en ce moment : répondez-y pour qu’Orvalin puisse écrire.</translation>
+        <translation>Votre bureau pose la question en ce moment&#xa0;: répondez-y pour qu’Orvalin puisse écrire.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3726,7 +3726,7 @@
         <source>%1 offers no remote desktop portal: text cannot be typed or pasted into other apps.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is the desktop&apos;s name, such as GNOME</extracomment>
-        <translation>%1 ne propose pas de portail de bureau à distance : impossible de saisir ou de coller du texte dans d’autres apps.</translation>
+        <translation>%1 ne propose pas de portail de bureau à distance&#xa0;: impossible de saisir ou de coller du texte dans d’autres apps.</translation>
     </message>
 </context>
 <context>
@@ -4175,7 +4175,7 @@
 <context>
     <name>StatusMenu</name>
     <message>
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+187"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+186"/>
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
@@ -4220,7 +4220,20 @@
         <translation>Autoriser Orvalin à saisir pour vous…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
+        <source>To use %1, bind it in the desktop&apos;s settings</source>
+        <comment>Menu item</comment>
+        <extracomment>%1 is a key combination, such as Alt+Space</extracomment>
+        <translation>Pour utiliser %1, associez-le dans les réglages du bureau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copy the Bind Command</source>
+        <comment>Menu item</comment>
+        <translation>Copier la commande d’association</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Open Vanels</source>
         <comment>Menu item</comment>
         <translation>Ouvrir les vanels</translation>
@@ -5192,7 +5205,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <location line="+2"/>
         <source>A group holds other prompts. To put one inside it, edit that prompt and choose %1 under Group.</source>
         <extracomment>Editor of a group; %1 is the group&apos;s name, &quot;Group&quot; the title of the editor&apos;s group picker</extracomment>
-        <translation>Un groupe contient d’autres prompts. Pour en placer un dedans, modifiez ce prompt et choisissez %1 sous « Groupe ».</translation>
+        <translation>Un groupe contient d’autres prompts. Pour en placer un dedans, modifiez ce prompt et choisissez %1 sous «&#xa0;Groupe&#xa0;».</translation>
     </message>
     <message>
         <location filename="../OrvalinUI/VanelEditor/TemplateVariableChips.cpp" line="+8"/>
@@ -5349,7 +5362,7 @@ Sync conflict screen, what happened to this board</extracomment>
     <message>
         <location line="+31"/>
         <source>Save your changes to this vanel before Orvalin quits?</source>
-        <translation>Enregistrer les modifications de ce vanel avant de quitter Orvalin ?</translation>
+        <translation>Enregistrer les modifications de ce vanel avant de quitter Orvalin&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5530,7 +5543,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>No prompt is called &quot;%1&quot;; orvalin --list-prompts shows their names.</source>
         <comment>Command line; keep &quot;orvalin --list-prompts&quot; as it is</comment>
         <extracomment>Command line; %1 is the name the user typed; keep &quot;orvalin --list-prompts&quot; as it is</extracomment>
-        <translation>Aucun prompt ne s’appelle « %1 » ; orvalin --list-prompts affiche leurs noms.</translation>
+        <translation>Aucun prompt ne s’appelle «&#xa0;%1&#xa0;»&#xa0;; orvalin --list-prompts affiche leurs noms.</translation>
     </message>
 </context>
 <context>
@@ -5663,7 +5676,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+76"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+79"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>Ce compositeur</translation>
@@ -5680,7 +5693,7 @@ Sync conflict screen, what happened to this board</extracomment>
         <source>%1: %2.</source>
         <comment>Shown to the customer</comment>
         <extracomment>The status menu, for each thing the desktop does not let Orvalin do. %1: the desktop&apos;s name (GNOME, sway); %2: what does not work there.</extracomment>
-        <translation>%1 : %2.</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

@@ -2180,7 +2180,7 @@
         <translation>aplikacja, w której jesteś</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+558"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Wraca do Twoich akcji</translation>
@@ -2198,7 +2198,7 @@
         <translation>Otwiera Twoje akcje</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+305"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -2377,13 +2377,13 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+49"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>Żaden klawisz nie otwiera jeszcze kwiatka: w ustawieniach skrótów klawiszowych środowiska przypisz klawisz do „Otwórz kwiatek” w Orvalin.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
@@ -3405,7 +3405,7 @@
         <translation>Orvalin prosi o %1, zanim otworzy się kwiatek, zanim otworzy się Orvalin lub zanim zmienią się Twoje prompty.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+195"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Dostosuj do siebie</translation>
@@ -4189,7 +4189,7 @@
 <context>
     <name>StatusMenu</name>
     <message>
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+187"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+186"/>
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
@@ -4234,7 +4234,20 @@
         <translation>Pozwól Orvalin pisać za Ciebie…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
+        <source>To use %1, bind it in the desktop&apos;s settings</source>
+        <comment>Menu item</comment>
+        <extracomment>%1 is a key combination, such as Alt+Space</extracomment>
+        <translation>Aby używać %1, przypisz go w ustawieniach środowiska</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copy the Bind Command</source>
+        <comment>Menu item</comment>
+        <translation>Kopiuj polecenie przypisania</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Open Vanels</source>
         <comment>Menu item</comment>
         <translation>Otwórz vanele</translation>
@@ -5683,7 +5696,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+76"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+79"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>Ten kompozytor</translation>

@@ -2162,7 +2162,7 @@
         <translation>içinde bulunduğunuz uygulama</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+558"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Eylemlerinize geri döner</translation>
@@ -2180,7 +2180,7 @@
         <translation>Eylemlerinizi açar</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+305"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -2359,13 +2359,13 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+49"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>Henüz çiçeği açan bir tuş yok: masaüstünün klavye kısayolu ayarlarında Orvalin&apos;in “Çiçeği aç” kısayoluna bir tuş atayın.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
@@ -3379,7 +3379,7 @@
         <translation>Orvalin, çiçek açılmadan, Orvalin açılmadan veya istemleriniz değişmeden önce %1 ister.</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+195"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>Kendinize göre ayarlayın</translation>
@@ -4161,7 +4161,7 @@
 <context>
     <name>StatusMenu</name>
     <message>
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+187"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+186"/>
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
@@ -4206,7 +4206,20 @@
         <translation>Orvalin&apos;in Sizin Yerinize Yazmasına İzin Ver…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
+        <source>To use %1, bind it in the desktop&apos;s settings</source>
+        <comment>Menu item</comment>
+        <extracomment>%1 is a key combination, such as Alt+Space</extracomment>
+        <translation>%1 kısayolunu kullanmak için masaüstü ayarlarında atayın</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copy the Bind Command</source>
+        <comment>Menu item</comment>
+        <translation>Atama Komutunu Kopyala</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Open Vanels</source>
         <comment>Menu item</comment>
         <translation>Vanelleri Aç</translation>
@@ -5643,7 +5656,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+76"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+79"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>Bu birleştirici</translation>

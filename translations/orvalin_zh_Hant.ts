@@ -2162,7 +2162,7 @@
         <translation>您目前所在的應用程式</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+558"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>返回您的動作</translation>
@@ -2180,7 +2180,7 @@
         <translation>開啟您的動作</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+305"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -2359,13 +2359,13 @@
 <context>
     <name>HotkeyCoordinator</name>
     <message>
-        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+39"/>
+        <location filename="../OrvalinAppKit/Flower/HotkeyCoordinator.cpp" line="+49"/>
         <source>No key opens the flower yet: in the desktop&apos;s keyboard shortcut settings, give Orvalin&apos;s &quot;Open the flower&quot; a key.</source>
         <comment>Shown to the customer</comment>
         <translation>尚未有開啟花朵的按鍵：請在桌面的鍵盤快速鍵設定中，為 Orvalin 的「開啟花朵」指派一個按鍵。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>%1 is taken by another program. Choose another shortcut in the settings.</source>
         <comment>Shown to the customer</comment>
         <extracomment>%1 is a key combination, such as Ctrl+Alt+Space</extracomment>
@@ -3379,7 +3379,7 @@
         <translation>在開啟花朵、開啟 Orvalin 或變更提示詞之前，Orvalin 會要求輸入%1。</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+177"/>
+        <location filename="../OrvalinUI/OnboardingView/MakeItYoursPage.cpp" line="+195"/>
         <source>Make it yours</source>
         <comment>Walkthrough window</comment>
         <translation>打造專屬風格</translation>
@@ -4161,7 +4161,7 @@
 <context>
     <name>StatusMenu</name>
     <message>
-        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+187"/>
+        <location filename="../OrvalinAppKit/Menus/StatusMenu.cpp" line="+186"/>
         <location line="+2"/>
         <source>Orvalin cannot type yet</source>
         <comment>Menu item</comment>
@@ -4206,7 +4206,20 @@
         <translation>允許 Orvalin 替您輸入…</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+18"/>
+        <source>To use %1, bind it in the desktop&apos;s settings</source>
+        <comment>Menu item</comment>
+        <extracomment>%1 is a key combination, such as Alt+Space</extracomment>
+        <translation>若要使用 %1，請在桌面設定中指派</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copy the Bind Command</source>
+        <comment>Menu item</comment>
+        <translation>複製指派指令</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Open Vanels</source>
         <comment>Menu item</comment>
         <translation>開啟 Vanel</translation>
@@ -5643,7 +5656,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+76"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+79"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>此合成器</translation>

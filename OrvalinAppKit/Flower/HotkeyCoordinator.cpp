@@ -8,6 +8,15 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+std::optional<QString> bindingOrNone(const QString& line)
+{
+    return line.isEmpty() ? std::nullopt : std::optional(line);
+}
+
+} // namespace
+
 HotkeyCoordinator::HotkeyCoordinator(HotKeys& platform)
     : m_hotkeys(platform)
 {
@@ -32,19 +41,21 @@ void HotkeyCoordinator::takeDesktopAnswer(bool bound)
         return;
     const std::optional<QString> trigger = bound ? m_hotkeys.desktopTrigger(*m_summonToken) : std::nullopt;
     std::optional<QString> problem;
-    if (!bound)
-        problem = refusalMessage(*m_summonShortcut, HotKeys::Refusal::boundByTheDesktop,
-                                 m_hotkeys.desktopBinding(KeyCode::space, summonMask(*held)));
-    else if (trigger && trigger->isEmpty())
+    std::optional<QString> binding;
+    if (!bound) {
+        binding = bindingOrNone(m_hotkeys.desktopBinding(KeyCode::space, summonMask(*held)));
+        problem = refusalMessage(*m_summonShortcut, HotKeys::Refusal::boundByTheDesktop, binding.value_or(QString()));
+    } else if (trigger && trigger->isEmpty())
         problem = QCoreApplication::translate("HotkeyCoordinator",
                                               "No key opens the flower yet: in the desktop's keyboard shortcut "
                                               "settings, give Orvalin's \"Open the flower\" a key.",
                                               "Shown to the customer");
     const std::optional<QString> shown = problem ? std::nullopt : trigger;
-    if (problem == m_summonProblem && shown == m_summonTrigger)
+    if (problem == m_summonProblem && shown == m_summonTrigger && binding == m_summonBinding)
         return;
     m_summonTrigger = shown;
     m_summonProblem = std::move(problem);
+    m_summonBinding = std::move(binding);
     if (onSummonChanged)
         onSummonChanged();
 }
@@ -122,20 +133,22 @@ void HotkeyCoordinator::registerSummon(SummonShortcut shortcut)
     m_summonToken = registered.token;
     if (registered.refusal) {
         Log::event(QStringLiteral("summon_refused"), {{QStringLiteral("reason"), double(*registered.refusal)}});
-        const QString binding = *registered.refusal == HotKeys::Refusal::boundByTheDesktop
-                                    ? m_hotkeys.desktopBinding(KeyCode::space, summonMask(*held))
-                                    : QString();
-        setSummonProblem(refusalMessage(shortcut, *registered.refusal, binding));
+        const std::optional<QString> binding =
+            *registered.refusal == HotKeys::Refusal::boundByTheDesktop
+                ? bindingOrNone(m_hotkeys.desktopBinding(KeyCode::space, summonMask(*held)))
+                : std::nullopt;
+        setSummonProblem(refusalMessage(shortcut, *registered.refusal, binding.value_or(QString())), binding);
     } else {
         setSummonProblem(std::nullopt);
     }
 }
 
-void HotkeyCoordinator::setSummonProblem(std::optional<QString> problem)
+void HotkeyCoordinator::setSummonProblem(std::optional<QString> problem, std::optional<QString> binding)
 {
-    if (problem == m_summonProblem)
+    if (problem == m_summonProblem && binding == m_summonBinding)
         return;
     m_summonProblem = std::move(problem);
+    m_summonBinding = std::move(binding);
     if (onSummonChanged)
         onSummonChanged();
 }

@@ -42,6 +42,9 @@ public:
     // desktop bound it and lets the user choose it; absent elsewhere, and
     // while the shortcut does not work.
     const std::optional<QString>& summonTrigger() const { return m_summonTrigger; }
+    // Where the desktop binds shortcuts itself and its settings are known:
+    // the line that binds the summon key there; absent otherwise.
+    const std::optional<QString>& summonBinding() const { return m_summonBinding; }
 
     const HotkeyService& hotkeys() const { return m_hotkeys; }
     const std::vector<HotkeyService::Token>& navigationTokens() const { return m_navigationTokens; }
@@ -59,7 +62,7 @@ private:
         std::function<void()> press;
     };
     std::vector<NavigationKey> navigationKeys();
-    void setSummonProblem(std::optional<QString> problem);
+    void setSummonProblem(std::optional<QString> problem, std::optional<QString> binding = std::nullopt);
     void takeDesktopAnswer(bool bound);
 
     HotkeyService m_hotkeys;
@@ -68,4 +71,5 @@ private:
     std::optional<SummonShortcut> m_summonShortcut;
     std::optional<QString> m_summonProblem;
     std::optional<QString> m_summonTrigger;
+    std::optional<QString> m_summonBinding;
 };

@@ -100,6 +100,11 @@ void VanelPanel::readyForFrame(const QSizeF& size)
     m_window->readyForFrame(size);
 }
 
+PopupHost* VanelPanel::popupHost()
+{
+    return m_window->popupHost();
+}
+
 bool VanelPanel::takesPressAt(const QPointF& screenPoint) const
 {
     return m_window->takesPressAt(screenPoint);
@@ -115,11 +120,17 @@ bool VanelPanel::eventFilter(QObject* watched, QEvent* event)
     const bool left = mouse->button() == Qt::LeftButton || (mouse->buttons() & Qt::LeftButton);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        // A menu that is the panel's popup opens once the button is up: Qt
+        // hands a button event that reaches the panel while the menu holds
+        // the pointer to the menu, as a press outside it, which closes it.
         if (mouse->button() == Qt::RightButton)
+            return popupHost() ? onRightMouseDown != nullptr : onRightMouseDown && onRightMouseDown(*mouse);
+        return left && onLeftMouse && onLeftMouse(*mouse);
+    case QEvent::MouseButtonRelease:
+        if (mouse->button() == Qt::RightButton && popupHost())
             return onRightMouseDown && onRightMouseDown(*mouse);
         return left && onLeftMouse && onLeftMouse(*mouse);
     case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
         return left && onLeftMouse && onLeftMouse(*mouse);
     default:
         return false;

@@ -39,6 +39,7 @@ public:
     bool takesPressAt(const QPointF& screenPoint) const override;
     void whenTakenIn(std::function<void()> then) override;
     void readyForFrame(const QSizeF& size) override;
+    PopupHost* popupHost() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,9 +2,11 @@
 
 #include "OrvalinAppKit/Account/AccountCoordinator.h"
 #include "OrvalinAppKit/Flower/FlowerAssembly.h"
+#include "OrvalinAppKit/Flower/VanelPanel.h"
 #include "OrvalinAppKit/Flower/HotkeyCoordinator.h"
 #include "OrvalinAppKit/Flower/VanelRunner.h"
 #include "OrvalinAppKit/Menus/MainMenu.h"
+#include "OrvalinAppKit/Menus/PanelMenuPopup.h"
 #include "OrvalinAppKit/Menus/StatusItem.h"
 #include "OrvalinAppKit/Menus/StatusMenu.h"
 #include "OrvalinAppKit/Menus/StatusMenuActions.h"
@@ -65,7 +67,10 @@ void AppDelegate::showButtonMenu(const QPoint& where)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     fillStatusMenu(*menu);
     m_buttonMenu = menu;
-    menu->popup(where);
+    if (m_flower)
+        PanelMenuPopup::popUp(*menu, m_flower->panel(), m_flower->panel().popupHost(), where);
+    else
+        menu->popup(where);
     Log::event(QStringLiteral("button_menu"), {{QStringLiteral("items"), double(menu->actions().size())}});
 }
 
@@ -171,7 +176,8 @@ StatusMenu& AppDelegate::statusMenu()
                             [this] {
                                 return m_platform.desktopProblems ? m_platform.desktopProblems() : QStringList();
                             },
-                            [this] { return m_hotkeys->summonTrigger(); }},
+                            [this] { return m_hotkeys->summonTrigger(); },
+                            [this] { return m_hotkeys->summonBinding(); }},
         *m_menuActions);
     return *m_statusMenu;
 }

@@ -181,8 +181,7 @@ void StatusMenu::addStatusSection(QMenu& menu) const
     // A shortcut that opens nothing is said first, where the user looks, and
     // the app is not called ready while it is so.
     if (const std::optional<QString> problem = summonProblem()) {
-        addInformation(menu, *problem)
-            ->setIcon(SymbolIcon::inTextColours(QStringLiteral("exclamationmark.triangle"), menu.palette()));
+        addSummonProblem(menu, *problem);
         if (!trusted)
             addInformation(menu, StatusMenuText::tr("Orvalin cannot type yet", "Menu item"));
     } else {
@@ -208,6 +207,25 @@ void StatusMenu::addStatusSection(QMenu& menu) const
                 opener(m_actions.hooks.grantAccessibility));
         menu.addSeparator();
     }
+}
+
+void StatusMenu::addSummonProblem(QMenu& menu, const QString& problem) const
+{
+    const QIcon warning = SymbolIcon::inTextColours(QStringLiteral("exclamationmark.triangle"), menu.palette());
+    const std::optional<QString> binding = m_sources.summonBinding ? m_sources.summonBinding() : std::nullopt;
+    if (!binding) {
+        addInformation(menu, problem)->setIcon(warning);
+        return;
+    }
+    // The whole line to add, with the program's path, would make the menu as
+    // wide as the screen.
+    const QString keys = SummonKeysText::shown(m_sources.repository.settings().summonShortcut);
+    //: %1 is a key combination, such as Alt+Space
+    addInformation(menu, StatusMenuText::tr("To use %1, bind it in the desktop's settings", "Menu item")
+                             .arg(UnicodeText::isolated(keys)))
+        ->setIcon(warning);
+    addItem(menu, StatusMenuText::tr("Copy the Bind Command", "Menu item"),
+            [&actions = m_actions, line = *binding] { actions.copyText(line); });
 }
 
 void StatusMenu::addFlowerSection(QMenu& menu) const

@@ -55,6 +55,9 @@ public:
         // The key that opens the flower in the desktop's words, where the
         // desktop chose it; shown in place of the settings' shortcut.
         std::function<std::optional<QString>()> summonTrigger;
+        // Where the desktop binds the key itself: the line of its settings
+        // that does it, too long for a menu's line, so offered for copying.
+        std::function<std::optional<QString>()> summonBinding;
     };
 
     StatusMenu(Sources sources, StatusMenuActions& actions);
@@ -83,6 +86,7 @@ public:
 private:
     std::optional<QString> summonProblem() const;
     void addStatusSection(QMenu& menu) const;
+    void addSummonProblem(QMenu& menu, const QString& problem) const;
     void addFlowerSection(QMenu& menu) const;
     bool namesAreLocked() const;
     void addRecentVanels(QMenu& menu) const;

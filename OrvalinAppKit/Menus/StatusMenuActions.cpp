@@ -294,3 +294,8 @@ void StatusMenuActions::shareApp()
 {
     RateAndShareActions::share(m_services.clipboard, m_services.sandboxed);
 }
+
+void StatusMenuActions::copyText(const QString& text)
+{
+    m_services.clipboard.replace({ClipboardItem{{QStringLiteral("text/plain"), text.toUtf8()}}});
+}

@@ -101,6 +101,8 @@ public:
     void visitWebsite();
     void rateApp();
     void shareApp();
+    // Puts `text` on the clipboard as plain text.
+    void copyText(const QString& text);
 
     // The site's page for this kind of build.
     static QUrl websiteLink(bool sandboxed);

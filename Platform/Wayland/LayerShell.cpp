@@ -4,6 +4,7 @@
 #include "wlr-layer-shell-unstable-v1-client.h"
 
 #include <QGuiApplication>
+#include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
 #include <wayland-client.h>
@@ -68,4 +69,19 @@ void LayerShell::add(LayerShellPanel* panel)
 void LayerShell::remove(LayerShellPanel* panel)
 {
     m_panels.erase(std::remove(m_panels.begin(), m_panels.end(), panel), m_panels.end());
+}
+
+zwlr_layer_surface_v1* LayerShell::layerOf(const QWindow& window) const
+{
+    for (const LayerShellPanel* panel : m_panels)
+        if (&panel->window() == &window)
+            return panel->layerSurface();
+    return nullptr;
+}
+
+wl_surface* LayerShell::surfaceOf(QWindow& window)
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native && window.handle() ? static_cast<wl_surface*>(native->nativeResourceForWindow("surface", &window))
+                                     : nullptr;
 }

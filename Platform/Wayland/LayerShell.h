@@ -7,8 +7,11 @@
 
 struct wl_display;
 struct wl_registry;
+struct wl_surface;
 struct zwlr_layer_shell_v1;
+struct zwlr_layer_surface_v1;
 class LayerShellPanel;
+class QWindow;
 
 // The layer shell on Qt's own Wayland connection, where Qt's windows live:
 // it makes a window a layer of the desktop, above every window and on every
@@ -41,6 +44,10 @@ public:
 
     void add(LayerShellPanel* panel);
     void remove(LayerShellPanel* panel);
+    // Qt's surface of a shown window, none while it is hidden.
+    static wl_surface* surfaceOf(QWindow& window);
+    // The layer that `window` is shown as, none while it is not shown.
+    zwlr_layer_surface_v1* layerOf(const QWindow& window) const;
 
 private:
     wl_display* m_display = nullptr;

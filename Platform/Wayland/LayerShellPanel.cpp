@@ -21,12 +21,6 @@ using namespace std::chrono_literals;
 
 constexpr auto takenInWaitAtMost = 1000ms;
 
-wl_surface* surfaceOf(QWindow& window)
-{
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    return native ? static_cast<wl_surface*>(native->nativeResourceForWindow("surface", &window)) : nullptr;
-}
-
 wl_output* outputOf(QScreen* screen)
 {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
@@ -35,7 +29,8 @@ wl_output* outputOf(QScreen* screen)
 
 } // namespace
 
-LayerShellPanel::LayerShellPanel(QWindow& window, LayerShell& shell) : m_window(window), m_shell(shell)
+LayerShellPanel::LayerShellPanel(QWindow& window, LayerShell& shell, PopupHost* popups)
+    : m_window(window), m_shell(shell), m_popups(popups)
 {
     m_window.setFlags(windowFlags());
     m_shell.add(this);
@@ -77,7 +72,7 @@ void LayerShellPanel::orderFront()
         return;
     // Qt makes a fresh surface for every showing; the layer shell's role goes
     // on it before Qt's first buffer.
-    if (m_window.handle() && !surfaceOf(m_window))
+    if (m_window.handle() && !LayerShell::surfaceOf(m_window))
         m_window.destroy();
     m_window.create();
     if (!makeLayerSurface()) {
@@ -110,7 +105,7 @@ quint64 LayerShellPanel::windowID() const
 
 bool LayerShellPanel::makeLayerSurface()
 {
-    wl_surface* surface = surfaceOf(m_window);
+    wl_surface* surface = LayerShell::surfaceOf(m_window);
     if (!m_shell.isAvailable() || !surface)
         return false;
     static const zwlr_layer_surface_v1_listener listener = {&LayerShellPanel::configure, &LayerShellPanel::closed};
@@ -187,7 +182,7 @@ void LayerShellPanel::commitAndWait()
 
 void LayerShellPanel::commit()
 {
-    wl_surface* surface = surfaceOf(m_window);
+    wl_surface* surface = LayerShell::surfaceOf(m_window);
     if (!surface)
         return;
     wl_surface_commit(surface);
@@ -212,7 +207,7 @@ void LayerShellPanel::whenTakenIn(std::function<void()> then)
 void LayerShellPanel::askForPresentedFrame()
 {
     dropPresentedFrame();
-    wl_surface* surface = surfaceOf(m_window);
+    wl_surface* surface = LayerShell::surfaceOf(m_window);
     if (!surface)
         return;
     static const wl_callback_listener listener = {&LayerShellPanel::framePresented};

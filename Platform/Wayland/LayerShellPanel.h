@@ -19,7 +19,8 @@ struct zwlr_layer_surface_v1;
 class LayerShellPanel final : public FloatingPanel {
 public:
     // The window must outlive this; its flags are set here, before it is shown.
-    LayerShellPanel(QWindow& window, LayerShell& shell);
+    // `popups`: what shows the panel's menus as its popups, where there is.
+    LayerShellPanel(QWindow& window, LayerShell& shell, PopupHost* popups = nullptr);
     // With QT_WAYLAND_USE_BYPASSWINDOWMANAGERHINT set at start, the bypass
     // flag leaves the window's surface without a role, for the layer shell to
     // give. A widget's window must carry them from its making.
@@ -44,6 +45,10 @@ public:
     // Takes or gives back the keyboard as the layer shell now wants.
     void applyKeyboard();
 
+    const QWindow& window() const { return m_window; }
+    zwlr_layer_surface_v1* layerSurface() const { return m_layer; }
+    PopupHost* popupHost() override { return m_popups; }
+
 private:
     static void configure(void* data, zwlr_layer_surface_v1* surface, uint32_t serial, uint32_t width,
                           uint32_t height);
@@ -63,6 +68,7 @@ private:
 
     QWindow& m_window;
     LayerShell& m_shell;
+    PopupHost* m_popups = nullptr;
     zwlr_layer_surface_v1* m_layer = nullptr;
     QRectF m_frame;
     bool m_keyboardTaken = false;

@@ -49,7 +49,10 @@ WaylandDesktop::WaylandDesktop(const QString& socket, const QDBusConnection* por
         Log::event(QStringLiteral("protocols_missing"), missing);
     if (layerShell.isAvailable()) {
         FloatingPanelMaker::set(
-            [this](QWindow& window) { return std::make_unique<LayerShellPanel>(window, layerShell); },
+            [this](QWindow& window) {
+                return std::make_unique<LayerShellPanel>(window, layerShell,
+                                                         popups.isAvailable() ? &popups : nullptr);
+            },
             LayerShellPanel::windowFlags());
     }
 }

@@ -8,6 +8,7 @@
 #include "Platform/Wayland/DataControlSelections.h"
 #include "Platform/Wayland/ForeignToplevels.h"
 #include "Platform/Wayland/LayerShell.h"
+#include "Platform/Wayland/LayerShellPopups.h"
 #include "Platform/Wayland/WaylandAccessibilityTrust.h"
 #include "Platform/Wayland/WaylandAppActivator.h"
 #include "Platform/Wayland/WaylandConnection.h"
@@ -51,6 +52,7 @@ public:
     DataControlClipboard primary{selections, DataControlSelections::Which::primary};
     WaylandFrontApp frontApp{toplevels};
     LayerShell layerShell;
+    LayerShellPopups popups{layerShell};
     WaylandAppActivator activator{toplevels, layerShell};
     WaylandKeySender keys{connection};
     WaylandAccessibilityTrust trust{keys};

@@ -15,7 +15,11 @@
 #include <QDir>
 #include <QImage>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,68 @@ std::vector<Vanel> bySlot(std::vector<Vanel> vanels)
     std::erase_if(vanels, [](const Vanel& v) { return !v.isVisible(); });
     std::stable_sort(vanels.begin(), vanels.end(), [](const Vanel& a, const Vanel& b) { return a.slot < b.slot; });
     return vanels;
+}
+
+// A window sway manages, as its tree names it.
+struct SwayWindow {
+    qint64 pid = 0;
+    QRect rect;
+    bool operator==(const SwayWindow&) const = default;
+};
+
+void PrintTo(const SwayWindow& window, std::ostream* out)
+{
+    *out << "pid " << window.pid << " at " << window.rect.x() << "," << window.rect.y() << " "
+         << window.rect.width() << "x" << window.rect.height();
+}
+
+QJsonObject swayTree()
+{
+    QProcess swaymsg;
+    swaymsg.start(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")});
+    swaymsg.waitForFinished(10000);
+    return QJsonDocument::fromJson(swaymsg.readAllStandardOutput()).object();
+}
+
+void collectWindows(const QJsonObject& node, std::vector<SwayWindow>& windows)
+{
+    // Only a window's node carries the program behind it.
+    if (node.contains(QStringLiteral("pid"))) {
+        const QJsonObject rect = node.value(QStringLiteral("rect")).toObject();
+        windows.push_back({node.value(QStringLiteral("pid")).toInteger(),
+                           QRect(rect.value(QStringLiteral("x")).toInt(), rect.value(QStringLiteral("y")).toInt(),
+                                 rect.value(QStringLiteral("width")).toInt(),
+                                 rect.value(QStringLiteral("height")).toInt())});
+    }
+    for (const QString& children : {QStringLiteral("nodes"), QStringLiteral("floating_nodes")})
+        for (const QJsonValue child : node.value(children).toArray())
+            collectWindows(child.toObject(), windows);
+}
+
+std::vector<SwayWindow> swayWindows()
+{
+    std::vector<SwayWindow> windows;
+    collectWindows(swayTree(), windows);
+    return windows;
+}
+
+QSize swayLayout()
+{
+    const QJsonObject rect = swayTree().value(QStringLiteral("rect")).toObject();
+    return {rect.value(QStringLiteral("width")).toInt(), rect.value(QStringLiteral("height")).toInt()};
+}
+
+// Where two pictures of the screen differ.
+QRect changedArea(const QImage& before, const QImage& after)
+{
+    QRect area;
+    if (before.size() != after.size())
+        return area;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+    return area;
 }
 
 // The built app as a native Wayland client of the test compositor: it takes
@@ -164,6 +230,18 @@ protected:
             ringClosed();
             return false;
         }, 20s)) << qPrintable(appLog());
+    }
+
+    // What the shell in foot wrote to `path`, once a line has ended there.
+    static QString linesWritten(const QString& path)
+    {
+        QString written;
+        waitUntil([&] {
+            QFile file(path);
+            written = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+            return written.contains(u'\n');
+        });
+        return written;
     }
 
     bool ringClosed()
@@ -488,15 +566,151 @@ TEST_F(WaylandAppRoadTest, EscapeClosesTheRingAndAVanelRunsIntoFoot)
         << qPrintable(appLog());
     // The shell reads the pasted line once it ends.
     hands.keys.pressKey(XK_Return, KeySender::Modifier::none);
-    QString written;
-    waitUntil([&] {
-        QFile file(typed);
-        written = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-        return written.contains(u'\n');
-    });
+    const QString written = linesWritten(typed);
     // The first line is the vanel's text, whole; Returns may follow it (the
     // vanel's own, where the settings send right away, and ours).
     EXPECT_EQ(written.section(u'\n', 0, 0).toStdString(), "hello from the ring ✓") << qPrintable(appLog());
+    foot.terminate();
+    foot.waitForFinished(5000);
+}
+
+// The flower's right-click menu is a popup of the flower: it takes no tile
+// from the user's window, opens at the press and wholly on the screen (the
+// flower stands near its right edge, so the menu opens to the left), takes
+// the keys while open, closes on a press in another program's window or on
+// Escape, gives the keyboard back, and its items run.
+TEST_F(WaylandAppRoadTest, TheFlowersMenuIsAPopupBesideTheFlowerThatTakesNoTile)
+{
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    const QString typed = home.filePath(QStringLiteral("typed.txt"));
+    QProcess foot;
+    // The terminal's cursor, drawn otherwise as the keyboard comes and goes,
+    // is hidden: the screen changes only where the menu shows.
+    ASSERT_NO_FATAL_FAILURE(startFoot(foot, QStringLiteral("printf '\\033[?25l'; cat > '%1'").arg(typed)));
+    // Where the flower stands is written once it has opened.
+    ASSERT_TRUE(openRing()) << qPrintable(appLog());
+    hands.keys.pressKey(XK_Escape, KeySender::Modifier::none);
+    ASSERT_TRUE(ringClosed());
+    const std::optional<RuntimeSnapshot> flower = flowerSnapshot();
+    ASSERT_TRUE(flower);
+    const std::vector<SwayWindow> windows = swayWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    const QSize layout = swayLayout();
+    const QRect output(QPoint(0, 0), layout);
+    const QPoint hub = QPointF(flower->buttonX, flower->mainScreenHeight - flower->buttonY).toPoint();
+    ASSERT_TRUE(output.contains(hub));
+
+    VirtualPointer pointer(layout);
+    ASSERT_TRUE(pointer.isAvailable()) << qPrintable(pointer.error());
+    // The screen once the hub has drawn the pointer over it.
+    QImage still;
+    const auto settle = [&] {
+        EXPECT_TRUE(pointer.moveTo(hub));
+        return waitUntil([&] {
+            const QImage shot(screenshot(QStringLiteral("flower-menu-before")));
+            const bool settled = !shot.isNull() && shot == still;
+            still = shot;
+            return settled;
+        }, 10s);
+    };
+    ASSERT_TRUE(settle());
+
+    const auto openMenu = [&](const QString& shot) {
+        const qsizetype opened = appLog().count(QStringLiteral("menu_popup "));
+        EXPECT_TRUE(pointer.moveTo(hub));
+        EXPECT_TRUE(pointer.click(Qt::RightButton));
+        QRect menu;
+        const QRegularExpression logged(QStringLiteral("menu_popup height=(\\d+)\\S* width=(\\d+)"));
+        QSize size;
+        waitUntil([&] {
+            // The size this opening logged, not an earlier one's.
+            QRegularExpressionMatch match;
+            for (QRegularExpressionMatchIterator all = logged.globalMatch(appLog()); all.hasNext();)
+                match = all.next();
+            if (appLog().count(QStringLiteral("menu_popup ")) <= opened || !match.hasMatch())
+                return false;
+            size = QSize(match.captured(2).toInt(), match.captured(1).toInt());
+            menu = changedArea(still, QImage(screenshot(shot)));
+            return menu.size() == size;
+        }, 10s);
+        EXPECT_EQ(menu.size(), size) << "the menu was not seen whole: " << qPrintable(appLog());
+        return menu;
+    };
+    // The compositor draws the pointer into the picture: it goes back where it was.
+    const auto menuClosed = [&] {
+        EXPECT_TRUE(pointer.moveTo(hub));
+        return waitUntil([&] { return changedArea(still, QImage(screenshot(QStringLiteral("flower-menu-closed")))).isEmpty(); }, 10s);
+    };
+
+    const QRect menu = openMenu(QStringLiteral("flower-menu"));
+    EXPECT_TRUE(output.contains(menu)) << menu.x() << "," << menu.y() << " " << menu.width() << "x" << menu.height();
+    // It hangs from the press: the pressed point lies on its edge.
+    EXPECT_TRUE(menu.adjusted(-2, -2, 2, 2).contains(hub) && !menu.adjusted(2, 2, -2, -2).contains(hub))
+        << menu.x() << "," << menu.y() << " " << menu.width() << "x" << menu.height();
+    EXPECT_EQ(swayWindows(), windows) << "the menu took a tile";
+
+    // A press in the user's window closes it; the window keeps its place.
+    const QPoint away(windows.front().rect.x() + 40, windows.front().rect.center().y());
+    ASSERT_FALSE(menu.contains(away));
+    ASSERT_TRUE(pointer.moveTo(away));
+    ASSERT_TRUE(pointer.click(Qt::LeftButton));
+    EXPECT_TRUE(menuClosed()) << qPrintable(appLog());
+    EXPECT_EQ(swayWindows(), windows);
+
+    // It opens again after that, and its items work. The line that binds the
+    // key names the program's path, which would make the menu as wide as the
+    // screen: the menu's second line copies it.
+    const QRect reopened = openMenu(QStringLiteral("flower-menu-again"));
+    ASSERT_FALSE(reopened.isEmpty());
+    EXPECT_LT(reopened.width(), layout.width() / 2);
+    ASSERT_TRUE(pointer.moveTo(QPoint(reopened.center().x(), reopened.top() + 37)));
+    ASSERT_TRUE(pointer.click(Qt::LeftButton));
+    std::optional<QString> copied;
+    EXPECT_TRUE(waitUntil([&] {
+        copied = hands.clipboard.plainText();
+        return copied && copied->startsWith(QStringLiteral("bindsym Mod1+space exec /"))
+               && copied->endsWith(QStringLiteral(" --summon"));
+    }, 10s)) << qPrintable(copied.value_or(QStringLiteral("(nothing)")));
+    EXPECT_TRUE(menuClosed()) << qPrintable(appLog());
+
+    // Escape closes it, and the keys go back to the user's window.
+    ASSERT_FALSE(openMenu(QStringLiteral("flower-menu-escape")).isEmpty());
+    hands.keys.pressKey(XK_Escape, KeySender::Modifier::none);
+    EXPECT_TRUE(menuClosed()) << qPrintable(appLog());
+    for (const QChar character : QStringLiteral("back"))
+        hands.keys.typeCharacter(character);
+    hands.keys.pressKey(XK_Return, KeySender::Modifier::none);
+    const QString written = linesWritten(typed);
+    EXPECT_EQ(written.toStdString(), "back\n") << qPrintable(appLog());
+    ASSERT_TRUE(settle());
+
+    // A submenu opens as a popup of the menu, beside it and on the screen.
+    const QRect again = openMenu(QStringLiteral("flower-menu-submenu"));
+    ASSERT_FALSE(again.isEmpty());
+    const qsizetype popups = appLog().count(QStringLiteral("menu_popup "));
+    QRect both;
+    for (int step = 0; step < 12 && appLog().count(QStringLiteral("menu_popup ")) == popups; ++step) {
+        hands.keys.pressKey(XK_Down, KeySender::Modifier::none);
+        hands.keys.pressKey(XK_Right, KeySender::Modifier::none);
+        waitUntil([&] { return appLog().count(QStringLiteral("menu_popup ")) > popups; }, 500ms);
+    }
+    EXPECT_TRUE(waitUntil([&] {
+        both = changedArea(still, QImage(screenshot(QStringLiteral("flower-menu-submenu"))));
+        return both.contains(again) && both != again;
+    }, 10s)) << qPrintable(appLog());
+    EXPECT_TRUE(output.contains(both));
+    EXPECT_EQ(swayWindows(), windows) << "the submenu took a tile";
+    hands.keys.pressKey(XK_Escape, KeySender::Modifier::none);
+    hands.keys.pressKey(XK_Escape, KeySender::Modifier::none);
+    EXPECT_TRUE(menuClosed()) << qPrintable(appLog());
+
+    // Its last item, chosen with the pointer, quits the app.
+    const QRect last = openMenu(QStringLiteral("flower-menu-quit"));
+    ASSERT_FALSE(last.isEmpty());
+    ASSERT_TRUE(pointer.moveTo(QPoint(last.center().x(), last.bottom() - 10)));
+    ASSERT_TRUE(pointer.click(Qt::LeftButton));
+    EXPECT_TRUE(app.waitForFinished(10000)) << qPrintable(appLog());
+    EXPECT_EQ(swayWindows(), windows);
     foot.terminate();
     foot.waitForFinished(5000);
 }

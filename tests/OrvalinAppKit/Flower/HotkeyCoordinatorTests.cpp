@@ -96,13 +96,17 @@ TEST(HotkeyCoordinatorTest, AShortcutTheDesktopMustBindTellsHowToBindIt)
     struct Case {
         QString line;
         QString problem;
+        std::optional<QString> binding;
     };
     const Case cases[] = {
         {QStringLiteral("bindsym Mod1+space exec orvalin --summon"),
          QStringLiteral("This desktop binds shortcuts itself: add this line to its settings to open the flower "
-                        "with Alt+Space:\nbindsym Mod1+space exec orvalin --summon")},
-        {QString(), QStringLiteral("This desktop binds shortcuts itself: in its keyboard settings, bind Alt+Space "
-                                   "to the command \"orvalin --summon\".")},
+                        "with Alt+Space:\nbindsym Mod1+space exec orvalin --summon"),
+         QStringLiteral("bindsym Mod1+space exec orvalin --summon")},
+        {QString(),
+         QStringLiteral("This desktop binds shortcuts itself: in its keyboard settings, bind Alt+Space "
+                        "to the command \"orvalin --summon\"."),
+         std::nullopt},
     };
     for (const Case& c : cases) {
         FakeHotKeys platform;
@@ -112,10 +116,14 @@ TEST(HotkeyCoordinatorTest, AShortcutTheDesktopMustBindTellsHowToBindIt)
         coordinator.registerSummon(SummonShortcut::optionSpace);
         ASSERT_TRUE(coordinator.summonProblem());
         EXPECT_EQ(*coordinator.summonProblem(), c.problem);
+        EXPECT_EQ(coordinator.summonBinding(), c.binding);
         EXPECT_FALSE(coordinator.summonToken());
         // The ring's own keys, without modifiers, still work there.
         coordinator.beginRingNavigation();
         EXPECT_EQ(coordinator.navigationTokens().size(), 15u);
+        // With the shortcut off there is nothing left to bind.
+        coordinator.registerSummon(SummonShortcut::off);
+        EXPECT_FALSE(coordinator.summonBinding());
     }
 }
 

@@ -373,6 +373,35 @@ TEST_F(StatusMenuTest, ARefusedSummonKeyIsTheFirstLineAndLeavesOpenVanelsWithout
     EXPECT_EQ(itemTitled(menu, QStringLiteral("Open Vanels"))->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Space));
 }
 
+// Where the desktop binds the key itself, its settings line names the
+// program's whole path: on the first line it would make the menu as wide as
+// the screen, so the menu names the key and offers the line for copying.
+TEST_F(StatusMenuTest, TheLineThatBindsTheKeyIsCopiedNotShown)
+{
+    const QString line = QStringLiteral("bindsym Mod1+space exec /opt/orvalin/usr/bin/orvalin --summon");
+    const QString problem =
+        QStringLiteral("This desktop binds shortcuts itself: add this line to its settings to open the flower with "
+                       "Alt+Space:\n")
+        + line;
+    sources.summonProblem = [&problem] { return std::optional(problem); };
+    sources.summonBinding = [&line] { return std::optional(line); };
+    setSettings([](Settings& s) { s.summonShortcut = SummonShortcut::optionSpace; });
+
+    const QStringList shown = built();
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_EQ(shown[0], QStringLiteral("To use Alt+Space, bind it in the desktop's settings"));
+    EXPECT_EQ(shown[1], QStringLiteral("Copy the Bind Command"));
+    for (const QString& title : shown)
+        EXPECT_FALSE(title.contains(QStringLiteral("--summon"))) << title.toStdString();
+    EXPECT_FALSE(itemTitled(menu, shown[0])->isEnabled());
+
+    QAction* copy = itemTitled(menu, shown[1]);
+    ASSERT_TRUE(copy->isEnabled());
+    copy->trigger();
+    EXPECT_EQ(clipboard.plainText(), line);
+    ASSERT_EQ(clipboard.items().size(), 1);
+}
+
 // A StatusNotifierItem panel draws the menu from its description on the bus,
 // where a row of widgets would be a blank line: the text size is a chooser.
 TEST_F(StatusMenuTest, AMenuThePanelDrawsHoldsOnlyPlainItems)
