@@ -25,6 +25,16 @@ std::optional<QByteArray> readUpTo(QFile& file, qint64 bound)
 
 namespace {
 
+// One read into `into`, again when a signal broke it off.
+ssize_t readSome(int file, char* into, qsizetype room)
+{
+    ssize_t got = 0;
+    do
+        got = ::read(file, into, static_cast<size_t>(room));
+    while (got < 0 && errno == EINTR);
+    return got;
+}
+
 // Reads on into `bytes`, which holds `length` bytes of the file so far, as far
 // as one byte past `bound`.
 std::optional<QByteArray> readOn(int file, QByteArray bytes, qsizetype length, qint64 bound)
@@ -32,9 +42,7 @@ std::optional<QByteArray> readOn(int file, QByteArray bytes, qsizetype length, q
     while (length <= bound) {
         if (length == bytes.size())
             bytes.resize(std::min<qint64>(bound + 1, length + 64 * 1024));
-        const ssize_t got = ::read(file, bytes.data() + length, static_cast<size_t>(bytes.size() - length));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = readSome(file, bytes.data() + length, bytes.size() - length);
         if (got < 0)
             return std::nullopt;
         if (got == 0)
@@ -76,9 +84,7 @@ std::optional<QByteArray> readUpTo(int file, qint64 size, qint64 bound, const QB
     thread_local QByteArray piece(comparedPiece, Qt::Uninitialized);
     qsizetype same = 0;
     while (true) {
-        const ssize_t got = ::read(file, piece.data(), static_cast<size_t>(piece.size()));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = readSome(file, piece.data(), piece.size());
         if (got < 0)
             return std::nullopt;
         if (got == 0)
