@@ -1215,18 +1215,25 @@ TEST(RadialMenuViewBandTest, ARingOfAThousandIsDrawnVanelByVanelAsBefore)
 // can read.
 TEST(RadialMenuViewBandTest, TheBandIsDrawnWhereItsVanelsOutlinesLie)
 {
-    for (const RingStyle::Fill fill : {RingStyle::Fill::glass, RingStyle::Fill::color}) {
-        SCOPED_TRACE(int(fill));
-        Shown shown(oneRingModel(RingBand::sliversFrom));
+    struct Case {
+        int count;
+        RingStyle::Fill fill;
+    };
+    for (const Case& c : {Case{RingBand::sliversFrom, RingStyle::Fill::glass},
+                          Case{RingBand::sliversFrom, RingStyle::Fill::color}, Case{10000, RingStyle::Fill::color},
+                          Case{50000, RingStyle::Fill::glass}}) {
+        SCOPED_TRACE(c.count);
+        SCOPED_TRACE(int(c.fill));
+        Shown shown(oneRingModel(c.count));
         RingStyle style;
-        style.fill = fill;
+        style.fill = c.fill;
         shown.model->setStyle(style);
         shown.settle();
-        ASSERT_EQ(shown.view->band().indices().size(), std::size_t(RingBand::sliversFrom));
+        ASSERT_EQ(shown.view->band().indices().size(), std::size_t(c.count));
         EXPECT_FALSE(shown.view->item(shown.placed(0).id));
         const QImage band = ViewRender::widget(*shown.view, shown.view->size());
-        const QString kind = fill == RingStyle::Fill::glass ? QStringLiteral("glass") : QStringLiteral("colour");
-        ViewRender::savePng(band, QStringLiteral("ring-band-") + kind);
+        const QString kind = c.fill == RingStyle::Fill::glass ? QStringLiteral("glass") : QStringLiteral("colour");
+        ViewRender::savePng(band, QStringLiteral("ring-band-%1-").arg(c.count) + kind);
 
         const QImage outlines = ViewRender::painting(shown.view->size(), [&](QPainter& painter) {
             for (const RingModel::Placed& placed : shown.model->placed()) {
