@@ -20,10 +20,10 @@ class QPainter;
 // The vanels of rings so crowded that each is a sliver narrower than a pixel,
 // drawn as one band of their colour straight from the ring's table: no item,
 // look, outline or name is made per vanel, and a frame fills one sector per
-// run of neighbours. How densely the slivers cover each distance from the
-// centre is taken from the vanel's own outline, so the band shows what their
-// slivers together showed. A point is mapped back to the vanel whose wedge
-// holds it.
+// run of neighbours, as densely at each distance from the centre as their
+// outlines cover it. Their rims, shadows and names, which at this size only
+// smeared a haze over the ring, are left out. A point is mapped back to the
+// vanel whose wedge holds it.
 class RingBand {
 public:
     // From this many vanels on a ring, each is a sliver a fraction of a
