@@ -917,7 +917,10 @@ void RadialMenuView::contextMenuEvent(QContextMenuEvent* event)
     QMenu* menu = contextMenu(*vanelOf(hit->id), this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     m_menu = menu;
-    menu->popup(event->globalPos());
+    if (m_callbacks.popUpMenu)
+        m_callbacks.popUpMenu(*menu, event->globalPos());
+    else
+        menu->popup(event->globalPos());
     event->accept();
 }
 

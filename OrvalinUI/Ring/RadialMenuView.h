@@ -62,6 +62,9 @@ public:
         // The text of a vanel's hover tooltip; without it, the vanel
         // preview's plain text.
         std::function<QString(const Vanel&)> previewText;
+        // Pops a vanel's menu up at the press, in Qt's global coordinates;
+        // without it, the menu pops up as any menu does.
+        std::function<void(QMenu&, const QPoint&)> popUpMenu;
     };
 
     enum class Layer { catcher, vanel, centreButton, peekCard, blockedPill, errorPill };

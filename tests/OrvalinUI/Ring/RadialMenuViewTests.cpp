@@ -419,6 +419,39 @@ TEST(RadialMenuViewTest, OnlyTheClipboardOpenersMenuLacksDuplicate)
     }
 }
 
+// Where the owner says how a menu pops up, a right-click on a vanel hands it
+// the vanel's menu at the press instead of showing it; its items still run.
+// Elsewhere than on a vanel no menu comes.
+TEST(RadialMenuViewTest, AVanelsMenuPopsUpThroughTheOwnersHook)
+{
+    const auto vanels = sampleVanels(5);
+    Shown shown(liveModel(vanels));
+    RadialMenuView::Callbacks callbacks = shown.recorder.callbacks();
+    std::vector<std::pair<QPointer<QMenu>, QPoint>> handed;
+    callbacks.popUpMenu = [&](QMenu& menu, const QPoint& where) { handed.emplace_back(&menu, where); };
+    shown.view->setCallbacks(callbacks);
+    shown.settle();
+
+    const QPoint background(2, 2);
+    ASSERT_EQ(shown.view->hitAt(background)->layer, Layer::catcher);
+    QTest::mouseClick(shown.window(), Qt::RightButton, {}, background);
+    EXPECT_TRUE(handed.empty());
+
+    const QPoint onVanel = shown.placed(2).point.toPoint();
+    QTest::mouseClick(shown.window(), Qt::RightButton, {}, onVanel);
+    ASSERT_EQ(handed.size(), 1u);
+    QMenu* menu = handed[0].first;
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu, shown.view->openMenu());
+    EXPECT_EQ(handed[0].second, shown.window()->mapToGlobal(onVanel));
+    EXPECT_FALSE(menu->isVisible());
+    ASSERT_EQ(menu->actions().size(), 4);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("Edit Vanel 3..."));
+    menu->actions()[1]->trigger();
+    EXPECT_EQ(shown.recorder.events, std::vector<std::string>{"duplicate Vanel 3"});
+    menu->close();
+}
+
 TEST(RadialMenuViewTest, MenusUseTheStoredNameAndAccessibilityTheDisplayName)
 {
     const InstalledBracketTranslator translator;
