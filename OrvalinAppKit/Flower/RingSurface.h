@@ -41,7 +41,7 @@ public:
     // Absent for the default board.
     virtual void setBoardName(const std::optional<QString>& name) = 0;
     virtual void setHasSelection(bool hasSelection) = 0;
-    virtual void placeRing(const FlowerPlacement::RingLayout& layout, const std::vector<Vanel>& vanels) = 0;
+    virtual void placeRing(const FlowerPlacement::RingLayout& layout, std::vector<Vanel> vanels) = 0;
     // Does ahead of time, for rings laid out but not shown, the costly part
     // of placing them; a surface with nothing costly does nothing.
     virtual void prepareRings(const std::vector<FlowerPlacement::RingLayout>&, const std::vector<Vanel>&) {}

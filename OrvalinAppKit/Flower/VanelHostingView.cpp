@@ -103,13 +103,13 @@ void VanelHostingView::setHasSelection(bool hasSelection)
     m_model.setHasSelection(hasSelection);
 }
 
-void VanelHostingView::placeRing(const FlowerPlacement::RingLayout& layout, const std::vector<Vanel>& vanels)
+void VanelHostingView::placeRing(const FlowerPlacement::RingLayout& layout, std::vector<Vanel> vanels)
 {
     // The ring shown does what a rehearsal would.
     m_preparing.clear();
     m_unseen.clear();
     m_rehearsalDue = false;
-    lay(m_model, layout, placedOf(layout, vanels));
+    lay(m_model, layout, placedOf(layout, std::move(vanels)));
 }
 
 void VanelHostingView::lay(RingModel& model, const FlowerPlacement::RingLayout& layout,
@@ -196,15 +196,17 @@ void VanelHostingView::rehearseRing()
 }
 
 std::vector<RingModel::Placed> VanelHostingView::placedOf(const FlowerPlacement::RingLayout& layout,
-                                                          const std::vector<Vanel>& vanels)
+                                                          std::vector<Vanel> vanels)
 {
     std::vector<RingModel::Placed> placed;
     const size_t count = std::min(vanels.size(), layout.placements.size());
     placed.reserve(count);
     for (size_t j = 0; j < count; ++j) {
         const RingArrangement::Placement& p = layout.placements[j];
-        const Vanel& v = vanels[j];
-        placed.emplace_back(v.id, v, layout.panelPoint(int(j)), p.angle, p.length, p.siblings, int(j), p.ring);
+        Vanel& v = vanels[j];
+        const QUuid id = v.id;
+        placed.emplace_back(id, std::move(v), layout.panelPoint(int(j)), p.angle, p.length, p.siblings, int(j),
+                            p.ring);
     }
     return placed;
 }

@@ -38,7 +38,7 @@ public:
 
     void setBoardName(const std::optional<QString>& name) override;
     void setHasSelection(bool hasSelection) override;
-    void placeRing(const FlowerPlacement::RingLayout& layout, const std::vector<Vanel>& vanels) override;
+    void placeRing(const FlowerPlacement::RingLayout& layout, std::vector<Vanel> vanels) override;
     // Places the vanels' names a few at a time while the event loop is idle,
     // so that windows stay responsive meanwhile, then opens each ring once
     // unseen (at the first preparation of this view only: see
@@ -81,8 +81,9 @@ private:
         std::vector<RingModel::Placed> placed;
     };
 
+    // Takes the vanels: a large ring's records are costly to copy at a summon.
     static std::vector<RingModel::Placed> placedOf(const FlowerPlacement::RingLayout& layout,
-                                                   const std::vector<Vanel>& vanels);
+                                                   std::vector<Vanel> vanels);
     static void lay(RingModel& model, const FlowerPlacement::RingLayout& layout,
                     std::vector<RingModel::Placed> placed);
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -148,7 +149,7 @@ void VanelPanelController::showRing()
         m_surface.setBoardName(board.packID ? Localized::tr(board.name) : board.name);
 
     m_innerRings.reset();
-    const std::vector<Vanel> vanels = m_innerRings.ringVanels(board);
+    std::vector<Vanel> vanels = m_innerRings.ringVanels(board);
     if (vanels.empty()) {
         if (m_machine.handle(Event::cancelled()))
             hideRing();
@@ -162,7 +163,7 @@ void VanelPanelController::showRing()
 
     QElapsedTimer layoutTime;
     layoutTime.start();
-    applyOpenFrame(vanels);
+    applyOpenFrame(std::move(vanels));
     if (Log::isEnabled())
         Log::event(QStringLiteral("layout"), {{QStringLiteral("ms"), layoutTime.nsecsElapsed() / 1e6}});
     // On screen before its keys are taken, with or without the floating button.
@@ -418,7 +419,7 @@ void VanelPanelController::writeRuntimeSnapshot(const QPointF& ringCenter, doubl
     runtimeStore->save(snapshot, RuntimeSnapshot::fileName);
 }
 
-void VanelPanelController::applyOpenFrame(const std::vector<Vanel>& vanels)
+void VanelPanelController::applyOpenFrame(std::vector<Vanel> vanels)
 {
     const Settings s = m_repository.settings();
     const int count = static_cast<int>(vanels.size());
@@ -431,7 +432,7 @@ void VanelPanelController::applyOpenFrame(const std::vector<Vanel>& vanels)
     const FlowerPlacement::RingLayout layout =
         ringLayout(m_geometry, count, m_summonPoint.value_or(m_buttonScreenPoint));
     m_environment.panel.setFrame(layout.frame);
-    m_surface.placeRing(layout, vanels);
+    m_surface.placeRing(layout, std::move(vanels));
     Log::event(QStringLiteral("panel_frame"),
                {{QStringLiteral("x"), layout.frame.x()},
                 {QStringLiteral("y"), layout.frame.y()},

@@ -167,7 +167,7 @@ private:
     void applyVanelSize(const Settings& settings);
     void applyPresence();
     void applyButtonFrame();
-    void applyOpenFrame(const std::vector<Vanel>& vanels);
+    void applyOpenFrame(std::vector<Vanel> vanels);
     // The geometry grown to fit the vanels' names.
     RadialGeometry fittedGeometry(const Settings& settings, const std::vector<Vanel>& vanels) const;
     // The open ring's layout around `centre`, in screen points.

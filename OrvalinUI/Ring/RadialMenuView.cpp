@@ -253,8 +253,9 @@ void RadialMenuView::refreshVanels()
             const std::optional<RingModel::NamePlacement> placement = placementNow(record);
             if (!placement)
                 unplaced.push_back({i, nullptr});
+            // The stand-in only where none is known: finding it costs a key and a look-up per vanel.
             VanelView::Look look =
-                lookOf(record, displayName, placement.value_or(m_model.provisionalNamePlacement(record)), ring);
+                lookOf(record, displayName, placement ? *placement : m_model.provisionalNamePlacement(record), ring);
             const QPointF centre = dragged ? m_model.dragPoint() : record.point;
             const double delay = m_model.delay(i, count);
 

@@ -7,11 +7,12 @@
 #include <QThread>
 
 #include <algorithm>
+#include <utility>
 
-RingModel::Placed::Placed(const QUuid& id_, const Vanel& vanel_, const QPointF& point_, double angle_,
+RingModel::Placed::Placed(const QUuid& id_, Vanel vanel_, const QPointF& point_, double angle_,
                           double length_, int siblings_, int slot_, int ring_)
-    : ring(ring_), id(id_), vanel(vanel_), point(point_), angle(angle_), length(length_), siblings(siblings_),
-      slot(slot_)
+    : ring(ring_), id(id_), vanel(std::move(vanel_)), point(point_), angle(angle_), length(length_),
+      siblings(siblings_), slot(slot_)
 {
 }
 

@@ -31,7 +31,7 @@ public:
     // One vanel laid out on a ring. Two records are the same item when their
     // ids are equal.
     struct Placed {
-        Placed(const QUuid& id, const Vanel& vanel, const QPointF& point, double angle, double length,
+        Placed(const QUuid& id, Vanel vanel, const QPointF& point, double angle, double length,
                int siblings, int slot, int ring);
 
         // 0 is the innermost ring.

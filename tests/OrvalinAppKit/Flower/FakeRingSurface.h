@@ -74,11 +74,11 @@ public:
         prepared = rings;
         preparedVanels = vanels;
     }
-    void placeRing(const FlowerPlacement::RingLayout& ring, const std::vector<Vanel>& vanels) override
+    void placeRing(const FlowerPlacement::RingLayout& ring, std::vector<Vanel> vanels) override
     {
         ++layouts;
         layout = ring;
-        placed = vanels;
+        placed = std::move(vanels);
         panelSize = ring.frame.size();
     }
     void setOpen(bool value, double) override

@@ -11,6 +11,7 @@
 #include "OrvalinServices/Text/KeyCode.h"
 #include "OrvalinUI/Ring/PeekCard.h"
 #include "OrvalinUI/Ring/RingVanelItem.h"
+#include "OrvalinUI/Ring/RingVanelLayer.h"
 #include "OrvalinUI/Ring/VanelView.h"
 #include "OrvalinUI/Widgets/CapsuleButton.h"
 #include "Platform/Fakes/FakeHotKeys.h"
@@ -121,6 +122,39 @@ struct FlowerAssemblyTest : ::testing::Test {
                 return p.vanel;
         return std::nullopt;
     }
+};
+
+// What the first frame of the open ring's vanels painted in the flower's
+// panel: each vanel drawn, where it stood, as the frame began.
+class FirstRingFrame : public QObject {
+public:
+    struct Drawn {
+        QUuid id;
+        QString name;
+        QPointF centre;
+        double appearance;
+    };
+
+    explicit FirstRingFrame(FlowerAssembly& flower) : m_flower(flower) { qApp->installEventFilter(this); }
+    ~FirstRingFrame() override { qApp->removeEventFilter(this); }
+
+    std::optional<std::vector<Drawn>> drawn;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* layer = qobject_cast<RingVanelLayer*>(watched);
+        if (drawn || event->type() != QEvent::Paint || !layer || layer->window() != &m_flower.panel()
+            || !m_flower.view().model().isOpen() || layer->items().empty())
+            return false;
+        drawn.emplace();
+        for (const RingVanelItem* item : layer->items())
+            if (item->appearance() > 0)
+                drawn->push_back({item->id(), item->look().vanel.name, item->centre(), item->appearance()});
+        return false;
+    }
+
+private:
+    FlowerAssembly& m_flower;
 };
 
 // The flower places the ring's names while it waits for the first summon, a
@@ -621,5 +655,58 @@ TEST_F(FlowerAssemblyTest, VanelsOfASecondRingLeaveEveryNameClear)
         }
         flower.controller().close();
         text.scheduler.runAll();
+    }
+}
+
+// The summon's first frame already draws the whole ring as it settles:
+// every vanel of the store, named and where it belongs, whether the names
+// were placed while idle or are still being placed (at the start, or with
+// the settings just reloaded). Only where a name stands is left for the
+// frames after, and it is in place once they are done.
+TEST_F(FlowerAssemblyTest, TheSummonsFirstFrameDrawsEveryVanelWhereItBelongs)
+{
+    enum class Before { justStarted, preparedWhileIdle, settingsReloaded };
+    for (const Before before : {Before::justStarted, Before::preparedWhileIdle, Before::settingsReloaded}) {
+        SCOPED_TRACE(int(before));
+        motion.reduces = true;
+        if (before == Before::preparedWhileIdle) {
+            waitUntilPrepared();
+        } else if (before == Before::settingsReloaded) {
+            flower.reloadSettings();
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(flower.isPreparingRing(), before != Before::preparedWhileIdle);
+        FirstRingFrame frame(flower);
+        summon();
+        ASSERT_TRUE(QTest::qWaitFor([&frame] { return frame.drawn.has_value(); }, 5000));
+
+        std::vector<Vanel> stored = desk.repository.ringVanels(desk.repository.defaultBoard());
+        ASSERT_FALSE(stored.empty());
+        ASSERT_EQ(frame.drawn->size(), stored.size());
+        for (const FirstRingFrame::Drawn& d : *frame.drawn) {
+            const auto vanel = std::ranges::find(stored, d.id, &Vanel::id);
+            ASSERT_NE(vanel, stored.end()) << d.name.toStdString();
+            EXPECT_EQ(d.name, vanel->name);
+            EXPECT_EQ(d.appearance, 1) << d.name.toStdString();
+            const auto placed = std::ranges::find(model().placed(), d.id, &RingModel::Placed::id);
+            ASSERT_NE(placed, model().placed().end());
+            EXPECT_EQ(d.centre, placed->point) << d.name.toStdString();
+        }
+        RadialMenuView& view = flower.view().menuView();
+        ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.isPlacingNames(); }, 5000));
+        RingModel& ring = flower.view().model();
+        for (const RingModel::Placed& p : ring.placed()) {
+            const VanelView::Look& look = view.item(p.id)->look();
+            const RingModel::NamePlacement placement = ring.namePlacement(p);
+            EXPECT_EQ((RingModel::NamePlacement{look.nameShift, look.nameSide, look.nameClear, std::nullopt,
+                                                look.nameScale}),
+                      (RingModel::NamePlacement{placement.shift, placement.side, placement.clear, std::nullopt,
+                                                placement.scale}))
+                << p.vanel.name.toStdString();
+        }
+
+        flower.controller().close();
+        text.scheduler.runAll();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !model().isOpen() && model().placed().empty(); }, 5000));
     }
 }
