@@ -33,6 +33,8 @@ constexpr auto takenInCheckEvery = 10ms;
 constexpr auto takenInWaitAtMost = 1000ms;
 constexpr auto letGoCheckEvery = 10ms;
 constexpr auto letGoWaitAtMost = 500ms;
+// A panel taken off the screen to be reshaped is what the user waits for.
+constexpr auto reshapeLetGoCheckEvery = 1ms;
 
 bool onX11()
 {
@@ -52,7 +54,7 @@ X11FloatingPanel::X11FloatingPanel(QWindow& window, X11PanelKeyboard* keyboard)
     m_takenInCheck.setInterval(takenInCheckEvery);
     QObject::connect(&m_takenInCheck, &QTimer::timeout, &m_window, [this] { checkTakenIn(); });
     m_letGoCheck.setSingleShot(true);
-    m_letGoCheck.setInterval(letGoCheckEvery);
+    m_letGoCheck.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_letGoCheck, &QTimer::timeout, &m_window, [this] { showOnceLetGo(); });
     if (onX11())
         m_compositingChanges = QObject::connect(&X11Compositing::shared(), &X11Compositing::changed, &m_window,
@@ -119,7 +121,7 @@ void X11FloatingPanel::whenTakenIn(std::function<void()> then)
 
 bool X11FloatingPanel::mustAskServer() const
 {
-    return onX11() && m_window.isVisible() && m_window.handle();
+    return onX11() && isOnScreen() && m_window.handle();
 }
 
 void X11FloatingPanel::checkTakenIn()
@@ -178,7 +180,7 @@ void X11FloatingPanel::lendKeyboard(bool lent)
     // come back without its place above the others.
     m_window.hide();
     m_letGoWait.start();
-    m_letGoCheck.start();
+    m_letGoCheck.start(letGoCheckEvery);
 }
 
 void X11FloatingPanel::showOnceLetGo()
@@ -190,7 +192,29 @@ void X11FloatingPanel::showOnceLetGo()
         m_letGoCheck.start();
         return;
     }
+    m_reshaping = false;
     orderFront();
+}
+
+// The window manager copies the window's shape onto its frame whenever the
+// size or the shape of a shown window changes, and the X server works each
+// copy of a large ring's tens of thousands of rectangles through every window
+// it covers. Unmapped, the window takes its new size and shape at no such
+// cost, and the window manager copies the shape once, onto a frame not yet
+// shown. Not while the panel holds the keyboard, which leaving the screen
+// would hand back.
+bool X11FloatingPanel::reshapesOffScreen(const QSize& size) const
+{
+    return m_cut && m_window.isVisible() && size != m_window.geometry().size()
+           && m_window.flags().testFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
+void X11FloatingPanel::takeOffToReshape()
+{
+    m_reshaping = true;
+    m_window.hide();
+    m_letGoWait.start();
+    m_letGoCheck.start(reshapeLetGoCheckEvery);
 }
 
 Qt::WindowFlags X11FloatingPanel::windowFlags()
@@ -201,7 +225,10 @@ Qt::WindowFlags X11FloatingPanel::windowFlags()
 
 void X11FloatingPanel::setFrame(const QRectF& frame)
 {
-    m_window.setGeometry(DesktopSpace::current().toDesktop(frame).toAlignedRect());
+    const QRect geometry = DesktopSpace::current().toDesktop(frame).toAlignedRect();
+    if (reshapesOffScreen(geometry.size()))
+        takeOffToReshape();
+    m_window.setGeometry(geometry);
 }
 
 QRectF X11FloatingPanel::frame() const
@@ -211,6 +238,9 @@ QRectF X11FloatingPanel::frame() const
 
 void X11FloatingPanel::orderFront()
 {
+    // Shown again once the window manager has let go of it.
+    if (m_reshaping)
+        return;
     m_letGoCheck.stop();
     if (!m_window.isVisible())
         askForEveryDesktop();
@@ -222,13 +252,14 @@ void X11FloatingPanel::orderFront()
 
 void X11FloatingPanel::orderOut()
 {
+    m_reshaping = false;
     m_letGoCheck.stop();
     m_window.hide();
 }
 
 bool X11FloatingPanel::isOnScreen() const
 {
-    return m_window.isVisible();
+    return m_window.isVisible() || m_reshaping;
 }
 
 void X11FloatingPanel::setAlpha(double alpha)

@@ -60,6 +60,8 @@ private:
     // Whether only the X server can say if the panel shows as asked.
     bool mustAskServer() const;
     void showOnceLetGo();
+    bool reshapesOffScreen(const QSize& size) const;
+    void takeOffToReshape();
     // The cut in the server's pixels.
     QRegion nativeCut() const;
 
@@ -78,4 +80,7 @@ private:
     // let go of the window, then shown again.
     QTimer m_letGoCheck;
     QElapsedTimer m_letGoWait;
+    // Off the screen to take a new size and shape, and shown again once the
+    // window manager has let go of it: on the screen to everyone else.
+    bool m_reshaping = false;
 };

@@ -23,6 +23,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
 
 #include <gtest/gtest.h>
 
@@ -357,6 +358,122 @@ QRegion columnsOf(int side, int rows)
     QRegion area;
     area.setRects(columns.data(), int(columns.size()));
     return area;
+}
+
+// What the X server told another client of a window's map state, size and
+// shape, in the order it happened.
+class WindowChangeLog {
+public:
+    explicit WindowChangeLog(unsigned long window) : m_display(XOpenDisplay(nullptr)), m_window(window)
+    {
+        int error = 0;
+        if (!m_display || !XShapeQueryExtension(m_display, &m_shapeEvent, &error))
+            return;
+        XWindowAttributes attributes;
+        XGetWindowAttributes(m_display, window, &attributes);
+        m_mapped = attributes.map_state != IsUnmapped;
+        m_size = QSize(attributes.width, attributes.height);
+        XSelectInput(m_display, window, StructureNotifyMask);
+        XShapeSelectInput(m_display, window, ShapeNotifyMask);
+        XSync(m_display, False);
+    }
+    ~WindowChangeLog()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    WindowChangeLog(const WindowChangeLog&) = delete;
+    WindowChangeLog& operator=(const WindowChangeLog&) = delete;
+
+    bool isOpen() const { return m_display != nullptr; }
+
+    // Reads what came so far; each change of size or bounding shape made
+    // while the window was mapped is named.
+    std::vector<std::string> changesWhileMapped()
+    {
+        XSync(m_display, False);
+        std::vector<std::string> found;
+        while (XPending(m_display)) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+            if (event.type == MapNotify && event.xmap.window == m_window)
+                m_mapped = true;
+            else if (event.type == UnmapNotify && event.xunmap.window == m_window)
+                m_mapped = false;
+            else if (event.type == ConfigureNotify && event.xconfigure.window == m_window) {
+                const QSize size(event.xconfigure.width, event.xconfigure.height);
+                if (size != std::exchange(m_size, size) && m_mapped)
+                    found.push_back("resized to " + std::to_string(size.width()) + "x"
+                                    + std::to_string(size.height()));
+            } else if (event.type == m_shapeEvent) {
+                const auto& shape = reinterpret_cast<const XShapeEvent&>(event);
+                if (shape.kind == ShapeBounding && m_mapped)
+                    found.push_back("shape set");
+            }
+        }
+        return found;
+    }
+
+private:
+    Display* m_display;
+    unsigned long m_window;
+    int m_shapeEvent = 0;
+    bool m_mapped = false;
+    QSize m_size;
+};
+
+// The window manager copies a shown window's shape onto its frame at each
+// change of its size or shape, and the X server works each copy of a large
+// ring's cut through every window it covers. A shown cut panel grown to a
+// ring and back takes each new size and shape off the screen, and shows
+// again, cut exactly, once the window manager has it back.
+TEST_F(FloatingPanelX11Test, AShownCutPanelTakesANewSizeAndShapeOnlyOffTheScreen)
+{
+    const DesktopSpace space = DesktopSpace::current();
+    const QPointF centre = space.toScreen(QRectF(QGuiApplication::primaryScreen()->geometry()).center());
+    PressCountingWindow window;
+    X11FloatingPanel panel(window);
+    ASSERT_NO_FATAL_FAILURE(showSmallDisc(panel, centre));
+    WindowChangeLog log(panel.windowID());
+    ASSERT_TRUE(log.isOpen());
+
+    struct Step {
+        QSizeF size;
+        QRegion cut;
+    };
+    const Step steps[] = {
+        {{400, 400}, QRegion(180, 180, 40, 40, QRegion::Ellipse) + columnsOf(400, 300)},
+        {{80, 80}, QRegion(20, 20, 40, 40, QRegion::Ellipse)},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.size.width());
+        const QRectF frame(centre - QPointF(step.size.width() / 2, step.size.height() / 2), step.size);
+        panel.setFrame(frame);
+        panel.setDrawnArea(step.cut);
+        EXPECT_TRUE(panel.isOnScreen()) << "the panel left the screen to its users";
+        panel.orderFront();
+        bool shown = false;
+        panel.whenTakenIn([&] { shown = true; });
+        ASSERT_TRUE(waitUntil([&] { return shown; }, 3s));
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(X11WindowShape::of(X11Display::shared().display(), panel.windowID()) == step.cut);
+        EXPECT_TRUE(X11WindowArrival::hasArrived(panel.windowID(), step.size.toSize(), step.cut));
+        EXPECT_EQ(log.changesWhileMapped(), std::vector<std::string>{});
+        // Where it was asked to be, the app still active, on every desktop,
+        // and above the app once that is raised.
+        const auto placed = windows.placement(panel.windowID());
+        EXPECT_TRUE(placed && placed->bounds == space.toDesktop(frame));
+        const X11Display& x = X11Display::shared();
+        EXPECT_EQ(x.windowProperty(x.root(), "_NET_ACTIVE_WINDOW"), front->window);
+        const auto desktop = x.cardinalProperty(panel.windowID(), "_NET_WM_DESKTOP");
+        EXPECT_TRUE(desktop && static_cast<quint32>(*desktop) == 0xFFFFFFFFu);
+        ASSERT_TRUE(X11AppActivator().activate(app.pid(), front->window));
+        waitUntil([] { return false; }, 300ms);
+        const auto panelLevel = stackingIndex(panel.windowID());
+        const auto appLevel = stackingIndex(front->window);
+        ASSERT_TRUE(panelLevel && appLevel);
+        EXPECT_GT(*panelLevel, *appLevel);
+    }
 }
 
 // A large ring cuts the window to more rectangles than one request holds;
