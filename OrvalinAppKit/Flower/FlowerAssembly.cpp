@@ -3,6 +3,7 @@
 #include "OrvalinAppKit/Flower/HotkeyCoordinator.h"
 #include "OrvalinAppKit/Flower/VanelHostingView.h"
 #include "OrvalinAppKit/Flower/VanelPanel.h"
+#include "OrvalinAppKit/Menus/PanelMenuPopup.h"
 #include "OrvalinCore/Models/Vanels/StarterText.h"
 #include "OrvalinCore/Repository/VanelRepository.h"
 #include "OrvalinCore/Support/Log.h"
@@ -31,7 +32,13 @@ FlowerAssembly::FlowerAssembly(Parts parts)
     m_controller = std::make_unique<VanelPanelController>(
         parts.repository, parts.permissions, parts.gate, *m_view,
         PanelEnvironment{*m_panel, parts.screens, parts.clicks, *m_fullScreen, parts.scheduler, parts.clock});
-    m_view->menuView().setCallbacks(routes(*m_controller));
+    RadialMenuView::Callbacks callbacks = routes(*m_controller);
+    // A vanel's menu is a popup of the ring's own window where the desktop
+    // tiles any other.
+    callbacks.popUpMenu = [panel = m_panel.get()](QMenu& menu, const QPoint& where) {
+        PanelMenuPopup::popUp(menu, *panel, panel->popupHost(), where);
+    };
+    m_view->menuView().setCallbacks(std::move(callbacks));
     wireLayoutMeasures();
     wireExecution();
     wireKeys();

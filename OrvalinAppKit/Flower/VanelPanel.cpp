@@ -2,6 +2,8 @@
 
 #include "Platform/FloatingPanelMaker.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -127,12 +129,27 @@ bool VanelPanel::eventFilter(QObject* watched, QEvent* event)
             return popupHost() ? onRightMouseDown != nullptr : onRightMouseDown && onRightMouseDown(*mouse);
         return left && onLeftMouse && onLeftMouse(*mouse);
     case QEvent::MouseButtonRelease:
-        if (mouse->button() == Qt::RightButton && popupHost())
-            return onRightMouseDown && onRightMouseDown(*mouse);
+        if (mouse->button() == Qt::RightButton && popupHost() && onRightMouseDown) {
+            // The view's own menu, which Qt asks for as the button goes
+            // down, is asked for now, for the same reason.
+            if (!onRightMouseDown(*mouse))
+                askForContextMenu(*mouse);
+            return true;
+        }
         return left && onLeftMouse && onLeftMouse(*mouse);
     case QEvent::MouseMove:
         return left && onLeftMouse && onLeftMouse(*mouse);
     default:
         return false;
     }
+}
+
+void VanelPanel::askForContextMenu(const QMouseEvent& release)
+{
+    const QPoint point = release.position().toPoint();
+    QWidget* under = childAt(point);
+    QWidget* target = under ? under : this;
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, target->mapFrom(this, point),
+                           release.globalPosition().toPoint(), release.modifiers());
+    QApplication::sendEvent(target, &menu);
 }

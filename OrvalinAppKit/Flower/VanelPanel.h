@@ -17,7 +17,9 @@ public:
     VanelPanel();
     ~VanelPanel() override;
 
-    // Offered every right-button press; true means handled.
+    // Offered every right-button press; true means handled. Where the
+    // panel's menus are its popups, offered the release instead, and one
+    // not handled asks the view under it for its context menu.
     std::function<bool(QMouseEvent&)> onRightMouseDown;
     // Offered every left-button press, move with the button held and release;
     // true means handled.
@@ -45,6 +47,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void askForContextMenu(const QMouseEvent& release);
+
     std::unique_ptr<FloatingPanel> m_window;
     QWidget* m_content = nullptr;
 };

@@ -21,6 +21,8 @@ public:
     // As under a busy window manager: what was asked shows only at takeIn().
     bool takesInLater = false;
     std::vector<std::function<void()>> waitingForTakeIn;
+    // As on a desktop that places popups only beside a window it knows.
+    PopupHost* popups = nullptr;
 
     void setFrame(const QRectF& frame) override
     {
@@ -53,6 +55,7 @@ public:
         else
             then();
     }
+    PopupHost* popupHost() override { return popups; }
     void takeIn()
     {
         for (const std::function<void()>& then : std::exchange(waitingForTakeIn, {}))

@@ -98,6 +98,11 @@ LayerShellPopups::~LayerShellPopups()
         wl_registry_destroy(m_registry);
 }
 
+bool LayerShellPopups::isShowing() const
+{
+    return std::any_of(m_popups.begin(), m_popups.end(), [](const std::unique_ptr<Popup>& p) { return p->popup; });
+}
+
 Qt::WindowFlags LayerShellPopups::windowFlags() const
 {
     // The bypass flag keeps Qt from giving the window a role of its own.

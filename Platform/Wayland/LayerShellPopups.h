@@ -27,6 +27,8 @@ public:
     LayerShellPopups& operator=(const LayerShellPopups&) = delete;
 
     bool isAvailable() const { return m_base != nullptr; }
+    // Whether one of its popups is on the screen.
+    bool isShowing() const;
 
     Qt::WindowFlags windowFlags() const override;
     bool attach(QWindow& popup, const QSize& size, QWindow& parent, const QRect& anchor, Placement placement,

@@ -42,6 +42,7 @@ WaylandDesktop::WaylandDesktop(const QString& socket, const QDBusConnection* por
         // its selection from before the summon is still its own.
         toplevels.resumeActiveSince(owner->window, owner->since);
     };
+    hotKeys.isMenuOpen = [this] { return popups.isShowing(); };
     Log::Values missing;
     for (const QString& lacking : connection.missingProtocols())
         missing[lacking] = 1;

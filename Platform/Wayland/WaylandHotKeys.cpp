@@ -186,7 +186,7 @@ bool WaylandHotKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
-    if (!m_keyboard.keyboardWanted() || !watched->isWindowType())
+    if (!m_keyboard.keyboardWanted() || !watched->isWindowType() || (isMenuOpen && isMenuOpen()))
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     const quint32 keysym = key->nativeVirtualKey();

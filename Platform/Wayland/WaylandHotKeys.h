@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <map>
 
 class GlobalShortcutsPortal;
@@ -35,6 +36,10 @@ public:
     void releaseKeyboard() override;
     QString desktopBinding(quint32 keysym, quint32 modifiers) const override;
     std::optional<QString> desktopTrigger(quint32 id) const override;
+
+    // While it says a menu of the app's is open, its keys go to that menu,
+    // as a menu's keyboard grab takes them on X11.
+    std::function<bool()> isMenuOpen;
 
     // The desktop that WAYLAND_DISPLAY and its own variables name.
     static Desktop desktopOfSession();

@@ -263,6 +263,53 @@ protected:
         return grim.exitCode() == 0 ? path : QString();
     }
 
+    // The screen once it stops changing with the pointer at `point` (the
+    // compositor draws the pointer into the picture).
+    bool settleWithPointerAt(VirtualPointer& pointer, QPoint point, QImage& still)
+    {
+        EXPECT_TRUE(pointer.moveTo(point));
+        still = QImage();
+        return waitUntil([&] {
+            const QImage shot(screenshot(QStringLiteral("menu-before")));
+            const bool settled = !shot.isNull() && shot == still;
+            still = shot;
+            return settled;
+        }, 10s);
+    }
+
+    // Right-clicks at `point`: where the menu shows, once it shows whole at
+    // the size the app logged for this opening, against the settled screen.
+    QRect openMenuAt(VirtualPointer& pointer, QPoint point, const QImage& still, const QString& shot)
+    {
+        const qsizetype opened = appLog().count(QStringLiteral("menu_popup "));
+        EXPECT_TRUE(pointer.moveTo(point));
+        EXPECT_TRUE(pointer.click(Qt::RightButton));
+        QRect menu;
+        const QRegularExpression logged(QStringLiteral("menu_popup height=(\\d+)\\S* width=(\\d+)"));
+        QSize size;
+        waitUntil([&] {
+            // The size this opening logged, not an earlier one's.
+            QRegularExpressionMatch match;
+            for (QRegularExpressionMatchIterator all = logged.globalMatch(appLog()); all.hasNext();)
+                match = all.next();
+            if (appLog().count(QStringLiteral("menu_popup ")) <= opened || !match.hasMatch())
+                return false;
+            size = QSize(match.captured(2).toInt(), match.captured(1).toInt());
+            menu = changedArea(still, QImage(screenshot(shot)));
+            return menu.size() == size;
+        }, 10s);
+        EXPECT_EQ(menu.size(), size) << "the menu was not seen whole: " << qPrintable(appLog());
+        return menu;
+    }
+
+    // The screen is the settled one again, with the pointer back at `point`.
+    bool menuClosedAt(VirtualPointer& pointer, QPoint point, const QImage& still)
+    {
+        EXPECT_TRUE(pointer.moveTo(point));
+        return waitUntil(
+            [&] { return changedArea(still, QImage(screenshot(QStringLiteral("menu-closed")))).isEmpty(); }, 10s);
+    }
+
     // With the user's own clipboard in another program and a selection made
     // by `select`: the summon command opens the ring at the button, a digit
     // chooses the third starter, its text replaces the selection (as
@@ -602,45 +649,11 @@ TEST_F(WaylandAppRoadTest, TheFlowersMenuIsAPopupBesideTheFlowerThatTakesNoTile)
 
     VirtualPointer pointer(layout);
     ASSERT_TRUE(pointer.isAvailable()) << qPrintable(pointer.error());
-    // The screen once the hub has drawn the pointer over it.
     QImage still;
-    const auto settle = [&] {
-        EXPECT_TRUE(pointer.moveTo(hub));
-        return waitUntil([&] {
-            const QImage shot(screenshot(QStringLiteral("flower-menu-before")));
-            const bool settled = !shot.isNull() && shot == still;
-            still = shot;
-            return settled;
-        }, 10s);
-    };
+    const auto settle = [&] { return settleWithPointerAt(pointer, hub, still); };
     ASSERT_TRUE(settle());
-
-    const auto openMenu = [&](const QString& shot) {
-        const qsizetype opened = appLog().count(QStringLiteral("menu_popup "));
-        EXPECT_TRUE(pointer.moveTo(hub));
-        EXPECT_TRUE(pointer.click(Qt::RightButton));
-        QRect menu;
-        const QRegularExpression logged(QStringLiteral("menu_popup height=(\\d+)\\S* width=(\\d+)"));
-        QSize size;
-        waitUntil([&] {
-            // The size this opening logged, not an earlier one's.
-            QRegularExpressionMatch match;
-            for (QRegularExpressionMatchIterator all = logged.globalMatch(appLog()); all.hasNext();)
-                match = all.next();
-            if (appLog().count(QStringLiteral("menu_popup ")) <= opened || !match.hasMatch())
-                return false;
-            size = QSize(match.captured(2).toInt(), match.captured(1).toInt());
-            menu = changedArea(still, QImage(screenshot(shot)));
-            return menu.size() == size;
-        }, 10s);
-        EXPECT_EQ(menu.size(), size) << "the menu was not seen whole: " << qPrintable(appLog());
-        return menu;
-    };
-    // The compositor draws the pointer into the picture: it goes back where it was.
-    const auto menuClosed = [&] {
-        EXPECT_TRUE(pointer.moveTo(hub));
-        return waitUntil([&] { return changedArea(still, QImage(screenshot(QStringLiteral("flower-menu-closed")))).isEmpty(); }, 10s);
-    };
+    const auto openMenu = [&](const QString& shot) { return openMenuAt(pointer, hub, still, shot); };
+    const auto menuClosed = [&] { return menuClosedAt(pointer, hub, still); };
 
     const QRect menu = openMenu(QStringLiteral("flower-menu"));
     EXPECT_TRUE(output.contains(menu)) << menu.x() << "," << menu.y() << " " << menu.width() << "x" << menu.height();
@@ -711,6 +724,104 @@ TEST_F(WaylandAppRoadTest, TheFlowersMenuIsAPopupBesideTheFlowerThatTakesNoTile)
     ASSERT_TRUE(pointer.click(Qt::LeftButton));
     EXPECT_TRUE(app.waitForFinished(10000)) << qPrintable(appLog());
     EXPECT_EQ(swayWindows(), windows);
+    foot.terminate();
+    foot.waitForFinished(5000);
+}
+
+// A vanel's menu on the open ring is a popup of the ring: it takes no tile
+// from the user's window and opens at the press, wholly on the screen. As on
+// X11, the keys go to it while it is open (Escape closes it, not the ring)
+// and to the ring again once it has closed; its items run, by key or by
+// pointer: a copy joins the open ring, a hidden vanel leaves it, and Edit
+// closes the ring for the editor.
+TEST_F(WaylandAppRoadTest, AVanelsMenuIsAPopupOfTheRingBesideThePressThatTakesNoTile)
+{
+    // A hover's tooltip would change the screen the menu is found on.
+    Settings settings = store.load<Settings>(QStringLiteral("settings")).value();
+    settings.showsPreviewOnHover = false;
+    ASSERT_EQ(store.save(settings, QStringLiteral("settings")), std::nullopt);
+    // Before the app starts, so that it knows the seat has a pointer.
+    VirtualPointer pointer(swayOutput);
+    ASSERT_TRUE(pointer.isAvailable()) << qPrintable(pointer.error());
+    ASSERT_TRUE(startAppAndWait()) << qPrintable(appLog());
+    ASSERT_NO_FATAL_FAILURE(keepOnlyVanel(QStringLiteral("[{{selection}}]"), false));
+    const QString typed = home.filePath(QStringLiteral("typed.txt"));
+    QProcess foot;
+    ASSERT_NO_FATAL_FAILURE(startFoot(foot, QStringLiteral("printf '\\033[?25l'; cat > '%1'").arg(typed)));
+    const std::vector<SwayWindow> windows = swayWindows();
+    ASSERT_EQ(windows.size(), 1u);
+    const QRect output(QPoint(0, 0), swayLayout());
+    const auto vanelsNamed = [&](const QString& name) {
+        const std::vector<Vanel> vanels =
+            store.load<std::vector<Vanel>>(QStringLiteral("vanels")).value_or(std::vector<Vanel>{});
+        return std::count_if(vanels.begin(), vanels.end(),
+                             [&](const Vanel& v) { return v.isVisible() && v.name == name; });
+    };
+    const auto petal = [](const RuntimeSnapshot& ring, std::size_t index) {
+        const RuntimeSnapshot::Slot& slot = ring.vanelSlots.at(index);
+        return QPointF(slot.x, ring.mainScreenHeight - slot.y).toPoint();
+    };
+    const auto ringShows = [&](int count) {
+        return waitUntil([&] {
+            const std::optional<RuntimeSnapshot> ring = flowerSnapshot();
+            return ring && ring->radius > 0 && ring->count == count;
+        }, 10s);
+    };
+
+    ASSERT_NO_FATAL_FAILURE(openRingOfOne());
+    const QPoint only = petal(*flowerSnapshot(), 0);
+    QImage still;
+    ASSERT_TRUE(settleWithPointerAt(pointer, only, still));
+    const QRect menu = openMenuAt(pointer, only, still, QStringLiteral("ring-vanel-menu"));
+    EXPECT_TRUE(output.contains(menu)) << menu.x() << "," << menu.y() << " " << menu.width() << "x" << menu.height();
+    EXPECT_TRUE(menu.adjusted(-2, -2, 2, 2).contains(only) && !menu.adjusted(2, 2, -2, -2).contains(only))
+        << menu.x() << "," << menu.y() << " " << menu.width() << "x" << menu.height();
+    EXPECT_EQ(swayWindows(), windows) << "the menu took a tile";
+
+    hands.keys.pressKey(XK_Escape, KeySender::Modifier::none);
+    EXPECT_TRUE(menuClosedAt(pointer, only, still)) << qPrintable(appLog());
+    EXPECT_TRUE(ringShows(1)) << "Escape closed the ring, not the menu";
+
+    // Duplicate, the second item, by its keys.
+    ASSERT_FALSE(openMenuAt(pointer, only, still, QStringLiteral("ring-vanel-menu-keys")).isEmpty());
+    hands.keys.pressKey(XK_Down, KeySender::Modifier::none);
+    hands.keys.pressKey(XK_Down, KeySender::Modifier::none);
+    hands.keys.pressKey(XK_Return, KeySender::Modifier::none);
+    EXPECT_TRUE(waitUntil([&] { return vanelsNamed(QStringLiteral("Only copy")) == 1; }, 10s)) << qPrintable(appLog());
+    EXPECT_TRUE(ringShows(2)) << qPrintable(appLog());
+    EXPECT_EQ(swayWindows(), windows);
+    // The ring has its keys back.
+    hands.keys.pressKey(XK_Escape, KeySender::Modifier::none);
+    EXPECT_TRUE(ringClosed()) << qPrintable(appLog());
+
+    // Hide, the last item, by the pointer, on the copy.
+    std::optional<RuntimeSnapshot> ring = openRing();
+    ASSERT_TRUE(ring && ring->count == 2) << qPrintable(appLog());
+    const QPoint copy = petal(*ring, 1);
+    ASSERT_TRUE(settleWithPointerAt(pointer, copy, still));
+    const QRect copyMenu = openMenuAt(pointer, copy, still, QStringLiteral("ring-vanel-menu-hide"));
+    ASSERT_FALSE(copyMenu.isEmpty());
+    EXPECT_TRUE(output.contains(copyMenu));
+    ASSERT_TRUE(pointer.moveTo(QPoint(copyMenu.center().x(), copyMenu.bottom() - 10)));
+    ASSERT_TRUE(pointer.click(Qt::LeftButton));
+    EXPECT_TRUE(waitUntil([&] { return vanelsNamed(QStringLiteral("Only copy")) == 0; }, 10s)) << qPrintable(appLog());
+    EXPECT_TRUE(ringShows(1)) << qPrintable(appLog());
+    EXPECT_EQ(vanelsNamed(QStringLiteral("Only")), 1);
+
+    // Edit, the first item, closes the ring and opens the editor.
+    ring = flowerSnapshot();
+    ASSERT_TRUE(ring && ring->count == 1);
+    const QPoint left = petal(*ring, 0);
+    ASSERT_TRUE(settleWithPointerAt(pointer, left, still));
+    const QRect editMenu = openMenuAt(pointer, left, still, QStringLiteral("ring-vanel-menu-edit"));
+    ASSERT_FALSE(editMenu.isEmpty());
+    ASSERT_TRUE(pointer.moveTo(QPoint(editMenu.center().x(), editMenu.top() + 12)));
+    ASSERT_TRUE(pointer.click(Qt::LeftButton));
+    EXPECT_TRUE(ringClosed()) << qPrintable(appLog());
+    EXPECT_TRUE(waitUntil([&] {
+        const std::vector<SwayWindow> now = swayWindows();
+        return std::any_of(now.begin(), now.end(), [&](const SwayWindow& w) { return w.pid == app.processId(); });
+    }, 10s)) << "no editor came: " << qPrintable(appLog());
     foot.terminate();
     foot.waitForFinished(5000);
 }

@@ -1,5 +1,9 @@
 #include "OrvalinAppKit/Flower/VanelPanel.h"
+#include "Platform/Fakes/FakeFloatingPanel.h"
+#include "Platform/Fakes/FakePopupHost.h"
+#include "Platform/FloatingPanelMaker.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
@@ -15,6 +19,15 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+// The flower's view as far as its menu goes: where each was asked for.
+class MenuRecordingView final : public QWidget {
+public:
+    std::vector<QPoint> menus;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override { menus.push_back(event->pos()); }
 };
 
 TEST(VanelPanelTest, IsAFramelessToolWindowThatNeverTakesTheFocus)
@@ -75,6 +88,59 @@ TEST(VanelPanelTest, PressesAreOfferedToTheHooksBeforeTheView)
         panel.onLeftMouse = {};
         panel.onRightMouseDown = {};
         QTest::mouseRelease(panel.windowHandle(), c.button, {}, QPoint(60, 60));
+    }
+}
+
+// Where the panel's menus are its popups, the right button's press reaches
+// neither the hook nor the view: the click's own release would close a menu
+// opened then. The release goes to the hook, and one it declines asks the
+// view under the pointer for its menu there. Elsewhere Qt asks on the press.
+TEST(VanelPanelTest, WhereMenusArePopupsTheRightButtonsReleaseOpensTheMenu)
+{
+    struct Case {
+        const char* name;
+        bool popups;
+        bool hookTakes;
+        std::vector<QEvent::Type> offered;
+        int menusOnPress;
+        int menusOnRelease;
+    };
+    const Case cases[] = {
+        {"popups, declined", true, false, {QEvent::MouseButtonRelease}, 0, 1},
+        {"popups, taken", true, true, {QEvent::MouseButtonRelease}, 0, 0},
+        {"plain, declined", false, false, {QEvent::MouseButtonPress}, 1, 0},
+        {"plain, taken", false, true, {QEvent::MouseButtonPress}, 0, 0},
+    };
+    FakePopupHost host;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FloatingPanelMaker::set(
+            [&host, popups = c.popups](QWindow&) {
+                auto panel = std::make_unique<FakeFloatingPanel>();
+                panel->popups = popups ? &host : nullptr;
+                return panel;
+            },
+            Qt::Tool | Qt::FramelessWindowHint);
+        VanelPanel panel;
+        FloatingPanelMaker::set({});
+        auto* view = new MenuRecordingView;
+        panel.setContentView(view);
+        panel.resize(120, 120);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.windowHandle()));
+        std::vector<QEvent::Type> offered;
+        panel.onRightMouseDown = [&](QMouseEvent& event) {
+            offered.push_back(event.type());
+            return c.hookTakes;
+        };
+        const QPoint where(70, 40);
+        QTest::mousePress(panel.windowHandle(), Qt::RightButton, {}, where);
+        EXPECT_EQ(int(view->menus.size()), c.menusOnPress);
+        QTest::mouseRelease(panel.windowHandle(), Qt::RightButton, {}, where);
+        EXPECT_EQ(offered, c.offered);
+        ASSERT_EQ(int(view->menus.size()), c.menusOnPress + c.menusOnRelease);
+        for (const QPoint& asked : view->menus)
+            EXPECT_EQ(asked, view->mapFrom(&panel, where));
     }
 }
 
