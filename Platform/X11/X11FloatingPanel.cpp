@@ -1,5 +1,6 @@
 #include "Platform/X11/X11FloatingPanel.h"
 
+#include "OrvalinCore/Support/KeptHeap.h"
 #include "Platform/DesktopSpace.h"
 #include "Platform/X11/X11AppActivator.h"
 #include "Platform/X11/X11Compositing.h"
@@ -284,7 +285,13 @@ void X11FloatingPanel::readyForFrame(const QSizeF& size)
     if (pixels.isEmpty())
         return;
     X11FrameReadying::readyServer(connection, std::uint32_t(m_window.winId()), pixels);
-    X11FrameReadying::readyHeap(std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4);
+    // A cut window's first frame waits mostly on the X server's work with its
+    // shape: there the held pages saved no time that showed, for megabytes
+    // held while idle.
+    if (desktopCuts())
+        KeptHeap::giveBackFreedMemory();
+    else
+        X11FrameReadying::readyHeap(std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4);
 }
 
 // Qt has no flag for "on every desktop" nor for staying out of the task bar

@@ -43,7 +43,8 @@ public:
     // at most: a window manager that never gives the size keeps nothing
     // waiting for ever.
     void whenTakenIn(std::function<void()> then) override;
-    // The X server and, as Qt keeps the pixels it sends, this process's heap.
+    // The X server and, where the window is not cut (as Qt keeps the pixels
+    // it sends), this process's heap.
     void readyForFrame(const QSizeF& size) override;
     bool isCut() const { return m_cut; }
     // Accepts the keyboard and asks the window manager for it, or stops

@@ -1,4 +1,5 @@
 #include "OrvalinAppKit/Flower/FlowerPlacement.h"
+#include "OrvalinCore/Support/KeptHeap.h"
 #include "Platform/DesktopSpace.h"
 #include "Platform/QtScreens.h"
 #include "Platform/X11/X11AppActivator.h"
@@ -14,6 +15,8 @@
 #include "tests/Platform/FrontAppWait.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/Platform/Xdotool.h"
+#include "tests/Support/AddressSanitized.h"
+#include "tests/Support/PeakMemory.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -30,6 +33,8 @@
 #include <algorithm>
 #include <memory>
 #include <condition_variable>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -559,6 +564,50 @@ TEST_F(FloatingPanelX11Test, TheDrawnAreaIsAskedForOnlyWhileNoCompositingManager
     ASSERT_TRUE(waitUntil([&] { return told.size() == 3; })) << "the manager's end went unheard";
     EXPECT_TRUE(told.back());
     EXPECT_TRUE(panel.isCut());
+}
+
+// Readied for a large frame, the panel keeps that frame's pages on the heap
+// only where the desktop shows it whole; where the window is cut, the first
+// frame waits on the X server instead, and the idle app holds none of them.
+// Either way, what the heap held freed before goes back.
+TEST_F(FloatingPanelX11Test, ReadiedForAFrameItKeepsItsPagesOnlyWhereTheWindowIsNotCut)
+{
+    if (addressSanitized)
+        GTEST_SKIP() << "the address sanitizer's heap holds freed blocks back on purpose";
+    KeptHeap::keepFreedMemory();
+    const DesktopSpace space = DesktopSpace::current();
+    const QPointF centre = space.toScreen(QRectF(QGuiApplication::primaryScreen()->geometry()).center());
+    constexpr qint64 droppedBytes = 16 * 1024 * 1024;
+    for (const bool compositing : {false, true}) {
+        PressCountingWindow window;
+        X11FloatingPanel panel(window);
+        panel.setFrame(QRectF(centre - QPointF(40, 40), QSizeF(80, 80)));
+        panel.setDrawnArea(QRegion(20, 20, 40, 40, QRegion::Ellipse));
+        panel.orderFront();
+        std::optional<StandInCompositingManager> manager;
+        if (compositing) {
+            manager.emplace();
+            ASSERT_TRUE(waitUntil([&] { return !panel.isCut(); })) << "the manager's start went unheard";
+        }
+        const QSizeF frame(1500, 1500);
+        const qint64 frameBytes = qint64(frame.width() * window.devicePixelRatio())
+                                  * qint64(frame.height() * window.devicePixelRatio()) * 4;
+        auto* dropped = static_cast<char*>(std::malloc(std::size_t(droppedBytes)));
+        ASSERT_NE(dropped, nullptr);
+        // Holds the dropped block off the heap's top.
+        void* after = std::malloc(64);
+        std::memset(dropped, 1, std::size_t(droppedBytes));
+        std::free(dropped);
+        const qint64 before = PeakMemory::resident();
+
+        panel.readyForFrame(frame);
+        const qint64 kept = PeakMemory::resident() - (before - droppedBytes);
+        std::free(after);
+        if (compositing)
+            EXPECT_GT(kept, frameBytes / 2) << "of a frame of " << frameBytes << " bytes";
+        else
+            EXPECT_LT(kept, frameBytes / 4) << "of a frame of " << frameBytes << " bytes";
+    }
 }
 
 TEST(X11SecureInputOwnGrabTest, OurOwnPopupsKeyboardGrabIsNotSecureInput)

@@ -2,6 +2,7 @@
 #include "Platform/X11/X11Display.h"
 #include "Platform/X11/X11FrameReadying.h"
 #include "Platform/X11/XcbLink.h"
+#include "tests/Support/AddressSanitized.h"
 #include "tests/Support/PeakMemory.h"
 
 #include <QRasterWindow>
@@ -16,14 +17,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressSanitized = true;
-#elif defined(__has_feature)
-constexpr bool addressSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool addressSanitized = false;
-#endif
 
 std::uint8_t depthOf(QWindow& window)
 {

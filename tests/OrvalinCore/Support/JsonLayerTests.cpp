@@ -2,6 +2,7 @@
 #include "OrvalinCore/Support/JsonRecord.h"
 #include "OrvalinCore/Support/JsonValue.h"
 #include "OrvalinCore/Support/JsonWriter.h"
+#include "tests/Support/AddressSanitized.h"
 #include "tests/Support/PeakMemory.h"
 
 #include <gtest/gtest.h>
@@ -95,13 +96,8 @@ TEST(JsonDocumentTest, RejectsWhatIsNotOneJsonValue)
 // program that lets them go holds nothing of a large text once it is read.
 TEST(JsonDocumentTest, AParserIsKeptOnlyWhileParsersAreKept)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer's heap holds freed blocks back on purpose";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the address sanitizer's heap holds freed blocks back on purpose";
-#endif
-#endif
+    if (addressSanitized)
+        GTEST_SKIP() << "the address sanitizer's heap holds freed blocks back on purpose";
 #if defined(__GLIBC__)
     // Large blocks straight from the system and back, so that what is held
     // shows as resident memory.
