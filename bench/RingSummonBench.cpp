@@ -15,6 +15,7 @@
 #include "OrvalinServices/Text/GrabReleasingKeySender.h"
 #include "OrvalinServices/Text/InsertionService.h"
 #include "OrvalinServices/Text/SelectionService.h"
+#include "OrvalinUI/Ring/RingBand.h"
 #include "OrvalinUI/Ring/RingVanelItem.h"
 #include "OrvalinUI/Ring/RingVanelLayer.h"
 #include "Platform/Fakes/FakeKeychain.h"
@@ -177,7 +178,9 @@ public:
     {
         if (event->type() == QEvent::Paint && m_flower.view().model().isOpen()) {
             auto* layer = qobject_cast<RingVanelLayer*>(watched);
-            if (layer && layer->window() == &m_flower.panel() && !layer->items().empty() && drawsAll(*layer))
+            // A ring of slivers may be all band, without an item.
+            if (layer && layer->window() == &m_flower.panel() && (!layer->items().empty() || layer->paintsBand())
+                && drawsAll(*layer))
                 painted = true;
         }
         return false;
@@ -189,11 +192,13 @@ private:
         if (m_frame == OpenFrame::first)
             return true;
         const auto items = layer.items();
+        const double band = layer.paintsBand() ? layer.band()->appearance() : 1;
         if (m_frame == OpenFrame::settled)
-            return std::ranges::all_of(items, [](const RingVanelItem* item) {
-                return item->appearance() == 1 && !item->isAnimating();
-            });
-        return std::ranges::all_of(items, [](const RingVanelItem* item) { return item->appearance() > 0; });
+            return band == 1 && std::ranges::all_of(items, [](const RingVanelItem* item) {
+                       return item->appearance() == 1 && !item->isAnimating();
+                   });
+        return band > 0
+               && std::ranges::all_of(items, [](const RingVanelItem* item) { return item->appearance() > 0; });
     }
 
     FlowerAssembly& m_flower;
@@ -642,6 +647,7 @@ BENCHMARK(ringSummonFirst)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterat
 BENCHMARK(ringSummonAfterRebuild)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonAfterRebuildNearEdge)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonWarm)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(ringSummonWarm)->Arg(10000)->Arg(50000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringShapeFloor)->Arg(1000)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonWhole)->Arg(5)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(ringSummonOnScreen)->Arg(100)->Arg(1000)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -13,38 +13,55 @@ QObjectList RadialMenuAccessible::parts() const
     return static_cast<const RadialMenuView*>(widget())->drawingOrder();
 }
 
+RadialMenuView* RadialMenuAccessible::view() const
+{
+    return static_cast<RadialMenuView*>(widget());
+}
+
 int RadialMenuAccessible::childCount() const
 {
-    return int(parts().size());
+    // The vanels drawn in the band come after what is drawn on its own.
+    return int(parts().size() + view()->band().indices().size());
 }
 
 QAccessibleInterface* RadialMenuAccessible::child(int index) const
 {
     const QObjectList shown = parts();
-    if (index < 0 || index >= shown.size())
+    if (index < 0)
         return nullptr;
-    return QAccessible::queryAccessibleInterface(shown[index]);
+    if (index < shown.size())
+        return QAccessible::queryAccessibleInterface(shown[index]);
+    RingVanelItem* banded = view()->bandVanel(std::size_t(index - shown.size()));
+    return banded ? QAccessible::queryAccessibleInterface(banded) : nullptr;
 }
 
 int RadialMenuAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    return child ? int(parts().indexOf(child->object())) : -1;
+    if (!child)
+        return -1;
+    const QObjectList shown = parts();
+    if (const qsizetype index = shown.indexOf(child->object()); index >= 0)
+        return int(index);
+    const std::optional<std::size_t> banded = view()->bandPosition(child->object());
+    return banded ? int(shown.size() + qsizetype(*banded)) : -1;
 }
 
 QAccessibleInterface* RadialMenuAccessible::childAt(int x, int y) const
 {
     // What a press there would land on.
-    const auto* view = static_cast<const RadialMenuView*>(widget());
+    RadialMenuView* view = this->view();
     const QPointF point = view->mapFromGlobal(QPointF(x, y));
     const std::optional<RadialMenuView::Hit> hit = view->hitAt(point);
     if (!hit || hit->layer == RadialMenuView::Layer::catcher) {
         // The outer rings lie under the catcher, yet they are what is seen there.
         RingVanelItem* seen = topVanelAt(point);
+        if (const std::optional<std::size_t> banded = seen ? std::nullopt : view->band().at(point))
+            seen = view->accessibleVanel(view->band().ring()[*banded].id);
         return seen ? QAccessible::queryAccessibleInterface(seen) : nullptr;
     }
     QObject* part = nullptr;
     switch (hit->layer) {
-    case RadialMenuView::Layer::vanel: part = view->item(hit->id); break;
+    case RadialMenuView::Layer::vanel: part = view->accessibleVanel(hit->id); break;
     case RadialMenuView::Layer::centreButton: part = view->centreButton(); break;
     case RadialMenuView::Layer::peekCard: part = view->peekCard(); break;
     case RadialMenuView::Layer::blockedPill: part = view->blockedPill(); break;

@@ -19,6 +19,7 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
 
 private:
+    RadialMenuView* view() const;
     QObjectList parts() const;
     // The uppermost vanel drawn at a point of the view, whatever layer takes presses there.
     RingVanelItem* topVanelAt(const QPointF& point) const;

@@ -4,6 +4,8 @@
 #include "OrvalinGlance/Style/GlanceText.h"
 #include "OrvalinGlance/Style/PlainToolTip.h"
 #include "OrvalinUI/Ring/CenterButton.h"
+#include "OrvalinUI/Ring/DelayedSpring.h"
+#include "OrvalinUI/Ring/FlowerSpring.h"
 #include "OrvalinUI/Ring/LayerTransition.h"
 #include "OrvalinUI/Ring/MessagePill.h"
 #include "OrvalinUI/Ring/PeekCard.h"
@@ -57,6 +59,7 @@ RadialMenuView::RadialMenuView(RingModel& model, QWidget* parent)
     m_centre->setDragThreshold(centreDragThreshold);
     connect(&m_model, &RingModel::objectWillChange, this, &RadialMenuView::scheduleRefresh);
     connect(m_centre, &CenterButton::drawnShapeChanged, this, &RadialMenuView::scheduleDrawnArea);
+    m_ringLayer->setBand(&m_band);
     refresh();
 }
 
@@ -70,6 +73,7 @@ RadialMenuView::~RadialMenuView()
             delete item.data();
         }
     }
+    forgetBandVanels();
 }
 
 void RadialMenuView::scheduleRefresh()
@@ -160,6 +164,8 @@ void RadialMenuView::updateDrawnArea()
     for (const QPointer<RingVanelItem>& item : m_items)
         if (item && item->geometry().intersects(rect()))
             item->addDrawnArea(drawn);
+    if (!m_band.isEmpty())
+        drawn.add(m_band.outline());
     if (m_peek)
         drawn.add(m_peek->hitShape().translated(m_peek->pos()));
     for (const MessagePill* pill : {m_blockedPill, m_errorPill})
@@ -232,10 +238,16 @@ void RadialMenuView::refreshVanels()
         if (!item->isLeaving())
             live.insert(item->id(), item);
     std::vector<UnplacedName> unplaced;
+    const bool wasBand = !m_band.isEmpty();
+    std::vector<std::size_t> banded;
 
     if (m_model.isOpen()) {
         for (int i = 0; i < count; ++i) {
             const RingModel::Placed& record = placed[size_t(i)];
+            if (record.siblings >= m_sliversFrom && !isReached(record)) {
+                banded.push_back(std::size_t(i));
+                continue;
+            }
             const bool dragged = m_model.draggingVanelID() == record.id;
             const QString displayName = StarterText::name(record.vanel);
             const std::optional<RingModel::NamePlacement> placement = placementNow(record);
@@ -253,7 +265,9 @@ void RadialMenuView::refreshVanels()
                 // Nothing has seen it yet: no change to announce.
                 item->describe(displayName, hint);
                 item->place(std::move(look), centre);
-                item->appear(entry, delay);
+                // Reached in a band already shown, it was shown already.
+                if (!wasBand)
+                    item->appear(entry, delay);
             } else {
                 if (dragged)
                     item->place(std::move(look), centre);
@@ -269,6 +283,8 @@ void RadialMenuView::refreshVanels()
             kept.push_back(item);
         }
     }
+    const bool band = !banded.empty();
+    showBand(std::move(banded), ring, entry, count);
     const QSet<const RingVanelItem*> stays(kept.begin(), kept.end());
     // Each leaving vanel waits as its place in the ring says; looked up in
     // one table, not by a search of the ring per vanel.
@@ -281,7 +297,8 @@ void RadialMenuView::refreshVanels()
             for (int i = count - 1; i >= 0; --i)
                 indexOf.insert(placed[size_t(i)].id, i);
         }
-        item->leave(entry, m_model.delay(indexOf.value(item->id(), 0), count));
+        // Back in the band, it is drawn there at once.
+        item->leave(band ? 0 : entry, m_model.delay(indexOf.value(item->id(), 0), count));
     }
     listUnplacedNames(std::move(unplaced));
     // Leaving items stay listed until they are gone, under the live ones.
@@ -291,6 +308,120 @@ void RadialMenuView::refreshVanels()
             all.push_back(item);
     all.insert(all.end(), kept.begin(), kept.end());
     m_items = std::move(all);
+}
+
+bool RadialMenuView::isReached(const RingModel::Placed& record) const
+{
+    return m_model.draggingVanelID() == record.id || m_model.highlightedSlot() == record.slot
+           || m_model.executingVanelID() == record.id;
+}
+
+void RadialMenuView::setSliversFrom(int count)
+{
+    m_sliversFrom = count;
+    refresh();
+}
+
+void RadialMenuView::showBand(std::vector<std::size_t> indices, const RingLook& ring, double entry, int count)
+{
+    const RingBand::Look look{m_model.bloom(), m_model.style().fill, ring.scheme};
+    const bool same = !m_band.isEmpty() && m_band.indices() == indices && &m_band.ring() == &m_model.placed()
+                      && m_band.look() == look;
+    if (same)
+        return;
+    const bool opening = m_band.isEmpty();
+    if (!m_band.isEmpty())
+        m_ringLayer->update(m_band.bounds());
+    forgetBandVanels();
+    if (indices.empty()) {
+        m_band.clear();
+        if (m_bandSpring)
+            m_bandSpring->stop();
+        return;
+    }
+    m_band.show(m_model.sharedPlaced(), std::move(indices), m_model.ringCenter(), look);
+    m_ringLayer->update(m_band.bounds());
+    if (!opening)
+        return;
+    m_band.setAppearance(1);
+    if (entry <= 0)
+        return;
+    // Comes in as its vanels would: faded and grown after the last one's wait.
+    if (!m_bandSpring) {
+        m_bandSpring = new DelayedSpring(
+            [this](double progress) {
+                m_band.setAppearance(std::clamp(progress, 0.0, 1.0));
+                m_ringLayer->update(m_band.bounds());
+            },
+            [this] {
+                m_band.setAppearance(1);
+                m_ringLayer->update(m_band.bounds());
+            },
+            this);
+    }
+    m_band.setAppearance(0);
+    const double delay = m_model.delay(count - 1, count);
+    m_bandSpring->run(int(std::lround(delay * 1000)), FlowerSpring::milliseconds(entry));
+}
+
+void RadialMenuView::forgetBandVanels()
+{
+    for (RingVanelItem* item : std::as_const(m_bandVanels))
+        delete item;
+    m_bandVanels.clear();
+    m_bandPositions.clear();
+}
+
+RingVanelItem* RadialMenuView::bandVanel(std::size_t k)
+{
+    if (k >= m_band.indices().size())
+        return nullptr;
+    if (RingVanelItem* made = m_bandVanels.value(k))
+        return made;
+    const RingModel::Placed& record = m_band.ring()[m_band.indices()[k]];
+    RingVanelItem* item = newItem(record.id);
+    // The band paints it and holds its place in the window's cut.
+    item->setOnDrawnShapeChanged(nullptr);
+    const QString displayName = StarterText::name(record.vanel);
+    item->describe(displayName, accessibleHint(record.vanel, displayName, hintFormats()));
+    item->place(lookOf(record, displayName, m_model.provisionalNamePlacement(record), ringLook()), record.point);
+    item->setRing(record.ring);
+    item->setOrder(-record.ring);
+    item->setSurface(m_ringLayer);
+    m_bandVanels.insert(k, item);
+    m_bandPositions.insert(item, k);
+    return item;
+}
+
+std::optional<std::size_t> RadialMenuView::bandPosition(const QObject* object) const
+{
+    const auto found = m_bandPositions.constFind(object);
+    return found == m_bandPositions.constEnd() ? std::nullopt : std::optional(*found);
+}
+
+RingVanelItem* RadialMenuView::accessibleVanel(const QUuid& id)
+{
+    if (RingVanelItem* shown = liveItem(id))
+        return shown;
+    const std::optional<std::size_t> index = m_band.indexOf(id);
+    if (!index)
+        return nullptr;
+    const auto k = std::ranges::lower_bound(m_band.indices(), *index) - m_band.indices().begin();
+    return bandVanel(std::size_t(k));
+}
+
+std::optional<Vanel> RadialMenuView::vanelOf(const QUuid& id) const
+{
+    if (const RingVanelItem* shown = liveItem(id))
+        return shown->look().vanel;
+    if (const std::optional<std::size_t> index = m_band.indexOf(id))
+        return m_band.ring()[*index].vanel;
+    return std::nullopt;
+}
+
+QString RadialMenuView::toolTipOf(const Vanel& vanel) const
+{
+    return m_model.showsPreviewOnHover() && !vanel.isGroup() ? previewText(vanel) : QString();
 }
 
 void RadialMenuView::listUnplacedNames(std::vector<UnplacedName> unplaced)
@@ -390,10 +521,7 @@ RingVanelItem* RadialMenuView::newItem(const QUuid& id)
     auto* item = new RingVanelItem(id, nullptr);
     item->setOnDrawnShapeChanged([this] { scheduleDrawnArea(); });
     // Of the vanel the item shows now.
-    item->setToolTip([this, item] {
-        const Vanel& vanel = item->look().vanel;
-        return m_model.showsPreviewOnHover() && !vanel.isGroup() ? previewText(vanel) : QString();
-    });
+    item->setToolTip([this, item] { return toolTipOf(item->look().vanel); });
     item->setOnPress([this, item] {
         if (m_callbacks.onVanelTap)
             m_callbacks.onVanelTap(item->look().vanel);
@@ -588,6 +716,12 @@ RingVanelItem* RadialMenuView::item(const QUuid& id) const
 std::vector<QUuid> RadialMenuView::shownVanels() const
 {
     std::vector<QUuid> ids;
+    // Each vanel of a ring with a band is either in the band or an item.
+    if (!m_band.isEmpty()) {
+        for (const RingModel::Placed& record : m_band.ring())
+            ids.push_back(record.id);
+        return ids;
+    }
     for (const QPointer<RingVanelItem>& item : m_items)
         if (item && !item->isLeaving())
             ids.push_back(item->id());
@@ -618,11 +752,17 @@ std::optional<RadialMenuView::Hit> RadialMenuView::hitAt(const QPointF& point) c
     for (RingVanelItem* item : items)
         if (item->order() == 0 && vanelHit(item))
             return Hit{Layer::vanel, item->id()};
+    // The band lies under the items, its innermost ring above the catcher.
+    const std::optional<std::size_t> banded = m_band.at(point);
+    if (banded && m_band.ringOf(*banded) == 0)
+        return Hit{Layer::vanel, m_band.ring()[*banded].id};
     if (m_showsCatcher && rect().contains(point.toPoint()))
         return Hit{Layer::catcher, {}};
     for (RingVanelItem* item : items)
         if (item->order() < 0 && vanelHit(item))
             return Hit{Layer::vanel, item->id()};
+    if (banded)
+        return Hit{Layer::vanel, m_band.ring()[*banded].id};
     return std::nullopt;
 }
 
@@ -646,10 +786,8 @@ void RadialMenuView::mousePressEvent(QMouseEvent* event)
         return;
     }
     Press press{*hit, event->position(), false, {}};
-    if (hit->layer == Layer::vanel) {
-        const RingVanelItem* item = liveItem(hit->id);
-        press.vanel = item->look().vanel;
-    }
+    if (hit->layer == Layer::vanel)
+        press.vanel = *vanelOf(hit->id);
     m_press = press;
     if (hit->layer == Layer::centreButton)
         m_centre->pressChanged(event->globalPosition());
@@ -776,8 +914,7 @@ void RadialMenuView::contextMenuEvent(QContextMenuEvent* event)
         event->ignore();
         return;
     }
-    const RingVanelItem* item = liveItem(hit->id);
-    QMenu* menu = contextMenu(item->look().vanel, this);
+    QMenu* menu = contextMenu(*vanelOf(hit->id), this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     m_menu = menu;
     menu->popup(event->globalPos());
@@ -790,9 +927,14 @@ bool RadialMenuView::event(QEvent* event)
         return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
     const std::optional<Hit> hit = hitAt(help->pos());
-    const RingVanelItem* item = hit && hit->layer == Layer::vanel ? liveItem(hit->id) : nullptr;
-    if (item && !item->toolTip().isEmpty()) {
-        QToolTip::showText(help->globalPos(), PlainToolTip::of(item->toolTip()), this, item->geometry());
+    const std::optional<Vanel> vanel = hit && hit->layer == Layer::vanel ? vanelOf(hit->id) : std::nullopt;
+    const QString text = vanel ? toolTipOf(*vanel) : QString();
+    if (!text.isEmpty()) {
+        // Within a sliver's own area the pointer would leave it at once: the
+        // tip stays while the pointer rests near.
+        const RingVanelItem* item = liveItem(hit->id);
+        const QRect area = item ? item->geometry() : QRect(help->pos() - QPoint(4, 4), QSize(9, 9));
+        QToolTip::showText(help->globalPos(), PlainToolTip::of(text), this, area);
     } else {
         QToolTip::hideText();
         event->ignore();

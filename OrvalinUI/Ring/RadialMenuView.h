@@ -2,10 +2,12 @@
 
 #include "OrvalinCore/Models/Vanels/Vanel.h"
 #include "OrvalinUI/Ring/DrawnArea.h"
+#include "OrvalinUI/Ring/RingBand.h"
 #include "OrvalinUI/Ring/RingModel.h"
 #include "OrvalinUI/Ring/VanelView.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QMenu>
 #include <QPointF>
 #include <QPointer>
@@ -20,6 +22,7 @@
 #include <vector>
 
 class CenterButton;
+class DelayedSpring;
 class LayerTransition;
 class MessagePill;
 class PeekCard;
@@ -118,12 +121,27 @@ public:
     void setPlacesNamesLater(bool later) { m_placesNamesLater = later; }
     // Names of the vanels shown are still to be placed.
     bool isPlacingNames() const;
+    // Where the ring is drawn as a band (at first from
+    // RingBand::sliversFrom): items only for the vanels something reaches
+    // (dragged, highlighted, running), the others drawn as one band.
+    void setSliversFrom(int count);
 
     // The layers shown now.
     bool showsCatcher() const { return m_showsCatcher; }
     // The vanels shown (not leaving), in the model's order.
     std::vector<QUuid> shownVanels() const;
+    // The item of a vanel shown; none for one drawn in the band.
     RingVanelItem* item(const QUuid& id) const;
+    // The vanels drawn in the band, while the ring shows one.
+    const RingBand& band() const { return m_band; }
+    // What assistive technology is given for the k-th vanel of the band: an
+    // item made when first asked for, kept while the ring shows, painted by
+    // the band rather than by itself.
+    RingVanelItem* bandVanel(std::size_t k);
+    // Where an item of bandVanel stands in the band; none for another.
+    std::optional<std::size_t> bandPosition(const QObject* object) const;
+    // The item of a vanel shown, the band's included.
+    RingVanelItem* accessibleVanel(const QUuid& id);
     CenterButton* centreButton() const { return m_centre; }
     PeekCard* peekCard() const { return m_peek; }
     MessagePill* blockedPill() const { return m_blockedPill; }
@@ -183,6 +201,8 @@ private:
         bool showsIcon;
         bool namesInside;
         bool castsShadows;
+
+        bool operator==(const RingLook&) const = default;
     };
     // A vanel shown in the ring but not yet named: its index in the ring
     // as it was taken in, and its item.
@@ -208,6 +228,14 @@ private:
     void scheduleDrawnArea();
     void updateDrawnArea();
     void refreshVanels();
+    // Whether a vanel of a ring drawn as a band has an item.
+    bool isReached(const RingModel::Placed& record) const;
+    void showBand(std::vector<std::size_t> indices, const RingLook& ring, double entry, int count);
+    void forgetBandVanels();
+    // The vanel a hit landed on, from its item or the band.
+    std::optional<Vanel> vanelOf(const QUuid& id) const;
+    // What a vanel's hover tooltip shows.
+    QString toolTipOf(const Vanel& vanel) const;
     // The item for a vanel newly shown.
     RingVanelItem* newItem(const QUuid& id);
     void refreshCentreButton();
@@ -229,6 +257,13 @@ private:
     DrawnArea m_drawnAreaFinder;
     bool m_showsCatcher = false;
     std::vector<QPointer<RingVanelItem>> m_items;
+    int m_sliversFrom = RingBand::sliversFrom;
+    RingBand m_band;
+    DelayedSpring* m_bandSpring = nullptr;
+    // Items made for assistive technology, by the band's position, and
+    // their positions.
+    QHash<std::size_t, RingVanelItem*> m_bandVanels;
+    QHash<const QObject*, std::size_t> m_bandPositions;
     // The ring's vanels under the button, and a dragged one above everything.
     RingVanelLayer* m_ringLayer;
     RingVanelLayer* m_draggedLayer;

@@ -1,6 +1,7 @@
 #include "OrvalinUI/Ring/RingModel.h"
 
 #include "OrvalinUI/Ring/NamePlacementSearch.h"
+#include "OrvalinUI/Ring/RingBand.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -149,7 +150,8 @@ void RingModel::placeNamesAhead(const std::vector<Placed>& ring, std::size_t fir
         return;
     m_placementCache.setMaxCost(std::max(int(m_placementCache.maxCost()), int(ring.size())));
     for (std::size_t i = first; i < std::min(first + count, ring.size()); ++i)
-        namePlacementAmong(ring, ring[i]);
+        if (ring[i].siblings < RingBand::sliversFrom)
+            namePlacementAmong(ring, ring[i]);
 }
 
 std::optional<RingModel::NamePlacement> RingModel::namePlacementAmong(const std::vector<Placed>& all,

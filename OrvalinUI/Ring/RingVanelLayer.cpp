@@ -1,6 +1,7 @@
 #include "OrvalinUI/Ring/RingVanelLayer.h"
 
 #include "OrvalinCore/Support/PoolThread.h"
+#include "OrvalinUI/Ring/RingBand.h"
 #include "OrvalinUI/Ring/RingVanelItem.h"
 
 #include <QPaintEvent>
@@ -37,6 +38,11 @@ std::vector<RingVanelItem*> RingVanelLayer::items() const
     return items;
 }
 
+bool RingVanelLayer::paintsBand() const
+{
+    return m_band && !m_band->isEmpty();
+}
+
 void RingVanelLayer::repaintArea(const QRect& area)
 {
     if (m_pending.isEmpty())
@@ -62,9 +68,16 @@ void RingVanelLayer::paintEvent(QPaintEvent* event)
     const double ratio = devicePixelRatioF();
     // Only a frame of the whole layer is kept, and only there is one drawn:
     // a part of it repainted has a vanel changed, as a rule.
-    const bool whole = QRegion(rect()).subtracted(region).isEmpty();
+    // A picture would hold only the items; a band costs less to paint than
+    // a picture to keep.
+    const bool whole = QRegion(rect()).subtracted(region).isEmpty() && !paintsBand();
     const std::optional<std::vector<Drawn>> atRest = whole ? drawnAtRest(ratio) : std::nullopt;
     QPainter painter(this);
+    if (paintsBand()) {
+        painter.setClipRegion(region);
+        m_band->paint(painter);
+        painter.setClipping(false);
+    }
     if (atRest && !pictureFits(m_picture, *atRest, ratio) && m_keepsPicture) {
         const std::vector<Picture>& kept = keptPictures();
         const auto fitting = std::ranges::find_if(

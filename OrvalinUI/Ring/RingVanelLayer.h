@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class RingBand;
 class RingVanelItem;
 
 // One surface that paints a stack of the ring's vanels, bottom up, each where
@@ -25,6 +26,10 @@ public:
     // Bottom up; each item is told that this layer paints it.
     void setItems(const std::vector<RingVanelItem*>& items);
     std::vector<RingVanelItem*> items() const;
+    // The band painted beneath the items, while it holds vanels.
+    void setBand(const RingBand* band) { m_band = band; }
+    const RingBand* band() const { return m_band; }
+    bool paintsBand() const;
     // Whether the images of its vanels made for a frame are kept for later
     // ones (at first they are); they are made and drawn either way.
     void setKeepsImages(bool keeps) { m_keepsImages = keeps; }
@@ -99,6 +104,7 @@ private:
     static int bandsFor(const QRect& bounds, double devicePixelRatio);
 
     std::vector<QPointer<RingVanelItem>> m_items;
+    const RingBand* m_band = nullptr;
     QRect m_pending;
     bool m_keepsImages = true;
     bool m_keepsPicture = true;

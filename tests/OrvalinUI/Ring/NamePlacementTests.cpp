@@ -1,4 +1,5 @@
 #include "OrvalinUI/Ring/NamePlacementSearch.h"
+#include "OrvalinUI/Ring/RingBand.h"
 #include "OrvalinUI/Ring/RingModel.h"
 #include "OrvalinUI/Ring/VanelView.h"
 #include "tests/OrvalinUI/Ring/RingSamples.h"
@@ -289,6 +290,19 @@ TEST(NamePlacementTest, NamesPlacedAheadAreTheOnesTheShownRingUses)
         EXPECT_EQ(ahead.model.namePlacement(ahead.at(slot)), shown.model.namePlacement(shown.at(slot)));
     }
     EXPECT_EQ(ahead.model.placementCacheCount(), int(ring.size()));
+}
+
+// A ring of slivers has no room for a name: placing its names ahead
+// searches for none, and keeps none.
+TEST(NamePlacementTest, NoNameIsPlacedAheadForARingOfSlivers)
+{
+    QStringList names;
+    for (int i = 0; i < RingBand::sliversFrom; ++i)
+        names << QStringLiteral("Vanel %1").arg(i);
+    RingModel model;
+    const std::vector<Placed> ring = RingSamples::layOneRing(RingSamples::vanelsNamed(names), centre);
+    model.placeNamesAhead(ring, 0, ring.size());
+    EXPECT_EQ(model.placementCacheCount(), 0);
 }
 
 TEST(NamePlacementTest, SameKeyReusesThePlacementAndChangesSearchAfresh)

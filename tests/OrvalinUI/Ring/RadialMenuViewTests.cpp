@@ -5,6 +5,7 @@
 #include "OrvalinUI/Ring/LayerTransition.h"
 #include "OrvalinUI/Ring/MessagePill.h"
 #include "OrvalinUI/Ring/PeekCard.h"
+#include "OrvalinUI/Ring/RingBand.h"
 #include "OrvalinUI/Ring/RadialMenuView.h"
 #include "OrvalinUI/Ring/RingModel.h"
 #include "OrvalinUI/Ring/RingVanelItem.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -28,6 +30,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -1151,3 +1154,242 @@ TEST(RadialMenuViewTest, TheDrawnAreaHoldsTheLettersOfNamesReachingPastTheirOutl
             ViewRender::savePng(withoutCompositing(image, mask), QStringLiteral("uncomposited-long-name"));
     }
 }
+
+namespace {
+
+// A live ring of that many vanels on one ring, as the panel lays out a store
+// too large for rings of five.
+std::unique_ptr<RingModel> oneRingModel(int count)
+{
+    const QPointF centre(260, 260);
+    auto model = std::make_unique<RingModel>();
+    model->setBloom(Bloom{FlowerKind::daisy, FlowerTint::blue});
+    model->setVanelLabels(VanelLabels::iconAndText);
+    model->setAnimationDuration(0);
+    model->setPanelSize({520, 520});
+    model->setButtonPoint(centre);
+    model->setRingCenter(centre);
+    model->setPlaced(RingSamples::layOneRing(sampleVanels(count), centre));
+    model->setIsOpen(true);
+    return model;
+}
+
+QString nameOf(int i)
+{
+    return QStringLiteral("Vanel %1").arg(i + 1);
+}
+
+// The vanel a whole pixel lies on, by its angle: a sliver is a fraction of
+// a pixel wide, and a press comes at a whole pixel, rarely on the sliver's
+// own axis.
+int vanelUnder(const RingModel& model, const QPoint& pixel)
+{
+    const QPointF out = QPointF(pixel) - model.ringCenter();
+    const double angle = std::atan2(out.x(), -out.y());
+    int nearest = -1;
+    double closest = M_PI;
+    for (const RingModel::Placed& placed : model.placed()) {
+        const double apart = std::abs(std::remainder(placed.angle - angle, 2 * M_PI));
+        if (apart < closest) {
+            closest = apart;
+            nearest = placed.slot;
+        }
+    }
+    return nearest;
+}
+
+TEST(RadialMenuViewBandTest, ARingOfAThousandIsDrawnVanelByVanelAsBefore)
+{
+    Shown shown(oneRingModel(1000));
+    EXPECT_TRUE(shown.view->band().isEmpty());
+    for (int i : {0, 500, 999})
+        EXPECT_TRUE(shown.view->item(shown.placed(i).id)) << i;
+    const QImage drawn = ViewRender::widget(*shown.view, shown.view->size());
+    shown.view->setSliversFrom(std::numeric_limits<int>::max());
+    shown.settle();
+    EXPECT_EQ(ViewRender::widget(*shown.view, shown.view->size()), drawn);
+}
+
+// Where the slivers' outlines lie: not their shadows, rims and smeared names,
+// which at this size drew a haze around the ring rather than anything one
+// can read.
+TEST(RadialMenuViewBandTest, TheBandIsDrawnWhereItsVanelsOutlinesLie)
+{
+    struct Case {
+        int count;
+        RingStyle::Fill fill;
+    };
+    for (const Case& c : {Case{RingBand::sliversFrom, RingStyle::Fill::glass},
+                          Case{RingBand::sliversFrom, RingStyle::Fill::color}, Case{10000, RingStyle::Fill::color},
+                          Case{50000, RingStyle::Fill::glass}}) {
+        SCOPED_TRACE(c.count);
+        SCOPED_TRACE(int(c.fill));
+        Shown shown(oneRingModel(c.count));
+        RingStyle style;
+        style.fill = c.fill;
+        shown.model->setStyle(style);
+        shown.settle();
+        ASSERT_EQ(shown.view->band().indices().size(), std::size_t(c.count));
+        EXPECT_FALSE(shown.view->item(shown.placed(0).id));
+        const QImage band = ViewRender::widget(*shown.view, shown.view->size());
+        const QString kind = c.fill == RingStyle::Fill::glass ? QStringLiteral("glass") : QStringLiteral("colour");
+        ViewRender::savePng(band, QStringLiteral("ring-band-%1-").arg(c.count) + kind);
+
+        const QImage outlines = ViewRender::painting(shown.view->size(), [&](QPainter& painter) {
+            for (const RingModel::Placed& placed : shown.model->placed()) {
+                VanelView::Look look;
+                look.bloom = shown.model->bloom();
+                look.angle = placed.angle;
+                look.diameter = placed.length;
+                look.siblings = placed.siblings;
+                const double d = placed.length;
+                painter.fillPath(VanelView::outlineOf(look, QRectF(placed.point - QPointF(d, d) / 2, QSizeF(d, d))),
+                                 Qt::black);
+            }
+        });
+        // The button lies over both.
+        const QRectF button(shown.model->buttonPoint() - QPointF(30, 30), QSizeF(60, 60));
+        int both = 0;
+        int either = 0;
+        for (int y = 0; y < band.height(); ++y) {
+            for (int x = 0; x < band.width(); ++x) {
+                if (button.contains(QPointF(x, y)))
+                    continue;
+                const bool inBand = qAlpha(band.pixel(x, y)) > 8;
+                const bool inOutlines = qAlpha(outlines.pixel(x, y)) > 8;
+                both += inBand && inOutlines;
+                either += inBand || inOutlines;
+            }
+        }
+        EXPECT_GT(double(both) / either, 0.95);
+    }
+}
+
+TEST(RadialMenuViewBandTest, APressOnTheBandLandsOnTheVanelUnderIt)
+{
+    Shown shown(oneRingModel(10000));
+    // Away from the axes, where a whole pixel lies on the line between two
+    // wedges.
+    for (int k : {1234, 3000, 6666, 8888}) {
+        SCOPED_TRACE(k);
+        const QPoint point = shown.placed(k).point.toPoint();
+        const int i = vanelUnder(*shown.model, point);
+        ASSERT_FALSE(shown.view->item(shown.placed(i).id));
+        shown.recorder.events.clear();
+        shown.click(point);
+        EXPECT_EQ(shown.recorder.events, std::vector<std::string>{"tap " + nameOf(i).toStdString()});
+
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, shown.view->mapToGlobal(point));
+        QApplication::sendEvent(shown.view.get(), &event);
+        QMenu* menu = shown.view->openMenu();
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(menu->actions().front()->text(), QStringLiteral("Edit ") + nameOf(i) + QStringLiteral("..."));
+        menu->close();
+
+        QHelpEvent help(QEvent::ToolTip, point, shown.view->mapToGlobal(point));
+        QApplication::sendEvent(shown.view.get(), &help);
+        EXPECT_EQ(QToolTip::text(), PlainToolTip::of(QStringLiteral("Types ") + nameOf(i)));
+        QToolTip::hideText();
+    }
+    // Beyond the slivers' tips: the catcher.
+    const QPointF centre = shown.model->ringCenter();
+    EXPECT_EQ(shown.view->hitAt(centre + (shown.placed(0).point - centre) * 1.9)->layer, Layer::catcher);
+}
+
+TEST(RadialMenuViewBandTest, AVanelTheKeysOrAPressReachIsDrawnAsAnItemAboveTheBand)
+{
+    Shown shown(oneRingModel(10000));
+    const RingModel::Placed& highlighted = shown.placed(4321);
+    shown.model->setHighlightedSlot(highlighted.slot);
+    shown.settle();
+    RingVanelItem* item = shown.view->item(highlighted.id);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->look().isHighlighted);
+    EXPECT_EQ(shown.view->band().indexOf(highlighted.id), std::nullopt);
+    EXPECT_EQ(shown.view->hitAt(highlighted.point), (RadialMenuView::Hit{Layer::vanel, highlighted.id}));
+    EXPECT_EQ(shown.view->band().indices().size(), 9999u);
+
+    // The next key moves on: the one before goes back into the band.
+    const RingModel::Placed& next = shown.placed(4322);
+    shown.model->setHighlightedSlot(next.slot);
+    shown.model->setExecutingVanelID(shown.placed(10).id);
+    shown.settle();
+    EXPECT_FALSE(shown.view->item(highlighted.id));
+    EXPECT_TRUE(shown.view->band().indexOf(highlighted.id));
+    ASSERT_TRUE(shown.view->item(next.id));
+    EXPECT_TRUE(shown.view->item(next.id)->look().isHighlighted);
+    ASSERT_TRUE(shown.view->item(shown.placed(10).id));
+    EXPECT_TRUE(shown.view->item(shown.placed(10).id)->look().isExecuting);
+    EXPECT_EQ(shown.view->shownVanels().size(), 10000u);
+}
+
+TEST(RadialMenuViewBandTest, AssistiveTechnologyListsEveryVanelOfTheBand)
+{
+    Shown shown(oneRingModel(10000));
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(shown.view.get());
+    ASSERT_TRUE(view);
+    ASSERT_GE(view->childCount(), 10000);
+    QSet<QString> names;
+    for (int i = 0; i < view->childCount(); ++i) {
+        QAccessibleInterface* child = view->child(i);
+        ASSERT_TRUE(child);
+        ASSERT_EQ(view->indexOfChild(child), i);
+        if (child->role() == QAccessible::Button)
+            names.insert(child->text(QAccessible::Name));
+    }
+    for (int i = 0; i < 10000; ++i)
+        ASSERT_TRUE(names.contains(nameOf(i))) << i;
+
+    const QPoint point = shown.placed(6000).point.toPoint();
+    const int under = vanelUnder(*shown.model, point);
+    const QPoint onScreen = shown.view->mapToGlobal(point);
+    QAccessibleInterface* seen = view->childAt(onScreen.x(), onScreen.y());
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->text(QAccessible::Name), nameOf(under));
+    EXPECT_EQ(seen->text(QAccessible::Description), QStringLiteral("Inserts the ") + nameOf(under)
+                                                        + QStringLiteral(" instruction"));
+    EXPECT_EQ(seen->parent(), view);
+    // A sliver's box is a pixel or two wide, and the pixel lies beside its axis.
+    EXPECT_TRUE(seen->rect().adjusted(-1, -1, 1, 1).contains(onScreen));
+    shown.recorder.events.clear();
+    seen->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(shown.recorder.events, std::vector<std::string>{"tap " + nameOf(under).toStdString()});
+}
+
+TEST(RadialMenuViewBandTest, TheBandComesInAsItsVanelsWouldUnlessTheWindowIsCut)
+{
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut);
+        auto model = oneRingModel(10000);
+        model->setAnimationDuration(0.16);
+        model->setIsOpen(false);
+        Shown shown(std::move(model));
+        shown.view->setFindsDrawnArea(cut);
+        shown.model->setIsOpen(true);
+        shown.view->takeInNow();
+        ASSERT_FALSE(shown.view->band().isEmpty());
+        if (cut) {
+            EXPECT_EQ(shown.view->band().appearance(), 1);
+            // The window keeps the band's pixels and nothing beyond its tips.
+            for (int i : {0, 3333, 9999}) {
+                const RingModel::Placed& placed = shown.placed(i);
+                EXPECT_TRUE(shown.view->drawnArea().contains(placed.point.toPoint())) << i;
+                const QPointF beyond = shown.model->ringCenter() + (placed.point - shown.model->ringCenter()) * 2;
+                EXPECT_FALSE(shown.view->drawnArea().contains(beyond.toPoint())) << i;
+            }
+            continue;
+        }
+        EXPECT_EQ(shown.view->band().appearance(), 0);
+        bool between = false;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const double appearance = shown.view->band().appearance();
+                between = between || (appearance > 0 && appearance < 1);
+                return appearance == 1;
+            },
+            3000));
+        EXPECT_TRUE(between);
+    }
+}
+
+} // namespace

@@ -40,6 +40,25 @@ inline std::vector<RingModel::Placed> lay(const std::vector<Vanel>& vanels, cons
     return placed;
 }
 
+// All the vanels on one ring of the largest radius, spread over `sweep`
+// from `start`, as the panel lays out a store too large for rings of five.
+inline std::vector<RingModel::Placed> layOneRing(const std::vector<Vanel>& vanels, const QPointF& centre,
+                                                 double start = 0, double sweep = 2 * M_PI)
+{
+    const RadialGeometry geometry{58, 12, 92, 190};
+    const int count = int(vanels.size());
+    const std::vector<RadialGeometry::Ring> rings{{geometry.maxRadius, RadialGeometry::arcAngles(count, start, sweep)}};
+    const RingArrangement arrangement(rings, {}, 46, 58, [](const QString&) { return RadialSize{}; });
+    std::vector<RingModel::Placed> placed;
+    for (int i = 0; i < count; ++i) {
+        const RingArrangement::Placement& p = arrangement.placements()[std::size_t(i)];
+        const QPointF point(centre.x() + p.middle * std::sin(p.angle), centre.y() - p.middle * std::cos(p.angle));
+        placed.emplace_back(vanels[std::size_t(i)].id, vanels[std::size_t(i)], point, p.angle, p.length, p.siblings,
+                            i, p.ring);
+    }
+    return placed;
+}
+
 inline std::vector<Vanel> vanelsNamed(const QStringList& names)
 {
     std::vector<Vanel> vanels;
