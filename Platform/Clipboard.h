@@ -46,6 +46,11 @@ public:
     // has the keyboard: a Wayland desktop shows the clipboard only to the
     // program in front, unless it gives another way to it.
     virtual bool readsCopiesFromBehind() const { return true; }
+    // Whether a read now gives what the desktop shows us. Where copies are
+    // not read from behind, GNOME answers a read made while none of our
+    // windows has the keyboard with whatever it holds by then, a copy it
+    // never showed us.
+    virtual bool isShownNow() const { return true; }
 
     // The contents type for type as their owner offers them, with its bytes;
     // absent where the desktop cannot give them so, and items() is the copy

@@ -179,6 +179,11 @@ QList<ClipboardItem> SystemClipboard::items() const
     return {item};
 }
 
+bool SystemClipboard::isShownNow() const
+{
+    return !m_onWayland || QGuiApplication::focusWindow();
+}
+
 std::optional<ExactContents> SystemClipboard::exactContents()
 {
     if (!m_onX11)

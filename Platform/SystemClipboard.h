@@ -84,6 +84,7 @@ public:
     bool lastReplaceTook() const override;
     quint64 writeCount() const override { return m_writes; }
     bool readsCopiesFromBehind() const override { return !m_onWayland; }
+    bool isShownNow() const override;
     std::optional<ExactContents> exactContents() override;
     bool offerExactly(const ClipboardTargets& targets) override;
 

@@ -81,6 +81,12 @@ void ClipboardWatcher::readIfChanged(bool force)
     if (!force && count == m_lastSeen)
         return;
     m_lastSeen = count;
+    // Read while the desktop does not show us the clipboard, it may give a
+    // copy it never showed us; shown again, it comes as a change of its own.
+    if (!m_pasteboard.isShownNow()) {
+        Log::event(QStringLiteral("clipboard.notShown"), {{QStringLiteral("changeCount"), double(count)}});
+        return;
+    }
     if (isMarkedPrivate())
         return;
     // Programs end lines their own way; one text copied from two should be

@@ -26,8 +26,17 @@ public:
     // A desktop that ignores our writes (a Wayland compositor while none of
     // our windows has the keyboard): each is recorded, the contents stay.
     bool ignoresWrites = false;
-    // A desktop that shows other programs' copies only to the program in front.
+    // A desktop that shows other programs' copies only to the program in
+    // front. While we are behind (`setInFront(false)`), it tells us of no
+    // copy but answers a read with the one it holds, as GNOME does; coming
+    // in front shows us the clipboard, a change.
     bool readsFromBehind = true;
+    void setInFront(bool front)
+    {
+        if (front && !inFront)
+            ++changes;
+        inFront = front;
+    }
 
     QList<ClipboardItem> items() const override { return contents; }
     void replace(const QList<ClipboardItem>& items) override
@@ -45,7 +54,8 @@ public:
     void copyFromAnotherProgram(const QList<ClipboardItem>& items)
     {
         contents = items;
-        ++changes;
+        if (isShownNow())
+            ++changes;
         replaceHolds = false;
     }
 
@@ -73,10 +83,14 @@ public:
     bool lastReplaceTook() const override { return replaceHolds; }
     quint64 writeCount() const override { return writes.size(); }
     bool readsCopiesFromBehind() const override { return readsFromBehind; }
+    bool isShownNow() const override { return readsFromBehind || inFront; }
     std::optional<ExactContents> exactContents() override
     {
         if (readsWhole)
             return std::nullopt;
         return ExactContents{{}, false};
     }
+
+private:
+    bool inFront = true;
 };

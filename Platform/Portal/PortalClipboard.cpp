@@ -300,6 +300,11 @@ bool PortalClipboard::readsCopiesFromBehind() const
     return throughPortal() || m_withoutPortal.readsCopiesFromBehind();
 }
 
+bool PortalClipboard::isShownNow() const
+{
+    return throughPortal() || m_withoutPortal.isShownNow();
+}
+
 quint64 PortalClipboard::writeCount() const
 {
     return m_withoutPortal.writeCount() + m_writes;

@@ -44,6 +44,7 @@ public:
     bool lastReplaceTook() const override;
     quint64 writeCount() const override;
     bool readsCopiesFromBehind() const override;
+    bool isShownNow() const override;
     std::optional<ExactContents> exactContents() override;
     bool offerExactly(const ClipboardTargets& targets) override;
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -327,6 +328,19 @@ TEST_P(GnomeRoadTest, CopiesMadeInOtherAppsReachTheClipboardHistory)
     const QString copies[] = {QStringLiteral("copied in Qt"), QStringLiteral("copied in GTK ✓")};
     for (const QString& platform : {QString(), QStringLiteral("wayland")}) {
         SCOPED_TRACE(platform.isEmpty() ? "the app's own road" : "a native Wayland client");
+        const bool seesCopies = platform.isEmpty() || GetParam() == Kind::gnome48;
+        // The history is read twice a second: each copy is seen on its own.
+        // Where GNOME hides copies from the app, it is given the time it
+        // would need to see one.
+        const auto copySeen = [&](int entries) {
+            if (!seesCopies) {
+                waitUntil([] { return false; }, 1500ms);
+                return true;
+            }
+            const QRegularExpression recorded(
+                QStringLiteral(R"(clipboard\.recorded [^\n]*entries=%1\.0)").arg(entries));
+            return waitUntil([&] { return recorded.match(log()).hasMatch(); });
+        };
         environment = appEnvironment(platform);
         // A blank clipboard, which the history leaves out, so that it holds
         // nothing from before.
@@ -339,13 +353,12 @@ TEST_P(GnomeRoadTest, CopiesMadeInOtherAppsReachTheClipboardHistory)
             ASSERT_TRUE(qt.isReady());
             ASSERT_TRUE(fieldHasTheKeyboard(qt));
             ASSERT_NO_FATAL_FAILURE(userCopiesIn(qt, copies[0]));
-            // The history is read twice a second: each copy is seen on its own.
-            waitUntil([] { return false; }, 1500ms);
+            ASSERT_TRUE(copySeen(1)) << qPrintable(log());
             TextFieldWindow gtk(TextFieldWindow::Toolkit::gtk);
             ASSERT_TRUE(gtk.isReady());
             ASSERT_TRUE(fieldHasTheKeyboard(gtk));
             ASSERT_NO_FATAL_FAILURE(userCopiesIn(gtk, copies[1]));
-            waitUntil([] { return false; }, 1500ms);
+            ASSERT_TRUE(copySeen(2)) << qPrintable(log());
         }
         // With the fields gone nothing covers the flower; the ring's
         // clipboard vanel comes last and opens the copies' ring.
@@ -353,10 +366,14 @@ TEST_P(GnomeRoadTest, CopiesMadeInOtherAppsReachTheClipboardHistory)
         ASSERT_TRUE(shell().click(button->frame.center()));
         std::optional<Ring> open;
         ASSERT_TRUE(waitUntil([&] { return (open = ring()) && open->petals.size() >= 5; })) << qPrintable(log());
-        const bool seesCopies = platform.isEmpty() || GetParam() == Kind::gnome48;
         std::size_t kept = 0;
         if (open->petals.size() == 6 || seesCopies) {
             ASSERT_EQ(open->petals.size(), 6u) << "no clipboard vanel on the ring: " << qPrintable(log());
+            // The ring shows a moment before GNOME hands it the keyboard.
+            ASSERT_TRUE(waitUntil([&] {
+                const std::optional<DesktopWindow> focused = desktop().focusedWindow();
+                return focused && focused->pid == app.processId() && focused->frame != button->frame;
+            })) << "the ring never took the keyboard: " << ::testing::PrintToString(desktop().windows());
             QFile::remove(home.filePath(QStringLiteral("state/Orvalin/runtime.json")));
             ASSERT_TRUE(shell().pressKeys({XK_6}));
             waitUntil([&] { return (open = ring()) && open->petals.size() == 2; }, 5s);

@@ -217,6 +217,27 @@ TEST_P(GnomeShortcutsTest, AShortcutAllowedInTheQuestionIsBoundAndPressingItReac
 
 INSTANTIATE_TEST_SUITE_P(Gnome48, GnomeShortcutsTest, ::testing::Values(Kind::gnome48));
 
+// GNOME Shell 43 waits for each fork of its own to run its program, and runs
+// script code in the fork first (as it starts ibus-daemon), where a lock
+// another thread held at the fork can hold it forever. Its session ends such
+// a fork, and the shell carries on.
+class GnomeForkTest : public RealDesktopTest {
+};
+
+TEST_P(GnomeForkTest, AForkThatHangsBeforeItsProgramRunsIsEndedAndTheShellAnswersAgain)
+{
+    GnomeShell& shell = desktop().gnome();
+    // Answered once the fork is gone, or never.
+    shell.eval(QStringLiteral("const glib = imports.gi.GLib;"
+                              "glib.spawn_async(null, ['true'], null,"
+                              "  glib.SpawnFlags.SEARCH_PATH | glib.SpawnFlags.DO_NOT_REAP_CHILD,"
+                              "  () => glib.usleep(600 * 1000 * 1000))"));
+    EXPECT_TRUE(waitUntil([&] { return shell.eval(QStringLiteral("true")).has_value(); }, 30s))
+        << qPrintable(shell.error());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gnome43, GnomeForkTest, ::testing::Values(Kind::gnome43));
+
 INSTANTIATE_TEST_SUITE_P(Gnome43, RealDesktopTest, ::testing::Values(Kind::gnome43));
 INSTANTIATE_TEST_SUITE_P(Gnome48, RealDesktopTest, ::testing::Values(Kind::gnome48));
 INSTANTIATE_TEST_SUITE_P(KWin527, RealDesktopTest, ::testing::Values(Kind::kwin527));

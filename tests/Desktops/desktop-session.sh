@@ -207,6 +207,28 @@ case "$desktop" in
     ;;
 esac
 compositor=$!
+if [ "$desktop" = gnome-43 ]; then
+  # GNOME Shell 43, outside a systemd session, forks for ibus-daemon and runs
+  # script code in the child before it execs; when another of its threads
+  # held GLib's type lock at the fork, the child waits for it forever, and
+  # the shell, which waits for the child's exec, with it. A process of the
+  # session still the shell's own program seconds after its fork is that one
+  # (a child, or a grandchild where GLib forks twice): ended, the shell reads
+  # a failed start and carries on.
+  (
+    shell=$(readlink -f "$(command -v gnome-shell)")
+    while alive "$compositor"; do
+      for fork in $(pgrep -g "$group" || true); do
+        if [ "$fork" != "$compositor" ] && [ "$(readlink "/proc/$fork/exe" 2>/dev/null)" = "$shell" ] &&
+          [ "$(ps -o etimes= -p "$fork" | tr -d ' ')" -ge 5 ] 2>/dev/null; then
+          echo "GNOME Shell's fork $fork hung before it ran its program; ending it" >&2
+          kill -KILL "$fork" 2>/dev/null || true
+        fi
+      done
+      sleep 1
+    done
+  ) &
+fi
 until [ -S "$runtime/$display" ]; do
   if ! alive "$compositor"; then
     echo "the compositor ended before it took clients; its log:" >&2

@@ -200,6 +200,32 @@ TEST_F(ClipboardWatcherTest, LooksAwayWhileTheClipboardIsBorrowed)
     EXPECT_EQ(items(), QStringList{QStringLiteral("given back")});
 }
 
+// GNOME shows the clipboard to a Wayland program as one of its windows takes
+// the keyboard. When the keyboard leaves before the next poll and the user
+// copies in another app, a read gives that copy: it waits until the desktop
+// shows it to us, and is then kept once.
+TEST_F(ClipboardWatcherTest, ACopyMadeWhileTheDesktopHidesTheClipboardWaitsUntilItIsShown)
+{
+    clipboard.readsFromBehind = false;
+    clipboard.setInFront(false);
+    clipboard.copyFromAnotherProgram({plain(QStringLiteral("before"))});
+    watcher.start();
+    EXPECT_TRUE(items().isEmpty());
+
+    clipboard.setInFront(true);
+    clipboard.setInFront(false);
+    copyAndPoll(QStringLiteral("copied in another app"));
+    scheduler.advance(2s);
+    EXPECT_TRUE(items().isEmpty());
+
+    clipboard.setInFront(true);
+    scheduler.advance(ClipboardWatcher::interval);
+    EXPECT_EQ(items(), QStringList{QStringLiteral("copied in another app")});
+    scheduler.advance(2s);
+    EXPECT_EQ(items(), QStringList{QStringLiteral("copied in another app")});
+    EXPECT_EQ(changes, 1);
+}
+
 TEST_F(ClipboardWatcherTest, APollAfterTheWatcherIsGoneDoesNothing)
 {
     auto local = std::make_unique<ClipboardWatcher>(clipboard, scheduler);
