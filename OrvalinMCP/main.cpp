@@ -8,7 +8,10 @@
 
 #include <QStringList>
 
+#include <array>
+#include <cerrno>
 #include <cstdio>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -30,11 +33,32 @@ JSONFileStore openStore()
     return JSONFileStore();
 }
 
-void writeLine(const QByteArray& reply)
+// The reply's pieces and its line end in as few calls as the pipe takes:
+// joined first, a list of megabytes would be copied once more for nothing.
+void writeLine(const PromptMCPServer::WrittenReply& reply)
 {
-    std::fwrite(reply.constData(), 1, static_cast<size_t>(reply.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    const auto piece = [](const QByteArray& bytes) {
+        return iovec{const_cast<char*>(bytes.constData()), static_cast<size_t>(bytes.size())};
+    };
+    static const QByteArray lineEnd = QByteArrayLiteral("\n");
+    std::array<iovec, 4> pieces{piece(reply.head), piece(reply.body), piece(reply.tail), piece(lineEnd)};
+    iovec* next = pieces.data();
+    int left = static_cast<int>(pieces.size());
+    while (left > 0) {
+        const ssize_t written = ::writev(STDOUT_FILENO, next, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        auto done = static_cast<size_t>(written);
+        for (; left > 0 && done >= next->iov_len; ++next, --left)
+            done -= next->iov_len;
+        if (left > 0) {
+            next->iov_base = static_cast<char*>(next->iov_base) + done;
+            next->iov_len -= done;
+        }
+    }
 }
 
 // Blank when nothing but tabs and space separators; most lines are told by
@@ -77,14 +101,13 @@ int main(int argc, char** argv)
     const PromptMCPServer server(serverVersion(), [&decoded] {
         return std::make_unique<VanelRepository>(openStore(), Clock::system(), &decoded);
     });
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     LineReader reader(STDIN_FILENO);
     while (const auto line = reader.next()) {
         // Too long to read: answered as the server answers any line that is not JSON.
         if (!line->tooLong && isBlank(line->bytes))
             continue;
-        const auto reply = server.reply(line->tooLong ? QByteArray() : line->bytes);
+        const auto reply = server.writtenReply(line->tooLong ? QByteArray() : line->bytes);
         if (reply)
             writeLine(*reply);
         Log::event(QStringLiteral("mcp.line"),

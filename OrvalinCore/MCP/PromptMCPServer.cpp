@@ -63,7 +63,7 @@ std::optional<Message> readMessage(const QByteArray& line)
 
 // The envelope's keys are written sorted, so its id is at a fixed place: right
 // after the opening brace of a result, right before "jsonrpc" at the end of an
-// error.
+// error. A written result's envelope holds it in its head.
 QByteArray withIdDigits(QByteArray envelope, const QByteArray& digits)
 {
     static const QByteArray resultStart = QByteArrayLiteral("{\"id\":null,");
@@ -101,6 +101,14 @@ std::optional<QString> PromptMCPServer::handle(const QString& line) const
 
 std::optional<QByteArray> PromptMCPServer::reply(const QByteArray& line) const
 {
+    const auto written = writtenReply(line);
+    if (!written)
+        return std::nullopt;
+    return written->joined();
+}
+
+std::optional<PromptMCPServer::WrittenReply> PromptMCPServer::writtenReply(const QByteArray& line) const
+{
     const auto message = readMessage(line);
     if (!message || !message->value.isObject())
         return envelope(nullptr, {std::nullopt, {-32700, QStringLiteral("That was not JSON.")}});
@@ -113,9 +121,11 @@ std::optional<QByteArray> PromptMCPServer::reply(const QByteArray& line) const
         return envelope(nullptr, {std::nullopt, {-32600, QStringLiteral("Invalid Request: an id is a string, a number or null.")}});
     const QString method = message->value.stringMember(u"method").value_or(QString());
     Answer answered = answer(method, objectMember(message->value, u"params"));
-    if (message->idDigits)
-        return withIdDigits(envelope(nullptr, std::move(answered)), *message->idDigits);
-    return envelope(*id, std::move(answered));
+    if (!message->idDigits)
+        return envelope(*id, std::move(answered));
+    WrittenReply written = envelope(nullptr, std::move(answered));
+    written.head = withIdDigits(std::move(written.head), *message->idDigits);
+    return written;
 }
 
 PromptMCPServer::Answer PromptMCPServer::answer(const QString& method, const JsonValue& params) const
@@ -149,22 +159,19 @@ JsonValue PromptMCPServer::initialize(const JsonValue& params) const
     });
 }
 
-QByteArray PromptMCPServer::envelope(const JsonValue& id, Answer answer)
+PromptMCPServer::WrittenReply PromptMCPServer::envelope(const JsonValue& id, Answer answer)
 {
     if (answer.writtenResult) {
-        // The keys in the order the writer sorts them to.
-        JsonWriter message;
-        // Room for all of it at once: a list of megabytes is copied only once.
-        message.reserve(answer.writtenResult->size() + 64);
-        message.beginObject();
-        message.key(u"id");
-        message.value(id);
-        message.key(u"jsonrpc");
-        message.value(QStringView(u"2.0"));
-        message.key(u"result");
-        message.writtenValue(*answer.writtenResult);
-        message.endObject();
-        return message.take();
+        // The keys in the order the writer sorts them to; the result, a
+        // list of megabytes, stays where it is kept.
+        JsonWriter head;
+        head.beginObject();
+        head.key(u"id");
+        head.value(id);
+        head.key(u"jsonrpc");
+        head.value(QStringView(u"2.0"));
+        head.key(u"result");
+        return {head.take(), std::move(*answer.writtenResult), QByteArrayLiteral("}")};
     }
     JsonValue message = JsonValue(JsonObject{{"jsonrpc", "2.0"}, {"id", id}});
     if (answer.result)
@@ -172,5 +179,5 @@ QByteArray PromptMCPServer::envelope(const JsonValue& id, Answer answer)
     else
         message.set(QStringLiteral("error"),
                   JsonValue(JsonObject{{"code", answer.error.code}, {"message", answer.error.message}}));
-    return JsonWriter::write(message, JsonWriter::compact());
+    return {JsonWriter::write(message, JsonWriter::compact()), {}, {}};
 }

@@ -34,6 +34,18 @@ public:
     // is not JSON. The reply is UTF-8 too.
     std::optional<QByteArray> reply(const QByteArray& line) const;
 
+    // A reply in pieces that make one line when put one after the other: a
+    // long list kept between requests goes out as it is kept, never copied
+    // into its envelope.
+    struct WrittenReply {
+        QByteArray head;
+        QByteArray body;
+        QByteArray tail;
+
+        QByteArray joined() const { return head + body + tail; }
+    };
+    std::optional<WrittenReply> writtenReply(const QByteArray& line) const;
+
     // The five tools offered for tools/list, in their order.
     static const JsonArray& tools();
 
@@ -69,7 +81,7 @@ private:
     // known: nothing is listed, used or written, and this says why.
     static std::optional<QString> unreadableStore(const VanelRepository& repository);
 
-    static QByteArray envelope(const JsonValue& id, Answer answer);
+    static WrittenReply envelope(const JsonValue& id, Answer answer);
 
     QString m_version;
     RepositoryFactory m_repository;

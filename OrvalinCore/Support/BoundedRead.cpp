@@ -65,11 +65,17 @@ std::optional<QByteArray> readUpTo(int file, qint64 size, qint64 bound)
 
 namespace {
 
-// `size` bytes to read into: the memory of `room` where it has some.
+// `size` bytes to read into: the memory of `room` where it has enough. Room
+// too small is left, not grown: growing it copies its old text across. A new
+// buffer has room to spare, so that a file a few bytes longer next time fits.
 QByteArray bufferOf(qint64 size, QByteArray* room)
 {
-    if (!room || room->capacity() == 0)
-        return QByteArray(size, Qt::Uninitialized);
+    if (!room || room->capacity() <= size) {
+        QByteArray bytes;
+        bytes.reserve(size + size / 64);
+        bytes.resize(size);
+        return bytes;
+    }
     QByteArray bytes = std::exchange(*room, QByteArray());
     bytes.resize(size);
     return bytes;

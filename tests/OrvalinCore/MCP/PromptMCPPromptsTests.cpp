@@ -84,6 +84,26 @@ TEST_F(PromptMCPPromptsTest, AwkwardNamesAndWordingsAreListedAsTheyAre)
     EXPECT_EQ(QString::fromUtf8(*reply), compact(expected));
 }
 
+// A list goes out in pieces beside its envelope; the id sent goes in front of
+// it whatever its kind, and the pieces make one line.
+TEST_F(PromptMCPPromptsTest, AListIsSentInItsEnvelopeWithTheIdAsSent)
+{
+    test.store({general}, {MCPTestServer::vanel(general, QStringLiteral("Tighten"), QStringLiteral("Tighten: {{selection}}"), 0)});
+    const QByteArray list = R"("description":"Tighten: {{selection}}","name":"tighten","title":"Tighten"})";
+    const char* ids[] = {"7", R"("seven")", "null", "123456789012345678901234567890"};
+    for (const char* id : ids) {
+        SCOPED_TRACE(id);
+        const auto written = test.server.writtenReply(QByteArray(R"({"jsonrpc":"2.0","method":"prompts/list","id":)") + id + '}');
+        ASSERT_TRUE(written);
+        const QByteArray line = written->joined();
+        EXPECT_TRUE(written->head.startsWith(QByteArray(R"({"id":)") + id + R"(,"jsonrpc":"2.0","result":)")) << written->head.toStdString();
+        EXPECT_TRUE(line.endsWith("]}}")) << line.toStdString();
+        EXPECT_TRUE(line.contains(list)) << line.toStdString();
+        EXPECT_FALSE(line.contains('\n'));
+        EXPECT_EQ(test.server.reply(QByteArray(R"({"jsonrpc":"2.0","method":"prompts/list","id":)") + id + '}'), line);
+    }
+}
+
 TEST_F(PromptMCPPromptsTest, AStoreOfWorkflowsListsNoPrompts)
 {
     test.store({general}, {MCPTestServer::vanel(general, QStringLiteral("Site"), QStringLiteral("x"), 0, ActionType::openURL)});

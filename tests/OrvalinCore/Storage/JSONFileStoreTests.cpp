@@ -185,6 +185,18 @@ TEST(JSONFileStoreTest, AFileReadAgainUnchangedIsTheCopyAlreadyKnown)
         if (c.onDisk != known && !c.onDisk.startsWith("\xEF\xBB\xBF")) {
             EXPECT_EQ(intoRoom->constData(), memory);
         }
+
+        // Memory too small for the file is left as it was: growing it would
+        // copy what it held across first.
+        QByteArray small;
+        small.reserve(16);
+        const char* smallMemory = small.constData();
+        const auto intoSmall = t.store.readBytes(name, nullptr, &known, &small);
+        ASSERT_TRUE(intoSmall);
+        EXPECT_EQ(*intoSmall, *plain);
+        if (!c.onDisk.isEmpty()) {
+            EXPECT_EQ(small.constData(), smallMemory);
+        }
     }
 }
 
