@@ -2207,7 +2207,7 @@
         <translation>التطبيق الذي تستخدمه</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+548"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>يعود إلى إجراءاتك</translation>
@@ -2225,7 +2225,7 @@
         <translation>يفتح إجراءاتك</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+304"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -5756,7 +5756,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+79"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+80"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>هذا المُركِّب</translation>

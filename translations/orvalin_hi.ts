@@ -2171,7 +2171,7 @@
         <translation>वह ऐप जिसमें आप हैं</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+548"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>आपके ऐक्शन पर वापस जाता है</translation>
@@ -2189,7 +2189,7 @@
         <translation>आपके ऐक्शन खोलता है</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+304"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -5676,7 +5676,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+79"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+80"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>यह कंपोज़िटर</translation>

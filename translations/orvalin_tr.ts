@@ -2162,7 +2162,7 @@
         <translation>içinde bulunduğunuz uygulama</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+419"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+548"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Eylemlerinize geri döner</translation>
@@ -2180,7 +2180,7 @@
         <translation>Eylemlerinizi açar</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+304"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
@@ -5656,7 +5656,7 @@ Sync conflict screen, what happened to this board</extracomment>
 <context>
     <name>WaylandDesktop</name>
     <message>
-        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+79"/>
+        <location filename="../Platform/Wayland/WaylandDesktop.cpp" line="+80"/>
         <source>This compositor</source>
         <comment>Shown to the customer</comment>
         <translation>Bu birleştirici</translation>
