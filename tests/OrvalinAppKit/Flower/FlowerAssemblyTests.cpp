@@ -39,6 +39,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const RunningApp editor{QStringLiteral("org.example.Editor"), QStringLiteral("Editor"), 42, 7};
@@ -172,6 +174,37 @@ TEST_F(FlowerAssemblyTest, TheNamesArePlacedWhileIdleAndTheShownRingReusesThem)
     ASSERT_TRUE(model().isOpen());
     ASSERT_FALSE(model().placed().empty());
     EXPECT_EQ(model().placementCacheCount(), placedAhead);
+}
+
+// The rings prepared while idle hold the vanels as they were then: a vanel
+// changed in the store afterwards shows changed at the next summon, whether
+// the preparation was done or still under way.
+TEST_F(FlowerAssemblyTest, AVanelChangedAfterItsRingWasPreparedShowsChangedAtTheSummon)
+{
+    waitUntilPrepared();
+    for (const bool preparationDone : {true, false}) {
+        SCOPED_TRACE(preparationDone ? "prepared" : "preparing");
+        flower.controller().prepareRing();
+        if (preparationDone)
+            waitUntilPrepared();
+        ASSERT_EQ(flower.isPreparingRing(), !preparationDone);
+        Vanel changed = desk.repository.ringVanels(desk.repository.defaultBoard()).at(1);
+        changed.name = preparationDone ? QStringLiteral("Renamed once done") : QStringLiteral("Renamed meanwhile");
+        changed.templateText = QStringLiteral("New text of ") + changed.name;
+        desk.repository.upsert(changed, false);
+
+        summon();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(model().isOpen());
+        const auto shown = std::find_if(model().placed().begin(), model().placed().end(),
+                                        [&](const RingModel::Placed& p) { return p.id == changed.id; });
+        ASSERT_NE(shown, model().placed().end());
+        EXPECT_EQ(shown->vanel.name, changed.name);
+        EXPECT_EQ(shown->vanel.templateText, changed.templateText);
+        flower.controller().close();
+        text.scheduler.runAll();
+        ASSERT_FALSE(model().isOpen());
+    }
 }
 
 // Once the names are placed, each prepared ring is opened where nothing
