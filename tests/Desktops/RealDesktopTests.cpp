@@ -232,7 +232,7 @@ TEST_P(GnomeForkTest, AForkThatHangsBeforeItsProgramRunsIsEndedAndTheShellAnswer
                               "glib.spawn_async(null, ['true'], null,"
                               "  glib.SpawnFlags.SEARCH_PATH | glib.SpawnFlags.DO_NOT_REAP_CHILD,"
                               "  () => glib.usleep(600 * 1000 * 1000))"));
-    EXPECT_TRUE(waitUntil([&] { return shell.eval(QStringLiteral("true")).has_value(); }, 30s))
+    EXPECT_TRUE(waitUntil([&] { return shell.eval(QStringLiteral("true")).has_value(); }, 60s))
         << qPrintable(shell.error());
 }
 

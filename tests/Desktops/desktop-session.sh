@@ -214,13 +214,15 @@ if [ "$desktop" = gnome-43 ]; then
   # the shell, which waits for the child's exec, with it. A process of the
   # session still the shell's own program seconds after its fork is that one
   # (a child, or a grandchild where GLib forks twice): ended, the shell reads
-  # a failed start and carries on.
+  # a failed start and carries on. Half a minute, as a fork of a loaded
+  # machine's shell may take seconds to reach its program, and the shell
+  # has crashed when one of those was ended.
   (
     shell=$(readlink -f "$(command -v gnome-shell)")
     while alive "$compositor"; do
       for fork in $(pgrep -g "$group" || true); do
         if [ "$fork" != "$compositor" ] && [ "$(readlink "/proc/$fork/exe" 2>/dev/null)" = "$shell" ] &&
-          [ "$(ps -o etimes= -p "$fork" | tr -d ' ')" -ge 5 ] 2>/dev/null; then
+          [ "$(ps -o etimes= -p "$fork" | tr -d ' ')" -ge 30 ] 2>/dev/null; then
           echo "GNOME Shell's fork $fork hung before it ran its program; ending it" >&2
           kill -KILL "$fork" 2>/dev/null || true
         fi
