@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -92,6 +93,10 @@ int main(int argc, char** argv)
         return answer->status;
     }
 
+    // A list of megabytes through a pipe of the default 64 KiB hands over to
+    // the reader hundreds of times; a pipe as large as any process may ask
+    // for takes it in a few. Not a pipe: nothing to do.
+    ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, 1 << 20);
     KeptHeap::keepFreedMemory();
     // What a server killed in the middle of a write left beside the store.
     openStore().removeLeftoverWrites();
