@@ -38,10 +38,14 @@ public:
         spans->reserve(records.size());
         QByteArray& out = result.m_text;
         out = std::move(room);
-        // A list written again is about as long as before.
-        if (!kept || out.capacity() < kept->m_text.size() + 64 * 1024)
-            out.reserve(kept ? kept->m_text.size() + kept->m_text.size() / 8 + 4096
-                             : static_cast<qsizetype>(records.size()) * 1024 + 16);
+        // A list written again is about as long as before. Room too small is
+        // let go first: grown, it would be copied across, old text and all.
+        const qsizetype wanted = kept ? kept->m_text.size() + kept->m_text.size() / 8 + 4096
+                                      : static_cast<qsizetype>(records.size()) * 1024 + 16;
+        if (out.capacity() < (kept ? kept->m_text.size() + 64 * 1024 : wanted)) {
+            out = QByteArray();
+            out.reserve(wanted);
+        }
         if (records.empty())
             out.append("[]");
         else
