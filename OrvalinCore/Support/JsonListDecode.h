@@ -185,6 +185,8 @@ private:
         while (back < count - front && back < earlierCount - front
                && same(count - 1 - back, earlierCount - 1 - back))
             ++back;
+        if (count > 0 && count == earlierCount)
+            return decodeAtTheirPlaces(bytes, found, front, back);
         // Mostly new records read faster in one parse of the whole text.
         if (count - front - back > count / 2)
             return Json::decode<std::vector<T>>(bytes);
@@ -197,6 +199,37 @@ private:
             read.push_back(std::move(*record));
         }
         return around(front, std::move(read), back);
+    }
+
+    // As many records as before: each record whose text is unchanged at its
+    // place is the earlier one, wherever the changes lie (another program
+    // changed the first and the last), and only the others are read. Those
+    // within `front` and `back` are known to be unchanged.
+    std::optional<std::vector<T>> decodeAtTheirPlaces(const QByteArray& bytes, const std::vector<Span>& found,
+                                                      std::size_t front, std::size_t back) const
+    {
+        const std::size_t count = found.size();
+        std::vector<std::size_t> changed;
+        for (std::size_t item = front; item < count - back; ++item) {
+            if (text(bytes, found[item]) != text(m_bytes, m_items[item]))
+                changed.push_back(item);
+        }
+        // Mostly new records read faster in one parse of the whole text.
+        if (changed.size() > count / 2)
+            return Json::decode<std::vector<T>>(bytes);
+        std::vector<T> read;
+        read.reserve(changed.size());
+        for (const std::size_t item : changed) {
+            std::optional<T> record = decodeOne(text(bytes, found[item]));
+            if (!record)
+                return std::nullopt;
+            read.push_back(std::move(*record));
+        }
+        // Taken whole when nothing else uses it, as around() takes it.
+        std::vector<T> records = m_movable ? std::move(*m_movable) : m_records;
+        for (std::size_t k = 0; k < changed.size(); ++k)
+            records[changed[k]] = std::move(read[k]);
+        return records;
     }
 
     // The first `front` and last `back` earlier records around those read

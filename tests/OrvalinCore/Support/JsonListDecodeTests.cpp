@@ -122,6 +122,11 @@ TEST(JsonListDecodeTest, TakesEveryUnchangedRecordAndReadsTheRest)
              .replace(R"("delta", "count": 4)", R"("gamma", "count": 3)")
              .replace(R"("tmp", "count": 4)", R"("delta", "count": 4)"),
          3},
+        {"first and last changed", replaced(R"("count": 1)", R"("count": 10)").replace(R"("count": 5)", R"("count": 50)"), 3},
+        {"second and fourth changed", replaced(R"("count": 2)", R"("count": 20)").replace(R"("count": 4)", R"("count": 40)"), 3},
+        {"three of five changed",
+         replaced(R"("count": 1)", R"("count": 10)").replace(R"("count": 3)", R"("count": 30)").replace(R"("count": 5)", R"("count": 50)"),
+         0},
         {"space inside a record", replaced(R"({"name": "beta")", R"({ "name": "beta")"), 4},
         {"space between records only", replaced(",\n  {\"name\": \"gamma\"", " ,\n\n  {\"name\": \"gamma\""), 5},
         {"written compactly", Json::encode(*Json::decode<Items>(earlierText)), 0},
