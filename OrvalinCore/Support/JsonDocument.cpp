@@ -107,10 +107,17 @@ std::optional<JsonDocument> JsonDocument::parse(const QByteArray& text, QString*
 
 namespace {
 
-// The text copied with the padding the on-demand reader reads past its end.
-simdjson::padded_string_view paddedCopy(const QByteArray& text, std::vector<char>& buffer)
+// The text with the padding the on-demand reader reads past its end: in
+// place where its memory runs on far enough (whatever those bytes hold), else
+// copied. A store file is read with room to spare, and at 50,000 vanels the
+// copy would be 30 MB more memory.
+simdjson::padded_string_view padded(const QByteArray& text, std::vector<char>& buffer)
 {
     const std::size_t size = static_cast<std::size_t>(text.size());
+    // A shared copy, only to ask how far its memory runs (it is not changed).
+    QByteArray same = text;
+    if (same.data_ptr().freeSpaceAtEnd() >= qsizetype(simdjson::SIMDJSON_PADDING))
+        return simdjson::padded_string_view(text.constData(), size, size + simdjson::SIMDJSON_PADDING);
     if (buffer.size() < size + simdjson::SIMDJSON_PADDING)
         buffer = std::vector<char>(size + simdjson::SIMDJSON_PADDING);
     std::memcpy(buffer.data(), text.constData(), size);
@@ -127,12 +134,12 @@ std::optional<std::vector<JsonDocument::Span>> JsonDocument::arrayItems(const QB
     if (!parser)
         parser = std::make_unique<simdjson::ondemand::parser>();
     std::vector<char> buffer = std::move(keptBuffer);
-    const simdjson::padded_string_view padded = paddedCopy(text, buffer);
-    const char* const start = padded.data();
+    const simdjson::padded_string_view json = padded(text, buffer);
+    const char* const start = json.data();
     std::optional<std::vector<Span>> spans;
     simdjson::ondemand::document document;
     simdjson::ondemand::array array;
-    if (parser->iterate(padded).get(document) == simdjson::SUCCESS
+    if (parser->iterate(json).get(document) == simdjson::SUCCESS
         && document.get_array().get(array) == simdjson::SUCCESS) {
         spans.emplace();
         for (auto item : array) {

@@ -126,6 +126,66 @@ TEST(JsonDocumentTest, AParserIsKeptOnlyWhileParsersAreKept)
     JsonDocument::keepParsers(true);
 }
 
+// A text whose memory runs on past its end is searched in place: what lies
+// there (a longer text it was cut from, a byte order mark taken off its
+// front) is never read as part of it.
+TEST(JsonDocumentTest, AnArraysItemsAreFoundInTextAlone)
+{
+    const QByteArray list = R"([{"a":1}, {"b":[2]}])";
+    const struct {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+        qsizetype items;
+    } cases[] = {
+        {"a longer array cut short", "", R"(,{"c":3}, {"d":4}])", 2},
+        {"a broken array cut to a whole one", "", "{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{{", 2},
+        {"a byte order mark taken off", "\xEF\xBB\xBF", QByteArray(200, ' '), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray text = c.before + list + c.after;
+        text.remove(0, c.before.size());
+        text.truncate(list.size());
+        const auto items = JsonDocument::arrayItems(text);
+        ASSERT_TRUE(items);
+        ASSERT_EQ(qsizetype(items->size()), c.items);
+        EXPECT_EQ(text.mid((*items)[1].offset, (*items)[1].size), R"({"b":[2]})");
+    }
+    // Cut short inside an item, the text is no whole array, whatever follows.
+    QByteArray cut = list;
+    cut.truncate(list.size() - 3);
+    EXPECT_FALSE(JsonDocument::arrayItems(cut));
+}
+
+// A large list read with room to spare is not copied to be searched: a
+// store file at 50,000 vanels is 30 MB.
+TEST(JsonDocumentTest, AnArrayReadWithRoomToSpareIsSearchedWithoutACopy)
+{
+    if (addressSanitized)
+        GTEST_SKIP() << "the address sanitizer's heap holds freed blocks back on purpose";
+#if defined(__GLIBC__)
+    // Large blocks straight from the system, so that a copy shows as resident memory.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+    const QByteArray wording(20'000, 'w');
+    QByteArray text;
+    text.reserve(1000 * (wording.size() + 16) + 4096);
+    text += '[';
+    for (int i = 0; i < 1000; ++i)
+        text += R"({"t":")" + wording + R"("},)";
+    text += R"({"t":"end"}])";
+    qint64 held = 0;
+    // On a thread of its own, whose kept parser and buffer go with it.
+    std::thread reader([&] {
+        const qint64 before = PeakMemory::resident();
+        ASSERT_TRUE(JsonDocument::arrayItems(text));
+        held = PeakMemory::resident() - before;
+    });
+    reader.join();
+    EXPECT_LT(held, 4 * 1024 * 1024) << "a text of " << text.size() << " bytes";
+}
+
 TEST(JsonValueTest, ParsesAndWritesBackKeepingIntegersExact)
 {
     const QByteArray text = R"({"b":[1,2.5,"x",null,true],"a":{"z":9007199254740993}})";
