@@ -605,21 +605,22 @@ TEST_F(FloatingPanelX11Test, ACutPanelStaysAboveALaterWindowEvenFullScreenAndUnd
     bool shown = false;
     panel.whenTakenIn([&] { shown = true; });
     ASSERT_TRUE(waitUntil([&] { return shown; }));
-    const unsigned long id = panel.windowID();
+    const std::optional<unsigned long> top = X11WindowArrival::topLevelOf(panel.windowID());
+    ASSERT_TRUE(top);
     const QPointF middle = space.toDesktop(centre);
 
     TextFieldWindow later;
     ASSERT_TRUE(later.isReady());
     const std::optional<RunningApp> laterFront = frontWhenItIs(later.pid());
     ASSERT_TRUE(laterFront);
-    EXPECT_EQ(topLevelAt(middle), id) << "a window mapped later covers the panel";
+    EXPECT_EQ(topLevelAt(middle), top) << "a window mapped later covers the panel";
     later.showFullScreen(true);
     ASSERT_TRUE(waitUntil([&] {
         const auto placed = windows.placement(laterFront->window);
         return placed && placed->bounds == screen;
     })) << "the window never filled the screen";
     waitUntil([] { return false; }, 300ms);
-    EXPECT_EQ(topLevelAt(middle), id) << "a full-screen window covers the panel";
+    EXPECT_EQ(topLevelAt(middle), top) << "a full-screen window covers the panel";
 
     menu.popup(middle.toPoint());
     ASSERT_TRUE(waitUntil([&] { return isViewable(menu.winId()); }));
