@@ -14,4 +14,8 @@ public:
     virtual bool ask(quint64 window) = 0;
     // Whether the window's program has answered the latest question to it.
     virtual bool hasAnswered(quint64 window) = 0;
+    // Whether the answer is the program's own. Where the desktop answers in
+    // its stead, the answer only tells that the key went out: a program
+    // behind on a loaded desktop handles it well after.
+    virtual bool programAnswers() const { return true; }
 };

@@ -53,20 +53,28 @@ double peerIdlePssMiB(const QProcessEnvironment& environment)
     return pss;
 }
 
-// The app's share once it has long finished what it prepares while idle (its
-// rings' names and unseen openings, which on a busy machine outlast the two
-// seconds above): ten seconds after its start-up; 0 when it did not start.
-double settledPssMiB(const QProcessEnvironment& environment)
+// The app once it has long finished what it prepares while idle (its rings'
+// names and unseen openings, which on a busy machine outlast the two seconds
+// above): ten seconds after its start-up, its share, and its anonymous memory
+// (heap, arenas, written pages), which unlike the share does not fall when
+// other programs map the same libraries; zeros when it did not start.
+struct Settled {
+    double pss = 0;
+    double anonymous = 0;
+};
+
+Settled settledMemory(const QProcessEnvironment& environment)
 {
     QProcess app;
     app.setProcessEnvironment(environment);
     if (!startUntilStartedLine(app).contains("[orvalin] started "))
-        return 0;
+        return {};
     QThread::sleep(10);
-    const double pss = memoryMiB(app.processId(), "smaps_rollup", "Pss:");
+    const Settled settled{memoryMiB(app.processId(), "smaps_rollup", "Pss:"),
+                          memoryMiB(app.processId(), "smaps_rollup", "Anonymous:")};
     app.terminate();
     app.waitForFinished(5000);
-    return pss;
+    return settled;
 }
 
 // The milliseconds of each stage the app's "started" line names.
@@ -92,7 +100,8 @@ std::map<QString, double> stagesOf(const QByteArray& log)
 // desktop. Counters: the mean milliseconds of each stage the app reports
 // ("before_main" is the rest: loading the program and its libraries) and,
 // after the last start, its resident memory and its share of it once it has
-// idled for two seconds, beside CopyQ's share, and its share once settled.
+// idled for two seconds, beside CopyQ's share, and its share and anonymous
+// memory once settled.
 void appStartUp(benchmark::State& state)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -144,7 +153,9 @@ void appStartUp(benchmark::State& state)
         state.counters[stage.toStdString() + "_ms"] = total / double(state.iterations());
     state.counters["idle_resident_MiB"] = idle;
     state.counters["idle_pss_MiB"] = idlePss;
-    state.counters["settled_pss_MiB"] = settledPssMiB(environment);
+    const Settled settled = settledMemory(environment);
+    state.counters["settled_pss_MiB"] = settled.pss;
+    state.counters["settled_anonymous_MiB"] = settled.anonymous;
     state.counters["copyq_idle_pss_MiB"] = peerIdlePssMiB(environment);
 }
 

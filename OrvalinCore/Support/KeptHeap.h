@@ -6,8 +6,8 @@
 // written: the ring's first frame after a summon wrote a few megabytes of new
 // pages, several milliseconds on a virtual machine; the MCP server read and
 // wrote each store file of a request into fresh pages as well. The app and
-// the server keep what they freed instead, up to a bound, so that a page once
-// written serves again.
+// the server keep what they freed instead, up to a bound, in one arena for
+// every thread, so that a page once written serves again.
 class KeptHeap {
 public:
     // Once, before the application (or anything large) is made.

@@ -1,6 +1,7 @@
 #include "OrvalinServices/Text/SelectionService.h"
 
 #include "OrvalinCore/Support/Clock.h"
+#include "OrvalinCore/Support/Log.h"
 #include "OrvalinCore/Support/TextRules.h"
 #include "OrvalinServices/Desktop/PermissionsManager.h"
 #include "OrvalinServices/Text/ClipboardClaim.h"
@@ -146,8 +147,10 @@ void SelectionService::syntheticCopy(PasteboardGuard::Snapshot saved, quint64 wi
     // A clipboard that never empties (a Wayland desktop ignores our writes
     // while none of our windows has the keyboard) cannot tell a copy at all.
     ClipboardClaim::whenSettled(m_later, {&m_desktop.clipboard}, [this](bool taken) {
-        if (!taken)
+        if (!taken) {
+            Log::event(QStringLiteral("selection.clearNotTaken"));
             return finishCopy(std::nullopt);
+        }
         postCopyKey();
     });
 }
@@ -170,8 +173,10 @@ void SelectionService::followTheAnswer(const QDateTime& now)
         return;
     m_copy->awaitingAnswer = false;
     const qint64 answer = m_copy->keyAt.msecsTo(now);
+    Log::event(QStringLiteral("selection.copyAnswered"), {{QStringLiteral("afterKeyMs"), double(answer)}});
     const QDateTime bound = m_copy->keyAt.addMSecs(copyBound.count());
-    m_copy->deadline = std::min(now.addMSecs(std::max<qint64>(answer, copyDeadline.count())), bound);
+    const auto least = m_desktop.ping->programAnswers() ? copyDeadline : desktopAnswerDeadline;
+    m_copy->deadline = std::min(now.addMSecs(std::max<qint64>(answer, least.count())), bound);
 }
 
 void SelectionService::pollCopy()
@@ -180,13 +185,22 @@ void SelectionService::pollCopy()
     // changed the count, so in effect this waits for text.
     if (m_desktop.clipboard.changeCount() != m_copy->countBefore) {
         const auto text = m_desktop.clipboard.plainText();
-        if (text && !text->isEmpty())
+        if (text && !text->isEmpty()) {
+            Log::event(QStringLiteral("selection.copied"),
+                       {{QStringLiteral("afterKeyMs"), double(m_copy->keyAt.msecsTo(m_desktop.clock.now()))},
+                        {QStringLiteral("characters"), double(text->size())}});
             return finishCopy(text);
+        }
     }
     const QDateTime now = m_desktop.clock.now();
     followTheAnswer(now);
-    if (now >= m_copy->deadline)
+    if (now >= m_copy->deadline) {
+        // Nothing selected, or a target too far behind: the log tells which
+        // if its copy comes later.
+        Log::event(QStringLiteral("selection.copyTimedOut"),
+                   {{QStringLiteral("afterKeyMs"), double(m_copy->keyAt.msecsTo(now))}});
         return finishCopy(std::nullopt);
+    }
     m_later.after(copyPollStep, [this] { pollCopy(); });
 }
 
@@ -224,6 +238,8 @@ void SelectionService::undoLateCopy(PasteboardGuard::Snapshot saved, quint64 wri
     if (clipboard.writeCount() != writes)
         return endLateCopyWatch();
     if (!clipboard.lastReplaceTook() && clipboard.isOwnedByTheFrontApp()) {
+        Log::event(QStringLiteral("selection.lateCopyUndone"),
+                   {{QStringLiteral("afterGivenBackMs"), double(waited.count())}});
         m_guardian.restore(saved);
         return endLateCopyWatch();
     }

@@ -58,6 +58,11 @@ public:
     // copyDeadline, and never more than copyBound from the key.
     static constexpr std::chrono::milliseconds copyDeadline{450};
     static constexpr std::chrono::milliseconds copyBound{3000};
+    // Where the desktop answers in the target's stead (Wayland), its answer
+    // tells nothing of the target: on a loaded desktop one copies over half a
+    // second after a desktop that answered within 20 ms. Its copy gets at
+    // least this long after that answer.
+    static constexpr std::chrono::milliseconds desktopAnswerDeadline{1500};
     static constexpr std::chrono::milliseconds copyPollStep{15};
     // An app may still copy after the deadline (a browser on a busy machine),
     // over the clipboard already given back; that late copy is undone while

@@ -62,9 +62,11 @@ void CenterButton::setLook(const CenterButtonView& look, double duration)
         m_leaving.reset();
         m_swap = 1;
     }
-    update();
-    if (!(previous == look) || swapsFaces)
+    // The same look again, as at every refresh of the ring, is not drawn again.
+    if (!(previous == look) || swapsFaces) {
+        update();
         emit drawnShapeChanged();
+    }
 }
 
 void CenterButton::centreOn(const QPointF& point)

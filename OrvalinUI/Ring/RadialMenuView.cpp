@@ -106,13 +106,17 @@ void RadialMenuView::refresh()
     setFixedSize(int(std::ceil(panel.width())), int(std::ceil(panel.height())));
     m_ringLayer->setGeometry(rect());
     m_draggedLayer->setGeometry(rect());
-    m_showsCatcher = m_model.isOpen() && !m_model.isPicture();
+    // The view itself paints the catcher alone, over the whole panel; its
+    // children repaint what changes in them. Repainted at every refresh, any
+    // change to an open ring sent the window system the whole ring again.
+    const bool showsCatcher = m_model.isOpen() && !m_model.isPicture();
+    if (std::exchange(m_showsCatcher, showsCatcher) != showsCatcher)
+        update();
     refreshVanels();
     refreshCentreButton();
     refreshPeekCard();
     refreshPills();
     restack();
-    update();
     // Before the first frame of what changed is painted.
     updateDrawnArea();
 }
@@ -670,18 +674,33 @@ void RadialMenuView::restack()
     m_ringLayer->setItems(ring);
     m_draggedLayer->setItems(dragged);
 
-    m_ringLayer->raise();
-    m_centre->raise();
+    std::vector<QWidget*> above{m_ringLayer, m_centre};
     // A layer's transition is drawn where the layer lies.
     const std::pair<QWidget*, Layer> layers[] = {
         {m_peek, Layer::peekCard}, {m_blockedPill, Layer::blockedPill}, {m_errorPill, Layer::errorPill}};
     for (const auto& [widget, layer] : layers) {
         if (widget)
-            widget->raise();
+            above.push_back(widget);
         for (LayerTransition* transition : transitions(layer))
-            transition->raise();
+            above.push_back(transition);
     }
-    m_draggedLayer->raise();
+    above.push_back(m_draggedLayer);
+    // A child raised repaints all it covers, and the ring's layer covers the
+    // whole panel: raised at every refresh, each change repainted the ring.
+    if (liesOnTopInOrder(above))
+        return;
+    for (QWidget* widget : above)
+        widget->raise();
+}
+
+bool RadialMenuView::liesOnTopInOrder(const std::vector<QWidget*>& bottomUp) const
+{
+    std::vector<QWidget*> stacked;
+    for (QObject* child : children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
+            stacked.push_back(widget);
+    return stacked.size() >= bottomUp.size()
+           && std::equal(bottomUp.begin(), bottomUp.end(), stacked.end() - std::ptrdiff_t(bottomUp.size()));
 }
 
 QObjectList RadialMenuView::drawingOrder() const

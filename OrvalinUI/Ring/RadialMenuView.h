@@ -247,6 +247,8 @@ private:
     void refreshPeekCard();
     void refreshPills();
     void restack();
+    // Whether these children lie above all others, in this order from the bottom.
+    bool liesOnTopInOrder(const std::vector<QWidget*>& bottomUp) const;
     void track(LayerTransition* transition, Layer layer);
     RingVanelItem* liveItem(const QUuid& id) const;
     std::vector<RingVanelItem*> itemsTopDown() const;

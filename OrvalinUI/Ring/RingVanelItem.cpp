@@ -79,12 +79,16 @@ void RingVanelItem::place(VanelView::Look look, const QPointF& centre)
 {
     stopMotion();
     const bool alike = drawsAlike(look, centre);
+    const bool wasWhole = m_appearance == 1;
     m_look = std::move(look);
     m_fromCentre = m_toCentre = m_centre = centre;
     m_fromLength = m_toLength = m_look.diameter;
     m_fromAppearance = m_toAppearance = m_appearance = 1;
     if (alike) {
-        repaint(m_geometry);
+        // Placed as it is drawn, as every vanel is at each refresh of the
+        // ring, it is not drawn again; a fade cut short is.
+        if (!wasWhole)
+            repaint(m_geometry);
         return;
     }
     m_placedFont = QApplication::font();

@@ -18,6 +18,8 @@ public:
     bool takesQuestions = true;
     // How long it takes to answer; absent: it never does.
     std::optional<std::chrono::milliseconds> answersAfter = std::chrono::milliseconds(0);
+    // False: the desktop answers in the program's stead, as on Wayland.
+    bool answeredByTheProgram = true;
     std::vector<quint64> asked;
 
     bool ask(quint64 window) override
@@ -35,6 +37,8 @@ public:
         return found != m_askedAt.end() && answersAfter
                && found->second.msecsTo(m_clock.now()) >= answersAfter->count();
     }
+
+    bool programAnswers() const override { return answeredByTheProgram; }
 
 private:
     const Clock& m_clock;

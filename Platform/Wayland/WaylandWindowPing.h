@@ -8,8 +8,8 @@ class WaylandConnection;
 struct wl_callback;
 
 // No Wayland protocol lets one client ask another, so the compositor answers
-// in the window's stead: it carries our keys to that window, and on a loaded
-// desktop it answers late as the window's program does.
+// in the window's stead: it carries our keys to that window, and its answer
+// tells that they went out, not that the window's program has handled them.
 class WaylandWindowPing final : public WindowPing {
 public:
     explicit WaylandWindowPing(WaylandConnection& connection) : m_connection(connection) {}
@@ -19,6 +19,7 @@ public:
 
     bool ask(quint64 window) override;
     bool hasAnswered(quint64 window) override;
+    bool programAnswers() const override { return false; }
 
 private:
     static void done(void* data, wl_callback* callback, uint32_t);

@@ -1,11 +1,16 @@
+#include "OrvalinCore/Support/Clock.h"
 #include "OrvalinCore/Support/Scheduler.h"
+#include "OrvalinServices/Desktop/PermissionsManager.h"
 #include "OrvalinServices/Text/ClipboardWatcher.h"
+#include "OrvalinServices/Text/SelectionService.h"
 #include "Platform/ClipboardKeeperProcess.h"
 #include "Platform/Wayland/WaylandDesktop.h"
 #include "tests/Platform/EventLoopWait.h"
 #include "tests/Platform/TextFieldWindow.h"
 #include "tests/PlatformWayland/LateSelectionReader.h"
+#include "tests/Support/TemporaryFolder.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTextBoundaryFinder>
@@ -18,6 +23,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using Toolkit = TextFieldWindow::Toolkit;
 using Which = DataControlSelections::Which;
 
@@ -177,6 +183,44 @@ TEST_F(WaylandDesktopTest, TheSelectionIsReadFromThePrimarySelectionOfTheAppInFr
     ASSERT_TRUE(desktop.toplevels.activate(selecting));
     ASSERT_EQ(settledFront(QStringLiteral("OrvalinGtkTextField")), QStringLiteral("OrvalinGtkTextField"));
     EXPECT_FALSE(desktop.primary.isOwnedByTheFrontApp());
+}
+
+// A program behind on a loaded desktop handles Ctrl+C long after the key went
+// out. The compositor answers for it at once, which tells nothing of the
+// program: its copy is still waited for and read, and the user's clipboard
+// comes back.
+TEST_F(WaylandDesktopTest, ABusyAppsCopyIsWaitedForThoughTheCompositorAnswersForIt)
+{
+    TextFieldWindow field(Toolkit::qt);
+    ASSERT_TRUE(field.isReady());
+    ASSERT_EQ(settledFront(QStringLiteral("TextFieldClient")), QStringLiteral("TextFieldClient"));
+    const QString selected = QStringLiteral("the selected words ✓");
+    field.select(selected);
+    const ClipboardItem users = textItem(QStringLiteral("what the user copied"));
+    desktop.clipboard.replace({users});
+    const std::optional<RunningApp> front = desktop.frontApp.current();
+    ASSERT_TRUE(front);
+
+    TimerScheduler scheduler;
+    PermissionsManager permissions{true, desktop.trust, desktop.secureInput};
+    TemporaryFolder state;
+    // No primary selection: the copy is the way under test.
+    SelectionService selection(permissions, JSONFileStore(state.path()), true,
+                               {desktop.accessibility, desktop.clipboard, desktop.keys, scheduler, Clock::system(),
+                                nullptr, false, &desktop.ping});
+    const auto behind = SelectionService::copyDeadline * 2;
+    QElapsedTimer took;
+    took.start();
+    field.hang(behind);
+    std::optional<SelectionResult> result;
+    selection.capture(TargetApp{.bundleID = front->appID, .window = front->window},
+                      [&](SelectionResult captured) { result = captured; });
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }, 10s));
+
+    EXPECT_EQ(result->text, selected);
+    EXPECT_EQ(result->source, SelectionSource::clipboard);
+    EXPECT_GE(took.elapsed(), behind.count());
+    EXPECT_EQ(desktop.clipboard.plainText(), QStringLiteral("what the user copied"));
 }
 
 TEST_F(WaylandDesktopTest, TheFrontAppIsTheActiveWindowAndIsBroughtBack)

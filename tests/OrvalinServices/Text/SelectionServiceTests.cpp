@@ -325,7 +325,9 @@ TEST_F(SelectionServiceTest, TheSyntheticCopyClearsPollsEvery15msAndAlwaysGivesT
 
 // The wait for the copy follows how fast the target answers a question sent
 // right after Ctrl+C: a slow one gets longer, one that cannot be asked gets
-// the usual deadline, and one that never answers ends at the bound.
+// the usual deadline, and one that never answers ends at the bound. Where the
+// desktop answers in the target's stead, the target may copy well after that
+// answer, and gets the longer wait a loaded desktop needs.
 TEST_F(SelectionServiceTest, TheCopyWaitsAsLongAsTheTargetTakesToAnswerUpToTheBound)
 {
     struct Case {
@@ -335,6 +337,7 @@ TEST_F(SelectionServiceTest, TheCopyWaitsAsLongAsTheTargetTakesToAnswerUpToTheBo
         std::optional<std::chrono::milliseconds> copiesAfter;
         std::chrono::milliseconds finishedAt;
         bool readsTheCopy;
+        bool programAnswers = true;
     };
     const Case cases[] = {
         {"cannot be asked and never copies", false, std::nullopt, std::nullopt, SelectionService::copyDeadline, false},
@@ -348,6 +351,12 @@ TEST_F(SelectionServiceTest, TheCopyWaitsAsLongAsTheTargetTakesToAnswerUpToTheBo
         {"never answers", true, std::nullopt, std::nullopt, SelectionService::copyBound, false},
         {"cannot be asked and copies after 1.2 s: too late", false, std::nullopt, 1200ms,
          SelectionService::copyDeadline, false},
+        {"the desktop answers at once, the loaded program copies after 1.2 s", true, 0ms, 1200ms, 1200ms, true,
+         false},
+        {"the desktop answers at once, the program never copies", true, 0ms, std::nullopt,
+         SelectionService::desktopAnswerDeadline, false, false},
+        {"the desktop answers after two seconds: the bound ends the wait", true, 2000ms, std::nullopt,
+         SelectionService::copyBound, false, false},
     };
     const QString copied = QStringLiteral("the selection");
     const quint64 targetWindow = 0x2a00007;
@@ -357,6 +366,7 @@ TEST_F(SelectionServiceTest, TheCopyWaitsAsLongAsTheTargetTakesToAnswerUpToTheBo
         FakeWindowPing ping(local.clock);
         ping.takesQuestions = c.takesQuestions;
         ping.answersAfter = c.answersAfter;
+        ping.answeredByTheProgram = c.programAnswers;
         if (c.copiesAfter) {
             local.keys.afterPress = [&] {
                 local.scheduler.after(*c.copiesAfter, [&] {

@@ -20,6 +20,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSet>
 #include <QSignalSpy>
@@ -979,6 +980,51 @@ TEST(RadialMenuViewTest, TakesAnOpeningInAtOnceWhenAsked)
     QApplication::processEvents();
     EXPECT_EQ(shown.view->drawnArea(), opening);
     EXPECT_EQ(changes.count(), 1);
+}
+
+// The areas of a widget painted while it is watched.
+class PaintedAreas final : public QObject {
+public:
+    explicit PaintedAreas(QWidget& widget) : m_widget(widget) { widget.installEventFilter(this); }
+    ~PaintedAreas() override { m_widget.removeEventFilter(this); }
+    PaintedAreas(const PaintedAreas&) = delete;
+    PaintedAreas& operator=(const PaintedAreas&) = delete;
+
+    QRegion painted;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_widget && event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget& m_widget;
+};
+
+// Once the open ring is drawn, a change to one vanel repaints that vanel
+// alone: a frame that repaints the whole panel sends the window system the
+// whole picture again.
+TEST(RadialMenuViewTest, OnceOpenAChangeRepaintsOnlyWhatItChanges)
+{
+    auto model = liveModel(sampleVanels(12));
+    model->setReduceMotion([] { return true; });
+    Shown shown(std::move(model));
+    // The opening's own frames are over.
+    QTest::qWait(50);
+    const RingModel::Placed& highlighted = shown.placed(3);
+    const QRect item = shown.view->item(highlighted.id)->geometry();
+    ASSERT_FALSE(item.isEmpty());
+
+    PaintedAreas areas(*shown.view);
+    shown.model->setHighlightedSlot(highlighted.slot);
+    QTest::qWait(50);
+    EXPECT_TRUE(areas.painted.intersects(item)) << "the highlight was not drawn";
+    const QRect changed = item | shown.view->item(highlighted.id)->geometry();
+    const QRect bounds = areas.painted.boundingRect();
+    EXPECT_TRUE(changed.contains(bounds)) << "painted " << bounds.width() << "x" << bounds.height() << " of a "
+                                          << shown.view->width() << "x" << shown.view->height() << " view";
 }
 
 // Where nothing is cut to the drawn area it is not found at all (a large
