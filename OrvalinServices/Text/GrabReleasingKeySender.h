@@ -26,6 +26,7 @@ public:
         m_releaseGrabs();
         m_keys.typeCharacter(character);
     }
+    void whenDelivered(std::function<void(bool)> then) override { m_keys.whenDelivered(std::move(then)); }
 
 private:
     KeySender& m_keys;

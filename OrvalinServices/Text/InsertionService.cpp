@@ -235,9 +235,18 @@ void InsertionService::typeFrom(QStringList characters, qsizetype index, const T
         return done(InsertionError::targetChanged);
     if (m_desktop.keyboard && m_desktop.keyboard->isKeyDown(keyEscape))
         return done(InsertionError::stopped);
+    // Each character waits until the desktop took the one before: typing
+    // keeps the desktop's pace, Escape and a change of window stop it in
+    // time, and a key the desktop refused ends it there.
     const auto typeNext = [this, characters, index, target, done](std::optional<InsertionError>) {
-        m_later.after(typingPause, [this, characters, index, target, done] {
-            typeFrom(characters, index + 1, target, done);
+        m_events.whenDelivered([this, characters, index, target, done](bool delivered) {
+            if (!delivered) {
+                Log::event(QStringLiteral("insert.keysNotDelivered"), {{QStringLiteral("typed"), double(index)}});
+                return done(InsertionError::failed);
+            }
+            m_later.after(typingPause, [this, characters, index, target, done] {
+                typeFrom(characters, index + 1, target, done);
+            });
         });
     };
     const QString& character = characters.at(index);

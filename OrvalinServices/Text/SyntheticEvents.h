@@ -18,6 +18,7 @@ public:
     void postControlKey(quint32 key) { m_keys.pressKey(key, KeySender::Modifier::control); }
     void postKey(quint32 key, KeySender::Modifier modifier) { m_keys.pressKey(key, modifier); }
     void postCharacter(const QString& character) { m_keys.typeCharacter(character); }
+    void whenDelivered(std::function<void(bool)> then) { m_keys.whenDelivered(std::move(then)); }
 
 private:
     KeySender& m_keys;

@@ -3,10 +3,13 @@
 #include "Platform/KeySender.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // Records every press in order; `afterPress` runs after each, so a test can
-// change the world half-way through typing.
+// change the world half-way through typing. While `holdDelivery` is set, a
+// wait for delivery lasts until deliver() says how it went, as with a desktop
+// that takes keys over the bus.
 class FakeKeySender final : public KeySender {
 public:
     struct Press {
@@ -17,6 +20,7 @@ public:
     };
     std::vector<Press> presses;
     std::function<void()> afterPress;
+    bool holdDelivery = false;
 
     void pressKey(quint32 keysym, Modifier modifier) override
     {
@@ -30,4 +34,21 @@ public:
         if (afterPress)
             afterPress();
     }
+    void whenDelivered(std::function<void(bool)> then) override
+    {
+        if (holdDelivery)
+            m_waiters.push_back(std::move(then));
+        else
+            then(true);
+    }
+    // Whether anything waits for delivery.
+    bool awaited() const { return !m_waiters.empty(); }
+    void deliver(bool delivered)
+    {
+        for (auto& waiter : std::exchange(m_waiters, {}))
+            waiter(delivered);
+    }
+
+private:
+    std::vector<std::function<void(bool)>> m_waiters;
 };

@@ -1,5 +1,6 @@
 #include "Platform/Portal/RemoteDesktopKeyboard.h"
 
+#include "OrvalinCore/Support/Log.h"
 #include "Platform/Portal/PortalRequest.h"
 #include "Platform/Portal/PortalSession.h"
 
@@ -164,6 +165,8 @@ void RemoteDesktopKeyboard::setState(State state)
         onStateChanged();
 }
 
+// Modifiers go down one by one, each once the desktop took the one before,
+// so that the key never arrives ahead of them.
 void RemoteDesktopKeyboard::pressKey(quint32 keysym, Modifier modifier)
 {
     std::vector<quint32> held;
@@ -172,11 +175,10 @@ void RemoteDesktopKeyboard::pressKey(quint32 keysym, Modifier modifier)
     if (modifier == Modifier::shift || modifier == Modifier::controlShift)
         held.push_back(XKB_KEY_Shift_L);
     for (const quint32 key : held)
-        press(key, true);
-    press(keysym, true);
-    press(keysym, false);
+        queue({{key, true}});
+    queue({{keysym, true}, {keysym, false}});
     for (auto key = held.rbegin(); key != held.rend(); ++key)
-        press(*key, false);
+        queue({{*key, false}});
 }
 
 void RemoteDesktopKeyboard::typeCharacter(const QString& character)
@@ -186,39 +188,90 @@ void RemoteDesktopKeyboard::typeCharacter(const QString& character)
     // own layout.
     for (const char32_t codePoint : character.toUcs4()) {
         const quint32 keysym = xkb_utf32_to_keysym(codePoint);
-        press(keysym, true);
-        press(keysym, false);
+        queue({{keysym, true}, {keysym, false}});
     }
 }
 
-// The portal may take calls on threads of its own (xdg-desktop-portal does):
-// each key goes once the one before it was taken, or a release could
-// overtake its press and leave the key held.
-void RemoteDesktopKeyboard::press(quint32 keysym, bool down)
+void RemoteDesktopKeyboard::whenDelivered(std::function<void(bool)> then)
 {
-    if (m_state != State::started || !m_session || keysym == 0)
+    if (m_unanswered == 0 && m_queued.empty())
+        return then(!m_failed);
+    m_deliveryWaiters.push_back(std::move(then));
+}
+
+// A key's press and release go together: a client repeats a key held longer
+// than its repeat delay, and a loaded portal can take that long to answer.
+// The next stroke waits for their answers, as the portal may run calls on
+// threads of its own (xdg-desktop-portal does) and take a later key first.
+void RemoteDesktopKeyboard::queue(Stroke stroke)
+{
+    const bool idle = m_unanswered == 0 && m_queued.empty();
+    if (idle)
+        m_failed = false;
+    else if (m_failed)
         return;
-    m_queued.push_back({keysym, down});
-    if (!m_sending)
+    if (m_state != State::started || !m_session)
+        return giveUp(QStringLiteral("no remote desktop session"));
+    std::erase_if(stroke, [](const KeyEvent& event) { return event.keysym == 0; });
+    if (stroke.empty())
+        return;
+    m_queued.push_back(std::move(stroke));
+    if (m_unanswered == 0)
         sendNext();
 }
 
 void RemoteDesktopKeyboard::sendNext()
 {
-    m_sending = !m_queued.empty() && m_state == State::started && m_session;
-    if (!m_sending) {
-        m_queued.clear();
-        return;
-    }
-    const auto [keysym, down] = m_queued.front();
+    if (m_queued.empty())
+        return settle();
+    if (m_state != State::started || !m_session)
+        return giveUp(QStringLiteral("no remote desktop session"));
+    const Stroke stroke = std::move(m_queued.front());
     m_queued.pop_front();
+    for (const KeyEvent& event : stroke)
+        send(event);
+}
+
+void RemoteDesktopKeyboard::send(const KeyEvent& event)
+{
+    if (event.down)
+        m_held.push_back(event.keysym);
+    else
+        std::erase(m_held, event.keysym);
     QDBusMessage message = QDBusMessage::createMethodCall(PortalRequest::service, PortalRequest::path, interface,
                                                           QStringLiteral("NotifyKeyboardKeysym"));
-    message << QVariant::fromValue(QDBusObjectPath(m_session->handle())) << QVariantMap() << int(keysym)
-            << uint(down ? 1 : 0);
+    message << QVariant::fromValue(QDBusObjectPath(m_session->handle())) << QVariantMap() << int(event.keysym)
+            << uint(event.down ? 1 : 0);
+    ++m_unanswered;
     auto* sent = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
     connect(sent, &QDBusPendingCallWatcher::finished, this, [this, sent] {
         sent->deleteLater();
-        sendNext();
+        --m_unanswered;
+        if (sent->isError() && !m_failed)
+            giveUp(sent->error().name() + QStringLiteral(": ") + sent->error().message());
+        if (m_unanswered == 0)
+            sendNext();
     });
+}
+
+// The rest of the keys would leave a hole in the text: they are dropped, and
+// what is down is let go, so that no key stays held.
+void RemoteDesktopKeyboard::giveUp(const QString& why)
+{
+    m_failed = true;
+    m_queued.clear();
+    Log::warning(QStringLiteral("The desktop did not take a typed key (%1), so typing stopped.").arg(why));
+    if (m_session && m_state == State::started) {
+        for (const quint32 key : std::vector<quint32>(m_held.rbegin(), m_held.rend()))
+            m_queued.push_back({{key, false}});
+    }
+    m_held.clear();
+    if (m_unanswered == 0)
+        sendNext();
+}
+
+void RemoteDesktopKeyboard::settle()
+{
+    for (auto& waiter : std::exchange(m_deliveryWaiters, {}))
+        waiter(!m_failed);
 }

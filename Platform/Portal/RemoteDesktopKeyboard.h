@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class PortalSession;
 class QSettings;
@@ -72,6 +73,7 @@ public:
 
     void pressKey(quint32 keysym, Modifier modifier) override;
     void typeCharacter(const QString& character) override;
+    void whenDelivered(std::function<void(bool delivered)> then) override;
 
     std::function<void()> onStateChanged;
 
@@ -82,8 +84,18 @@ private:
     void startSession();
     void finish(uint response, const QVariantMap& results);
     void setState(State state);
-    void press(quint32 keysym, bool down);
+    struct KeyEvent {
+        quint32 keysym = 0;
+        bool down = false;
+    };
+    // Events sent back to back; the next stroke waits for their answers.
+    using Stroke = std::vector<KeyEvent>;
+
+    void queue(Stroke stroke);
     void sendNext();
+    void send(const KeyEvent& event);
+    void giveUp(const QString& why);
+    void settle();
 
     QDBusConnection m_bus;
     QSettings& m_saved;
@@ -94,7 +106,13 @@ private:
     bool m_versionAwaited = false;
     bool m_startAwaited = false;
     std::unique_ptr<PortalSession> m_session;
-    // Keys waiting for the one before them to be taken: keysym and down.
-    std::deque<std::pair<quint32, bool>> m_queued;
-    bool m_sending = false;
+    // Strokes waiting for the one before them to be taken.
+    std::deque<Stroke> m_queued;
+    int m_unanswered = 0;
+    // Pressed, their release not sent yet.
+    std::vector<quint32> m_held;
+    // Whether a key of the strokes sent since the keyboard was last idle
+    // failed to reach the desktop.
+    bool m_failed = false;
+    std::vector<std::function<void(bool)>> m_deliveryWaiters;
 };

@@ -11,7 +11,9 @@
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -153,21 +155,95 @@ TEST_F(RemoteDesktopFixture, AskingAgainAfterARefusalCanStillTurnIntoTyping)
     ASSERT_TRUE(waitUntil([&] { return standIn->keys.size() == 2; }));
 }
 
-// A portal that takes calls on several threads could run a release before
-// its press: each key waits until the one before it was taken.
-TEST_F(RemoteDesktopFixture, EachKeyGoesOnlyOnceThePortalTookTheOneBefore)
+// A loaded portal answers late. Were a key's release to wait for the answer
+// to its press, the key would stay down long enough for the client to
+// repeat it; were the next key not to wait, a portal that runs calls on
+// threads of its own could take it first.
+TEST_F(RemoteDesktopFixture, AKeysReleaseFollowsItsPressAtOnceAndTheNextKeyWaitsForTheirAnswers)
 {
     std::unique_ptr<RemoteDesktopKeyboard> keyboard = start();
     ASSERT_TRUE(settled(*keyboard));
     standIn->holdKeyAnswers = true;
     keyboard->typeCharacter(QStringLiteral("a"));
     keyboard->typeCharacter(QStringLiteral("b"));
-    const std::vector<Key> typed{{XKB_KEY_a, 1}, {XKB_KEY_a, 0}, {XKB_KEY_b, 1}, {XKB_KEY_b, 0}};
-    for (std::size_t taken = 1; taken <= typed.size(); ++taken) {
-        ASSERT_TRUE(waitUntil([&] { return standIn->keys.size() == taken; }));
+    keyboard->pressKey(XKB_KEY_v, KeySender::Modifier::control);
+    bool delivered = false;
+    keyboard->whenDelivered([&](bool ok) { delivered = ok; });
+    // What reaches the portal before it answers anything of it.
+    const std::vector<std::vector<Key>> strokes{
+        {{XKB_KEY_a, 1}, {XKB_KEY_a, 0}},
+        {{XKB_KEY_b, 1}, {XKB_KEY_b, 0}},
+        {{XKB_KEY_Control_L, 1}},
+        {{XKB_KEY_v, 1}, {XKB_KEY_v, 0}},
+        {{XKB_KEY_Control_L, 0}},
+    };
+    std::vector<Key> expected;
+    for (const std::vector<Key>& stroke : strokes) {
+        expected.insert(expected.end(), stroke.begin(), stroke.end());
+        ASSERT_TRUE(waitUntil([&] { return standIn->keys.size() >= expected.size(); }))
+            << ::testing::PrintToString(standIn->keys);
         waitUntil([] { return false; }, std::chrono::milliseconds(100));
-        EXPECT_EQ(standIn->keys, std::vector<Key>(typed.begin(), typed.begin() + std::ptrdiff_t(taken)));
+        EXPECT_EQ(standIn->keys, expected);
+        EXPECT_FALSE(delivered);
         standIn->answerHeldKeys();
+    }
+    EXPECT_TRUE(waitUntil([&] { return delivered; }));
+}
+
+// A key the portal refuses ends the typing: nothing after it goes, what is
+// held is let go, and the wait for delivery hears of it. Typing asked for
+// afterwards goes again.
+TEST_F(RemoteDesktopFixture, AKeyThePortalRefusesEndsTheTypingWithNothingLeftDown)
+{
+    struct Case {
+        const char* what;
+        std::size_t refused;
+        std::function<void(RemoteDesktopKeyboard&)> type;
+        std::vector<Key> sent;
+    };
+    const auto typeAbc = [](RemoteDesktopKeyboard& keyboard) {
+        for (const char* letter : {"a", "b", "c"})
+            keyboard.typeCharacter(QString::fromLatin1(letter));
+    };
+    const Case cases[] = {
+        {"a typed letter", 2, typeAbc, {{XKB_KEY_a, 1}, {XKB_KEY_a, 0}, {XKB_KEY_b, 1}, {XKB_KEY_b, 0}}},
+        {"the Control of a paste key", 0,
+         [](RemoteDesktopKeyboard& keyboard) { keyboard.pressKey(XKB_KEY_v, KeySender::Modifier::control); },
+         {{XKB_KEY_Control_L, 1}, {XKB_KEY_Control_L, 0}}},
+        {"the key under Control and Shift", 2,
+         [](RemoteDesktopKeyboard& keyboard) {
+             keyboard.pressKey(XKB_KEY_V, KeySender::Modifier::controlShift);
+             keyboard.typeCharacter(QStringLiteral("x"));
+         },
+         {{XKB_KEY_Control_L, 1},
+          {XKB_KEY_Shift_L, 1},
+          {XKB_KEY_V, 1},
+          {XKB_KEY_V, 0},
+          {XKB_KEY_Shift_L, 0},
+          {XKB_KEY_Control_L, 0}}},
+    };
+    std::unique_ptr<RemoteDesktopKeyboard> keyboard = start();
+    ASSERT_TRUE(settled(*keyboard));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        standIn->keys.clear();
+        standIn->refuseKeyAt = c.refused;
+        c.type(*keyboard);
+        std::optional<bool> delivered;
+        keyboard->whenDelivered([&](bool ok) { delivered = ok; });
+        ASSERT_TRUE(waitUntil([&] { return delivered.has_value(); }));
+        EXPECT_EQ(delivered, false);
+        waitUntil([] { return false; }, std::chrono::milliseconds(100));
+        EXPECT_EQ(standIn->keys, c.sent);
+
+        standIn->refuseKeyAt.reset();
+        standIn->keys.clear();
+        keyboard->typeCharacter(QStringLiteral("z"));
+        delivered.reset();
+        keyboard->whenDelivered([&](bool ok) { delivered = ok; });
+        ASSERT_TRUE(waitUntil([&] { return delivered.has_value(); }));
+        EXPECT_EQ(delivered, true);
+        EXPECT_EQ(standIn->keys, (std::vector<Key>{{XKB_KEY_z, 1}, {XKB_KEY_z, 0}}));
     }
 }
 

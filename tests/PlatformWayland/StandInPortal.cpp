@@ -220,7 +220,10 @@ bool StandInPortal::remoteDesktop(const QDBusMessage& message, const QDBusConnec
     }
     if (message.member() == QLatin1String("NotifyKeyboardKeysym")) {
         keys.emplace_back(arguments.value(2).toInt(), arguments.value(3).toUInt());
-        if (holdKeyAnswers)
+        if (refuseKeyAt == keys.size() - 1)
+            connection.send(message.createErrorReply(
+                QDBusError::Failed, QStringLiteral("Session doesn't have access to a device of type: keyboard")));
+        else if (holdKeyAnswers)
             m_heldKeyAnswers.emplace_back(message.createReply(), connection);
         else
             connection.send(message.createReply());

@@ -59,6 +59,9 @@ public:
     std::vector<std::pair<int, uint>> keys;
     // Keys are taken, and answered only when answerHeldKeys() says so.
     bool holdKeyAnswers = false;
+    // The key (counted in `keys`) answered with an error, as the portal
+    // answers for a session that has no keyboard any more.
+    std::optional<std::size_t> refuseKeyAt;
 
     // Clipboard: whether the desktop refuses a session's request for it.
     bool refuseClipboard = false;

@@ -683,6 +683,29 @@ TEST_F(InsertionServiceTest, TypingPausesAfterEveryCharacter)
     EXPECT_TRUE(outcome.finished);
 }
 
+// Keys that go over the bus reach the desktop later: the next character
+// waits for the one before, and one the desktop refused ends the typing.
+TEST_F(InsertionServiceTest, EachCharacterWaitsUntilTheDesktopTookTheOneBefore)
+{
+    keys.holdDelivery = true;
+    auto service = makeService();
+    Inserted outcome;
+    service->type(QStringLiteral("abc"), target, outcome.completion());
+    scheduler.advance(100ms);
+    EXPECT_EQ(keys.presses, std::vector<Press>{character("a")});
+    ASSERT_TRUE(keys.awaited());
+    keys.deliver(true);
+    scheduler.advance(6ms);
+    EXPECT_EQ(keys.presses, (std::vector<Press>{character("a"), character("b")}));
+    EXPECT_FALSE(outcome.finished);
+
+    keys.deliver(false);
+    scheduler.advance(100ms);
+    EXPECT_TRUE(outcome.finished);
+    EXPECT_EQ(outcome.error, InsertionError::failed);
+    EXPECT_EQ(keys.presses, (std::vector<Press>{character("a"), character("b")}));
+}
+
 TEST_F(InsertionServiceTest, TypingStopsOnEscapeOrWhenTheFrontWindowChanges)
 {
     struct Case {
