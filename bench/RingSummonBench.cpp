@@ -416,7 +416,7 @@ void ringSummonWarm(benchmark::State& state)
 // compositing manager runs: a bare window of the panel's size and place, cut
 // to the same shape the way the panel's is, mapped and filled, until the X
 // server has answered. It is the floor of ringSummonWarm at the same size on
-// that desktop; it goes around the window manager, which a panel cannot.
+// that desktop; it goes around the window manager, as the panel there does.
 void ringShapeFloor(benchmark::State& state)
 {
     const auto summon = CentreSummon::make(state, int(state.range(0)));

@@ -78,6 +78,9 @@ void X11FloatingPanel::setDrawnArea(const QRegion& area)
 {
     m_drawnArea = area;
     applyCut();
+    // No window manager to let go of it: back as soon as it is cut anew.
+    if (m_reshaping && bypassesWindowManager())
+        showOnceLetGo();
 }
 
 void X11FloatingPanel::watchCut(std::function<void(bool)> cuts)
@@ -187,7 +190,9 @@ void X11FloatingPanel::lendKeyboard(bool lent)
 void X11FloatingPanel::showOnceLetGo()
 {
     const X11Display& x = X11Display::shared();
-    const auto managed = x.windowListProperty(x.root(), "_NET_CLIENT_LIST_STACKING");
+    const auto managed = bypassesWindowManager()
+                             ? std::vector<unsigned long>{}
+                             : x.windowListProperty(x.root(), "_NET_CLIENT_LIST_STACKING");
     const bool letGo = std::find(managed.begin(), managed.end(), m_window.winId()) == managed.end();
     if (!letGo && !m_letGoWait.hasExpired(letGoWaitAtMost.count())) {
         m_letGoCheck.start();
@@ -243,8 +248,14 @@ void X11FloatingPanel::orderFront()
     if (m_reshaping)
         return;
     m_letGoCheck.stop();
-    if (!m_window.isVisible())
-        askForEveryDesktop();
+    if (!m_window.isVisible()) {
+        chooseWindowManaged();
+        // Made now, so that it is cut before it first shows.
+        m_window.create();
+        // A window past the window manager shows on every desktop as it is.
+        if (!bypassesWindowManager())
+            askForEveryDesktop();
+    }
     if (m_cut && !m_shaped)
         applyCut();
     m_window.show();
@@ -292,6 +303,31 @@ void X11FloatingPanel::readyForFrame(const QSizeF& size)
         KeptHeap::giveBackFreedMemory();
     else
         X11FrameReadying::readyHeap(std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4);
+}
+
+bool X11FloatingPanel::bypassesWindowManager() const
+{
+    return m_window.flags().testFlag(Qt::X11BypassWindowManagerHint);
+}
+
+// Without a compositing manager most of a large ring's opening is the X
+// server's work with its shape, and the window manager's frame doubles it:
+// the frame is cut alike, copied anew at each change, and mapped with the
+// window. Past the window manager, the panel has no frame, and keeps what
+// the manager gave it: the server keeps it above the managed windows, whose
+// frames the manager stacks only among its own windows, full-screen ones
+// too; it shows on every desktop; and it never takes the keyboard, whose
+// ring keys are grabbed on the root. Where the panel must hold the keyboard,
+// only the window manager can hand it over. Only an unmapped window can
+// change sides.
+void X11FloatingPanel::chooseWindowManaged()
+{
+    const bool bypass = !m_keyboard && desktopCuts();
+    if (bypass == bypassesWindowManager())
+        return;
+    Qt::WindowFlags flags = m_window.flags();
+    flags.setFlag(Qt::X11BypassWindowManagerHint, bypass);
+    m_window.setFlags(flags);
 }
 
 // Qt has no flag for "on every desktop" nor for staying out of the task bar

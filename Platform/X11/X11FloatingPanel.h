@@ -14,8 +14,9 @@ class QWindow;
 class X11PanelKeyboard;
 
 // Makes a Qt window the floating panel on X11: a frameless utility window kept
-// above the others and on every desktop, which the window manager never gives
-// the keyboard focus, so that the app in front stays the one typed into.
+// above the others and on every desktop, which never takes the keyboard focus
+// unless lent it, so that the app in front stays the one typed into. Where
+// the window is cut, it goes past the window manager.
 class X11FloatingPanel final : public FloatingPanel {
 public:
     // The window must outlive this; its flags are set here, before it is shown.
@@ -55,6 +56,8 @@ public:
 
 private:
     void askForEveryDesktop() const;
+    void chooseWindowManaged();
+    bool bypassesWindowManager() const;
     void applyCut();
     static bool desktopCuts();
     void checkTakenIn();

@@ -4,6 +4,7 @@
 #include "Platform/QtScreens.h"
 #include "Platform/X11/X11AppActivator.h"
 #include "Platform/X11/X11ClickMonitor.h"
+#include "Platform/X11/X11Compositing.h"
 #include "Platform/X11/X11Display.h"
 #include "Platform/X11/X11FloatingPanel.h"
 #include "Platform/X11/X11PanelKeyboard.h"
@@ -20,6 +21,7 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QRasterWindow>
@@ -82,15 +84,88 @@ bool hasState(unsigned long window, const char* state)
     return std::count(states.begin(), states.end(), X11Display::shared().atom(state)) == 1;
 }
 
-// Lower in the window manager's stacking list means further back.
+// Lower in the X server's stack of the root's children means further back:
+// what the user sees, with or without the window manager's frame.
 std::optional<size_t> stackingIndex(unsigned long window)
 {
     const X11Display& x = X11Display::shared();
-    const auto stack = x.windowListProperty(x.root(), "_NET_CLIENT_LIST_STACKING");
-    const auto it = std::find(stack.begin(), stack.end(), window);
+    const std::optional<unsigned long> top = X11WindowArrival::topLevelOf(window);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!top || !XQueryTree(x.display(), x.root(), &root, &parent, &children, &count))
+        return std::nullopt;
+    const std::vector<Window> stack(children, children + count);
+    if (children)
+        XFree(children);
+    const auto it = std::find(stack.begin(), stack.end(), *top);
     if (it == stack.end())
         return std::nullopt;
     return static_cast<size_t>(it - stack.begin());
+}
+
+// The child of the root window a press at a desktop point goes to, as the
+// X server routes it now (window shapes included).
+std::optional<unsigned long> topLevelAt(const QPointF& desktop)
+{
+    const X11Display& x = X11Display::shared();
+    int atX = 0;
+    int atY = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(x.display(), x.root(), x.root(), qRound(desktop.x()), qRound(desktop.y()), &atX,
+                               &atY, &child)
+        || !child)
+        return std::nullopt;
+    return child;
+}
+
+bool isManaged(unsigned long window)
+{
+    const X11Display& x = X11Display::shared();
+    const auto managed = x.windowListProperty(x.root(), "_NET_CLIENT_LIST_STACKING");
+    return std::find(managed.begin(), managed.end(), window) != managed.end();
+}
+
+bool isViewable(unsigned long window)
+{
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(X11Display::shared().display(), window, &attributes)
+           && attributes.map_state == IsViewable;
+}
+
+void switchToDesktop(unsigned long desktop)
+{
+    const X11Display& x = X11Display::shared();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = x.root();
+    event.xclient.message_type = x.atom("_NET_CURRENT_DESKTOP");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(desktop);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x.display(), x.root(), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(x.display());
+}
+
+// Still shown once the user went to another desktop, and back.
+bool showsOnAnotherDesktop(unsigned long window)
+{
+    const X11Display& x = X11Display::shared();
+    const auto current = [&] { return x.cardinalProperty(x.root(), "_NET_CURRENT_DESKTOP").value_or(0); };
+    const unsigned long before = current();
+    const unsigned long other = before == 0 ? 1 : 0;
+    switchToDesktop(other);
+    const bool switched = waitUntil([&] { return current() == other; });
+    // The window manager hides the windows of the desktop left as it switches.
+    waitUntil([] { return false; }, 200ms);
+    const bool shown = isViewable(window);
+    switchToDesktop(before);
+    waitUntil([&] { return current() == before; });
+    // Openbox names the desktop in the screen's middle for most of a second,
+    // over the windows a test presses next.
+    waitUntil([] { return false; }, 1200ms);
+    return switched && shown;
 }
 
 void clickAt(const QPointF& desktop, int button = 1)
@@ -98,6 +173,31 @@ void clickAt(const QPointF& desktop, int button = 1)
     xdotool({QStringLiteral("mousemove"), QString::number(qRound(desktop.x())), QString::number(qRound(desktop.y())),
              QStringLiteral("click"), QString::number(button)});
 }
+
+// Owns the selection a compositing manager of the default screen holds, on a
+// connection of its own, as one does from its start to its end.
+class StandInCompositingManager {
+public:
+    StandInCompositingManager() : m_display(XOpenDisplay(nullptr))
+    {
+        if (!m_display)
+            return;
+        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(m_display));
+        const Window owner = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
+        XSetSelectionOwner(m_display, XInternAtom(m_display, name.constData(), False), owner, CurrentTime);
+        XSync(m_display, False);
+    }
+    ~StandInCompositingManager()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    StandInCompositingManager(const StandInCompositingManager&) = delete;
+    StandInCompositingManager& operator=(const StandInCompositingManager&) = delete;
+
+private:
+    Display* m_display;
+};
 
 struct FloatingPanelX11Test : ::testing::Test {
     TextFieldWindow app;
@@ -113,6 +213,9 @@ struct FloatingPanelX11Test : ::testing::Test {
     QRectF appBounds() { return windows.placement(front->window).value_or(ScreenWindows::Placement{}).bounds; }
 };
 
+// With a compositing manager the window manager keeps the panel above the
+// others and on every desktop; without one, where the panel is cut, the X
+// server does, as the panel goes past the window manager.
 TEST_F(FloatingPanelX11Test, ThePanelStandsAtItsAnchorAboveTheAppAndAClickLeavesTheAppActive)
 {
     QtScreens screens;
@@ -125,45 +228,58 @@ TEST_F(FloatingPanelX11Test, ThePanelStandsAtItsAnchorAboveTheAppAndAClickLeaves
     EXPECT_NEAR(button.x(), target.x(), 1e-6);
     EXPECT_NEAR(button.y(), target.y(), 1e-6);
 
-    PressCountingWindow window;
-    X11FloatingPanel panel(window);
-    const QRectF frame = FlowerPlacement::closedFrame(button, buttonDiameter);
-    panel.setFrame(frame);
-    panel.orderFront();
-    const unsigned long id = panel.windowID();
-    ASSERT_NE(id, 0u);
-    const QRectF expected = space.toDesktop(frame);
-    EXPECT_TRUE(waitUntil([&] {
-        const auto shown = windows.placement(id);
-        return shown && shown->bounds == expected;
-    })) << "the panel is not at its anchor";
-    // On every desktop: openbox says so by the desktop number alone.
-    EXPECT_TRUE(waitUntil([&] {
-        const auto desktop = X11Display::shared().cardinalProperty(id, "_NET_WM_DESKTOP");
-        return desktop && static_cast<quint32>(*desktop) == 0xFFFFFFFFu;
-    }));
-    EXPECT_TRUE(hasState(id, "_NET_WM_STATE_ABOVE"));
-    EXPECT_TRUE(hasState(id, "_NET_WM_STATE_SKIP_TASKBAR"));
-    EXPECT_TRUE(hasState(id, "_NET_WM_STATE_SKIP_PAGER"));
+    for (const bool compositing : {false, true}) {
+        SCOPED_TRACE(compositing ? "compositing manager" : "none");
+        std::optional<StandInCompositingManager> manager;
+        if (compositing)
+            manager.emplace();
+        ASSERT_TRUE(waitUntil([&] { return X11Compositing::isActive() == compositing; }));
+        PressCountingWindow window;
+        X11FloatingPanel panel(window);
+        const QRectF frame = FlowerPlacement::closedFrame(button, buttonDiameter);
+        panel.setFrame(frame);
+        panel.orderFront();
+        const unsigned long id = panel.windowID();
+        ASSERT_NE(id, 0u);
+        const QRectF expected = space.toDesktop(frame);
+        EXPECT_TRUE(waitUntil([&] {
+            const auto shown = windows.placement(id);
+            return shown && shown->bounds == expected;
+        })) << "the panel is not at its anchor";
+        const std::optional<unsigned long> top = X11WindowArrival::topLevelOf(id);
+        ASSERT_TRUE(top);
+        EXPECT_EQ(*top == id, !compositing) << "framed by the window manager: " << (*top != id);
+        if (compositing) {
+            // On every desktop: openbox says so by the desktop number alone.
+            EXPECT_TRUE(waitUntil([&] {
+                const auto desktop = X11Display::shared().cardinalProperty(id, "_NET_WM_DESKTOP");
+                return desktop && static_cast<quint32>(*desktop) == 0xFFFFFFFFu;
+            }));
+            EXPECT_TRUE(hasState(id, "_NET_WM_STATE_ABOVE"));
+            EXPECT_TRUE(hasState(id, "_NET_WM_STATE_SKIP_TASKBAR"));
+            EXPECT_TRUE(hasState(id, "_NET_WM_STATE_SKIP_PAGER"));
+        }
 
-    // Raising the app keeps it under the panel.
-    X11AppActivator activator;
-    ASSERT_TRUE(activator.activate(app.pid(), front->window));
-    waitUntil([] { return false; }, 300ms);
-    const auto panelLevel = stackingIndex(id);
-    const auto appLevel = stackingIndex(front->window);
-    ASSERT_TRUE(panelLevel && appLevel);
-    EXPECT_GT(*panelLevel, *appLevel);
+        // Raising the app keeps it under the panel.
+        X11AppActivator activator;
+        ASSERT_TRUE(activator.activate(app.pid(), front->window));
+        waitUntil([] { return false; }, 300ms);
+        const auto panelLevel = stackingIndex(id);
+        const auto appLevel = stackingIndex(front->window);
+        ASSERT_TRUE(panelLevel && appLevel);
+        EXPECT_GT(*panelLevel, *appLevel);
 
-    clickAt(space.toDesktop(button));
-    ASSERT_TRUE(waitUntil([&] { return window.presses == 1; })) << "the click never reached the panel";
-    waitUntil([] { return false; }, 300ms);
-    const X11Display& x = X11Display::shared();
-    EXPECT_EQ(x.windowProperty(x.root(), "_NET_ACTIVE_WINDOW"), front->window);
-    EXPECT_EQ(panel.frame(), frame);
+        clickAt(space.toDesktop(button));
+        ASSERT_TRUE(waitUntil([&] { return window.presses == 1; })) << "the click never reached the panel";
+        waitUntil([] { return false; }, 300ms);
+        const X11Display& x = X11Display::shared();
+        EXPECT_EQ(x.windowProperty(x.root(), "_NET_ACTIVE_WINDOW"), front->window);
+        EXPECT_EQ(panel.frame(), frame);
+        EXPECT_TRUE(showsOnAnotherDesktop(id));
 
-    panel.orderOut();
-    EXPECT_TRUE(waitUntil([&] { return !windows.placement(id); }));
+        panel.orderOut();
+        EXPECT_TRUE(waitUntil([&] { return !windows.placement(id); }));
+    }
 }
 
 // Where the ring's keys can reach it only through the keyboard (GNOME's X11
@@ -180,7 +296,9 @@ TEST_F(FloatingPanelX11Test, ThePanelHoldsTheKeyboardOnlyWhileItIsWantedAndGives
     panel->setFrame(frame);
     panel->orderFront();
     const unsigned long id = panel->windowID();
-    ASSERT_TRUE(waitUntil([&] { return stackingIndex(id).has_value(); }));
+    // Only the window manager can hand the keyboard over: the panel stays
+    // its window where no compositing manager runs too.
+    ASSERT_TRUE(waitUntil([&] { return isManaged(id); }));
     const X11Display& x = X11Display::shared();
     const auto active = [&] { return x.windowProperty(x.root(), "_NET_ACTIVE_WINDOW"); };
 
@@ -197,7 +315,7 @@ TEST_F(FloatingPanelX11Test, ThePanelHoldsTheKeyboardOnlyWhileItIsWantedAndGives
         keyboard.setKeyboardWanted(false);
         EXPECT_TRUE(waitUntil([&] { return active() == front->window; })) << "the app never got it back";
         EXPECT_TRUE(waitUntil([] { return QGuiApplication::focusWindow() == nullptr; }));
-        EXPECT_TRUE(waitUntil([&] { return stackingIndex(id).has_value(); })) << "the panel left the screen";
+        EXPECT_TRUE(waitUntil([&] { return isManaged(id) && isViewable(id); })) << "the panel left the screen";
         EXPECT_TRUE(hasState(id, "_NET_WM_STATE_ABOVE"));
         const auto shown = windows.placement(id);
         ASSERT_TRUE(shown);
@@ -231,21 +349,6 @@ TEST_F(FloatingPanelX11Test, TheClickMonitorSeesLeftAndRightPressesInAnotherAppU
     // The app kept its clicks and the keyboard.
     const X11Display& x = X11Display::shared();
     EXPECT_EQ(x.windowProperty(x.root(), "_NET_ACTIVE_WINDOW"), front->window);
-}
-
-// The child of the root window a press at a desktop point goes to, as the
-// X server routes it now (window shapes included).
-std::optional<unsigned long> topLevelAt(const QPointF& desktop)
-{
-    const X11Display& x = X11Display::shared();
-    int atX = 0;
-    int atY = 0;
-    Window child = 0;
-    if (!XTranslateCoordinates(x.display(), x.root(), x.root(), qRound(desktop.x()), qRound(desktop.y()), &atX,
-                               &atY, &child)
-        || !child)
-        return std::nullopt;
-    return child;
 }
 
 // Shows the panel as a small disc cut about `centre`, and waits until the
@@ -427,11 +530,10 @@ private:
     QSize m_size;
 };
 
-// The window manager copies a shown window's shape onto its frame at each
-// change of its size or shape, and the X server works each copy of a large
-// ring's cut through every window it covers. A shown cut panel grown to a
-// ring and back takes each new size and shape off the screen, and shows
-// again, cut exactly, once the window manager has it back.
+// The X server works each change of a shown window's size or shape, and the
+// window manager's copy of its shape onto a frame, through every window it
+// covers. A shown cut panel grown to a ring and back has no frame, takes each
+// new size and shape off the screen, and shows again, cut exactly.
 TEST_F(FloatingPanelX11Test, AShownCutPanelTakesANewSizeAndShapeOnlyOffTheScreen)
 {
     const DesktopSpace space = DesktopSpace::current();
@@ -464,14 +566,15 @@ TEST_F(FloatingPanelX11Test, AShownCutPanelTakesANewSizeAndShapeOnlyOffTheScreen
         EXPECT_TRUE(X11WindowShape::of(X11Display::shared().display(), panel.windowID()) == step.cut);
         EXPECT_TRUE(X11WindowArrival::hasArrived(panel.windowID(), step.size.toSize(), step.cut));
         EXPECT_EQ(log.changesWhileMapped(), std::vector<std::string>{});
+        // No frame of the window manager's to be cut alike.
+        EXPECT_EQ(X11WindowArrival::topLevelOf(panel.windowID()), panel.windowID());
         // Where it was asked to be, the app still active, on every desktop,
         // and above the app once that is raised.
         const auto placed = windows.placement(panel.windowID());
         EXPECT_TRUE(placed && placed->bounds == space.toDesktop(frame));
         const X11Display& x = X11Display::shared();
         EXPECT_EQ(x.windowProperty(x.root(), "_NET_ACTIVE_WINDOW"), front->window);
-        const auto desktop = x.cardinalProperty(panel.windowID(), "_NET_WM_DESKTOP");
-        EXPECT_TRUE(desktop && static_cast<quint32>(*desktop) == 0xFFFFFFFFu);
+        EXPECT_TRUE(showsOnAnotherDesktop(panel.windowID()));
         ASSERT_TRUE(X11AppActivator().activate(app.pid(), front->window));
         waitUntil([] { return false; }, 300ms);
         const auto panelLevel = stackingIndex(panel.windowID());
@@ -479,6 +582,54 @@ TEST_F(FloatingPanelX11Test, AShownCutPanelTakesANewSizeAndShapeOnlyOffTheScreen
         ASSERT_TRUE(panelLevel && appLevel);
         EXPECT_GT(*panelLevel, *appLevel);
     }
+}
+
+// Past the window manager, the cut panel keeps its place above the others
+// without it: above a window mapped after it, one that goes full screen as
+// well, and under a menu of the app's own made before it showed.
+TEST_F(FloatingPanelX11Test, ACutPanelStaysAboveALaterWindowEvenFullScreenAndUnderTheAppsOwnMenu)
+{
+    const DesktopSpace space = DesktopSpace::current();
+    const QRectF screen = QRectF(QGuiApplication::primaryScreen()->geometry());
+    const QPointF centre = space.toScreen(screen.center());
+    QMenu menu;
+    menu.addAction(QStringLiteral("Edit"));
+    menu.addAction(QStringLiteral("Hide"));
+    menu.winId();
+    PressCountingWindow window;
+    X11FloatingPanel panel(window);
+    panel.setFrame(QRectF(centre - QPointF(100, 100), QSizeF(200, 200)));
+    panel.setDrawnArea(QRegion(0, 0, 200, 200, QRegion::Ellipse));
+    panel.orderFront();
+    ASSERT_TRUE(panel.isCut()) << "a compositing manager runs";
+    bool shown = false;
+    panel.whenTakenIn([&] { shown = true; });
+    ASSERT_TRUE(waitUntil([&] { return shown; }));
+    const std::optional<unsigned long> top = X11WindowArrival::topLevelOf(panel.windowID());
+    ASSERT_TRUE(top);
+    const QPointF middle = space.toDesktop(centre);
+
+    TextFieldWindow later;
+    ASSERT_TRUE(later.isReady());
+    const std::optional<RunningApp> laterFront = frontWhenItIs(later.pid());
+    ASSERT_TRUE(laterFront);
+    EXPECT_EQ(topLevelAt(middle), top) << "a window mapped later covers the panel";
+    later.showFullScreen(true);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto placed = windows.placement(laterFront->window);
+        return placed && placed->bounds == screen;
+    })) << "the window never filled the screen";
+    waitUntil([] { return false; }, 300ms);
+    EXPECT_EQ(topLevelAt(middle), top) << "a full-screen window covers the panel";
+
+    menu.popup(middle.toPoint());
+    ASSERT_TRUE(waitUntil([&] { return isViewable(menu.winId()); }));
+    const std::optional<unsigned long> menuTop = X11WindowArrival::topLevelOf(menu.winId());
+    ASSERT_TRUE(menuTop);
+    EXPECT_EQ(topLevelAt(middle + QPointF(10, 10)), menuTop) << "the menu opened under the panel";
+    menu.hide();
+    later.showFullScreen(false);
+    panel.orderOut();
 }
 
 // A large ring cuts the window to more rectangles than one request holds;
@@ -509,31 +660,6 @@ TEST_F(FloatingPanelX11Test, ACutOfFewOrManyRectanglesIsTheWindowsShape)
     EXPECT_LT(std::size_t(columnsOf(side, 20).rectCount()), perRequest);
     EXPECT_GT(std::size_t(columnsOf(side, side - 5).rectCount()), perRequest);
 }
-
-// Owns the selection a compositing manager of the default screen holds, on a
-// connection of its own, as one does from its start to its end.
-class StandInCompositingManager {
-public:
-    StandInCompositingManager() : m_display(XOpenDisplay(nullptr))
-    {
-        if (!m_display)
-            return;
-        const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(m_display));
-        const Window owner = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
-        XSetSelectionOwner(m_display, XInternAtom(m_display, name.constData(), False), owner, CurrentTime);
-        XSync(m_display, False);
-    }
-    ~StandInCompositingManager()
-    {
-        if (m_display)
-            XCloseDisplay(m_display);
-    }
-    StandInCompositingManager(const StandInCompositingManager&) = delete;
-    StandInCompositingManager& operator=(const StandInCompositingManager&) = delete;
-
-private:
-    Display* m_display;
-};
 
 // Only a desktop without a compositing manager needs the drawn area: the
 // panel says so at once and whenever a manager starts or stops, and takes its
