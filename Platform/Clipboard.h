@@ -40,6 +40,11 @@ public:
     // Whether the last replace has taken: the desktop may give it effect a
     // moment later.
     virtual bool lastReplaceTook() const = 0;
+    // Whether every program pastes the last replace by now. GNOME hands an
+    // X11 program's clipboard to its Wayland programs a moment after the
+    // claim took; a paste before then gives what they held: the user's
+    // earlier copy, or nothing.
+    virtual bool lastReplaceReachedEveryProgram() const { return lastReplaceTook(); }
     // How many contents this object has written (replaced or offered exactly).
     virtual quint64 writeCount() const = 0;
     // Whether other programs' copies can be read while none of our windows

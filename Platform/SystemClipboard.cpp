@@ -309,6 +309,13 @@ bool SystemClipboard::lastReplaceTook() const
     return took;
 }
 
+// GNOME's window manager reads its copy of a new owner's text only once it
+// made that owner the clipboard its Wayland programs paste from.
+bool SystemClipboard::lastReplaceReachedEveryProgram() const
+{
+    return lastReplaceTook() && (m_offeredExactly || m_claimed.isEmpty() || !m_textFetches->keeper);
+}
+
 bool SystemClipboard::claimTook() const
 {
     if (m_offeredExactly)

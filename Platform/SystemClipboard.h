@@ -82,6 +82,7 @@ public:
     bool writtenTextIsBeingFetched() const override { return false; }
     bool isOwnedByTheFrontApp() const override;
     bool lastReplaceTook() const override;
+    bool lastReplaceReachedEveryProgram() const override;
     quint64 writeCount() const override { return m_writes; }
     bool readsCopiesFromBehind() const override { return !m_onWayland; }
     bool isShownNow() const override;

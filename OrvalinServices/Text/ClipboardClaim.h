@@ -9,8 +9,9 @@
 #include <vector>
 
 // The desktop may give a clipboard write effect a moment later (X11 claims
-// go by server time), or never (a Wayland desktop ignores a write made while
-// none of our windows has the keyboard). A step that needs the write in place
+// go by server time; GNOME hands an X11 claim to its Wayland programs after
+// it took), or never (a Wayland desktop ignores a write made while none of
+// our windows has the keyboard). A step that needs the write in place
 // (a paste key, or telling the caller the user's clipboard is back) waits for
 // it, checking often, for a bound at most.
 class ClipboardClaim {
@@ -29,8 +30,9 @@ public:
                             std::function<void(bool taken)> step,
                             std::chrono::milliseconds waited = std::chrono::milliseconds(0))
     {
-        const bool taken = std::all_of(clipboards.begin(), clipboards.end(),
-                                       [](const Clipboard* clipboard) { return clipboard->lastReplaceTook(); });
+        const bool taken = std::all_of(clipboards.begin(), clipboards.end(), [](const Clipboard* clipboard) {
+            return clipboard->lastReplaceReachedEveryProgram();
+        });
         if (taken || waited >= bound)
             return step(taken);
         later.after(check, [&later, clipboards = std::move(clipboards), step = std::move(step), waited]() mutable {

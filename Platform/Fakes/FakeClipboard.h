@@ -19,6 +19,10 @@ public:
     bool textBeingFetched = false;
     // False once another program took the clipboard after our last write.
     bool replaceHolds = true;
+    // False while our write holds but other programs would still paste what
+    // they held before, as GNOME's Wayland programs do a moment after an X11
+    // program's claim took.
+    bool replaceReachedEveryProgram = true;
     bool ownedByFrontApp = false;
     // False while another program holds the clipboard and fails to give one
     // of its types.
@@ -81,6 +85,7 @@ public:
     bool writtenTextIsBeingFetched() const override { return textBeingFetched; }
     bool isOwnedByTheFrontApp() const override { return ownedByFrontApp; }
     bool lastReplaceTook() const override { return replaceHolds; }
+    bool lastReplaceReachedEveryProgram() const override { return replaceHolds && replaceReachedEveryProgram; }
     quint64 writeCount() const override { return writes.size(); }
     bool readsCopiesFromBehind() const override { return readsFromBehind; }
     bool isShownNow() const override { return readsFromBehind || inFront; }

@@ -295,6 +295,11 @@ bool PortalClipboard::lastReplaceTook() const
     return throughPortal() ? m_took : m_withoutPortal.lastReplaceTook();
 }
 
+bool PortalClipboard::lastReplaceReachedEveryProgram() const
+{
+    return throughPortal() ? m_took : m_withoutPortal.lastReplaceReachedEveryProgram();
+}
+
 bool PortalClipboard::readsCopiesFromBehind() const
 {
     return throughPortal() || m_withoutPortal.readsCopiesFromBehind();

@@ -42,6 +42,7 @@ public:
     // The portal does not say which program holds the clipboard.
     bool isOwnedByTheFrontApp() const override;
     bool lastReplaceTook() const override;
+    bool lastReplaceReachedEveryProgram() const override;
     quint64 writeCount() const override;
     bool readsCopiesFromBehind() const override;
     bool isShownNow() const override;

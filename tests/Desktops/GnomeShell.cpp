@@ -39,6 +39,9 @@ std::optional<JsonValue> GnomeShell::eval(const QString& script)
     QDBusMessage call = QDBusMessage::createMethodCall(shell, QStringLiteral("/org/gnome/Shell"), shell,
                                                        QStringLiteral("Eval"));
     call.setArguments({script});
+    // An error from an earlier call (one made while the shell was still
+    // starting, say) must not pass for this one's.
+    m_error.clear();
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, evalCallBoundMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2) {
         m_error = reply.errorMessage();
@@ -161,25 +164,45 @@ bool GnomeShell::answerRemoteDesktopDialog(bool allow, std::chrono::milliseconds
     const QString portal = QStringLiteral("xdg-desktop-portal-gnome");
     std::optional<DesktopWindow> dialog;
     if (!waitUntil([&] { return (dialog = shownWindow(portal)).has_value(); }, bound))
-        return false;
+        return failed(QStringLiteral("no remote desktop question showed"));
     // Where xdg-desktop-portal-gnome draws its buttons and its switch, from
     // the dialog's corners. The switch's row sits lower where the dialog
     // also offers to remember the answer (a session that persists), and the
     // keyboard does not reach it: each place is tried until Share, dimmed
-    // while the switch is off, lights up.
+    // while the switch is off, lights up. GTK draws the buttons of a window
+    // without the keyboard dimmed too, and the app's own window, shown a
+    // moment after the question on a busy desktop, takes the keyboard from
+    // it: the question is given the keyboard back, as a user's click would.
     const QRect frame = dialog->frame;
+    const auto closed = [&] {
+        return waitUntil([&] { return !shownWindow(portal); }, 5s)
+               || failed(QStringLiteral("the question stayed open"));
+    };
     if (!allow)
-        return click(frame.topLeft() + QPoint(46, 23)) && waitUntil([&] { return !shownWindow(portal); }, 5s);
+        return click(frame.topLeft() + QPoint(46, 23)) && closed();
     const QPoint share = frame.topRight() + QPoint(-44, 23);
     const std::vector<QPoint> switchPlaces =
         m_version >= 48 ? std::vector<QPoint>{{-86, 105}, {-86, 157}} : std::vector<QPoint>{{-70, 74}};
     for (const QPoint& place : switchPlaces) {
         if (!click(frame.topRight() + place))
             return false;
-        if (waitUntil([&] { return isLit(share); }, 2s))
-            return click(share) && waitUntil([&] { return !shownWindow(portal); }, 5s);
+        // The last place has nothing after it to try: it is given longer.
+        const auto litBound = &place == &switchPlaces.back() ? 5s : 2s;
+        if (waitUntil([&] { return hasKeyboard(portal) && isLit(share); }, litBound))
+            return click(share) && closed();
     }
-    return false;
+    return failed(QStringLiteral("Share stayed dimmed after the switch was clicked"));
+}
+
+bool GnomeShell::hasKeyboard(const QString& appId)
+{
+    const std::optional<JsonValue> focused = eval(QStringLiteral(
+        "(() => {"
+        "  const w = global.get_window_actors().map(a => a.meta_window).find(w => w && w.get_wm_class() === '%1');"
+        "  if (w && w !== global.display.focus_window) w.activate(global.get_current_time());"
+        "  return !!w && w === global.display.focus_window;"
+        "})()").arg(appId));
+    return focused && focused->toBool().value_or(false);
 }
 
 bool GnomeShell::isLit(QPoint button)
@@ -205,9 +228,10 @@ bool GnomeShell::answerGlobalShortcutsDialog(bool allow, std::chrono::millisecon
     const QString provider = QStringLiteral("org.gnome.Settings.GlobalShortcutsProvider");
     std::optional<DesktopWindow> dialog;
     if (!waitUntil([&] { return (dialog = shownWindow(provider)).has_value(); }, bound))
-        return false;
+        return failed(QStringLiteral("no question about the shortcuts showed"));
     const QPoint button = allow ? dialog->frame.topRight() + QPoint(-38, 23) : dialog->frame.topLeft() + QPoint(44, 23);
-    return click(button) && waitUntil([&] { return !shownWindow(provider); }, 5s);
+    const bool closed = click(button) && waitUntil([&] { return !shownWindow(provider); }, 5s);
+    return closed || failed(QStringLiteral("the question stayed open"));
 }
 
 bool GnomeShell::screenshot(const QString& pngFile)
@@ -218,6 +242,7 @@ bool GnomeShell::screenshot(const QString& pngFile)
     QDBusMessage call = QDBusMessage::createMethodCall(screenshots, QStringLiteral("/org/gnome/Shell/Screenshot"),
                                                        screenshots, QStringLiteral("Screenshot"));
     call.setArguments({false, false, scratch});
+    m_error.clear();
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, evalCallBoundMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()
         || !reply.arguments().at(0).toBool()) {
@@ -226,4 +251,11 @@ bool GnomeShell::screenshot(const QString& pngFile)
     }
     QFile::remove(pngFile);
     return QFile::rename(scratch, pngFile) || QFile::copy(scratch, pngFile);
+}
+
+// The last call's error, if any, says why the step saw nothing.
+bool GnomeShell::failed(const QString& step)
+{
+    m_error = m_error.isEmpty() ? step : step + QStringLiteral(" (the shell's last answer: ") + m_error + u')';
+    return false;
 }

@@ -22,7 +22,8 @@ public:
     GnomeShell(QDBusConnection bus, QString scratchFolder, int version);
 
     // The value of the script's last expression, as far as JSON carries it
-    // (a script that ends in undefined gives null); nullopt with error().
+    // (a script that ends in undefined gives null); nullopt with error(),
+    // which holds the last call's error only.
     std::optional<JsonValue> eval(const QString& script);
     const QString& error() const { return m_error; }
 
@@ -54,10 +55,14 @@ public:
 private:
     bool evalUntil(const QString& condition, std::chrono::milliseconds bound);
     std::optional<DesktopWindow> shownWindow(const QString& appId);
+    // Whether the app's window has the keyboard; if not, it is given it.
+    bool hasKeyboard(const QString& appId);
     // Whether the dialog button there is lit up, as a suggested one is once
     // it can be pressed.
     bool isLit(QPoint button);
     bool sendInput(const QString& script);
+    // Sets error() to the step that failed; false.
+    bool failed(const QString& step);
 
     QDBusConnection m_bus;
     QString m_scratch;

@@ -164,4 +164,40 @@ TEST(CopyKeepingWindowManagerTest, ItsCopyOfOurTextIsNoPasteButWhatFollowsIs)
     }
 }
 
+// GNOME's window manager reads its copy of a new owner's text only once it
+// made that owner the clipboard its Wayland programs paste from: until then
+// they would paste what they held before. Another window manager hands on
+// nothing, and a claim that took has reached everyone.
+TEST(CopyKeepingWindowManagerTest, OurTextReachesItsWaylandProgramsWhenItReadItsCopy)
+{
+    if (!XclipClipboard::isInstalled())
+        GTEST_SKIP() << "xclip is not installed";
+    const struct {
+        const char* windowManager;
+        bool reachedBeforeItsRead;
+    } cases[] = {
+        {"GNOME Shell", false},
+        {"Mutter", false},
+        {"Openbox", true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.windowManager);
+        WindowManagerReads windowManager(row.windowManager);
+        SystemClipboard clipboard;
+        clipboard.replace({{{QStringLiteral("text/plain"), QByteArrayLiteral("the vanel's text")}}});
+        ASSERT_TRUE(waitUntil([&] { return clipboard.lastReplaceTook(); }));
+        EXPECT_EQ(clipboard.lastReplaceReachedEveryProgram(), row.reachedBeforeItsRead);
+
+        EXPECT_EQ(windowManager.readClipboard(), QByteArrayLiteral("the vanel's text"));
+        EXPECT_TRUE(clipboard.lastReplaceReachedEveryProgram());
+
+        // The next write waits for its own copy again.
+        clipboard.replace({{{QStringLiteral("text/plain"), QByteArrayLiteral("another vanel's text")}}});
+        ASSERT_TRUE(waitUntil([&] { return clipboard.lastReplaceTook(); }));
+        EXPECT_EQ(clipboard.lastReplaceReachedEveryProgram(), row.reachedBeforeItsRead);
+        EXPECT_EQ(windowManager.readClipboard(), QByteArrayLiteral("another vanel's text"));
+        EXPECT_TRUE(clipboard.lastReplaceReachedEveryProgram());
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "OrvalinServices/Desktop/ActiveApplicationService.h"
 #include "OrvalinServices/Desktop/PermissionsManager.h"
+#include "OrvalinServices/Text/ClipboardClaim.h"
 #include "OrvalinServices/Text/InsertionService.h"
 #include "Platform/Fakes/FakeHotKeys.h"
 #include "tests/Support/FakeTextDevices.h"
@@ -650,21 +651,58 @@ TEST_F(InsertionServiceTest, TypesInsteadOfBorrowingAClipboardThatCouldNotBeRead
 }
 
 // The paste key would put in what the clipboard held before, a password
-// perhaps: a clipboard that never took the text is typed past instead.
+// perhaps: a clipboard that never took the text, or never handed it on to
+// the other programs, is typed past instead.
 TEST_F(InsertionServiceTest, NeverPastesFromAClipboardThatDidNotTakeTheText)
+{
+    const struct {
+        const char* name;
+        bool ignoresWrites;
+        bool reachesEveryProgram;
+    } cases[] = {
+        {"the desktop ignores the write", true, true},
+        {"the write took but never reached the other programs", false, false},
+    };
+    accessibility.focused = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        keys.presses.clear();
+        clipboard.contents = insertUsersClipboard();
+        clipboard.ignoresWrites = c.ignoresWrites;
+        clipboard.replaceReachedEveryProgram = c.reachesEveryProgram;
+        auto service = makeService();
+        Inserted outcome;
+        service->insert(QStringLiteral("hi"), target, outcome.completion());
+        scheduler.runAll();
+        clipboard.ignoresWrites = false;
+        clipboard.replaceReachedEveryProgram = true;
+
+        EXPECT_TRUE(outcome.finished);
+        EXPECT_EQ(outcome.error, std::nullopt);
+        EXPECT_EQ(keys.presses, (std::vector<Press>{character("h"), character("i")}));
+        EXPECT_EQ(clipboard.contents, insertUsersClipboard());
+    }
+}
+
+// GNOME hands the text to its Wayland programs a moment after our X11 claim
+// took: the paste key waits for that, and goes once it happened.
+TEST_F(InsertionServiceTest, PastesOnceTheTextReachedEveryProgram)
 {
     accessibility.focused = false;
     clipboard.contents = insertUsersClipboard();
-    clipboard.ignoresWrites = true;
+    clipboard.replaceReachedEveryProgram = false;
     auto service = makeService();
     Inserted outcome;
     service->insert(QStringLiteral("hi"), target, outcome.completion());
-    scheduler.runAll();
-    clipboard.ignoresWrites = false;
+    scheduler.advance(ClipboardClaim::bound / 2);
+    EXPECT_TRUE(keys.presses.empty());
 
+    clipboard.replaceReachedEveryProgram = true;
+    scheduler.advance(ClipboardClaim::check);
+    EXPECT_EQ(keys.presses, std::vector<Press>{key(SyntheticEvents::keyV, Modifier::control)});
+    scheduler.runAll();
     EXPECT_TRUE(outcome.finished);
     EXPECT_EQ(outcome.error, std::nullopt);
-    EXPECT_EQ(keys.presses, (std::vector<Press>{character("h"), character("i")}));
     EXPECT_EQ(clipboard.contents, insertUsersClipboard());
 }
 
