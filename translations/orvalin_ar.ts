@@ -2207,7 +2207,7 @@
         <translation>التطبيق الذي تستخدمه</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+548"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+552"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>يعود إلى إجراءاتك</translation>
@@ -2225,7 +2225,7 @@
         <translation>يفتح إجراءاتك</translation>
     </message>
     <message>
-        <location line="+304"/>
+        <location line="+319"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>

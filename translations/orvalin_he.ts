@@ -2171,7 +2171,7 @@
         <translation>האפליקציה הפעילה</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+548"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+552"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>חזרה לפעולות שלך</translation>
@@ -2189,7 +2189,7 @@
         <translation>פותח את הפעולות שלך</translation>
     </message>
     <message>
-        <location line="+304"/>
+        <location line="+319"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>

@@ -2171,7 +2171,7 @@
         <translation>वह ऐप जिसमें आप हैं</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+548"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+552"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>आपके ऐक्शन पर वापस जाता है</translation>
@@ -2189,7 +2189,7 @@
         <translation>आपके ऐक्शन खोलता है</translation>
     </message>
     <message>
-        <location line="+304"/>
+        <location line="+319"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>

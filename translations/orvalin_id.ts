@@ -2162,7 +2162,7 @@
         <translation>aplikasi yang sedang Anda gunakan</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+548"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+552"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>Kembali ke tindakan Anda</translation>
@@ -2180,7 +2180,7 @@
         <translation>Membuka tindakan Anda</translation>
     </message>
     <message>
-        <location line="+304"/>
+        <location line="+319"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>

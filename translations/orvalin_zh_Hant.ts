@@ -2162,7 +2162,7 @@
         <translation>您目前所在的應用程式</translation>
     </message>
     <message>
-        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+548"/>
+        <location filename="../OrvalinUI/Ring/RadialMenuView.cpp" line="+552"/>
         <source>Goes back to your actions</source>
         <comment>Flower button hint</comment>
         <translation>返回您的動作</translation>
@@ -2180,7 +2180,7 @@
         <translation>開啟您的動作</translation>
     </message>
     <message>
-        <location line="+304"/>
+        <location line="+319"/>
         <source>Edit %@...</source>
         <comment>Context menu item on a vanel</comment>
         <extracomment>%@ is a vanel&apos;s name</extracomment>
