@@ -8,6 +8,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusObjectPath>
 #include <QSettings>
+#include <QTimer>
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 #include <xkbcommon/xkbcommon.h>
@@ -24,8 +25,9 @@ constexpr uint restorableVersion = 2;
 
 } // namespace
 
-RemoteDesktopKeyboard::RemoteDesktopKeyboard(QDBusConnection bus, QSettings& state, int probeBound)
-    : m_bus(std::move(bus)), m_saved(state)
+RemoteDesktopKeyboard::RemoteDesktopKeyboard(QDBusConnection bus, QSettings& state, int probeBound,
+                                             std::chrono::milliseconds retryPause)
+    : m_bus(std::move(bus)), m_saved(state), m_retryPause(retryPause)
 {
     takeVersion(PortalRequest::interfaceVersion(
         m_bus, interface, probeBound, this, [this](const PortalRequest::VersionAnswer& later) { takeVersion(later); }));
@@ -153,7 +155,28 @@ void RemoteDesktopKeyboard::finish(uint response, const QVariantMap& results)
     m_clipboardEnabled = keyboard && results.value(QStringLiteral("clipboard_enabled")).toBool();
     if (!keyboard)
         m_session.reset();
+    if (keyboard)
+        m_retriesAfterError = 0;
+    // A session the desktop ended while it was being set up is no failure.
+    const bool endedMeanwhile = m_state == State::ended;
     setState(keyboard ? State::started : State::refused);
+    if (response == 2 && !endedMeanwhile)
+        retryAfterError();
+}
+
+// A desktop fails a start it cannot serve yet: KDE's portal has no screen to
+// offer just after the session began, when the app starts with it. Left at
+// that, nothing would type until the app's next start.
+void RemoteDesktopKeyboard::retryAfterError()
+{
+    if (m_retriesAfterError >= errorRetries)
+        return;
+    ++m_retriesAfterError;
+    Log::event(QStringLiteral("remoteDesktop.retry"), {{QStringLiteral("attempt"), double(m_retriesAfterError)}});
+    QTimer::singleShot(m_retryPause * m_retriesAfterError, this, [this] {
+        if (m_state == State::refused)
+            start();
+    });
 }
 
 void RemoteDesktopKeyboard::setState(State state)
@@ -176,7 +199,8 @@ void RemoteDesktopKeyboard::pressKey(quint32 keysym, Modifier modifier)
         held.push_back(XKB_KEY_Shift_L);
     for (const quint32 key : held)
         queue({{key, true}});
-    queue({{keysym, true}, {keysym, false}});
+    queue({{keysym, true}});
+    queue({{keysym, false}});
     for (auto key = held.rbegin(); key != held.rend(); ++key)
         queue({{*key, false}});
 }
@@ -188,7 +212,8 @@ void RemoteDesktopKeyboard::typeCharacter(const QString& character)
     // own layout.
     for (const char32_t codePoint : character.toUcs4()) {
         const quint32 keysym = xkb_utf32_to_keysym(codePoint);
-        queue({{keysym, true}, {keysym, false}});
+        queue({{keysym, true}});
+        queue({{keysym, false}});
     }
 }
 
@@ -199,10 +224,11 @@ void RemoteDesktopKeyboard::whenDelivered(std::function<void(bool)> then)
     m_deliveryWaiters.push_back(std::move(then));
 }
 
-// A key's press and release go together: a client repeats a key held longer
-// than its repeat delay, and a loaded portal can take that long to answer.
-// The next stroke waits for their answers, as the portal may run calls on
-// threads of its own (xdg-desktop-portal does) and take a later key first.
+// Each key goes once the portal answered the one before: xdg-desktop-portal
+// runs calls on threads of its own and can take a later key first. GNOME 43
+// then took a capital's release ahead of its press and held Shift down for
+// the rest of the session. A slow portal holds a key down meanwhile, which a
+// client may repeat; a key taken out of order is worse.
 void RemoteDesktopKeyboard::queue(Stroke stroke)
 {
     const bool idle = m_unanswered == 0 && m_queued.empty();

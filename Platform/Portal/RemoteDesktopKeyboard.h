@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -46,7 +47,11 @@ public:
     // Asks the bus, waiting at most `probeBound` milliseconds, whether the
     // portal is there; a portal that says nothing in that time is asked
     // again without waiting, and the keyboard turns idle if it answers.
-    RemoteDesktopKeyboard(QDBusConnection bus, QSettings& state, int probeBound = 1000);
+    // A start the desktop fails (not the user's refusal) is tried again
+    // `errorRetries` times, the n-th after n times `retryPause`.
+    RemoteDesktopKeyboard(QDBusConnection bus, QSettings& state, int probeBound = 1000,
+                          std::chrono::milliseconds retryPause = std::chrono::seconds(1));
+    static constexpr int errorRetries = 5;
     ~RemoteDesktopKeyboard() override;
 
     State state() const { return m_state; }
@@ -83,6 +88,7 @@ private:
     void requestClipboard();
     void startSession();
     void finish(uint response, const QVariantMap& results);
+    void retryAfterError();
     void setState(State state);
     struct KeyEvent {
         quint32 keysym = 0;
@@ -105,6 +111,8 @@ private:
     State m_state = State::missing;
     bool m_versionAwaited = false;
     bool m_startAwaited = false;
+    std::chrono::milliseconds m_retryPause;
+    int m_retriesAfterError = 0;
     std::unique_ptr<PortalSession> m_session;
     // Strokes waiting for the one before them to be taken.
     std::deque<Stroke> m_queued;

@@ -11,6 +11,8 @@
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,9 +41,12 @@ protected:
         return QDBusConnection::connectToBus(bus.address(), name);
     }
 
-    std::unique_ptr<RemoteDesktopKeyboard> start(bool unlessRefused = false)
+    // A failed start is tried again only when a test asks for it.
+    std::unique_ptr<RemoteDesktopKeyboard> start(bool unlessRefused = false,
+                                                 std::chrono::milliseconds retryPause = std::chrono::hours(1))
     {
-        auto keyboard = std::make_unique<RemoteDesktopKeyboard>(connection(QStringLiteral("app")), state);
+        auto keyboard =
+            std::make_unique<RemoteDesktopKeyboard>(connection(QStringLiteral("app")), state, 1000, retryPause);
         if (unlessRefused)
             keyboard->startUnlessRefused();
         else
@@ -138,6 +143,37 @@ TEST_F(RemoteDesktopFixture, WithoutTheUsersAgreementNothingIsTyped)
     EXPECT_TRUE(standIn->keys.empty());
 }
 
+// The app starts with the desktop, before KDE's portal has a screen to offer.
+TEST_F(RemoteDesktopFixture, AStartTheDesktopFailsIsTriedAgainAFewTimes)
+{
+    struct Case {
+        const char* what;
+        int failing;
+        State settledAs;
+        int starts;
+    };
+    const Case cases[] = {
+        {"the desktop fails twice", 2, State::started, 3},
+        {"the desktop keeps failing", 100, State::refused, 1 + RemoteDesktopKeyboard::errorRetries},
+    };
+    for (const Case& c : cases) {
+        state.clear();
+        standIn->startsFailingFirst = c.failing;
+        standIn->failedStarts = 0;
+        const int questionsBefore = standIn->remoteQuestions;
+        std::unique_ptr<RemoteDesktopKeyboard> keyboard = start(true, std::chrono::milliseconds(20));
+        const int expectedFailures = std::min(c.failing, c.starts);
+        ASSERT_TRUE(waitUntil([&] { return standIn->failedStarts == expectedFailures && settled(*keyboard)
+                                           && keyboard->state() == c.settledAs; }))
+            << c.what;
+        // The last retry's pause is over; no start comes after it.
+        waitUntil([] { return false; }, std::chrono::milliseconds(400));
+        EXPECT_EQ(standIn->failedStarts + standIn->remoteQuestions - questionsBefore, c.starts) << c.what;
+        EXPECT_EQ(keyboard->state(), c.settledAs) << c.what;
+        EXPECT_FALSE(state.value(RemoteDesktopKeyboard::refusedKey, false).toBool()) << c.what;
+    }
+}
+
 TEST_F(RemoteDesktopFixture, AskingAgainAfterARefusalCanStillTurnIntoTyping)
 {
     standIn->userAnswer = 1;
@@ -155,11 +191,9 @@ TEST_F(RemoteDesktopFixture, AskingAgainAfterARefusalCanStillTurnIntoTyping)
     ASSERT_TRUE(waitUntil([&] { return standIn->keys.size() == 2; }));
 }
 
-// A loaded portal answers late. Were a key's release to wait for the answer
-// to its press, the key would stay down long enough for the client to
-// repeat it; were the next key not to wait, a portal that runs calls on
-// threads of its own could take it first.
-TEST_F(RemoteDesktopFixture, AKeysReleaseFollowsItsPressAtOnceAndTheNextKeyWaitsForTheirAnswers)
+// A portal that takes calls on several threads could run a release before
+// its press: each key waits until the one before it was answered.
+TEST_F(RemoteDesktopFixture, EachKeyGoesOnlyOnceThePortalAnsweredTheOneBefore)
 {
     std::unique_ptr<RemoteDesktopKeyboard> keyboard = start();
     ASSERT_TRUE(settled(*keyboard));
@@ -171,11 +205,8 @@ TEST_F(RemoteDesktopFixture, AKeysReleaseFollowsItsPressAtOnceAndTheNextKeyWaits
     keyboard->whenDelivered([&](bool ok) { delivered = ok; });
     // What reaches the portal before it answers anything of it.
     const std::vector<std::vector<Key>> strokes{
-        {{XKB_KEY_a, 1}, {XKB_KEY_a, 0}},
-        {{XKB_KEY_b, 1}, {XKB_KEY_b, 0}},
-        {{XKB_KEY_Control_L, 1}},
-        {{XKB_KEY_v, 1}, {XKB_KEY_v, 0}},
-        {{XKB_KEY_Control_L, 0}},
+        {{XKB_KEY_a, 1}}, {{XKB_KEY_a, 0}},         {{XKB_KEY_b, 1}}, {{XKB_KEY_b, 0}},
+        {{XKB_KEY_Control_L, 1}}, {{XKB_KEY_v, 1}}, {{XKB_KEY_v, 0}}, {{XKB_KEY_Control_L, 0}},
     };
     std::vector<Key> expected;
     for (const std::vector<Key>& stroke : strokes) {

@@ -191,6 +191,13 @@ bool StandInPortal::remoteDesktop(const QDBusMessage& message, const QDBusConnec
         return true;
     }
     if (message.member() == QLatin1String("Start")) {
+        if (startsFailingFirst > 0) {
+            --startsFailingFirst;
+            ++failedStarts;
+            openSessions.erase(session);
+            answer(message, connection, 2, {});
+            return true;
+        }
         // A token is spent by the start it restores.
         const bool restored = m_validTokens.erase(m_restoring[session]) > 0;
         uint response = 0;

@@ -54,6 +54,10 @@ public:
     // desktop gives and the keys sent, each keysym with its state.
     uint userAnswer = 0;
     int remoteQuestions = 0;
+    // Starts failed before any question, as KDE's portal fails them while it
+    // has no screen yet; counted down, and counted in `failedStarts`.
+    int startsFailingFirst = 0;
+    int failedStarts = 0;
     uint devicesGiven = 1;
     std::vector<uint> persistModes;
     std::vector<std::pair<int, uint>> keys;
