@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -190,15 +191,11 @@ private:
         // Mostly new records read faster in one parse of the whole text.
         if (count - front - back > count / 2)
             return Json::decode<std::vector<T>>(bytes);
-        std::vector<T> read;
-        read.reserve(count - front - back);
-        for (std::size_t item = front; item < count - back; ++item) {
-            std::optional<T> record = decodeOne(text(bytes, found[item]));
-            if (!record)
-                return std::nullopt;
-            read.push_back(std::move(*record));
-        }
-        return around(front, std::move(read), back);
+        std::optional<std::vector<T>> read =
+            readAt(bytes, found, std::views::iota(front, count - back), count - front - back);
+        if (!read)
+            return std::nullopt;
+        return around(front, std::move(*read), back);
     }
 
     // As many records as before: each record whose text is unchanged at its
@@ -217,19 +214,30 @@ private:
         // Mostly new records read faster in one parse of the whole text.
         if (changed.size() > count / 2)
             return Json::decode<std::vector<T>>(bytes);
+        std::optional<std::vector<T>> read = readAt(bytes, found, changed, changed.size());
+        if (!read)
+            return std::nullopt;
+        // Taken whole when nothing else uses it, as around() takes it.
+        std::vector<T> records = m_movable ? std::move(*m_movable) : m_records;
+        for (std::size_t k = 0; k < changed.size(); ++k)
+            records[changed[k]] = std::move((*read)[k]);
+        return records;
+    }
+
+    // The records found at `items`, in their order; none when one is unreadable.
+    template <typename Items>
+    static std::optional<std::vector<T>> readAt(const QByteArray& bytes, const std::vector<Span>& found,
+                                                const Items& items, std::size_t size)
+    {
         std::vector<T> read;
-        read.reserve(changed.size());
-        for (const std::size_t item : changed) {
+        read.reserve(size);
+        for (const std::size_t item : items) {
             std::optional<T> record = decodeOne(text(bytes, found[item]));
             if (!record)
                 return std::nullopt;
             read.push_back(std::move(*record));
         }
-        // Taken whole when nothing else uses it, as around() takes it.
-        std::vector<T> records = m_movable ? std::move(*m_movable) : m_records;
-        for (std::size_t k = 0; k < changed.size(); ++k)
-            records[changed[k]] = std::move(read[k]);
-        return records;
+        return read;
     }
 
     // The first `front` and last `back` earlier records around those read

@@ -198,11 +198,11 @@ void RemoteDesktopKeyboard::pressKey(quint32 keysym, Modifier modifier)
     if (modifier == Modifier::shift || modifier == Modifier::controlShift)
         held.push_back(XKB_KEY_Shift_L);
     for (const quint32 key : held)
-        queue({{key, true}});
-    queue({{keysym, true}});
-    queue({{keysym, false}});
+        queue({key, true});
+    queue({keysym, true});
+    queue({keysym, false});
     for (auto key = held.rbegin(); key != held.rend(); ++key)
-        queue({{*key, false}});
+        queue({*key, false});
 }
 
 void RemoteDesktopKeyboard::typeCharacter(const QString& character)
@@ -212,14 +212,14 @@ void RemoteDesktopKeyboard::typeCharacter(const QString& character)
     // own layout.
     for (const char32_t codePoint : character.toUcs4()) {
         const quint32 keysym = xkb_utf32_to_keysym(codePoint);
-        queue({{keysym, true}});
-        queue({{keysym, false}});
+        queue({keysym, true});
+        queue({keysym, false});
     }
 }
 
 void RemoteDesktopKeyboard::whenDelivered(std::function<void(bool)> then)
 {
-    if (m_unanswered == 0 && m_queued.empty())
+    if (!m_sending && m_queued.empty())
         return then(!m_failed);
     m_deliveryWaiters.push_back(std::move(then));
 }
@@ -229,20 +229,19 @@ void RemoteDesktopKeyboard::whenDelivered(std::function<void(bool)> then)
 // then took a capital's release ahead of its press and held Shift down for
 // the rest of the session. A slow portal holds a key down meanwhile, which a
 // client may repeat; a key taken out of order is worse.
-void RemoteDesktopKeyboard::queue(Stroke stroke)
+void RemoteDesktopKeyboard::queue(KeyEvent event)
 {
-    const bool idle = m_unanswered == 0 && m_queued.empty();
+    const bool idle = !m_sending && m_queued.empty();
     if (idle)
         m_failed = false;
     else if (m_failed)
         return;
     if (m_state != State::started || !m_session)
         return giveUp(QStringLiteral("no remote desktop session"));
-    std::erase_if(stroke, [](const KeyEvent& event) { return event.keysym == 0; });
-    if (stroke.empty())
+    if (event.keysym == 0)
         return;
-    m_queued.push_back(std::move(stroke));
-    if (m_unanswered == 0)
+    m_queued.push_back(event);
+    if (!m_sending)
         sendNext();
 }
 
@@ -252,10 +251,9 @@ void RemoteDesktopKeyboard::sendNext()
         return settle();
     if (m_state != State::started || !m_session)
         return giveUp(QStringLiteral("no remote desktop session"));
-    const Stroke stroke = std::move(m_queued.front());
+    const KeyEvent event = m_queued.front();
     m_queued.pop_front();
-    for (const KeyEvent& event : stroke)
-        send(event);
+    send(event);
 }
 
 void RemoteDesktopKeyboard::send(const KeyEvent& event)
@@ -268,14 +266,14 @@ void RemoteDesktopKeyboard::send(const KeyEvent& event)
                                                           QStringLiteral("NotifyKeyboardKeysym"));
     message << QVariant::fromValue(QDBusObjectPath(m_session->handle())) << QVariantMap() << int(event.keysym)
             << uint(event.down ? 1 : 0);
-    ++m_unanswered;
+    m_sending = true;
     auto* sent = new QDBusPendingCallWatcher(m_bus.asyncCall(message), this);
     connect(sent, &QDBusPendingCallWatcher::finished, this, [this, sent] {
         sent->deleteLater();
-        --m_unanswered;
+        m_sending = false;
         if (sent->isError() && !m_failed)
             giveUp(sent->error().name() + QStringLiteral(": ") + sent->error().message());
-        if (m_unanswered == 0)
+        if (!m_sending)
             sendNext();
     });
 }
@@ -289,10 +287,10 @@ void RemoteDesktopKeyboard::giveUp(const QString& why)
     Log::warning(QStringLiteral("The desktop did not take a typed key (%1), so typing stopped.").arg(why));
     if (m_session && m_state == State::started) {
         for (const quint32 key : std::vector<quint32>(m_held.rbegin(), m_held.rend()))
-            m_queued.push_back({{key, false}});
+            m_queued.push_back({key, false});
     }
     m_held.clear();
-    if (m_unanswered == 0)
+    if (!m_sending)
         sendNext();
 }
 

@@ -94,10 +94,7 @@ private:
         quint32 keysym = 0;
         bool down = false;
     };
-    // Events sent back to back; the next stroke waits for their answers.
-    using Stroke = std::vector<KeyEvent>;
-
-    void queue(Stroke stroke);
+    void queue(KeyEvent event);
     void sendNext();
     void send(const KeyEvent& event);
     void giveUp(const QString& why);
@@ -114,12 +111,12 @@ private:
     std::chrono::milliseconds m_retryPause;
     int m_retriesAfterError = 0;
     std::unique_ptr<PortalSession> m_session;
-    // Strokes waiting for the one before them to be taken.
-    std::deque<Stroke> m_queued;
-    int m_unanswered = 0;
+    // Keys waiting for the answer to the one before them.
+    std::deque<KeyEvent> m_queued;
+    bool m_sending = false;
     // Pressed, their release not sent yet.
     std::vector<quint32> m_held;
-    // Whether a key of the strokes sent since the keyboard was last idle
+    // Whether a key sent since the keyboard was last idle
     // failed to reach the desktop.
     bool m_failed = false;
     std::vector<std::function<void(bool)>> m_deliveryWaiters;
