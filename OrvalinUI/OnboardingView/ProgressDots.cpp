@@ -41,7 +41,9 @@ std::vector<QRectF> ProgressDots::layout(int count, int current, Qt::LayoutDirec
 
 QSize ProgressDots::sizeHint() const
 {
-    const std::vector<QRectF> dots = layout(m_count, m_current, layoutDirection());
+    // Right to left, the last dot lies leftmost: the row's width is read
+    // from the dots in reading order.
+    const std::vector<QRectF> dots = layout(m_count, m_current, Qt::LeftToRight);
     const double width = dots.empty() ? 0 : dots.back().right();
     return {int(std::ceil(width)), int(height)};
 }

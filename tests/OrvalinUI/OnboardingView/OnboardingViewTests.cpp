@@ -102,6 +102,20 @@ TEST(OnboardingViewTest, TheCurrentDotIsTheOneLongDotAndTheDotsRunInReadingOrder
     }
 }
 
+// In Arabic the row was as wide as its leftmost dot, so the first page
+// showed one dot of four.
+TEST(OnboardingViewTest, TheDotsTakeTheSameRoomInEitherDirection)
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        for (const int current : {0, 1, 3}) {
+            ProgressDots dots;
+            dots.setLayoutDirection(direction);
+            dots.setDots(4, current);
+            EXPECT_EQ(dots.size(), QSize(52, 6)) << int(direction) << " " << current;
+        }
+    }
+}
+
 TEST(OnboardingViewTest, ReturnMovesOnOnlyWhileTheButtonIsEnabled)
 {
     Walkthrough walk(Step::what);
